@@ -1,0 +1,63 @@
+"""Packs small sprites into shared pages, so that a screen draws in few batches."""
+
+import io
+
+from .blobs import Derived
+
+PAGE_SIZE = 2048
+LARGEST_SPRITE = 1024
+# Each sprite's edge pixels are repeated this far, so that filtering never reads a neighbour.
+MARGIN = 4
+
+
+def fits(picture):
+    return max(picture.width, picture.height) <= LARGEST_SPRITE
+
+
+def pack(pictures, page_path):
+    """Returns the pages by path, and the sprite entries by name. `page_path` has one {}."""
+    pages = {}
+    entries = {}
+    for number, placements in enumerate(_lay_out(pictures)):
+        path = page_path.format(number)
+        height = max(y + pictures[name].height + MARGIN for name, _, y in placements)
+        pieces = [(pictures[name].blob, x, y) for name, x, y in placements]
+        pages[path] = Derived(_compose, pieces, 1 << (height - 1).bit_length())
+        for name, x, y in placements:
+            entries[name] = pictures[name].sprite_entry(path, x, y)
+    return pages, entries
+
+
+def _lay_out(pictures):
+    """Fills shelves from the tallest sprite down; gives a list of (name, x, y) per page."""
+    pages = []
+    x = y = shelf_height = PAGE_SIZE
+    for name in sorted(pictures, key=lambda name: (-pictures[name].height, name)):
+        width, height = _cell(pictures[name].width), _cell(pictures[name].height)
+        if x + width > PAGE_SIZE:
+            x, y, shelf_height = 0, y + shelf_height, height
+        if y + height > PAGE_SIZE:
+            pages.append([])
+            y = 0
+        pages[-1].append((name, x + MARGIN, y + MARGIN))
+        x += width
+    return pages
+
+
+def _cell(pixels):
+    """Cells start on multiples of the margin, which keeps them apart in the first mipmaps."""
+    return -(-pixels // MARGIN) * MARGIN + 2 * MARGIN
+
+
+def _compose(pieces, height):
+    import numpy
+    from PIL import Image
+
+    page = Image.new("RGBA", (PAGE_SIZE, height))
+    for png, x, y in pieces:
+        pixels = numpy.asarray(Image.open(io.BytesIO(png)).convert("RGBA"))
+        extruded = numpy.pad(pixels, ((MARGIN, MARGIN), (MARGIN, MARGIN), (0, 0)), mode="edge")
+        page.paste(Image.fromarray(extruded), (x - MARGIN, y - MARGIN))
+    encoded = io.BytesIO()
+    page.save(encoded, "PNG", compress_level=3)
+    return encoded.getvalue()

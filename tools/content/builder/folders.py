@@ -1,0 +1,121 @@
+"""The places that sources and recipes put files in."""
+
+import io
+import json
+import zipfile
+
+from . import BuildError, atlas, pictures
+from .blobs import Derived, as_blob
+
+ATLAS_FOLDER = "Theme/"
+# Built-in sprites up to this many units long are drawn at double resolution.
+SMALL_SPRITE = 512
+
+
+def clean_path(path):
+    path = str(path).lstrip("/")
+    if "\\" in path or any(step in ("", ".", "..") for step in path.split("/")):
+        raise BuildError(f"'{path}' is not a plain relative path")
+    return path
+
+
+def json_blob(value):
+    return as_blob(json.dumps(value, ensure_ascii=False, separators=(",", ":")))
+
+
+def archive_of(files):
+    return Derived(_zip, sorted(files.items()))
+
+
+def _zip(files):
+    """Entries are stored: most are compressed already, and sounds are streamed with seeks."""
+    encoded = io.BytesIO()
+    with zipfile.ZipFile(encoded, "w") as archive:
+        for path, data in files:
+            archive.writestr(zipfile.ZipInfo(path), data)
+    return encoded.getvalue()
+
+
+class Folder:
+    """Files by path. A path may start with a slash, and may be given only once."""
+
+    def __init__(self, name):
+        self.name = name
+        self._files = {}
+        self._bundles = {}
+
+    def file(self, path, data):
+        """Adds bytes, text, the file at a `Path` or a cached result."""
+        path = clean_path(path)
+        if path in self._files:
+            raise BuildError(f"{self.name} already has {path}")
+        self._files[path] = as_blob(data)
+
+    def json(self, path, value):
+        self.file(path, json_blob(value))
+
+    def picture(self, path, svg):
+        """Adds the SVG text as a PNG or a JPEG, as the path says."""
+        self.file(path, pictures.draw(path, svg, lambda _: 1).blob)
+
+    def bundle(self, path):
+        """The folder that becomes the one archive file at `path`."""
+        path = clean_path(path)
+        return self._bundles.setdefault(path, SpriteFolder(f"{self.name}/{path}"))
+
+    def finish(self):
+        """Closes the folder and gives its blobs by path."""
+        for path, bundle in self._bundles.items():
+            self.file(path, archive_of(bundle.finish()))
+        return self._files
+
+
+class SpriteFolder(Folder):
+    """Lists its pictures in sprites.json, named by their paths without the extension."""
+
+    def __init__(self, name):
+        super().__init__(name)
+        self.sprites = {}
+
+    def picture(self, path, svg):
+        path = clean_path(path)
+        name = path.rpartition(".")[0]
+        if name in self.sprites:
+            raise BuildError(f"{self.name} already has the sprite {name}")
+        self._place(name, path, pictures.draw(path, svg, lambda side: self._scale(path, side)))
+
+    def finish(self):
+        self.json("sprites.json", dict(sorted(self.sprites.items())))
+        return super().finish()
+
+    def _scale(self, _path, _longer_side):
+        return 1
+
+    def _place(self, name, path, picture):
+        self.file(path, picture.blob)
+        self.sprites[name] = picture.sprite_entry(path)
+
+
+class BuiltInFolder(SpriteFolder):
+    """What ships inside the game. The theme's sprites share atlas pages."""
+
+    def __init__(self):
+        super().__init__("assets")
+        self._for_atlas = {}
+
+    def finish(self):
+        pages, entries = atlas.pack(self._for_atlas, ATLAS_FOLDER + "atlas{}.png")
+        for path, page in pages.items():
+            self.file(path, page)
+        self.sprites.update(entries)
+        return super().finish()
+
+    def _scale(self, path, longer_side):
+        return 2 if path.startswith(ATLAS_FOLDER) or longer_side <= SMALL_SPRITE else 1
+
+    def _place(self, name, path, picture):
+        if path.startswith(ATLAS_FOLDER) and atlas.fits(picture):
+            self._for_atlas[name] = picture
+            self.sprites[name] = None  # Its entry is known once the pages are laid out.
+        else:
+            super()._place(name, path, picture)

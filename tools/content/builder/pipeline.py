@@ -1,0 +1,41 @@
+"""One build, from the sources to the output folder."""
+
+import fcntl
+from pathlib import Path
+
+from . import BuildError, sources
+from .blobs import digest
+from .cache import Cache
+from .folders import json_blob
+from .output import Output, stamp_of
+from .plan import Build
+
+TOOLS = Path(__file__).resolve().parents[1]
+
+
+def run(root, output_folder, cache_folder, jobs, show_progress):
+    if output_folder == root:
+        raise BuildError("the output would replace the sources")
+    output_folder.mkdir(parents=True, exist_ok=True)
+    with open(output_folder / "content.lock", "wb") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        output = Output(output_folder)
+        sources_digest = _digest_sources(root)
+        if not output.is_current(sources_digest):
+            cache = Cache(cache_folder, jobs, show_progress)
+            output.update(_make_blobs(root, cache), cache.read, sources_digest)
+
+
+def _digest_sources(root):
+    folders = (root / "assets", root / "content", TOOLS)
+    files = [file for folder in folders for file in sources.files_under(folder)]
+    return digest(repr([(file, stamp_of(file)) for file in files]))
+
+
+def _make_blobs(root, cache):
+    build = Build()
+    sources.gather(build, root)
+    blobs = build.finish()
+    cache.make(blobs.values())
+    blobs["content/manifest.json"] = json_blob(build.catalogue.manifest(cache.size))
+    return blobs
