@@ -1,0 +1,17 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+pkg_check_modules(DEBIAN REQUIRED IMPORTED_TARGET
+  sdl2 SDL2_image glesv2 egl freetype2 libunibreak
+  libavcodec libavformat libavutil libswresample libswscale
+  libcurl simdjson pugixml libzip libcrypto libssl zlib re2 cpp-httplib sqlite3
+  duktape spdlog fmt)
+find_library(LITEHTML litehtml REQUIRED)
+find_path(LITEHTML_INCLUDE litehtml.h PATH_SUFFIXES litehtml REQUIRED)
+
+add_library(libraries INTERFACE)
+target_include_directories(libraries SYSTEM INTERFACE ${DEBIAN_INCLUDE_DIRS} ${LITEHTML_INCLUDE})
+target_link_libraries(libraries INTERFACE ${DEBIAN_LINK_LIBRARIES} ${LITEHTML} Threads::Threads)
+
+# Of the flags that the libraries ask for, only the definitions suit our precompiled header.
+list(FILTER DEBIAN_CFLAGS_OTHER INCLUDE REGEX "^-D")
+target_compile_options(libraries INTERFACE ${DEBIAN_CFLAGS_OTHER})

@@ -1,0 +1,57 @@
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  message(FATAL_ERROR "g++ 12 miscompiles the coroutines that this game is written in. "
+                      "Build with clang 19: run ./play, or cmake --preset release.")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_FLAGS_DEBUG "-O0 -gline-tables-only")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
+# clang 19 finds deprecated declarations inside libstdc++ 12's own stable_sort.
+add_compile_options(-Wall -Wextra -Werror -Wno-deprecated-declarations
+                    -Wno-missing-field-initializers)
+add_link_options(-fuse-ld=mold -Wl,--as-needed)
+include_directories(src .)
+
+if(MERIDIAN_DEV)
+  add_compile_definitions(MERIDIAN_DEV _GLIBCXX_ASSERTIONS)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+                      -fno-sanitize=vptr,function,alignment,null,pointer-overflow
+                      -fno-omit-frame-pointer -fdebug-compilation-dir=.)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Relative paths and a header checksum of our own let several checkouts share one cache.
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_PCH_EXTSUM=1 CCACHE_DEPEND=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+set(header ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+set(MERIDIAN_PCH ${PROJECT_BINARY_DIR}/precompiled.pch)
+string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
+separate_arguments(type_flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}")
+get_directory_property(options COMPILE_OPTIONS)
+get_directory_property(definitions COMPILE_DEFINITIONS)
+list(TRANSFORM definitions PREPEND -D)
+file(SHA256 ${header} checksum)
+file(CONFIGURE OUTPUT ${MERIDIAN_PCH}.sum CONTENT "${checksum}\n")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+add_custom_command(
+  OUTPUT ${MERIDIAN_PCH}
+  COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${type_flags} ${options} ${definitions} -fPIE
+          -fpch-instantiate-templates -Xclang -fno-pch-timestamp -MD -MF ${MERIDIAN_PCH}.d
+          -x c++-header - -o ${MERIDIAN_PCH} < ${header}
+  DEPENDS ${header}
+  DEPFILE ${MERIDIAN_PCH}.d
+  COMMENT "Precompiling the library headers")
+add_custom_target(precompiled DEPENDS ${MERIDIAN_PCH})
+
+function(meridian_precompile target)
+  add_dependencies(${target} precompiled)
+  target_compile_options(${target} PRIVATE -fPIE "SHELL:-include-pch precompiled.pch")
+endfunction()
