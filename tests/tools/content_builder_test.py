@@ -46,7 +46,7 @@ class ContentBuilderTest(unittest.TestCase):
         return json.loads((self.out / path).read_bytes())
 
     def versions(self, code):
-        index = self.read_json("content/manifest.json")["index"]
+        index = self.read_json("content/masters/manifest/resource.json")["index"]
         entry = next(entry for entry in index if entry["code"] == code)
         return [partition["version"] for partition in entry["partitions"]]
 

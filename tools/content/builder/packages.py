@@ -102,7 +102,7 @@ class Package:
         keys = sorted((path, blob.key) for path, blob in served.items())
         return {
             "number": number,
-            "path": self._location(number),
+            "url": "${server}" + self._location(number),
             # The game only compares versions for equality, as 32-bit numbers.
             "version": int(digest(repr(keys))[:7], 16),
             "size": sum(map(size_of, served.values())),
@@ -120,5 +120,5 @@ class Catalogue:
         return self.packages.setdefault(code, Package(code))
 
     def manifest(self, size_of):
-        index = [package.manifest_entry(size_of) for package in self.packages.values()]
-        return {"hash": digest(repr(index)), "index": index}
+        """The data of the master action "manifest/resource"; the server fills in its address."""
+        return {"index": [package.manifest_entry(size_of) for package in self.packages.values()]}

@@ -11,6 +11,7 @@ from .output import Output, stamp_of
 from .plan import Build
 
 TOOLS = Path(__file__).resolve().parents[1]
+MANIFEST_PATH = "content/masters/manifest/resource.json"
 
 
 def run(root, output_folder, cache_folder, jobs, show_progress):
@@ -37,5 +38,5 @@ def _make_blobs(root, cache):
     sources.gather(build, root)
     blobs = build.finish()
     cache.make(blobs.values())
-    blobs["content/manifest.json"] = json_blob(build.catalogue.manifest(cache.size))
+    blobs[MANIFEST_PATH] = json_blob(build.catalogue.manifest(cache.size))
     return blobs
