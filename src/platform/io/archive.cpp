@@ -1,0 +1,106 @@
+#include "platform/io/archive.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "foundation/log.h"
+
+namespace meridian {
+namespace {
+
+constexpr std::uint64_t kReadUnit = 512 * 1024;
+
+/// Opens the source that `createSource` makes, and takes it over.
+template <class F>
+zip* OpenSource(const std::string& name, F createSource) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = createSource(&error);
+  zip* opened = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+  if (!opened) {
+    LogError("Cannot open the archive {}: {}", name, zip_error_strerror(&error));
+    zip_source_free(source);
+  }
+  zip_error_fini(&error);
+  return opened;
+}
+
+/// The stated size is not trusted: memory grows only with the bytes that really come.
+std::string ReadEntry(zip* archive, std::int64_t index) {
+  zip_stat_t stated;
+  if (zip_stat_index(archive, index, 0, &stated) != 0) {
+    throw std::runtime_error(zip_strerror(archive));
+  }
+  if (stated.size > Archive::kMaxEntryBytes) throw std::runtime_error("it is too large");
+  const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(archive, index, 0),
+                                                                zip_fclose);
+  if (!entry) throw std::runtime_error(zip_strerror(archive));
+
+  std::string bytes;
+  zip_int64_t count = 0;
+  do {
+    // Reading on past the end is what makes libzip compare the checksum.
+    const std::size_t have = bytes.size();
+    const std::size_t wanted = std::min(kReadUnit, stated.size - have + 1);
+    bytes.resize(have + wanted);
+    count = zip_fread(entry.get(), bytes.data() + have, wanted);
+    if (count < 0) throw std::runtime_error(zip_file_strerror(entry.get()));
+    bytes.resize(have + count);
+  } while (count > 0 && bytes.size() <= stated.size);
+  if (bytes.size() != stated.size) throw std::runtime_error("it is not of its stated size");
+  return bytes;
+}
+
+}  // namespace
+
+std::string_view WithoutLeadingSlashes(std::string_view path) {
+  return path.substr(std::min(path.find_first_not_of('/'), path.size()));
+}
+
+std::shared_ptr<Archive> Archive::Open(const std::filesystem::path& file) {
+  auto archive = std::make_shared<Archive>(file.string(), std::string());
+  archive->_zip = OpenSource(archive->_name, [&](zip_error_t* error) {
+    constexpr zip_int64_t kWholeFile = -1;
+    return zip_source_file_create(file.c_str(), 0, kWholeFile, error);
+  });
+  return archive->_zip ? archive : nullptr;
+}
+
+std::shared_ptr<Archive> Archive::FromBytes(std::string bytes, std::string name) {
+  auto archive = std::make_shared<Archive>(std::move(name), std::move(bytes));
+  archive->_zip = OpenSource(archive->_name, [&](zip_error_t* error) {
+    return zip_source_buffer_create(archive->_bytes.data(), archive->_bytes.size(), 0, error);
+  });
+  return archive->_zip ? archive : nullptr;
+}
+
+Archive::Archive(std::string name, std::string bytes)
+    : _name(std::move(name)), _bytes(std::move(bytes)) {}
+
+Archive::~Archive() { zip_discard(_zip); }
+
+bool Archive::Contains(std::string_view path) const {
+  const std::lock_guard lock(_mutex);
+  return Locate(path) >= 0;
+}
+
+std::optional<std::string> Archive::Read(std::string_view path) const {
+  const std::lock_guard lock(_mutex);
+  const std::int64_t index = Locate(path);
+  if (index < 0) return {};
+  try {
+    return ReadEntry(_zip, index);
+  } catch (const std::runtime_error& error) {
+    LogError("Cannot read {} from the archive {}: {}", path, _name, error.what());
+    return {};
+  }
+}
+
+std::int64_t Archive::Locate(std::string_view path) const {
+  if (!_zip || path.find('\0') != std::string_view::npos) return -1;
+  return zip_name_locate(_zip, std::string(WithoutLeadingSlashes(path)).c_str(), 0);
+}
+
+}  // namespace meridian

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct zip;
+
+namespace meridian {
+
+/// A zip file, read-only and safe on any thread. Entries are only ever read into memory, so their
+/// names never reach the file system. A path means the same with and without leading slashes.
+class Archive {
+ public:
+  /// Larger entries are refused, which stops an archive that inflates without end.
+  static constexpr std::uint64_t kMaxEntryBytes = 256 << 20;
+
+  /// Both log an error and give null for what is no archive. `name` is for the log.
+  static std::shared_ptr<Archive> Open(const std::filesystem::path& file);
+  static std::shared_ptr<Archive> FromBytes(std::string bytes, std::string name);
+
+  Archive(std::string name, std::string bytes);
+  Archive(const Archive&) = delete;
+  ~Archive();
+
+  bool Contains(std::string_view path) const;
+  /// Nothing when the entry is absent; nothing and a logged error when it is damaged.
+  std::optional<std::string> Read(std::string_view path) const;
+
+ private:
+  /// Negative when absent. The caller holds the mutex.
+  std::int64_t Locate(std::string_view path) const;
+
+  std::string _name;
+  /// What an archive in memory reads from.
+  std::string _bytes;
+  zip* _zip = nullptr;
+  mutable std::mutex _mutex;
+};
+
+std::string_view WithoutLeadingSlashes(std::string_view path);
+
+}  // namespace meridian

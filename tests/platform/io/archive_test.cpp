@@ -1,0 +1,46 @@
+#include "platform/io/archive.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/expected_errors.h"
+#include "tests/support/zip_bytes.h"
+
+namespace meridian {
+namespace {
+
+TEST(ArchiveTest, ReadsEntriesWithOrWithoutALeadingSlash) {
+  const std::string large(1'200'000, 'x');
+  const auto archive = Archive::FromBytes(MakeZip({{"a/b.txt", large}, {"empty", ""}}), "test");
+  ASSERT_TRUE(archive);
+  EXPECT_EQ(archive->Read("a/b.txt"), large);
+  EXPECT_EQ(archive->Read("/a/b.txt"), large);
+  EXPECT_EQ(archive->Read("empty"), "");
+  EXPECT_FALSE(archive->Read("a"));
+  EXPECT_FALSE(archive->Contains(std::string("empty\0x", 7)));
+}
+
+TEST(ArchiveTest, RefusesWhatIsNoArchive) {
+  ExpectError("Cannot open the archive");
+  const std::string whole = MakeZip({{"a", "content"}});
+  EXPECT_FALSE(Archive::FromBytes("plain text", "text"));
+  EXPECT_FALSE(Archive::FromBytes(whole.substr(0, whole.size() / 2), "half"));
+  EXPECT_FALSE(Archive::Open("/no/such/file.zip"));
+}
+
+TEST(ArchiveTest, RefusesDamagedAndLyingEntries) {
+  ExpectError("Cannot read a from the archive");
+  const std::string whole = MakeZip({{"a", "content"}});
+  const size_t statedSize = whole.find("PK\1\2") + 24;
+  const std::pair<size_t, char> changes[] = {
+      {whole.find("content"), 'k'}, {statedSize, 3}, {statedSize, 9}, {statedSize + 3, 0x7f}};
+  for (const auto& [offset, value] : changes) {
+    std::string damaged = whole;
+    damaged[offset] = value;
+    const auto archive = Archive::FromBytes(damaged, "damaged");
+    ASSERT_TRUE(archive);
+    EXPECT_FALSE(archive->Read("a")) << offset;
+  }
+}
+
+}  // namespace
+}  // namespace meridian

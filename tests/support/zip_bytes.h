@@ -1,0 +1,11 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace meridian {
+
+/// A zip file that holds `files` (content by path) uncompressed.
+std::string MakeZip(const std::map<std::string, std::string>& files);
+
+}  // namespace meridian
