@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "foundation/option.h"
+
+// Nothing here throws or logs. On failure `error`, when given, names the path
+// and the reason.
+namespace meridian {
+
+Option<std::string> ReadFile(const std::filesystem::path &path,
+                             std::string *error = nullptr);
+
+/// Replaces the file through a temporary one, so that a reader or a crash finds
+/// either the old content or the new. Missing folders are made. Only the user
+/// may read the file.
+[[nodiscard]] bool WriteFileAtomically(const std::filesystem::path &path,
+                                       std::string_view bytes,
+                                       std::string *error = nullptr);
+
+bool FileExists(const std::filesystem::path &path);
+
+/// `root / relative` for a path from outside; empty when it is absolute, holds
+/// "..", a backslash or a NUL, or names the root itself.
+Option<std::filesystem::path> SafeJoin(const std::filesystem::path &root,
+                                       std::string_view relative);
+
+} // namespace meridian
