@@ -1,0 +1,51 @@
+#include "platform/scene/component.h"
+
+#include "foundation/log.h"
+#include "platform/scene/schema.h"
+#include "platform/scene/world.h"
+
+namespace meridian {
+
+void Component::SetEnabled(bool enabled) {
+  if (_enabled == enabled) return;
+  _enabled = enabled;
+  RefreshRunning();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  if (_destroyed || !_object->IsActiveInHierarchy()) {
+    LogWarning("A routine cannot start on the inactive object {}", _object->GetPath());
+    return {};
+  }
+  const RoutineHandle handle = meridian::StartRoutine(this, std::move(routine));
+  // The first step may itself have switched the object off, before the handle existed.
+  if (!_object->IsActiveInHierarchy()) handle.Stop();
+  std::erase_if(_routines, [](const RoutineHandle& other) { return !other.IsRunning(); });
+  if (handle.IsRunning()) _routines.push_back(handle);
+  return handle;
+}
+
+void Component::StopAllRoutines() {
+  for (const RoutineHandle& handle : std::exchange(_routines, {})) handle.Stop();
+}
+
+void Component::DestroyComponent() { World::Get()._doomedComponents.push_back(this); }
+
+void Component::RunHook(void (Component::*hook)()) {
+  try {
+    (this->*hook)();
+  } catch (const std::exception& error) {
+    LogError("{} on {}: {}", TypeName(typeid(*this)), _object->GetPath(), error.what());
+  }
+}
+
+void Component::RefreshRunning() {
+  const bool running = _awake && _enabled && !_destroyed && _object->IsActiveInHierarchy();
+  if (running == _running) return;
+  _running = running;
+  Engine::MarkChanged();
+  if (running) World::Get().Enlist(*this);
+  RunHook(running ? &Component::OnEnable : &Component::OnDisable);
+}
+
+}  // namespace meridian

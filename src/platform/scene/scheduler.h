@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/scene/routine.h"
+
+namespace meridian {
+
+/// Owns the started routines and resumes them, oldest first. Only the engine drives it.
+class Scheduler {
+ public:
+  RoutineHandle Start(Owner owner, Routine routine);
+  void Resume(Wait::Point point);
+  void StopAll();
+
+ private:
+  std::vector<std::shared_ptr<detail::Fiber>> _fibers;
+};
+
+}  // namespace meridian
