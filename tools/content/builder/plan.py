@@ -20,6 +20,7 @@ class Build:
         self._masters = {}
         self._provided = defaultdict(set)
         self._required = {}
+        self._collectors = {}
 
     def package(self, code, partition=1):
         """The folder of one partition of a downloadable package."""
@@ -35,6 +36,12 @@ class Build:
         known = action in self._masters
         self._masters[action] = _merge(self._masters[action], value, action) if known else value
 
+    def collector(self, kind):
+        """The build's one `kind()`, for several recipes to fill. Its `finish(build)` runs last."""
+        if kind not in self._collectors:
+            self._collectors[kind] = kind()
+        return self._collectors[kind]
+
     def provide(self, kind, name):
         self._provided[kind].add(str(name).lstrip("/"))
 
@@ -44,6 +51,8 @@ class Build:
 
     def finish(self):
         """Checks the references and gives every blob by its path in the output folder."""
+        for collector in self._collectors.values():
+            collector.finish(self)
         self.assets.file(TABLE_PATH, self.strings.to_csv())
         masters = Folder("masters")
         for action, value in self._masters.items():

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/media/stream_decoder.h"
+
+struct SwrContext;
+
+namespace meridian {
+
+/// Everything is mixed as interleaved stereo floats at this rate.
+inline constexpr int kMixRate = 44100;
+inline constexpr int kMixChannels = 2;
+
+/// Streams a sound in the mixer's format, decoding only as much as is read.
+class AudioDecoder {
+ public:
+  /// Null when the bytes hold no sound.
+  static std::unique_ptr<AudioDecoder> Open(MediaBytes bytes, bool loop);
+
+  /// Fills `samples` and returns how many it wrote: fewer only at the end of the sound.
+  std::size_t Read(std::span<float> samples);
+
+ private:
+  struct Release {
+    void operator()(SwrContext* resampler) const;
+  };
+
+  const AVFrame* NextFrame();
+  bool Refill();
+
+  MediaBytes _bytes;
+  bool _loop = false;
+  std::unique_ptr<StreamDecoder> _stream;
+  std::unique_ptr<SwrContext, Release> _resampler;
+  int _sampleFormat = 0;
+  int _channels = 0;
+  std::vector<float> _decoded;
+  std::size_t _read = 0;
+};
+
+}  // namespace meridian

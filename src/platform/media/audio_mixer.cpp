@@ -1,0 +1,106 @@
+#include "platform/media/audio_mixer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "foundation/log.h"
+
+namespace meridian {
+namespace {
+
+constexpr int kDeviceBufferFrames = 1024;
+// Even an immediate stop takes this long, or the cut would click.
+constexpr float kShortestFadeOut = 0.004f;
+
+void FillDeviceBuffer(void* mixer, Uint8* buffer, int size) {
+  static_cast<AudioMixer*>(mixer)->Render({reinterpret_cast<float*>(buffer), size / sizeof(float)});
+}
+
+}  // namespace
+
+AudioMixer::~AudioMixer() {
+  if (_device == 0) return;
+  SDL_CloseAudioDevice(_device);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioMixer::OpenDevice() {
+  if (_device != 0) return true;
+  SDL_AudioSpec format{};
+  format.freq = kMixRate;
+  format.format = AUDIO_F32SYS;
+  format.channels = kMixChannels;
+  format.samples = kDeviceBufferFrames;
+  format.callback = &FillDeviceBuffer;
+  format.userdata = this;
+  const bool available = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (available) _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+  if (_device == 0) {
+    LogWarning("No sound device, so the game is silent: {}", SDL_GetError());
+    if (available) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  SDL_PauseAudioDevice(_device, 0);
+  return true;
+}
+
+AudioMixer::TrackId AudioMixer::Start(std::unique_ptr<AudioDecoder> decoder, float volume,
+                                      float fadeInSeconds) {
+  const std::lock_guard lock(_mutex);
+  Track& track = _tracks[++_lastId];
+  track.decoder = std::move(decoder);
+  track.volume = volume;
+  if (fadeInSeconds > 0.0f) {
+    track.fade = 0.0f;
+    track.fadeStep = 1.0f / (fadeInSeconds * kMixRate);
+  }
+  return _lastId;
+}
+
+void AudioMixer::Stop(TrackId id, float fadeOutSeconds) {
+  const std::lock_guard lock(_mutex);
+  const auto found = _tracks.find(id);
+  if (found == _tracks.end()) return;
+  Track& track = found->second;
+  if (track.paused || track.fade <= 0.0f) {
+    _tracks.erase(found);
+    return;
+  }
+  track.fadeStep = -track.fade / (std::max(fadeOutSeconds, kShortestFadeOut) * kMixRate);
+}
+
+void AudioMixer::SetVolume(TrackId id, float volume) {
+  const std::lock_guard lock(_mutex);
+  if (const auto found = _tracks.find(id); found != _tracks.end()) found->second.volume = volume;
+}
+
+void AudioMixer::SetPaused(TrackId id, bool paused) {
+  const std::lock_guard lock(_mutex);
+  if (const auto found = _tracks.find(id); found != _tracks.end()) found->second.paused = paused;
+}
+
+void AudioMixer::Render(std::span<float> samples) {
+  const std::lock_guard lock(_mutex);
+  std::ranges::fill(samples, 0.0f);
+  for (auto entry = _tracks.begin(); entry != _tracks.end();) {
+    const bool goesOn = entry->second.paused || MixTrack(entry->second, samples);
+    entry = goesOn ? std::next(entry) : _tracks.erase(entry);
+  }
+  for (float& sample : samples) sample = std::clamp(sample, -1.0f, 1.0f);
+}
+
+bool AudioMixer::MixTrack(Track& track, std::span<float> samples) {
+  _scratch.resize(samples.size());
+  const std::size_t count = track.decoder->Read(_scratch);
+  for (std::size_t i = 0; i + 1 < count; i += kMixChannels) {
+    track.fade = std::clamp(track.fade + track.fadeStep, 0.0f, 1.0f);
+    const float gain = track.fade * track.volume;
+    samples[i] += _scratch[i] * gain;
+    samples[i + 1] += _scratch[i + 1] * gain;
+  }
+  const bool fadedOut = track.fadeStep < 0.0f && track.fade <= 0.0f;
+  return count == samples.size() && !fadedOut;
+}
+
+}  // namespace meridian
