@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/json.h"
+#include "platform/scene/ref.h"
+
+namespace meridian {
+
+/// The engine's key-value store, used as `Service<Preferences>()`. Changes are written at the end
+/// of their frame, or at once by `Save`. A value of another kind reads as the default.
+class Preferences : public Tracked {
+ public:
+  Preferences();
+  Preferences(const Preferences&) = delete;
+  ~Preferences() override;
+
+  bool HasKey(std::string_view key) const { return _values.Contains(key); }
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+  const JsonObject& GetAll() const { return _values; }
+
+  void SetInt(std::string_view key, int value) { Set(key, value); }
+  void SetFloat(std::string_view key, float value) { Set(key, value); }
+  void SetString(std::string_view key, std::string_view value) { Set(key, value); }
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  /// When the file cannot be written it logs the reason and answers false; the values stay.
+  bool Save();
+
+ private:
+  enum class State { Saved, Changed, SaveFailed };
+
+  void Load();
+  void Set(std::string_view key, Json value);
+
+  std::filesystem::path _file;
+  JsonObject _values;
+  State _state = State::Saved;
+};
+
+}  // namespace meridian
