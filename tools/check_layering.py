@@ -1,0 +1,58 @@
+"""Fails when a source file includes from a layer above its own (docs/architecture.md)."""
+
+import functools
+import re
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+LAYERS = [
+    ["platform"],
+    ["foundation"],
+    ["ui", "net", "resources", "sound"],
+    ["core"],
+    ["story"],
+    ["scenes"],
+    ["events"],
+    ["app"],
+]
+RANK = {folder: rank for rank, folders in enumerate(LAYERS) for folder in folders}
+FEATURES = {"core", "story", "scenes", "events"}
+INCLUDE = re.compile(r'^#include "([^"]+)"', re.MULTILINE)
+
+
+def includes(path):
+    return INCLUDE.findall(path.read_text()) if path.exists() else []
+
+
+@functools.cache
+def is_pure(header):
+    """Whether this is a foundation header that needs nothing of the engine."""
+    return header.startswith("foundation/") and all(map(is_pure, includes(ROOT / "src" / header)))
+
+
+def is_allowed(folder, suffix, header):
+    target = header.split("/")[0]
+    if is_pure(header) or target == folder:
+        return True
+    if folder == "server" or target == "server":
+        return folder == "app"
+    if suffix == ".cpp" and {folder, target} <= FEATURES:
+        return True
+    return target in RANK and RANK[target] <= RANK[folder]
+
+
+def faults():
+    for folder in [*RANK, "server"]:
+        base = ROOT / folder if folder == "server" else ROOT / "src" / folder
+        for path in sorted(base.rglob("*.[hc]*")):
+            for header in includes(path):
+                if not is_allowed(folder, path.suffix, header):
+                    yield f"{path.relative_to(ROOT)} may not include {header}"
+    for path in (ROOT / "src").iterdir():
+        if path.name not in RANK:
+            yield f"src/{path.name} belongs to no layer"
+
+
+if __name__ == "__main__":
+    sys.exit("\n".join(faults()) or None)
