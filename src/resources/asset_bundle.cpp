@@ -1,0 +1,29 @@
+#include "resources/asset_bundle.h"
+
+#include "foundation/log.h"
+#include "platform/io/archive.h"
+
+namespace meridian {
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes, std::string name) {
+  auto archive = Archive::FromBytes(std::move(bytes), std::move(name));
+  return archive ? std::make_shared<AssetBundle>(std::move(archive)) : nullptr;
+}
+
+Template AssetBundle::LoadAsset(std::string_view assetName) const {
+  const std::string path(WithoutLeadingSlashes(assetName));
+  // Loading alone would fall back on a built-in template of the same name.
+  if (!_archive->Contains(path + ".xml")) return {};
+  try {
+    return Template::Load(path, shared_from_this());
+  } catch (const TemplateError& error) {
+    LogError("{}", error.what());
+    return {};
+  }
+}
+
+std::optional<std::string> AssetBundle::Read(std::string_view path) const {
+  return _archive->Read(path);
+}
+
+}  // namespace meridian
