@@ -19,50 +19,43 @@ constexpr size_t kAesBlockSize = 16;
 enum class Direction { Decrypt, Encrypt };
 
 template <typename T, auto Free>
-using Handle = std::unique_ptr<T, decltype([](T *object) { Free(object); })>;
+using Handle = std::unique_ptr<T, decltype([](T* object) { Free(object); })>;
 
-const unsigned char *Bytes(std::string_view text) {
-  return reinterpret_cast<const unsigned char *>(text.data());
+const unsigned char* Bytes(std::string_view text) {
+  return reinterpret_cast<const unsigned char*>(text.data());
 }
 
 /// DES lives in the legacy provider. A context of its own keeps that away from
 /// TLS.
-const EVP_CIPHER *DesCipher() {
-  static const Handle<OSSL_LIB_CTX, OSSL_LIB_CTX_free> context(
-      OSSL_LIB_CTX_new());
+const EVP_CIPHER* DesCipher() {
+  static const Handle<OSSL_LIB_CTX, OSSL_LIB_CTX_free> context(OSSL_LIB_CTX_new());
   static const Handle<OSSL_PROVIDER, OSSL_PROVIDER_unload> provider(
       OSSL_PROVIDER_load(context.get(), "legacy"));
   static const Handle<EVP_CIPHER, EVP_CIPHER_free> cipher(
       EVP_CIPHER_fetch(context.get(), "DES-CBC", nullptr));
-  if (!cipher)
-    throw CryptoError("DES needs OpenSSL's legacy provider, which is missing");
+  if (!cipher) throw CryptoError("DES needs OpenSSL's legacy provider, which is missing");
   return cipher.get();
 }
 
-const EVP_CIPHER *AesCipher(std::string_view key) {
-  if (key.size() == 32)
-    return EVP_aes_256_cbc();
+const EVP_CIPHER* AesCipher(std::string_view key) {
+  if (key.size() == 32) return EVP_aes_256_cbc();
   return key.size() == 24 ? EVP_aes_192_cbc() : EVP_aes_128_cbc();
 }
 
-std::string RunCipher(const EVP_CIPHER *cipher, Direction direction,
-                      std::string_view text, std::string_view key,
-                      std::string_view iv) {
+std::string RunCipher(const EVP_CIPHER* cipher, Direction direction, std::string_view text,
+                      std::string_view key, std::string_view iv) {
   if (std::ssize(key) != EVP_CIPHER_get_key_length(cipher) ||
       std::ssize(iv) != EVP_CIPHER_get_iv_length(cipher)) {
-    throw CryptoError(
-        "The key or the initialisation vector has the wrong length");
+    throw CryptoError("The key or the initialisation vector has the wrong length");
   }
-  const Handle<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> context(
-      EVP_CIPHER_CTX_new());
+  const Handle<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> context(EVP_CIPHER_CTX_new());
   std::string result(text.size() + EVP_MAX_BLOCK_LENGTH, '\0');
-  auto *output = reinterpret_cast<unsigned char *>(result.data());
+  auto* output = reinterpret_cast<unsigned char*>(result.data());
   int body = 0;
   int tail = 0;
   if (!EVP_CipherInit_ex2(context.get(), cipher, Bytes(key), Bytes(iv),
                           direction == Direction::Encrypt, nullptr) ||
-      !EVP_CipherUpdate(context.get(), output, &body, Bytes(text),
-                        static_cast<int>(text.size())) ||
+      !EVP_CipherUpdate(context.get(), output, &body, Bytes(text), static_cast<int>(text.size())) ||
       !EVP_CipherFinal_ex(context.get(), output + body, &tail)) {
     ERR_clear_error();
     throw CryptoError("The data is damaged or was encrypted with another key");
@@ -73,63 +66,48 @@ std::string RunCipher(const EVP_CIPHER *cipher, Direction direction,
 
 std::string DecodeCiphertext(std::string_view text) {
   const std::string bytes = Base64Decode(text).GetOrElse("");
-  if (bytes.empty())
-    throw CryptoError("The encrypted text is not valid Base64");
+  if (bytes.empty()) throw CryptoError("The encrypted text is not valid Base64");
   return bytes;
 }
 
-std::string HexDigest(const EVP_MD *algorithm, std::string_view text) {
+std::string HexDigest(const EVP_MD* algorithm, std::string_view text) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned size = 0;
-  if (!EVP_Digest(text.data(), text.size(), digest, &size, algorithm,
-                  nullptr)) {
+  if (!EVP_Digest(text.data(), text.size(), digest, &size, algorithm, nullptr)) {
     throw CryptoError("The digest is not available");
   }
-  return ToHex({reinterpret_cast<const char *>(digest), size});
+  return ToHex({reinterpret_cast<const char*>(digest), size});
 }
 
-} // namespace
+}  // namespace
 
 std::string Crypt::MakeIV() { return RandomBytes(kAesBlockSize); }
 
-std::string Crypt::Encrypt(std::string_view text, std::string_view key,
-                           std::string_view iv) {
-  return text.empty()
-             ? ""
-             : RunCipher(AesCipher(key), Direction::Encrypt, text, key, iv);
+std::string Crypt::Encrypt(std::string_view text, std::string_view key, std::string_view iv) {
+  return text.empty() ? "" : RunCipher(AesCipher(key), Direction::Encrypt, text, key, iv);
 }
 
-std::string Crypt::Decrypt(std::string_view text, std::string_view key,
-                           std::string_view iv) {
-  return text.empty()
-             ? ""
-             : RunCipher(AesCipher(key), Direction::Decrypt, text, key, iv);
+std::string Crypt::Decrypt(std::string_view text, std::string_view key, std::string_view iv) {
+  return text.empty() ? "" : RunCipher(AesCipher(key), Direction::Decrypt, text, key, iv);
 }
 
-std::string Crypt::EncryptUTF8Base64(std::string_view text,
-                                     std::string_view key,
+std::string Crypt::EncryptUTF8Base64(std::string_view text, std::string_view key,
                                      std::string_view iv) {
   return Base64Encode(Encrypt(text, key, iv));
 }
 
-std::string Crypt::DecryptUTF8Base64(std::string_view text,
-                                     std::string_view key,
+std::string Crypt::DecryptUTF8Base64(std::string_view text, std::string_view key,
                                      std::string_view iv) {
   return text.empty() ? "" : Decrypt(DecodeCiphertext(text), key, iv);
 }
 
-std::string Des::EncryptBase64(std::string_view text, std::string_view key,
-                               std::string_view iv) {
-  return Base64Encode(
-      RunCipher(DesCipher(), Direction::Encrypt, text, key, iv));
+std::string Des::EncryptBase64(std::string_view text, std::string_view key, std::string_view iv) {
+  return Base64Encode(RunCipher(DesCipher(), Direction::Encrypt, text, key, iv));
 }
 
-std::string Des::DecryptBase64(std::string_view text, std::string_view key,
-                               std::string_view iv) {
-  if (text.empty())
-    return "";
-  return RunCipher(DesCipher(), Direction::Decrypt, DecodeCiphertext(text), key,
-                   iv);
+std::string Des::DecryptBase64(std::string_view text, std::string_view key, std::string_view iv) {
+  if (text.empty()) return "";
+  return RunCipher(DesCipher(), Direction::Decrypt, DecodeCiphertext(text), key, iv);
 }
 
 std::string Hash::MakeSHA1(std::string_view originalText) {
@@ -143,20 +121,17 @@ std::string Hash::MakeSHA256(std::string_view originalText) {
 std::string StringUtils::GeneratePassword(int length) {
   constexpr std::string_view kAlphabet =
       "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  if (length < 0)
-    throw std::invalid_argument("A password cannot have a negative length");
+  if (length < 0) throw std::invalid_argument("A password cannot have a negative length");
   std::random_device source;
   std::uniform_int_distribution<size_t> draw(0, kAlphabet.size() - 1);
   std::string password(length, '\0');
-  for (char &c : password)
-    c = kAlphabet[draw(source)];
+  for (char& c : password) c = kAlphabet[draw(source)];
   return password;
 }
 
 std::string RandomBytes(size_t count) {
   std::string bytes(count, '\0');
-  if (RAND_bytes(reinterpret_cast<unsigned char *>(bytes.data()),
-                 static_cast<int>(count)) != 1) {
+  if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(count)) != 1) {
     throw CryptoError("No random source is available");
   }
   return bytes;
@@ -164,12 +139,11 @@ std::string RandomBytes(size_t count) {
 
 std::string MakeUuid() {
   std::string bytes = RandomBytes(16);
-  bytes[6] = static_cast<char>((bytes[6] & 0x0F) | 0x40); // Version.
-  bytes[8] = static_cast<char>((bytes[8] & 0x3F) | 0x80); // Variant.
+  bytes[6] = static_cast<char>((bytes[6] & 0x0F) | 0x40);  // Version.
+  bytes[8] = static_cast<char>((bytes[8] & 0x3F) | 0x80);  // Variant.
   std::string uuid = ToUpper(ToHex(bytes));
-  for (const size_t place : {8, 13, 18, 23})
-    uuid.insert(place, "-");
+  for (const size_t place : {8, 13, 18, 23}) uuid.insert(place, "-");
   return uuid;
 }
 
-} // namespace meridian
+}  // namespace meridian

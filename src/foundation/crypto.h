@@ -10,7 +10,7 @@ namespace meridian {
 /// A key or vector of the wrong length, malformed Base64, or ciphertext that
 /// does not decrypt.
 class CryptoError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 
@@ -19,27 +19,21 @@ public:
 namespace Crypt {
 
 std::string MakeIV();
-std::string Encrypt(std::string_view text, std::string_view key,
-                    std::string_view iv);
-std::string Decrypt(std::string_view text, std::string_view key,
-                    std::string_view iv);
-std::string EncryptUTF8Base64(std::string_view text, std::string_view key,
-                              std::string_view iv);
-std::string DecryptUTF8Base64(std::string_view text, std::string_view key,
-                              std::string_view iv);
+std::string Encrypt(std::string_view text, std::string_view key, std::string_view iv);
+std::string Decrypt(std::string_view text, std::string_view key, std::string_view iv);
+std::string EncryptUTF8Base64(std::string_view text, std::string_view key, std::string_view iv);
+std::string DecryptUTF8Base64(std::string_view text, std::string_view key, std::string_view iv);
 
-} // namespace Crypt
+}  // namespace Crypt
 
 /// DES-CBC with PKCS#7 padding, carried as Base64: the form of the preference
 /// and cache files. Key and vector have 8 bytes.
 namespace Des {
 
-std::string EncryptBase64(std::string_view text, std::string_view key,
-                          std::string_view iv);
-std::string DecryptBase64(std::string_view text, std::string_view key,
-                          std::string_view iv);
+std::string EncryptBase64(std::string_view text, std::string_view key, std::string_view iv);
+std::string DecryptBase64(std::string_view text, std::string_view key, std::string_view iv);
 
-} // namespace Des
+}  // namespace Des
 
 /// Digests as lowercase hexadecimal digits.
 namespace Hash {
@@ -47,18 +41,18 @@ namespace Hash {
 std::string MakeSHA1(std::string_view originalText);
 std::string MakeSHA256(std::string_view originalText);
 
-} // namespace Hash
+}  // namespace Hash
 
 namespace StringUtils {
 
 /// Random digits and ASCII letters.
 std::string GeneratePassword(int length);
 
-} // namespace StringUtils
+}  // namespace StringUtils
 
 /// From a cryptographically strong source, which tests cannot seed.
 std::string RandomBytes(size_t count);
 /// A random (version 4) UUID: upper-case digits in groups of 8-4-4-4-12.
 std::string MakeUuid();
 
-} // namespace meridian
+}  // namespace meridian

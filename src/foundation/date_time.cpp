@@ -10,8 +10,8 @@
 namespace meridian {
 namespace {
 
-constexpr int64_t kFirstReading = -62135596800; // 0001-01-01 00:00:00
-constexpr int64_t kLastReading = 253402300799;  // 9999-12-31 23:59:59
+constexpr int64_t kFirstReading = -62135596800;  // 0001-01-01 00:00:00
+constexpr int64_t kLastReading = 253402300799;   // 9999-12-31 23:59:59
 constexpr std::string_view kDefaultPattern = "yyyy/MM/dd HH:mm:ss";
 
 struct CultureNames {
@@ -21,31 +21,21 @@ struct CultureNames {
   std::array<std::string_view, 2> halves;
 };
 
-constexpr CultureNames kChinese{{"日", "一", "二", "三", "四", "五", "六"},
-                                "週{}",
-                                "星期{}",
-                                {"上午", "下午"}};
-constexpr CultureNames kJapanese{{"日", "月", "火", "水", "木", "金", "土"},
-                                 "{}",
-                                 "{}曜日",
-                                 {"午前", "午後"}};
+constexpr CultureNames kChinese{
+    {"日", "一", "二", "三", "四", "五", "六"}, "週{}", "星期{}", {"上午", "下午"}};
+constexpr CultureNames kJapanese{
+    {"日", "月", "火", "水", "木", "金", "土"}, "{}", "{}曜日", {"午前", "午後"}};
 constexpr CultureNames kEnglish{
-    {"Sun", "Mon", "Tues", "Wednes", "Thurs", "Fri", "Satur"},
-    "{:.3}",
-    "{}day",
-    {"AM", "PM"}};
+    {"Sun", "Mon", "Tues", "Wednes", "Thurs", "Fri", "Satur"}, "{:.3}", "{}day", {"AM", "PM"}};
 
-const CultureNames &NamesOf(std::string_view culture) {
-  if (culture.starts_with("zh"))
-    return kChinese;
+const CultureNames& NamesOf(std::string_view culture) {
+  if (culture.starts_with("zh")) return kChinese;
   return culture.starts_with("ja") ? kJapanese : kEnglish;
 }
 
 void RequireInRange(int64_t reading) {
-  if (reading >= kFirstReading && reading <= kLastReading)
-    return;
-  throw std::out_of_range(
-      fmt::format("The time {} lies outside the years 1 to 9999", reading));
+  if (reading >= kFirstReading && reading <= kLastReading) return;
+  throw std::out_of_range(fmt::format("The time {} lies outside the years 1 to 9999", reading));
 }
 
 std::chrono::sys_days DayOf(int64_t reading) {
@@ -53,42 +43,35 @@ std::chrono::sys_days DayOf(int64_t reading) {
       std::chrono::sys_seconds(std::chrono::seconds(reading)));
 }
 
-std::string FormatField(const DateTime &time, std::string_view run,
-                        const CultureNames &names) {
-  const auto number = [&](int value) {
-    return fmt::format("{:0{}}", value, run.size());
-  };
+std::string FormatField(const DateTime& time, std::string_view run, const CultureNames& names) {
+  const auto number = [&](int value) { return fmt::format("{:0{}}", value, run.size()); };
   switch (run.front()) {
-  case 'y':
-    return number(run.size() <= 2 ? time.Year() % 100 : time.Year());
-  case 'M':
-    return number(time.Month());
-  case 'd':
-    if (run.size() <= 2)
-      return number(time.Day());
-    return fmt::format(
-        fmt::runtime(run.size() == 3 ? names.shortDay : names.longDay),
-        names.days[time.DayOfWeek()]);
-  case 'H':
-    return number(time.Hour());
-  case 'h':
-    return number((time.Hour() + 11) % 12 + 1);
-  case 'm':
-    return number(time.Minute());
-  case 's':
-    return number(time.Second());
-  case 't':
-    return std::string(names.halves[time.Hour() / 12]);
-  default:
-    return std::string(run);
+    case 'y':
+      return number(run.size() <= 2 ? time.Year() % 100 : time.Year());
+    case 'M':
+      return number(time.Month());
+    case 'd':
+      if (run.size() <= 2) return number(time.Day());
+      return fmt::format(fmt::runtime(run.size() == 3 ? names.shortDay : names.longDay),
+                         names.days[time.DayOfWeek()]);
+    case 'H':
+      return number(time.Hour());
+    case 'h':
+      return number((time.Hour() + 11) % 12 + 1);
+    case 'm':
+      return number(time.Minute());
+    case 's':
+      return number(time.Second());
+    case 't':
+      return std::string(names.halves[time.Hour() / 12]);
+    default:
+      return std::string(run);
   }
 }
 
-int64_t DivideRoundingUp(int64_t value, int64_t unit) {
-  return (value + unit - 1) / unit;
-}
+int64_t DivideRoundingUp(int64_t value, int64_t unit) { return (value + unit - 1) / unit; }
 
-} // namespace
+}  // namespace
 
 DateTime::DateTime(int64_t unixTime, int utcOffsetSeconds)
     : _unixTime(unixTime), _utcOffset(utcOffsetSeconds) {
@@ -99,8 +82,7 @@ DateTime::DateTime(int64_t unixTime, int utcOffsetSeconds)
   _day = static_cast<int>(static_cast<unsigned>(date.day()));
 }
 
-DateTime DateTime::Local(int year, int month, int day, int hour, int minute,
-                         int second) {
+DateTime DateTime::Local(int year, int month, int day, int hour, int minute, int second) {
   std::tm reading{};
   reading.tm_year = year - 1900;
   reading.tm_mon = month - 1;
@@ -113,8 +95,7 @@ DateTime DateTime::Local(int year, int month, int day, int hour, int minute,
 }
 
 int DateTime::DayOfWeek() const {
-  return static_cast<int>(
-      std::chrono::weekday(DayOf(_unixTime + _utcOffset)).c_encoding());
+  return static_cast<int>(std::chrono::weekday(DayOf(_unixTime + _utcOffset)).c_encoding());
 }
 
 TimeSpan DateTime::TimeOfDay() const {
@@ -122,10 +103,8 @@ TimeSpan DateTime::TimeOfDay() const {
   return {reading - DayOf(reading).time_since_epoch().count() * kSecondsPerDay};
 }
 
-std::string DateTime::ToString(std::string_view pattern,
-                               std::string_view culture) const {
-  if (pattern.empty())
-    pattern = kDefaultPattern;
+std::string DateTime::ToString(std::string_view pattern, std::string_view culture) const {
+  if (pattern.empty()) pattern = kDefaultPattern;
   std::string text;
   while (!pattern.empty()) {
     const char first = pattern.front();
@@ -153,25 +132,19 @@ DateTime UnixTime::FromUnixTime(int64_t unixTime) {
   return {unixTime, static_cast<int>(reading.tm_gmtoff)};
 }
 
-int64_t UnixTime::FromDateTime(const DateTime &dateTime) {
-  return dateTime.UnixSeconds();
-}
+int64_t UnixTime::FromDateTime(const DateTime& dateTime) { return dateTime.UnixSeconds(); }
 
-UnixTime::ElapsedTime UnixTime::GetElapsedSinceLogin(int64_t timestamp,
-                                                     int64_t now) {
+UnixTime::ElapsedTime UnixTime::GetElapsedSinceLogin(int64_t timestamp, int64_t now) {
   constexpr int64_t kMinuteStep = 5;
   constexpr int64_t kJustNow = 6 * kSecondsPerMinute;
-  const int64_t span =
-      (FromUnixTime(now) - FromUnixTime(timestamp)).totalSeconds;
+  const int64_t span = (FromUnixTime(now) - FromUnixTime(timestamp)).totalSeconds;
   if (span >= kSecondsPerDay) {
     return {"FRIEND_PROFILE_LOGINDATE", DivideRoundingUp(span, kSecondsPerDay)};
   }
   if (span >= kSecondsPerHour) {
-    return {"FRIEND_PROFILE_LOGINHOUR",
-            DivideRoundingUp(span, kSecondsPerHour)};
+    return {"FRIEND_PROFILE_LOGINHOUR", DivideRoundingUp(span, kSecondsPerHour)};
   }
-  const int64_t minutes =
-      DivideRoundingUp(span, kMinuteStep * kSecondsPerMinute) * kMinuteStep;
+  const int64_t minutes = DivideRoundingUp(span, kMinuteStep * kSecondsPerMinute) * kMinuteStep;
   return {"FRIEND_PROFILE_LOGINMINUTE", span >= kJustNow ? minutes : 1};
 }
 
@@ -181,23 +154,19 @@ DateTime ToDateTimeOffset(int64_t seconds, int tzOffset) {
   return {seconds - offset, static_cast<int>(offset)};
 }
 
-DateTime VerifyFreeTicketRecover::GetRecoverTimeOfToday(const DateTime &now,
-                                                        int recoverHour,
+DateTime VerifyFreeTicketRecover::GetRecoverTimeOfToday(const DateTime& now, int recoverHour,
                                                         int tzOffset) {
-  if (recoverHour < 0 || recoverHour > 23)
-    throw std::out_of_range("No such recovery hour");
+  if (recoverHour < 0 || recoverHour > 23) throw std::out_of_range("No such recovery hour");
   const int64_t midnight = now.Date().UnixSeconds() + now.UtcOffsetSeconds();
   return ToDateTimeOffset(midnight + recoverHour * kSecondsPerHour, tzOffset);
 }
 
-bool VerifyFreeTicketRecover::Verify(int64_t prevTimestamp,
-                                     int64_t currentTimestamp, int recoverHour,
-                                     int tzOffset) {
+bool VerifyFreeTicketRecover::Verify(int64_t prevTimestamp, int64_t currentTimestamp,
+                                     int recoverHour, int tzOffset) {
   const DateTime previous = ToDateTimeOffset(prevTimestamp, tzOffset);
   const DateTime current = ToDateTimeOffset(currentTimestamp, tzOffset);
-  const DateTime recover =
-      GetRecoverTimeOfToday(current, recoverHour, tzOffset);
+  const DateTime recover = GetRecoverTimeOfToday(current, recoverHour, tzOffset);
   return (previous - recover).Hours() < 0 && current >= recover;
 }
 
-} // namespace meridian
+}  // namespace meridian

@@ -16,24 +16,20 @@ constexpr int kGzipWindowBits = MAX_WBITS + 16;
 constexpr int kMemoryLevel = 8;
 constexpr size_t kMaxUnpackedSize = size_t{256} << 20;
 
-const unsigned char *Input(std::string_view bytes) {
-  return reinterpret_cast<const unsigned char *>(bytes.data());
+const unsigned char* Input(std::string_view bytes) {
+  return reinterpret_cast<const unsigned char*>(bytes.data());
 }
 
-unsigned char *Output(std::string &bytes) {
-  return reinterpret_cast<unsigned char *>(bytes.data());
-}
+unsigned char* Output(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
 
 Option<char> HexByte(std::string_view digits) {
   unsigned value = 0;
-  const char *end = digits.data() + digits.size();
-  if (digits.size() != 2 ||
-      std::from_chars(digits.data(), end, value, 16).ptr != end)
-    return {};
+  const char* end = digits.data() + digits.size();
+  if (digits.size() != 2 || std::from_chars(digits.data(), end, value, 16).ptr != end) return {};
   return static_cast<char>(value);
 }
 
-} // namespace
+}  // namespace
 
 std::string Base64Encode(std::string_view bytes) {
   std::string text((bytes.size() + 2) / 3 * 4, '\0');
@@ -43,29 +39,20 @@ std::string Base64Encode(std::string_view bytes) {
 
 Option<std::string> Base64Decode(std::string_view text) {
   std::string digits(text);
-  std::erase_if(digits, [](char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-  });
-  const size_t padding = digits.ends_with("==")  ? 2
-                         : digits.ends_with('=') ? 1
-                                                 : 0;
-  if (digits.size() % 4 != 0)
-    return {};
-  for (const char c :
-       std::string_view(digits).substr(0, digits.size() - padding)) {
-    if (!IsAsciiLetterOrDigit(c) && c != '+' && c != '/')
-      return {};
+  std::erase_if(digits, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+  const size_t padding = digits.ends_with("==") ? 2 : digits.ends_with('=') ? 1 : 0;
+  if (digits.size() % 4 != 0) return {};
+  for (const char c : std::string_view(digits).substr(0, digits.size() - padding)) {
+    if (!IsAsciiLetterOrDigit(c) && c != '+' && c != '/') return {};
   }
   std::string bytes(digits.size() / 4 * 3, '\0');
-  EVP_DecodeBlock(Output(bytes), Input(digits),
-                  static_cast<int>(digits.size()));
+  EVP_DecodeBlock(Output(bytes), Input(digits), static_cast<int>(digits.size()));
   bytes.resize(bytes.size() - padding);
   return bytes;
 }
 
 std::string ToHex(std::string_view bytes) {
-  return fmt::format("{:02x}",
-                     fmt::join(Input(bytes), Input(bytes) + bytes.size(), ""));
+  return fmt::format("{:02x}", fmt::join(Input(bytes), Input(bytes) + bytes.size(), ""));
 }
 
 std::string EscapeUrl(std::string_view text) {
@@ -83,8 +70,7 @@ std::string EscapeUrl(std::string_view text) {
 std::string UnescapeUrl(std::string_view text) {
   std::string plain;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (const auto byte =
-            text[i] == '%' ? HexByte(text.substr(i + 1, 2)) : Empty<char>()) {
+    if (const auto byte = text[i] == '%' ? HexByte(text.substr(i + 1, 2)) : Empty<char>()) {
       plain += *byte;
       i += 2;
     } else {
@@ -96,8 +82,8 @@ std::string UnescapeUrl(std::string_view text) {
 
 std::string GZipCompressor::Compress(std::string_view rawString) {
   z_stream stream{};
-  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits,
-                   kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kMemoryLevel,
+                   Z_DEFAULT_STRATEGY) != Z_OK) {
     throw std::bad_alloc();
   }
   std::string packed(deflateBound(&stream, rawString.size()), '\0');
@@ -111,11 +97,9 @@ std::string GZipCompressor::Compress(std::string_view rawString) {
   return packed;
 }
 
-Option<std::string>
-GZipCompressor::Decompress(std::string_view compressedData) {
+Option<std::string> GZipCompressor::Decompress(std::string_view compressedData) {
   z_stream stream{};
-  if (inflateInit2(&stream, kGzipWindowBits) != Z_OK)
-    return {};
+  if (inflateInit2(&stream, kGzipWindowBits) != Z_OK) return {};
   stream.next_in = Input(compressedData);
   stream.avail_in = static_cast<uInt>(compressedData.size());
   std::string raw;
@@ -128,9 +112,8 @@ GZipCompressor::Decompress(std::string_view compressedData) {
     raw.append(piece, 0, piece.size() - stream.avail_out);
   }
   inflateEnd(&stream);
-  if (status != Z_STREAM_END)
-    return {};
+  if (status != Z_STREAM_END) return {};
   return raw;
 }
 
-} // namespace meridian
+}  // namespace meridian

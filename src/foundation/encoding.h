@@ -30,6 +30,6 @@ std::string Compress(std::string_view rawString);
 /// size.
 Option<std::string> Decompress(std::string_view compressedData);
 
-} // namespace GZipCompressor
+}  // namespace GZipCompressor
 
-} // namespace meridian
+}  // namespace meridian

@@ -14,14 +14,11 @@ namespace fs = std::filesystem;
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
-void Report(std::string *error, std::string_view verb, const fs::path &path,
-            std::error_code code) {
-  if (error)
-    *error =
-        fmt::format("Cannot {} {}: {}", verb, path.string(), code.message());
+void Report(std::string* error, std::string_view verb, const fs::path& path, std::error_code code) {
+  if (error) *error = fmt::format("Cannot {} {}: {}", verb, path.string(), code.message());
 }
 
-std::error_code ReadAll(int file, std::string &bytes) {
+std::error_code ReadAll(int file, std::string& bytes) {
   char buffer[1 << 16];
   while (const ssize_t count = read(file, buffer, sizeof buffer)) {
     if (count > 0) {
@@ -45,67 +42,54 @@ std::error_code WriteAll(int file, std::string_view bytes) {
   return {};
 }
 
-std::error_code Replace(const fs::path &path, std::string_view bytes) {
+std::error_code Replace(const fs::path& path, std::string_view bytes) {
   std::error_code code;
-  if (path.has_parent_path())
-    fs::create_directories(path.parent_path(), code);
-  if (code)
-    return code;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), code);
+  if (code) return code;
 
   std::string temporary = path.string() + ".tmpXXXXXX";
   const int file = mkostemp(temporary.data(), O_CLOEXEC);
-  if (file < 0)
-    return LastError();
+  if (file < 0) return LastError();
   code = WriteAll(file, bytes);
-  if (close(file) != 0 && !code)
-    code = LastError();
-  if (!code)
-    fs::rename(temporary, path, code);
-  if (code)
-    unlink(temporary.c_str());
+  if (close(file) != 0 && !code) code = LastError();
+  if (!code) fs::rename(temporary, path, code);
+  if (code) unlink(temporary.c_str());
   return code;
 }
 
-} // namespace
+}  // namespace
 
-Option<std::string> ReadFile(const fs::path &path, std::string *error) {
+Option<std::string> ReadFile(const fs::path& path, std::string* error) {
   std::string bytes;
   const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   const std::error_code code = file < 0 ? LastError() : ReadAll(file, bytes);
-  if (file >= 0)
-    close(file);
-  if (!code)
-    return bytes;
+  if (file >= 0) close(file);
+  if (!code) return bytes;
   Report(error, "read", path, code);
   return {};
 }
 
-bool WriteFileAtomically(const fs::path &path, std::string_view bytes,
-                         std::string *error) {
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string* error) {
   const std::error_code code = Replace(path, bytes);
-  if (code)
-    Report(error, "write", path, code);
+  if (code) Report(error, "write", path, code);
   return !code;
 }
 
-bool FileExists(const fs::path &path) {
+bool FileExists(const fs::path& path) {
   std::error_code ignored;
   return fs::is_regular_file(path, ignored);
 }
 
-Option<fs::path> SafeJoin(const fs::path &root, std::string_view relative) {
+Option<fs::path> SafeJoin(const fs::path& root, std::string_view relative) {
   constexpr std::string_view kForbidden("\\\0", 2);
   const fs::path path(relative);
-  if (path.is_absolute() || relative.find_first_of(kForbidden) != relative.npos)
-    return {};
-  for (const fs::path &step : path) {
-    if (step == "..")
-      return {};
+  if (path.is_absolute() || relative.find_first_of(kForbidden) != relative.npos) return {};
+  for (const fs::path& step : path) {
+    if (step == "..") return {};
   }
   const fs::path normal = path.lexically_normal();
-  if (normal.empty() || normal == ".")
-    return {};
+  if (normal.empty() || normal == ".") return {};
   return root / normal;
 }
 
-} // namespace meridian
+}  // namespace meridian

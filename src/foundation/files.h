@@ -10,21 +10,19 @@
 // and the reason.
 namespace meridian {
 
-Option<std::string> ReadFile(const std::filesystem::path &path,
-                             std::string *error = nullptr);
+Option<std::string> ReadFile(const std::filesystem::path& path, std::string* error = nullptr);
 
 /// Replaces the file through a temporary one, so that a reader or a crash finds
 /// either the old content or the new. Missing folders are made. Only the user
 /// may read the file.
-[[nodiscard]] bool WriteFileAtomically(const std::filesystem::path &path,
-                                       std::string_view bytes,
-                                       std::string *error = nullptr);
+[[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                       std::string* error = nullptr);
 
-bool FileExists(const std::filesystem::path &path);
+bool FileExists(const std::filesystem::path& path);
 
 /// `root / relative` for a path from outside; empty when it is absolute, holds
 /// "..", a backslash or a NUL, or names the root itself.
-Option<std::filesystem::path> SafeJoin(const std::filesystem::path &root,
+Option<std::filesystem::path> SafeJoin(const std::filesystem::path& root,
                                        std::string_view relative);
 
-} // namespace meridian
+}  // namespace meridian

@@ -7,4 +7,4 @@ namespace meridian {
 constexpr bool IsZero(float value) { return value == 0; }
 constexpr bool IsSame(float value, float that) { return value == that; }
 
-} // namespace meridian
+}  // namespace meridian

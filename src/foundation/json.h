@@ -21,7 +21,7 @@ struct JsonMember;
 using JsonArray = std::vector<Json>;
 
 class JsonError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 
@@ -33,7 +33,7 @@ public:
 /// kind counts as absent. Nothing is converted, except that integers narrow to
 /// int and widen to float.
 class JsonObject {
-public:
+ public:
   JsonObject() = default;
   JsonObject(std::initializer_list<JsonMember> members);
   /// Of members with equal keys, the last value is kept, at the place of the
@@ -43,17 +43,17 @@ public:
   size_t size() const;
   bool empty() const { return size() == 0; }
   /// `for (const auto& [key, value] : object)`
-  const JsonMember *begin() const;
-  const JsonMember *end() const;
+  const JsonMember* begin() const;
+  const JsonMember* end() const;
 
   bool Contains(std::string_view key) const { return Find(key) != nullptr; }
-  const Json *Find(std::string_view key) const;
+  const Json* Find(std::string_view key) const;
   /// The stored value, or null when the key is absent.
-  const Json &Get(std::string_view key) const;
-  const Json &operator[](std::string_view key) const { return Get(key); }
+  const Json& Get(std::string_view key) const;
+  const Json& operator[](std::string_view key) const { return Get(key); }
   /// Adds a null for a new key. The reference lasts until this object is next
   /// changed or copied.
-  Json &operator[](std::string_view key);
+  Json& operator[](std::string_view key);
   void Set(std::string_view key, Json value);
   bool Remove(std::string_view key);
 
@@ -61,8 +61,7 @@ public:
   int64_t GetAsLong(std::string_view key, int64_t defaultValue = 0) const;
   float GetAsFloat(std::string_view key, float defaultValue = 0) const;
   bool GetAsBool(std::string_view key, bool defaultValue = false) const;
-  std::string GetAsString(std::string_view key,
-                          std::string_view defaultValue = "") const;
+  std::string GetAsString(std::string_view key, std::string_view defaultValue = "") const;
   JsonObject GetAsDictionary(std::string_view key) const;
 
   Option<int> GetAsIntOption(std::string_view key) const;
@@ -86,16 +85,15 @@ public:
   /// The value at the end of a path through nested dictionaries, or null.
   Json FindTraversal(std::initializer_list<std::string_view> keys) const;
   /// The union of both; `proc` joins the two values of a common key.
-  JsonObject
-  Merge(const JsonObject &second,
-        const std::function<Json(const Json &, const Json &)> &proc) const;
+  JsonObject Merge(const JsonObject& second,
+                   const std::function<Json(const Json&, const Json&)>& proc) const;
 
   std::string Serialize() const;
   /// The order of the keys does not count.
-  bool operator==(const JsonObject &other) const;
+  bool operator==(const JsonObject& other) const;
 
-private:
-  std::vector<JsonMember> &OwnMembers();
+ private:
+  std::vector<JsonMember>& OwnMembers();
 
   std::shared_ptr<std::vector<JsonMember>> _members;
 };
@@ -103,39 +101,37 @@ private:
 /// Any JSON value. Beware that `JsonArray{other}` is a list that holds `other`,
 /// not a copy of it.
 class Json {
-public:
+ public:
   Json();
   Json(std::nullptr_t);
-  template <std::same_as<bool> T> Json(T value) : _value(value) {}
+  template <std::same_as<bool> T>
+  Json(T value) : _value(value) {}
   template <std::integral T>
     requires(!std::same_as<T, bool>)
   Json(T value) : _value(static_cast<int64_t>(value)) {}
   /// Keeps the float's shortest decimal form, so 0.1f is written as 0.1.
   Json(float value);
   Json(double value);
-  Json(const char *value);
+  Json(const char* value);
   Json(std::string_view value);
   Json(std::string value);
   Json(JsonArray value);
   Json(JsonObject value);
   template <typename T>
     requires(!std::same_as<T, Json>)
-  Json(const std::vector<T> &values)
-      : Json(JsonArray(values.begin(), values.end())) {}
+  Json(const std::vector<T>& values) : Json(JsonArray(values.begin(), values.end())) {}
 
-  Json(const Json &other);
-  Json(Json &&other) noexcept;
-  Json &operator=(Json other) noexcept;
+  Json(const Json& other);
+  Json(Json&& other) noexcept;
+  Json& operator=(Json other) noexcept;
   ~Json();
 
   /// Throws JsonError, saying what is wrong, for malformed, truncated or too
   /// deeply nested text.
   static Json Parse(std::string_view text);
-  static Option<Json> TryParse(std::string_view text,
-                               std::string *error = nullptr);
+  static Option<Json> TryParse(std::string_view text, std::string* error = nullptr);
   /// As TryParse, but any value other than an object is an error too.
-  static Option<JsonObject> TryParseObject(std::string_view text,
-                                           std::string *error = nullptr);
+  static Option<JsonObject> TryParseObject(std::string_view text, std::string* error = nullptr);
   /// Compact and plain ASCII, with keys in insertion order.
   std::string Serialize() const;
 
@@ -159,25 +155,21 @@ public:
   Option<JsonArray> AsArray() const;
 
   /// The elements of a list; none for any other value.
-  const JsonArray &Elements() const;
+  const JsonArray& Elements() const;
   /// The members of a dictionary; none for any other value.
-  const JsonObject &Members() const;
+  const JsonObject& Members() const;
   /// For changing in place. A value of another kind is replaced by an empty one
   /// first.
-  JsonArray &MakeArray();
-  JsonObject &MakeObject();
+  JsonArray& MakeArray();
+  JsonObject& MakeObject();
   /// A member of a dictionary, or null, so that lookups chain:
   /// `reply["header"]["status"]`.
-  const Json &operator[](std::string_view key) const {
-    return Members().Get(key);
-  }
+  const Json& operator[](std::string_view key) const { return Members().Get(key); }
 
-  bool operator==(const Json &other) const;
+  bool operator==(const Json& other) const;
 
-private:
-  std::variant<std::monostate, bool, int64_t, double, std::string, JsonArray,
-               JsonObject>
-      _value;
+ private:
+  std::variant<std::monostate, bool, int64_t, double, std::string, JsonArray, JsonObject> _value;
 };
 
 struct JsonMember {
@@ -185,7 +177,7 @@ struct JsonMember {
   Json value;
 };
 
-std::ostream &operator<<(std::ostream &stream, const Json &value);
-std::ostream &operator<<(std::ostream &stream, const JsonObject &value);
+std::ostream& operator<<(std::ostream& stream, const Json& value);
+std::ostream& operator<<(std::ostream& stream, const JsonObject& value);
 
-} // namespace meridian
+}  // namespace meridian

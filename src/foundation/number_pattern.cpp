@@ -17,9 +17,7 @@ struct Digits {
   std::string whole;
   std::string fraction;
 
-  bool IsZero() const {
-    return whole.empty() && fraction.find_first_not_of('0') == whole.npos;
-  }
+  bool IsZero() const { return whole.empty() && fraction.find_first_not_of('0') == whole.npos; }
 };
 
 /// One section of a custom pattern, such as "+#,0.0#pt".
@@ -33,11 +31,10 @@ struct Section {
   size_t maxDecimals = 0;
 };
 
-template <typename T> std::string FixedText(T value) {
-  char buffer[400]; // The longest double has some 330 characters in this form.
-  return {buffer, std::to_chars(buffer, std::end(buffer), value,
-                                std::chars_format::fixed)
-                      .ptr};
+template <typename T>
+std::string FixedText(T value) {
+  char buffer[400];  // The longest double has some 330 characters in this form.
+  return {buffer, std::to_chars(buffer, std::end(buffer), value, std::chars_format::fixed).ptr};
 }
 
 Digits ReadDigits(std::string_view text) {
@@ -48,17 +45,15 @@ Digits ReadDigits(std::string_view text) {
 }
 
 Digits Round(Digits digits, size_t decimals) {
-  bool carry =
-      digits.fraction.size() > decimals && digits.fraction[decimals] >= '5';
+  bool carry = digits.fraction.size() > decimals && digits.fraction[decimals] >= '5';
   digits.fraction.resize(decimals, '0');
-  for (std::string *part : {&digits.fraction, &digits.whole}) {
+  for (std::string* part : {&digits.fraction, &digits.whole}) {
     for (auto digit = part->rbegin(); carry && digit != part->rend(); ++digit) {
       carry = *digit == '9';
       *digit = carry ? '0' : static_cast<char>(*digit + 1);
     }
   }
-  if (carry)
-    digits.whole.insert(0, "1");
+  if (carry) digits.whole.insert(0, "1");
   return digits;
 }
 
@@ -66,8 +61,7 @@ Section ReadSection(std::string_view pattern) {
   const size_t first = pattern.find_first_of("#0");
   Section section;
   section.prefix = pattern.substr(0, first);
-  if (first == pattern.npos)
-    return section;
+  if (first == pattern.npos) return section;
 
   const size_t end = pattern.find_last_of("#0") + 1;
   const auto parts = Split(pattern.substr(first, end - first), ".");
@@ -83,42 +77,33 @@ Section ReadSection(std::string_view pattern) {
   return section;
 }
 
-std::string Write(const Digits &exact, const Section &section) {
-  if (!section.hasDigits)
-    return section.prefix;
+std::string Write(const Digits& exact, const Section& section) {
+  if (!section.hasDigits) return section.prefix;
   auto [whole, fraction] = Round(exact, section.maxDecimals);
-  if (whole.size() < section.minWhole)
-    whole.insert(0, section.minWhole - whole.size(), '0');
+  if (whole.size() < section.minWhole) whole.insert(0, section.minWhole - whole.size(), '0');
   for (size_t place = whole.size(); section.grouped && place > kGroupSize;) {
     place -= kGroupSize;
     whole.insert(place, ",");
   }
-  while (fraction.size() > section.minDecimals && fraction.back() == '0')
-    fraction.pop_back();
-  return section.prefix + whole + (fraction.empty() ? "" : ".") + fraction +
-         section.suffix;
+  while (fraction.size() > section.minDecimals && fraction.back() == '0') fraction.pop_back();
+  return section.prefix + whole + (fraction.empty() ? "" : ".") + fraction + section.suffix;
 }
 
 /// The custom pattern that a standard one stands for; any other pattern
 /// unchanged.
 std::string ToCustomPattern(std::string_view pattern) {
   const std::string letter = ToUpper(pattern.substr(0, 1));
-  const Option<int> given =
-      ParseInt(pattern.substr(1)).Filter([](int n) { return n >= 0; });
-  if (pattern.size() > kMaxStandardPatternLength ||
-      (pattern.size() > 1 && !given)) {
+  const Option<int> given = ParseInt(pattern.substr(1)).Filter([](int n) { return n >= 0; });
+  if (pattern.size() > kMaxStandardPatternLength || (pattern.size() > 1 && !given)) {
     return std::string(pattern);
   }
-  if (letter == "D")
-    return std::string(std::max(1, given.GetOrElse(1)), '0');
-  const std::string decimals =
-      "." + std::string(given.GetOrElse(kDefaultDecimals), '0');
-  if (letter == "N")
-    return "#,0" + decimals;
+  if (letter == "D") return std::string(std::max(1, given.GetOrElse(1)), '0');
+  const std::string decimals = "." + std::string(given.GetOrElse(kDefaultDecimals), '0');
+  if (letter == "N") return "#,0" + decimals;
   return letter == "F" ? "0" + decimals : std::string(pattern);
 }
 
-} // namespace
+}  // namespace
 
 std::string ToDecimalText(int64_t value) { return std::to_string(value); }
 
@@ -126,12 +111,9 @@ std::string ToDecimalText(float value) { return FixedText(value); }
 
 std::string ToDecimalText(double value) { return FixedText(value); }
 
-std::string ApplyNumberPattern(std::string_view decimalText,
-                               std::string_view pattern) {
-  const bool finite =
-      decimalText.find_first_not_of("-.0123456789") == decimalText.npos;
-  if (pattern.empty() || !finite)
-    return std::string(decimalText);
+std::string ApplyNumberPattern(std::string_view decimalText, std::string_view pattern) {
+  const bool finite = decimalText.find_first_not_of("-.0123456789") == decimalText.npos;
+  if (pattern.empty() || !finite) return std::string(decimalText);
 
   // The sections are for positive, negative and zero values; an empty one means
   // the first.
@@ -142,10 +124,9 @@ std::string ApplyNumberPattern(std::string_view decimalText,
   const Section section = ReadSection(sections[ownSection ? 1 : 0]);
   const Digits digits = ReadDigits(decimalText);
   if (Round(digits, section.maxDecimals).IsZero()) {
-    return Write({},
-                 ReadSection(sections[2].empty() ? sections[0] : sections[2]));
+    return Write({}, ReadSection(sections[2].empty() ? sections[0] : sections[2]));
   }
   return (negative && !ownSection ? "-" : "") + Write(digits, section);
 }
 
-} // namespace meridian
+}  // namespace meridian

@@ -13,7 +13,6 @@ std::string ToDecimalText(int64_t value);
 std::string ToDecimalText(float value);
 std::string ToDecimalText(double value);
 
-std::string ApplyNumberPattern(std::string_view decimalText,
-                               std::string_view pattern);
+std::string ApplyNumberPattern(std::string_view decimalText, std::string_view pattern);
 
-} // namespace meridian
+}  // namespace meridian

@@ -11,56 +11,52 @@
 namespace meridian {
 
 template <typename Sequence>
-using ElementOf =
-    std::decay_t<decltype(*std::begin(std::declval<const Sequence &>()))>;
+using ElementOf = std::decay_t<decltype(*std::begin(std::declval<const Sequence&>()))>;
 
 template <typename Sequence, typename Predicate>
-Option<ElementOf<Sequence>> FirstOption(const Sequence &sequence,
-                                        Predicate predicate) {
-  for (const auto &element : sequence) {
-    if (std::invoke(predicate, element))
-      return element;
+Option<ElementOf<Sequence>> FirstOption(const Sequence& sequence, Predicate predicate) {
+  for (const auto& element : sequence) {
+    if (std::invoke(predicate, element)) return element;
   }
   return {};
 }
 
 template <typename Sequence>
-Option<ElementOf<Sequence>> FirstOption(const Sequence &sequence) {
-  return FirstOption(sequence, [](const auto &) { return true; });
+Option<ElementOf<Sequence>> FirstOption(const Sequence& sequence) {
+  return FirstOption(sequence, [](const auto&) { return true; });
 }
 
 /// The contents of the non-empty options that `map` gives, in order.
 template <typename Sequence, typename Map>
-auto SelectSome(const Sequence &sequence, Map map) {
-  using Result =
-      std::decay_t<std::invoke_result_t<Map &, const ElementOf<Sequence> &>>;
+auto SelectSome(const Sequence& sequence, Map map) {
+  using Result = std::decay_t<std::invoke_result_t<Map&, const ElementOf<Sequence>&>>;
   std::vector<typename Result::value_type> contents;
-  for (const auto &element : sequence) {
-    if (Result mapped = std::invoke(map, element))
-      contents.push_back(std::move(*mapped));
+  for (const auto& element : sequence) {
+    if (Result mapped = std::invoke(map, element)) contents.push_back(std::move(*mapped));
   }
   return contents;
 }
 
-template <typename Sequence> auto Compact(const Sequence &options) {
+template <typename Sequence>
+auto Compact(const Sequence& options) {
   return SelectSome(options, std::identity());
 }
 
-template <typename T1, typename T2> struct Tuple2 {
+template <typename T1, typename T2>
+struct Tuple2 {
   T1 _1;
   T2 _2;
 
-  bool operator==(const Tuple2 &) const = default;
+  bool operator==(const Tuple2&) const = default;
 };
 
 /// Pairs by position, ending with the shorter sequence.
 template <typename First, typename Second>
-auto Zip(const First &t1s, const Second &t2s) {
+auto Zip(const First& t1s, const Second& t2s) {
   std::vector<Tuple2<ElementOf<First>, ElementOf<Second>>> pairs;
   auto second = std::begin(t2s);
-  for (const auto &first : t1s) {
-    if (second == std::end(t2s))
-      break;
+  for (const auto& first : t1s) {
+    if (second == std::end(t2s)) break;
     pairs.push_back({first, *second++});
   }
   return pairs;
@@ -69,48 +65,41 @@ auto Zip(const First &t1s, const Second &t2s) {
 namespace detail {
 
 template <typename Sequence, typename Evaluator, typename Compare>
-Option<ElementOf<Sequence>> BestBy(const Sequence &sequence,
-                                   Evaluator evaluator, Compare wins) {
+Option<ElementOf<Sequence>> BestBy(const Sequence& sequence, Evaluator evaluator, Compare wins) {
   Option<ElementOf<Sequence>> best;
-  std::decay_t<std::invoke_result_t<Evaluator &, const ElementOf<Sequence> &>>
-      bestKey{};
-  for (const auto &element : sequence) {
+  std::decay_t<std::invoke_result_t<Evaluator&, const ElementOf<Sequence>&>> bestKey{};
+  for (const auto& element : sequence) {
     const auto key = std::invoke(evaluator, element);
-    if (best && !wins(key, bestKey))
-      continue;
+    if (best && !wins(key, bestKey)) continue;
     best = element;
     bestKey = key;
   }
   return best;
 }
 
-} // namespace detail
+}  // namespace detail
 
 /// Of elements with equal keys the last one wins, here and in MinBy.
 template <typename Sequence, typename Evaluator>
-Option<ElementOf<Sequence>> MaxBy(const Sequence &sequence,
-                                  Evaluator evaluator) {
+Option<ElementOf<Sequence>> MaxBy(const Sequence& sequence, Evaluator evaluator) {
   return detail::BestBy(sequence, evaluator, std::greater_equal());
 }
 
 template <typename Sequence, typename Evaluator>
-Option<ElementOf<Sequence>> MinBy(const Sequence &sequence,
-                                  Evaluator evaluator) {
+Option<ElementOf<Sequence>> MinBy(const Sequence& sequence, Evaluator evaluator) {
   return detail::BestBy(sequence, evaluator, std::less_equal());
 }
 
 /// Consecutive groups, of which the last may be shorter. A size below 1 counts
 /// as 1.
 template <typename T>
-std::vector<std::vector<T>> ChunkBy(const std::vector<T> &source,
-                                    int chunkSize) {
+std::vector<std::vector<T>> ChunkBy(const std::vector<T>& source, int chunkSize) {
   std::vector<std::vector<T>> chunks;
-  for (const T &element : source) {
-    if (chunks.empty() || std::ssize(chunks.back()) >= chunkSize)
-      chunks.emplace_back();
+  for (const T& element : source) {
+    if (chunks.empty() || std::ssize(chunks.back()) >= chunkSize) chunks.emplace_back();
     chunks.back().push_back(element);
   }
   return chunks;
 }
 
-} // namespace meridian
+}  // namespace meridian

@@ -20,9 +20,9 @@ struct Setting {
 /// Overrides settings from a file that holds one JSON object of strings. Throws
 /// std::runtime_error, changing nothing, when the file cannot be read or has
 /// another form.
-void LoadSettings(const std::filesystem::path &file);
+void LoadSettings(const std::filesystem::path& file);
 void OverrideSetting(std::string_view name, std::string_view value);
 /// Returns every setting to its default.
 void ResetSettings();
 
-} // namespace meridian
+}  // namespace meridian

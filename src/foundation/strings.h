@@ -10,13 +10,10 @@
 namespace meridian {
 
 bool Contains(std::string_view text, std::string_view part);
-std::string ReplaceAll(std::string_view text, std::string_view from,
-                       std::string_view to);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 /// Keeps empty fields, so an empty text gives one empty field.
-std::vector<std::string> Split(std::string_view text,
-                               std::string_view separator);
-std::string Join(const std::vector<std::string> &parts,
-                 std::string_view separator);
+std::vector<std::string> Split(std::string_view text, std::string_view separator);
+std::string Join(const std::vector<std::string>& parts, std::string_view separator);
 /// Removes Unicode white space from both ends.
 std::string Trim(std::string_view text);
 
@@ -33,4 +30,4 @@ Option<float> ParseFloat(std::string_view text);
 /// "true" or "false" in any letter case.
 Option<bool> ParseBool(std::string_view text);
 
-} // namespace meridian
+}  // namespace meridian

@@ -9,8 +9,8 @@ namespace meridian {
 
 /// Reads the code point at `position`, which must be inside `text`, and moves
 /// past it.
-char32_t NextCodePoint(std::string_view text, size_t &position);
-void AppendUtf8(std::string &text, char32_t codePoint);
+char32_t NextCodePoint(std::string_view text, size_t& position);
+void AppendUtf8(std::string& text, char32_t codePoint);
 
 std::u32string ToUtf32(std::string_view text);
 std::u16string ToUtf16(std::string_view text);
@@ -26,4 +26,4 @@ std::string Utf16Substring(std::string_view text, int start, int count);
 bool IsWhiteSpace(char32_t codePoint);
 std::string_view WithoutByteOrderMark(std::string_view text);
 
-} // namespace meridian
+}  // namespace meridian
