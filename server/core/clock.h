@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace meridian::server {
+
+constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
+
+/// The server's time: the system's, unless a test has moved it.
+struct Clock {
+  /// Unix seconds.
+  int64_t Now() const;
+  /// The midnight from which the content counts its dates.
+  int64_t GetContentDay() const;
+
+  /// Moves the time together with the content's dates.
+  int64_t shift = 0;
+  /// Moves the time alone, so that events and sales can be seen to end.
+  int64_t advance = 0;
+};
+
+/// The local midnight at or before `time`.
+int64_t StartOfDay(int64_t time);
+
+/// Seconds of "3d12h", "+90m" or "-1d30s". Throws std::runtime_error for any other form.
+int64_t ParseDuration(std::string_view text);
+
+}  // namespace meridian::server

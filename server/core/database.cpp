@@ -1,0 +1,113 @@
+#include "server/core/database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace meridian::server {
+namespace {
+
+constexpr char kLatestPlayerSetting[] = "latest_player";
+constexpr int kBusyMilliseconds = 5000;
+
+void Check(sqlite3* connection, int result) {
+  if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+  throw std::runtime_error(fmt::format("players' database: {}", sqlite3_errmsg(connection)));
+}
+
+int BindValue(sqlite3_stmt* statement, int position, const Json& value) {
+  if (value.IsInteger()) return sqlite3_bind_int64(statement, position, *value.AsLong());
+  const std::string text = *value.AsString();
+  return sqlite3_bind_text64(statement, position, text.data(), text.size(), SQLITE_TRANSIENT,
+                             SQLITE_UTF8);
+}
+
+Json ReadColumn(sqlite3_stmt* statement, int column) {
+  if (sqlite3_column_type(statement, column) != SQLITE_TEXT) {
+    return sqlite3_column_int64(statement, column);
+  }
+  return reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+}
+
+Option<Player> ToPlayer(const JsonArray& row) {
+  if (row.empty()) return {};
+  return Player(*row[0].AsLong(), Json::Parse(*row[1].AsString()).Members());
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& folder) : _connection(nullptr, sqlite3_close) {
+  std::filesystem::create_directories(folder);
+  sqlite3* connection = nullptr;
+  const int result = sqlite3_open((folder / "players.sqlite").c_str(), &connection);
+  _connection.reset(connection);
+  Check(connection, result);
+  sqlite3_busy_timeout(connection, kBusyMilliseconds);
+  // A batch is then safe from a killed process without waiting for the disk.
+  Run("PRAGMA synchronous = NORMAL");
+  Run("PRAGMA journal_mode = WAL");
+  Run("CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+      " device TEXT NOT NULL UNIQUE, state TEXT NOT NULL)");
+  Run("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value INTEGER NOT NULL)");
+}
+
+void Database::InTransaction(const std::function<void()>& work) {
+  Run("BEGIN IMMEDIATE");
+  try {
+    work();
+    Run("COMMIT");
+  } catch (...) {
+    // Some failures have rolled back by themselves.
+    if (!sqlite3_get_autocommit(_connection.get())) Run("ROLLBACK");
+    throw;
+  }
+}
+
+Option<Player> Database::LoadPlayer(const std::string& device) {
+  return ToPlayer(Run("SELECT id, state FROM players WHERE device = ?", {device}));
+}
+
+Option<Player> Database::LoadLatestPlayer() {
+  const int64_t id = GetSetting(kLatestPlayerSetting);
+  return ToPlayer(Run("SELECT id, state FROM players WHERE id = ?", {Json(id)}));
+}
+
+Player Database::CreatePlayer(const std::string& device) {
+  Run("INSERT OR REPLACE INTO players (device, state) VALUES (?, '{}')", {device});
+  return *LoadPlayer(device);
+}
+
+void Database::SavePlayer(const Player& player) {
+  Run("UPDATE players SET state = ? WHERE id = ?", {player.ToJson().Serialize(), player.GetId()});
+  SetSetting(kLatestPlayerSetting, player.GetId());
+}
+
+void Database::MovePlayer(const std::string& from, const std::string& to) {
+  Run("UPDATE OR REPLACE players SET device = ? WHERE device = ?", {to, from});
+}
+
+int64_t Database::GetSetting(const std::string& name) {
+  const JsonArray row = Run("SELECT value FROM settings WHERE name = ?", {name});
+  return row.empty() ? 0 : *row[0].AsLong();
+}
+
+void Database::SetSetting(const std::string& name, int64_t value) {
+  Run("INSERT OR REPLACE INTO settings (name, value) VALUES (?, ?)", {name, value});
+}
+
+JsonArray Database::Run(const char* sql, const JsonArray& values) {
+  sqlite3* connection = _connection.get();
+  sqlite3_stmt* statement = nullptr;
+  Check(connection, sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr));
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(statement, sqlite3_finalize);
+  int position = 0;
+  for (const Json& value : values) Check(connection, BindValue(statement, ++position, value));
+  Check(connection, sqlite3_step(statement));
+
+  JsonArray row;
+  for (int column = 0; column < sqlite3_data_count(statement); ++column) {
+    row.push_back(ReadColumn(statement, column));
+  }
+  return row;
+}
+
+}  // namespace meridian::server

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "server/core/player.h"
+
+struct sqlite3;
+
+namespace meridian::server {
+
+/// The players, by device id, and a few settings of the server itself. Failures throw
+/// std::runtime_error.
+class Database {
+ public:
+  explicit Database(const std::filesystem::path& folder);
+
+  /// Keeps all the changes that `work` makes, or none when it throws.
+  void InTransaction(const std::function<void()>& work);
+
+  Option<Player> LoadPlayer(const std::string& device);
+  /// The player who was saved last.
+  Option<Player> LoadLatestPlayer();
+  /// A blank player, in place of any that the device had.
+  Player CreatePlayer(const std::string& device);
+  void SavePlayer(const Player& player);
+  /// Hands the player of `from`, if there is one, to `to`, in place of any that `to` had.
+  void MovePlayer(const std::string& from, const std::string& to);
+
+  /// 0 when it was never set.
+  int64_t GetSetting(const std::string& name);
+  void SetSetting(const std::string& name, int64_t value);
+
+ private:
+  /// Runs a statement with `values` bound to its parameters, and gives its first row, if any.
+  JsonArray Run(const char* sql, const JsonArray& values = {});
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+};
+
+}  // namespace meridian::server

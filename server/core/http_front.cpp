@@ -1,0 +1,156 @@
+#include "server/core/http_front.h"
+
+#include <httplib.h>
+
+#include "server/core/api.h"
+#include "server/core/reply_body.h"
+#include "server/core/world.h"
+
+namespace meridian::server {
+namespace {
+
+using Kind = Fault::Kind;
+
+constexpr char kLoopback[] = "127.0.0.1";
+constexpr size_t kMaxRequestBytes = 16 << 20;
+constexpr size_t kChunkBytes = 512 << 10;
+
+/// Answers one HTTP request.
+class Responder {
+ public:
+  Responder(World& world, const std::atomic<bool>& isStopping, httplib::Response& response)
+      : _world(world), _isStopping(isStopping), _response(response) {}
+
+  void AnswerApi(Api api, const std::string& body) {
+    ApiReply reply = AnswerBatch(_world, api, body);
+    _response.status = reply.httpStatus;
+    for (const auto& [name, value] : reply.headers) _response.set_header(name, value);
+    Deliver(ReplyBody::FromText(std::move(reply.body), kJsonType), reply.faults);
+  }
+
+  void AnswerGet(const std::string& path) {
+    std::unique_lock lock(_world.mutex);
+    const Faults faults = _world.Receive({{path, Json()}});
+    lock.unlock();
+
+    auto body = path == kServerListPath ? MakeServerList()
+                                        : ReplyBody::FromFile(_world.content.GetFolder(), path);
+    if (const Fault* replacement = faults.Find(Kind::Replace)) {
+      body = ReplyBody::FromText(replacement->value.Serialize(), kJsonType);
+    }
+    if (!body) {
+      _response.status = 404;
+      return;
+    }
+    Deliver(std::move(*body), faults);
+  }
+
+ private:
+  ReplyBody MakeServerList() const {
+    JsonArray entries;
+    for (const char* version : {"1.0.3", "1.0.0_qa"}) {
+      entries.push_back(JsonObject{{"version", version}, {"apiUrl", _world.address}});
+    }
+    return ReplyBody::FromText(JsonObject{{"google", entries}}.Serialize(), kJsonType);
+  }
+
+  void Deliver(ReplyBody body, const Faults& faults) {
+    if (const Fault* delay = faults.Find(Kind::Delay)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(*delay->value.AsLong()));
+    }
+    if (const Fault* status = faults.Find(Kind::HttpStatus)) {
+      _response.status = *status->value.AsInt();
+      return;
+    }
+    if (faults.Find(Kind::Garble)) body = ReplyBody::FromText("<html>{\"header\":", "text/html");
+    if (body.size == 0) return;
+    Stream(body, faults.Find(Kind::Drop) != nullptr, faults.Find(Kind::Hold) != nullptr);
+  }
+
+  /// Sends the body piece by piece, so that a package is never in memory whole.
+  void Stream(const ReplyBody& body, bool drops, bool holds) {
+    const size_t breakAt = drops || holds ? body.size / 2 : body.size;
+    auto provide = [body, drops, breakAt, buffer = std::string(), &world = _world,
+                    &isStopping = _isStopping](size_t offset, size_t length,
+                                               httplib::DataSink& sink) mutable {
+      if (offset == breakAt) {
+        if (drops) return false;
+        world.holds.Wait([&] { return !isStopping && sink.is_writable(); });
+      }
+      const size_t untilBreak = offset < breakAt ? breakAt - offset : length;
+      buffer.resize(std::min({length, untilBreak, kChunkBytes}));
+      return !isStopping && body.read(offset, buffer) && sink.write(buffer.data(), buffer.size());
+    };
+    _response.set_content_provider(body.size, body.type, std::move(provide));
+  }
+
+  World& _world;
+  const std::atomic<bool>& _isStopping;
+  httplib::Response& _response;
+};
+
+void AddRoutes(httplib::Server& server, World& world, const std::atomic<bool>& isStopping) {
+  using httplib::Request;
+  using httplib::Response;
+  server.Post("/user/api/", [&](const Request& request, Response& response) {
+    Responder(world, isStopping, response).AnswerApi(Api::User, request.body);
+  });
+  server.Post("/master/api/", [&](const Request& request, Response& response) {
+    Responder(world, isStopping, response).AnswerApi(Api::Master, request.body);
+  });
+  // Not a route, as matching a pattern against a very long path would overflow the stack.
+  server.set_pre_routing_handler([&](const Request& request, Response& response) {
+    using Outcome = httplib::Server::HandlerResponse;
+    if (request.method != "GET" && request.method != "HEAD") return Outcome::Unhandled;
+    Responder(world, isStopping, response).AnswerGet(request.path);
+    return Outcome::Handled;
+  });
+}
+
+}  // namespace
+
+HttpFront::HttpFront(World& world) : _world(world) {}
+
+HttpFront::~HttpFront() { Stop(); }
+
+bool HttpFront::Bind(int port) {
+  _server = std::make_unique<httplib::Server>();
+  // The library's own options would let a second server share the port.
+  _server->set_socket_options([this](int socket) {
+    const int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+    _socket = socket;
+  });
+  _server->set_tcp_nodelay(true);
+  // An idle kept-alive connection would hold up `Stop` for seconds.
+  _server->set_keep_alive_max_count(1);
+  _server->set_payload_max_length(kMaxRequestBytes);
+  AddRoutes(*_server, _world, _isStopping);
+
+  if (port == 0) {
+    port = _server->bind_to_any_port(kLoopback);
+    if (port <= 0) return false;
+  } else if (!_server->bind_to_port(kLoopback, port)) {
+    return false;
+  }
+  _port = port;
+  // The library's backlog of five makes a burst of connections wait a second for their retry.
+  listen(_socket, SOMAXCONN);
+  return true;
+}
+
+void HttpFront::Start() {
+  _isStopping = false;
+  _thread = std::thread([this] { _server->listen_after_bind(); });
+  // Stopping a server that is not running yet would do nothing.
+  while (!_server->is_running()) std::this_thread::yield();
+}
+
+void HttpFront::Stop() {
+  if (!IsRunning()) return;
+  _isStopping = true;
+  _server->stop();
+  _thread.join();
+}
+
+}  // namespace meridian::server

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <mutex>
+#include <set>
+
+#include "server/core/clock.h"
+#include "server/core/content.h"
+#include "server/core/database.h"
+#include "server/core/faults.h"
+#include "server/local_server.h"
+
+namespace meridian::server {
+
+/// The device of a prepared player until the next device that calls takes it over. No request can
+/// name it.
+constexpr char kUnclaimedDevice[] = "";
+
+/// What the reply headers tell every client.
+struct Announcements {
+  bool isInMaintenance = false;
+  std::string maintenanceTitle;
+  std::string maintenanceMessage;
+  std::string appVersion = "1.0.0";
+  int masterRevision = 0;
+  int resourceRevision = 0;
+  bool asksForReview = false;
+};
+
+/// The whole state of a running server. Whoever reads or changes it holds `mutex`, so actions run
+/// one at a time.
+struct World {
+  explicit World(const ServerOptions& options);
+
+  void ReloadContent();
+  /// Keeps a test's clock for the next run on the same data.
+  void SaveClock();
+  std::string GetMasterHash() const;
+  std::string GetResourceHash() const;
+  /// Records the requests of one HTTP exchange and says what should go wrong with it.
+  Faults Receive(std::vector<RecordedRequest> batch);
+
+  std::mutex mutex;
+  const bool hasTestControls;
+  std::string address;
+  Database database;
+  Content content;
+  Clock clock;
+  Announcements announcements;
+  std::set<std::string> switches;
+  std::vector<Fault> plannedFaults;
+  Holds holds;
+  std::vector<RecordedRequest> requests;
+  int batchCount = 0;
+};
+
+}  // namespace meridian::server

@@ -1,0 +1,64 @@
+#include "server/local_server.h"
+
+#include "server/core/controls.h"
+#include "server/core/http_front.h"
+#include "server/core/world.h"
+
+namespace meridian::server {
+namespace {
+
+constexpr char kPortSetting[] = "port";
+
+void Listen(HttpFront& front, Database& database, int wantedPort) {
+  if (wantedPort != 0) {
+    if (front.Bind(wantedPort)) return;
+    throw std::runtime_error(fmt::format("port {} is not free", wantedPort));
+  }
+  const int lastPort = static_cast<int>(database.GetSetting(kPortSetting));
+  if (lastPort != 0 && front.Bind(lastPort)) return;
+  if (!front.Bind(0)) throw std::runtime_error("the local server found no free port");
+  database.SetSetting(kPortSetting, front.GetPort());
+}
+
+}  // namespace
+
+LocalServer::LocalServer(const ServerOptions& options)
+    : _world(std::make_unique<World>(options)), _front(std::make_unique<HttpFront>(*_world)) {
+  Listen(*_front, _world->database, options.port);
+  _world->address = fmt::format("http://127.0.0.1:{}/", _front->GetPort());
+  _world->ReloadContent();
+  _front->Start();
+}
+
+LocalServer::~LocalServer() = default;
+
+std::string LocalServer::GetAddress() const { return _world->address; }
+
+std::string LocalServer::GetServerListUrl() const {
+  return _world->address + std::string(kServerListPath.substr(1));
+}
+
+void LocalServer::Control(std::string_view line) {
+  if (!_world->hasTestControls) throw std::runtime_error("the server's test controls are off");
+  RunControl(*_world, *_front, line);
+}
+
+std::vector<RecordedRequest> LocalServer::GetRequests() const {
+  const std::lock_guard lock(_world->mutex);
+  return _world->requests;
+}
+
+void LocalServer::ClearRequests() {
+  const std::lock_guard lock(_world->mutex);
+  _world->requests.clear();
+}
+
+int LocalServer::GetHeldCount() const { return _world->holds.GetCount(); }
+
+JsonObject LocalServer::GetPlayerState() const {
+  const std::lock_guard lock(_world->mutex);
+  const auto player = _world->database.LoadLatestPlayer();
+  return player ? player->ToJson() : JsonObject();
+}
+
+}  // namespace meridian::server

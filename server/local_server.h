@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/json.h"
+#include "server/core/recorded_request.h"
+
+namespace meridian::server {
+
+struct World;
+class HttpFront;
+
+struct ServerOptions {
+  /// The built sample content: masters, packages and site pages.
+  std::filesystem::path contentFolder;
+  /// Holds the players' database; made when missing.
+  std::filesystem::path dataFolder;
+  /// 0 takes the port of the last run, so that cached addresses stay good, or else any free one.
+  int port = 0;
+  /// Allows `Control` and keeps a record of the requests.
+  bool testControls = false;
+};
+
+/// The stand-in for the operator's server. It listens on loopback, on threads of its own, from
+/// construction to destruction. See docs/server.md.
+class LocalServer {
+ public:
+  /// Throws std::runtime_error when the database cannot be opened or no port can be bound.
+  explicit LocalServer(const ServerOptions& options);
+  ~LocalServer();
+
+  /// "http://127.0.0.1:PORT/"
+  std::string GetAddress() const;
+  std::string GetServerListUrl() const;
+
+  /// Runs one test control, such as "server fail story/validmain 0108" or "player after_tutorial".
+  /// Throws std::runtime_error, saying what is wrong, for a line that it cannot run.
+  void Control(std::string_view line);
+
+  /// Every action and file asked for so far, oldest first.
+  std::vector<RecordedRequest> GetRequests() const;
+  void ClearRequests();
+  /// The replies that a "hold" control is keeping back. A stepped clock does not wait for these.
+  int GetHeldCount() const;
+  /// The saved state of the player who was last heard from or prepared.
+  JsonObject GetPlayerState() const;
+
+ private:
+  std::unique_ptr<World> _world;
+  std::unique_ptr<HttpFront> _front;
+};
+
+}  // namespace meridian::server

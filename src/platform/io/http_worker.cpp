@@ -1,0 +1,203 @@
+#include "platform/io/http_worker.h"
+
+#include <curl/curl.h>
+
+#include <fstream>
+#include <map>
+
+namespace meridian {
+namespace {
+
+constexpr const char* kProtocols = "http,https";
+constexpr long kMaxRedirects = 8;
+constexpr long kMaxConnectionsPerHost = 6;
+constexpr long kConnectSeconds = 30;
+// Longer than the game's own time-outs, which are to speak first.
+constexpr long kStallSeconds = 90;
+constexpr long kDownloadBufferBytes = 512 * 1024;
+constexpr int kIdleWaitMilliseconds = 1000;
+
+void* CreateMulti() {
+  static std::once_flag initialised;
+  std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  CURLM* multi = curl_multi_init();
+  curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kMaxConnectionsPerHost);
+  return multi;
+}
+
+/// One job while libcurl works on it.
+class Exchange {
+ public:
+  Exchange(CURLM* multi, std::shared_ptr<HttpJob> job) : _multi(multi), _job(std::move(job)) {
+    SetConnectionOptions();
+    SetRequest(_job->request);
+    if (IsDownload()) OpenPartFile();
+    curl_multi_add_handle(_multi, _easy);
+  }
+  Exchange(const Exchange&) = delete;
+  Exchange& operator=(const Exchange&) = delete;
+
+  ~Exchange() {
+    curl_multi_remove_handle(_multi, _easy);
+    curl_easy_cleanup(_easy);
+    curl_slist_free_all(_headerLines);
+    std::error_code ignored;
+    if (IsDownload()) std::filesystem::remove(GetPartPath(), ignored);
+    _job->isFinished = true;
+  }
+
+  CURL* GetHandle() const { return _easy; }
+  bool IsCancelled() const { return _job->isCancelled; }
+
+  void Finish(CURLcode result) {
+    HttpResponse& response = _job->response;
+    long status = 0;
+    curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+    response.status = static_cast<int>(status);
+    const char* url = nullptr;
+    curl_easy_getinfo(_easy, CURLINFO_EFFECTIVE_URL, &url);
+    response.url = url ? url : _job->request.url;
+    if (result != CURLE_OK) response.error = curl_easy_strerror(result);
+    ReadHeaders();
+    if (IsDownload() && response.IsOk()) KeepPartFile();
+  }
+
+ private:
+  bool IsDownload() const { return !_job->request.saveTo.empty(); }
+  std::filesystem::path GetPartPath() const { return _job->request.saveTo.string() + ".part"; }
+
+  void SetConnectionOptions() {
+    curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+    curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(_easy, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Exchange::OnData);
+    curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
+  }
+
+  void SetRequest(const HttpRequest& request) {
+    curl_easy_setopt(_easy, CURLOPT_URL, request.url.c_str());
+    // The system's proxy could not reach a server on this machine.
+    if (request.url.starts_with("http://127.0.0.1:")) curl_easy_setopt(_easy, CURLOPT_PROXY, "");
+    if (request.body) {
+      curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body->size()));
+      curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, request.body->data());
+    }
+    // A name without a value keeps libcurl from adding that header by itself.
+    _headerLines = curl_slist_append(_headerLines, "Expect:");
+    _headerLines = curl_slist_append(_headerLines, "Accept:");
+    for (const auto& [name, value] : request.headers.GetLines()) {
+      _headerLines = curl_slist_append(_headerLines, (name + ": " + value).c_str());
+    }
+    curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headerLines);
+  }
+
+  /// A file that cannot be opened fails the transfer at its first write.
+  void OpenPartFile() {
+    curl_easy_setopt(_easy, CURLOPT_BUFFERSIZE, kDownloadBufferBytes);
+    std::error_code ignored;
+    std::filesystem::create_directories(_job->request.saveTo.parent_path(), ignored);
+    _file.open(GetPartPath(), std::ios::binary | std::ios::trunc);
+  }
+
+  void KeepPartFile() {
+    _file.close();
+    std::error_code error;
+    if (_file) std::filesystem::rename(GetPartPath(), _job->request.saveTo, error);
+    if (!_file || error) _job->response.error = "Could not write the downloaded file";
+  }
+
+  void ReadHeaders() {
+    constexpr int kLastRequest = -1;
+    curl_header* header = nullptr;
+    while ((header = curl_easy_nextheader(_easy, CURLH_HEADER, kLastRequest, header))) {
+      _job->response.headers.Add(header->name, header->value);
+    }
+  }
+
+  static size_t OnData(char* data, size_t, size_t size, void* exchange) {
+    return static_cast<Exchange*>(exchange)->Receive({data, size}) ? size : 0;
+  }
+
+  bool Receive(std::string_view data) {
+    curl_off_t total = 0;
+    curl_easy_getinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    _job->totalBytes = std::max<curl_off_t>(total, 0);
+    _job->receivedBytes += std::ssize(data);
+    if (IsDownload()) return _file.write(data.data(), std::ssize(data)).good();
+    _job->response.body += data;
+    return true;
+  }
+
+  CURLM* _multi;
+  std::shared_ptr<HttpJob> _job;
+  CURL* _easy = curl_easy_init();
+  curl_slist* _headerLines = nullptr;
+  std::ofstream _file;
+};
+
+using Exchanges = std::map<CURL*, std::unique_ptr<Exchange>>;
+
+void FinishEnded(CURLM* multi, Exchanges& exchanges) {
+  int remaining = 0;
+  while (const CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    const auto ended = exchanges.find(message->easy_handle);
+    ended->second->Finish(message->data.result);
+    exchanges.erase(ended);
+  }
+}
+
+}  // namespace
+
+HttpWorker::HttpWorker()
+    : _multi(CreateMulti(), [](void* multi) { curl_multi_cleanup(multi); }),
+      _thread([this](const std::stop_token& stop) { Run(stop); }) {}
+
+HttpWorker::~HttpWorker() {
+  _thread.request_stop();
+  curl_multi_wakeup(_multi.get());
+}
+
+void HttpWorker::Start(std::shared_ptr<HttpJob> job) {
+  const std::lock_guard lock(_mutex);
+  _waiting.push_back(std::move(job));
+  curl_multi_wakeup(_multi.get());
+}
+
+void HttpWorker::Cancel(HttpJob& job) {
+  job.isCancelled = true;
+  curl_multi_wakeup(_multi.get());
+}
+
+std::vector<std::shared_ptr<HttpJob>> HttpWorker::TakeWaiting() {
+  const std::lock_guard lock(_mutex);
+  return std::exchange(_waiting, {});
+}
+
+void HttpWorker::Run(const std::stop_token& stop) {
+  Exchanges exchanges;
+  while (!stop.stop_requested()) {
+    // A cancelled download gives up its part file before a successor opens the same one.
+    auto jobs = TakeWaiting();
+    std::erase_if(exchanges, [](const auto& entry) { return entry.second->IsCancelled(); });
+    for (auto& job : jobs) {
+      if (job->isCancelled) continue;
+      auto exchange = std::make_unique<Exchange>(_multi.get(), std::move(job));
+      CURL* handle = exchange->GetHandle();
+      exchanges.emplace(handle, std::move(exchange));
+    }
+    int running = 0;
+    curl_multi_perform(_multi.get(), &running);
+    FinishEnded(_multi.get(), exchanges);
+    curl_multi_poll(_multi.get(), nullptr, 0, kIdleWaitMilliseconds, nullptr);
+  }
+}
+
+}  // namespace meridian
