@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/graphics/camera.h"
+
+namespace meridian {
+
+/// Draws the graphics below it in hierarchy order. A root canvas (one with a camera, or under no
+/// other canvas) makes its object cover the screen. Disabling a canvas hides its graphics.
+class Canvas : public DrawComponent {
+ public:
+  static void Describe(Schema<Canvas>& schema);
+
+  Canvas() : DrawComponent(Role::Canvas) {}
+
+  /// The canvas is shown only while its camera is active and enabled.
+  Ref<Camera> GetCamera() const { return _camera; }
+  void SetCamera(Ref<Camera> camera);
+
+  /// The order among the canvases of one camera. Without a camera it is also the canvas's depth
+  /// among the cameras. Setting it takes a nested canvas out of its parent's order and clip.
+  int GetSortingOrder() const { return _sortingOrder.value_or(0); }
+  void SetSortingOrder(int order) { Change(_sortingOrder, std::optional(order)); }
+  bool OverridesSorting() const { return _sortingOrder.has_value(); }
+  /// Draws the graphics with a greater z first, and keeps the hierarchy order among equal ones.
+  bool SortsByZ() const { return _sortsByZ; }
+  void SetSortsByZ(bool sorts) { Change(_sortsByZ, sorts); }
+
+  bool IsRoot() const { return GetRoot() == this; }
+  Ref<Canvas> GetRoot() const;
+  /// Screen pixels for each unit.
+  float GetScaleFactor() const;
+  /// Gives a root canvas its size and place now, rather than at the end of the frame.
+  void FitToScreen();
+
+ protected:
+  void Awake() override;
+  void OnEnable() override { FitToScreen(); }
+  void LateUpdate() override { FitToScreen(); }
+  void OnParentChanged() override { FitToScreen(); }
+
+ private:
+  Ref<Camera> _camera;
+  std::optional<int> _sortingOrder;
+  bool _sortsByZ = false;
+};
+
+/// Chooses the scale of the root canvas on its object. At first, as for a canvas without one, the
+/// canvas grows beyond the reference on one side so that the whole reference fits.
+class CanvasScaler : public Component {
+ public:
+  static void Describe(Schema<CanvasScaler>& schema);
+
+  Vec2 GetReferenceResolution() const { return _reference; }
+  /// 0 keeps the reference's width, 1 its height.
+  float GetMatchWidthOrHeight() const { return _match.value_or(0); }
+  void SetMatchWidthOrHeight(float match);
+
+  float GetScaleFactor(Vec2 screenSize) const;
+
+ private:
+  Vec2 _reference{kReferenceWidth, kReferenceHeight};
+  std::optional<float> _match;
+};
+
+}  // namespace meridian

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/scene/math.h"
+
+namespace meridian {
+
+/// An upright box given by two corners; empty at first.
+struct Box {
+  static constexpr float kFar = 1e9f;
+
+  static Box From(const Rect& rect) {
+    return {{rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}};
+  }
+
+  static Box Everything() { return {{-kFar, -kFar}, {kFar, kFar}}; }
+
+  Rect ToRect() const { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+  bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
+
+  bool Contains(Vec2 point) const {
+    return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+  }
+
+  bool Overlaps(const Box& other) const {
+    return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+  }
+
+  Box Intersect(const Box& other) const {
+    return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+            {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+  }
+
+  void Include(Vec2 point) {
+    min = {std::min(min.x, point.x), std::min(min.y, point.y)};
+    max = {std::max(max.x, point.x), std::max(max.y, point.y)};
+  }
+
+  bool operator==(const Box&) const = default;
+
+  Vec2 min{kFar, kFar};
+  Vec2 max{-kFar, -kFar};
+};
+
+/// A map from one plane to another. Cameras are orthographic, so this is all that is left of an
+/// object's matrix once it is seen.
+struct Affine {
+  /// Looks at the matrix along z.
+  static Affine From(const Mat4& matrix);
+
+  Vec2 Apply(Vec2 point) const {
+    return {xAxis.x * point.x + yAxis.x * point.y + origin.x,
+            xAxis.y * point.x + yAxis.y * point.y + origin.y};
+  }
+
+  /// The upright box around the mapped one.
+  Box Apply(const Box& box) const;
+  /// Nothing when the plane is seen edge-on or scaled to zero.
+  std::optional<Affine> Invert() const;
+  /// Applies `inner` first.
+  Affine operator*(const Affine& inner) const;
+
+  Vec2 xAxis{1, 0};
+  Vec2 yAxis{0, 1};
+  Vec2 origin{0, 0};
+};
+
+}  // namespace meridian

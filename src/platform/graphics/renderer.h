@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/graphics/batcher.h"
+#include "platform/graphics/bitmap.h"
+
+namespace meridian {
+
+class Camera;
+class Device;
+class DrawList;
+class RenderTexture;
+class Window;
+
+/// Draws the world; a service. It touches OpenGL only when a picture is really wanted, and opens a
+/// context of its own if there is no window.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+
+  /// Where `Present` draws. The window must outlive the engine.
+  void SetWindow(Window& window) { _window = &window; }
+  bool IsPresenting() const { return _window != nullptr; }
+  /// Draws the screen into the window, unless nothing has changed. Answers whether it drew.
+  bool Present();
+
+  /// The screen as it is now.
+  Bitmap Capture();
+  /// Draws what the camera sees into its target.
+  void Render(const Camera& camera);
+  /// Premultiplied.
+  Bitmap ReadPixels(RenderTexture& texture);
+
+  /// The half of a frame that needs no graphics card. Answers the number of draw calls.
+  size_t BuildBatches(const DrawList& list);
+  /// The other half: draws the last batches and waits until they are done.
+  void DrawBatches(Color background, RenderTexture& target);
+
+ private:
+  Device& GetDevice();
+  /// Draws the cameras that have targets, then batches the screen. Answers its background.
+  Color PrepareScreen();
+
+  Batcher _batcher;
+  std::unique_ptr<Device> _device;
+  Window* _window = nullptr;
+  std::optional<uint64_t> _presentedChangeCount;
+};
+
+}  // namespace meridian

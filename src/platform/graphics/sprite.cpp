@@ -1,0 +1,134 @@
+#include "platform/graphics/sprite.h"
+
+#include <map>
+
+#include "foundation/json.h"
+#include "foundation/log.h"
+#include "platform/scene/engine.h"
+
+namespace meridian {
+namespace {
+
+/// Shares textures between the sprites that are cut from them.
+class SpriteLibrary {
+ public:
+  SpriteLibrary() {
+    const std::optional<std::string> text = Engine::Get().ReadAsset("sprites.json");
+    if (text) _index = Json::Parse(*text).Members();
+  }
+
+  Sprite FindBuiltIn(const std::string& name) {
+    if (const auto found = _sprites.find(name); found != _sprites.end()) return found->second;
+    if (!_index.Contains(name)) return {};
+    return _sprites[name] = Cut(name, _index.GetAsDictionary(name));
+  }
+
+  Sprite FindInSource(const std::string& name, const std::shared_ptr<const AssetSource>& source) {
+    std::erase_if(_downloaded, [](const auto& entry) { return entry.first.expired(); });
+    std::weak_ptr<Texture>& known = _downloaded[source][name];
+    if (const auto texture = known.lock()) return Sprite(texture);
+    for (const char* extension : {".png", ".jpg", ""}) {
+      std::optional<std::string> file = source->Read(name + extension);
+      if (!file) continue;
+      const auto texture = Texture::Decode(std::move(*file), name);
+      known = texture;
+      return Sprite(texture);
+    }
+    return {};
+  }
+
+  const JsonObject& GetIndex() const { return _index; }
+
+ private:
+  using TexturesByName = std::map<std::string, std::weak_ptr<Texture>>;
+
+  Sprite Cut(const std::string& name, const JsonObject& entry) {
+    const std::string file = entry.GetAsString("file");
+    std::shared_ptr<Texture>& texture = _textures[file];
+    if (!texture) texture = Texture::Decode(Engine::Get().ReadAsset(file).value_or(""), file);
+    const auto at = [&](const char* key, int index) {
+      return entry.GetAsArray<float>(key).at(index);
+    };
+    return {texture,
+            {at("rect", 0), at("rect", 1), at("rect", 2), at("rect", 3)},
+            entry.GetAsFloat("scale", 1),
+            {at("border", 0), at("border", 1), at("border", 2), at("border", 3)},
+            name};
+  }
+
+  JsonObject _index;
+  std::map<std::string, Sprite> _sprites;
+  std::map<std::string, std::shared_ptr<Texture>> _textures;
+  std::map<std::weak_ptr<const AssetSource>, TexturesByName, std::owner_less<>> _downloaded;
+};
+
+Rect Inset(const Rect& rect, const Insets& insets, Vec2 scale) {
+  return Rect::FromCorners(rect.Min() + Vec2{insets.left, insets.bottom} * scale,
+                           rect.Max() - Vec2{insets.right, insets.top} * scale);
+}
+
+}  // namespace
+
+Sprite::Sprite(std::shared_ptr<Texture> texture, float pixelsPerUnit)
+    : _texture(std::move(texture)) {
+  if (!_texture) return;
+  _size = Vec2(_texture->GetWidth(), _texture->GetHeight()) / pixelsPerUnit;
+  _name = _texture->GetName();
+}
+
+Sprite::Sprite(std::shared_ptr<Texture> texture, const Rect& pixels, float pixelsPerUnit,
+               const Insets& border, std::string name) {
+  if (!texture || pixels.IsEmpty()) return;
+  const Vec2 whole(texture->GetWidth(), texture->GetHeight());
+  _texture = std::move(texture);
+  _uv = {pixels.x / whole.x, 1 - pixels.Max().y / whole.y, pixels.width / whole.x,
+         pixels.height / whole.y};
+  _size = pixels.Size() / pixelsPerUnit;
+  _border = border;
+  _name = std::move(name);
+}
+
+Sprite Sprite::Find(std::string_view name, const std::shared_ptr<const AssetSource>& source) {
+  auto& library = Service<SpriteLibrary>();
+  const Sprite own = source ? library.FindInSource(std::string(name), source) : Sprite();
+  return own ? own : library.FindBuiltIn(std::string(name));
+}
+
+Sprite Sprite::Load(std::string_view name, const std::shared_ptr<const AssetSource>& source) {
+  Sprite sprite = Find(name, source);
+  if (!sprite) LogError("There is no picture \"{}\"", name);
+  return sprite;
+}
+
+std::vector<Sprite> Sprite::LoadAll(std::string_view folder) {
+  const std::string prefix = std::string(folder) + "/";
+  std::vector<Sprite> sprites;
+  for (const auto& [name, entry] : Service<SpriteLibrary>().GetIndex()) {
+    if (name.starts_with(prefix)) sprites.push_back(Find(name));
+  }
+  std::ranges::sort(sprites, {}, &Sprite::GetName);
+  return sprites;
+}
+
+Sprite Sprite::Decode(std::string file, std::string name) {
+  return Sprite(Texture::Decode(std::move(file), std::move(name)));
+}
+
+Rect Sprite::GetInnerUv() const { return *this ? Inset(_uv, _border, _uv.Size() / _size) : _uv; }
+
+Rect Sprite::GetInnerRect(const Rect& rect, float borderScale) const {
+  float scale = borderScale;
+  if (_border.Horizontal() > 0) scale = std::min(scale, rect.width / _border.Horizontal());
+  if (_border.Vertical() > 0) scale = std::min(scale, rect.height / _border.Vertical());
+  return Inset(rect, _border, {scale, scale});
+}
+
+Sprite FieldCodec<Sprite>::Read(const FieldValue& value) {
+  const std::string& name = value.Text();
+  if (name.empty() || name == "-") return {};
+  Sprite sprite = Sprite::Find(name, value.Source());
+  if (!sprite) value.Fail("unknown sprite \"" + name + "\"");
+  return sprite;
+}
+
+}  // namespace meridian

@@ -1,0 +1,126 @@
+#include "platform/graphics/texture.h"
+
+#include <algorithm>
+#include <future>
+
+#include "foundation/log.h"
+#include "platform/graphics/renderer.h"
+#include "platform/scene/engine.h"
+
+namespace meridian {
+namespace {
+
+std::optional<Bitmap> DecodePremultiplied(const std::shared_ptr<const std::string>& file) {
+  std::optional<Bitmap> bitmap = Bitmap::Decode(*file);
+  if (bitmap) bitmap->Premultiply();
+  return bitmap;
+}
+
+bool CheckSize(PixelSize size) {
+  if (Bitmap::IsValidSize(size)) return true;
+  LogError("A texture cannot be {} x {} pixels", size.width, size.height);
+  return false;
+}
+
+void LogUndecodable(const std::string& name) {
+  LogError("Cannot decode the picture \"{}\": it is damaged, too large, or no PNG or JPEG", name);
+}
+
+}  // namespace
+
+struct Texture::Decoding {
+  std::future<std::optional<Bitmap>> result;
+};
+
+std::shared_ptr<Texture> Texture::Decode(std::string file, std::string name) {
+  const std::optional<PixelSize> size = Bitmap::ReadSize(file);
+  if (!size) {
+    LogUndecodable(name);
+    return nullptr;
+  }
+  auto texture = std::make_shared<Texture>(*size, std::move(name));
+  texture->_source = Source::File;
+  texture->_file = std::make_shared<const std::string>(std::move(file));
+  texture->_dirtyEnd = size->height;
+  if (Service<Renderer>().IsPresenting()) texture->DecodeInBackground();
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::Create(Bitmap bitmap, std::string name) {
+  auto texture = std::make_shared<Texture>(PixelSize{}, std::move(name));
+  texture->SetPixels(std::move(bitmap));
+  return texture->_source == Source::Pixels ? texture : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::CreateCoverage(int width, int height) {
+  auto texture = std::make_shared<Texture>(PixelSize{width, height}, "coverage");
+  texture->_source = Source::Coverage;
+  texture->_pixels.resize(static_cast<size_t>(width) * height);
+  texture->_dirtyEnd = height;
+  return texture;
+}
+
+Texture::Texture(PixelSize size, std::string name) : _name(std::move(name)), _size(size) {}
+
+Texture::~Texture() = default;
+
+void Texture::SetWrap(TextureWrap wrap) {
+  if (std::exchange(_wrap, wrap) != wrap) Engine::MarkChanged();
+}
+
+void Texture::SetPixels(Bitmap bitmap) {
+  const PixelSize size{bitmap.width, bitmap.height};
+  if (!CheckSize(size)) return;
+  bitmap.pixels.resize(static_cast<size_t>(size.width) * size.height * Bitmap::kChannels);
+  bitmap.Premultiply();
+  _size = size;
+  _source = Source::Pixels;
+  _file = nullptr;
+  _pixels = std::move(bitmap.pixels);
+  _dirtyBegin = 0;
+  _dirtyEnd = size.height;
+  Engine::MarkChanged();
+}
+
+void Texture::WriteCoverage(int x, int y, int width, std::span<const uint8_t> coverage) {
+  const int height = static_cast<int>(coverage.size()) / width;
+  for (int row = 0; row < height; ++row) {
+    std::copy_n(coverage.begin() + row * width, width,
+                _pixels.begin() + (y + row) * _size.width + x);
+  }
+  _dirtyBegin = _dirtyBegin == _dirtyEnd ? y : std::min(_dirtyBegin, y);
+  _dirtyEnd = std::max(_dirtyEnd, y + height);
+}
+
+void Texture::DecodeInBackground() {
+  _decoding =
+      std::make_unique<Decoding>(std::async(std::launch::async, DecodePremultiplied, _file));
+}
+
+Bitmap Texture::ReadPixels() const {
+  if (_source == Source::File) return Bitmap::Decode(*_file).value_or(Bitmap{});
+  if (_source != Source::Pixels) return {};
+  Bitmap bitmap{_size.width, _size.height, _pixels};
+  bitmap.Unpremultiply();
+  return bitmap;
+}
+
+std::optional<Bitmap> Texture::TakeDecodedFile() {
+  std::optional<Bitmap> bitmap = _decoding ? _decoding->result.get() : DecodePremultiplied(_file);
+  _decoding = nullptr;
+  if (!bitmap) LogUndecodable(_name);
+  return bitmap;
+}
+
+std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height) {
+  if (!CheckSize({width, height})) return nullptr;
+  return std::make_shared<RenderTexture>(PixelSize{width, height}, "render texture");
+}
+
+Bitmap RenderTexture::ReadPixels() const {
+  Bitmap bitmap = Service<Renderer>().ReadPixels(const_cast<RenderTexture&>(*this));
+  bitmap.Unpremultiply();
+  return bitmap;
+}
+
+}  // namespace meridian

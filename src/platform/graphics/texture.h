@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/graphics/bitmap.h"
+
+namespace meridian {
+
+enum class TextureWrap { Clamp, Repeat };
+
+/// A picture that can be drawn; always held by `shared_ptr`. It is decoded and handed to the
+/// graphics card only when it is first drawn. Texture coordinates start at the bottom left.
+class Texture : public std::enable_shared_from_this<Texture> {
+ public:
+  /// From a PNG or JPEG file's bytes. Logs an error and gives null when they are no picture or an
+  /// absurdly large one.
+  static std::shared_ptr<Texture> Decode(std::string file, std::string name = {});
+  /// From pixels with straight alpha. Logs an error and gives null when their size is invalid.
+  static std::shared_ptr<Texture> Create(Bitmap bitmap, std::string name = {});
+  /// White, with one byte of opacity for each pixel, all clear at first.
+  static std::shared_ptr<Texture> CreateCoverage(int width, int height);
+
+  Texture(PixelSize size, std::string name);
+  virtual ~Texture();
+
+  const std::string& GetName() const { return _name; }
+  int GetWidth() const { return _size.width; }
+  int GetHeight() const { return _size.height; }
+  TextureWrap GetWrap() const { return _wrap; }
+  void SetWrap(TextureWrap wrap);
+
+  /// Replaces the picture, as for the next frame of a movie. The size may change.
+  void SetPixels(Bitmap bitmap);
+  /// Writes a block of a coverage texture; `x` and `y` count from the top left.
+  void WriteCoverage(int x, int y, int width, std::span<const uint8_t> coverage);
+  /// The picture with straight alpha; empty when it cannot be decoded.
+  virtual Bitmap ReadPixels() const;
+
+ private:
+  friend class TextureStore;
+
+  struct Decoding;
+  enum class Source { None, File, Pixels, Coverage };
+
+  /// Spares the first frame that shows the picture most of the wait.
+  void DecodeInBackground();
+  /// Premultiplied. Logs an error when the file is damaged.
+  std::optional<Bitmap> TakeDecodedFile();
+
+  std::string _name;
+  PixelSize _size;
+  TextureWrap _wrap = TextureWrap::Clamp;
+  Source _source = Source::None;
+  std::shared_ptr<const std::string> _file;
+  std::unique_ptr<Decoding> _decoding;
+  /// Premultiplied colours, or coverage.
+  std::vector<uint8_t> _pixels;
+  /// The rows that changed since the last upload.
+  int _dirtyBegin = 0;
+  int _dirtyEnd = 0;
+};
+
+/// A texture that a camera draws into.
+class RenderTexture : public Texture {
+ public:
+  /// Logs an error and gives null when the size is invalid.
+  static std::shared_ptr<RenderTexture> Create(int width, int height);
+
+  using Texture::Texture;
+
+  /// What was last drawn into it.
+  Bitmap ReadPixels() const override;
+};
+
+}  // namespace meridian

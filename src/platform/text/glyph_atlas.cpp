@@ -1,0 +1,59 @@
+#include "platform/text/glyph_atlas.h"
+
+#include <utility>
+
+namespace meridian {
+namespace {
+
+constexpr int kPageSize = 2048;
+/// Clear pixels around a glyph, so that filtering neither cuts its edge nor reaches a neighbour.
+constexpr int kMargin = 1;
+constexpr int kShelfStep = 8;
+
+}  // namespace
+
+const GlyphAtlas::Entry& GlyphAtlas::Find(const Font::Glyph& glyph, float size, float outline) {
+  const Key key{glyph.font, glyph.index, size, outline};
+  if (const auto found = _entries.find(key); found != _entries.end()) return found->second;
+  Entry entry = Add(glyph.font->Rasterize(glyph.index, size, outline));
+  return _entries.emplace(key, std::move(entry)).first->second;
+}
+
+GlyphAtlas::Entry GlyphAtlas::Add(const GlyphBitmap& bitmap) {
+  const int width = bitmap.width + 2 * kMargin;
+  const int height = bitmap.height + 2 * kMargin;
+  if (bitmap.coverage.empty() || width > kPageSize || height > kPageSize) return {};
+
+  Shelf& shelf = FindShelf(width, height);
+  const int left = std::exchange(shelf.used, shelf.used + width);
+  _page->WriteCoverage(left + kMargin, shelf.top + kMargin, bitmap.width, bitmap.coverage);
+
+  const auto toRect = [&](int x, int y, float scale) {
+    return Rect{x * scale, y * scale, width * scale, height * scale};
+  };
+  return {.texture = _page,
+          .uv = toRect(left, kPageSize - shelf.top - height, 1.0f / kPageSize),
+          .bounds = toRect(bitmap.left - kMargin, bitmap.top + kMargin - height, 1)};
+}
+
+GlyphAtlas::Shelf& GlyphAtlas::FindShelf(int width, int height) {
+  const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+  for (Shelf& shelf : _shelves) {
+    if (shelf.height == shelfHeight && shelf.used + width <= kPageSize) return shelf;
+  }
+  int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
+  if (!_page || top + shelfHeight > kPageSize) {
+    StartPage();
+    top = 0;
+  }
+  return _shelves.emplace_back(Shelf{.top = top, .height = shelfHeight});
+}
+
+// A full page is simply forgotten: the labels that still show its glyphs keep it alive.
+void GlyphAtlas::StartPage() {
+  _entries.clear();
+  _shelves.clear();
+  _page = Texture::CreateCoverage(kPageSize, kPageSize);
+}
+
+}  // namespace meridian
