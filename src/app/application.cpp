@@ -1,0 +1,68 @@
+#include "app/application.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "foundation/settings.h"
+#include "net/client_conf.h"
+
+namespace meridian {
+namespace {
+
+std::filesystem::path GetDefaultDataDir() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && *dataHome == '/') return std::filesystem::path(dataHome) / "meridian";
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) throw std::runtime_error("There is no home folder: give --data-dir.");
+  return std::filesystem::path(home) / ".local/share/meridian";
+}
+
+void CreateDataDir(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!error) return;
+  throw std::runtime_error("Cannot make the data folder " + folder.string() + ": " +
+                           error.message());
+}
+
+/// 0 for anything but a whole number.
+int ReadSide(std::string_view text) {
+  int side = 0;
+  const char* end = text.data() + text.size();
+  return std::from_chars(text.data(), end, side).ptr == end ? side : 0;
+}
+
+}  // namespace
+
+Application::Application(ApplicationOptions options) {
+  EngineConfig& config = options.engine;
+  if (config.dataDir.empty()) config.dataDir = GetDefaultDataDir();
+  CreateDataDir(config.dataDir);
+  if (!options.settingsFile.empty()) LoadSettings(options.settingsFile);
+  if (!options.serverListUrl.empty()) OverrideSetting(kServerListUrl.name, options.serverListUrl);
+
+  if (kServerListUrl.Get().empty()) {
+    _server = std::make_unique<server::LocalServer>(
+        server::ServerOptions{.contentFolder = Engine::BuildDir() / "content",
+                              .dataFolder = config.dataDir / "server",
+                              .testControls = options.testControls});
+    OverrideSetting(kServerListUrl.name, _server->GetServerListUrl());
+  }
+  _engine = std::make_unique<Engine>(std::move(config));
+}
+
+Application::~Application() {
+  _engine.reset();
+  ResetSettings();
+}
+
+std::optional<PixelSize> ParseScreenSize(std::string_view text) {
+  const size_t cross = text.find('x');
+  if (cross == text.npos) return std::nullopt;
+  const PixelSize size{ReadSide(text.substr(0, cross)), ReadSide(text.substr(cross + 1))};
+  if (!Bitmap::IsValidSize(size)) return std::nullopt;
+  return size;
+}
+
+}  // namespace meridian

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/graphics/bitmap.h"
+#include "platform/scene/engine.h"
+#include "server/local_server.h"
+
+namespace meridian {
+
+struct ApplicationOptions {
+  /// An empty data folder means the user's own, under the XDG data home.
+  EngineConfig engine;
+  /// Optional.
+  std::filesystem::path settingsFile;
+  /// Holds over the settings. When neither names a server list, the local server is started.
+  std::string serverListUrl;
+  bool testControls = false;
+};
+
+/// The wiring that the game and the journey driver share: settings, the local server and the
+/// engine. The game starts with `GetEngine().Launch()`.
+class Application {
+ public:
+  /// Throws std::runtime_error, with a sentence for the player, when something cannot start.
+  explicit Application(ApplicationOptions options);
+  ~Application();
+
+  Engine& GetEngine() { return *_engine; }
+  /// Null when the game talks to another server.
+  server::LocalServer* GetServer() { return _server.get(); }
+
+ private:
+  std::unique_ptr<server::LocalServer> _server;
+  std::unique_ptr<Engine> _engine;
+};
+
+/// Reads "750x1334"; nothing for another form or a size that cannot be drawn.
+std::optional<PixelSize> ParseScreenSize(std::string_view text);
+
+}  // namespace meridian

@@ -1,0 +1,285 @@
+#include <gmock/gmock.h>
+
+#include "platform/graphics/camera.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/draw_list.h"
+#include "platform/graphics/image.h"
+#include "platform/graphics/mask.h"
+#include "platform/graphics/renderer.h"
+#include "platform/graphics/screen_space.h"
+#include "platform/text/text.h"
+#include "tests/support/engine_test.h"
+
+namespace meridian {
+namespace {
+
+constexpr uint32_t kBlack = 0x000000ff;
+constexpr uint32_t kRed = 0xff0000ff;
+constexpr uint32_t kGreen = 0x00ff00ff;
+constexpr uint32_t kBlue = 0x0000ffff;
+
+MATCHER_P(IsAbout, expected, fmt::format("is about {:08x}", expected)) {
+  *result_listener << fmt::format("which is {:08x}", arg);
+  return std::ranges::all_of(std::array{0, 8, 16, 24}, [&](int shift) {
+    return std::abs(int(arg >> shift & 0xff) - int(expected >> shift & 0xff)) <= 2;
+  });
+}
+
+/// Squares of eight pixels, one for each colour, row by row.
+Bitmap MakeBlocks(int columns, std::vector<uint32_t> colors) {
+  constexpr int kSide = 8;
+  Bitmap bitmap{columns * kSide, static_cast<int>(colors.size()) / columns * kSide};
+  for (int i = 0; i < bitmap.width * bitmap.height; ++i) {
+    const uint32_t color = colors[i / bitmap.width / kSide * columns + i % bitmap.width / kSide];
+    for (const int shift : {24, 16, 8, 0}) bitmap.pixels.push_back(color >> shift & 0xff);
+  }
+  return bitmap;
+}
+
+/// Draws on a screen a fifth of the reference's size.
+class DrawingTest : public EngineTest {
+ protected:
+  DrawingTest() { engine->SetScreen({150, 268}); }
+
+  void Show(std::string_view xml) {
+    root = Build(xml);
+    Draw();
+  }
+
+  void Draw() {
+    Step();
+    screen = Service<Renderer>().Capture();
+  }
+
+  /// The pixel at a point given in units from the screen's centre.
+  uint32_t At(int x, int y) const {
+    return screen.GetPixel(screen.width / 2 + x / 5, screen.height / 2 - y / 5);
+  }
+
+  template <class T>
+  Ref<T> Get(std::string_view name) const {
+    return root->FindDescendant(name)->GetComponent<T>();
+  }
+
+  Ref<GameObject> root;
+  Bitmap screen;
+};
+
+TEST_F(DrawingTest, NestedMasksClipPixelsAndPresses) {
+  Show(R"(<Canvas><Mask size="200" y="100"><Object clip="true" size="400 100">
+            <Image color="#f00" size="700"/>
+          </Object></Mask></Canvas>)");
+  EXPECT_EQ(At(90, 140), kRed);
+  EXPECT_EQ(At(110, 100), kBlack);
+  EXPECT_EQ(At(0, 160), kBlack);
+  EXPECT_EQ(At(0, -100), kBlack);
+
+  const DrawItem item = GetDrawList().GetItems().at(0);
+  EXPECT_TRUE(item.Contains(LocalToScreen(*root, {90, 140})));
+  EXPECT_FALSE(item.Contains(LocalToScreen(*root, {110, 100})));
+}
+
+TEST_F(DrawingTest, ASpriteShapesAMask) {
+  Show(R"(<Canvas><Mask id="Mask" size="400"><Image color="#f00" size="700"/></Mask></Canvas>)");
+  Get<Mask>("Mask")->SetSprite(Sprite(Texture::Create(MakeBlocks(2, {kBlue, 0, 0, 0}))));
+  Draw();
+  EXPECT_EQ(At(-100, 100), kRed);
+  EXPECT_EQ(At(100, 100), kBlack);
+  EXPECT_EQ(At(-100, -100), kBlack);
+}
+
+TEST_F(DrawingTest, CamerasDrawByDepthAndSpritesByZ) {
+  Show(R"(<Object>
+    <Camera id="Front" depth="5"/>
+    <Camera depth="-1" layers="3" clear="true" background="#808080"/>
+    <Canvas camera="#Front"><Image color="#fff" size="100"/></Canvas>
+    <Canvas><Image color="#00f" size="200"/></Canvas>
+    <Image layer="3" color="#0f0" size="300" z="-1"/>
+    <Image layer="3" color="#f00" size="400" z="2"/>
+    <Image layer="4" color="#ff0" size="700" z="-9"/>
+  </Object>)");
+  EXPECT_THAT((std::array{At(0, 0), At(75, 0), At(125, 0), At(175, 0), At(300, 0)}),
+              testing::ElementsAre(0xffffffff, kBlue, kGreen, kRed, 0x808080ff));
+
+  Get<Camera>("Front")->SetDepth(-0.5f);
+  Draw();
+  EXPECT_EQ(At(0, 0), kBlue);
+
+  Get<Camera>("Front")->SetDepth(1);
+  Get<Camera>("Front")->SetEnabled(false);
+  Draw();
+  EXPECT_EQ(At(0, 0), kBlue);
+}
+
+TEST_F(DrawingTest, ANestedCanvasWithAnOrderLeavesItsPlaceAndClip) {
+  Show(R"(<Canvas>
+    <Mask size="50"><Canvas sortingOrder="1" size="200"><Image color="#0f0" fill="0"/></Canvas></Mask>
+    <Image color="#f00" size="400"/>
+  </Canvas>)");
+  EXPECT_EQ(At(80, 0), kGreen);
+  EXPECT_EQ(At(150, 0), kRed);
+}
+
+TEST_F(DrawingTest, MaterialsAndGroupsBlendAsTheySay) {
+  Show(R"(<Canvas>
+    <Image color="#800000" fill="0"/>
+    <Image color="#00ff0080" size="100" x="-300"/>
+    <Image color="#00ff0080" size="100" x="-150" material="Additive"/>
+    <Image color="#00ff00" size="100" material="Grey"/>
+    <Image id="Own" color="#00ff00" size="100" x="150" material="Grey"/>
+    <Object alpha="0.5"><Image alpha="0.5" color="#00ff00" size="100" x="300"/></Object>
+  </Canvas>)");
+  Get<Image>("Own")->GetMaterial()->SetFloat("_Grayscale", 0);
+  Draw();
+  EXPECT_THAT(At(-300, 0), IsAbout(0x408000ffu));
+  EXPECT_THAT(At(-150, 0), IsAbout(0x808000ffu));
+  EXPECT_THAT(At(0, 0), IsAbout(0x969696ffu));
+  EXPECT_THAT(At(150, 0), IsAbout(kGreen));
+  EXPECT_THAT(At(300, 0), IsAbout(0x604000ffu));
+}
+
+TEST_F(DrawingTest, ACameraRendersIntoATextureThatCanBeReadAndShown) {
+  Show(R"(<Object>
+    <Camera id="Eye" layers="1" orthographicSize="100" x="1000"/>
+    <Image layer="1" color="#f00" size="200 100" pos="1000 50"/>
+    <Canvas><Image color="#00f" fill="0"/><RawImage id="View" size="400"/></Canvas>
+  </Object>)");
+  const auto target = RenderTexture::Create(16, 16);
+  Get<Camera>("Eye")->SetTarget(target);
+  Get<Camera>("Eye")->Render();
+  const Bitmap pixels = Bitmap::Decode(target->ReadPixels().EncodePng(true)).value();
+  EXPECT_EQ(pixels.GetPixel(8, 2), kRed);
+  EXPECT_EQ(pixels.GetPixel(8, 13), 0u);
+
+  Get<RawImage>("View")->SetTexture(target);
+  Draw();
+  EXPECT_EQ(At(0, 100), kRed);
+  EXPECT_EQ(At(0, -100), kBlue);
+}
+
+TEST_F(DrawingTest, ImagesSliceTileFitAndFill) {
+  Show(R"(<Canvas><Image id="Image" size="600 300"/></Canvas>)");
+  const Ref<Image> image = Get<Image>("Image");
+  const auto texture = Texture::Decode(MakeBlocks(3, {kRed, kGreen, kBlue}).EncodePng());
+  image->SetSprite({texture, {0, 0, 24, 8}, 0.16f, {50, 0, 50, 0}});
+
+  struct Case {
+    ImageType type;
+    ImageFit fit;
+    FillMethod method;
+    std::map<std::pair<int, int>, uint32_t> pixels;
+  };
+  using enum ImageType;
+  const Case cases[] = {
+      {Simple, {}, {}, {{{-150, 0}, kRed}, {{150, 0}, kBlue}}},
+      {Sliced, {}, {}, {{{-280, 0}, kRed}, {{-150, 0}, kGreen}, {{280, 0}, kBlue}}},
+      {Tiled, {}, {}, {{{-175, 0}, kBlue}, {{-125, 0}, kRed}}},
+      {Simple, ImageFit::Contain, {}, {{{0, 80}, kGreen}, {{0, 120}, kBlack}}},
+      {Simple, ImageFit::Cover, {}, {{{120, 0}, kGreen}, {{280, 0}, kBlue}, {{320, 0}, kBlack}}},
+      {Filled, {}, FillMethod::Right, {{{130, 0}, kBlack}, {{170, 0}, kGreen}}},
+      {Filled, {}, FillMethod::Radial, {{{200, 50}, kBlue}, {{200, -50}, kBlack}}},
+  };
+  image->SetFillAmount(0.25f);
+  for (const Case& each : cases) {
+    image->SetType(each.type);
+    image->SetFit(each.fit);
+    image->SetFillMethod(each.method);
+    Draw();
+    for (const auto& [point, color] : each.pixels) {
+      EXPECT_THAT(At(point.first, point.second), IsAbout(color)) << "case " << &each - cases;
+    }
+  }
+}
+
+TEST_F(DrawingTest, ClearPixelsLeaveNoDarkFringe) {
+  Show(R"(<Canvas><Image color="#f00" fill="0"/><RawImage id="Edge" size="600"/></Canvas>)");
+  const auto texture = Texture::Create(MakeBlocks(2, {kRed, 0}));
+  Get<RawImage>("Edge")->SetTexture(texture);
+  Draw();
+  EXPECT_THAT(At(0, 0), IsAbout(kRed));
+
+  texture->SetPixels(MakeBlocks(1, {kGreen}));
+  Draw();
+  EXPECT_EQ(At(0, 0), kGreen);
+}
+
+TEST_F(DrawingTest, TextIsDrawnInTheColoursOfItsTagsAndOutline) {
+  Show(R"(<Canvas><Text id="Label" size="700 400" fontSize="300" color="#f00" outlineColor="#00f"
+            outlineWidth="30" text="■&lt;color=#0f0>■"/></Canvas>)");
+  EXPECT_EQ(At(-150, 0), kRed);
+  EXPECT_EQ(At(150, 0), kGreen);
+  EXPECT_EQ(At(150, 140), kBlue);
+
+  Get<Text>("Label")->SetVisibleCharacters(1);
+  Draw();
+  EXPECT_EQ(At(-150, 0), kRed);
+  EXPECT_EQ(At(150, 0), kBlack);
+}
+
+TEST_F(DrawingTest, BatchesMergeOnlyWhereNothingLiesBetween) {
+  root = Build(R"(<Canvas>
+    <Image color="#f00" size="100" x="-200"/><Text text="■" size="100" x="-200" fontSize="90"/>
+    <Image color="#f00" size="100" x="200"/><Text text="■" size="100" x="200" fontSize="90"/>
+    <Image id="Cover" color="#0f0" size="100"/>
+  </Canvas>)");
+  EXPECT_EQ(Service<Renderer>().BuildBatches(GetDrawList()), 2u);
+
+  root->Find("Cover")->SetAnchoredPosition({200, 0});
+  EXPECT_EQ(Service<Renderer>().BuildBatches(GetDrawList()), 3u);
+  Draw();
+  EXPECT_EQ(At(200, 0), kGreen);
+}
+
+TEST_F(DrawingTest, AMeshEffectChangesTheVertices) {
+  struct Greening : MeshEffect {
+    void ModifyMesh(Mesh& mesh) const override {
+      for (Vertex& vertex : mesh.GetVertices()) vertex.color = {0, 1, 0, 1};
+    }
+  };
+  Show(R"(<Canvas><Image id="Image" color="#f00" size="100"/></Canvas>)");
+  root->Find("Image")->AddComponent<Greening>();
+  Draw();
+  EXPECT_EQ(At(0, 0), kGreen);
+}
+
+TEST_F(DrawingTest, TheCanvasGrowsSoThatTheReferenceFits) {
+  root = Build("<Canvas><CanvasScaler/></Canvas>");
+  engine->SetScreen({375, 812});
+  EXPECT_EQ(root->GetSize(), Vec2(750, 1624));
+  engine->SetScreen({1000, 667});
+  EXPECT_EQ(root->GetSize(), Vec2(2000, 1334));
+
+  root->GetComponent<CanvasScaler>()->SetMatchWidthOrHeight(0);
+  EXPECT_NEAR(root->GetSize().x, 750, 0.01);
+  EXPECT_NEAR(GetScreenRect(*root).width, 1000, 0.01);
+
+  const uint64_t changes = Engine::GetChangeCount();
+  Step(3);
+  EXPECT_EQ(Engine::GetChangeCount(), changes);
+}
+
+TEST_F(DrawingTest, BadPicturesGiveOnlyAnError) {
+  const std::string good = MakeBlocks(1, {kRed}).EncodePng();
+  std::string huge = good;
+  huge.replace(16, 8, "\x7f\xff\xff\xff\x7f\xff\xff\xff");
+  ExpectError("Cannot decode the picture");
+  for (const std::string& file : {std::string(), std::string("\xff\xd8\xff\xe0 no picture"), huge,
+                                  good.substr(0, good.size() / 2)}) {
+    EXPECT_FALSE(Sprite::Decode(file));
+  }
+  ExpectError("cannot be 0 x 0");
+  EXPECT_FALSE(Texture::Create({}));
+  EXPECT_FALSE(RenderTexture::Create(0, 0));
+
+  // Damage behind a sound header shows only when the picture is drawn.
+  std::string damaged = good;
+  damaged.replace(damaged.find("IDAT") + 4, 8, 8, '!');
+  Show(R"(<Canvas><Image id="Image" color="#f00" size="100"/></Canvas>)");
+  Get<Image>("Image")->SetSprite(Sprite::Decode(damaged, "damaged"));
+  ExpectError("\"damaged\"");
+  Draw();
+  EXPECT_EQ(At(0, 0), kBlack);
+}
+
+}  // namespace
+}  // namespace meridian

@@ -1,0 +1,109 @@
+#include "platform/text/text.h"
+
+#include <gmock/gmock.h>
+
+#include "foundation/unicode.h"
+#include "platform/graphics/draw_list.h"
+#include "tests/support/engine_test.h"
+
+namespace meridian {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string ToString(std::span<const StyledCharacter> characters) {
+  std::string text;
+  for (const StyledCharacter& character : characters) AppendUtf8(text, character.code);
+  return text;
+}
+
+using TextTest = EngineTest;
+
+TEST_F(TextTest, MarkupTakesOnlyWhatIsATag) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"<b>a</b><i>b</i>", "ab"},
+      {"<color=\"#f00\">a<size=40>b", "ab"},
+      {"a</color>", "a"},
+      {"1 < 2 > 0", "1 < 2 > 0"},
+      {"<color=#f00", "<color=#f00"},
+      {"<size=-3><u>", "<size=-3><u>"},
+      {"a\xff", "a\uFFFD"},
+  };
+  for (const auto& [source, shown] : cases) EXPECT_EQ(ToString(ParseMarkup(source)), shown);
+
+  const StyledText text = ParseMarkup("<color=red>a<color='#00f'><b>b</color>c</b></color>d");
+  EXPECT_EQ(text[1].style.color, (Color{0, 0, 1, 1}));
+  EXPECT_EQ(text[2].style.color, (Color{1, 0, 0, 1}));
+  EXPECT_TRUE(text[2].style.bold);
+  EXPECT_FALSE(text[3].style.color);
+}
+
+TEST_F(TextTest, LinesBreakWhereTheLanguageAllows) {
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"一二三四五六", {"一二三四", "五六"}},
+      {"一二三四。五", {"一二三", "四。五"}},
+      {"一二三「四五", {"一二三", "「四五"}},
+      {"clock tower", {"clock ", "tower"}},
+      {"00000000000", {"0000000", "0000"}},
+      {"一\n\n二\n", {"一\n", "\n", "二\n", ""}},
+      {"", {""}},
+  };
+  for (const auto& [source, expected] : cases) {
+    const StyledText text = ParsePlainText(source);
+    std::vector<std::string> lines;
+    for (const auto& line : TextLayout::Create(text, {.size = 10, .wrapWidth = 40}).lines) {
+      lines.push_back(ToString(std::span(text).subspan(line.begin, line.end - line.begin)));
+    }
+    EXPECT_EQ(lines, expected);
+  }
+}
+
+TEST_F(TextTest, ALabelMeasuresAndShrinks) {
+  const auto label =
+      Build(R"(<Text size="120 50" fontSize="40" text="一二三四"/>)")->GetComponent<Text>();
+  EXPECT_FLOAT_EQ(label->GetPreferredWidth(), 160);
+  EXPECT_FLOAT_EQ(label->GetPreferredHeight(160), 50);
+  EXPECT_FLOAT_EQ(label->GetPreferredHeight(), 100);
+  EXPECT_TRUE(label->IsOverflowing());
+
+  label->SetMinFontSize(32);
+  EXPECT_TRUE(label->IsOverflowing());
+  label->SetMinFontSize(20);
+  EXPECT_FALSE(label->IsOverflowing());
+  EXPECT_EQ(label->GetLineCount(), 1);
+}
+
+TEST_F(TextTest, CaretsAndPointsAgree) {
+  const auto label = Build(R"(<Text size="100" fontSize="40" align="Left" valign="Top"
+                               richText="false" text="一二三\n"/>)")
+                         ->GetComponent<Text>();
+  EXPECT_EQ(label->GetCaretRect(3), (Rect{-10, 0, 0, 50}));
+  EXPECT_EQ(label->GetCaretRect(6), (Rect{-50, -50, 0, 50}));
+  for (const size_t offset : {0, 3, 6, 9, 10}) {
+    EXPECT_EQ(label->GetOffsetAt(label->GetCaretRect(offset).Center()), offset);
+  }
+  EXPECT_EQ(label->GetOffsetAt({500, -25}), 9u);
+}
+
+TEST_F(TextTest, FaultsAreFoundWithoutDrawing) {
+  Service<TextLocalizer>().find = [](const std::string& key) {
+    return key == "GOOD" ? std::optional<std::string>("好") : std::nullopt;
+  };
+  Build(R"(<Canvas id="C">
+    <Text size="300 40" key="GOOD"/>
+    <Text id="Unknown" size="300 40" key="BAD"/>
+    <Text id="Raw" size="300 40" text="TITLE_START"/>
+    <Text id="Long" size="60 40" text="一二三"/>
+    <Text size="60 40" text="一二三" alpha="0"/>
+    <Text id="Odd" size="300 40" text="🕰"/>
+    <Image id="Empty" size="40"/>
+  </Canvas>)");
+  EXPECT_THAT(GetDrawList().FindFaults(),
+              ElementsAre(HasSubstr("C/Unknown shows the key"), HasSubstr("C/Raw shows the key"),
+                          HasSubstr("C/Long overflows"), HasSubstr("C/Odd has no glyph"),
+                          HasSubstr("C/Empty has no picture")));
+}
+
+}  // namespace
+}  // namespace meridian
