@@ -78,10 +78,10 @@ struct PackageSEBuildin : PackageDataRequest {
 };
 
 struct PackageTextureLoginstamp : detail::Package<"PackageTextureLoginstamp"> {
-  Task<std::shared_ptr<Sprite>> RequestLoadPanelImageAsync(const std::string& stampCode) const;
+  Task<Sprite> RequestLoadPanelImageAsync(const std::string& stampCode) const;
   /// The character's own picture stands in for an empty `standPicCode`.
-  Task<std::shared_ptr<Sprite>> RequestLoadPanelStandPictureAsync(
-      const std::string& standPicCode, const std::string& charaCode) const;
+  Task<Sprite> RequestLoadPanelStandPictureAsync(const std::string& standPicCode,
+                                                 const std::string& charaCode) const;
 };
 
 struct PackageVoiceCommon : detail::Package<"PackageVoiceCommon"> {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/graphics/sprite.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/template.h"
 #include "resources/binders.h"
@@ -14,8 +15,6 @@ namespace meridian {
 
 class Image;
 class JsonObject;
-class Sprite;
-class Texture;
 
 /// Asks for one downloadable package and then reads its files (docs/resources.md). The kinds are
 /// in package_catalogue.h.
@@ -45,10 +44,11 @@ class PackageDataRequest {
   const std::shared_ptr<BaseBinder>& GetBinder() const;
   void SetBinder(std::shared_ptr<BaseBinder> binder);
 
-  /// Null, with a logged warning, when the picture is missing.
+  /// A missing picture is a logged error. To try one that may be absent, use `LoadString` and
+  /// `Sprite::Decode`.
   Task<std::shared_ptr<Texture>> LoadTexture(std::string path) const;
   /// The whole picture, one canvas unit to a pixel.
-  Task<std::shared_ptr<Sprite>> LoadSprite(std::string path) const;
+  Task<Sprite> LoadSprite(std::string path) const;
   /// Sets the image's sprite, unless the image is gone by then.
   Routine LoadSprite(Ref<Image> image, std::string path) const;
   /// The file's bytes, be they text or not.

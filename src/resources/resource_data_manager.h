@@ -48,7 +48,6 @@ class ResourceDataManager {
   /// Gives pooled binders to their requests, and answers the other requests.
   Requests UseCache(Requests requests) const;
   Task<bool> InstallPackage(PackageDataRequest request, DownloadStatus* status);
-  static Task<bool> BindPackage(PackageDataRequest request, Partition partition);
 
   std::map<std::string, Manifest> _manifests;
   std::map<std::string, std::shared_ptr<BaseBinder>> _binderCachePool;

@@ -9,43 +9,61 @@
 namespace meridian {
 namespace {
 
+constexpr const char* kIndexFile = "sprites.json";
+
 /// Shares textures between the sprites that are cut from them.
 class SpriteLibrary {
  public:
   SpriteLibrary() {
-    const std::optional<std::string> text = Engine::Get().ReadAsset("sprites.json");
+    const std::optional<std::string> text = Engine::Get().ReadAsset(kIndexFile);
     if (text) _index = Json::Parse(*text).Members();
   }
 
   Sprite FindBuiltIn(const std::string& name) {
     if (const auto found = _sprites.find(name); found != _sprites.end()) return found->second;
     if (!_index.Contains(name)) return {};
-    return _sprites[name] = Cut(name, _index.GetAsDictionary(name));
+    return _sprites[name] = CutBuiltIn(name, _index.GetAsDictionary(name));
   }
 
   Sprite FindInSource(const std::string& name, const std::shared_ptr<const AssetSource>& source) {
     std::erase_if(_downloaded, [](const auto& entry) { return entry.first.expired(); });
-    std::weak_ptr<Texture>& known = _downloaded[source][name];
-    if (const auto texture = known.lock()) return Sprite(texture);
-    for (const char* extension : {".png", ".jpg", ""}) {
-      std::optional<std::string> file = source->Read(name + extension);
-      if (!file) continue;
-      const auto texture = Texture::Decode(std::move(*file), name);
-      known = texture;
-      return Sprite(texture);
+    const auto [place, isNew] = _downloaded.try_emplace(source);
+    Downloaded& bundle = place->second;
+    if (isNew) {
+      bundle.index =
+          Json::TryParseObject(source->Read(kIndexFile).value_or("{}")).GetOrElse(JsonObject());
     }
-    return {};
+    std::shared_ptr<Texture> texture = bundle.textures[name].lock();
+    if (!texture) bundle.textures[name] = texture = ReadTexture(name, *source);
+    if (!bundle.index.Contains(name)) return Sprite(texture);
+    return Cut(texture, name, bundle.index.GetAsDictionary(name));
   }
 
   const JsonObject& GetIndex() const { return _index; }
 
  private:
-  using TexturesByName = std::map<std::string, std::weak_ptr<Texture>>;
+  struct Downloaded {
+    JsonObject index;
+    std::map<std::string, std::weak_ptr<Texture>> textures;
+  };
 
-  Sprite Cut(const std::string& name, const JsonObject& entry) {
+  static std::shared_ptr<Texture> ReadTexture(const std::string& name, const AssetSource& source) {
+    for (const char* extension : {".png", ".jpg", ""}) {
+      std::optional<std::string> file = source.Read(name + extension);
+      if (file) return Texture::Decode(std::move(*file), name);
+    }
+    return nullptr;
+  }
+
+  Sprite CutBuiltIn(const std::string& name, const JsonObject& entry) {
     const std::string file = entry.GetAsString("file");
     std::shared_ptr<Texture>& texture = _textures[file];
     if (!texture) texture = Texture::Decode(Engine::Get().ReadAsset(file).value_or(""), file);
+    return Cut(texture, name, entry);
+  }
+
+  static Sprite Cut(const std::shared_ptr<Texture>& texture, const std::string& name,
+                    const JsonObject& entry) {
     const auto at = [&](const char* key, int index) {
       return entry.GetAsArray<float>(key).at(index);
     };
@@ -59,7 +77,7 @@ class SpriteLibrary {
   JsonObject _index;
   std::map<std::string, Sprite> _sprites;
   std::map<std::string, std::shared_ptr<Texture>> _textures;
-  std::map<std::weak_ptr<const AssetSource>, TexturesByName, std::owner_less<>> _downloaded;
+  std::map<std::weak_ptr<const AssetSource>, Downloaded, std::owner_less<>> _downloaded;
 };
 
 Rect Inset(const Rect& rect, const Insets& insets, Vec2 scale) {
