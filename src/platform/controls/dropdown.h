@@ -36,7 +36,7 @@ class Dropdown : public Selectable, public IPointerClickHandler {
 
  private:
   void Open();
-  void AddItems(GameObject& list);
+  void AddItems(GameObject& pattern);
   void Close();
 
   Ref<Text> _caption;

@@ -27,6 +27,10 @@ class LayoutElement : public Component {
  public:
   static void Describe(Schema<LayoutElement>& schema);
 
+  /// Limits on a size that content or a layout decides.
+  Vec2 MinSize{};
+  Vec2 MaxSize{std::numeric_limits<float>::max()};
+
   float GetGrow() const { return _grow; }
   void SetGrow(float grow);
   bool IsIgnored() const { return _ignored; }
@@ -36,8 +40,10 @@ class LayoutElement : public Component {
   bool IsAutomatic(int axis);
   bool IsStretched(int axis) const;
   bool IsText() const;
-  /// Whether a text or a layout gives it a preferred size.
-  bool HasContent() const;
+  /// An image with no size at all whose sprite cannot stretch: it takes the sprite's size.
+  bool IsPicture();
+  /// Whether a text, a picture or a layout gives it a preferred size.
+  bool HasContent();
   /// The size it was given, or else the one it prefers.
   float MeasureWidth();
   float MeasureHeight(float width);
@@ -60,8 +66,6 @@ class LayoutElement : public Component {
 
   Vec2 _given{};
   Vec2 _drivenDelta{};
-  Vec2 _min{};
-  Vec2 _max{std::numeric_limits<float>::max()};
   float _grow = 0;
   bool _ignored = false;
   Measured _measured;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "platform/input/pointer_handlers.h"
@@ -28,8 +27,8 @@ class ScrollView : public Component, public IDragHandler, public IWheelHandler {
 
   Ref<GameObject> GetContent() const;
   Ref<GameObject> GetViewport() const { return GetContent()->GetParent(); }
-  Ref<Scrollbar> GetHorizontalScrollbar() const { return _scrollbars[0]; }
-  Ref<Scrollbar> GetVerticalScrollbar() const { return _scrollbars[1]; }
+  Ref<Scrollbar> GetHorizontalScrollbar() const { return _horizontalScrollbar; }
+  Ref<Scrollbar> GetVerticalScrollbar() const { return _verticalScrollbar; }
 
   /// (0, 1) shows the content's top left corner, (1, 0) its bottom right one. Content that fits is
   /// always at (0, 1). The setters settle pending layouts first and stop the movement.
@@ -72,7 +71,11 @@ class ScrollView : public Component, public IDragHandler, public IWheelHandler {
   };
 
   bool Scrolls(int axis) const { return axis == 0 ? Horizontal : Vertical; }
+  const Ref<Scrollbar>& GetScrollbar(int axis) const {
+    return axis == 0 ? _horizontalScrollbar : _verticalScrollbar;
+  }
   Limits GetLimits(int axis) const;
+  float Confine(int axis, float position) const;
   float GetPosition(int axis) const;
   void SetPosition(int axis, float position);
   void ScrollBy(int axis, float distance);
@@ -83,11 +86,13 @@ class ScrollView : public Component, public IDragHandler, public IWheelHandler {
   void ShowScrollbar(int axis);
 
   Ref<GameObject> _content;
-  std::array<Ref<Scrollbar>, 2> _scrollbars;
+  Ref<Scrollbar> _horizontalScrollbar;
+  Ref<Scrollbar> _verticalScrollbar;
   std::optional<Drag> _drag;
   Vec2 _lastPosition{};
   Vec2 _lastContentSize{-1, -1};
   Vec2 _lastViewSize{};
+  bool _verticalIsGiven = false;
   bool _showingScrollbars = false;
 };
 

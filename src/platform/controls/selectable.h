@@ -1,17 +1,16 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/graphics/sprite.h"
 #include "platform/input/pointer_handlers.h"
 #include "platform/scene/component.h"
 
 namespace meridian {
 
 class Image;
-class Sprite;
 
 /// Plays the `sound` of a control that is clicked. The sound service sets it on its `Service`.
 struct ControlSounds {
@@ -37,7 +36,7 @@ class Selectable : public Component, public IPointerPressHandler {
   bool CanInteract() const;
   bool IsPressed() const { return _pressed; }
 
-  const Colors& GetColors() const { return _colors; }
+  Colors GetColors() const { return {_normalColor, _pressedColor, _disabledColor}; }
   void SetColors(const Colors& colors);
   /// The image whose sprite shows the state: by default the one on the control's object.
   Ref<Image> GetImage() const;
@@ -57,18 +56,18 @@ class Selectable : public Component, public IPointerPressHandler {
   void PlaySound() const;
 
  private:
-  using SpritePtr = std::shared_ptr<const Sprite>;
-
   void ShowState();
-  void ShowSprite(const SpritePtr& sprite);
+  void ShowSprite(const Sprite& sprite);
   void ShowPressScale();
 
   Ref<Image> _image;
-  Colors _colors;
-  SpritePtr _pressedSprite;
-  SpritePtr _disabledSprite;
+  Color _normalColor = Colors().normal;
+  Color _pressedColor = Colors().pressed;
+  Color _disabledColor = Colors().disabled;
+  Sprite _pressedSprite;
+  Sprite _disabledSprite;
   /// The image's own sprite, while one of the two above stands in for it.
-  SpritePtr _restSprite;
+  Sprite _restSprite;
   float _pressScale = 1;
   std::optional<Vec3> _restScale;
   bool _interactable = true;

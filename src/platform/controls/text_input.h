@@ -23,7 +23,7 @@ class TextInput : public Selectable, public IDragHandler, public IKeyboardHandle
   void SetTextWithoutNotify(const std::string& text);
 
   /// In UTF-16 units; 0 for no limit.
-  int GetCharacterLimit() const { return _rules.characterLimit; }
+  int GetCharacterLimit() const { return _characterLimit; }
   void SetCharacterLimit(int limit);
   bool IsReadOnly() const { return _readOnly; }
   void SetReadOnly(bool readOnly) { _readOnly = readOnly; }
@@ -48,6 +48,8 @@ class TextInput : public Selectable, public IDragHandler, public IKeyboardHandle
   void OnDisable() override;
 
  private:
+  TextEditor::Rules GetRules() const { return {_characterLimit, _multiLine, _digitsOnly}; }
+  void ClipLabel();
   void Edit(const KeyInput& key);
   void Navigate(const KeyInput& key);
   void MoveByLine(float lines, bool select);
@@ -60,19 +62,22 @@ class TextInput : public Selectable, public IDragHandler, public IKeyboardHandle
   void Show();
   void ShowCaret();
   void ShowSelection();
-  Ref<GameObject> AddMark(const std::string& name, float alpha);
+  Ref<GameObject> AddMark(const Rect& rect, float alpha);
 
   Ref<Text> _label;
   Ref<GameObject> _placeholder;
   Ref<GameObject> _caret;
-  std::vector<Ref<GameObject>> _selection;
+  /// The caret and the selection; they exist only while the field has the focus.
+  std::vector<Ref<GameObject>> _marks;
   TextEditor _editor;
-  TextEditor::Rules _rules;
   std::string _initialText;
   std::string _composition;
   /// How far the label has slid from its place.
   Vec2 _slide{};
   double _blinkStart = 0;
+  int _characterLimit = 0;
+  bool _multiLine = false;
+  bool _digitsOnly = false;
   bool _password = false;
   bool _readOnly = false;
 };

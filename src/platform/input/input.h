@@ -83,7 +83,10 @@ class Input : public Tracked {
 
  private:
   void BeginFrame();
-  void Record(const PointerInput& pointer);
+  void Handle(const PointerInput& pointer);
+  void Handle(const WheelInput& wheel);
+  void Handle(const KeyInput& key);
+  void Handle(const TypedInput& typed);
 
   std::deque<InputEvent> _queue;
   Vec2 _position{};

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/scene/game_object.h"
+#include <algorithm>
+
+#include "platform/scene/component.h"
 
 // A component takes pointer events by deriving from these. An event goes to the graphic under the
 // pointer, or else to its nearest ancestor with an enabled handler of that kind.
@@ -64,14 +66,21 @@ class IWheelHandler {
   ~IWheelHandler() = default;
 };
 
-/// `object` or its nearest ancestor with an active and enabled `Handler`, one of the four above.
+/// Whether `object` itself has an active and enabled `Handler`, one of the four above.
 template <class Handler>
-Ref<GameObject> FindHandlerObject(Ref<GameObject> object);
+bool HasHandler(const GameObject& object) {
+  return std::ranges::any_of(object.Components(), [](const auto& component) {
+    return component->IsActiveAndEnabled() && dynamic_cast<const Handler*>(component.get());
+  });
+}
+
+/// `hit` or its nearest ancestor that handles presses or clicks.
+Ref<GameObject> FindPressTarget(Ref<GameObject> hit);
 
 /// The object of the foremost graphic that takes a press at this screen point.
 Ref<GameObject> HitTest(Vec2 screenPoint);
 
-/// Gives `object` an invisible graphic if it has none, so that its rectangle takes presses.
+/// Makes the rectangle of `object` take presses, with an invisible graphic if it has none.
 void EnsureHitArea(GameObject& object);
 
 }  // namespace meridian
