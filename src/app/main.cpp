@@ -1,0 +1,70 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/application.h"
+#include "platform/graphics/window.h"
+#include "platform/graphics/window_loop.h"
+#include "platform/media/audio_mixer.h"
+#include "platform/text/font.h"
+
+namespace meridian {
+namespace {
+
+constexpr const char* kTitle = "Meridian";
+
+struct CommandLine {
+  ApplicationOptions application;
+  std::string size;
+  std::optional<int> frames;
+};
+
+void Describe(CLI::App& parser, CommandLine& options) {
+  const auto checkSize = [](const std::string& text) {
+    return ParseScreenSize(text) ? "" : "expected a size such as 750x1334";
+  };
+  parser.set_version_flag("--version", std::string(kTitle) + " " MERIDIAN_VERSION);
+  parser
+      .add_option("--server-list", options.application.serverListUrl,
+                  "Play on the server with this server list, not on the local one")
+      ->type_name("URL");
+  parser
+      .add_option("--data-dir", options.application.engine.dataDir,
+                  "Keep saves and downloads here (default: ~/.local/share/meridian)")
+      ->type_name("DIR");
+  parser.add_option("--size", options.size, "The window's size and shape, in pixels")
+      ->type_name("WxH")
+      ->check(checkSize);
+  parser
+      .add_option("--settings", options.application.settingsFile,
+                  "A JSON object of settings that replace the built-in ones")
+      ->type_name("FILE");
+  parser.add_option("--frames", options.frames, "Quit after this many frames")->type_name("N");
+}
+
+void Play(const CommandLine& options) {
+  // Without its fonts the game would only log, frame after frame; this says so once and exits.
+  Font::Get(FontFamily::Serif, false);
+  Window window(kTitle, ParseScreenSize(options.size));
+  Application application(options.application);
+  WindowLoop loop(window);
+  Service<AudioMixer>().OpenDevice();
+  application.GetEngine().Launch();
+  loop.Run(options.frames);
+}
+
+}  // namespace
+}  // namespace meridian
+
+int main(int argc, char** argv) {
+  CLI::App parser("Meridian: a romance among the twelve keepers of the hours.", "meridian");
+  meridian::CommandLine options;
+  meridian::Describe(parser, options);
+  CLI11_PARSE(parser, argc, argv);
+  try {
+    meridian::Play(options);
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}
