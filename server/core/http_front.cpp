@@ -73,6 +73,8 @@ class Responder {
     auto provide = [body, drops, breakAt, buffer = std::string(), &world = _world,
                     &isStopping = _isStopping](size_t offset, size_t length,
                                                httplib::DataSink& sink) mutable {
+      // A request's range may reach past the end.
+      if (offset >= body.size) return false;
       if (offset == breakAt) {
         if (drops) return false;
         world.holds.Wait([&] { return !isStopping && sink.is_writable(); });

@@ -117,10 +117,11 @@ Json StartGame(Call& call) {
                     {"local_notice_list", GetLoginReminders()}};
 }
 
-/// Grants the operator's apology gifts, the present codes of "compensations.json", each only once.
+/// Grants the operator's apology gifts, the present codes of "data/compensations.json", each only
+/// once.
 Json Compensate(Call& call) {
   JsonArray granted;
-  for (const Json& code : call.ReadContent("compensations.json").Elements()) {
+  for (const Json& code : call.ReadContent("data/compensations.json").Elements()) {
     JsonArray& received = call.player.List("compensations");
     if (std::ranges::count(received, code) > 0) continue;
     Grant(call, code.AsString().GetOrElse(""));

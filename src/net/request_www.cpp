@@ -1,5 +1,6 @@
 #include "net/request_www.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "foundation/log.h"

@@ -25,6 +25,10 @@ void* CreateMulti() {
   return multi;
 }
 
+bool IsLoopback(std::string_view url) {
+  return url.starts_with("http://127.0.0.1:") || url.starts_with("https://127.0.0.1:");
+}
+
 /// One job while libcurl works on it.
 class Exchange {
  public:
@@ -84,7 +88,7 @@ class Exchange {
   void SetRequest(const HttpRequest& request) {
     curl_easy_setopt(_easy, CURLOPT_URL, request.url.c_str());
     // The system's proxy could not reach a server on this machine.
-    if (request.url.starts_with("http://127.0.0.1:")) curl_easy_setopt(_easy, CURLOPT_PROXY, "");
+    if (IsLoopback(request.url)) curl_easy_setopt(_easy, CURLOPT_PROXY, "");
     if (request.body) {
       curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body->size()));
       curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, request.body->data());

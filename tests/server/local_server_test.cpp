@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include "net/client_conf.h"
+#include "net/request.h"
+#include "platform/io/http.h"
+#include "server/core/clock.h"
+#include "server/core/wallet.h"
+#include "tests/support/server_test.h"
+
+namespace meridian::server {
+namespace {
+
+const UserAction kPay("test/pay", [](Call& call) {
+  Pay(call, static_cast<Currency>(call.GetNumber("currency")), call.GetNumber("amount"));
+  return JsonObject();
+});
+
+JsonObject Price(Currency currency, int amount) {
+  return {{"currency", static_cast<int>(currency)}, {"amount", amount}};
+}
+
+class LocalServerTest : public ServerTest {
+ protected:
+  HttpResponse Post(const std::string& path, const std::string& body) {
+    return Await(
+        Fetch({server->GetAddress() + path, body, {{"Content-Type", "application/json"}}}));
+  }
+  Json GetStatus(const std::string& key) { return CallUser("user/status")[key]; }
+};
+
+TEST_F(LocalServerTest, RefusesMalformedRequestsAndStaysUp) {
+  const std::string header = R"({"header": {"uuid": "A"}, "requests": )";
+  const std::string bodies[] = {
+      "",
+      "[]",
+      "{\"header\":",
+      std::string(100000, '['),
+      header + "[]}",
+      header + "[1]}",
+      header + R"([{"action": "user/status", "data": 3}]})",
+      header + R"([{"action": "no/such", "data": null}]})",
+      header + R"([{"action": "../masters/manifest/resource", "data": null}]})",
+      R"({"requests": [{"action": "user/status"}]})",
+  };
+  for (const std::string& body : bodies) {
+    for (const char* api : {"user/api/", "master/api/"}) {
+      const HttpResponse answer = Post(api, body);
+      EXPECT_EQ(answer.status, 400) << api << body.substr(0, 80);
+      EXPECT_EQ(WWWRecoverbleError(answer.body).Status.size(), 4);
+    }
+  }
+  EXPECT_EQ(GetStatus("tutorial_id"), 1);
+}
+
+TEST_F(LocalServerTest, ServesNoFileOutsideItsContentFolder) {
+  WriteContent("site/index.html", "home");
+  const auto database = config.dataDir / "server/players.sqlite";
+  std::filesystem::create_symlink(database, config.dataDir / "test-content/link");
+  const auto get = [&](const std::string& path) {
+    return Await(Fetch({server->GetAddress() + path}));
+  };
+
+  EXPECT_EQ(get("site/").body, "home");
+  const std::string paths[] = {"%2e%2e/server/players.sqlite",
+                               "site%2f..%2f..%2fserver/players.sqlite",
+                               database.string(),
+                               "link",
+                               "site",
+                               "site/index.html%00.png",
+                               std::string(8000, 'a')};
+  for (const std::string& path : paths) EXPECT_EQ(get(path).status, 404) << path;
+}
+
+TEST_F(LocalServerTest, KeepsOnePlayerForEachDeviceAcrossARestart) {
+  EXPECT_EQ(CallUser("user/gamestart")["init_user_flg"], 1);
+  const Json code = GetStatus("friend_search_code");
+  const std::string address = server->GetAddress();
+
+  WWWClientConf::UpdateUuid("x' OR '1'='1'; DROP TABLE players; --");
+  EXPECT_NE(GetStatus("friend_search_code"), code);
+
+  Restart();
+  EXPECT_EQ(server->GetAddress(), address);
+  EXPECT_EQ(CallUser("user/gamestart")["init_user_flg"], 0);
+  EXPECT_EQ(GetStatus("friend_search_code"), code);
+
+  const LocalServer rival({config.dataDir, config.dataDir / "server"});
+  EXPECT_NE(rival.GetAddress(), address);
+}
+
+TEST_F(LocalServerTest, RefusalUndoesItsWholeBatch) {
+  ExpectError("API Call Error");
+  server->Control("player set gold 100");
+  const RequestParam pay("test/pay", Price(Currency::Gold, 60));
+  EXPECT_FALSE(
+      Await(RequestUser(Owner::App(), {pay, pay},
+                        {{Statuses::NotGoldOrPointError, [](const WWWRecoverbleError&) {}}})));
+  EXPECT_EQ(GetRefusal("test/pay", Price(Currency::Gold, -1)), Statuses::ParametersError);
+  EXPECT_EQ(GetStatus("gold"), 100);
+}
+
+TEST_F(LocalServerTest, FreeGemsAreSpentFirstAndStaminaRefills) {
+  server->Control("player set point_free 30");
+  server->Control("player set point_purchased 50");
+  CallUser("test/pay", Price(Currency::Gems, 40));
+  EXPECT_EQ(GetStatus("point_free"), 0);
+  EXPECT_EQ(GetStatus("point"), 40);
+
+  CallUser("test/pay", Price(Currency::Stamina, 20));
+  server->Control("server clock advance 31m");
+  EXPECT_EQ(GetStatus("stamina_point"), 90);
+  EXPECT_NEAR(host->hooked.back().GetStaminaMaxSchedule(), 29 * 60, 30);
+  server->Control("server clock advance 1d");
+  EXPECT_EQ(GetStatus("stamina_point"), 100);
+  EXPECT_EQ(host->hooked.back().GetStaminaMaxSchedule(), 0);
+}
+
+TEST_F(LocalServerTest, CompensationGrantsEachKindOfPresentOnce) {
+  server->Control("player set gold 0");
+  WriteContent("data/compensations.json", R"(["p1", "p2", "p3"])");
+  WriteContent("masters/present/mst.json", R"({
+      "p1": {"present_cd": "p1", "type": "item", "item_cd": "purse", "item_count": 2},
+      "p2": {"present_cd": "p2", "type": "item", "item_cd": "tea", "item_count": 3},
+      "p3": {"present_cd": "p3", "type": "card", "item_cd": "i9", "item_count": 1}})");
+  WriteContent("masters/item/mst.json", R"([{"item_cd": "tea"},
+      {"item_cd": "purse", "item_target": "gold", "item_effect": 50}])");
+  WriteContent("masters/card/mst.json", R"([{"item_cd": "i9", "card_cd": "c9"}])");
+  CallUser("user/compensate");
+  CallUser("user/compensate");
+  const JsonObject state = server->GetPlayerState();
+  EXPECT_EQ(state["gold"], 100);
+  EXPECT_EQ(state["items"]["tea"]["count"], 3);
+  EXPECT_EQ(state["cards"]["c9"]["count"], 1);
+}
+
+TEST_F(LocalServerTest, PreparedPlayerReplacesThatOfTheNextDevice) {
+  CallUser("user/gamestart");
+  EXPECT_TRUE(host->hooked.back().IsInTutorial());
+  server->Control("player after_tutorial");
+  Restart();
+  EXPECT_EQ(CallUser("user/gamestart")["init_user_flg"], 0);
+  EXPECT_FALSE(host->hooked.back().IsInTutorial());
+}
+
+TEST_F(LocalServerTest, MastersFollowTheAddressAndASetClockButNotAnAdvancedOne) {
+  WriteContent(
+      "masters/a/mst.json",
+      R"([{"url": "${server}x", "end": "${today+1d2h}", "text": "${today-1d|%m/%d} ${x}"}])");
+  server->Control("server clock set 2031-07-10T09:30");
+  server->Control("server clock advance 5d");
+  Restart();
+  const auto replies = Await(RequestUserAndMaster(Owner::App(), {"user/status"}, {"a/mst"}));
+  const JsonObject row = replies->master.GetRows("a/mst").at(0);
+  EXPECT_EQ(row["url"], server->GetAddress() + "x");
+  EXPECT_EQ(row["text"], "07/09 ${x}");
+  EXPECT_NEAR(replies->user.GetTimestamp() - row.GetAsLong("end"), ParseDuration("4d7h30m"), 60);
+}
+
+TEST_F(LocalServerTest, ControlsRejectWhatTheyCannotRun) {
+  for (const char* line : {"server", "server explode", "server fail a/b", "server fail a/b 12",
+                           "server delay a/b soon", "server clock advance 3", "server clear all",
+                           "player nobody", "player set gold {"}) {
+    EXPECT_THROW(server->Control(line), std::runtime_error) << line;
+  }
+  LocalServer plain({config.dataDir, config.dataDir / "plain"});
+  EXPECT_THROW(plain.Control("server clear"), std::runtime_error);
+}
+
+TEST_F(LocalServerTest, LastingFaultHoldsUntilClearedAndThePortReopens) {
+  server->Control("server always fail * 0003");
+  EXPECT_EQ(GetRefusal("user/status"), Statuses::ServerBusy);
+  EXPECT_EQ(GetRefusal("user/statusmin"), Statuses::ServerBusy);
+  for (const char* line : {"server clear", "server down", "server up", "server delay * 0.05"}) {
+    server->Control(line);
+  }
+  EXPECT_EQ(GetStatus("tutorial_id"), 1);
+}
+
+}  // namespace
+}  // namespace meridian::server
