@@ -84,6 +84,14 @@ class SpriteFolder(Folder):
             raise BuildError(f"{self.name} already has the sprite {name}")
         self._place(name, path, pictures.draw(path, svg, lambda side: self._scale(path, side)))
 
+    def sprite_sheet(self, path, svg, cells):
+        """One picture that holds several sprites: {name: (x, y, width, height) in pixels}."""
+        path = clean_path(path)
+        picture = pictures.draw(path, svg, lambda _: 1)
+        self.file(path, picture.blob)
+        for name, cell in cells.items():
+            self.sprites[name] = {**picture.sprite_entry(path), "rect": list(cell)}
+
     def finish(self):
         self.json("sprites.json", dict(sorted(self.sprites.items())))
         return super().finish()

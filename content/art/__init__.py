@@ -1,0 +1,1 @@
+"""The sample art, drawn as SVG. docs/art.md lists the pictures and the functions to reuse."""

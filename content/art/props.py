@@ -1,0 +1,306 @@
+"""Objects, each centred on the origin and about 200 units across."""
+
+from .fabric import scrollwork
+from .svg import (
+    BURGUNDY,
+    GOLD,
+    GOLD_FLAT,
+    GOLD_LINE,
+    around,
+    circle,
+    clip,
+    ellipse,
+    ink,
+    line,
+    linear,
+    mirrored,
+    path,
+    place,
+    polar,
+    polygon,
+    radial,
+    rect,
+    shade,
+    sparkle,
+    text,
+    tint,
+)
+
+NUMERALS = ("I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII")
+
+
+def gear(teeth=14, fill=GOLD, edge=GOLD_LINE, spokes=6):
+    pitch = 360 / teeth
+    tooth = ((86, 0), (100, 0.14), (100, 0.4), (86, 0.54))
+    rim = polygon([polar(r, (index + t) * pitch) for index in range(teeth) for r, t in tooth])
+    hole = "M0,-66 A66,66 0 0 0 0,66 A66,66 0 0 0 0,-66Z"
+    return (
+        around(path("M-9,-14 Q-3,-44 -9,-68 H9 Q3,-44 9,-14Z", fill, edge, 1), spokes)
+        + path(rim + hole, fill, edge, 1.2)
+        + circle(0, 0, 76, None, edge, 0.8, 0.6)
+        + circle(0, 0, 22, fill, edge, 1.2)
+        + circle(0, 0, 8, edge)
+    )
+
+
+def numeral_ring(colour):
+    """The twelve numerals and the minute track, 100 in radius."""
+    numerals = "".join(
+        place(text(0, -68, numeral, 16, colour, -0.6), angle=30 * (index + 1))
+        for index, numeral in enumerate(NUMERALS)
+    )
+    track = "".join(circle(0, 0, radius, None, colour, 0.7) for radius in (93, 87, 61))
+    return numerals + track + around(line("M0,-93 V-87", colour, 0.7), 60)
+
+
+def dial(face="#fdf4dc", marks="#46281c", hour=10.15):
+    hand = path("M0,12 L-2.5,0 L-1.5,-48 L-6,-56 L0,-80 L6,-56 L1.5,-48 L2.5,0Z", marks)
+    return (
+        circle(0, 0, 104, GOLD, GOLD_LINE)
+        + circle(0, 0, 96, radial(tint(face, 0.6), face, shade(face, 0.1)), GOLD_LINE, 1)
+        + around(ellipse(0, -28, 11, 28, None, "#c49a4c", 0.6, 0.7), 12)
+        + numeral_ring(marks)
+        + place(hand, scale=0.68, angle=hour * 30)
+        + place(hand, angle=hour % 1 * 360)
+        + circle(0, 0, 5, GOLD, GOLD_LINE, 1)
+    )
+
+
+def watch():
+    return (
+        circle(0, -92, 17, None, GOLD_LINE, 7)
+        + circle(0, -92, 17, None, GOLD_FLAT, 4.5)
+        + rect(-10, -88, 20, 28, GOLD, GOLD_LINE, corner=5)
+        + circle(0, 14, 84, GOLD, GOLD_LINE)
+        + place(
+            around(circle(0, -78, 1.8, "#fff4c8", GOLD_LINE, 0.5), 48) + place(dial(), scale=0.7),
+            0,
+            14,
+        )
+        + ink("M-56,6 C-52,-24 -28,-44 0,-46", "#fff", 8, 0.6)
+    )
+
+
+def letter(seal=BURGUNDY):
+    return (
+        rect(-94, -62, 188, 124, linear("#fffaea", "#ecd9b0"), "#96764c", corner=4)
+        + rect(-87, -55, 174, 110, None, GOLD_FLAT, 1)
+        + line("M-93,60 L-20,0 M93,60 L20,0", "#b89c6c")
+        + path("M-94,-60 L0,28 L94,-60Z", "#96764c", opacity=0.25)
+        + path("M-93,-61 L-8,16 Q0,22 8,16 L93,-61Z", linear("#fffdf4", "#f4e6c4"), "#96764c")
+        + place(mirrored(place(scrollwork(GOLD_FLAT, 1.6), 24, 0, 0.66, 90)), 0, -36)
+        + place(around(circle(0, -15, 8, seal), 9), 0, 16)
+        + circle(0, 16, 15, linear(shade(seal, 0.3), tint(seal, 0.2)), shade(seal, 0.5), 1)
+        + sparkle(0, 16, 11, GOLD_FLAT)
+    )
+
+
+def key():
+    loops = around(
+        circle(0, -23, 16, None, GOLD_LINE, 9) + circle(0, -23, 16, None, GOLD_FLAT, 6), 4
+    )
+    return place(
+        path("M4,62 H38 V74 H26 V82 H38 V96 H4Z", GOLD, GOLD_LINE)
+        + rect(-6, -30, 12, 138, linear("#fff0b8", "#a9752c", to=(1, 0)), GOLD_LINE, corner=6)
+        + "".join(rect(-12, y, 24, 8, GOLD, GOLD_LINE, corner=4) for y in (-22, -11, 46))
+        + place(loops + circle(0, 0, 13, radial("#f4708c", BURGUNDY), GOLD_LINE, 2), 0, -66),
+        angle=35,
+    )
+
+
+def blossom(colour):
+    """A rose seen from above, about 60 in radius."""
+    fill = linear(tint(colour, 0.25), shade(colour, 0.22), shade(colour, 0.75))
+    petal = path(
+        "M0,6 C-44,-6 -46,-48 -14,-56 Q0,-64 14,-56 C46,-48 44,-6 0,6Z",
+        fill,
+        shade(colour, 0.5),
+        1.2,
+    )
+    whorls = ((1, 5, 0), (0.76, 5, 36), (0.54, 4, 10), (0.35, 3, 60), (0.18, 3, 0))
+    return "".join(place(around(petal, count), 0, 0, size, angle) for size, count, angle in whorls)
+
+
+def rose(colour="#d0304c"):
+    leaf = path(
+        "M0,0 C10,-26 40,-30 58,-24 C48,0 22,12 0,0Z", linear("#7cac5c", "#35643c"), "#24482c", 1
+    )
+    leaf += line("M0,0 Q26,-14 52,-22", "#24482c", 0.8)
+    stem = line("M0,-30 C8,20 -4,60 4,112", "#3c6c3c", 5)
+    return (
+        stem
+        + place(leaf, 3, 46)
+        + place(leaf, 2, 24, 0.9, flip=True)
+        + place(blossom(colour), 0, -46, 0.88)
+    )
+
+
+def book(colour="#2e3c70"):
+    return (
+        rect(-62, -88, 136, 182, "#f0e4c4", "#8c7450", corner=4)
+        + rect(
+            -72,
+            -94,
+            140,
+            184,
+            linear(tint(colour, 0.12), shade(colour, 0.3)),
+            shade(colour, 0.7),
+            corner=5,
+        )
+        + rect(-52, -80, 108, 156, None, GOLD_FLAT, 2)
+        + line("M-60,-93 V89", shade(colour, 0.6), 2)
+        + path("M10,-62 A26,26 0 1 0 28,-22 A22,22 0 0 1 10,-62Z", GOLD)
+    )
+
+
+def violin():
+    half = "C26,-52 40,-40 36,-16 C24,-10 22,12 38,18 C54,50 36,80 0,80"
+    body = path(f"M0,-52 {half}", linear("#c8742c", "#7c3414"), "#42190c", 1.4)
+    instrument = (
+        mirrored(body + line("M17,4 C10,10 20,28 13,36", "#2c1008", 2))
+        + path("M-4,-122 H4 L7,0 H-7Z M-7,42 H7 L3,76 H-3Z", "#24161a")
+        + line("M-11,-116 H11 M-11,-108 H11", "#24161a", 3)
+        + circle(0, -128, 7, "#96481c", "#42190c")
+        + line("M-9,24 H9", "#f0d8a0", 2.5)
+        + line("M-2,-120 L-4,44 M0,-120 V44 M2,-120 L4,44", "#f0e4c8", 0.4)
+    )
+    return place(instrument, 0, 27)
+
+
+def gem():
+    facets = (
+        ("M-50,-62 L-92,-14 H-40Z", "#ff9cb8"),
+        ("M-50,-62 H0 L-40,-14Z", "#ffd4e0"),
+        ("M0,-62 L-40,-14 H40Z", "#ff8cac"),
+        ("M0,-62 H50 L40,-14Z", "#f8648c"),
+        ("M50,-62 L92,-14 H40Z", "#d43868"),
+        ("M-92,-14 H-40 L0,88Z", "#e84878"),
+        ("M-40,-14 H40 L0,88Z", "#f8608c"),
+        ("M92,-14 H40 L0,88Z", "#a41c4c"),
+    )
+    markup = "".join(
+        path(d, linear(tint(c, 0.2), shade(c, 0.1)), "#ffe0ea", 1.2) for d, c in facets
+    )
+    return (
+        markup
+        + line("M-50,-62 H50 L92,-14 L0,88 L-92,-14Z", "#741438", 2.5)
+        + sparkle(-48, -46, 30, "#fff")
+    )
+
+
+def coins():
+    edge_on = rect(
+        -52, -4, 104, 20, linear("#a9752c", "#f8e09c", "#96641e", to=(1, 0)), GOLD_LINE, corner=10
+    )
+    edge_on += ellipse(0, -2, 52, 15, GOLD, GOLD_LINE)
+    stack = "".join(place(edge_on, -34 + index % 2 * 5, 50 - index * 19) for index in range(6))
+    face = circle(0, 0, 56, GOLD, GOLD_LINE, 2) + circle(0, 0, 46, None, GOLD_LINE, 1.2)
+    return stack + place(face + place(gear(12), scale=0.36), 36, 30)
+
+
+def ticket(colour=BURGUNDY):
+    outline = "M-96,-52 H96 V-14 A14,14 0 0 0 96,14 V52 H-96 V14 A14,14 0 0 0 -96,-14Z"
+    pages = mirrored(
+        path("M0,-18 Q18,-30 40,-22 V22 Q18,14 0,26Z", "#fdf4dc", GOLD_LINE)
+        + line("M8,-10 Q20,-17 32,-13 M8,0 Q20,-7 32,-3 M8,10 Q20,3 32,7", "#b89c6c")
+    )
+    sprigs = mirrored(place(scrollwork(GOLD_FLAT), 60, 0, 0.7))
+    body = path(outline, linear(tint(colour, 0.2), colour), GOLD_FLAT, 4)
+    return place(body + rect(-76, -41, 152, 82, None, GOLD_FLAT) + pages + sprigs, angle=-16)
+
+
+def bottle(colour="#48c088"):
+    glass = "M-16,-70 H16 V-36 C84,-10 76,90 0,90 C-76,90 -84,-10 -16,-36Z"
+    liquid = rect(-80, -4, 160, 100, linear(tint(colour, 0.4), shade(colour, 0.3)))
+    return (
+        rect(-13, -96, 26, 30, "#b88850", GOLD_LINE, corner=5)
+        + path(glass, "#e8f4f8")
+        + clip(glass, liquid, ellipse(0, -4, 58, 7, tint(colour, 0.6)))
+        + line(glass, "#4c6878", 2.5)
+        + rect(-22, -74, 44, 12, GOLD, GOLD_LINE, corner=5)
+        + ink("M-28,-18 C-56,4 -56,44 -38,66", "#fff", 9, 0.8)
+        + sparkle(8, 40, 24)
+    )
+
+
+def _bow(colour):
+    half = path("M0,0 L34,46 L18,42 L12,56Z", shade(colour, 0.2), shade(colour, 0.6))
+    half += path(
+        "M0,0 C20,-44 66,-36 54,-4 C44,12 16,6 0,0Z",
+        linear(tint(colour, 0.3), colour),
+        shade(colour, 0.6),
+    )
+    return mirrored(half) + circle(0, 0, 9, colour, shade(colour, 0.6))
+
+
+def charm():
+    heart = "M0,-22 C26,-72 96,-44 76,14 C64,46 24,72 0,92 C-24,72 -64,46 -76,14 C-96,-44 -26,-72 0,-22Z"
+    stone = path(
+        heart, radial("#ffc4d4", "#e8487c", "#96204c", centre=(0.35, 0.3), radius=0.8), GOLD_LINE
+    )
+    return (
+        path(heart, GOLD, GOLD_LINE, 2)
+        + place(stone, 0, 3, 0.84)
+        + place(_bow(BURGUNDY), 0, -56, 0.8)
+        + sparkle(-36, -4, 18, "#fff")
+    )
+
+
+def gift(colour="#f4e4c8"):
+    return (
+        rect(
+            -66,
+            -20,
+            132,
+            106,
+            linear(shade(colour, 0.2), colour, colour),
+            shade(colour, 0.6),
+            corner=4,
+        )
+        + rect(-76, -44, 152, 34, tint(colour, 0.3), shade(colour, 0.6), corner=4)
+        + rect(-13, -44, 26, 130, "#b42c4c", GOLD_FLAT, 2)
+        + place(_bow("#c43454"), 0, -50, 1.15)
+    )
+
+
+def teacup():
+    return (
+        ellipse(0, 60, 92, 20, linear("#fff", "#dcd0d4"), GOLD_FLAT, 3)
+        + line("M58,-4 C104,-20 96,40 42,38", GOLD_FLAT, 8)
+        + path(
+            "M-68,-18 C-66,36 -36,62 0,62 C36,62 66,36 68,-18Z",
+            linear("#fff", "#dcd0d8", to=(1, 0.3)),
+            "#8c7480",
+        )
+        + ellipse(0, -18, 68, 15, linear("#7c3414", "#d0843c"), GOLD_FLAT, 4)
+        + place(blossom("#e0708c"), 0, 28, 0.34)
+        + ink("M-16,-40 C-40,-60 6,-72 -14,-98", "#d8c8c0", 7, 0.8)
+        + ink("M18,-40 C-2,-58 38,-68 22,-90", "#d8c8c0", 6, 0.8)
+    )
+
+
+def loaf():
+    crust = ellipse(0, 0, 94, 48, linear("#f0b860", "#c47428", "#8c4818"), "#64300e")
+    cuts = "".join(
+        ink(f"M{x - 14},16 C{x - 10},-8 {x},-26 {x + 18},-38", "#fdecc0", 13) for x in (-44, -4, 36)
+    )
+    return crust + cuts
+
+
+PROPS = {
+    "watch": watch,
+    "letter": letter,
+    "key": key,
+    "gear": gear,
+    "rose": rose,
+    "book": book,
+    "violin": violin,
+    "gem": gem,
+    "gold": coins,
+    "ticket": ticket,
+    "drink": bottle,
+    "charm": charm,
+    "gift": gift,
+    "tea": teacup,
+    "bread": loaf,
+}
