@@ -248,6 +248,8 @@ def pictures():
                       path(notched(8, 96, 96, 7), stroke=SAND, line=1), border="22 22 22 22")
     yield "portrait_dummy", silhouette()
 
+    yield "blank", svg(4, 4)
+
     # White shapes, for tinting.
     yield "white", svg(8, 8, rect(0, 0, 8, 8, 0, "#fff"), border="3 3 3 3")
     yield "rounded", svg(40, 40, rect(0, 0, 40, 40, 12, "#fff"), border="14 14 14 14")

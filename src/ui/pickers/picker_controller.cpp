@@ -1,0 +1,39 @@
+#include "ui/pickers/picker_controller.h"
+
+#include "ui/pickers/picker_list_view.h"
+
+namespace meridian {
+
+MERIDIAN_COMPONENT(PickerController);
+
+void PickerController::Describe(Schema<PickerController>& schema) {
+  schema.Inherit<Modal>();
+  schema.Field("_pickerListViewController", &PickerController::_pickerListViewController);
+  schema.Field("OnClickCancel", &PickerController::OnClickCancel);
+  schema.Field("OnClickSelect", &PickerController::OnClickSelect);
+  schema.Handler("OnSelectedToggleExclusion", &PickerController::OnSelectedToggleExclusion);
+  schema.Handler("OnSelect", &PickerController::OnSelect);
+  schema.Handler("OnCancel", &PickerController::OnCancel);
+}
+
+void PickerController::ClearData() {
+  _data.clear();
+  _pickerListViewController->Clear();
+}
+
+void PickerController::SetData(const std::vector<std::string>& data) {
+  for (const std::string& text : data) _data.push_back({text});
+  _pickerListViewController->LoadData(_data);
+}
+
+void PickerController::OnSelectedToggleExclusion(int index, std::optional<std::string> text, bool) {
+  const bool exists = index >= 0 && index < std::ssize(_data);
+  _selectedText = text.value_or(exists ? _data[index].text : "");
+  _selectedIndex = index;
+  for (int i = 0; i < std::ssize(_data); ++i) _data[i].isSelected = i == index;
+  _pickerListViewController->LoadData(_data);
+}
+
+void PickerController::Centering(int index) { _pickerListViewController->Centering(index); }
+
+}  // namespace meridian
