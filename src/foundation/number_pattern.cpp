@@ -98,7 +98,8 @@ std::string ToCustomPattern(std::string_view pattern) {
     return std::string(pattern);
   }
   if (letter == "D") return std::string(std::max(1, given.GetOrElse(1)), '0');
-  const std::string decimals = "." + std::string(given.GetOrElse(kDefaultDecimals), '0');
+  const int count = given.GetOrElse(kDefaultDecimals);
+  const std::string decimals = count > 0 ? "." + std::string(count, '0') : "";
   if (letter == "N") return "#,0" + decimals;
   return letter == "F" ? "0" + decimals : std::string(pattern);
 }

@@ -29,6 +29,8 @@ class FieldValue {
   virtual void ReadRecord(const TypeInfo& type, void* record) const = 0;
   /// The object that a "#Id/Child" text names; empty for "" and "-".
   virtual Ref<GameObject> Object(std::string_view reference) const = 0;
+  /// The element as written, for a type with a syntax of its own. Null for an attribute.
+  virtual const TemplateNode* Element() const { return nullptr; }
   /// The object that is being described.
   virtual GameObject& Self() const = 0;
   /// Null for a built-in template.

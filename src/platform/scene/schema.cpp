@@ -38,13 +38,15 @@ Registry& TheRegistry() {
 /// A value that comes from code rather than from a file.
 class LooseValue : public FieldValue {
  public:
-  LooseValue(std::string text, Ref<GameObject> object) : _text(std::move(text)), _object(object) {}
+  LooseValue(std::string text, Ref<GameObject> object,
+             std::shared_ptr<const AssetSource> source = {})
+      : _text(std::move(text)), _object(object), _source(std::move(source)) {}
 
   const std::string& Text() const override { return _text; }
   std::vector<std::unique_ptr<FieldValue>> Items() const override {
     std::vector<std::unique_ptr<FieldValue>> items;
     for (std::string& word : SplitList(_text)) {
-      items.push_back(std::make_unique<LooseValue>(std::move(word), _object));
+      items.push_back(std::make_unique<LooseValue>(std::move(word), _object, _source));
     }
     return items;
   }
@@ -55,13 +57,13 @@ class LooseValue : public FieldValue {
     return reference == "#." ? _object : nullptr;
   }
   GameObject& Self() const override { return *_object; }
-  const std::shared_ptr<const AssetSource>& Source() const override { return _builtIn; }
+  const std::shared_ptr<const AssetSource>& Source() const override { return _source; }
   void Fail(std::string_view message) const override { throw TemplateError(std::string(message)); }
 
  private:
   std::string _text;
   Ref<GameObject> _object;
-  std::shared_ptr<const AssetSource> _builtIn;
+  std::shared_ptr<const AssetSource> _source;
 };
 
 }  // namespace
@@ -93,8 +95,9 @@ std::string TypeName(const std::type_info& type) {
   return name.starts_with(kOurs) ? name.substr(kOurs.size()) : name;
 }
 
-void SetField(Component& component, std::string_view name, std::string text) {
-  const LooseValue value(std::move(text), component.Object());
+void SetField(Component& component, std::string_view name, std::string text,
+              std::shared_ptr<const AssetSource> source) {
+  const LooseValue value(std::move(text), component.Object(), std::move(source));
   if (name == "enabled") return component.SetEnabled(value.AsBool());
   const TypeInfo* type = FindComponentType(component);
   const TypeInfo::Field* field = type ? type->FindField(name) : nullptr;

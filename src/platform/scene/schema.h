@@ -42,7 +42,8 @@ std::string TypeName(const std::type_info& type);
 
 /// Sets a described field from text, as a template's attribute would; "#." is the component's
 /// object. Throws `TemplateError`.
-void SetField(Component& component, std::string_view field, std::string text);
+void SetField(Component& component, std::string_view field, std::string text,
+              std::shared_ptr<const AssetSource> source = {});
 /// Calls a described handler. False when the component has none of that name.
 bool CallHandler(Component& component, std::string_view method,
                  std::span<const Argument> arguments);

@@ -25,6 +25,7 @@ class AssetSource {
 };
 
 struct TemplateFile;
+struct TemplateNode;
 
 /// A parsed XML description of an object tree (docs/engine.md). Cheap to copy; may be empty.
 class Template {
@@ -39,6 +40,8 @@ class Template {
 
   explicit operator bool() const { return _file != nullptr; }
   std::string GetPath() const;
+  /// For files that describe something other than objects. Null when empty.
+  const TemplateNode* GetRoot() const;
 
   /// Builds the tree under `parent`, or as a root of the active scene. Throws `TemplateError`,
   /// and then leaves nothing behind.

@@ -98,6 +98,7 @@ class NodeValue : public FieldValue {
   }
 
   const std::string& Text() const override { return _value.text; }
+  const TemplateNode* Element() const override { return _isElement ? _value.at.node : nullptr; }
   GameObject& Self() const override { return _self; }
   void Fail(std::string_view message) const override { _value.at.node->Fail(message); }
   const std::shared_ptr<const AssetSource>& Source() const override {

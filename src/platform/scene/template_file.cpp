@@ -186,6 +186,8 @@ Template Template::Load(std::string_view path, std::shared_ptr<const AssetSource
 
 std::string Template::GetPath() const { return _file ? _file->path : ""; }
 
+const TemplateNode* Template::GetRoot() const { return _file ? &_file->root : nullptr; }
+
 void Template::RejectRoot(GameObject& root, const std::type_info& wanted) const {
   root.Destroy();
   _file->root.Fail("the root has no " + TypeName(wanted));

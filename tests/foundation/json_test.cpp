@@ -1,0 +1,80 @@
+#include "foundation/json.h"
+
+#include <gmock/gmock.h>
+
+namespace meridian {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(JsonTest, WritesCompactAsciiInInsertionOrder) {
+  const JsonObject object{{"z", -1},
+                          {"text", "\"\\\b\f\n\r\t/\x7f子😀"},
+                          {"list", JsonArray{0.1f, 2.5, true, nullptr}},
+                          {"a", JsonObject{}}};
+  const std::string text = R"({"z":-1,"text":"\"\\\b\f\n\r\t/\u007f\u5b50\ud83d\ude00",)"
+                           R"("list":[0.1,2.5,true,null],"a":{}})";
+  EXPECT_EQ(object.Serialize(), text);
+  EXPECT_EQ(Json::Parse(text).Serialize(), text);
+}
+
+TEST(JsonTest, RefusesBadTextWithAReason) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  for (const std::string& text :
+       std::vector<std::string>{"", " ", R"({"a":)", "{'a':1}", "{} x", "\"\xff\"", "[1]", deep}) {
+    std::string error;
+    EXPECT_FALSE(Json::TryParseObject(text, &error)) << text.substr(0, 20);
+    EXPECT_THAT(error, HasSubstr("Invalid JSON: "));
+  }
+  EXPECT_THROW(Json::Parse(deep), JsonError);
+}
+
+TEST(JsonTest, ReadersConvertNothingButNumberWidths) {
+  const JsonObject data = *Json::TryParseObject(
+      R"({"wide":4294967297,"real":3.0,"text":"3","flag":true,"none":null,"empty":"",
+          "top":2147483647,"ok":2147483646,"zero":0,"odd":16777217,"twice":1,"twice":2})");
+  EXPECT_EQ(data.GetAsInt("wide"), 1);
+  EXPECT_EQ(data.GetAsLong("wide"), 4294967297);
+  EXPECT_EQ(data.GetAsInt("twice"), 2);
+  for (const char* key : {"real", "text", "flag", "none", "absent"}) {
+    EXPECT_EQ(data.GetAsInt(key, -7), -7) << key;
+  }
+  EXPECT_EQ(data.GetAsFloat("odd"), 16777216.f);
+  EXPECT_EQ(data.GetAsString("zero", "default"), "default");
+  EXPECT_EQ(data.GetAsString("empty", "default"), "");
+  EXPECT_EQ(data.GetAsPositiveIntOption("ok"), 2147483646);
+  for (const char* key : {"top", "zero", "wide"}) EXPECT_FALSE(data.GetAsPositiveIntOption(key));
+}
+
+TEST(JsonTest, OneBadElementMakesTheListAbsent) {
+  const JsonObject data =
+      *Json::TryParseObject(R"({"ints":[1,2],"mixed":[1,"a"],"holed":[1,null],"empty":[]})");
+  EXPECT_THAT(data.GetAsArray<int64_t>("ints"), ElementsAre(1, 2));
+  EXPECT_FALSE(data.GetAsArrayOption<int64_t>("mixed"));
+  EXPECT_EQ(data.GetAsArray<Json>("mixed").size(), 2u);
+  EXPECT_FALSE(data.GetAsArrayOption<Json>("holed"));
+  EXPECT_TRUE(data.GetAsArrayOption<std::string>("empty"));
+}
+
+TEST(JsonTest, WalksAndMerges) {
+  const JsonObject reply{{"header", JsonObject{{"status", "ok"}}}};
+  EXPECT_EQ(reply.FindTraversal({"header", "status"}), "ok");
+  EXPECT_TRUE(reply.FindTraversal({"header", "status", "deeper"}).IsNull());
+
+  const auto add = [](const Json& a, const Json& b) { return *a.AsInt() + *b.AsInt(); };
+  const JsonObject first{{"a", 1}, {"b", 2}};
+  EXPECT_EQ(first.Merge({{"c", 4}, {"b", 3}}, add).Serialize(), R"({"a":1,"b":5,"c":4})");
+}
+
+TEST(JsonTest, CopiesChangeIndependently) {
+  JsonObject original{{"inner", JsonObject{{"n", 1}}}};
+  const JsonObject copy = original;
+  original["inner"].MakeObject().Set("n", 2);
+  original.Set("self", original);
+  EXPECT_EQ(copy.Serialize(), R"({"inner":{"n":1}})");
+  EXPECT_EQ(original.Serialize(), R"({"inner":{"n":2},"self":{"inner":{"n":2}}})");
+}
+
+}  // namespace
+}  // namespace meridian

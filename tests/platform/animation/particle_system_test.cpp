@@ -1,0 +1,47 @@
+#include "platform/animation/particle_system.h"
+
+#include "tests/support/engine_test.h"
+
+namespace meridian {
+namespace {
+
+using ParticleSystemTest = EngineTest;
+
+TEST_F(ParticleSystemTest, ABurstFliesFadesAndDies) {
+  const auto sparks = Build(R"(<ParticleSystem autoPlay="false" burst="5" direction="90"
+      particleSize="20" alphaOverLife="0: 1 | 1: 0"/>)")
+                          ->GetComponent<ParticleSystem>();
+  Step();
+  EXPECT_FALSE(sparks->IsAlive());
+  sparks->Play();
+  EXPECT_TRUE(sparks->IsAlive());
+
+  Step(15);
+  const auto vertices = sparks->GetMesh().GetVertices();
+  ASSERT_EQ(vertices.size(), 20u);
+  EXPECT_NEAR(vertices[0].position.x, -10, 0.01);
+  EXPECT_NEAR(vertices[0].position.y, 40, 0.01);
+  EXPECT_NEAR(vertices[0].color.a, 0.5, 0.01);
+
+  Step(16);
+  EXPECT_FALSE(sparks->IsAlive());
+  const auto changes = Engine::GetChangeCount();
+  Step();
+  EXPECT_EQ(Engine::GetChangeCount(), changes);
+}
+
+TEST_F(ParticleSystemTest, APrewarmedLoopIsFullAtOnceAndDiesOutWhenStopped) {
+  const auto snow = Build(R"(<ParticleSystem loop="true" rate="10" lifetime="3" prewarm="5"/>)")
+                        ->GetComponent<ParticleSystem>();
+  Step();
+  EXPECT_NEAR(snow->GetParticleCount(), 30, 2);
+  Advance(4);
+  snow->Stop();
+  Advance(1);
+  EXPECT_NEAR(snow->GetParticleCount(), 20, 2);
+  Advance(2.1f);
+  EXPECT_FALSE(snow->IsAlive());
+}
+
+}  // namespace
+}  // namespace meridian
