@@ -162,14 +162,14 @@ Task<bool> ResourceDataManager::InstallPackage(PackageDataRequest request, Downl
 
   for (const Partition& partition : manifest.partitions) {
     if (partition.isExpired) continue;
-    if (!installer.ExistsCache(partition) && !co_await installer.Install(partition, status)) {
-      co_return false;
-    }
+    const bool wasInstalled = installer.ExistsCache(partition);
+    if (!wasInstalled && !co_await installer.Install(partition, status)) co_return false;
     if (!request.IsAutoBind()) continue;
     if (!binder->Bind(partition)) co_return false;
     request.SetBinder(binder);
     request.PostRequestCallback();
-    co_await NextFrame();
+    // One bind a frame. After a download that holds anyway, and a pause would idle the network.
+    if (wasInstalled) co_await NextFrame();
   }
   if (request.IsAutoBind()) {
     request.SetBinder(binder);
