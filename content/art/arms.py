@@ -99,7 +99,7 @@ def _upper_sleeve(outfit):
 def _pocket(keeper, held):
     outfit = keeper.outfit
     colour = outfit.coat if outfit.coat and outfit.cut != "short" else outfit.trousers
-    welt = "M96,762 L158,800 L152,822 L88,782Z"
+    welt = "M96,764 L152,798 L148,812 L90,778Z"
     return "", _hanging_sleeve(outfit) + place(_cuff(outfit), 130, 786, 0.96, 208) + cloth(
         welt, colour
     )

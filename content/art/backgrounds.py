@@ -4,7 +4,7 @@ from functools import cache, partial
 
 from . import exteriors, interiors
 from .landscape import DAWN, DAY, DUSK, HEIGHT, NIGHT, WIDTH
-from .svg import document
+from .svg import bloom, document
 
 BACKGROUNDS = {
     "tower_day": partial(exteriors.clock_tower, DAY),
@@ -36,4 +36,4 @@ def scenery(name):
 
 
 def background(name, width=WIDTH, height=HEIGHT, view=(0, 0, WIDTH, HEIGHT)):
-    return document(width, height, scenery(name), view)
+    return document(width, height, bloom(scenery(name)), view)

@@ -86,7 +86,7 @@ def _facade(x, near, far, light, chance):
         3 / near,
     )
     markup += path(
-        on_wall(x * 0.94, near, far, top - 40, top + 14),
+        on_wall(x, near, far, top - 50, top + 14),
         light.on(chance.choice(land.ROOFS), distance),
     )
     step = (far - near) / 3
@@ -163,8 +163,9 @@ def _gazebo(light):
 
 def garden(light):
     markup = land.sky(light, 800, 12) + place(land.tower(light, 0.55), 560, 440, 0.32)
+    markup += rect(0, 760, WIDTH, 110, light.on("#3c6444", 0.3))
     for x in range(0, 800, 125):
-        markup += land.foliage(x, 730 + x % 3 * 22, 130, light, distance=0.4)
+        markup += land.foliage(x, 750 + x % 3 * 22, 130, light, distance=0.4)
     markup += rect(0, 860, WIDTH, 480, linear(light.on("#b8d480"), light.on("#4c8040")))
     walk = "M340,872 H410 C440,1020 600,1150 660,1334 H110 C200,1150 320,1020 340,872Z"
     markup += path(walk, linear(light.on("#fdf0d4"), light.on("#d4b894"))) + place(

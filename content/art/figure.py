@@ -7,7 +7,7 @@ from . import accessories, clothes, face, hair
 from .arms import ARMS
 from .keepers import KEEPERS
 from .props import PROPS
-from .svg import clip, document, group, line, place
+from .svg import clip, cut_out, document, group, line, place
 
 # (x, y, width, height) in the figure's coordinates.
 CROPS = {
@@ -89,7 +89,7 @@ def figure(code, expression="no", closed=False, **changes):
 def expression_patch(code, expression, closed):
     """Only the part of the figure that differs between expressions."""
     keeper = KEEPERS[int(code)]
-    patch = clip(face.EXPRESSION_AREA, _head(keeper, expression, closed))
+    patch = cut_out(face.EXPRESSION_AREA, _head(keeper, expression, closed))
     return place(_tilted(keeper, patch), flip=keeper.flipped)
 
 

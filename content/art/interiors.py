@@ -78,7 +78,7 @@ def workshop():
     wares = (props.gear(), props.book("#7c3038"), props.watch(), props.bottle("#d8a040"))
     markup += (
         mirrored(fit.shelves(10, 720, 200, 4, wares), 375)
-        + place(fit.pendant(), 375, 210, 0.9)
+        + mirrored(place(fit.pendant(), 190, 170, 0.8), 375)
         + fit.counter(1030)
     )
     for thing in (

@@ -162,6 +162,11 @@ def clip(outline, *parts):
     return group(*parts, clip_path=define("clipPath", "", shapes))
 
 
+def cut_out(outline, body):
+    """Like clip, but flattens the layers first, so that lower ones never show along the edge."""
+    return group(body, mask=define("mask", "", path(outline, "#fff")))
+
+
 def filtered(body, primitives):
     region = 'x="-8%" y="-8%" width="116%" height="116%" color-interpolation-filters="sRGB"'
     return group(body, filter=define("filter", region, primitives))
@@ -171,6 +176,16 @@ def defocus(body, amount):
     """Blurs an opaque drawing, and keeps it opaque at the picture's edges."""
     opaque = '<feComponentTransfer><feFuncA type="table" tableValues="1 1"/></feComponentTransfer>'
     return filtered(body, f'<feGaussianBlur stdDeviation="{amount}"/>{opaque}')
+
+
+def bloom(body):
+    """Lets the lights bleed into the shadows, which softens a background as air does."""
+    return filtered(
+        body,
+        '<feGaussianBlur stdDeviation="9"/>'
+        '<feComponentTransfer><feFuncA type="linear" slope=".5"/></feComponentTransfer>'
+        '<feBlend in2="SourceGraphic" mode="lighten"/>',
+    )
 
 
 def roughen(body, amount):
