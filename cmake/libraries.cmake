@@ -4,7 +4,7 @@ pkg_check_modules(DEBIAN REQUIRED IMPORTED_TARGET
   sdl2 SDL2_image glesv2 egl freetype2 libunibreak
   libavcodec libavformat libavutil libswresample libswscale
   libcurl simdjson pugixml libzip libcrypto libssl zlib re2 cpp-httplib sqlite3
-  duktape spdlog fmt)
+  gumbo spdlog fmt)
 find_library(LITEHTML litehtml REQUIRED)
 find_path(LITEHTML_INCLUDE litehtml.h PATH_SUFFIXES litehtml REQUIRED)
 
@@ -15,3 +15,10 @@ target_link_libraries(libraries INTERFACE ${DEBIAN_LINK_LIBRARIES} ${LITEHTML} T
 # Of the flags that the libraries ask for, only the definitions suit our precompiled header.
 list(FILTER DEBIAN_CFLAGS_OTHER INCLUDE REGEX "^-D")
 target_compile_options(libraries INTERFACE ${DEBIAN_CFLAGS_OTHER})
+
+# The script interpreter, compiled from Debian's source with the hooks that stop a script.
+find_path(DUKTAPE_SOURCE duktape.c PATHS /usr/share/duktape REQUIRED)
+add_library(duktape STATIC src/platform/web/duktape_build.c)
+target_include_directories(duktape SYSTEM PRIVATE ${DUKTAPE_SOURCE})
+target_compile_options(duktape PRIVATE -O1 -w -fPIE -fno-sanitize=all)
+target_link_libraries(libraries INTERFACE $<LINK_ONLY:duktape>)

@@ -62,6 +62,8 @@ class WebView : public Component, public IPointerClickHandler {
     std::string url;
     /// Set for a page that was given rather than fetched.
     std::optional<std::string> html;
+
+    bool operator==(const Visit&) const = default;
   };
 
   void Awake() override;
@@ -69,7 +71,8 @@ class WebView : public Component, public IPointerClickHandler {
   void Navigate(Visit visit);
   void OpenHistory(int index);
   Routine Load(Visit visit);
-  void FollowLink(const std::string& url);
+  void FollowLink(const std::string& link);
+  Vec2 GetViewport() const;
   void HandleRequests();
   void RefreshLayout();
   void ScrollTo(float top);

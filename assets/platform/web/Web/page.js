@@ -105,13 +105,11 @@
     },
     click: function (node) {
       var event = new Event('click', elementOf(node));
-      var link = null;
       for (var element = event.target; element; element = element.parentNode) {
-        if (link === null && element.tagName === 'A') link = element.getAttribute('href');
         if (!event.cancelBubble) dispatch(element, event);
       }
       if (!event.cancelBubble) dispatch(document, event);
-      if (link !== null && !event.defaultPrevented) navigate(link);
+      if (event.defaultPrevented) host('window', 'preventDefault');
     }
   } });
 })(this, host);
