@@ -18,7 +18,7 @@ constexpr std::string_view kWidgets[] = {
     R"(<Button style="small" text="確定" fontSize="16" inset="4"/>)",
     R"(<Button style="small-gold" text="領取" fontSize="16" inset="4"/>)",
     R"(<Text style="label" text="鐘塔12" fontSize="16"/>)",
-    R"(<Image style="icon" sprite="Theme/icon_gem"/>)",
+    R"(<Image style="icon" icon="gem"/>)",
     R"(<Slider style="gauge" value="0.6"/>)",
 };
 
@@ -28,7 +28,8 @@ class Stage {
   Ref<GameObject> ShowWidgets() {
     std::string widgets;
     for (int i = 0; i < kWidgetCount; ++i) widgets += kWidgets[i % std::size(kWidgets)];
-    return Show(R"(<Grid id="Widgets" fill="8" columns="10" cellSize="70 40" spacing="3">)" +
+    return Show(R"(<Image sprite="Theme/page" fill="0"/>
+                   <Grid id="Widgets" fill="8" columns="10" cellSize="70 40" spacing="3">)" +
                 widgets + "</Grid>");
   }
 

@@ -87,6 +87,8 @@ Window::Window(const std::string& title, std::optional<PixelSize> size)
   _window = CreateWindow(title.c_str(), size.value_or(FitDesktop(_shape)),
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   _context = CreateContext(_window);
+  // Keeps the driver loaded until the process ends: Mesa leaks its tables when it is unloaded.
+  SDL_GL_LoadLibrary(nullptr);
   SDL_SetWindowMinimumSize(_window, kMinimumSide, kMinimumSide);
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
