@@ -51,7 +51,7 @@ struct TextLayout {
   std::vector<Character> characters;
   /// At least one, even for an empty text.
   std::vector<Line> lines;
-  Vec2 size;
+  Vec2 size{0, 0};
 };
 
 }  // namespace meridian

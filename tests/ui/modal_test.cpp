@@ -1,0 +1,102 @@
+#include "platform/controls/button.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/canvas_group.h"
+#include "tests/platform/controls/controls_test.h"
+#include "ui/dialogs.h"
+#include "ui/foremost_canvas_controller.h"
+
+namespace meridian {
+namespace {
+
+class ModalTest : public ControlsTest {
+ protected:
+  Ref<Modal> MakeDialog() {
+    const auto dialog = CreateDialog<Modal>(Template::Parse(R"(
+      <Modal style="dialog" Buttons="#A - #C">
+        <Button id="A" slot="buttons" style="ok"/><Button id="C" slot="buttons" style="cancel"/>
+      </Modal>)"));
+    dialog->OnDismiss.AddListener(dialog, [this] { ++dismissals; });
+    canvas = Foremost().Canvas->Object();
+    return dialog;
+  }
+  static ForemostCanvasController& Foremost() { return *ForemostCanvasController::Instance(); }
+
+  int dismissals = 0;
+};
+
+template <class T>
+Routine Keep(Task<T> task, std::optional<T>* answer) {
+  *answer = co_await task;
+}
+
+TEST_F(ModalTest, TheLastFadeWinsExceptForAPlainShowWhileClosing) {
+  using Call = void (Modal::*)();
+  const std::pair<std::vector<Call>, bool> cases[] = {
+      {{&Modal::Show}, true},
+      {{&Modal::Show, &Modal::Close}, false},
+      {{&Modal::Show, &Modal::Close, &Modal::Close}, false},
+      {{&Modal::Show, &Modal::Close, &Modal::Show}, false},
+      {{&Modal::Show, &Modal::Close, &Modal::Show_NoActiveCheck}, true},
+  };
+  for (const auto& [calls, endsShown] : cases) {
+    const Ref<Modal> dialog = MakeDialog();
+    for (const Call call : calls) {
+      (dialog.Get()->*call)();
+      if (call == calls.front()) Step();
+    }
+    Advance(0.3f);
+    EXPECT_EQ(dialog->IsShowing(), endsShown) << calls.size();
+    EXPECT_EQ(dialog->GetComponent<CanvasGroup>()->GetAlpha(), endsShown ? 1 : 0);
+  }
+}
+
+TEST_F(ModalTest, ReportsAButtonsPositionAndOneDismissal) {
+  const Ref<Modal> dialog = MakeDialog();
+  dialog->Close();
+  std::optional<int> answer;
+  StartRoutine(Owner::App(), Keep(AwaitButton(dialog), &answer));
+  Advance(0.2f);
+  Tap("C");
+  Advance(0.3f);
+  EXPECT_EQ(answer, 2);
+  EXPECT_EQ(dismissals, 1);
+
+  StartRoutine(Owner::App(), Keep(AwaitButton(dialog), &answer));
+  dialog->Destory();
+  Step(2);
+  EXPECT_EQ(answer, kDismissed);
+  EXPECT_EQ(dismissals, 1);
+}
+
+TEST_F(ModalTest, TheForemostCameraIsOnWhileAnyDialogShows) {
+  const Ref<Modal> first = MakeDialog();
+  const Ref<Modal> second = MakeDialog();
+  Step(3);
+  EXPECT_FALSE(Foremost().Camera->IsEnabled());
+  first->Show();
+  Foremost().ShowModal(second);
+  first->Close();
+  Advance(0.3f);
+  EXPECT_TRUE(Foremost().Camera->IsEnabled());
+  second->CloseDestroy();
+  Advance(1.1f);
+  EXPECT_FALSE(second);
+  EXPECT_FALSE(Foremost().Camera->IsEnabled());
+}
+
+TEST_F(ModalTest, AQuestionWhoseAskerIsGoneCanStillBeClosed) {
+  Lifetime asker;
+  std::optional<bool> answer;
+  StartRoutine(asker, Keep(Confirm("題", "問"), &answer));
+  asker.Reset();
+  Advance(0.2f);
+  canvas = Foremost().Canvas->Object();
+  Tap("Yes");
+  Advance(1.1f);
+  EXPECT_FALSE(answer);
+  EXPECT_EQ(canvas->GetChildCount(), 0);
+}
+
+}  // namespace
+}  // namespace meridian
