@@ -1,0 +1,169 @@
+#include "foundation/strings.h"
+#include "platform/controls/selectable.h"
+#include "platform/input/clipboard.h"
+#include "platform/input/event_system.h"
+#include "platform/scene/world.h"
+#include "tools/drive/command.h"
+#include "tools/drive/selector.h"
+
+namespace meridian::drive {
+namespace {
+
+/// What `expect` allows for the screen to catch up, in the game's seconds.
+constexpr float kGraceSeconds = 5;
+
+/// The requests that a `request` condition has already answered for, by their place in the record.
+struct ClaimedRequests {
+  std::set<size_t> indexes;
+};
+
+/// Dictionaries may have more keys than `wanted` names, at any depth.
+bool Includes(const Json& actual, const Json& wanted) {
+  if (!wanted.IsObject()) return actual == wanted;
+  return std::ranges::all_of(wanted.Members(), [&](const JsonMember& member) {
+    return Includes(actual[member.key], member.value);
+  });
+}
+
+Verdict Scene(Journey&, const Arguments& words) {
+  words.RequireAtMost(1);
+  const std::string& name = World::Get().GetActiveSceneName();
+  return {name == words[0], "the scene is \"" + name + "\""};
+}
+
+Verdict TextCondition(Journey&, const Arguments& words) {
+  words.RequireAtMost(2);
+  if (words.size() == 1) {
+    const auto labels = Select("label:*" + words[0] + "*");
+    return {!labels.empty(),
+            labels.empty() ? "no label says so" : labels[0]->GetPath() + " says so"};
+  }
+  const auto labels = Select(words[0] + "/label:*");
+  if (labels.empty()) return {false, words[0] + " shows no label"};
+  std::vector<std::string> texts;
+  for (const Ref<GameObject>& label : labels) texts.push_back(GetLabel(*label));
+  const auto matches = [&](const std::string& text) { return MatchesPattern(text, words[1]); };
+  return {std::ranges::any_of(texts, matches), "it says \"" + Join(texts, "\", \"") + "\""};
+}
+
+Verdict Count(Journey&, const Arguments& words) {
+  words.RequireAtMost(2);
+  const size_t count = Select(words[0]).size();
+  return {static_cast<float>(count) == words.GetNumber(1), fmt::format("{} are shown", count)};
+}
+
+template <bool kWanted>
+Verdict Interactable(Journey&, const Arguments& words) {
+  words.RequireAtMost(1);
+  for (const Ref<GameObject>& object : Select(words[0])) {
+    Ref<Selectable> control = object->GetComponentInParent<Selectable>();
+    if (!control) control = object->GetComponentInChildren<Selectable>();
+    if (!control) continue;
+    return {
+        control->CanInteract() == kWanted,
+        control->Object().GetPath() + (control->CanInteract() ? " is enabled" : " is disabled")};
+  }
+  return {false, "no such control is shown"};
+}
+
+Verdict Request(Journey& journey, const Arguments& words) {
+  words.RequireAtMost(2);
+  const Json wanted = words.size() > 1 ? Json::Parse(words[1]) : Json(JsonObject());
+  std::set<size_t>& claimed = Service<ClaimedRequests>().indexes;
+  const std::vector<server::RecordedRequest> requests = journey.GetServer().GetRequests();
+  std::string others;
+  for (size_t i = 0; i < requests.size(); ++i) {
+    if (claimed.contains(i) || !MatchesPattern(requests[i].action, words[0])) continue;
+    const std::string sent = requests[i].action + " was sent with " + requests[i].data.Serialize();
+    if (Includes(requests[i].data, wanted)) {
+      claimed.insert(i);
+      return {true, sent};
+    }
+    others += "; " + sent;
+  }
+  return {false, "no such request was sent" + others};
+}
+
+Verdict Player(Journey& journey, const Arguments& words) {
+  words.RequireAtMost(1);
+  const Json wanted = Json::Parse(words[0]);
+  const JsonObject state = journey.GetServer().GetPlayerState();
+  JsonObject named;
+  for (const auto& [key, value] : wanted.Members()) named.Set(key, state.Get(key));
+  return {Includes(state, wanted), "the server has " + named.Serialize()};
+}
+
+Verdict ClipboardCondition(Journey&, const Arguments& words) {
+  const std::string text = Clipboard::GetText();
+  return {!text.empty() && MatchesPattern(text, words[0]), "the clipboard holds \"" + text + "\""};
+}
+
+Verdict Locked(Journey&, const Arguments&) {
+  const bool locked = EventSystem::IsLocked();
+  return {locked, locked ? "input is locked" : "input is not locked"};
+}
+
+Verdict Quit(Journey& journey, const Arguments&) {
+  const bool quit = journey.AcceptQuit();
+  return {quit, quit ? "the game has quit" : "the game still runs"};
+}
+
+const Condition kConditions[] = {
+    {"scene", Scene},
+    {"text", TextCondition},
+    {"count", Count},
+    {"enabled", Interactable<true>},
+    {"disabled", Interactable<false>},
+    {"request", Request},
+    {"player", Player},
+    {"clipboard", ClipboardCondition},
+    {"locked", Locked},
+    {"quit", Quit},
+};
+
+void WaitFor(Journey& journey, const Arguments& words) {
+  journey.Await([&] { return CheckCondition(journey, words); });
+}
+
+void WaitNo(Journey& journey, const Arguments& words) {
+  journey.Await([&] {
+    const Verdict verdict = CheckCondition(journey, words);
+    return Verdict{!verdict.holds, verdict.found};
+  });
+}
+
+void Expect(Journey& journey, const Arguments& words) {
+  journey.Await([&] { return CheckCondition(journey, words); }, kGraceSeconds);
+}
+
+/// Looks only once the screen has settled, or it would pass before the unwanted thing could come.
+void ExpectNo(Journey& journey, const Arguments& words) {
+  journey.Settle();
+  const Verdict verdict = CheckCondition(journey, words);
+  if (verdict.holds) throw Failure(verdict.found);
+}
+
+void ForgetRequests(Journey& journey, const Arguments&) {
+  journey.GetServer().ClearRequests();
+  Service<ClaimedRequests>().indexes.clear();
+}
+
+const Command kCommands[] = {
+    {"wait", WaitFor},
+    {"wait-no", WaitNo},
+    {"wait seconds",
+     [](Journey& journey, const Arguments& words) { journey.Advance(words.GetNumber(0)); }},
+    {"settle", [](Journey& journey, const Arguments&) { journey.Settle(); }},
+    {"expect", Expect},
+    {"expect-no", ExpectNo},
+    {"expect-error",
+     [](Journey& journey, const Arguments& words) {
+       words.RequireAtMost(1);
+       journey.ExpectError(words[0]);
+     },
+     Command::Kind::SetUp},
+    {"forget requests", ForgetRequests, Command::Kind::SetUp},
+};
+
+}  // namespace
+}  // namespace meridian::drive

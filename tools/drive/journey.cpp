@@ -1,0 +1,129 @@
+#include "tools/drive/journey.h"
+
+#include "foundation/strings.h"
+#include "platform/graphics/draw_list.h"
+#include "platform/input/event_system.h"
+#include "platform/io/http.h"
+
+namespace meridian::drive {
+namespace {
+
+/// Input that is locked this long, with a still screen and no request, stays locked.
+constexpr float kStuckSeconds = 15;
+constexpr float kSettleLockedSeconds = 8;
+constexpr float kSettleMovingSeconds = 1.5f;
+constexpr int kStillFrames = 8;
+
+int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Journey::kFrame)); }
+
+}  // namespace
+
+Journey::Journey(JourneyOptions options) : _options(std::move(options)) {
+  _application.emplace(_options.application);
+  server::LocalServer* server = _application->GetServer();
+  Service<HttpClient>().WaitForTransfersEachFrame(
+      [server] { return server ? server->GetHeldCount() : 0; });
+  _outerListener = SetLogListener(
+      [this](LogLevel level, std::string_view message) { return HearLog(level, message); });
+}
+
+Journey::~Journey() {
+  _application.reset();
+  SetLogListener(std::move(_outerListener));
+}
+
+server::LocalServer& Journey::GetServer() {
+  if (!_application->GetServer()) throw Failure("this needs the local server");
+  return *_application->GetServer();
+}
+
+void Journey::Launch() {
+  if (std::exchange(_started, true)) return;
+  Engine::Get().Launch();
+  Step();
+}
+
+void Journey::Step(int frames) {
+  for (; frames > 0 && !Engine::Get().IsQuitRequested(); --frames) {
+    Engine::Get().Step(kFrame);
+    CheckErrors();
+    CheckLock();
+  }
+}
+
+void Journey::Advance(float seconds) { Step(FramesIn(seconds)); }
+
+void Journey::Await(const std::function<Verdict()>& check, float seconds) {
+  for (int frames = FramesIn(seconds);; --frames) {
+    const Verdict verdict = check();
+    if (verdict.holds) return;
+    if (Engine::Get().IsQuitRequested()) throw Failure("the game has quit");
+    if (frames <= 0) throw Failure(fmt::format("after {} s, {}", seconds, verdict.found));
+    Step();
+  }
+}
+
+void Journey::Settle() {
+  int lockedFrames = FramesIn(kSettleLockedSeconds);
+  int movingFrames = FramesIn(kSettleMovingSeconds);
+  for (int still = 0; still < kStillFrames && lockedFrames > 0 && movingFrames > 0;) {
+    const std::uint64_t changes = Engine::GetChangeCount();
+    Step();
+    const bool locked = EventSystem::IsLocked();
+    --(locked ? lockedFrames : movingFrames);
+    still = !locked && changes == Engine::GetChangeCount() ? still + 1 : 0;
+  }
+}
+
+void Journey::ExpectError(std::string part) {
+  const std::scoped_lock lock(_logMutex);
+  _expectedErrors.push_back({std::move(part)});
+}
+
+bool Journey::AcceptQuit() { return _quitAccepted = Engine::Get().IsQuitRequested(); }
+
+void Journey::CheckScreen() {
+  const std::vector<std::string> faults = GetDrawList().FindFaults();
+  CheckErrors();
+  if (!faults.empty()) throw Failure("on the screen:\n  " + Join(faults, "\n  "));
+}
+
+void Journey::Finish(bool killed) {
+  // A lock that is never lifted must not pass because it came with the last line.
+  for (int frames = FramesIn(2 * kStuckSeconds); frames > 0 && !killed; --frames) {
+    if (!EventSystem::IsLocked() || Service<HttpClient>().IsBusy()) break;
+    Step();
+  }
+  if (Engine::Get().IsQuitRequested() && !_quitAccepted) throw Failure("the game has quit");
+  CheckErrors();
+  const std::scoped_lock lock(_logMutex);
+  for (const ExpectedError& error : _expectedErrors) {
+    if (!error.seen) throw Failure("no error with \"" + error.part + "\" was logged");
+  }
+}
+
+bool Journey::HearLog(LogLevel level, std::string_view message) {
+  if (level != LogLevel::Error) return true;
+  const std::scoped_lock lock(_logMutex);
+  bool expected = false;
+  for (ExpectedError& error : _expectedErrors) {
+    if (Contains(message, error.part)) expected = error.seen = true;
+  }
+  if (!expected && !_unexpectedError) _unexpectedError = message;
+  return !expected;
+}
+
+void Journey::CheckErrors() {
+  const std::scoped_lock lock(_logMutex);
+  if (_unexpectedError) throw Failure("an error was logged: " + *_unexpectedError);
+}
+
+void Journey::CheckLock() {
+  const bool moved = _lastChangeCount != Engine::GetChangeCount();
+  _lastChangeCount = Engine::GetChangeCount();
+  const bool idle = EventSystem::IsLocked() && !moved && !Service<HttpClient>().IsBusy();
+  _lockedIdleSeconds = idle ? _lockedIdleSeconds + kFrame : 0;
+  if (_lockedIdleSeconds > kStuckSeconds) throw Failure("input stays locked with nothing running");
+}
+
+}  // namespace meridian::drive

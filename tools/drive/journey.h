@@ -1,0 +1,90 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "foundation/log.h"
+#include "tools/drive/script.h"
+
+namespace meridian::drive {
+
+struct JourneyOptions {
+  ApplicationOptions application;
+  /// Empty to draw screenshots without keeping them.
+  std::filesystem::path screenshotsDir;
+  /// Tells apart the screenshots of a journey that runs at several sizes.
+  std::string screenshotSuffix;
+};
+
+/// Whether something holds, and if not what was found instead.
+struct Verdict {
+  bool holds = false;
+  std::string found;
+};
+
+/// One process of a journey: the game, its server and its stepped clock. Everything that steps
+/// throws `Failure` at an error that was not announced, or at input that is locked for good.
+class Journey {
+ public:
+  static constexpr float kFrame = 1.f / 30;
+  /// How long a `wait` or a `tap` waits, in the game's seconds.
+  static constexpr float kPatience = 60;
+
+  explicit Journey(JourneyOptions options);
+  ~Journey();
+
+  const JourneyOptions& GetOptions() const { return _options; }
+  /// Throws when the game talks to another server.
+  server::LocalServer& GetServer();
+
+  /// Starts the game, unless it runs already or the journey is a preview.
+  void Launch();
+  /// Before the launch: keeps the game from starting, so that a template can be seen alone.
+  void BeginPreview() { _started = true; }
+
+  void Step(int frames = 1);
+  void Advance(float seconds);
+  /// Steps until `check` holds, and throws with its last finding when `seconds` pass first.
+  void Await(const std::function<Verdict()>& check, float seconds = kPatience);
+  /// Steps until input is unlocked and the screen is still, or for a moment if it keeps moving.
+  void Settle();
+
+  /// The journey then fails unless such an error is logged.
+  void ExpectError(std::string part);
+  /// Whether the game has ended itself. A journey that never asks fails when it does.
+  bool AcceptQuit();
+
+  /// Throws at what a player would see is wrong on the screen.
+  void CheckScreen();
+  /// The checks at the end of a process. One that is `killed` runs no further frame.
+  void Finish(bool killed);
+
+ private:
+  struct ExpectedError {
+    std::string part;
+    bool seen = false;
+  };
+
+  bool HearLog(LogLevel level, std::string_view message);
+  void CheckErrors();
+  void CheckLock();
+
+  JourneyOptions _options;
+  /// Other threads log too.
+  std::mutex _logMutex;
+  std::vector<ExpectedError> _expectedErrors;
+  std::optional<std::string> _unexpectedError;
+  LogListener _outerListener;
+  std::optional<Application> _application;
+  std::uint64_t _lastChangeCount = 0;
+  float _lockedIdleSeconds = 0;
+  bool _started = false;
+  bool _quitAccepted = false;
+};
+
+}  // namespace meridian::drive

@@ -1,0 +1,45 @@
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+
+#include "tools/drive/runner.h"
+
+namespace meridian::drive {
+namespace {
+
+int Main(int argc, char** argv) {
+  JourneyOptions options{.application = {.engine = {.seed = 1}, .testControls = true}};
+  ApplicationOptions& application = options.application;
+  std::string file;
+  std::string size;
+  bool verbose = false;
+
+  CLI::App cli("Plays a journey through the game, with no display. See docs/journeys.md.");
+  cli.add_option("file", file, "The journey, or - for the standard input")->required();
+  cli.add_option("--data-dir", application.engine.dataDir, "Instead of a fresh temporary folder");
+  cli.add_option("--size", size, "The screen, as WxH")->check([](const std::string& text) {
+    return ParseScreenSize(text) ? "" : "not a size such as 750x1334";
+  });
+  cli.add_option("--seed", application.engine.seed, "For the game's and the monkey's chance");
+  cli.add_option("--server-list", application.serverListUrl, "Instead of the local server");
+  cli.add_option("--settings", application.settingsFile, "A JSON file of settings");
+  cli.add_option("--screenshots", options.screenshotsDir, "Where to write screenshots");
+  cli.add_flag("-v,--verbose", verbose, "Print each line and the whole log");
+  CLI11_PARSE(cli, argc, argv);
+
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  SetLogFilter(verbose ? LogLevel::Info : LogLevel::Warning);
+  try {
+    // What is piped in includes as if it lay among the project's journeys.
+    Script script = file == "-" ? ParseScript(std::cin, "tests/journeys/-") : LoadScript(file);
+    return RunJourney(std::move(script), options, ParseScreenSize(size)) ? 0 : 1;
+  } catch (const std::exception& error) {
+    std::cerr << "FAILED " << error.what() << '\n';
+    return 1;
+  }
+}
+
+}  // namespace
+}  // namespace meridian::drive
+
+int main(int argc, char** argv) { return meridian::drive::Main(argc, argv); }
