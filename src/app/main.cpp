@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/application.h"
+#include "platform/device/browser.h"
 #include "platform/graphics/window.h"
 #include "platform/graphics/window_loop.h"
 #include "platform/media/audio_mixer.h"
@@ -48,6 +49,7 @@ void Play(const CommandLine& options) {
   Application application(options.application);
   WindowLoop loop(window);
   Service<AudioMixer>().OpenDevice();
+  Service<Browser>().UseDesktop();
   application.GetEngine().Launch();
   loop.Run(options.frames);
 }

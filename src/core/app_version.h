@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace meridian {
+
+struct AndroidVersion {
+  static std::string GetAppVersion() { return "1.0.0"; }
+  static std::string GetBuildNo() { return "1"; }
+};
+
+struct PlatformUtility {
+  static std::string GetPlatformName();
+};
+
+/// Compares the first three numbers of two dotted versions. Empty when either is malformed.
+std::optional<bool> IsOlderVersion(std::string_view version, std::string_view other);
+
+}  // namespace meridian

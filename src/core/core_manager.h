@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/persistent.h"
+
+namespace meridian {
+
+class MixerSoundSubSystem;
+class ResourceDataManager;
+class UserBadge;
+
+/// The services that every screen shares. Those that are components are added on first use.
+class CoreManager : public Persistent<CoreManager> {
+ public:
+  static constexpr char PrefabName[] = "CoreManager";
+
+  MixerSoundSubSystem& Sound();
+  meridian::ResourceDataManager& ResourceDataManager();
+  meridian::UserBadge& UserBadge();
+};
+
+}  // namespace meridian

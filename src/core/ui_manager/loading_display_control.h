@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+
+#include "core/ui_manager/loading_tips.h"
+#include "platform/scene/component.h"
+
+namespace meridian {
+
+class Image;
+class LoadingTipsTextBoxView;
+
+/// As for the scene: to fade out is to cover the screen. The two "ended" states hold only while a
+/// finished fade's callbacks run.
+enum class FadeStatus { FadeOut, FadeOutEnded, FadeIn, FadeInEnded, None };
+
+/// The cover that hides every scene change, with a tip that appears when it lasts.
+class LoadingDisplayControl : public Component {
+ public:
+  static void Describe(Schema<LoadingDisplayControl>& schema);
+
+  void Show(Callback<> cb = {}, bool showLoading = true, bool withoutFade = false);
+  void Close(Callback<> cb = {}, bool withoutFade = false);
+  /// A request against the running fade turns it round; all callbacks run when it ends.
+  void updateFadeStatus(FadeStatus status, Callback<> cb = {});
+  /// Whether a fade is running.
+  bool IsShowing() const { return _currentFadeStatus != FadeStatus::None; }
+
+  void SetLoadingTipsMst(LoadingTipsMst mst);
+  void ShowLoadingTips();
+  float GetBGAlpha() const;
+
+ private:
+  void Awake() override;
+  void Update() override;
+  Routine Fade();
+  Routine DelayShowClock();
+  void EndFade(FadeStatus ended);
+  void AddBGAlpha(float delta);
+  void AddClockAlpha(float delta);
+
+  Ref<Image> _FadeImg;
+  Ref<GameObject> _FadeBG;
+  Ref<LoadingTipsTextBoxView> _loadingTipsTextBoxView;
+  float _fadeTime = 0.5f;
+  FadeStatus _currentFadeStatus = FadeStatus::None;
+  std::deque<Callback<>> _callbackQueue;
+  LoadingTipsMst _loadingTipsMst;
+  int _loadingTipsMstIdx = 0;
+  bool _showLoading = true;
+};
+
+}  // namespace meridian

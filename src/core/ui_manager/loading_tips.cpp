@@ -1,0 +1,15 @@
+#include "core/ui_manager/loading_tips.h"
+
+namespace meridian {
+
+LoadingTipsMst::LoadingTipsMst(const std::vector<JsonObject>& dataList, std::int64_t timeStamp) {
+  for (const JsonObject& row : dataList) {
+    Tips tips{row.GetAsString("loading_tips_cd"), row.GetAsString("chara_cd"),
+              row.GetAsString("tips_text"), row.GetAsLong("start"), row.GetAsLong("end")};
+    if (tips.start <= timeStamp && (tips.end == 0 || tips.end >= timeStamp)) {
+      TipsList.push_back(std::move(tips));
+    }
+  }
+}
+
+}  // namespace meridian

@@ -1,0 +1,67 @@
+#include "core/user/user_identifier.h"
+
+#include <re2/re2.h>
+
+#include "core/user/user_config.h"
+#include "foundation/crypto.h"
+#include "foundation/log.h"
+#include "foundation/settings.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/preferences.h"
+
+namespace meridian {
+namespace {
+
+constexpr char kEntry[] = "vCLqIp78gzr2X6iMhAsD9hngU97QHyqA";
+constexpr Setting kKey{"device_id_key", "Hc8vYe1MuJ6sGd0A"};
+constexpr Setting kVector{"device_id_vector", "nW4kXz7PbF2tRy5C"};
+
+/// A wrong key in the settings must not cost the player the only link to the account.
+void KeepAside(const std::string& stored) {
+  Preferences& preferences = Service<Preferences>();
+  std::string name;
+  for (int n = 1; name.empty() || preferences.HasKey(name); ++n) {
+    name = fmt::format("{}.unreadable{}", kEntry, n);
+  }
+  preferences.SetString(name, stored);
+  LogError("The stored device id does not decipher. It is kept as the preference {}", name);
+}
+
+}  // namespace
+
+std::string UserIdentifier::GetUUID() {
+  const std::string stored = Service<Preferences>().GetString(kEntry);
+  if (!stored.empty()) {
+    try {
+      return Crypt::DecryptUTF8Base64(stored, kKey.Get(), kVector.Get());
+    } catch (const CryptoError&) {
+      KeepAside(stored);
+    }
+  }
+  const std::string uuid = GenerateUUID();
+  SaveUUID(uuid);
+  return uuid;
+}
+
+std::string UserIdentifier::GetUUID(std::string_view uuid) {
+  SaveUUID(uuid);
+  return GetUUID();
+}
+
+std::string UserIdentifier::GenerateUUID() { return MakeUuid(); }
+
+void UserIdentifier::SaveUUID(std::string_view uuid) {
+  Preferences& preferences = Service<Preferences>();
+  preferences.SetString(kEntry, Crypt::EncryptUTF8Base64(uuid, kKey.Get(), kVector.Get()));
+  preferences.Save();
+}
+
+bool UserIdentifier::isUUID(std::string_view text) {
+  return RE2::PartialMatch(std::string(text), "[0-9A-Fa-f]{8}(-[0-9A-Fa-f]{4}){3}-[0-9A-Fa-f]{12}");
+}
+
+void UserTakeoverRecovery::RecoveryAtPreMypage(std::string_view nickname) {
+  if (!nickname.empty()) UserConfig::SetNickname(nickname);
+}
+
+}  // namespace meridian

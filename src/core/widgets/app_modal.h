@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/modal.h"
+
+namespace meridian {
+
+/// A dialog that also fades out before it is destroyed.
+class AppModal : public Modal {
+ public:
+  void Show() override;
+  void Destory() override;
+
+ private:
+  Routine Ramp(Ref<CanvasGroup> group, bool appearing);
+
+  RoutineHandle _ramp;
+};
+
+}  // namespace meridian

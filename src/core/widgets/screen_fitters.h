@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace meridian {
+
+/// Keeps a canvas's children under one root, "ContentX", that is fitted to the usable screen.
+class SetCanvasBounds : public Component {
+ public:
+  static constexpr char CONTENT_ROOT_NAME[] = "ContentX";
+
+  /// Whether the screen has the shape 1125:2436.
+  static bool IsIPhoneX();
+  /// The whole screen, in pixels.
+  static Rect GetSafeArea();
+
+  void ApplySafeArea(const Rect& area);
+
+ private:
+  void Awake() override;
+  void Update() override;
+  void OnChildrenChanged() override;
+
+  Ref<GameObject> _root;
+  Rect _lastSafeArea;
+};
+
+/// Shrinks its rectangle on a screen of the shape 1125:2436.
+class iPhoneXSafeAreaHeightFitter : public Component {
+ public:
+  static constexpr float HEIGHT_RATIO = 2202.f / 2436.f;
+
+ private:
+  Routine Start() override;
+};
+
+/// Stretches a background so that it covers a screen that is wider or taller than the standard.
+/// Its tag is `ImageFit`.
+class ImageFitter : public Component {
+  Routine Start() override;
+};
+
+}  // namespace meridian

@@ -1,0 +1,36 @@
+#include "story/content/ticket_progression.h"
+
+#include "core/user/user_config.h"
+
+namespace meridian {
+
+Option<TicketProgression> TicketProgression::Load() {
+  const TicketProgression record{
+      UserConfig::GetLastStoryKind(), UserConfig::GetLastStoryChapterCode(),
+      UserConfig::GetLastStoryTicketCode(), UserConfig::GetLastStorySceneCode(),
+      UserConfig::GetLastStoryTicketNoInChapter()};
+  if (record.ChapterCode.empty() || !record.IsSuspended()) return {};
+  return record;
+}
+
+void TicketProgression::Remove() {
+  UserConfig::SetLastStoryChapterCode("");
+  UserConfig::SetLastStoryTicketCode("");
+  UserConfig::SetLastStorySceneCode("");
+}
+
+bool TicketProgression::IsStorySuspended() {
+  const auto record = Load();
+  return record && (record->Kind == StoryKind::Normal || record->Kind == StoryKind::BonusPremium ||
+                    record->Kind == StoryKind::BonusNormal);
+}
+
+void TicketProgression::Save() const {
+  UserConfig::SetLastStoryKind(Kind);
+  UserConfig::SetLastStoryChapterCode(ChapterCode);
+  UserConfig::SetLastStoryTicketCode(TicketCode);
+  UserConfig::SetLastStorySceneCode(SceneCode);
+  UserConfig::SetLastStoryTicketNoInChapter(TicketNoInChapter);
+}
+
+}  // namespace meridian

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "core/user/story_kind.h"
+#include "foundation/option.h"
+
+namespace meridian {
+
+/// Where the player is in a story, kept in the preferences so that reading can be resumed.
+struct TicketProgression {
+  /// Empty when no chapter or no ticket is stored.
+  static Option<TicketProgression> Load();
+  static void Remove();
+  /// Only a reading of the partner's own stories counts.
+  static bool IsStorySuspended();
+
+  bool IsSuspended() const { return !TicketCode.empty(); }
+  /// In memory only.
+  void Progress(std::string sceneCode) { SceneCode = std::move(sceneCode); }
+  void Save() const;
+
+  StoryKind Kind = StoryKind::Normal;
+  std::string ChapterCode;
+  std::string TicketCode;
+  std::string SceneCode;
+  int TicketNoInChapter = 0;
+};
+
+}  // namespace meridian
