@@ -4,7 +4,6 @@
 #include "core/user/user_badge.h"
 #include "foundation/format.h"
 #include "foundation/game_object_extension.h"
-#include "platform/text/text.h"
 #include "scenes/friend/friend_top_scene_control.h"
 #include "scenes/friend/ranking_scene_controller.h"
 #include "scenes/gacha/barterstamp_scene.h"
@@ -16,6 +15,7 @@
 #include "scenes/notices/news/notice_scene.h"
 #include "scenes/profile/my_profile_control.h"
 #include "story/content/ticket_progression.h"
+#include "ui/widgets/badge.h"
 
 namespace meridian {
 
@@ -37,12 +37,11 @@ MERIDIAN_COMPONENT(MenuPopup);
 
 void MenuPupupButton::Describe(Schema<MenuPupupButton>& schema) {
   schema.Field("badge", &MenuPupupButton::_badge);
-  schema.Field("badgeText", &MenuPupupButton::_badgeText);
 }
 
 void MenuPupupButton::SetCount(int count) {
-  _badge->SetActive(count > 0);
-  _badgeText->SetText(MenuPopup::BadgeTextFormat(count));
+  _badge->SetText(MenuPopup::BadgeTextFormat(count));
+  _badge->SetVisibility(count > 0);
 }
 
 void MenuPopup::Describe(Schema<MenuPopup>& schema) {

@@ -6,6 +6,8 @@
 
 namespace meridian {
 
+class Badge;
+
 /// A button of the global menu, with its count.
 class MenuPupupButton : public Component {
  public:
@@ -14,8 +16,7 @@ class MenuPupupButton : public Component {
   void SetCount(int count);
 
  private:
-  Ref<GameObject> _badge;
-  Ref<Text> _badgeText;
+  Ref<Badge> _badge;
 };
 
 /// The global menu ("Prefabs/Menu"), which the header and the home screen each hold.

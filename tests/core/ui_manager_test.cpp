@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include "core/app_version.h"
+#include "core/core_manager.h"
+#include "core/meridian_app_manager.h"
+#include "core/ui_manager/loading_tips.h"
+#include "core/ui_manager/menu_popup.h"
+#include "core/ui_manager/modeless.h"
+#include "core/user/user_badge.h"
+#include "core/user/user_config.h"
+#include "net/request.h"
+#include "platform/device/browser.h"
+#include "tests/support/core_test.h"
+#include "ui/localize.h"
+
+namespace meridian {
+namespace {
+
+using testing::ElementsAre;
+
+class Interface : public CoreTest {
+ protected:
+  Callback<> Note(std::string what) {
+    return {Owner::App(), [this, what] { notes.push_back(what); }};
+  }
+
+  std::vector<std::string> notes;
+};
+
+Routine Ask(std::string action, Callback<> answered) {
+  if (co_await RequestUser(Owner::App(), {action})) answered();
+}
+
+TEST_F(Interface, AReversedFadeRunsBothCallbacksOnceTheScreenIsClear) {
+  Ui().FadeOut(Note("out"));
+  Step(5);
+  Ui().FadeIn(Note("in"));
+  Step(2);
+  EXPECT_TRUE(notes.empty());
+  Advance(0.5f);
+  EXPECT_THAT(notes, ElementsAre("out", "in"));
+  EXPECT_FALSE(Shown("Cover"));
+
+  Ui().ShowLoadingDisplay(Note("at once"));
+  EXPECT_EQ(notes.back(), "at once");
+}
+
+TEST_F(Interface, TheCameraStaysWhileEitherBarDoes) {
+  Await(Ui().CreateHeaderFooter());
+  Await(Ui().DeleteHeader());
+  EXPECT_TRUE(!Ui().Header() && Ui().Footer() && Shown("HeaderFooterCamera"));
+  Await(Ui().DeleteFooter());
+  EXPECT_FALSE(Shown("HeaderFooterCamera"));
+}
+
+TEST_F(Interface, OnePressRetriesEveryExchangeAndLeavesTheLockAsItWas) {
+  ExpectError("WWWClient");
+  for (const bool locked : {false, true}) {
+    notes.clear();
+    Ui().InputOK();
+    for (const char* action : {"user/badge", "user/status"}) {
+      server->Control(std::string("server drop ") + action);
+      StartRoutine(Owner::App(), Ask(action, Note(action)));
+    }
+    Advance(0.5f);
+    if (locked) Ui().InputNG();
+    Press(Shown("NoticeButton"));
+    Advance(0.5f);
+    EXPECT_THAT(notes, testing::UnorderedElementsAre("user/badge", "user/status"));
+    EXPECT_EQ(EventSystem::IsLocked(), locked);
+  }
+}
+
+TEST_F(Interface, ANoticeRaisedWhileTheLastIsFadingStays) {
+  Ui().ShowSceneUnavailableNotice();
+  Advance(0.5f);
+  Press(Shown("NoticeButton"));
+  Ui().ShowMaintenanceNotice("", "Back at six");
+  Advance(1);
+  EXPECT_EQ(TextOf(Shown("ForceNotice", "Title")), Localize("FORCE_NOTICE_MAINTENANCE_TITLE"));
+  EXPECT_EQ(TextOf(Shown("ForceNotice", "Message")), "Back at six");
+}
+
+TEST_F(Interface, TheVersionNoticeCanBeAnsweredAgainAfterTheSupportPage) {
+  UserConfig::SetFriendSearchCode("123");
+  UserConfig::SetNickname("a/b");
+  MeridianAppManager::OnHttpHeaderRecieve(
+      {{"Binary-Url", "http://store/"}, {"Binary-Version", "9.0.0"}, {"Mainte-Mode", "TRUE"}});
+  Press(Shown("TwoButtons", "Left"));
+  Advance(0.5f);
+  EXPECT_THAT(Service<Browser>().GetOpened(),
+              ElementsAre(testing::EndsWith("/index/zel/123/a%2fb/1200/")));
+  EXPECT_FALSE(EventSystem::IsLocked());
+}
+
+TEST_F(Interface, ModelessNoticesTakeTurnsAndClosingSkipsToTheEnd) {
+  for (const std::string name : {"a", "b"}) {
+    Ui().ShowModeless({.Title = name,
+                       .OnShowStart = Note(name + " start"),
+                       .OnHideStart = Note(name + " leaves"),
+                       .OnHideEnd = Note(name + " gone")});
+  }
+  Advance(1);
+  Press(Shown("ModelessClose"));
+  Advance(7);
+  EXPECT_THAT(notes, ElementsAre("a start", "a gone", "b start", "b leaves", "b gone"));
+  EXPECT_FALSE(Shown("ModelessCamera"));
+}
+
+TEST_F(Interface, BadgesFollowTheServerAndCompensationIsAskedForOnce) {
+  UserBadge& badges = CoreManager::Instance().UserBadge();
+  Await(Ui().CreateHeaderFooter());
+  Await(badges.Pull());
+  EXPECT_FALSE(Shown("MenuBadge"));
+
+  server->Control(R"(player set badges {"present": 100, "friend": 2, "event": 1})");
+  Press(Shown("MenuButton"));
+  Advance(0.5f);
+  EXPECT_EQ(badges.Total.GetValue(), 102);
+  EXPECT_TRUE(Shown("MenuBadge") && Shown("EventMark") && !Shown("ShopNewMark"));
+  EXPECT_EQ(TextOf(Shown("PresentButton", "Label")), "99+");
+  EXPECT_THAT(GetSentActions(), ElementsAre("user/compensate", "user/badge", "user/badge"));
+}
+
+TEST(LoadingTips, KeepsThoseValidAtTheGivenTime) {
+  const auto tip = [](const char* code, int start, int end) {
+    return JsonObject{{"loading_tips_cd", code}, {"start", start}, {"end", end}};
+  };
+  const LoadingTipsMst mst(
+      {tip("a", 0, 0), tip("b", 1001, 0), tip("c", 1000, 1000), tip("d", 0, 999)}, 1000);
+  ASSERT_EQ(mst.TipsList.size(), 2u);
+  EXPECT_EQ(mst.TipsList[1].loadingTipsCd, "c");
+}
+
+TEST(AppVersion, ComparesNumberByNumber) {
+  EXPECT_EQ(IsOlderVersion("1.9.0", "1.10.0"), true);
+  EXPECT_EQ(IsOlderVersion("2.0.0", "1.10.0"), false);
+  EXPECT_EQ(IsOlderVersion("1.2.3", "1.2.3.9"), false);
+  EXPECT_EQ(IsOlderVersion("1.2.3", "1.3"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace meridian

@@ -1,0 +1,91 @@
+#include "core/meridian_app_manager.h"
+#include "core/user/user_config.h"
+#include "core/user/user_identifier.h"
+#include "foundation/date_time.h"
+#include "foundation/settings.h"
+#include "platform/device/browser.h"
+#include "platform/device/notifications.h"
+#include "platform/input/input.h"
+#include "platform/scene/preferences.h"
+#include "scenes/notices/local_notification.h"
+#include "story/content/ticket_progression.h"
+#include "tests/support/engine_test.h"
+
+namespace meridian {
+namespace {
+
+using Device = EngineTest;
+
+TEST_F(Device, TheIdIsKeptEncipheredAndAnUnreadableOneIsSetAside) {
+  const std::string id = UserIdentifier::GetUUID();
+  EXPECT_TRUE(UserIdentifier::isUUID(id));
+  Restart();
+  EXPECT_EQ(UserIdentifier::GetUUID(), id);
+  const JsonObject stored = Service<Preferences>().GetAll();
+  EXPECT_EQ(stored.Serialize().find(id), std::string::npos);
+
+  const auto& [entry, enciphered] = *stored.begin();
+  const std::string damaged = enciphered.AsString()->substr(4);
+  Service<Preferences>().SetString(entry, damaged);
+  ExpectError("does not decipher");
+  EXPECT_NE(UserIdentifier::GetUUID(), id);
+  EXPECT_EQ(Service<Preferences>().GetString(entry + ".unreadable1"), damaged);
+}
+
+TEST_F(Device, ANewAccountForgetsThePlayerButKeepsTheDevicesChoices) {
+  UserConfig::SetNickname("Secret");
+  UserConfig::SetFriendSearchCode("123");
+  UserConfig::SetMinigameEffectFlg(false);
+  UserConfig::SetStoryTextSpeed(5);
+  UserConfig::SetResourceHash("hash");
+  TicketProgression{StoryKind::Normal, "chapter", "ticket"}.Save();
+  EXPECT_TRUE(TicketProgression::IsStorySuspended());
+  EXPECT_EQ(CountLogLines("Secret"), 0);
+
+  UserConfig::ClearByInitUser();
+  Restart();
+  EXPECT_EQ(UserConfig::GetNickname("none") + UserConfig::GetFrinendSearchCode(), "");
+  EXPECT_FALSE(TicketProgression::IsStorySuspended());
+  EXPECT_TRUE(UserConfig::GetMinigameEffectFlg());
+  EXPECT_EQ(UserConfig::GetStoryTextSpeed(), 5);
+  EXPECT_EQ(UserConfig::GetResourceHash(), "hash");
+}
+
+TEST_F(Device, TheStaminaNotificationKeepsQuietAtNightWhenAsked) {
+  const struct {
+    bool pushOn;
+    int hour, seconds;
+    bool pending;
+  } steps[] = {{true, 3, 60, true},
+               {false, 3, -1, true},
+               {false, 7, 60, false},
+               {false, 8, 60, true},
+               {true, 12, 0, false}};
+  for (const auto& step : steps) {
+    UserConfig::SetStaminaPushNotificationFlg(step.pushOn);
+    StaminaMaxScheduler::SetSchedule(DateTime::Local(2030, 1, 1, step.hour).UnixSeconds(),
+                                     step.seconds);
+    EXPECT_EQ(Service<LocalNotifications>().GetPending().contains(1), step.pending) << step.hour;
+  }
+}
+
+TEST_F(Device, RemindersArePendingOnlyWhileTheGameLacksTheFocus) {
+  engine->Launch();
+  MeridianAppManager::SetLoginPromotionParam({JsonObject{{"order_no", 1}, {"notice_time", 60}},
+                                              JsonObject{{"order_no", 3}, {"notice_time", 90}}});
+  const auto& pending = Service<LocalNotifications>().GetPending();
+  Input::Get().SetFocus(false);
+  EXPECT_TRUE(pending.size() == 2 && pending.contains(10) && pending.contains(12));
+  Input::Get().SetFocus(true);
+  EXPECT_TRUE(pending.empty());
+}
+
+TEST_F(Device, TheBrowserOpensOnlyWebAddresses) {
+  for (const char* url : {"file:///etc/passwd", "--help", " http://a/"}) {
+    EXPECT_FALSE(Service<Browser>().Open(url)) << url;
+  }
+  EXPECT_TRUE(Service<Browser>().Open("HTTPS://a/"));
+}
+
+}  // namespace
+}  // namespace meridian
