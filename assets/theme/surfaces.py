@@ -221,7 +221,7 @@ def pictures():
     yield "heading", svg(
         160, 52, path("M2 26L20 3H140L158 26L140 49H20Z", "wine", "rim", 2),
         mirrored(160, path(diamond(22, 26, 5), GOLD_LIGHT)), border="36 0 36 0")
-    yield "plate", svg(80, 44, rect(1, 1, 78, 42, 21, "#2a0512", opacity=0.72),
+    yield "plate", svg(80, 44, rect(1, 1, 78, 42, 21, "#40061c", opacity=0.92),
                        rect(1, 1, 78, 42, 21, stroke="rim", line=1.6), border="22 21 22 21")
     yield "divider", svg(
         560, 32, mirrored(560, group("translate(292 16) scale(.8)", wing("#c7953f"))),

@@ -1,6 +1,8 @@
 #include "tools/drive/journey.h"
 
+#include "core/app_host.h"
 #include "foundation/strings.h"
+#include "net/client_conf.h"
 #include "platform/graphics/draw_list.h"
 #include "platform/input/event_system.h"
 #include "platform/io/http.h"
@@ -35,6 +37,12 @@ Journey::~Journey() {
 server::LocalServer& Journey::GetServer() {
   if (!_application->GetServer()) throw Failure("this needs the local server");
   return *_application->GetServer();
+}
+
+void Journey::BeginPreview() {
+  if (std::exchange(_started, true)) return;
+  InstallAppHost();
+  WWWClientConf::Initialize();
 }
 
 void Journey::Launch() {

@@ -45,7 +45,8 @@ class Journey {
   /// Starts the game, unless it runs already or the journey is a preview.
   void Launch();
   /// Before the launch: keeps the game from starting, so that a template can be seen alone.
-  void BeginPreview() { _started = true; }
+  /// Requests and packages work all the same.
+  void BeginPreview();
 
   void Step(int frames = 1);
   void Advance(float seconds);

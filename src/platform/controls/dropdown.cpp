@@ -2,6 +2,7 @@
 
 #include "platform/controls/button.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/screen_space.h"
 #include "platform/scene/schema.h"
 #include "platform/text/text.h"
 
@@ -74,6 +75,11 @@ void Dropdown::Open() {
 
   _item->Object().SetActive(false);
   const Ref<GameObject> list = _list->Clone(_list->GetParent());
+  // A list that would hang off the screen opens upward instead.
+  if (GetScreenRect(*list).y < 0) {
+    const Vec2 rise{0, list->GetSize().y + Object().GetSize().y};
+    list->SetAnchoredPosition(list->GetAnchoredPosition() + rise);
+  }
   list->SetParent(_popup, true);
   list->SetActive(true);
   AddItems(*list->FindDescendant(_item->Object().GetName()));
