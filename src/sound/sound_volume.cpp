@@ -37,20 +37,8 @@ float SoundVolumeBase::GetVolume(SoundChannelKind kind) const {
   return 0.0f;
 }
 
-void SoundVolumeBase::SetBgm(float level) {
-  _live.Bgm = level;
-  UpdateChannels();
-  ApplyChanges();
-}
-
-void SoundVolumeBase::SetSe(float level) {
-  _live.Se = level;
-  UpdateChannels();
-  ApplyChanges();
-}
-
-void SoundVolumeBase::SetVoice(float level) {
-  _live.Voice = level;
+void SoundVolumeBase::SetLevel(float& field, float level) {
+  field = level;
   UpdateChannels();
   ApplyChanges();
 }

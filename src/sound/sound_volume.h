@@ -50,9 +50,9 @@ class SoundVolumeBase {
   /// Regardless of the mute flag.
   float GetVolume(SoundChannelKind kind) const;
 
-  void SetBgm(float level);
-  void SetSe(float level);
-  void SetVoice(float level);
+  void SetBgm(float level) { SetLevel(_live.Bgm, level); }
+  void SetSe(float level) { SetLevel(_live.Se, level); }
+  void SetVoice(float level) { SetLevel(_live.Voice, level); }
   void SetMute(bool mute);
 
   void ApplyChanges();
@@ -64,6 +64,7 @@ class SoundVolumeBase {
   virtual void SetChannelVolume(SoundChannelKind kind, float volume) = 0;
 
  private:
+  void SetLevel(float& field, float level);
   void UpdateChannels();
 
   SoundLevels _live;

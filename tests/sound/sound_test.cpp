@@ -1,7 +1,9 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
 
+#include "foundation/files.h"
 #include "platform/media/audio_mixer.h"
 #include "sound/mixer_sound_player.h"
 #include "sound/mixer_sound_sub_system.h"
@@ -117,6 +119,26 @@ TEST_F(SoundTest, CuesEndWithNoDeviceAndReportOnce) {
   GetSound().StopLoop(Se, false);
   Advance(1);
   EXPECT_THAT(completed, ElementsAre("left", "right"));
+}
+
+TEST_F(SoundTest, TheDeviceReceivesTheMix) {
+  const std::filesystem::path recording = engine->GetDataDir() / "device.raw";
+  std::filesystem::create_directories(recording.parent_path());
+  SDL_setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "absent", SDL_HINT_OVERRIDE);
+  EXPECT_FALSE(Service<AudioMixer>().OpenDevice());
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+  ASSERT_TRUE(Service<AudioMixer>().OpenDevice());
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+
+  AddTestSheet();
+  GetSound().Play(Bgm, "TEST/left", true);
+  const float level = 0.25f;
+  const std::string_view sample(reinterpret_cast<const char*>(&level), sizeof level);
+  EXPECT_TRUE(StepUntil([&] {
+    SDL_Delay(20);
+    return ReadFile(recording)->find(sample) != std::string::npos;
+  }));
 }
 
 TEST_F(SoundTest, ACueStartedByAListenerReportsToo) {

@@ -9,6 +9,7 @@
 #include "platform/input/box_collider.h"
 #include "platform/input/event_system.h"
 #include "platform/input/input.h"
+#include "platform/web/web_view.h"
 #include "tools/drive/selector.h"
 
 namespace meridian::drive {
@@ -68,6 +69,12 @@ void ScrollTo(GameObject& object) {
   }
 }
 
+/// Scrolls a page to a text that it shows, and answers where in the view that is.
+Vec2 RevealInPage(GameObject& object, const std::string& text) {
+  const Vec2 place = object.GetComponent<WebView>()->RevealText(text).value();
+  return (place - object.GetRect().Min()) / object.GetSize();
+}
+
 void Point(Journey& journey, Kind kind, Vec2 position) {
   Input::Get().Feed(PointerInput{kind, position});
   journey.Step();
@@ -98,6 +105,10 @@ Aim AimAt(const std::string& selector, Touch touch, std::optional<Vec2> share) {
   }
   const std::vector<Ref<GameObject>> objects = Select(selector);
   if (objects.empty()) return {{}, {}, selector + " is not shown"};
+  if (selector.starts_with(kPagePrefix)) {
+    GameObject& view = *objects.front();
+    return AimAt(view, touch, RevealInPage(view, selector.substr(kPagePrefix.size())));
+  }
   for (const Ref<GameObject>& object : objects) {
     if (const Aim aim = AimAt(*object, touch, share); aim.point) return aim;
   }

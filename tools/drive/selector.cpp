@@ -8,6 +8,7 @@
 #include "platform/scene/schema.h"
 #include "platform/scene/world.h"
 #include "platform/text/text.h"
+#include "platform/web/web_view.h"
 #include "tools/drive/script.h"
 
 namespace meridian::drive {
@@ -81,6 +82,13 @@ Objects KeepLabels(const Objects& objects, const std::string& pattern) {
   });
 }
 
+Objects SelectPages(const std::string& text) {
+  return Keep(ListShown(), [&](const GameObject& object) {
+    const Ref<WebView> view = object.GetComponent<WebView>();
+    return view && view->IsVisible() && view->GetPageText().find(text) != std::string::npos;
+  });
+}
+
 Objects KeepNamed(const Objects& objects, const std::string& name) {
   if (name.starts_with(kLabelPrefix)) return KeepLabels(objects, name.substr(kLabelPrefix.size()));
   if (name.starts_with(kKeyPrefix)) {
@@ -123,6 +131,7 @@ Objects ListShownBelow(const Objects& roots, bool withRoots) {
 }  // namespace
 
 Objects Select(const std::string& selector) {
+  if (selector.starts_with(kPagePrefix)) return SelectPages(selector.substr(kPagePrefix.size()));
   std::optional<Objects> found;
   for (const Segment& segment : ParseSelector(selector)) {
     const bool isLabel =

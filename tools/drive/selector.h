@@ -7,6 +7,9 @@
 
 namespace meridian::drive {
 
+/// Before a text, it names the web views whose page shows that text.
+inline constexpr std::string_view kPagePrefix = "page:";
+
 /// The shown objects that a selector such as "List/Row[2]/text:BUY" names (docs/journeys.md), in
 /// hierarchy order.
 std::vector<Ref<GameObject>> Select(const std::string& selector);

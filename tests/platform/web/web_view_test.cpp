@@ -4,10 +4,10 @@
 
 #include "platform/controls/scroll_view.h"
 #include "platform/graphics/renderer.h"
-#include "platform/graphics/screen_space.h"
 #include "platform/input/input.h"
 #include "platform/web/web_address.h"
 #include "tests/support/server_test.h"
+#include "tools/drive/hand.h"
 
 namespace meridian {
 namespace {
@@ -48,8 +48,8 @@ class WebViewTest : public ServerTest {
     Step();
   }
 
-  void Tap(std::string_view text) {
-    const Vec2 point = LocalToScreen(view->Object(), view->RevealText(text).value());
+  void Tap(const std::string& text) {
+    const Vec2 point = drive::AimAt("page:" + text).point.value();
     Step();
     Input::Get().Feed(PointerInput{PointerInput::Kind::Down, point});
     Input::Get().Feed(PointerInput{PointerInput::Kind::Up, point});
