@@ -1,5 +1,7 @@
 #include "tools/drive/journey.h"
 
+#include <thread>
+
 #include "core/app_host.h"
 #include "foundation/strings.h"
 #include "net/client_conf.h"
@@ -21,7 +23,12 @@ int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Jour
 }  // namespace
 
 Journey::Journey(JourneyOptions options) : _options(std::move(options)) {
+  if (_options.window) {
+    const glm::ivec2 size = _options.application.engine.screenSize;
+    _window.emplace("Meridian", PixelSize{size.x, size.y});
+  }
   _application.emplace(_options.application);
+  if (_window) _windowLoop.emplace(*_window);
   server::LocalServer* server = _application->GetServer();
   Service<HttpClient>().WaitForTransfersEachFrame(
       [server] { return server ? server->GetHeldCount() : 0; });
@@ -53,7 +60,12 @@ void Journey::Launch() {
 
 void Journey::Step(int frames) {
   for (; frames > 0 && !Engine::Get().IsQuitRequested(); --frames) {
-    Engine::Get().Step(kFrame);
+    if (_windowLoop) {
+      _windowLoop->Step(kFrame);
+      std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
+    } else {
+      Engine::Get().Step(kFrame);
+    }
     CheckErrors();
     CheckLock();
   }

@@ -9,6 +9,8 @@
 
 #include "app/application.h"
 #include "foundation/log.h"
+#include "platform/graphics/window.h"
+#include "platform/graphics/window_loop.h"
 #include "tools/drive/script.h"
 
 namespace meridian::drive {
@@ -19,6 +21,8 @@ struct JourneyOptions {
   std::filesystem::path screenshotsDir;
   /// Tells apart the screenshots of a journey that runs at several sizes.
   std::string screenshotSuffix;
+  /// Plays in a real window, at a watchable pace, and takes its input too.
+  bool window = false;
 };
 
 /// Whether something holds, and if not what was found instead.
@@ -81,7 +85,9 @@ class Journey {
   std::vector<ExpectedError> _expectedErrors;
   std::optional<std::string> _unexpectedError;
   LogListener _outerListener;
+  std::optional<Window> _window;
   std::optional<Application> _application;
+  std::optional<WindowLoop> _windowLoop;
   std::uint64_t _lastChangeCount = 0;
   float _lockedIdleSeconds = 0;
   bool _started = false;

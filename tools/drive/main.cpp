@@ -24,10 +24,11 @@ int Main(int argc, char** argv) {
   cli.add_option("--server-list", application.serverListUrl, "Instead of the local server");
   cli.add_option("--settings", application.settingsFile, "A JSON file of settings");
   cli.add_option("--screenshots", options.screenshotsDir, "Where to write screenshots");
+  cli.add_flag("--window", options.window, "Play in a real window, to watch or to take part");
   cli.add_flag("-v,--verbose", verbose, "Print each line and the whole log");
   CLI11_PARSE(cli, argc, argv);
 
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  if (!options.window) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   SetLogFilter(verbose ? LogLevel::Info : LogLevel::Warning);
   try {
     // What is piped in includes as if it lay among the project's journeys.

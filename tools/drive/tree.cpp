@@ -47,7 +47,8 @@ bool IsNamed(const GameObject& object) {
 void Describe(GameObject& object, int depth, std::string& out) {
   if (!IsShown(object)) return;
   const std::string details = DescribeLabel(object) + DescribeControl(object);
-  if (depth == 0 || IsNamed(object) || !details.empty()) {
+  const bool hasExtent = object.GetChildCount() > 0 || !object.GetRect().IsEmpty();
+  if (!details.empty() || (hasExtent && IsNamed(object))) {
     out += std::string(2 * depth++, ' ') + object.GetName() + details + DescribeBox(object) + "\n";
   }
   for (const Ref<GameObject>& child : object.GetChildren()) Describe(*child, depth, out);

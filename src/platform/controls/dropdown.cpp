@@ -1,6 +1,7 @@
 #include "platform/controls/dropdown.h"
 
 #include "platform/controls/button.h"
+#include "platform/controls/layout.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/screen_space.h"
 #include "platform/scene/schema.h"
@@ -83,6 +84,11 @@ void Dropdown::Open() {
   list->SetParent(_popup, true);
   list->SetActive(true);
   AddItems(*list->FindDescendant(_item->Object().GetName()));
+
+  RebuildLayout(*list);
+  const float bottom = list->GetLocalPosition().y + list->GetRect().y;
+  const float belowScreen = std::max(0.f, _popup->GetRect().y - bottom);
+  list->SetAnchoredPosition(list->GetAnchoredPosition() + Vec2(0, belowScreen));
 }
 
 void Dropdown::AddItems(GameObject& pattern) {

@@ -48,16 +48,20 @@ void WindowLoop::Run(std::optional<int> frames) {
   Clock::time_point previous = Clock::now();
   Clock::time_point due = previous;
   for (int64_t frame = 0; !engine.IsQuitRequested() && (!frames || frame < *frames); ++frame) {
-    HandleEvents();
     const Clock::time_point now = Clock::now();
     const std::chrono::duration<float> elapsed = now - std::exchange(previous, now);
-    engine.Step(std::min(elapsed.count(), kLongestFrameSeconds));
-    SyncSdlTextEntry(_mapping);
-    FollowSleepSetting(engine.Display);
+    Step(std::min(elapsed.count(), kLongestFrameSeconds));
 
     due = std::max(due + GetFramePeriod(engine.Display), Clock::now());
     std::this_thread::sleep_until(due);
   }
+}
+
+void WindowLoop::Step(float seconds) {
+  HandleEvents();
+  Engine::Get().Step(seconds);
+  SyncSdlTextEntry(_mapping);
+  FollowSleepSetting(Engine::Get().Display);
 }
 
 void WindowLoop::HandleEvents() {

@@ -18,6 +18,8 @@ class WindowLoop : public Tracked {
 
   /// Until the window is closed or the game quits, or for at most `frames`.
   void Run(std::optional<int> frames = {});
+  /// One frame, for a caller that keeps the time itself.
+  void Step(float seconds);
 
  private:
   void HandleEvents();

@@ -4,6 +4,7 @@
 #include "platform/input/event_system.h"
 #include "platform/scene/world.h"
 #include "tools/drive/command.h"
+#include "tools/drive/hand.h"
 #include "tools/drive/selector.h"
 
 namespace meridian::drive {
@@ -66,6 +67,17 @@ Verdict Interactable(Journey&, const Arguments& words) {
   return {false, "no such control is shown"};
 }
 
+Verdict Tappable(Journey&, const Arguments& words) {
+  words.RequireAtMost(1);
+  Verdict verdict{false, words[0] + " is not shown"};
+  for (const Ref<GameObject>& object : Select(words[0])) {
+    const Aim aim = AimAt(*object);
+    if (aim.point) return {true, object->GetPath() + " can be tapped"};
+    verdict.found = aim.obstacle;
+  }
+  return verdict;
+}
+
 Verdict Request(Journey& journey, const Arguments& words) {
   words.RequireAtMost(2);
   const Json wanted = words.size() > 1 ? Json::Parse(words[1]) : Json(JsonObject());
@@ -114,6 +126,7 @@ const Condition kConditions[] = {
     {"count", Count},
     {"enabled", Interactable<true>},
     {"disabled", Interactable<false>},
+    {"tappable", Tappable},
     {"request", Request},
     {"player", Player},
     {"clipboard", ClipboardCondition},

@@ -15,6 +15,7 @@ namespace {
 constexpr double kRepeatSeconds = 1.05;
 constexpr float kUntilPauseSeconds = 0.2f;
 constexpr int kMostTapsUntil = 2000;
+constexpr int kMostTurnsUntil = 500;
 
 const std::map<std::string, Key> kKeys = {
     {"escape", Key::Escape},
@@ -121,11 +122,28 @@ void DragCommand(Journey& journey, const Arguments& words) {
   Drag(journey, from, from + distance, kFlick);
 }
 
-void Wheel(Journey& journey, const Arguments& words) {
-  const Vec2 point = *AwaitAim(journey, words[0], Touch::Surface, ReadShare(words, 2)).point;
+void TurnWheel(Journey& journey, Vec2 point, float notches) {
   Input::Get().Feed(PointerInput{PointerInput::Kind::Move, point});
-  Input::Get().Feed(WheelInput{{0, words.GetNumber(1)}});
+  Input::Get().Feed(WheelInput{{0, notches}});
   journey.Step(2);
+}
+
+/// Reaches the rows that a recycling list makes only when they come into view.
+void WheelUntil(Journey& journey, const Arguments& words) {
+  const Vec2 point = *AwaitAim(journey, words[0], Touch::Surface).point;
+  for (int turns = 0;; ++turns) {
+    const Verdict verdict = CheckCondition(journey, words.From(3));
+    if (verdict.holds) return;
+    if (turns == kMostTurnsUntil) throw Failure(verdict.found);
+    TurnWheel(journey, point, words.GetNumber(1));
+    journey.CheckScreen();
+  }
+}
+
+void Wheel(Journey& journey, const Arguments& words) {
+  if (words.Find("until") == 2 && words.size() > 2) return WheelUntil(journey, words);
+  const Vec2 point = *AwaitAim(journey, words[0], Touch::Surface, ReadShare(words, 2)).point;
+  TurnWheel(journey, point, words.GetNumber(1));
 }
 
 void Type(Journey& journey, const Arguments& words) {

@@ -1,3 +1,4 @@
+#include "foundation/files.h"
 #include "platform/graphics/canvas.h"
 #include "platform/scene/template.h"
 #include "platform/scene/world.h"
@@ -18,6 +19,15 @@ Ref<GameObject> RequireShown(const std::string& selector) {
   return found.front();
 }
 
+/// A built-in one, or else a file that the game does not ship.
+Template LoadTemplate(const std::string& name) {
+  if (!name.ends_with(".xml")) return RequireTemplate(name);
+  std::string error;
+  const Option<std::string> xml = ReadFile(name, &error);
+  if (!xml) throw Failure(error);
+  return Template::Parse(*xml, name.substr(0, name.rfind('.')));
+}
+
 void ControlServer(Journey& journey, const Arguments& words) {
   journey.GetServer().Control(words.GetLine());
 }
@@ -33,6 +43,7 @@ void Tree(Journey& journey, const Arguments& words) {
   journey.Settle();
   const Ref<GameObject> root = words.size() > 0 ? RequireShown(words[0]) : Ref<GameObject>();
   fmt::print("scene {}\n{}", World::Get().GetActiveSceneName(), DescribeTree(root));
+  std::fflush(stdout);
 }
 
 void Open(Journey& journey, const Arguments& words) {
@@ -49,7 +60,7 @@ void Spawn(Journey& journey, const Arguments& words) {
     stage = GameObject::Create("Preview");
     stage->AddComponent<Canvas>()->SetSortingOrder(kPreviewOrder);
   }
-  const Ref<GameObject> root = Instantiate(words[0], stage);
+  const Ref<GameObject> root = LoadTemplate(words[0]).Instantiate(stage);
   if (root->GetComponent<Canvas>()) root->SetParent({});
   journey.Step(2);
 }

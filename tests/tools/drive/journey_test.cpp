@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <sstream>
+
+#include "platform/controls/button.h"
+#include "platform/input/event_system.h"
+#include "platform/scene/template.h"
+#include "platform/scene/world.h"
+#include "platform/text/text.h"
+#include "tools/drive/command.h"
+
+namespace meridian::drive {
+namespace {
+
+using testing::HasSubstr;
+
+/// Plays `lines` on a screen whose buttons act by their names. Answers why it failed, if it did.
+std::string Play(const std::string& xml, const std::string& lines) {
+  JourneyOptions options{.application = {.engine = {.seed = 1}, .testControls = true}};
+  const auto dataDir = options.application.engine.dataDir =
+      std::filesystem::temp_directory_path() / fmt::format("meridian-journey-{}", getpid());
+  std::string failure;
+  try {
+    Journey journey(options);
+    journey.BeginPreview();
+    const auto root = Template::Parse("<Canvas><EventSystem/>" + xml + "</Canvas>").Instantiate();
+    for (const Ref<Button>& button : root->GetComponentsInChildren<Button>()) {
+      button->OnClick.AddListener(root, [root, button] {
+        const std::string& name = button->Object().GetName();
+        if (name == "Lock") root->GetComponent<EventSystem>()->SetEnabled(false);
+        if (name == "Break") LogError("a spring broke");
+        if (name == "Quit") Engine::Get().Quit();
+        const Ref<Text> label = button->Object().GetComponentInChildren<Text>();
+        if (label) label->SetText(label->GetText() + "!");
+      });
+    }
+    journey.Step();
+    std::istringstream text(lines);
+    for (const Step& step : ParseScript(text, "test")) RunCommand(journey, step);
+    journey.Finish(/*killed=*/false);
+  } catch (const Failure& error) {
+    failure = error.what();
+  }
+  std::filesystem::remove_all(dataDir);
+  return failure;
+}
+
+std::string Key(const std::string& id, const std::string& attributes = "") {
+  return fmt::format(R"(<Button id="{}" size="300 100" {}/>)", id, attributes);
+}
+
+TEST(JourneyTest, FailsOnWhatAPlayerWouldRunInto) {
+  const struct {
+    std::string xml;
+    std::string lines;
+    std::string failure;
+  } cases[] = {
+      {Key("A") + R"(<Image id="Veil" fill="0" color="#000"/>)", "tap A", "covered by inline/Veil"},
+      {Key("A", R"(interactable="false")"), "tap A", "not interactable"},
+      {Key("A", R"(x="900")"), "tap A", "off the screen"},
+      {Key("A", R"(alpha="0")"), "tap A", "not shown"},
+      {Key("Lock"), "tap Lock", "stays locked"},
+      {Key("Break"), "tap Break", "a spring broke"},
+      {Key("Quit"), "tap Quit", "has quit"},
+      {Key("A"), "expect-error spring\ntap A", "no error with"},
+      {Key("A"), "expect-no A", "is shown"},
+      {Key("A"), "expect request user/status", "no such request"},
+      {Key("A"), "monkey 500", "no way out"},
+      {R"(<Text id="T" size="60 40" text="子午港的大鐘塔"/>)", "settle", "overflows"},
+      {R"(<Text id="T" size="600 60" key="NO_SUCH_KEY"/>)", "settle", "NO_SUCH_KEY"},
+      {R"(<Text id="T" size="600 60" text="100"/>)", "expect text T 10", "it says \"100\""},
+  };
+  for (const auto& [xml, lines, failure] : cases) {
+    EXPECT_THAT(Play(xml, lines), HasSubstr(failure)) << lines;
+  }
+}
+
+TEST(JourneyTest, PassesWhatWasAnnounced) {
+  EXPECT_EQ(Play(Key("Break"), "expect-error spring\ntap Break"), "");
+  EXPECT_EQ(Play(Key("Quit"), "tap Quit\nexpect quit"), "");
+  EXPECT_EQ(Play(Key("A") + Key("Quit", R"(y="200")"), "monkey 500\nexpect quit"), "");
+}
+
+TEST(JourneyTest, FindsScrollsToAndKeepsTappingItsTarget) {
+  std::string rows;
+  for (int row = 0; row < 9; ++row) {
+    rows += fmt::format(R"(<Button name="Row" height="200"><Text fill="0" text="{}/9"/></Button>)",
+                        row);
+  }
+  EXPECT_EQ(
+      Play(R"(<ScrollView id="List" size="400"><Column>)" + rows + "</Column></ScrollView>", R"(
+    expect count List/Row 9
+    tap List/Row[-1]
+    expect text Row[8] 8/9!
+    expect-no tappable Row[0]
+    tap Absent or label:0/9* until text "0/9!!!"
+    expect text Row[0] 0/9!!!
+    drag List 0 300
+    expect-no tappable Row[0]
+    wheel List -1 until tappable Row[8])"),
+      "");
+}
+
+}  // namespace
+}  // namespace meridian::drive
