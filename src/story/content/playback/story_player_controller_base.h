@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/scene/schema.h"
+#include "story/content/playback/story_ticket.h"
+
+namespace meridian {
+struct TicketProgression;
+}
+
+namespace meridian::story {
+
+class AbstractAnimationLoaderFactory;
+class AbstractImageLoaderFactory;
+class DownloadResources;
+class RawImageLoaderFactory;
+class StoryDriver;
+
+/// Plays one ticket: fetches it, downloads what it needs, and uncovers the screen on its first
+/// scene. A subclass names the ticket and the two exits (docs/story-playback.md). Its tag alone is
+/// a whole player, since the driver, the request and the loader factories are added when missing.
+class StoryPlayerControllerBase : public Component {
+ public:
+  static void Describe(Schema<StoryPlayerControllerBase>& schema);
+  /// Serves every subclass that has no fields of its own.
+  template <class Self>
+  static void Describe(Schema<Self>& schema) {
+    schema.template Inherit<StoryPlayerControllerBase>();
+  }
+
+ protected:
+  virtual std::string GetTicketCode() = 0;
+  /// The ticket was read to its end.
+  virtual void GoToFinishReadingScene() = 0;
+  /// The player left through the settings dialog.
+  virtual void ReturnToTop() = 0;
+
+  /// By default the stored nickname.
+  virtual std::string GetPlayerName();
+  /// By default the ticket itself, from its first scene.
+  virtual std::shared_ptr<ICommandProvider> GetCommandProviderFromTicket(
+      std::shared_ptr<StoryTicket> ticket);
+  /// Runs to its end before the screen is uncovered.
+  virtual Routine OnStart() { return {}; }
+  /// By default loads the title.
+  virtual void AbortByError();
+
+  virtual Ref<AbstractAnimationLoaderFactory> GetAnimationLoaderFactory();
+  virtual Ref<AbstractImageLoaderFactory> GetCharacterImageLoaderFactory();
+  virtual Ref<RawImageLoaderFactory> GetRawImageLoaderFactory();
+
+  /// A provider that plays the ticket on from a scene, with the music and backlog up to there.
+  std::shared_ptr<ICommandProvider> Resume(Option<std::string> sceneCode, Option<int> selectionId);
+  /// Saves the suspend record now, and again at the start of every scene.
+  void RecordProgress(TicketProgression progression);
+
+  /// Null until it has been fetched.
+  const std::shared_ptr<StoryTicket>& GetTicketMaster() const { return _ticketMaster; }
+
+  Routine Start() final;
+
+  Ref<StoryDriver> Driver;
+
+ private:
+  void LoadDriver();
+  Task<bool> LoadTicket();
+  Task<bool> DownloadStoryResources(std::vector<StoryEffect> effects);
+  void HandOverPackages(const DownloadResources& downloads,
+                        const std::vector<StoryEffect>& effects);
+  void BeginReading();
+  void GoToFinishReadingSceneInner();
+  void ReturnToTopInner();
+
+  std::shared_ptr<StoryTicket> _ticketMaster;
+  Template _driverPrefab;
+  Template _settingDialogOverridePrefab;
+  int _originalVsyncCount = 0;
+};
+
+}  // namespace meridian::story
