@@ -6,6 +6,7 @@ from .svg import document, place
 
 PIXELS_PER_UNIT = 1.2  # Of the figure's coordinates.
 SCALE = 0.78  # Canvas units per pixel.
+HEM = 110  # Canvas units; more than a keeper ever hops.
 BODY_BOX = CROPS["full"]
 FACE_BOX = (-100, -75, 200, 200)
 _COLUMNS = 6
@@ -51,8 +52,9 @@ def _template():
 {expressions}
     </Field>
   </CharacterImage2D>
+  <Animator clips="Animations/Story/Character"/>
   <Object id="Body">
-    <CharacterRenderer BaseSprite="body" Scale="{SCALE}"/>
+    <CharacterRenderer BaseSprite="body" Scale="{SCALE}" Hem="{HEM}"/>
     <Object id="Face" pos="{x:g} {y:g}">
       <CharacterRenderer BaseSprite="no_opened" Scale="{SCALE}"/>
     </Object>

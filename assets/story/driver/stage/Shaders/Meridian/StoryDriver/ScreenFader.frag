@@ -1,0 +1,3 @@
+vec4 Shade(vec2 uv, vec4 color) {
+  return color;
+}

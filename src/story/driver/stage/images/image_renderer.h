@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/graphics/graphic.h"
+#include "story/driver/stage/images/color_property.h"
+
+namespace meridian::story {
+
+enum class MaterialType { Character, GenericImage, Fader };
+
+struct MaterialFactory {
+  static constexpr char CharacterShaderName[] = "Meridian/StoryDriver/GenericImage";
+  static constexpr char FaderShaderName[] = "Meridian/StoryDriver/ScreenFader";
+
+  static std::shared_ptr<Material> Create(MaterialType type) {
+    return Material::Create(type == MaterialType::Fader ? FaderShaderName : CharacterShaderName);
+  }
+};
+
+/// A quad with a material of its own, drawn by the stage's image shader.
+class ImageRenderer : public Graphic {
+ public:
+  explicit ImageRenderer(MaterialType type);
+
+  void ApplyColor(const ColorProperty& property);
+
+  void SetShaderFloat(std::string_view name, float value) { GetMaterial()->SetFloat(name, value); }
+  void SetShaderInt(std::string_view name, int value) { GetMaterial()->SetInt(name, value); }
+  void SetShaderColor(std::string_view name, Color value) { GetMaterial()->SetColor(name, value); }
+  void SetShaderVector(std::string_view name, Material::Vector value) {
+    GetMaterial()->SetVector(name, value);
+  }
+  void SetShaderTextureOffset(std::string_view name, Vec2 offset) {
+    GetMaterial()->SetTextureOffset(name, offset);
+  }
+};
+
+}  // namespace meridian::story
