@@ -37,6 +37,14 @@ auto SelectSome(const Sequence& sequence, Map map) {
   return contents;
 }
 
+/// The same, but nothing at all when one of the options is empty.
+template <typename Sequence, typename Map>
+auto SelectAll(const Sequence& sequence, Map map) {
+  auto contents = SelectSome(sequence, map);
+  const bool isWhole = contents.size() == std::size(sequence);
+  return isWhole ? Some(std::move(contents)) : Empty<decltype(contents)>();
+}
+
 template <typename Sequence>
 auto Compact(const Sequence& options) {
   return SelectSome(options, std::identity());

@@ -1,0 +1,69 @@
+#include "core/presents/present_catalogue.h"
+
+#include "foundation/log.h"
+
+namespace meridian {
+namespace {
+
+struct MasterKeys {
+  const char* action;
+  const char* targetCode;
+  const char* name;
+};
+
+const std::map<BonusItemKind, MasterKeys> kMasters = {
+    {BonusItemKind::Item, {"item/mst", "item_cd", "item_name"}},
+    {BonusItemKind::Card, {"card/mst", "card_cd", "name"}},
+    {BonusItemKind::Avatar, {"avatar/mst", "avatar_item_cd", "item_name"}},
+};
+
+}  // namespace
+
+const char* PresentCatalogue::GetAction(BonusItemKind kind) {
+  return kMasters.at(kind == BonusItemKind::Unknown ? BonusItemKind::Item : kind).action;
+}
+
+void PresentCatalogue::Add(const Response& master) {
+  if (master.FindData(kPresentAction)) _presents = master.GetObject(kPresentAction);
+  for (const auto& [kind, keys] : kMasters) {
+    if (!master.FindData(keys.action)) continue;
+    const auto rows = master.GetRows(keys.action);
+    _masters[kind] = {KeyRows(rows, "item_cd"), KeyRows(rows, keys.targetCode)};
+  }
+}
+
+Option<PresentItem> PresentCatalogue::FindPresent(const std::string& presentCode) const {
+  return _presents.GetAsDictionaryOption(presentCode).Map(PresentItem::Create);
+}
+
+BonusItemKind PresentCatalogue::GetKind(const std::string& presentCode) const {
+  return KindFromString(_presents.GetAsDictionary(presentCode).GetAsString("type"));
+}
+
+Option<BonusItem> PresentCatalogue::Find(const std::string& presentCode) const {
+  const auto present = FindPresent(presentCode);
+  const auto master = _masters.find(GetKind(presentCode));
+  Option<JsonObject> row;
+  if (master != _masters.end()) row = GetOption(master->second.byItemCode, present->ItemCode);
+  if (!row) {
+    LogWarning("The masters do not explain the present '{}'", presentCode);
+    return {};
+  }
+
+  const MasterKeys& keys = kMasters.at(master->first);
+  BonusItem item;
+  item.Kind = master->first;
+  item.TargetCode = row->GetAsString(keys.targetCode);
+  item.Qt = present->ItemCount;
+  item.Name = row->GetAsString(keys.name);
+  return item;
+}
+
+std::string PresentCatalogue::GetName(BonusItemKind kind, const std::string& targetCode) const {
+  const auto master = _masters.find(kind);
+  if (master == _masters.end()) return "";
+  const auto row = GetOption(master->second.byTargetCode, targetCode);
+  return row ? row->GetAsString(kMasters.at(kind).name) : "";
+}
+
+}  // namespace meridian

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "core/presents/bonus_item.h"
+#include "foundation/json_rows.h"
+#include "net/response.h"
+
+namespace meridian {
+
+/// Tells what a present holds and what that is called.
+///
+///     PresentCatalogue catalogue(masterReply);
+///     if (const auto item = catalogue.Find(presentCode)) _pictures.Show(_icon, *item);
+class PresentCatalogue {
+ public:
+  static constexpr char kPresentAction[] = "present/mst";
+  /// The master that names things of this kind; that of items for an unknown kind.
+  static const char* GetAction(BonusItemKind kind);
+
+  PresentCatalogue() = default;
+  explicit PresentCatalogue(const Response& master) { Add(master); }
+  /// Takes whichever of "present/mst", "item/mst", "card/mst" and "avatar/mst" the reply has.
+  void Add(const Response& master);
+
+  Option<PresentItem> FindPresent(const std::string& presentCode) const;
+  /// `Unknown` too when there is no such present.
+  BonusItemKind GetKind(const std::string& presentCode) const;
+  /// With its name. Empty, with a warning, when the masters do not explain the present.
+  Option<BonusItem> Find(const std::string& presentCode) const;
+  /// By the code of the item, card or avatar item itself. Empty when there is none.
+  std::string GetName(BonusItemKind kind, const std::string& targetCode) const;
+
+ private:
+  struct Master {
+    RowsByCode byItemCode;
+    RowsByCode byTargetCode;
+  };
+
+  JsonObject _presents;
+  std::map<BonusItemKind, Master> _masters;
+};
+
+}  // namespace meridian
