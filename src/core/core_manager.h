@@ -4,6 +4,7 @@
 
 namespace meridian {
 
+class HlRoundManager;
 class MixerSoundSubSystem;
 class ResourceDataManager;
 class UserBadge;
@@ -16,6 +17,7 @@ class CoreManager : public Persistent<CoreManager> {
   MixerSoundSubSystem& Sound();
   meridian::ResourceDataManager& ResourceDataManager();
   meridian::UserBadge& UserBadge();
+  meridian::HlRoundManager& HlRoundManager();
 };
 
 }  // namespace meridian

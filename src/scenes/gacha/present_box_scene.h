@@ -12,6 +12,8 @@ class PresentBoxScene {
   };
 
   static void ChangeScene(int itemType) { EnterScene("PresentBoxScene", SceneParam{itemType}); }
+  static void ChangeSceneAndSwitchCard() { ChangeScene(1); }
+  static void ChangeSceneAndSwitchAvatar() { ChangeScene(2); }
 };
 
 }  // namespace meridian

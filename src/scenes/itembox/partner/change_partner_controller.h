@@ -7,9 +7,12 @@ namespace meridian {
 /// The choice of the story partner.
 class ChangePartnerController {
  public:
-  struct SceneParam {};
+  struct SceneParam {
+    /// The keeper to start on, or -1.
+    int index;
+  };
 
-  static void ChangeScene() { EnterScene("ChangePartnerScene", SceneParam{}); }
+  static void ChangeScene(int index = -1) { EnterScene("ChangePartnerScene", SceneParam{index}); }
 };
 
 }  // namespace meridian

@@ -1,0 +1,67 @@
+#include "core/actions/actions.h"
+#include "core/screen.h"
+#include "core/user/user_config.h"
+#include "foundation/encoding.h"
+#include "foundation/log.h"
+#include "net/client_conf.h"
+#include "platform/device/browser.h"
+#include "platform/scene/engine.h"
+#include "scenes/home/event_top/event_top_scene_controller.h"
+#include "scenes/home/my_page_scene.h"
+#include "scenes/notices/web_view/basic_webview_controller.h"
+#include "scenes/notices/web_view/page_scripts.h"
+#include "scenes/notices/web_view/request_webview_show_service.h"
+
+namespace meridian::actions {
+namespace {
+
+enum class BackID { EventTop = 1, Mypage = 2, Title = 3 };
+
+void BrowserAction(const JsonObject& param, Component&) {
+  Service<Browser>().Open(param.GetAsString("url"));
+}
+
+void WebViewAction(const JsonObject& param, Component&) {
+  BasicWebviewController::SceneParam page{.url = param.GetAsString("url"),
+                                          .title = param.GetAsString("title")};
+  if (const JsonObject storage = param.GetAsDictionary("storage"); !storage.empty()) {
+    page.javascript = MakeStorageScript(storage.GetAsString("_key"), storage.GetAsString("_value"));
+  }
+  BasicWebviewController::ChangeScene(std::move(page), true);
+}
+
+Callback<> GetWayBack(BackID id) {
+  if (id == BackID::Mypage) return [] { MyPageScene::ChangeScene(); };
+  if (id == BackID::Title) return ReturnToTitle;
+  return [] { EventTopSceneController::ChangeScene(); };
+}
+
+void RoundAction(const JsonObject& param, Component&) {
+  const WWWClientConf* conf = WWWClientConf::Instance();
+  BasicWebviewController::ChangeScene(
+      {.url = fmt::format("{}round/appgl/{}/index.html?_ts={}", GetWebviewSiteUrl(),
+                          EscapeUrl(param.GetAsString("code")), Time::UnixNow()),
+       .title = param.GetAsString("title"),
+       .javascript = MakePlatformScript() +
+                     MakeStorageScript("_friend_search_code", UserConfig::GetFrinendSearchCode()) +
+                     MakeStorageScript("_api_url", conf ? conf->apiUrl : ""),
+       .onPressBackButton = GetWayBack(static_cast<BackID>(param.GetAsInt("back_id", 1)))},
+      false);
+}
+
+void WebviewShowAction(const JsonObject& param, Component&) {
+  UIManager::Instance().InputNG();
+  RequestWebviewShowService().Request(param.GetAsString("page_key"));
+  UIManager::Instance().InputOK();
+}
+
+}  // namespace
+
+ActionRunner::Table MakePageActions() {
+  return {{"browser", BrowserAction},
+          {"webview", WebViewAction},
+          {"round", RoundAction},
+          {"webview_show", WebviewShowAction}};
+}
+
+}  // namespace meridian::actions

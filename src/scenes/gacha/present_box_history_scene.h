@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "core/screen.h"
+#include "net/response.h"
+
+namespace meridian {
+
+struct Present;
+
+/// The presents that were received.
+class PresentBoxHistoryScene {
+ public:
+  struct SceneParam {
+    Response MasterApiResponse;
+    /// By present code.
+    std::map<std::string, std::shared_ptr<Present>> Presents;
+    int ItemType;
+  };
+
+  static void ChangeScene(SceneParam param) {
+    EnterScene("PresentBoxHistoryScene", std::move(param));
+  }
+};
+
+}  // namespace meridian
