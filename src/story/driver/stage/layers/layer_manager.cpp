@@ -3,6 +3,7 @@
 #include "foundation/log.h"
 #include "platform/scene/schema.h"
 #include "story/driver/stage/layers/master_layer.h"
+#include "story/driver/story_driver.h"
 
 namespace meridian::story {
 namespace {
@@ -35,7 +36,8 @@ void LayerManager::Awake() {
   if (ILayer* window = LayerOf(_window)) Register(_window->GetName(), *window);
   for (const ImageLayerInfo& info : _imageLayers) {
     auto layer = std::make_unique<ImageLayer>();
-    layer->Setup(info, _masterLayer->Object(), *_masterLayer, kStoryContentsLayer);
+    layer->Setup(info, _masterLayer->Object(), *_masterLayer,
+                 StoryDriver::GetContentsCameraLayer());
     _childLayers.emplace(info.Name, std::move(layer));
   }
 }

@@ -11,9 +11,6 @@ namespace meridian::story {
 
 class MasterLayer;
 
-/// The engine layer "StoryContents", which characters and cut-ins are put on.
-inline constexpr int kStoryContentsLayer = 8;
-
 /// The stage's layers by name (docs/stage.md). They last as long as the story's driver.
 class LayerManager : public Component {
  public:
