@@ -17,6 +17,7 @@
 #include "platform/reactive/observable.h"
 #include "platform/scene/schema.h"
 #include "scenes/notices/local_notification.h"
+#include "scenes/profile/account/social_login.h"
 #include "ui/localize.h"
 #include "ui/widgets/tap_effect_manager.h"
 
@@ -74,6 +75,8 @@ Routine MeridianAppManager::Start() {
   CoreManager::Initialize();
   AppSceneManager::Initialize();
   TapEffectManager::Initialize();
+  FBLogin::Instance().Initialize(this);
+  GGLogin::Instance().Initialize();
 
   EveryUpdate()
       .Where([this](Unit) { return _isOnBackButtonClick; })

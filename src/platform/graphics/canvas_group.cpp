@@ -14,6 +14,7 @@ const ObjectAttribute kAlpha("alpha", [](GameObject& object, const FieldValue& v
 MERIDIAN_COMPONENT(CanvasGroup);
 
 void CanvasGroup::Describe(Schema<CanvasGroup>& schema) {
+  schema.Element();
   schema.Property("alpha", &CanvasGroup::GetAlpha, &CanvasGroup::SetAlpha);
   schema.Property("interactable", &CanvasGroup::IsInteractable, &CanvasGroup::SetInteractable);
   schema.Property("blocksRaycasts", &CanvasGroup::BlocksRaycasts, &CanvasGroup::SetBlocksRaycasts);

@@ -5,6 +5,7 @@
 
 #include "foundation/files.h"
 #include "platform/scene/scheduler.h"
+#include "platform/scene/time_scale.h"
 #include "platform/scene/world.h"
 
 namespace meridian {
@@ -72,8 +73,8 @@ void Engine::Launch() {
 }
 
 void Engine::Step(float seconds) {
-  _deltaTime = seconds;
-  _time += seconds;
+  _deltaTime = seconds * Service<TimeScale>().value;
+  _time += _deltaTime;
   ++_frameCount;
   World& world = World::Get();
   Scheduler& routines = Service<Scheduler>();

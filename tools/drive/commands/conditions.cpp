@@ -120,7 +120,13 @@ Verdict Quit(Journey& journey, const Arguments&) {
   return {quit, quit ? "the game has quit" : "the game still runs"};
 }
 
+Verdict Not(Journey& journey, const Arguments& words) {
+  const Verdict verdict = CheckCondition(journey, words);
+  return {!verdict.holds, verdict.found};
+}
+
 const Condition kConditions[] = {
+    {"not", Not},
     {"scene", Scene},
     {"text", TextCondition},
     {"count", Count},
