@@ -28,7 +28,6 @@ class StoryDriver : public Component {
  private:
   void Awake() override;
   void Update() override;
-  void OnDestroy() override;
 
   Ref<NovelContext> _context;
   std::optional<CommandExecution> _execution;
