@@ -1,7 +1,7 @@
 """The pictures of the story's user interface, and the faces of its choice dialog."""
 
 from assets.theme.paint import (
-    GOLD, GOLD_DEEP, GOLD_LIGHT, WINE, WINE_DEEP, corner_flourish, diamond, gradient, group,
+    CREAM, GOLD, GOLD_DEEP, GOLD_LIGHT, WINE, WINE_DEEP, corner_flourish, diamond, gradient, group,
     in_corners, mirrored, notched, path, polygon, rect, sparkle, svg,
 )
 from content.art.illustrations import keeper_thumbnail
@@ -65,10 +65,11 @@ def title_band():
 
 def prompt():
     """The tip of a clock's hand."""
+    tip = "M18 36C14 27 9 21 4 16C10 17 14 15 18 11C22 15 26 17 32 16C27 21 22 27 18 36Z"
     return svg(
         36, 40,
-        path("M18 37C14 27 9 21 3 16C10 17 14 15 18 11C22 15 26 17 33 16C27 21 22 27 18 37Z",
-             "wine", GOLD_DEEP, 1.6),
+        path(tip, stroke=CREAM, line=6),  # It also shows without the window.
+        path(tip, "wine", GOLD_DEEP, 1.6),
         path(diamond(18, 8, 4.5, 6), "gold", GOLD_DEEP, 1),
     )
 

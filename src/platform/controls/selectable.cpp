@@ -25,7 +25,12 @@ void Selectable::Describe(Schema<Selectable>& schema) {
   schema.Optional("image", &Selectable::_image);
   schema.Field("normalColor", &Selectable::_normalColor);
   schema.Field("pressedColor", &Selectable::_pressedColor);
-  schema.Field("disabledColor", &Selectable::_disabledColor);
+  schema.Property(
+      "disabledColor", [](const Selectable& self) { return self._disabledColor; },
+      [](Selectable& self, Color color) {
+        self._disabledColor = color;
+        if (self.IsActiveAndEnabled()) self.ShowState();  // A clip may set it.
+      });
   schema.Field("pressedSprite", &Selectable::_pressedSprite);
   schema.Field("disabledSprite", &Selectable::_disabledSprite);
   schema.Field("pressScale", &Selectable::_pressScale);

@@ -46,7 +46,7 @@ TEST_F(HyphenatorTest, BreaksByWidthAndHangsClosingPunctuation) {
                                             {"一二三。\n四", "一二三。\n四"},
                                             {"一二\n三四五", "一二\n三四五"},
                                             {"一二三𠮷", "一二三\n𠮷"},
-                                            {"一二三    四", "一二三   \n 四"},
+                                            {"一二三     四", "一二三    \n 四"},
                                             {"", ""}}) {
     hyphenator.UpdateText(label, text);
     EXPECT_EQ(label->GetText(), expected);
