@@ -8,6 +8,7 @@
 #include "core/core_manager.h"
 #include "core/screen.h"
 #include "core/user/user_config.h"
+#include "events/common/event_manager.h"
 #include "foundation/activity_bridge.h"
 #include "foundation/encoding.h"
 #include "foundation/log.h"
@@ -75,6 +76,7 @@ Routine MeridianAppManager::Start() {
   CoreManager::Initialize();
   AppSceneManager::Initialize();
   TapEffectManager::Initialize();
+  EventManager::Initialize();
   FBLogin::Instance().Initialize(this);
   GGLogin::Instance().Initialize();
 

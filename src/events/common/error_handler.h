@@ -1,0 +1,21 @@
+#pragma once
+
+#include "net/recoverable_error.h"
+
+/// The refusals that an event's requests expect. Each ends in a notice that leads to the title.
+namespace meridian::events::ErrorHandler {
+
+ErrorHandlers CommonHandler();
+/// For spending items as votes from a web page.
+ErrorHandlers CollectEventElectionUseTicketHandler();
+inline constexpr auto CollectEventElectUseTicketHandler = CollectEventElectionUseTicketHandler;
+
+void ShowEventPeriodErrorModal(const WWWRecoverbleError& error);
+void ShowCollectEventResetMarathonErrorModal(const WWWRecoverbleError& error);
+void ShowCollectEventHLIDErrorModal(const WWWRecoverbleError& error);
+void ShowCollectEventNetworkErrorModal(const WWWRecoverbleError& error);
+void ShowCollectEventElectionTicketNumErrorModal(const WWWRecoverbleError& error);
+inline constexpr auto ShowCollectEventElectTicketNumErrorModal =
+    ShowCollectEventElectionTicketNumErrorModal;
+
+}  // namespace meridian::events::ErrorHandler

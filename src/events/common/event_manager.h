@@ -1,0 +1,111 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/persistent.h"
+#include "events/collect/collect_mst.h"
+#include "events/elect/elect_mst.h"
+#include "events/scenario/event_mst.h"
+
+namespace meridian {
+
+class ElectEventRequestMasterAPICoroutineWrapper;
+class ElectEventRequestUserAPICoroutineWrapper;
+
+namespace events {
+
+/// How far one load has come. A load that fails never gets to `Done`: a notice leads to the title.
+struct RequestStatus {
+  enum class StatusType { None, Busy, Done };
+
+  StatusType Status = StatusType::None;
+};
+
+/// Holds the master of one kind of event, and the event that a caller has chosen from it:
+///
+///     co_await manager.WaitRequestStatus(manager.SetUp());
+///     manager.SwitchEvent(code);
+template <class Master>
+class MasterManager : public Component {
+ public:
+  using RequestStatus = events::RequestStatus;
+  using StatusPtr = std::shared_ptr<RequestStatus>;
+  using EventPtr = typename Master::EventPtr;
+
+  /// Drops the master and starts to load it again.
+  virtual StatusPtr SetUp();
+  static Routine WaitRequestStatus(StatusPtr requestStatus, Callback<> done = {});
+
+  /// An unknown code leaves no event active.
+  void SwitchEvent(std::string_view code);
+  /// A load neither clears nor updates it.
+  EventPtr ActiveEvent() const { return _active; }
+
+  // These find nothing while no master is loaded.
+  const std::vector<EventPtr>& EventList() const { return _eventList; }
+  EventPtr FindEvent(std::string_view code) const;
+  EventPtr DuringTheEvent(int64_t timestamp) const;
+
+  /// The events that the server has said the player entered, until the next load.
+  std::map<std::string, int> entryCache;
+
+ protected:
+  StatusPtr BeginLoad();
+  void FinishLoad(RequestStatus& status, const JsonObject& data);
+
+ private:
+  Routine LoadMasterData(StatusPtr status);
+
+  std::vector<EventPtr> _eventList;
+  EventPtr _active;
+};
+
+extern template class MasterManager<EventMst>;
+extern template class MasterManager<CollectMst>;
+extern template class MasterManager<ElectMst>;
+
+}  // namespace events
+
+class ScenarioEventManager : public events::MasterManager<EventMst> {
+ public:
+  static constexpr int EntryCacheEntriedValue = 1;
+};
+
+class CollectEventManager : public events::MasterManager<CollectMst> {};
+
+class ElectEventManager : public events::MasterManager<ElectMst> {
+ public:
+  using MasterWrapper = std::shared_ptr<ElectEventRequestMasterAPICoroutineWrapper>;
+  using UserWrapper = std::shared_ptr<ElectEventRequestUserAPICoroutineWrapper>;
+
+  StatusPtr SetUp() override { return SetUp(nullptr, nullptr); }
+  /// The manager makes its own wrapper in place of a null one.
+  StatusPtr SetUp(MasterWrapper master, UserWrapper user);
+
+ private:
+  Routine LoadThroughWrappers(StatusPtr status, MasterWrapper master, UserWrapper user);
+};
+
+/// The managers of the three kinds of event (docs/events.md).
+class EventManager : public Persistent<EventManager> {
+ public:
+  static constexpr char PrefabName[] = "EventManager";
+
+  static void Describe(Schema<EventManager>& schema);
+
+  meridian::ScenarioEventManager& ScenarioEventManager() const { return *_scenarioEventManager; }
+  meridian::CollectEventManager& CollectEventManager() const { return *_collectEventManager; }
+  meridian::ElectEventManager& ElectEventManager() const { return *_electionEventManager; }
+
+  /// Reloads the collect master and then the vote master.
+  Routine SetupCollectEventManagerAndElectEventManager();
+
+ private:
+  Ref<meridian::ScenarioEventManager> _scenarioEventManager;
+  Ref<meridian::CollectEventManager> _collectEventManager;
+  Ref<meridian::ElectEventManager> _electionEventManager;
+};
+
+}  // namespace meridian

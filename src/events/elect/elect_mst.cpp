@@ -1,0 +1,26 @@
+#include "events/elect/elect_mst.h"
+
+#include "foundation/log.h"
+
+namespace meridian::elect_event {
+
+std::vector<VoiceInfo> Mypage::GetMypageVoiceInfoList(int votes) const {
+  std::vector<VoiceInfo> voices;
+  for (const Pattern& pattern : pattern_list) {
+    if (pattern.from <= votes) voices.push_back(pattern.voice_info);
+  }
+  return voices;
+}
+
+ElectEvent::ElectEvent(JsonObject json) : ItemEvent(std::move(json), events::kVoteKit) {}
+
+std::vector<VoiceInfo> ElectEvent::GetMypageVoiceInfoList(std::string_view voteCharaCode,
+                                                          int votes) const {
+  if (const Mypage* mypage = events::FindBy(mypage_list, &Mypage::vote_chara_cd, voteCharaCode)) {
+    return mypage->GetMypageVoiceInfoList(votes);
+  }
+  LogWarning("The vote character \"{}\" has no my page", voteCharaCode);
+  return {};
+}
+
+}  // namespace meridian::elect_event

@@ -1,0 +1,18 @@
+#include "scenes/home/event_top/image_loader.h"
+
+#include "foundation/format.h"
+#include "platform/graphics/image.h"
+#include "platform/scene/schema.h"
+#include "scenes/home/event_top/banner.h"
+#include "ui/pictures.h"
+
+namespace meridian::event_top {
+
+using EventTopImageLoader = ImageLoader;
+MERIDIAN_COMPONENT(EventTopImageLoader);
+
+void ImageLoader::LoadTexture(Ref<Image> image, const event_top::Banner& banner) const {
+  LoadPicture(image, Banner, Format("/banner/{0}_0.png", banner.Code));
+}
+
+}  // namespace meridian::event_top
