@@ -12,6 +12,7 @@ namespace {
 using Kind = Fault::Kind;
 
 constexpr char kLoopback[] = "127.0.0.1";
+constexpr char kSupportPath[] = "/site/support/";
 constexpr size_t kMaxRequestBytes = 16 << 20;
 constexpr size_t kChunkBytes = 512 << 10;
 
@@ -33,8 +34,7 @@ class Responder {
     const Faults faults = _world.Receive({{path, Json()}});
     lock.unlock();
 
-    auto body = path == kServerListPath ? MakeServerList()
-                                        : ReplyBody::FromFile(_world.content.GetFolder(), path);
+    auto body = FindBody(path);
     if (const Fault* replacement = faults.Find(Kind::Replace)) {
       body = ReplyBody::FromText(replacement->value.Serialize(), kJsonType);
     }
@@ -46,6 +46,22 @@ class Responder {
   }
 
  private:
+  Option<ReplyBody> FindBody(const std::string& path) {
+    if (path == kServerListPath) return MakeServerList();
+    if (path.starts_with("/site/") && path.ends_with(".json")) return MakeSiteDocument(path);
+    // The support site's addresses carry the player's details in their path.
+    const std::string file = path.starts_with(kSupportPath) ? kSupportPath : path;
+    return ReplyBody::FromFile(_world.content.GetFolder(), file);
+  }
+
+  /// With its placeholders filled in.
+  Option<ReplyBody> MakeSiteDocument(const std::string& path) {
+    const std::lock_guard lock(_world.mutex);
+    const Json& document = _world.content.Read(path.substr(1));
+    if (document.IsNull()) return {};
+    return ReplyBody::FromText(document.Serialize(), kJsonType);
+  }
+
   ReplyBody MakeServerList() const {
     JsonArray entries;
     for (const char* version : {"1.0.3", "1.0.0_qa"}) {

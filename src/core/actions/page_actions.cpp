@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "core/actions/actions.h"
 #include "core/screen.h"
 #include "core/user/user_config.h"
@@ -11,11 +13,13 @@
 #include "scenes/notices/web_view/basic_webview_controller.h"
 #include "scenes/notices/web_view/page_scripts.h"
 #include "scenes/notices/web_view/request_webview_show_service.h"
+#include "scenes/story/simple/simple_story_player_scene_controller.h"
 
 namespace meridian::actions {
 namespace {
 
 enum class BackID { EventTop = 1, Mypage = 2, Title = 3 };
+enum class EndID { Mypage = 1, EventTop = 2, CalledWebview = 3, AnyScene = 4 };
 
 void BrowserAction(const JsonObject& param, Component&) {
   Service<Browser>().Open(param.GetAsString("url"));
@@ -49,6 +53,46 @@ void RoundAction(const JsonObject& param, Component&) {
       false);
 }
 
+const BasicWebviewController& GetCallingPage(const Component& caller) {
+  const auto page = caller.GetComponent<BasicWebviewController>();
+  if (!page) throw std::invalid_argument("The action was not run by a web view screen");
+  return *page;
+}
+
+ActionRunner::Parameter ReadRedirect(const JsonObject& redirect, const Component& caller) {
+  ActionRunner::Parameter next{redirect.GetAsString("redirect_name"),
+                               redirect.GetAsDictionary("redirect_params")};
+  if (next.Name != "webview") return next;
+  const BasicWebviewController& page = GetCallingPage(caller);
+  const auto path = next.Param.GetAsStringOption("url");
+  if (!path) throw std::invalid_argument("The redirect has no url");
+  next.Param.Set("url", page.GetWebviewDomain() + *path);
+  next.Param.Set("title", page.GetWebviewTitle());
+  return next;
+}
+
+/// What follows the story. The caller is gone by then, so all that it knows is read now.
+Callback<> GetStoryEnd(const JsonObject& param, const Component& caller) {
+  const auto id = static_cast<EndID>(param.GetAsInt("end_id"));
+  if (id == EndID::CalledWebview) {
+    const BasicWebviewController& page = GetCallingPage(caller);
+    return {Owner::App(), [url = page.GetWebviewUrl(), title = page.GetWebviewTitle()] {
+              BasicWebviewController::ChangeScene({.url = url, .title = title}, true);
+            }};
+  }
+  if (id == EndID::AnyScene) {
+    return {Owner::App(), [next = ReadRedirect(param.GetAsDictionary("redirect"), caller)] {
+              ActionRunner::Run(next, AppSceneManager::Instance());
+            }};
+  }
+  return GetWayBack(id == EndID::EventTop ? BackID::EventTop : BackID::Mypage);
+}
+
+void PlayStoryAction(const JsonObject& param, Component& caller) {
+  story::SimpleStoryPlayerSceneController::ChangeScene(param.GetAsString("code"),
+                                                       GetStoryEnd(param, caller));
+}
+
 void WebviewShowAction(const JsonObject& param, Component&) {
   UIManager::Instance().InputNG();
   RequestWebviewShowService().Request(param.GetAsString("page_key"));
@@ -61,6 +105,7 @@ ActionRunner::Table MakePageActions() {
   return {{"browser", BrowserAction},
           {"webview", WebViewAction},
           {"round", RoundAction},
+          {"playstory", PlayStoryAction},
           {"webview_show", WebviewShowAction}};
 }
 
