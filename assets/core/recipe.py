@@ -3,6 +3,7 @@
 from content.art import figure
 
 CONNECTING_FRAMES = 8
+TIP_CROP = (-280, -215, 560, 616)  # Room for the tallest hair and the widest shoulders.
 # Each keeper has a clockwork bird, enamelled in his colour.
 BIRD_COLOURS = [
     "#4a5fa8", "#b8323c", "#8f66b3", "#d19a55", "#2f9aa3", "#ee8f80",
@@ -48,5 +49,6 @@ def recipe(build):
         build.assets.picture(f"Textures/Connecting/{frame}.png", connecting_frame(frame))
     for code, colour in enumerate(BIRD_COLOURS, start=1):
         folder = "Textures/LoadingTips"
-        build.assets.picture(f"{folder}/chara_{code}.png", figure.portrait(code, 400, 440, "bust", "smile"))
+        portrait = figure.portrait(code, 400, 440, TIP_CROP, "smile")
+        build.assets.picture(f"{folder}/chara_{code}.png", portrait)
         build.assets.picture(f"{folder}/pet_{code}.png", bird(colour))

@@ -1,5 +1,6 @@
 #include "foundation/strings.h"
 #include "platform/controls/selectable.h"
+#include "platform/graphics/image.h"
 #include "platform/input/clipboard.h"
 #include "platform/input/event_system.h"
 #include "platform/scene/world.h"
@@ -110,6 +111,15 @@ Verdict ClipboardCondition(Journey&, const Arguments& words) {
   return {!text.empty() && MatchesPattern(text, words[0]), "the clipboard holds \"" + text + "\""};
 }
 
+Verdict Picture(Journey&, const Arguments& words) {
+  words.RequireAtMost(2);
+  const auto targets = Select(words[0]);
+  const Ref<Image> image = targets.empty() ? nullptr : targets.front()->GetComponent<Image>();
+  if (!image) return {false, words[0] + " shows no image"};
+  const std::string& name = image->GetSprite().GetName();
+  return {MatchesPattern(name, words[1]), "it shows \"" + name + "\""};
+}
+
 Verdict Locked(Journey&, const Arguments&) {
   const bool locked = EventSystem::IsLocked();
   return {locked, locked ? "input is locked" : "input is not locked"};
@@ -130,6 +140,7 @@ const Condition kConditions[] = {
     {"scene", Scene},
     {"text", TextCondition},
     {"count", Count},
+    {"picture", Picture},
     {"enabled", Interactable<true>},
     {"disabled", Interactable<false>},
     {"tappable", Tappable},
