@@ -14,6 +14,7 @@ ActionRunner::Table ActionRunner::Actions() {
   Table table = actions::MakeSceneActions();
   table.merge(actions::MakePageActions());
   table.merge(actions::MakeSoundActions());
+  table.merge(actions::MakeEventActions());
   return table;
 }
 

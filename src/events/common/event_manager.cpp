@@ -24,6 +24,7 @@ template <class Master>
 auto MasterManager<Master>::BeginLoad() -> StatusPtr {
   entryCache.clear();
   _eventList.clear();
+  _isLoaded = false;
   return std::make_shared<RequestStatus>();
 }
 
@@ -37,6 +38,7 @@ Routine MasterManager<Master>::LoadMasterData(StatusPtr status) {
 template <class Master>
 void MasterManager<Master>::FinishLoad(RequestStatus& status, const JsonObject& data) {
   _eventList = Master(data).event_list;
+  _isLoaded = true;
   status.Status = RequestStatus::StatusType::Done;
 }
 

@@ -43,6 +43,7 @@ class MasterManager : public Component {
   /// A load neither clears nor updates it.
   EventPtr ActiveEvent() const { return _active; }
 
+  bool IsLoaded() const { return _isLoaded; }
   // These find nothing while no master is loaded.
   const std::vector<EventPtr>& EventList() const { return _eventList; }
   EventPtr FindEvent(std::string_view code) const;
@@ -59,6 +60,7 @@ class MasterManager : public Component {
   Routine LoadMasterData(StatusPtr status);
 
   std::vector<EventPtr> _eventList;
+  bool _isLoaded = false;
   EventPtr _active;
 };
 

@@ -1,26 +1,21 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
-#include "foundation/json.h"
-#include "net/recoverable_error.h"
+#include "core/ui_manager/ui_manager.h"
+#include "net/single_request.h"
 
 namespace meridian {
 
-/// Tells the server that a page was shown. The request goes on if the service is dropped.
-class RequestWebviewShowService {
+/// Tells the server that a page was shown.
+class RequestWebviewShowService : public SingleRequest {
  public:
-  void Request(const std::string& pageKey, std::optional<ErrorHandlers> handlers = {});
-
-  bool IsConnecting() const { return _isConnecting; }
-  bool IsSucceeded() const { return static_cast<bool>(_result); }
-  const Option<JsonObject>& GetResult() const { return _result; }
+  void Request(const std::string& pageKey, ErrorHandlers handlers = {{"3101", ShowError}}) {
+    Send({"webview/show", {{"page_key", pageKey}}}, std::move(handlers));
+  }
 
  private:
-  Lifetime _lifetime;
-  bool _isConnecting = false;
-  Option<JsonObject> _result;
+  static void ShowError(const WWWRecoverbleError&) {
+    UIManager::Instance().showUncachedNetworkErrorNotice();
+  }
 };
 
 }  // namespace meridian

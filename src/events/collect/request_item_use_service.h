@@ -1,0 +1,18 @@
+#pragma once
+
+#include "events/common/error_handler.h"
+#include "net/single_request.h"
+
+namespace meridian {
+
+/// Spends a collect event's items.
+class RequestItemUseService : public SingleRequest {
+ public:
+  void Request(const std::string& eventCode, int useCount,
+               ErrorHandlers handlers = events::ErrorHandler::CommonHandler()) {
+    Send({"collect/item/use", {{"event_cd", eventCode}, {"item_count", useCount}}},
+         std::move(handlers));
+  }
+};
+
+}  // namespace meridian

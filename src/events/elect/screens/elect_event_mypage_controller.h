@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/screen.h"
+#include "events/common/event_hub.h"
+
+namespace meridian {
+
+/// The hub of a vote.
+class ElectEventMypageController {
+ public:
+  static void ChangeScene() { events::EnterHub("ElectEventMypageScene"); }
+};
+
+}  // namespace meridian

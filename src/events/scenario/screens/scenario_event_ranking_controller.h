@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/screen.h"
+#include "events/common/event_manager.h"
+#include "events/common/ranking_param.h"
+
+namespace meridian {
+
+/// The ranking of a scenario event: by character, if the event is a vote.
+class ScenarioEventRankingController {
+ public:
+  using SceneParam = events::RankingParam;
+
+  static std::string GetSceneName() {
+    const auto event = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+    return event && event->vote_flg ? "EventScenarioEventCharaRankingScene"
+                                    : "EventScenarioEventRankingScene";
+  }
+  static void ChangeScene(SceneParam param = {}) { EnterScene(GetSceneName(), std::move(param)); }
+  static void ChangeSceneAtBanner() { ChangeScene({SceneParam::HeaderType::Normal}); }
+};
+
+}  // namespace meridian
