@@ -71,6 +71,17 @@ bool Renderer::Present() {
   return true;
 }
 
+bool Renderer::Preload(Texture& texture) {
+  if (!IsPresenting()) return true;
+  TextureStore& store = GetDevice().GetTextures();
+  if (store.Has(texture)) return true;
+  if (texture.IsDecoding() || _preloadFrame == Time::FrameCount()) return false;
+  _preloadFrame = Time::FrameCount();
+  store.Bind(&texture);
+  // The frame that first shows it should not be the one that has paid for the upload.
+  return false;
+}
+
 Bitmap Renderer::Capture() {
   const Vec2 size = Engine::Get().GetScreenSize();
   const auto target = RenderTexture::Create(static_cast<int>(size.x), static_cast<int>(size.y));

@@ -12,6 +12,7 @@ class Camera;
 class Device;
 class DrawList;
 class RenderTexture;
+class Texture;
 class Window;
 
 /// Draws the world; a service. It touches OpenGL only when a picture is really wanted, and opens a
@@ -26,6 +27,10 @@ class Renderer {
   bool IsPresenting() const { return _window != nullptr; }
   /// Draws the screen into the window, unless nothing has changed. Answers whether it drew.
   bool Present();
+
+  /// Readies a picture ahead of its first frame, with at most one upload in each frame. Call it
+  /// until it answers true, which without a window it does at once.
+  bool Preload(Texture& texture);
 
   /// The screen as it is now.
   Bitmap Capture();
@@ -48,6 +53,7 @@ class Renderer {
   std::unique_ptr<Device> _device;
   Window* _window = nullptr;
   std::optional<uint64_t> _presentedChangeCount;
+  std::optional<int64_t> _preloadFrame;
 };
 
 }  // namespace meridian

@@ -33,10 +33,11 @@ class SpriteLibrary {
       bundle.index =
           Json::TryParseObject(source->Read(kIndexFile).value_or("{}")).GetOrElse(JsonObject());
     }
-    std::shared_ptr<Texture> texture = bundle.textures[name].lock();
-    if (!texture) bundle.textures[name] = texture = ReadTexture(name, *source);
-    if (!bundle.index.Contains(name)) return Sprite(texture);
-    return Cut(texture, name, bundle.index.GetAsDictionary(name));
+    const JsonObject entry = bundle.index.GetAsDictionary(name);
+    const std::string file = entry.GetAsString("file", name);
+    std::shared_ptr<Texture> texture = bundle.textures[file].lock();
+    if (!texture) bundle.textures[file] = texture = ReadTexture(file, *source);
+    return bundle.index.Contains(name) ? Cut(texture, name, entry) : Sprite(texture);
   }
 
   const JsonObject& GetIndex() const { return _index; }

@@ -97,6 +97,11 @@ void Texture::DecodeInBackground() {
       std::make_unique<Decoding>(std::async(std::launch::async, DecodePremultiplied, _file));
 }
 
+bool Texture::IsDecoding() const {
+  return _decoding &&
+         _decoding->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 Bitmap Texture::ReadPixels() const {
   if (_source == Source::File) return Bitmap::Decode(*_file).value_or(Bitmap{});
   if (_source != Source::Pixels) return {};

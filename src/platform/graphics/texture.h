@@ -33,6 +33,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   TextureWrap GetWrap() const { return _wrap; }
   void SetWrap(TextureWrap wrap);
 
+  /// Whether drawing it now would have to wait for another thread.
+  bool IsDecoding() const;
+
   /// Replaces the picture, as for the next frame of a movie. The size may change.
   void SetPixels(Bitmap bitmap);
   /// Writes a block of a coverage texture; `x` and `y` count from the top left.

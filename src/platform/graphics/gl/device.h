@@ -24,6 +24,7 @@ class Device {
   /// Premultiplied.
   Bitmap ReadPixels(Texture& target);
   void Finish();
+  TextureStore& GetTextures() { return _textures; }
 
  private:
   void Draw(std::span<const Batcher::Batch> batches, Color background, const Box& area,

@@ -19,6 +19,7 @@ class TextureStore {
   /// Binds the texture to the active unit, uploading what changed. Null is plain white.
   void Bind(Texture* texture);
   void BindAsTarget(Texture& texture);
+  bool Has(Texture& texture) const { return _copies.contains(texture.weak_from_this()); }
   /// Frees the copies of textures that are gone.
   void Collect();
 

@@ -31,7 +31,10 @@ void LayerImageLoad::Begin(IImageLayer& layer, Ref<ImageLoader> loader) {
   if (!_isReused) loader->Load();
 }
 
-bool LayerImageLoad::IsBusy() const { return _loader && !_isReused && _loader->IsLoading(); }
+bool LayerImageLoad::IsBusy() const {
+  if (!_loader || _isReused) return false;
+  return _loader->IsLoading() || (_loader->Loaded() && !_loader->Loaded()->Preload());
+}
 
 IImageLayer* LayerImageLoad::Finish() {
   const Ref<ImageLoader> loader = std::exchange(_loader, nullptr);

@@ -48,10 +48,10 @@ class SSAnimationLoader : public IAnimationLoader {
   /// The animation goes under the first child of `parent`.
   void Prepare(Ref<GameObject> parent, SSAnimationInfo info, PackageDataRequest dataRequest);
   void Load() override;
-
- private:
+  /// A template without a `SpriteAnimation` at its root counts as a failure.
   void OnLoadSuccess(const Template& asset) override;
 
+ private:
   Ref<GameObject> _parent;
   SSAnimationInfo _info;
   PackageDataRequest _dataRequest;

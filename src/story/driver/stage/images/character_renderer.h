@@ -15,6 +15,7 @@ class CharacterRenderer : public ImageRenderer {
   /// Also gives the object the picture's size.
   void SetSprite(const Sprite& sprite);
   Vec2 GetSizeOfImageOnScreen() const { return GetCropSize() * Scale; }
+  std::shared_ptr<Texture> GetTexture() const override { return BaseSprite.GetTexture(); }
   Rect GetTextureUvs() const;
   void ShowHem(bool show) { ChangeMesh(_showsHem, show); }
 

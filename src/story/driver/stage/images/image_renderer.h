@@ -24,6 +24,8 @@ class ImageRenderer : public Graphic {
  public:
   explicit ImageRenderer(MaterialType type);
 
+  /// Null while it has no picture.
+  virtual std::shared_ptr<Texture> GetTexture() const = 0;
   void ApplyColor(const ColorProperty& property);
 
   void SetShaderFloat(std::string_view name, float value) { GetMaterial()->SetFloat(name, value); }

@@ -1,11 +1,23 @@
 #include "story/driver/stage/images/novel_image.h"
 
+#include "platform/graphics/renderer.h"
+#include "platform/scene/engine.h"
+#include "story/driver/stage/images/image_renderer.h"
+
 namespace meridian::story {
 
 void INovelImage::SetParent(Ref<GameObject> parent) {
   const Vec3 position = Object().GetLocalPosition();
   Object().SetParent(parent);
   Object().SetLocalPosition(position);
+}
+
+bool INovelImage::Preload() const {
+  const auto parts = Object().GetComponentsInChildren<ImageRenderer>(/*includeInactive=*/true);
+  return std::ranges::all_of(parts, [](const Ref<ImageRenderer>& part) {
+    const std::shared_ptr<Texture> texture = part->GetTexture();
+    return !texture || Service<Renderer>().Preload(*texture);
+  });
 }
 
 void INovelImage::Clear() {

@@ -17,6 +17,8 @@ class INovelImage : public Component {
   void SetParent(Ref<GameObject> parent);
   void Show() { Object().SetActive(true); }
   void Hide() { Object().SetActive(false); }
+  /// Call it once a frame until it answers true: the image can then be shown without a stall.
+  bool Preload() const;
   /// Destroys the image.
   void Clear();
 

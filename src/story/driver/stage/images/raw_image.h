@@ -13,7 +13,7 @@ class RawImageRenderer : public ImageRenderer {
  public:
   RawImageRenderer() : ImageRenderer(MaterialType::GenericImage) {}
 
-  const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
+  std::shared_ptr<Texture> GetTexture() const override { return _texture; }
   /// `scale` is in units per pixel.
   void SetTexture(std::shared_ptr<Texture> texture, float scale);
   Vec2 GetSize() const { return Object().GetSize(); }
