@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/screen.h"
+#include "scenes/story/result/complete_ticket_result.h"
 #include "sound/mixer_sound_sub_system.h"
 
 namespace meridian::story {
@@ -36,6 +37,13 @@ void StorySceneController::ChangeScene() { Enter({}); }
 
 void StorySceneController::ChangeToPlayScene(MainSceneData data) { Enter(std::move(data)); }
 
+void StorySceneController::ChangeToTicketCompleteScene(std::string charaCode,
+                                                       std::string ticketCode, std::string route,
+                                                       const CompleteTicketResult& result) {
+  Enter(ticket_complete::SceneParam{StoryKind::Normal, std::move(charaCode), std::move(ticketCode),
+                                    std::move(route), result});
+}
+
 void StorySceneController::StoryScenePrefabInfo::Describe(Schema<StoryScenePrefabInfo>& schema) {
   schema.Field("Scene", &StoryScenePrefabInfo::Scene);
   schema.Field("Prefab", &StoryScenePrefabInfo::Prefab);
@@ -47,7 +55,9 @@ void StorySceneController::Describe(Schema<StorySceneController>& schema) {
 }
 
 Routine StorySceneController::Start() {
-  if (const auto play = GetSceneParam<MainSceneData>()) {
+  if (const auto completion = GetSceneParam<ticket_complete::SceneParam>()) {
+    ChangeMode(StorySceneId::CompleteTicket, *completion);
+  } else if (const auto play = GetSceneParam<MainSceneData>()) {
     ChangeMode(StorySceneId::PlayStory, *play);
   } else {
     ChangeMode(StorySceneId::ChapterSelect, StoryListSceneParam());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/scene/schema.h"
+#include "story/content/ticket_progression.h"
 
 namespace meridian::story {
 
@@ -20,6 +21,8 @@ class PrologueStorySceneController : public Component {
   /// The scene takes the step from the game-start reply, whatever is passed here.
   static void ChangeScene(int tutorialId = 0);
   static void Describe(Schema<PrologueStorySceneController>& schema);
+  /// The suspend record, if it is of the prologue. Its ticket number is a tutorial step.
+  static Option<TicketProgression> FindSuspendedReading();
 
   void PlayTicket(PrologueTicket ticket);
   void ShowCompleteTicket(PrologueTicket next);

@@ -7,8 +7,9 @@
 #include "story/content/playback/story_ticket.h"
 
 namespace meridian {
+class PackageDataRequest;
 struct TicketProgression;
-}
+}  // namespace meridian
 
 namespace meridian::story {
 
@@ -17,6 +18,10 @@ class AbstractImageLoaderFactory;
 class DownloadResources;
 class RawImageLoaderFactory;
 class StoryDriver;
+
+namespace apis {
+class StoryTicket;
+}
 
 /// Plays one ticket: fetches it, downloads what it needs, and uncovers the screen on its first
 /// scene. A subclass names the ticket and the two exits (docs/story-playback.md). Its tag alone is
@@ -66,14 +71,14 @@ class StoryPlayerControllerBase : public Component {
  private:
   void LoadDriver();
   Task<bool> LoadTicket();
-  Task<bool> DownloadStoryResources(std::vector<StoryEffect> effects);
-  void HandOverPackages(const DownloadResources& downloads,
-                        const std::vector<StoryEffect>& effects);
+  void HandOverPackages(const DownloadResources& downloads);
+  void SetupAnimationEffectFactory(const PackageDataRequest& package);
   void BeginReading();
   void GoToFinishReadingSceneInner();
   void ReturnToTopInner();
 
   std::shared_ptr<StoryTicket> _ticketMaster;
+  Ref<apis::StoryTicket> _masterApi;
   Template _driverPrefab;
   Template _settingDialogOverridePrefab;
   int _originalVsyncCount = 0;

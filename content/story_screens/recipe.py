@@ -1,0 +1,57 @@
+"""Pictures of the prologue's complete screen and of the route choice."""
+
+from content.art import backgrounds, illustrations, props
+from content.art.fabric import scrollwork
+from content.art.illustrations import STILLS, Scene
+from content.art.keepers import KEEPERS
+from content.art.svg import GOLD_FLAT, document, linear, mirrored, path, place, sparkle, text
+
+# The character code of a player who has not chosen a keeper yet.
+NO_PARTNER = "1000"
+FIRST_PROLOGUE_STEP = 1000
+SQUARE = (0, 110, 750, 750)
+
+# One for each ticket of the prologue.
+PROLOGUE_PICTURES = (
+    "tower_day",
+    Scene(7, "street", "laugh"),
+    Scene(12, "hall", "no", halo=True),
+    Scene(4, "bakery"),
+    Scene(1, "observatory"),
+    Scene(2, "street_night", "serious"),
+    Scene(6, "rooftop_dawn"),
+    Scene(12, "tower_dawn", petals="#e05068", halo=True),
+)
+
+ROUTE_PICTURES = {"12_route_a": STILLS["still_12_3"], "12_route_b": STILLS["still_12_4"]}
+
+
+def title_plate(name):
+    """The heading of the screens that follow a ticket."""
+    outline = "M-286,0 L-244,-52 H244 L286,0 L244,52 H-244Z"
+    plate = path(outline, linear("#9c3450", "#54142c"), GOLD_FLAT, 4)
+    rim = path("M-272,0 L-238,-43 H238 L272,0 L238,43 H-238Z", None, GOLD_FLAT, 1.2)
+    trim = sparkle(236, 0, 14, "#ffe9b0") + place(scrollwork("#f0d488", 2.4), 58, 62, 0.9, 90)
+    crown = place(props.dial(hour=12), 0, -52, 0.2)
+    lettering = text(0, 22, name, 48, linear("#fffbe4", "#f8dc90", "#d4a048"), spacing=8)
+    return document(600, 150, plate + rim + mirrored(trim) + crown + lettering, (-300, -77, 600, 150))
+
+
+def _prologue_picture(subject):
+    if isinstance(subject, Scene):
+        return illustrations.picture(subject, 590, 590, SQUARE)
+    return backgrounds.background(subject, 590, 590, SQUARE)
+
+
+def recipe(build):
+    pictures = build.package("PackageTextureChara")
+    for keeper in KEEPERS.values():
+        pictures.picture(f"{keeper.code}/complete_ticket/title.png", title_plate(keeper.name))
+    folder = f"{NO_PARTNER}/complete_ticket"
+    pictures.picture(f"{folder}/title.png", title_plate("序章"))
+    for step, subject in enumerate(PROLOGUE_PICTURES, FIRST_PROLOGUE_STEP):
+        pictures.picture(f"{folder}/{step}.png", _prologue_picture(subject))
+
+    missions = build.package("PackageTextureMission")
+    for name, scene in ROUTE_PICTURES.items():
+        missions.picture(f"route/select/{name}.png", illustrations.framed(scene, 560, 680))

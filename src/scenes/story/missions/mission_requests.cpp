@@ -1,0 +1,30 @@
+#include "scenes/story/missions/mission_requests.h"
+
+#include "net/request.h"
+#include "platform/scene/schema.h"
+
+namespace meridian::story {
+
+MERIDIAN_COMPONENT(MissionMaster);
+MERIDIAN_COMPONENT(CompleteMission);
+
+Task<bool> MissionMaster::Send() {
+  const auto reply = co_await RequestMaster(this, {MissionMasterAction});
+  if (!reply || !reply->GetData(MissionMasterAction).IsObject()) co_return false;
+  _result = models::Mission::CreateList(reply->GetObject(MissionMasterAction));
+  co_return true;
+}
+
+Option<models::Mission> MissionMaster::Find(std::string_view missionCode) const {
+  if (missionCode.empty() || !IsSucceeded()) return {};
+  return models::Mission::Find(_result, missionCode);
+}
+
+Task<bool> CompleteMission::Send(JsonObject parameters) {
+  const auto reply = co_await RequestUser(this, {{CompleteMissionAction, parameters}});
+  if (!reply || !reply->GetData(CompleteMissionAction).IsObject()) co_return false;
+  _result = CompleteMissionResult::Create(reply->GetObject(CompleteMissionAction));
+  co_return true;
+}
+
+}  // namespace meridian::story
