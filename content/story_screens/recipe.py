@@ -3,7 +3,6 @@
 from content.art import backgrounds, illustrations, props
 from content.art.fabric import scrollwork
 from content.art.illustrations import STILLS, Scene
-from content.art.keepers import KEEPERS
 from content.art.svg import GOLD_FLAT, document, linear, mirrored, path, place, sparkle, text
 
 # The character code of a player who has not chosen a keeper yet.
@@ -26,8 +25,8 @@ PROLOGUE_PICTURES = (
 ROUTE_PICTURES = {"12_route_a": STILLS["still_12_3"], "12_route_b": STILLS["still_12_4"]}
 
 
-def title_plate(name):
-    """The heading of the screens that follow a ticket."""
+def _title_plate(name):
+    """The heading of the complete screen."""
     outline = "M-286,0 L-244,-52 H244 L286,0 L244,52 H-244Z"
     plate = path(outline, linear("#9c3450", "#54142c"), GOLD_FLAT, 4)
     rim = path("M-272,0 L-238,-43 H238 L272,0 L238,43 H-238Z", None, GOLD_FLAT, 1.2)
@@ -45,10 +44,8 @@ def _prologue_picture(subject):
 
 def recipe(build):
     pictures = build.package("PackageTextureChara")
-    for keeper in KEEPERS.values():
-        pictures.picture(f"{keeper.code}/complete_ticket/title.png", title_plate(keeper.name))
     folder = f"{NO_PARTNER}/complete_ticket"
-    pictures.picture(f"{folder}/title.png", title_plate("序章"))
+    pictures.picture(f"{folder}/title.png", _title_plate("序章"))
     for step, subject in enumerate(PROLOGUE_PICTURES, FIRST_PROLOGUE_STEP):
         pictures.picture(f"{folder}/{step}.png", _prologue_picture(subject))
 
