@@ -1,0 +1,1 @@
+"""Items, cards, and the presents that hold them."""

@@ -1,0 +1,1 @@
+"""Compiles story scripts to what the server serves. docs/stories.md describes the form."""

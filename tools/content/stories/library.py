@@ -1,0 +1,151 @@
+"""Gathers sections into chapters, and chapters into each keeper's story."""
+
+from dataclasses import dataclass, field
+
+from .scenes import SceneWriter
+
+TICKETS_PER_CHAPTER = 5
+PROLOGUE_TICKETS = 8
+NOBODY = "1000"
+
+
+@dataclass
+class Ticket:
+    code: str
+    section: object
+    scenes: list
+    choice: dict | None
+
+    def least_love(self):
+        return min(love["a"] + love["b"] for love in self.choice["love"]) if self.choice else 0
+
+
+@dataclass
+class Chapter:
+    """Also holds the one ticket of a story on the side, whose `kind` is then not "chapter"."""
+
+    code: str
+    keeper: str
+    section: object
+    number: int = 0
+    tickets: list = field(default_factory=list)
+    letter: object = None
+    side_story: object = None
+
+    @property
+    def kind(self):
+        return self.section.kind
+
+    @property
+    def route(self):
+        return self.section.settings.get("route", "")
+
+
+class Library:
+    def __init__(self, troupe):
+        self.chapters = []
+        self.voices = []  # (keeper, section)
+        self._troupe = troupe
+        self._keeper = NOBODY
+        self._open = None
+
+    def add(self, section):
+        read = getattr(self, f"_add_{section.kind}", None)
+        if not read:
+            raise section.heading.fault(f"there is no heading '= {section.kind}'")
+        read(section)
+
+    def story_of(self, keeper):
+        return [c for c in self.chapters if c.keeper == keeper and c.kind == "chapter"]
+
+    def following(self, chapter):
+        """The chapters that can come next: one, the first of each route, or none."""
+        return [
+            other
+            for other in self.story_of(chapter.keeper)
+            if other.number == chapter.number + 1 and chapter.route in ("", other.route)
+        ]
+
+    def check(self):
+        for chapter in self.chapters:
+            count = {"chapter": TICKETS_PER_CHAPTER, "prologue": PROLOGUE_TICKETS}.get(chapter.kind)
+            if count and len(chapter.tickets) != count:
+                raise chapter.section.heading.fault(f"a {chapter.kind} has {count} tickets")
+            if chapter.kind == "chapter":
+                self._check_way_on(chapter)
+
+    def _check_way_on(self, chapter):
+        following, fault = self.following(chapter), chapter.section.heading.fault
+        if not following:
+            chapter.section.need("ending" if chapter.route else "sequel")
+        if not any(other.route != chapter.route for other in following):
+            return
+        if [other.route for other in following] != ["a", "b"]:
+            raise fault("route a and then route b must follow this chapter")
+        common = [c for c in self.story_of(chapter.keeper) if not c.route]
+        least = sum(ticket.least_love() for c in common for ticket in c.tickets)
+        if least < sum(int(other.section.need("love")) for other in following) - 1:
+            raise fault("some answers would leave both routes closed")
+
+    def _add_keeper(self, section):
+        if section.title not in map(str, self._troupe.codes.values()):
+            raise section.heading.fault(f"there is no keeper '{section.title}'")
+        self._keeper, self._open = section.title, None
+
+    def _add_prologue(self, section):
+        self._open = self._file(Chapter("prologue", NOBODY, section, 1))
+
+    def _add_chapter(self, section):
+        section.allow("preview", "voice", "route", "love", "gifts", "ending", "both", "sequel")
+        route = section.settings.get("route", "")
+        number = 1 + sum(c.route in ("", route) for c in self.story_of(self._keeper))
+        code = f"{self._keeper}_{number}{route}"
+        self._open = self._file(Chapter(code, self._keeper, section, number))
+
+    def _add_ticket(self, section):
+        section.allow("still", "still name", "still text")
+        self._write(self._chapter_for(section), section)
+
+    def _add_letter(self, section):
+        section.allow("love")
+        self._chapter_for(section).letter = section
+
+    def _add_pov(self, section):
+        section.allow("present", "voice")
+        self._add_side_story(section)
+
+    def _add_premium(self, section):
+        section.allow()
+        self._add_side_story(section)
+
+    def _add_outline(self, section):
+        self._write(self._file(Chapter(f"{self._keeper}_outline", self._keeper, section)), section)
+
+    def _add_voices(self, section):
+        self.voices.append((self._keeper, section))
+
+    def _add_side_story(self, section):
+        chapter = self._chapter_for(section)
+        if chapter.side_story:
+            raise section.heading.fault("a chapter has one story on the side at most")
+        code = f"{chapter.code}_{section.kind}"
+        chapter.side_story = self._file(Chapter(code, self._keeper, section, chapter.number))
+        self._write(chapter.side_story, section)
+
+    def _chapter_for(self, section):
+        if not self._open:
+            raise section.heading.fault(f"this {section.kind} belongs to no chapter")
+        return self._open
+
+    def _file(self, chapter):
+        if any(other.code == chapter.code for other in self.chapters):
+            raise chapter.section.heading.fault(f"there is a '{chapter.code}' already")
+        self.chapters.append(chapter)
+        return chapter
+
+    def _write(self, chapter, section):
+        code = f"{chapter.code}_{len(chapter.tickets) + 1}"
+        writer = SceneWriter(code, self._troupe, section)
+        if writer.choice and chapter.kind != "chapter":
+            raise section.heading.fault("only a chapter's tickets report a choice")
+        chapter.tickets.append(Ticket(code, section, writer.scenes, writer.choice))

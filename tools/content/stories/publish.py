@@ -1,0 +1,206 @@
+"""Files a library as masters, tickets, voices and the rules by which the server leads a reader."""
+
+from tools.content.audio.sheets import add_voice_lines, add_voices
+
+from . import words
+from .library import TICKETS_PER_CHAPTER
+from .scenes import references
+from .stage import MURMURS_PER_KEEPER, VOICE_SHEET, murmur_cue
+
+COST = {"ticket": {"count": 1, "point": 30}, "key": {"count": 1, "point": 100}}
+
+
+def publish(build, library, troupe):
+    library.check()
+    for action in ("story/list", "story/special", "letter/mst", "still/mst"):
+        build.master(action, [])
+    build.master("mission/mst", {"route": [], "letterannouncement": []})
+
+    rules = {}
+    for chapter in library.chapters:
+        rules |= _add_tickets(build, library, chapter)
+        if chapter.kind == "chapter":
+            _add_chapter(build, library, chapter)
+        elif chapter.kind in ("pov", "premium"):
+            _add_special(build, chapter)
+    build.data.json("stories/rules.json", rules)
+    _add_voices(build, library, troupe)
+
+
+def _route_mission(chapter):
+    return f"{chapter.keeper}_route"
+
+
+def _letter_code(chapter):
+    return f"letter_{chapter.code}" if chapter.letter else ""
+
+
+def _presents(build, section, key):
+    codes = section.settings.get(key, "").split()
+    for code in codes:
+        build.require("present", code)
+    return codes
+
+
+def _add_tickets(build, library, chapter):
+    rules = {}
+    for number, ticket in enumerate(chapter.tickets, 1):
+        rule = {
+            "kind": chapter.kind,
+            "chara_cd": chapter.keeper,
+            "chapter_cd": chapter.code,
+            "chapter_no": chapter.number,
+            "ticket_no": number,
+            "last_ticket_no": len(chapter.tickets),
+            "title": ticket.section.title,
+            "choice": ticket.choice,
+            "still_cd": _add_still(build, chapter, ticket.section),
+        }
+        if number < len(chapter.tickets):
+            rule["next"] = chapter.tickets[number].code
+        elif chapter.kind == "chapter":
+            rule |= _chapter_end(build, library, chapter)
+        rules[ticket.code] = rule
+        _add_scenes(build, ticket, rule)
+    return rules
+
+
+def _add_scenes(build, ticket, rule):
+    for scene in ticket.scenes:
+        for kind, name in references(scene):
+            build.require(kind, name)
+    served = {
+        "ticket_cd": ticket.code,
+        "story_chapter_cd": rule["chapter_cd"],
+        "next_ticket_cd": rule.get("next", ""),
+        "mission_flg": int("routes" in rule),
+        "scenes": ticket.scenes,
+    }
+    build.data.json(f"stories/tickets/{ticket.code}.json", served)
+
+
+def _chapter_end(build, library, chapter):
+    section, following = chapter.section, library.following(chapter)
+    rule = {"gifts": _presents(build, section, "gifts")}
+    if len(following) > 1:
+        rule["routes"] = {other.route: other.tickets[0].code for other in following}
+    elif following:
+        rule["next"] = following[0].tickets[0].code
+        rule["notice"] = following[0].section.need("preview")
+    elif chapter.route:
+        (rule["ending"],) = _presents(build, section, "ending")
+        section.need("both")
+        (rule["both_endings"],) = _presents(build, section, "both")
+        rule["appeal"] = f"{chapter.keeper}_{'b' if chapter.route == 'a' else 'a'}"
+        build.require("PackageTextureMission", f"route/clear/{rule['appeal']}.png")
+    else:
+        rule["notice"] = section.need("sequel")
+    return rule
+
+
+def _add_still(build, chapter, section):
+    code = section.settings.get("still", "")
+    if code:
+        build.require("NotPackageTextureStill", f"{code}.jpg")
+        build.require("PackageTextureStill", f"thumbnail/{code}.png")
+        row = {
+            "still_cd": code,
+            "chara_cd": chapter.keeper,
+            "still_name": section.need("still name"),
+            "description": section.need("still text"),
+            "still_image_1": f"{code}.jpg",
+            "get_situation": f"閱讀「{chapter.section.title}」",
+        }
+        build.master("still/mst", [row])
+    return code
+
+
+def _add_chapter(build, library, chapter):
+    section, side = chapter.section, chapter.side_story
+    voice = f"{chapter.code}_preview"
+    add_voice_lines(build, VOICE_SHEET, {voice: (chapter.keeper, section.need("voice"))})
+    row = {
+        "story_num": chapter.number,
+        "main_chapter_cd": chapter.code,
+        "chara_cd": chapter.keeper,
+        "title": section.title,
+        "preview": section.need("preview"),
+        "route_type": chapter.route,
+        "voice": {"sheet": VOICE_SHEET, "voice_cd": voice},
+        "mission": _add_route_choice(build, chapter, library.following(chapter)),
+        "letter": _add_letter(build, chapter),
+        "need": COST,
+        "pov": {
+            "visible": int(bool(side) and side.kind == "pov"),
+            "need_count": 0,
+            "open_ticket_num": TICKETS_PER_CHAPTER,
+        },
+        "sub": {
+            "chapter_cd": side.code if side else "",
+            "ticket_cd": side.tickets[0].code if side else "",
+        },
+    }
+    if side and side.kind == "premium" and not row["mission"]["visible"]:
+        raise side.section.heading.fault("a premium story belongs to the chapter before the routes")
+    build.master("story/list", [row])
+
+
+def _add_route_choice(build, chapter, following):
+    if len(following) < 2:
+        return {"visible": 0, "type": "", "mission_cd": ""}
+    code = _route_mission(chapter)
+    needs = {f"{other.route}_parameter": int(other.section.need("love")) for other in following}
+    build.master("mission/mst", {"route": [{"mission_cd": code, "conditions": needs}]})
+    return {"visible": 1, "type": "route", "mission_cd": code}
+
+
+def _add_letter(build, chapter):
+    if not chapter.letter:
+        return {"visible": 0, "need_param": 0}
+    code, love = _letter_code(chapter), int(chapter.letter.need("love"))
+    row = {
+        "cd": code,
+        "chara_cd": chapter.keeper,
+        "title": chapter.letter.title,
+        "text": "\n\n".join(line.text for line in chapter.letter.lines),
+        "get_situation": f"讀完「{chapter.section.title}」時，好感度合計達 {love}",
+    }
+    build.master("letter/mst", [row])
+    # The mission that announces a letter goes by the letter's own code.
+    mission = {"mission_cd": code, "conditions": {"letter_cd": code, "parameter": love}}
+    build.master("mission/mst", {"letterannouncement": [mission]})
+    return {"visible": 1, "need_param": love, "letter_cd": code}
+
+
+def _add_special(build, story):
+    section, is_pov = story.section, story.kind == "pov"
+    row = {
+        "special_story_cd": story.code,
+        "chapter_cd": story.code,
+        "ticket_cd": story.tickets[0].code,
+        "chara_cd": story.keeper,
+        "present_cd": "".join(_presents(build, section, "present")),
+        "type": "his" if is_pov else "prm",
+        "title": section.title,
+        "get_situation": f"讀完第 {story.number} 章後解鎖" if is_pov else "做出路線選擇",
+        "route": "0",
+    }
+    if is_pov:
+        cue, text = f"{story.code}_offer", section.need("voice")
+        add_voices(build, VOICE_SHEET, {cue: story.keeper})
+        row["voice"] = {"visible": 1, "sheet": VOICE_SHEET, "voice_cd": cue, "voice_text": text}
+        build.require("PackageTextureStorySpecial", f"his/{story.code}.png")
+    build.master("story/special", [row])
+
+
+def _add_voices(build, library, troupe):
+    for code in troupe.codes.values():
+        murmurs = {murmur_cue(code, take): code for take in range(MURMURS_PER_KEEPER)}
+        add_voices(build, VOICE_SHEET, murmurs)
+    for keeper, section in library.voices:
+        section.allow(*words.SITUATIONS)
+        lines = {
+            f"{keeper}{words.SITUATIONS[situation]}": (keeper, text)
+            for situation, text in section.settings.items()
+        }
+        add_voice_lines(build, VOICE_SHEET, lines)
