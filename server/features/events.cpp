@@ -1,0 +1,112 @@
+#include "foundation/format.h"
+#include "server/core/wallet.h"
+
+// The sample's events run only under the test control "server switch events".
+namespace meridian::server {
+namespace {
+
+constexpr char kPendingGains[] = "collect_gains";
+constexpr char kLastLoginGain[] = "collect_login_day";
+
+JsonObject ReadEvents(const MasterCall& call, const std::string& name) {
+  if (!call.IsSwitchOn("events")) return {};
+  return call.ReadContent("data/events/" + name + ".json").Members();
+}
+
+/// Those of a list's events or fevers that run now.
+std::vector<JsonObject> FindRunning(const MasterCall& call, std::vector<JsonObject> records) {
+  std::erase_if(records, [&](const JsonObject& record) {
+    return call.now < record.GetAsLong("started_at") || record.GetAsLong("ended_at") < call.now;
+  });
+  return records;
+}
+
+std::vector<JsonObject> FindRunningEvents(const MasterCall& call, const std::string& kind) {
+  return FindRunning(call, ReadEvents(call, kind).GetAsArray("event_list"));
+}
+
+Json ListEvents(const MasterCall& call, const std::string& kind) {
+  return JsonObject{{"event_list", ReadEvents(call, kind).GetAsArray("event_list")}};
+}
+
+/// How many of the event's items `source` gives now. Fevers multiply stories and mini-games.
+int CountGain(const Call& call, const JsonObject& event, const std::string& source) {
+  const int count = event.GetAsDictionary("get_collect_item_conf").GetAsInt(source);
+  const auto fevers = FindRunning(call, event.GetAsArray("fever_list"));
+  if (fevers.empty()) return count;
+  return static_cast<int>(count * fevers.front().GetAsFloat("coefficient_" + source, 1));
+}
+
+/// The sample's text `kind` for a source, with the item's name and the count.
+std::string Describe(const Call& call, const JsonObject& event, const std::string& kind,
+                     const std::string& source) {
+  return Format(ReadEvents(call, "texts").GetAsDictionary(kind).GetAsString(source),
+                event.GetAsString("collect_item_name"), CountGain(call, event, source));
+}
+
+void Gain(Call& call, const JsonObject& event, const std::string& source) {
+  Give(call, Goods::Item, event.GetAsString("item_cd"), CountGain(call, event, source));
+  call.player.List(kPendingGains)
+      .push_back(JsonObject{{"acquisition_text", Describe(call, event, "gains", source)}});
+}
+
+/// A collect event counts the player in from the end of the tutorial.
+Option<JsonObject> FindCollectEvent(const Call& call) {
+  const auto running = FindRunningEvents(call, "collect");
+  if (running.empty() || call.player.IsInTutorial()) return {};
+  return running.front();
+}
+
+Json GetEventStatus(Call& call) {
+  JsonArray scenario;
+  for (const JsonObject& event : FindRunningEvents(call, "scenario")) {
+    // Everyone takes part in the sample's event from its start.
+    scenario.push_back(
+        JsonObject{{"event_cd", event["event_cd"]}, {"entry_at", event["started_at"]}});
+  }
+  JsonArray collect;
+  if (const auto event = FindCollectEvent(call)) {
+    JsonObject status{{"event_cd", event->Get("event_cd")}};
+    for (const char* source : {"story", "mission", "minigame"}) {
+      status.Set(source, JsonObject{{"message_text", Describe(call, *event, "appeals", source)}});
+    }
+    collect.push_back(status);
+  }
+  return JsonObject{{"scenario", scenario}, {"collect", collect}};
+}
+
+/// Reports each gain once. The first call of a day also brings the day's login gain.
+Json ReportGains(Call& call) {
+  const auto event = FindCollectEvent(call);
+  if (!event) return JsonObject{{"acquisition_list", JsonArray()}};
+  const int64_t today = UnixTime::FromUnixTime(call.now).Date().UnixSeconds();
+  if (call.player.GetNumber(kLastLoginGain) != today) {
+    call.player.Set(kLastLoginGain, today);
+    Gain(call, *event, "login");
+  }
+  return JsonObject{{"event_cd", event->Get("event_cd")},
+                    {"item_cd", event->Get("item_cd")},
+                    {"acquisition_list", std::exchange(call.player.List(kPendingGains), {})}};
+}
+
+void GainForTicket(Call& call, JsonObject&) {
+  if (const auto event = FindCollectEvent(call)) Gain(call, *event, "story");
+}
+
+void AddEventBanners(Call& call, JsonObject& data) {
+  for (const JsonObject& banner : ReadEvents(call, "banners").GetAsArray("event_top")) {
+    data["banner_list"].MakeObject()["event_top"].MakeArray().push_back(banner);
+  }
+}
+
+const MasterAction kScenario("event/mst",
+                             [](MasterCall& call) { return ListEvents(call, "scenario"); });
+const MasterAction kCollect("collect/mst",
+                            [](MasterCall& call) { return ListEvents(call, "collect"); });
+const UserAction kStatus("user/eventstatus", GetEventStatus);
+const UserAction kItemInfo("collect/item/info", ReportGains);
+const ReplyExtension kTicket("story/completeticket", GainForTicket);
+const ReplyExtension kBanners("banner/list", AddEventBanners);
+
+}  // namespace
+}  // namespace meridian::server
