@@ -1,0 +1,87 @@
+#include "server/features/home.h"
+
+#include "server/core/clock.h"
+#include "server/core/prepared_player.h"
+#include "server/core/wallet.h"
+
+namespace meridian::server {
+namespace {
+
+constexpr int kReadStoryButton = 1;
+constexpr int kChoosePartnerButton = 5;
+constexpr char kReadFlashes[] = "entry_flashes";
+/// Unset for a player who is not offered the starter pack.
+constexpr char kStarterPackEnd[] = "new48_ends_at";
+
+Json GetMyPage(Call& call) {
+  const bool hasPartner = !!call.FindRow("chara/mst", "chara_cd", call.player.Get("chara_cd"));
+  return JsonObject{{"button_no", hasPartner ? kReadStoryButton : kChoosePartnerButton}};
+}
+
+const JsonArray& GetFlashes(const Call& call) {
+  return call.ReadContent("data/entry_flashes.json").Elements();
+}
+
+Json GetEntryFlash(Call& call) {
+  const JsonObject& read = call.player.Get(kReadFlashes).Members();
+  for (const Json& flash : GetFlashes(call)) {
+    if (!read.Contains(flash.Members().GetAsString("entryflash_cd"))) return flash;
+  }
+  return JsonObject();
+}
+
+Json ReadEntryFlash(Call& call) {
+  call.player.Table(kReadFlashes).Set(call.GetText("entryflash_cd"), call.now);
+  return JsonObject();
+}
+
+Json GetStarterPack(Call& call) {
+  const int64_t end = call.player.GetNumber(kStarterPackEnd);
+  return JsonObject{{"remaining_time", end == 0 ? 0 : end - call.now},
+                    {"new48_is_purchase_flg", call.player.GetNumber("new48_is_purchase_flg")}};
+}
+
+void FurnishHome(Call& call) {
+  for (const char* keeper : {"7", "1", "12"}) ShowPartnerAtHome(call, keeper);
+  for (const Json& flash : GetFlashes(call)) {
+    call.player.Table(kReadFlashes).Set(flash.Members().GetAsString("entryflash_cd"), call.now);
+  }
+}
+
+/// Everything that can greet a player at home is waiting.
+void SetUpReturningPlayer(Call& call) {
+  call.player.Set(kReadFlashes, JsonObject());
+  call.player.Set("news_read", JsonObject());
+  call.player.Set(kStarterPackEnd, call.now + 2 * kSecondsPerDay);
+}
+
+const PlayerStep kFurnish("after_tutorial", FurnishHome);
+const PreparedPlayer kReturning("returning", "after_tutorial", SetUpReturningPlayer);
+
+const UserAction kMyPage("user/mypage", GetMyPage);
+const UserAction kBanners("banner/list", [](Call& call) { return call.Master("banner/list"); });
+const UserAction kEntryFlash("entryflash/get", GetEntryFlash);
+const UserAction kReadEntryFlash("entryflash/read", ReadEntryFlash);
+const UserAction kStarterPack("kelpa/new48", GetStarterPack);
+
+}  // namespace
+
+void ShowPartnerAtHome(Call& call, const std::string& charaCode) {
+  const auto row = call.FindRow("card/mst", "chara_cd", charaCode);
+  if (!row) return;
+  const std::string card = row->GetAsString("card_cd");
+  if (CountOwned(call, Goods::Card, card) == 0) Give(call, Goods::Card, card);
+  call.player.Set("card_cd", card);
+
+  // The earlier partners move to the left, and then to the right.
+  JsonObject& places = call.player.Table("card_list");
+  std::string moving = card;
+  for (const char* place : {"center", "left", "right"}) {
+    const std::string displaced = places.GetAsString(place);
+    places.Set(place, moving);
+    if (displaced.empty() || displaced == card) break;
+    moving = displaced;
+  }
+}
+
+}  // namespace meridian::server

@@ -1,0 +1,71 @@
+#include "server/core/clock.h"
+#include "server/core/prepared_player.h"
+#include "server/core/wallet.h"
+
+namespace meridian::server {
+namespace {
+
+/// By campaign: {"count", "stamped_at"}.
+constexpr char kStamps[] = "login_stamps";
+
+const JsonArray& GetCampaigns(const Call& call) {
+  return call.ReadContent("data/login_stamps.json").Elements();
+}
+
+JsonObject GetProgress(const Call& call, const JsonObject& campaign) {
+  return call.player.Get(kStamps).Members().GetAsDictionary(campaign.GetAsString("cd"));
+}
+
+void SetProgress(Call& call, const JsonObject& campaign, int64_t count, int64_t stampedAt) {
+  call.player.Table(kStamps).Set(campaign.GetAsString("cd"),
+                                 JsonObject{{"count", count}, {"stamped_at", stampedAt}});
+}
+
+bool CanStamp(const Call& call, const JsonObject& campaign) {
+  const JsonObject progress = GetProgress(call, campaign);
+  const int64_t panelCount = std::ssize(campaign.Get("panels").Elements());
+  if (panelCount == 0 || progress.GetAsLong("stamped_at") >= StartOfDay(call.now)) return false;
+  return campaign.GetAsInt("loop_flg") == 1 || progress.GetAsLong("count") < panelCount;
+}
+
+Json ListStamps(Call& call) {
+  JsonArray list;
+  for (const Json& row : GetCampaigns(call)) {
+    JsonObject campaign = row.Members();
+    campaign.Set("login_count", GetProgress(call, campaign).GetAsLong("count"));
+    campaign.Set("is_enable_login", CanStamp(call, campaign) ? 1 : 0);
+    list.push_back(campaign);
+  }
+  return JsonObject{{"loginstamp_mst_list", list}};
+}
+
+/// A repeated call on one day, as after a lost reply, changes nothing.
+Json SaveStamp(Call& call) {
+  const std::string code = call.GetText("loginstamp_cd");
+  for (const Json& row : GetCampaigns(call)) {
+    const JsonObject& campaign = row.Members();
+    if (campaign.GetAsString("cd") != code) continue;
+    if (!CanStamp(call, campaign)) return JsonObject();
+    const JsonArray& panels = campaign.Get("panels").Elements();
+    const int64_t count = GetProgress(call, campaign).GetAsLong("count");
+    Grant(call, panels[count % panels.size()].Members().GetAsString("present_item_cd"));
+    SetProgress(call, campaign, count + 1, call.now);
+    return JsonObject();
+  }
+  throw Refusal::BadParameters("no login stamp " + code);
+}
+
+void StampAll(Call& call, int64_t count, int64_t stampedAt) {
+  for (const Json& row : GetCampaigns(call)) SetProgress(call, row.Members(), count, stampedAt);
+}
+
+const PlayerStep kStampedToday("after_tutorial", [](Call& call) { StampAll(call, 1, call.now); });
+const PlayerStep kStampedYesterday("returning", [](Call& call) {
+  StampAll(call, 2, call.now - kSecondsPerDay);
+});
+
+const UserAction kList("loginstamp/get", ListStamps);
+const UserAction kSave("loginstamp/save", SaveStamp);
+
+}  // namespace
+}  // namespace meridian::server

@@ -1,0 +1,71 @@
+#include "scenes/collection/card_animation_util.h"
+
+#include "core/ui_manager/ui_manager.h"
+#include "core/widgets/screen_fitters.h"
+#include "foundation/game_object_extension.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/canvas.h"
+#include "resources/resource_data_manager.h"
+#include "scenes/home/my_page_bg_control.h"
+
+namespace meridian {
+namespace {
+
+void MatchScreenHeight(GameObject& card) {
+  for (const Ref<CanvasScaler>& scaler : card.GetComponentsInChildren<CanvasScaler>()) {
+    if (const auto control = scaler->GetComponent<MyPageBgControl>()) control->SetEnabled(false);
+    scaler->SetMatchWidthOrHeight(1);
+  }
+}
+
+void PutCamerasBelow(GameObject& card, float depth) {
+  const auto cameras = card.GetComponentsInChildren<Camera>();
+  float highest = 0;
+  for (const Ref<Camera>& camera : cameras) highest = std::max(highest, depth + camera->GetDepth());
+  for (const Ref<Camera>& camera : cameras) {
+    camera->SetDepth(depth + camera->GetDepth() - (highest - depth) - 1);
+  }
+}
+
+}  // namespace
+
+void CardAnimationUtil::Init(Ref<GameObject> layer, Ref<Camera> camera, Ref<GameObject> modalObject,
+                             bool expandBgFlg) {
+  _animationCardLayer = layer;
+  _cam = camera;
+  _expandBgFlg = expandBgFlg;
+  if (modalObject) _modalObject = modalObject;
+  UIManager::Instance().InputNG();
+}
+
+Task<bool> CardAnimationUtil::SetCardPrefab(std::string cardCode, Callback<> callback) {
+  if (_modalObject) _modalObject->SetActive(false);
+  Template card;
+  if (co_await LoadPackage({_package})) {
+    card = co_await _package.LoadAssetBundle("/" + cardCode, cardCode);
+  }
+  const int countBefore = _animationCardLayer->GetChildCount();
+  SetPrefab(card);
+  const bool isPlaced = _animationCardLayer->GetChildCount() > countBefore;
+  callback();
+  co_return isPlaced;
+}
+
+void CardAnimationUtil::SetPrefab(const Template& card) {
+  // A faulty download must not leave the screen locked.
+  if (card) RunGuarded([&] { Place(*card.Instantiate()); });
+  UIManager::Instance().InputOK();
+  if (_modalObject) _modalObject->SetActive(true);
+}
+
+void CardAnimationUtil::Place(GameObject& copy) const {
+  if (_expandBgFlg && SetCanvasBounds::IsIPhoneX()) MatchScreenHeight(copy);
+  PutCamerasBelow(copy, _cam->GetDepth());
+  copy.SetParent(_animationCardLayer);
+}
+
+void CardAnimationUtil::destroyAnimationObject() {
+  if (_animationCardLayer) DestroyAllChildren(_animationCardLayer);
+}
+
+}  // namespace meridian

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/game_object.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/template.h"
+#include "resources/package_catalogue.h"
+
+namespace meridian {
+
+class Camera;
+
+/// Shows an animated card: a downloaded template with cameras of its own, which are put just below
+/// a camera of the screen. The screen owns it.
+class CardAnimationUtil : public Tracked {
+ public:
+  /// Locks input until the next `SetCardPrefab` or `SetPrefab` has ended. `modalObject` is hidden
+  /// meanwhile; with `expandBgFlg` the card fills the height of a tall screen.
+  void Init(Ref<GameObject> layer, Ref<Camera> camera, Ref<GameObject> modalObject,
+            bool expandBgFlg);
+
+  /// Loads and places the card. False when it has no template.
+  Task<bool> SetCardPrefab(std::string cardCode, Callback<> callback = {});
+  /// Adds one more copy under the layer; nothing for an empty template.
+  void SetPrefab(const Template& card);
+  void destroyAnimationObject();
+
+ private:
+  void Place(GameObject& copy) const;
+
+  Ref<GameObject> _animationCardLayer;
+  Ref<Camera> _cam;
+  Ref<GameObject> _modalObject;
+  bool _expandBgFlg = false;
+  NotPackagePrefabCard _package;
+};
+
+}  // namespace meridian

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/screen.h"
+
+namespace meridian {
+
+/// The login bonuses received so far.
+class LoginBonusHistoryScene {
+ public:
+  static void ChangeScene() { EnterScene("LoginBonusHistoryScene"); }
+};
+
+}  // namespace meridian
