@@ -3,6 +3,9 @@
 #include <map>
 
 #include "platform/scene/world.h"
+#include "story/driver/commands/select_commands.h"
+#include "story/driver/commands/text_commands.h"
+#include "story/driver/commands/wait_commands.h"
 #include "story/driver/stage/effects/color_effects.h"
 #include "tools/drive/command.h"
 #include "tools/drive/rehearsal.h"
@@ -69,12 +72,45 @@ void AddBackground(Rehearsal& stage, const Arguments& words) { stage.AddBackgrou
 void AddCutIn(Rehearsal& stage, const Arguments& words) { stage.AddCutIn(words[0]); }
 void AddText(Rehearsal& stage, const Arguments& words) { stage.AddText(words[0], words[1]); }
 
-template <void (*kAdd)(Rehearsal&, const Arguments&)>
-void Rehearse(Journey& journey, const Arguments& words) {
-  journey.BeginPreview();
+/// stage title MAIN SUB
+void AddTitle(Rehearsal& stage, const Arguments& words) {
+  stage.Add<TitleCommand>(words[0], words[1]);
+  stage.Add<WaitUserInteractionCommand>();
+  stage.Add<TitleCommand>();
+}
+
+/// stage page TEXT [SPEAKER [VOICE]]
+void AddPage(Rehearsal& stage, const Arguments& words) {
+  const auto word = [&](size_t i) { return i < words.size() ? Some(words[i]) : std::nullopt; };
+  stage.Add<TextCommand>(TextIdentity{}, word(1), words[0], word(2));
+  stage.Add<WaitUserInteractionCommand>();
+}
+
+/// stage ask CODE QUESTION ANSWER...
+void AddChoice(Rehearsal& stage, const Arguments& words) {
+  std::vector<SelectItemValue> answers;
+  for (size_t i = 2; i < words.size(); ++i) answers.push_back({words[i]});
+  stage.Add<SelectCommand>(std::make_shared<DefaultSelectItemData>(words[0], words[1], answers));
+}
+
+Rehearsal& FindRehearsal() {
   const Ref<GameObject> running = World::Get().Find("Rehearsal");
-  const Ref<Rehearsal> stage = running ? running->GetComponent<Rehearsal>() : Rehearsal::Create();
-  kAdd(*stage, words);
+  return running ? *running->GetComponent<Rehearsal>() : *Rehearsal::Create();
+}
+
+using AddCommands = void (*)(Rehearsal&, const Arguments&);
+
+/// For what waits on the reader, whose taps come in later lines.
+template <AddCommands kAdd>
+void Enqueue(Journey& journey, const Arguments& words) {
+  journey.BeginPreview();
+  kAdd(FindRehearsal(), words);
+}
+
+template <AddCommands kAdd>
+void Rehearse(Journey& journey, const Arguments& words) {
+  Enqueue<kAdd>(journey, words);
+  const Ref<Rehearsal> stage = FindRehearsal();
   journey.Await([&] { return Verdict{stage->HasCaughtUp(), "a command is still busy"}; });
   journey.CheckScreen();
 }
@@ -85,6 +121,9 @@ const Command kCutIn("stage cutin", Rehearse<AddCutIn>, Command::Kind::SetUp);
 const Command kLook("stage look", Rehearse<AddLook>, Command::Kind::SetUp);
 const Command kPlay("stage play", Rehearse<AddAnimation>, Command::Kind::SetUp);
 const Command kSay("stage say", Rehearse<AddText>, Command::Kind::SetUp);
+const Command kTitle("stage title", Enqueue<AddTitle>, Command::Kind::SetUp);
+const Command kPage("stage page", Enqueue<AddPage>, Command::Kind::SetUp);
+const Command kAsk("stage ask", Enqueue<AddChoice>, Command::Kind::SetUp);
 
 }  // namespace
 }  // namespace meridian::drive
