@@ -89,6 +89,26 @@ Json ReportGains(Call& call) {
                     {"acquisition_list", std::exchange(call.player.List(kPendingGains), {})}};
 }
 
+JsonObject RequireRunning(const Call& call, const std::string& kind, const Refusal& whenOver) {
+  for (const JsonObject& event : FindRunningEvents(call, kind)) {
+    if (event.GetAsString("event_cd") == call.GetText("event_cd")) return event;
+  }
+  throw whenOver;
+}
+
+Json GetScenarioStatus(Call& call) {
+  RequireRunning(call, "scenario", {"3001", "NotPeriodScenarioEventError"});
+  return JsonObject{{"entry_flg", 1}};
+}
+
+Json UseItems(Call& call) {
+  const JsonObject event = RequireRunning(call, "collect", {"3101", "NotPeriodCollectEventError"});
+  const int64_t count = call.GetNumber("item_count");
+  if (count <= 0) throw Refusal::BadParameters("item_count must be positive");
+  Take(call, Goods::Item, event.GetAsString("item_cd"), count);
+  return JsonObject();
+}
+
 void GainForTicket(Call& call, JsonObject&) {
   if (const auto event = FindCollectEvent(call)) Gain(call, *event, "story");
 }
@@ -105,6 +125,8 @@ const MasterAction kCollect("collect/mst",
                             [](MasterCall& call) { return ListEvents(call, "collect"); });
 const UserAction kStatus("user/eventstatus", GetEventStatus);
 const UserAction kItemInfo("collect/item/info", ReportGains);
+const UserAction kScenarioStatus("event/user/status", GetScenarioStatus);
+const UserAction kItemUse("collect/item/use", UseItems);
 const ReplyExtension kTicket("story/completeticket", GainForTicket);
 const ReplyExtension kBanners("banner/list", AddEventBanners);
 

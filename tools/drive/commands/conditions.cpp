@@ -1,5 +1,6 @@
 #include "foundation/strings.h"
 #include "platform/controls/selectable.h"
+#include "platform/controls/slider.h"
 #include "platform/graphics/image.h"
 #include "platform/input/clipboard.h"
 #include "platform/input/event_system.h"
@@ -52,6 +53,17 @@ Verdict Count(Journey&, const Arguments& words) {
   words.RequireAtMost(2);
   const size_t count = Select(words[0]).size();
   return {static_cast<float>(count) == words.GetNumber(1), fmt::format("{} are shown", count)};
+}
+
+Verdict SliderValue(Journey&, const Arguments& words) {
+  words.RequireAtMost(2);
+  for (const Ref<GameObject>& object : Select(words[0])) {
+    const Ref<Slider> slider = object->GetComponentInChildren<Slider>();
+    if (!slider) continue;
+    return {std::round(slider->GetValue()) == words.GetNumber(1),
+            fmt::format("it is at {}", slider->GetValue())};
+  }
+  return {false, "no such slider is shown"};
 }
 
 template <bool kWanted>
@@ -140,6 +152,7 @@ const Condition kConditions[] = {
     {"scene", Scene},
     {"text", TextCondition},
     {"count", Count},
+    {"slider", SliderValue},
     {"picture", Picture},
     {"enabled", Interactable<true>},
     {"disabled", Interactable<false>},

@@ -1,0 +1,207 @@
+#include <gmock/gmock.h>
+
+#include "core/actions/action_runner.h"
+#include "core/ui_manager/header_controller.h"
+#include "foundation/files.h"
+#include "net/client_conf.h"
+#include "platform/device/browser.h"
+#include "scenes/gacha/gacha_top_controller.h"
+#include "scenes/notices/web_view/basic_webview_controller.h"
+#include "scenes/notices/web_view/hb_web_view_object.h"
+#include "scenes/story/simple/simple_story_player_scene_controller.h"
+#include "sound/mixer_sound_sub_system.h"
+#include "tests/support/core_test.h"
+
+namespace meridian {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
+using Page = BasicWebviewController::SceneParam;
+using StoryParam = story::SimpleStoryPlayerSceneController::SceneParam;
+
+/// Plays with empty scenes, so that it sees where an action leads and nothing of what follows.
+class Actions : public CoreTest {
+ protected:
+  Actions() {
+    const fs::path built = Engine::BuildDir() / "assets";
+    config.assetsDir = config.dataDir / "assets";
+    fs::create_directories(config.assetsDir / "Scenes");
+    for (const fs::path& entry : fs::directory_iterator(built)) {
+      if (entry.filename() != "Scenes")
+        fs::create_symlink(entry, config.assetsDir / entry.filename());
+    }
+    fs::copy(built / "Scenes/BasicWebviewScene.xml", config.assetsDir / "Scenes");
+    Restart();
+    InstallAppHost();
+  }
+
+  void AddScene(const std::string& name) {
+    ASSERT_TRUE(WriteFileAtomically(config.assetsDir / "Scenes" / (name + ".xml"), "<Scene/>"));
+  }
+  void Run(const std::string& name, JsonObject param = {}, Component& caller = Scenes()) {
+    ActionRunner::Run({name, std::move(param)}, caller);
+    Advance(2);
+  }
+  /// Ends the story that an action has started.
+  void FinishStory() {
+    GetSceneParam<StoryParam>().value().doneCallback();
+    Advance(2);
+  }
+  static std::string Scene() { return World::Get().GetActiveSceneName(); }
+  static Component& PageScreen() {
+    return *World::Get().FindObjectOfType<BasicWebviewController>();
+  }
+};
+
+TEST_F(Actions, EachLeadsToItsScene) {
+  const auto event = [](const char* code, int vote = 0) {
+    const JsonObject row{{"event_cd", code}, {"vote_flg", vote}};
+    return JsonObject{{"event_list", JsonArray{row}}}.Serialize();
+  };
+  server->Control("server always reply event/mst " + event("e1", 1));
+  server->Control("server always reply collect/mst " + event("e1"));
+  server->Control(R"(server reply event/user/status {"entry_flg": 1})");
+  server->Control(R"(server reply event/user/status {"entry_flg": 1})");
+  server->Control(R"(server reply event/user/status {"entry_flg": 0})");
+  const std::pair<std::string, std::string> kCases[] = {
+      {"panelmission", "PanelmissionScene"},
+      {"combinedsale", "CombinedsaleScene"},
+      {"scenariosale", "ScenariosaleScene"},
+      {"new48sale", "New48saleScene"},
+      {"itembox", "ItemBoxScene"},
+      {"barterstamp", "BarterstampScene"},
+      {"collection_movie", "CollectionMovieScene"},
+      {"change_partner", "ChangePartnerScene"},
+      {"event_top", "EventTopScene"},
+      {"gem_shop", "GemShopScene"},
+      {"scenarioevent_mypage", "EventScenarioEventMypageScene"},
+      {"scenarioevent_ranking", "EventScenarioEventCharaRankingScene"},
+      {"scenarioevent_bonuslist", "EventScenarioEventBonusListScene"},
+      {"scenarioevent_minigame", "EventScenarioEventMinigameTopScene"},
+      {"scenarioevent_friend", "EventScenarioEventFriendTopScene"},
+      {"scenarioevent_friend", "EventScenarioEventMypageScene"},  // Not entered.
+      {"collectevent_mypage", "EventCollectEventMypageScene"},
+      {"collectevent_ranking", "EventCollectEventRankingScene"},
+      {"collectevent_bonuslist", "EventCollectEventBonusListScene"},
+      {"collectevent_election_itemhistory", "EventCollectEventCollectItemHistoryScene"},
+      {"electevent_mypage", "ElectEventMypageScene"},
+      {"electevent_ranking", "ElectEventRankingScene"},
+      {"electevent_bonuslist", "ElectEventBonusListScene"},
+  };
+  for (const auto& [action, scene] : kCases) {
+    AddScene(scene);
+    Run(action, {{"code", "e1"}});
+    EXPECT_EQ(Scene(), scene) << action;
+    EXPECT_EQ(Scenes().GetLastSceneHistory().value().sceneName, scene);
+  }
+  EXPECT_EQ(ActionRunner::Actions().size(), 34);
+}
+
+TEST_F(Actions, AFailureIsLoggedAndChangesNothing) {
+  AddScene("SimpleStoryPlayerScene");
+  const std::string before = Scene();
+  ExpectError("no such action");
+  ExpectError("[Gacha]のアクションの実行に失敗しました");
+  Run("Gacha");
+  ExpectError("not run by a web view screen");
+  ExpectError("[playstory]");
+  Run("playstory", {{"end_id", 3}});
+  ExpectError("have not been loaded");
+  ExpectError("[collectevent_election_itemhistory]");
+  Run("collectevent_election_itemhistory");
+  Run("browser", {{"url", "file:///etc/passwd"}});
+
+  EXPECT_EQ(Scene(), before);
+  EXPECT_TRUE(Service<Browser>().GetOpened().empty());
+}
+
+TEST_F(Actions, AnUnknownEventLeavesTheScreenUsable) {
+  AddScene("EventCollectEventMypageScene");
+  Run("collectevent_mypage", {{"code", "gone"}});
+  EXPECT_NE(Scene(), "EventCollectEventMypageScene");
+  Press(Shown("ForceNotice", "NoticeButton"));
+  Advance(2);
+  EXPECT_FALSE(EventSystem::IsLocked());
+}
+
+TEST_F(Actions, APageMessageIsDecodedAndMayHideItsView) {
+  AddScene("GachaScene");
+  const auto view = Build("<HBWebViewObject/>")->GetComponent<HBWebViewObject>();
+  view->Init({});
+  const std::pair<std::string, bool> kCases[] = {
+      {"{'name':'se','params':{'code':'2001'},'visible':1}", true},
+      {"[1]", true},
+      {"{'name':'se','params':{'code':'2001'},'visible':2}", false},
+      {"%7B%22name%22:'gacha','params':{'tab':2,'code':'g+%27'},'visible':1%7D", true},
+  };
+  for (const auto& [message, isVisible] : kCases) {
+    ActionRunner::RunWithWebview(message, *view, *view);
+    EXPECT_EQ(view->GetVisibility(), isVisible) << message;
+  }
+  Advance(2);
+  const auto param = GetSceneParam<GachaTopController::SceneParam>().value();
+  EXPECT_EQ(param.tabIndex, 2);
+  EXPECT_EQ(param.gachaCd, "g '");
+}
+
+TEST_F(Actions, TheRoundPageEscapesItsCodeAndLeadsBackByItsId) {
+  const std::pair<int, std::string> kCases[] = {
+      {2, "MyPageScene"}, {7, "EventTopScene"}, {3, "TitleScene"}};
+  for (const auto& [id, scene] : kCases) {
+    AddScene(scene);
+    Run("round", {{"code", "../a?b"}, {"back_id", id}});
+    EXPECT_THAT(GetSceneParam<Page>()->url, testing::ContainsRegex("appgl/\\.\\.%2[fF]a%3[fF]b/"));
+    EXPECT_THAT(GetSceneParam<Page>()->javascript, HasSubstr("'_friend_search_code'"));
+    EXPECT_FALSE(Scenes().GetSceneHistory("BasicWebviewScene"));
+    Ui().Header()->OnClickBackButton();
+    Advance(2);
+    EXPECT_EQ(Scene(), scene);
+  }
+  EXPECT_FALSE(Scenes().GetSceneHistory("TitleScene"));
+}
+
+TEST_F(Actions, AStoryEndsWhereItsRequestSays) {
+  for (const char* scene : {"SimpleStoryPlayerScene", "MyPageScene"}) AddScene(scene);
+  const std::string help = GetWebviewSiteUrl() + "help/index.html";
+  Run("webview", {{"url", help}, {"title", "Help"}});
+
+  Run("playstory", {{"code", "t1"}, {"end_id", 3}}, PageScreen());
+  EXPECT_EQ(GetSceneParam<StoryParam>()->storyTicketCode, "t1");
+  FinishStory();
+  EXPECT_EQ(GetSceneParam<Page>()->url, help);
+
+  const JsonObject redirect{{"redirect_name", "webview"},
+                            {"redirect_params", JsonObject{{"url", "/site/credit/index.html"}}}};
+  Run("playstory", {{"end_id", 4}, {"redirect", redirect}}, PageScreen());
+  FinishStory();
+  EXPECT_EQ(GetSceneParam<Page>()->url, GetWebviewSiteUrl() + "credit/index.html");
+  EXPECT_EQ(GetSceneParam<Page>()->title, "Help");
+
+  Run("playstory");
+  FinishStory();
+  EXPECT_EQ(Scene(), "MyPageScene");
+}
+
+TEST_F(Actions, MusicLoopsAndAVoiceLoadsItsPackageFirst) {
+  Run("bgm", {{"code", "1002"}});
+  Run("se", {{"code", "2102"}});
+  Advance(90);
+  EXPECT_TRUE(GetSound().IsPlaying(SoundChannelKind::Bgm));
+  EXPECT_FALSE(GetSound().IsPlaying(SoundChannelKind::Se));
+
+  ASSERT_FALSE(GetSound().IsSoundAvailable("VOICE_STORY/12101"));
+  ActionRunner::Run({"voice", {{"sheet", "VOICE_STORY"}, {"code", "12101"}}}, Scenes());
+  EXPECT_TRUE(StepUntil([] { return GetSound().IsPlaying(SoundChannelKind::Voice); }));
+}
+
+TEST_F(Actions, VotesAreSentWithoutWaitingForTheAnswer) {
+  server->Control("server hold collect/item/use");
+  Run("collectevent_election", {{"code", "e1"}, {"item_count", 3}});
+  EXPECT_THAT(GetSentActions(), Contains("collect/item/use"));
+  EXPECT_FALSE(EventSystem::IsLocked());
+}
+
+}  // namespace
+}  // namespace meridian

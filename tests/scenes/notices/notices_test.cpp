@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "scenes/notices/news/news.h"
+#include "scenes/notices/private/private_notice.h"
+
+namespace meridian {
+namespace {
+
+TEST(News, ReadsNumbersOnlyFromTextsAndUnknownCategoriesAsOther) {
+  const News news(Json::Parse(R"({"data": {"posts": [
+      {"id": "123", "category": "eve", "started_at": "77", "readed": 1},
+      {"id": "abc", "category": "imp", "started_at": 77, "readed": 2},
+      {"id": 5, "category": "news"}]}})")
+                      .Members());
+  std::vector<std::tuple<int64_t, NewsCategory, int64_t, bool>> read;
+  for (const auto& post : news.posts)
+    read.emplace_back(post.ID, post.Category, post.Start, post.Readed);
+  EXPECT_EQ(read, decltype(read)({{123, NewsCategory::Event, 77, true},
+                                  {0, NewsCategory::Important, 0, false},
+                                  {0, NewsCategory::Other, 0, false}}));
+}
+
+TEST(PrivateNotice, ListsThoseThatHaveStartedNewestFirst) {
+  const auto post = [](const char* code, Json start) {
+    return JsonObject{{"private_news_cd", code}, {"started_at", start}};
+  };
+  std::string codes;
+  for (const PrivateNotice& notice : PrivateNotice::ListStarted(
+           {post("a", "150"), post("b", 100), post("c", 201), post("d", 200), post("e", 100)},
+           200)) {
+    codes += notice.PrivateNewsCd;
+  }
+  EXPECT_EQ(codes, "dbea");
+}
+
+}  // namespace
+}  // namespace meridian
