@@ -1,6 +1,6 @@
 """Pictures of the prologue's complete screen and of the route choice."""
 
-from content.art import backgrounds, illustrations, props
+from content.art import illustrations, props
 from content.art.fabric import scrollwork
 from content.art.illustrations import STILLS, Scene
 from content.art.svg import GOLD_FLAT, document, linear, mirrored, path, place, sparkle, text
@@ -12,17 +12,17 @@ SQUARE = (0, 110, 750, 750)
 
 # One for each ticket of the prologue.
 PROLOGUE_PICTURES = (
-    "tower_day",
-    Scene(7, "street", "laugh"),
-    Scene(12, "hall", "no", halo=True),
-    Scene(4, "bakery"),
-    Scene(1, "observatory"),
-    Scene(2, "street_night", "serious"),
-    Scene(6, "rooftop_dawn"),
-    Scene(12, "tower_dawn", petals="#e05068", halo=True),
+    Scene(5, "harbour", "laugh"),
+    Scene(4, "street"),
+    Scene(2, "street", "no"),
+    Scene(3, "library", "no"),
+    Scene(9, "exchange", "wink"),
+    Scene(11, "garden", petals="#f890a8"),
+    Scene(12, "hall"),
+    Scene(12, "rooftop_dawn", "laugh", petals="#e05068", halo=True),
 )
 
-ROUTE_PICTURES = {"12_route_a": STILLS["still_12_3"], "12_route_b": STILLS["still_12_4"]}
+ROUTE_PICTURES = {"12_route_a": STILLS["still_12_4"], "12_route_b": STILLS["still_12_3"]}
 
 
 def _title_plate(name):
@@ -36,18 +36,12 @@ def _title_plate(name):
     return document(600, 150, plate + rim + mirrored(trim) + crown + lettering, (-300, -77, 600, 150))
 
 
-def _prologue_picture(subject):
-    if isinstance(subject, Scene):
-        return illustrations.picture(subject, 590, 590, SQUARE)
-    return backgrounds.background(subject, 590, 590, SQUARE)
-
-
 def recipe(build):
     pictures = build.package("PackageTextureChara")
     folder = f"{NO_PARTNER}/complete_ticket"
     pictures.picture(f"{folder}/title.png", _title_plate("序章"))
-    for step, subject in enumerate(PROLOGUE_PICTURES, FIRST_PROLOGUE_STEP):
-        pictures.picture(f"{folder}/{step}.png", _prologue_picture(subject))
+    for step, scene in enumerate(PROLOGUE_PICTURES, FIRST_PROLOGUE_STEP):
+        pictures.picture(f"{folder}/{step}.png", illustrations.picture(scene, 590, 590, SQUARE))
 
     missions = build.package("PackageTextureMission")
     for name, scene in ROUTE_PICTURES.items():

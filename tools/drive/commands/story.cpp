@@ -1,4 +1,7 @@
 #include "core/screen.h"
+#include "net/request.h"
+#include "scenes/story/missions/mission_controller.h"
+#include "scenes/story/missions/mission_requests.h"
 #include "scenes/story/simple/simple_story_player_scene_controller.h"
 #include "scenes/story/story_scene_controller.h"
 #include "sound/mixer_sound_sub_system.h"
@@ -8,19 +11,49 @@
 namespace meridian::drive {
 namespace {
 
+/// Does what the chapter list does once the player has agreed to read.
+Routine PayAndPlay(story::MainSceneData data) {
+  const auto reply = co_await RequestUser(
+      Owner::App(), {{"story/validmain", {{"ticket_cd", data.TicketCode}, {"pay_type", "ticket"}}},
+                     "story/list"});
+  if (!reply) co_return;
+  const JsonObject list = reply->GetObject("story/list");
+  const auto record = TicketProgression::Load();
+  if (record && record->TicketCode == data.TicketCode) {
+    data.SceneCode = record->SceneCode;
+    data.SelectionId = list.GetAsPositiveIntOption("selection_id");
+  }
+  story::StorySceneController::ChangeToPlayScene(data);
+}
+
 void PlayMainStory(Journey&, const Arguments& words) {
   story::MainSceneData data;
   data.CharaCode = words[0];
   data.ChapterCode = words[1];
   data.TicketCode = words[2];
   data.TicketNoInChapter = static_cast<int>(words.GetNumber(3));
-  const auto record = TicketProgression::Load();
-  if (record && record->TicketCode == data.TicketCode) data.SceneCode = record->SceneCode;
-  story::StorySceneController::ChangeToPlayScene(data);
+  StartRoutine(Owner::App(), PayAndPlay(data));
 }
 
 void PlaySimpleStory(Journey&, const Arguments& words) {
   story::SimpleStoryPlayerSceneController::ChangeScene(words[0], [] { ReturnToTitle(); });
+}
+
+Routine OpenRouteChoice(std::string missionCode, int pointA, int pointB) {
+  const auto host = Template::Parse(R"(<Object><MissionMaster/><MissionControllerFactory
+      _routeSelectPrefab="Prefabs/Story/RouteSelectMission"/></Object>)")
+                        .Instantiate();
+  const auto master = host->GetComponent<story::MissionMaster>();
+  co_await master->Request();
+  const auto panel = host->GetComponent<story::MissionControllerFactory>()->Create(
+      "", *master->Find(missionCode), pointA, pointB);
+  co_await Until([panel] { return panel->IsReady(); });
+  panel->Show();
+}
+
+void PreviewRouteChoice(Journey&, const Arguments& words) {
+  StartRoutine(Owner::App(), OpenRouteChoice(words[0], static_cast<int>(words.GetNumber(1)),
+                                             static_cast<int>(words.GetNumber(2))));
 }
 
 Verdict CheckMusic(Journey&, const Arguments& words) {
@@ -30,6 +63,7 @@ Verdict CheckMusic(Journey&, const Arguments& words) {
 
 const Command kPlay("story play", PlayMainStory);
 const Command kSimple("story simple", PlaySimpleStory);
+const Command kRoutes("story routes", PreviewRouteChoice);
 const Condition kMusic("music", CheckMusic);
 
 }  // namespace

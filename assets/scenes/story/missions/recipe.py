@@ -18,5 +18,5 @@ def _card(prop, top, bottom):
 
 
 def recipe(build):
-    build.assets.picture("Textures/Story/route_a.png", _card("rose", "#b84864", "#54142c"))
-    build.assets.picture("Textures/Story/route_b.png", _card("watch", "#4c68a8", "#18204c"))
+    build.assets.picture("Textures/Story/route_a.png", _card("watch", "#b84864", "#54142c"))
+    build.assets.picture("Textures/Story/route_b.png", _card("rose", "#4c68a8", "#18204c"))

@@ -33,7 +33,7 @@ class SceneResumeContext : public ICommandProvider {
 
  private:
   std::shared_ptr<StoryTicket> _ticket;
-  CommandList _restoring;
+  CommandSequence _restoring;
 };
 
 namespace ResumeSceneService {

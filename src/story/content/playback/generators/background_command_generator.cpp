@@ -38,7 +38,7 @@ LayerCommand::Kind GetAspectSetting(const Background& background) {
                                                             : LayerCommand::Kind::AspectOptimize;
 }
 
-void GenerateTransition(Effect effect, CommandList& out) {
+void GenerateTransition(Effect effect, CommandSequence& out) {
   switch (effect) {
     case Effect::None:
     case Effect::Show:
@@ -58,7 +58,7 @@ void GenerateTransition(Effect effect, CommandList& out) {
 }  // namespace
 
 void BackgroundCommandGenerator::GenerateBackgoundCommands(const StoryScene& scene,
-                                                           CommandList& out) {
+                                                           CommandSequence& out) {
   const Background& background = scene.Background;
   if (!background.BaseColor.empty()) out.Add<BackgroundColorCommand>(background.BaseColor);
   if (!WillShow(background)) return;
@@ -66,7 +66,7 @@ void BackgroundCommandGenerator::GenerateBackgoundCommands(const StoryScene& sce
                         GetInitialPosition(background), 1, PreferedBackgroundImageHeight, true);
 }
 
-void BackgroundCommandGenerator::GenerateEffects(const StoryScene& scene, CommandList& out) {
+void BackgroundCommandGenerator::GenerateEffects(const StoryScene& scene, CommandSequence& out) {
   const Background& background = scene.Background;
   out.AddEffect<UvScrollEffect>(Bg, background.ScrollVelocity.x, background.ScrollVelocity.y);
   if (const auto& movement = background.MovementVector) {

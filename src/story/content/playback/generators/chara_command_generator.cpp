@@ -115,7 +115,7 @@ int CharaCommandGenerator::GetZOrder(const Character& chara) {
                           static_cast<std::uint32_t>(chara.ZOrder) * 20);
 }
 
-void CharaCommandGenerator::GenerateLoadCommands(const StoryScene& scene, CommandList& out) {
+void CharaCommandGenerator::GenerateLoadCommands(const StoryScene& scene, CommandSequence& out) {
   std::vector<CharaImageParam> images;
   for (const auto& [positionId, layer] : kLayerNames) {
     const Character* chara = FindChara(scene, positionId);
@@ -127,7 +127,7 @@ void CharaCommandGenerator::GenerateLoadCommands(const StoryScene& scene, Comman
   if (!images.empty()) out.Add<CharaImageCommand>(std::move(images));
 }
 
-void CharaCommandGenerator::GenerateEffects(const StoryScene& scene, CommandList& out) {
+void CharaCommandGenerator::GenerateEffects(const StoryScene& scene, CommandSequence& out) {
   for (const auto& [positionId, layer] : kLayerNames) {
     if (!FindChara(scene, positionId)) out.Add<ClearCharacterCommand>(layer);
   }

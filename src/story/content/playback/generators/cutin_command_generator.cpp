@@ -33,7 +33,7 @@ ImagePosition GetInitialPosition(const CutIn& cutin) {
   }
 }
 
-void GenerateEffect(const CutIn& cutin, CommandList& out) {
+void GenerateEffect(const CutIn& cutin, CommandSequence& out) {
   const auto slideTo = [&](ImagePosition target) {
     out.AddAsyncEffect<MoveEffect>(LayerName, target, CutInSeconds);
   };
@@ -69,7 +69,7 @@ CommandPtr CutinCommandGenerator::GenerateCommand(const CutIn& cutin) {
                                         AtOwnHeight(GetInitialPosition(cutin), cutin), 1, 0, false);
 }
 
-void CutinCommandGenerator::Generate(const StoryScene& scene, CommandList& out) {
+void CutinCommandGenerator::Generate(const StoryScene& scene, CommandSequence& out) {
   if (!scene.CutIn) return out.Add<LayerCommand>(LayerName, LayerCommand::Kind::Clear);
   if (scene.CutIn->WillShow) out.Add(GenerateCommand(*scene.CutIn));
   GenerateEffect(*scene.CutIn, out);

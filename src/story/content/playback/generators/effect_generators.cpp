@@ -31,13 +31,13 @@ MonotoneColors GetMonotoneColors(ScreenEffect::ChangeColorType type) {
 }
 
 void GenerateColorChange(Option<ScreenEffect::ChangeColorType> type, const char* layer,
-                         CommandList& out) {
+                         CommandSequence& out) {
   if (!type) return out.AddEffect<MonochromeEffect>(layer, kColorChangeSeconds);
   const auto [back, shade] = GetMonotoneColors(*type);
   out.AddAsyncEffect<MonochromeEffect>(layer, back, shade, kColorChangeSeconds);
 }
 
-void GenerateFilter(Option<ScreenEffect::FilterType> type, CommandList& out) {
+void GenerateFilter(Option<ScreenEffect::FilterType> type, CommandSequence& out) {
   if (!type) {
     out.Add<LayerCommand>(LayerNames::Filter, LayerCommand::Kind::Hide);
   } else if (*type == ScreenEffect::FilterType::Whiteness) {
@@ -47,7 +47,7 @@ void GenerateFilter(Option<ScreenEffect::FilterType> type, CommandList& out) {
   }
 }
 
-void GenerateShake(ScreenEffect::ShakeType type, const char* layer, CommandList& out) {
+void GenerateShake(ScreenEffect::ShakeType type, const char* layer, CommandSequence& out) {
   switch (type) {
     case ScreenEffect::ShakeType::Rotation:
       return out.AddAsyncEffect<RotateShakeEffect>(layer, 2, 2, 0.05f);
@@ -67,11 +67,11 @@ CommandPtr CreateAnimationCommand(int channel, const Option<std::string>& effect
 
 }  // namespace
 
-void CommandList::AddEffectCommand(EffectPtr effect, bool isAsync) {
+void CommandSequence::AddEffectCommand(EffectPtr effect, bool isAsync) {
   Add<EffectCommand>(std::move(effect), isAsync);
 }
 
-void ScreenEffectCommandGenerator::Generate(const StoryScene& scene, CommandList& out) {
+void ScreenEffectCommandGenerator::Generate(const StoryScene& scene, CommandSequence& out) {
   const ScreenEffect& effect = scene.Effect;
   for (const char* layer : kWholePicture) GenerateColorChange(effect.ChangeColor, layer, out);
   GenerateFilter(effect.Filter, out);

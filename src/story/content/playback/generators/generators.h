@@ -12,7 +12,7 @@ namespace meridian::story {
 class IEffect;
 
 /// Commands in the order in which they are to run.
-class CommandList {
+class CommandSequence {
  public:
   void Add(CommandPtr command) { _commands.push_back(std::move(command)); }
   template <class Command, class... Args>
@@ -51,45 +51,45 @@ constexpr char Window[] = "Window";
 
 namespace TextCommandGenerator {
 bool NeedsToShowWindow(const StoryScene& scene);
-void GenerateHideWindowCommand(const StoryScene& scene, CommandList& out);
-void Generate(const StoryScene& scene, CommandList& out);
+void GenerateHideWindowCommand(const StoryScene& scene, CommandSequence& out);
+void Generate(const StoryScene& scene, CommandSequence& out);
 }  // namespace TextCommandGenerator
 
 namespace TitleCommandGenerator {
-void Generate(const StoryScene& scene, CommandList& out);
+void Generate(const StoryScene& scene, CommandSequence& out);
 }
 
 namespace SoundCommandGenerator {
-void GenerateBgm(const Option<scenes::Bgm>& bgm, CommandList& out);
-void GenerateSe(const Option<scenes::Se>& se, CommandList& out);
+void GenerateBgm(const Option<scenes::Bgm>& bgm, CommandSequence& out);
+void GenerateSe(const Option<scenes::Se>& se, CommandSequence& out);
 }  // namespace SoundCommandGenerator
 
 namespace SelectCommandGenerator {
 /// A reserved answer that the choice offers is taken without the dialog.
-void Generate(const StoryScene& scene, Option<int> reservedSelectionId, CommandList& out);
+void Generate(const StoryScene& scene, Option<int> reservedSelectionId, CommandSequence& out);
 }  // namespace SelectCommandGenerator
 
 namespace CharaCommandGenerator {
 /// "keeper_1_stand_a_smile.png" gives "smile".
 std::string GetExpressionName(const std::string& name);
 int GetZOrder(const scenes::Character& chara);
-void GenerateLoadCommands(const StoryScene& scene, CommandList& out);
-void GenerateEffects(const StoryScene& scene, CommandList& out);
+void GenerateLoadCommands(const StoryScene& scene, CommandSequence& out);
+void GenerateEffects(const StoryScene& scene, CommandSequence& out);
 }  // namespace CharaCommandGenerator
 
 namespace BackgroundCommandGenerator {
-void GenerateBackgoundCommands(const StoryScene& scene, CommandList& out);
-void GenerateEffects(const StoryScene& scene, CommandList& out);
+void GenerateBackgoundCommands(const StoryScene& scene, CommandSequence& out);
+void GenerateEffects(const StoryScene& scene, CommandSequence& out);
 }  // namespace BackgroundCommandGenerator
 
 namespace CutinCommandGenerator {
 /// The picture alone, at the place where its effect begins.
 CommandPtr GenerateCommand(const scenes::CutIn& cutin);
-void Generate(const StoryScene& scene, CommandList& out);
+void Generate(const StoryScene& scene, CommandSequence& out);
 }  // namespace CutinCommandGenerator
 
 namespace ScreenEffectCommandGenerator {
-void Generate(const StoryScene& scene, CommandList& out);
+void Generate(const StoryScene& scene, CommandSequence& out);
 }
 
 namespace AnimationCommandGenerator {

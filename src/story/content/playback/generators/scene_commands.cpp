@@ -7,8 +7,8 @@
 namespace meridian::story {
 namespace {
 
-CommandList GeneratePictures(const StoryScene& scene) {
-  CommandList out;
+CommandSequence GeneratePictures(const StoryScene& scene) {
+  CommandSequence out;
   TextCommandGenerator::GenerateHideWindowCommand(scene, out);
   TitleCommandGenerator::Generate(scene, out);
   for (auto& command : AnimationCommandGenerator::Generate(scene.AnimationEffects, scene.Popups)) {
@@ -25,8 +25,8 @@ CommandList GeneratePictures(const StoryScene& scene) {
   return out;
 }
 
-CommandList GenerateWords(const StoryScene& scene, Option<int> reservedSelectionId) {
-  CommandList out;
+CommandSequence GenerateWords(const StoryScene& scene, Option<int> reservedSelectionId) {
+  CommandSequence out;
   SoundCommandGenerator::GenerateSe(scene.Se, out);
   TextCommandGenerator::Generate(scene, out);
   out.Add<WaitAsyncCommand>();

@@ -9,7 +9,7 @@ namespace meridian::story {
 /// The commands of one scene: first its pictures, then perhaps a pause, then its words and choice.
 class SceneCommands {
  public:
-  SceneCommands(CommandList pictures, std::function<bool()> forcePause, CommandList words)
+  SceneCommands(CommandSequence pictures, std::function<bool()> forcePause, CommandSequence words)
       : _pictures(std::move(pictures)),
         _forcePause(std::move(forcePause)),
         _words(std::move(words)) {}
@@ -18,9 +18,9 @@ class SceneCommands {
   CommandPtr Take();
 
  private:
-  CommandList _pictures;
+  CommandSequence _pictures;
   std::function<bool()> _forcePause;
-  CommandList _words;
+  CommandSequence _words;
 };
 
 namespace GenerateDriverCommandService {

@@ -22,11 +22,11 @@ CommandPtr CreateBgmCommand(const scenes::Bgm& bgm) {
 
 }  // namespace
 
-void SoundCommandGenerator::GenerateBgm(const Option<scenes::Bgm>& bgm, CommandList& out) {
+void SoundCommandGenerator::GenerateBgm(const Option<scenes::Bgm>& bgm, CommandSequence& out) {
   if (bgm) out.Add(CreateBgmCommand(*bgm));
 }
 
-void SoundCommandGenerator::GenerateSe(const Option<scenes::Se>& se, CommandList& out) {
+void SoundCommandGenerator::GenerateSe(const Option<scenes::Se>& se, CommandSequence& out) {
   using enum scenes::Se::SeEffect;
   if (!se) return;
   if (se->Effect == Stop) {

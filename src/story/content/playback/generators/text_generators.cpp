@@ -32,11 +32,12 @@ bool TextCommandGenerator::NeedsToShowWindow(const StoryScene& scene) {
   return scene.Speech.Text || scene.Speech.Speaker || scene.Speech.Voice;
 }
 
-void TextCommandGenerator::GenerateHideWindowCommand(const StoryScene& scene, CommandList& out) {
+void TextCommandGenerator::GenerateHideWindowCommand(const StoryScene& scene,
+                                                     CommandSequence& out) {
   if (!NeedsToShowWindow(scene)) out.Add<WindowCommand>(false);
 }
 
-void TextCommandGenerator::Generate(const StoryScene& scene, CommandList& out) {
+void TextCommandGenerator::Generate(const StoryScene& scene, CommandSequence& out) {
   if (NeedsToShowWindow(scene)) {
     const auto& speech = scene.Speech;
     out.Add<WindowCommand>(true);
@@ -49,7 +50,7 @@ void TextCommandGenerator::Generate(const StoryScene& scene, CommandList& out) {
   }
 }
 
-void TitleCommandGenerator::Generate(const StoryScene& scene, CommandList& out) {
+void TitleCommandGenerator::Generate(const StoryScene& scene, CommandSequence& out) {
   if (scene.Title) {
     out.Add<TitleCommand>(scene.Title->Main, scene.Title->Sub);
   } else {
@@ -58,7 +59,7 @@ void TitleCommandGenerator::Generate(const StoryScene& scene, CommandList& out) 
 }
 
 void SelectCommandGenerator::Generate(const StoryScene& scene, Option<int> reservedSelectionId,
-                                      CommandList& out) {
+                                      CommandSequence& out) {
   if (!scene.Choices) return;
   const auto reserved =
       reservedSelectionId.FlatMap([&](int id) { return scene.Choices->Find(id); });
