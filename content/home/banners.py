@@ -22,16 +22,22 @@ def draw_banner(title, caption, keeper, background, ink):
         + headline(226, 100, title, min(68, 390 // len(title)), ink)
         + line("M48,124 H208 M244,124 H404", GOLD_FLAT, 2)
         + sparkle(226, 124, 11, GOLD_FLAT)
-        + text(226, 168, caption, 31, "#fffaf0", 2)
+        + text(226, 168, caption, min(31, 320 // len(caption)), "#fffaf0", 2)
     )
     return document(640, 200, body)
 
 
-def add_banner(build, code, picture, action, lists, params=None, order=0, important=False, kind=""):
-    """A tap runs the named `action`. `kind` is "event", "gacha" or empty."""
+def add_banner(
+    build, code, picture, action, lists, params=None, order=0, important=False, kind="", about=""
+):
+    """A tap runs the named `action`. `kind` is "event", "gacha" or empty.
+
+    The event directory shows the words `about` beside the picture.
+    """
     build.package("PackageTextureBanner").picture(f"banner/{code}_0.png", picture)
     record = {
         "banner_cd": code,
+        "description": about,
         "order": order,
         "start": "${today-7d}",
         "end": 0,

@@ -56,12 +56,15 @@ def _add_card(build, keeper):
 def _add_banners(build):
     lists = ("mypage_upper", "event_top")
     story = draw_banner("索倫本篇", "正午與午夜的戀曲・公開中", 12, "tower_dusk", "#4c1024")
-    add_banner(build, "main_story", story, "any", lists, {"name": "StoryScene"}, 1, important=True)
+    about = "鐘聲響起的那一刻，\n故事就此開始。"
+    scene = {"name": "StoryScene"}
+    add_banner(build, "main_story", story, "any", lists, scene, 1, important=True, about=about)
     keepers = draw_banner("十二位守時人", "妳的時間，想交給誰？", 1, "rooftop_night", "#161c48")
-    add_banner(build, "keepers", keepers, "change_partner", lists, order=2)
+    about = "隨時都能更換\n陪伴妳的守時人。"
+    add_banner(build, "keepers", keepers, "change_partner", lists, order=2, about=about)
     guide = draw_banner("修鐘師手冊", "子午港的生活指南", 7, "street", "#17402c")
     page = {"title": "修鐘師手冊", "url": "${server}site/help/index.html"}
-    add_banner(build, "guide", guide, "webview", lists, page, 3)
+    add_banner(build, "guide", guide, "webview", lists, page, 3, about="初來乍到？\n先讀讀這本手冊吧。")
     promotion = {"enable_vellork_flg": 1, "round_api_url": "${server}site/promotion/"}
     build.master("banner/list", {"banner_list": promotion})
 

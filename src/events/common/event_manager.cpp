@@ -9,6 +9,16 @@ namespace {
 
 constexpr char kStatusAction[] = "user/statusmin";
 
+/// A request ends with its scene, but a manager's load does not: it then asks again.
+template <class Fetch>
+std::invoke_result_t<Fetch> FetchAcrossScenes(Fetch fetch) {
+  while (true) {
+    const Ref<Scene> scene = World::Get().GetActiveScene();
+    auto answer = co_await fetch();
+    if (answer || scene) co_return answer;
+  }
+}
+
 }  // namespace
 
 namespace events {
@@ -31,7 +41,8 @@ auto MasterManager<Master>::BeginLoad() -> StatusPtr {
 template <class Master>
 Routine MasterManager<Master>::LoadMasterData(StatusPtr status) {
   status->Status = RequestStatus::StatusType::Busy;
-  const auto replies = co_await RequestUserAndMaster(this, {kStatusAction}, {Master::kAction});
+  const auto replies = co_await FetchAcrossScenes(
+      [this] { return RequestUserAndMaster(this, {kStatusAction}, {Master::kAction}); });
   if (replies) FinishLoad(*status, replies->master.GetObject(Master::kAction));
 }
 
@@ -89,8 +100,8 @@ Routine ElectEventManager::LoadThroughWrappers(StatusPtr status, MasterWrapper m
                                                UserWrapper user) {
   user->AddKey(kStatusAction, RequestParam(kStatusAction));
   master->AddKey(ElectMst::kAction, RequestParam(ElectMst::kAction));
-  if (!co_await user->Coroutine()) co_return;
-  if (!co_await master->Coroutine()) co_return;
+  if (!co_await FetchAcrossScenes([user] { return user->Coroutine(); })) co_return;
+  if (!co_await FetchAcrossScenes([master] { return master->Coroutine(); })) co_return;
   FinishLoad(*status, master->GetValue(ElectMst::kAction).GetOrElse(JsonObject()));
 }
 
