@@ -203,5 +203,25 @@ TEST_F(Actions, VotesAreSentWithoutWaitingForTheAnswer) {
   EXPECT_FALSE(EventSystem::IsLocked());
 }
 
+using EventServer = ServerTest;
+
+TEST_F(EventServer, AnswersOnlyForARunningEventAndItemsThatAreOwned) {
+  WriteContent("data/events/scenario.json",
+               R"({"event_list": [{"event_cd": "s", "ended_at": "${today+2d}"}]})");
+  WriteContent("data/events/collect.json",
+               R"({"event_list": [{"event_cd": "c", "item_cd": "i", "ended_at": "${today+2d}"}]})");
+  server->Control("server switch events");
+  EXPECT_EQ(CallUser("event/user/status", {{"event_cd", "s"}})["entry_flg"], Json(1));
+  EXPECT_EQ(GetRefusal("event/user/status", {{"event_cd", "c"}}), "3001");
+
+  server->Control(R"(player set items {"i": {"count": 3}})");
+  const std::tuple<const char*, int, const char*> kUses[] = {
+      {"s", 1, "3101"}, {"c", -1, "0101"}, {"c", 2, ""}, {"c", 2, "1203"}};
+  for (const auto& [event, count, refusal] : kUses) {
+    EXPECT_EQ(GetRefusal("collect/item/use", {{"event_cd", event}, {"item_count", count}}),
+              refusal);
+  }
+}
+
 }  // namespace
 }  // namespace meridian
