@@ -16,9 +16,10 @@ _TEMPLATE = """<Object>
   <Canvas camera="#Camera">
     <CanvasScaler attach="true"/>
     <MyPageBgControl _canvasScaler="#."/>
-    <Object id="Stage" size="750 1334" scale="1.085" anchor="top">
+    <Object id="Stage" size="750 1334" scale="1.085" anchorMin="0.5 0.7" anchorMax="0.5 0.7"
+            pivot="0.5 0.7">
       <Image sprite="scenery" fill="0" raycastTarget="false"/>
-      <Image id="Halo" sprite="halo" size="800" pos="{eyes}" raycastTarget="false"/>
+      <Image id="Halo" sprite="halo" color="white/0.7" size="800" pos="{eyes}" raycastTarget="false"/>
       <Image id="Keeper" sprite="keeper" size="750 1334" anchor="bottom" raycastTarget="false">
         <Image id="Eyelids" sprite="eyelids" size="{lids}" pos="{eyes}" raycastTarget="false"/>
       </Image>

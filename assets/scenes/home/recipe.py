@@ -148,7 +148,7 @@ def drape():
 def recipe(build):
     choose = _lettering(200, 175, "開始新的故事", 22, "#fff", 2)
     pictures = {
-        "ZEL_mypage_btn_story": story_button("閱讀故事", 54, "wine", _ticket_foot()),
+        "ZEL_mypage_btn_story": story_button("閱讀故事", 51, "wine", _ticket_foot()),
         "ZEL_mypage_btn_story_new": story_button("選擇守時人", 44, "navy", choose),
         "home_medallion": medallion(),
         "home_balloon": balloon(),

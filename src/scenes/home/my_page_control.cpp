@@ -201,7 +201,7 @@ void MyPageControl::ShowStatus() {
   _ticketCountText->SetText(FormatNumber(_data.statusmin.GetAsLong("remain_tickets"), "N0"));
   if (!NeedsNewPartner()) return;
   _storyButton->GetImage()->SetSprite(Sprite::Load("Textures/ZEL_mypage_btn_story_new"));
-  _ticketCountText->SetEnabled(false);
+  _ticketCountText->Object().SetActive(false);
 }
 
 Routine MyPageControl::ShowCollectEvent() {
