@@ -36,7 +36,7 @@ TEST_F(DownloadResourcesTest, LoadsOnlyWhatTheTicketNeeds) {
 
 TEST_F(DownloadResourcesTest, FailsWhenAPackageCannotBeLoaded) {
   scene.CutIn = scenes::CutIn{"key.png"};
-  ExpectError(StoryCutIn().Code());
+  ExpectError("ResourceDataManager Error");
   EXPECT_FALSE(Download());
   EXPECT_FALSE(downloads.Find<StoryBg>());
 }
