@@ -7,6 +7,7 @@ namespace {
 
 constexpr char kPendingGains[] = "collect_gains";
 constexpr char kLastLoginGain[] = "collect_login_day";
+constexpr char kLastTicketGain[] = "collect_last_ticket";
 
 JsonObject ReadEvents(const MasterCall& call, const std::string& name) {
   if (!call.IsSwitchOn("events")) return {};
@@ -110,7 +111,12 @@ Json UseItems(Call& call) {
 }
 
 void GainForTicket(Call& call, JsonObject&) {
-  if (const auto event = FindCollectEvent(call)) Gain(call, *event, "story");
+  const auto event = FindCollectEvent(call);
+  const std::string ticket = call.GetText("ticket_cd");
+  // A completion that is sent again earns nothing more.
+  if (!event || call.player.GetText(kLastTicketGain) == ticket) return;
+  call.player.Set(kLastTicketGain, ticket);
+  Gain(call, *event, "story");
 }
 
 void AddEventBanners(Call& call, JsonObject& data) {
