@@ -4,7 +4,7 @@ from content.art import landscape, ornaments
 from content.art.backgrounds import scenery
 from content.art.figure import figure
 from content.art.illustrations import WHOLE
-from content.art.svg import backlit, defocus, document, glow, linear, path, place, rect, shade, tint
+from content.art.svg import backlit, clip, defocus, document, glow, linear, path, place, rect, shade, tint
 from content.art.keepers import KEEPERS
 
 _LIGHT, _AIR = "#fff0c8", "#fff4ec"
@@ -69,13 +69,15 @@ def add_animated_card(build, card_code, scene):
         0, 900, 750, 434, linear((0, depth, 0), (1, depth, 0.5))
     )
     petal = path("M0,-16 C16,-14 18,8 0,18 C-6,8 -14,-4 0,-16Z", linear(tint(scene.petals, 0.5), scene.petals))
-    lids = (x - 80, y - 40, 160, 80)
+    # The picture is larger than the patch, or the rim of light would run along its edges.
+    lids = (x - 150, y - 100, 300, 200)
+    patch = clip(f"M{x - 90},{y - 40} h180 v80 h-180Z", _keeper(scene, True))
 
     bundle = build.package("NotPackagePrefabCard3").bundle(card_code)
     bundle.picture("scenery.jpg", _layer(defocus(distance, 2.6) + glow(x, y, 420, _LIGHT, 0.3), sharpness=1))
     bundle.picture("halo.png", document(1000, 1000, ornaments.halo("#fff6dc"), (-130, -130, 260, 260)))
     bundle.picture("keeper.png", _layer(_keeper(scene, False)))
-    bundle.picture("eyelids.png", _layer(_keeper(scene, True), lids))
+    bundle.picture("eyelids.png", _layer(patch, lids))
     bundle.picture("light.png", _layer(light, sharpness=0.5))
     bundle.picture("petal.png", document(48, 48, petal, (-20, -20, 40, 40)))
     template = _TEMPLATE.format(eyes=f"{x - 375} {667 - y}", lids=f"{lids[2]} {lids[3]}")
