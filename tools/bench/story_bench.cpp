@@ -26,6 +26,27 @@ constexpr float kFrame = 1.0f / 60;
 constexpr char kLine[] =
     "歡迎來到子午鐘塔，修鐘師。從今天起，這座城市的每一個小時，都要交到妳的手上了。";
 
+/// In milliseconds.
+struct FrameTimes {
+  double update = 0;
+  double drawing = 0;
+  double whole = 0;
+};
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Milliseconds(void (*work)()) {
+  const auto start = Clock::now();
+  work();
+  return MillisecondsSince(start);
+}
+
+void Draw() {
+  if (Service<Renderer>().Present()) glFinish();
+}
+
 /// The game's wiring, with a window that needs no display.
 class Theatre {
  public:
@@ -45,17 +66,17 @@ class Theatre {
     stage->Add<story::CharaImageCommand>(std::move(keepers));
   }
 
-  /// Plays in real time until all is shown. Answers the seconds of the slowest frame.
-  double PlayAndDraw() {
-    std::chrono::duration<double> slowest{};
+  /// Plays in real time until all is shown. Answers the slowest parts of its frames.
+  FrameTimes PlayAndDraw() {
+    FrameTimes slowest;
     do {
       const auto start = Clock::now();
-      Engine::Get().Step(kFrame);
-      if (Service<Renderer>().Present()) glFinish();
-      slowest = std::max<decltype(slowest)>(slowest, Clock::now() - start);
+      slowest.update = std::max(slowest.update, Milliseconds([] { Engine::Get().Step(kFrame); }));
+      slowest.drawing = std::max(slowest.drawing, Milliseconds(Draw));
+      slowest.whole = std::max(slowest.whole, MillisecondsSince(start));
       std::this_thread::sleep_until(start + std::chrono::duration<float>(kFrame));
     } while (!stage->HasCaughtUp());
-    return slowest.count();
+    return slowest;
   }
 
   Ref<Rehearsal> stage;
@@ -91,15 +112,22 @@ void StoryLoadingPage(benchmark::State& state) {
   theatre.AddPage(backgrounds[0], 1);
   theatre.PlayAndDraw();
   int page = 0;
-  double worst = 0;
+  FrameTimes worst;
+  double redrawing = 0;
   for (auto _ : state) {
     page = (page + 1) % std::ssize(backgrounds);
     theatre.AddPage(backgrounds[page], 1 + 3 * page);
-    const double slowest = theatre.PlayAndDraw();
-    state.SetIterationTime(slowest);
-    worst = std::max(worst, slowest);
+    const FrameTimes slowest = theatre.PlayAndDraw();
+    state.SetIterationTime(slowest.whole / 1000);
+    worst.update = std::max(worst.update, slowest.update);
+    worst.drawing = std::max(worst.drawing, slowest.drawing);
+    Engine::MarkChanged();
+    redrawing += Milliseconds(Draw);
   }
-  state.counters["worst_frame_ms"] = worst * 1000;
+  state.counters["worst_update_ms"] = worst.update;
+  state.counters["worst_drawing_ms"] = worst.drawing;
+  // What any frame of that page takes to draw, which without a graphics card is most of it.
+  state.counters["plain_drawing_ms"] = {redrawing, benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(StoryLoadingPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(12);
 

@@ -41,11 +41,10 @@ void CharacterRenderer::BuildMesh(Mesh& mesh, float /*pixelsPerUnit*/) const {
   const Rect& rect = Object().GetRect();
   if (!BaseSprite || rect.IsEmpty()) return;
   const Rect uv = GetTextureUvs();
-  mesh.AddRect(BaseSprite.GetTexture(), rect, uv, GetColor());
+  AddPicture(mesh, rect, uv);
   if (!_showsHem || Hem <= 0) return;
   const float uvHem = uv.height * Hem / rect.height;
-  mesh.AddRect(BaseSprite.GetTexture(), {rect.x, rect.y - Hem, rect.width, Hem},
-               {uv.x, uv.y + uvHem, uv.width, -uvHem}, GetColor());
+  AddPicture(mesh, {rect.x, rect.y - Hem, rect.width, Hem}, {uv.x, uv.y + uvHem, uv.width, -uvHem});
 }
 
 }  // namespace meridian::story

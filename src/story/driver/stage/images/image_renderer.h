@@ -28,15 +28,25 @@ class ImageRenderer : public Graphic {
   virtual std::shared_ptr<Texture> GetTexture() const = 0;
   void ApplyColor(const ColorProperty& property);
 
-  void SetShaderFloat(std::string_view name, float value) { GetMaterial()->SetFloat(name, value); }
-  void SetShaderInt(std::string_view name, int value) { GetMaterial()->SetInt(name, value); }
-  void SetShaderColor(std::string_view name, Color value) { GetMaterial()->SetColor(name, value); }
-  void SetShaderVector(std::string_view name, Material::Vector value) {
-    GetMaterial()->SetVector(name, value);
+  void SetShaderFloat(std::string_view name, float value) { SetShaderVector(name, {value}); }
+  void SetShaderInt(std::string_view name, int value) {
+    SetShaderFloat(name, static_cast<float>(value));
   }
-  void SetShaderTextureOffset(std::string_view name, Vec2 offset) {
-    GetMaterial()->SetTextureOffset(name, offset);
+  void SetShaderColor(std::string_view name, Color value) {
+    SetShaderVector(name, {value.r, value.g, value.b, value.a});
   }
+  void SetShaderVector(std::string_view name, Material::Vector value);
+  void SetShaderTextureOffset(std::string_view name, Vec2 offset);
+
+ protected:
+  void AddPicture(Mesh& mesh, const Rect& rect, const Rect& uv) const;
+
+ private:
+  void ChooseShader();
+
+  // Without a graphics card the stage's shader is slow, and most of the time it changes nothing.
+  std::shared_ptr<Material> _plainMaterial = Material::Create("Default");
+  bool _isPlain = false;
 };
 
 }  // namespace meridian::story

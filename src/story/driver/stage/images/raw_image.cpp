@@ -29,7 +29,7 @@ void RawImageRenderer::SetTexture(std::shared_ptr<Texture> texture, float scale)
 }
 
 void RawImageRenderer::BuildMesh(Mesh& mesh, float /*pixelsPerUnit*/) const {
-  if (_texture) mesh.AddRect(_texture, Object().GetRect(), {0, 0, 1, 1}, GetColor());
+  if (_texture) AddPicture(mesh, Object().GetRect(), {0, 0, 1, 1});
 }
 
 void RawImage2D::Init() {
