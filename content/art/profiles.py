@@ -12,7 +12,6 @@ class Profile:
     calling: str
     description: str
     when_chosen: str
-    outline_ticket: str = ""  # The story that introduces him on the partner screen.
 
 
 # fmt: off
@@ -53,6 +52,11 @@ def greeting_cues(code):
     return [f"{code}_greeting_{number}" for number in (1, 2)]
 
 
+def outline_ticket(code):
+    """The story that introduces him on the partner screen."""
+    return f"{code}_outline_1"
+
+
 def master_row(keeper):
     profile = PROFILES[keeper.code]
     voice = lambda cue: {"sheet": VOICE_SHEET, "voice_cd": cue}
@@ -68,6 +72,6 @@ def master_row(keeper):
         "select": {
             "voice_list": [voice(cue) for cue in greeting_cues(keeper.code)],
             "selected_voice": {**voice(chosen_cue(keeper.code)), "text": profile.when_chosen},
-            "peeping": {"ticket_cd": profile.outline_ticket},
+            "peeping": {"ticket_cd": outline_ticket(keeper.code)},
         },
     }

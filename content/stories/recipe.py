@@ -4,7 +4,7 @@ from pathlib import Path
 
 from content.art import illustrations, ornaments, svg
 from content.art.face import EXPRESSIONS
-from content.art.profiles import PROFILES
+from content.art.profiles import PROFILES, outline_ticket
 from tools.content.stories.library import Library
 from tools.content.stories.publish import publish
 from tools.content.stories.script import read_sections
@@ -38,6 +38,8 @@ def recipe(build):
         for section in read_sections(file.read_text(encoding="utf-8"), name):
             library.add(section)
     publish(build, library, troupe)
+    for code in PROFILES:
+        build.require("data", f"stories/tickets/{outline_ticket(code)}.json")
 
     for (package, path), banner in BANNERS.items():
         build.package(package).picture(path, _banner(*banner))

@@ -24,7 +24,6 @@
 + preview: 完美無缺的首席守時人，卻帶著一只不會走的懷錶。上工第一天，妳就發現了他的祕密。
 + voice: 早安，修鐘師。妳早到了四十秒。
 + gifts: ticket_3
-+ sequel: 未完待續。
 
 = ticket 上工第一天
 + still: still_12_1
