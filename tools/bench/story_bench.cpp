@@ -121,9 +121,11 @@ void StoryLoadingPage(benchmark::State& state) {
     state.SetIterationTime(slowest.whole / 1000);
     worst.update = std::max(worst.update, slowest.update);
     worst.drawing = std::max(worst.drawing, slowest.drawing);
+    worst.whole = std::max(worst.whole, slowest.whole);
     Engine::MarkChanged();
     redrawing += Milliseconds(Draw);
   }
+  state.counters["worst_frame_ms"] = worst.whole;
   state.counters["worst_update_ms"] = worst.update;
   state.counters["worst_drawing_ms"] = worst.drawing;
   // What any frame of that page takes to draw, which without a graphics card is most of it.
