@@ -1,0 +1,31 @@
+#include "scenes/collection/card.h"
+
+#include <algorithm>
+
+namespace meridian::collection {
+
+Card::Card(const JsonObject& masterCard, const std::vector<JsonObject>& userCards)
+    : CardCode(masterCard.GetAsString("card_cd")),
+      CardName(masterCard.GetAsString("name")),
+      GetSituation(masterCard.GetAsString("get_situation")),
+      FilterType(masterCard.GetAsString("filter_type")),
+      Rarity(masterCard.GetAsLong("rarity")),
+      Parameter(masterCard.GetAsLong("parameter")),
+      CharaCode(masterCard.GetAsString("chara_cd")),
+      StartAt(masterCard.GetAsLong("start")),
+      EndAt(masterCard.GetAsLong("end")),
+      DeadlineAt(masterCard.GetAsLong("deadline_at")),
+      AnimationFlg(masterCard.GetAsLong("animation_flg") != 0) {
+  const auto held = std::ranges::find(
+      userCards, CardCode, [](const JsonObject& row) { return row.GetAsString("card_cd"); });
+  if (held == userCards.end()) return;
+  ShowCardFlag = held->GetAsInt("count") > 0;
+  UnreadFlag = ShowCardFlag && held->GetAsLong("read_flg") == 0;
+}
+
+void Card::SetTextureThumbnail(Sprite thumbnail) {
+  _textureThumbnail = std::move(thumbnail);
+  ThumbnailLoadFlag = true;
+}
+
+}  // namespace meridian::collection

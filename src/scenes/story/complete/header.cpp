@@ -1,0 +1,30 @@
+#include "scenes/story/complete/header.h"
+
+#include "platform/graphics/image.h"
+#include "platform/scene/schema.h"
+#include "platform/text/text.h"
+#include "ui/localize.h"
+
+namespace meridian::story::ticket_complete {
+
+static const ComponentRegistration<Header> kRegistered("TicketCompleteHeader");
+
+void Header::Describe(Schema<Header>& schema) {
+  schema.Inherit<ContextView>();
+  schema.Field("_image", &Header::_image);
+  schema.Optional("_chapterNo", &Header::_chapterNo);
+}
+
+void Header::Setup() {
+  if (_chapterNo) _chapterNo->SetText(GetLine());
+  PrepareNativePicture(_image, _sceneContext->LoadCharaPicture("complete_ticket/title.png"));
+}
+
+std::string Header::GetLine() const {
+  if (_sceneContext->IsPremium) return Localize("PREMIUM_END_TITLE");
+  if (_sceneContext->IsPrologue) return Localize("PROLOGUE_END_TITLE");
+  if (_sceneContext->IsPov) return Localize("POV_END_TITLE");
+  return Localize("CHAPTER_NO", _sceneContext->ChapterNo);
+}
+
+}  // namespace meridian::story::ticket_complete
