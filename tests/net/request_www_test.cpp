@@ -35,12 +35,6 @@ class RequestRunner : public ServerTest {
             .mRequested = {life, noteCount("cluster")}};
   }
 
-  static void ExpectUnhandledRefusal() {
-    ExpectError("WWWClient: API Call Error");
-    ExpectError("RequestWWW: not error recovery!!!");
-    ExpectError("想定外のエラー");
-  }
-
   Lifetime life;
   std::vector<std::string> events;
   const std::vector<RequestDataCluster> twoClusters = {

@@ -5,6 +5,7 @@
 #include "net/request.h"
 #include "net/www_client.h"
 #include "platform/io/http.h"
+#include "tests/support/expected_errors.h"
 
 namespace meridian {
 
@@ -67,6 +68,12 @@ std::string ServerTest::GetRefusal(const std::string& action, JsonObject params)
                                            body.Serialize(),
                                            {{"Content-Type", "application/json"}}}));
   return answer.IsOk() ? "" : WWWRecoverbleError(answer.body).Status;
+}
+
+void ServerTest::ExpectUnhandledRefusal() {
+  ExpectError("WWWClient: API Call Error");
+  ExpectError("RequestWWW: not error recovery!!!");
+  ExpectError("想定外のエラー");
 }
 
 std::vector<std::string> ServerTest::GetSentActions() const {

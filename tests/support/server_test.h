@@ -67,6 +67,8 @@ class ServerTest : public EngineTest {
   Json CallUser(const std::string& action, JsonObject params = {});
   /// The status code with which a user action is refused; empty when it is not.
   std::string GetRefusal(const std::string& action, JsonObject params = {});
+  /// Announces the errors that a refusal without a handler logs.
+  static void ExpectUnhandledRefusal();
   /// The API actions that have reached the server, oldest first.
   std::vector<std::string> GetSentActions() const;
 

@@ -43,6 +43,8 @@
 @bg ballroom @filter white @bgm festival @fx petals
 追著追著，我們跌進了別人的夢。舞池裡，一百個可頌正在跳華爾滋。
 緹歐/no: 巴斯汀的。每週二都是這個。
+@do 緹歐/surprised/out-top
+一個可頌轉得太起勁，把他甩上了天花板。
 @bg exchange @filter white
 下一個夢裡，英格蘭姆正溫柔地替每一枚金幣蓋被子。
 緹歐/wink: 這個要保密喔，他會買下圖書館來滅口。

@@ -46,8 +46,9 @@
 奧瑞爾/sad: 他打算把懷錶帶到外海去開。可是守時人一旦離開鐘聲的範圍——
 @rattle @se ticking stop
 我: 那個笨蛋！
-@scenery out @se footsteps
+@cast @scenery out @se footsteps
 三百六十五級階梯。我這輩子，從沒跑得這麼快過。
+拜託，一次就好——請你遲到吧。
 
 = ticket 不准準時
 @bg harbour_dusk @bgm sorrow @se wind @pan left right 3
@@ -76,8 +77,9 @@
 我: 第二張，在正午大退潮時一次還清。但得用你的守時人齒輪當作閘門。
 索倫/no: 而我會變回普通人。會感冒，會長白頭髮，會有最後一天。
 索倫/smile: 走進我的永遠，或是帶我走進妳的一生。……真奢侈，兩個我都喜歡。
-@shake away @scenery white
 他把兩張圖並排放好，然後，握住了我的手。
+@cast @shake away @scenery white
+窗外，第七天的太陽升起來了。
 
 = premium 第一百種茶
 @bg workshop @bgm daily
@@ -91,7 +93,7 @@
 「致未來的修鐘師：希望你是個嚴肅寡言的老先生，這樣我們就不必聊天了。」
 @do 索倫/shy/to-left
 首席守時人默默走到牆角，面壁站好。
-索倫/shy/show: ……那時候我還年輕，才兩百多歲。
+索倫/shy/in: ……那時候我還年輕，才兩百多歲。
 我: 讓你失望了？
 索倫/smile/zoom-in: 非常失望。害我每天都有說不完的話。
 @fx sparkles @bgm romance

@@ -39,7 +39,7 @@
 @bg rooftop_night @bgm tension @se bell @burst chime
 第十三聲鐘響。索倫打開懷錶，我們一起墜了進去。
 @bg harbour @tone sepia @scroll 0.2 0 @flash @se wind @beat 1.2
-@bg tower_night @tone mono @fx rain
+@bg tower_night @fx rain
 一百年前的午夜。巨浪懸在頭頂，每一滴水都靜止著。
 浪的正下方，站著另一個索倫。他高舉雙手，滿臉都是淚。
 索倫/sad: 原來我把自己也關在這裡了。難怪，一直這麼冷。

@@ -209,7 +209,7 @@ def _character(code, figure):
     character = {
         "chara_cd": str(code),
         "position_type": figure.position,
-        "z_order": int(figure.position == words.CENTRE),
+        "z_order": int(figure.position != words.CENTRE),  # The greater is further back.
         "main_chara_img": image,
         "changed_face_img": f"{image}_{figure.expression}",
         "chara_effect": words.MOVES[figure.move],

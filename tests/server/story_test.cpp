@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "net/request.h"
+#include "story/content/chapters/user_story_list.h"
+#include "story/content/playback/story_ticket.h"
+#include "story/content/scene/story_scene.h"
+#include "tests/support/server_test.h"
+
+namespace meridian {
+namespace {
+
+class StoryRulesTest : public ServerTest {
+ protected:
+  void Become(const std::string& player) { server->Control("player " + player); }
+
+  /// Through the client's own reader, so that a missing key fails the test.
+  story::UserStoryList State() {
+    return story::UserStoryList::Create(CallUser("story/list").Members()).Get();
+  }
+
+  std::shared_ptr<story::StoryTicket> LoadTicket(const std::string& code) {
+    const auto reply =
+        Await(RequestMaster(Owner::App(), {{"story/ticket", {{"ticket_cd", code}}}}));
+    return story::StoryTicket::Create(reply->GetObject("story/ticket"));
+  }
+
+  static JsonObject Ticket(const std::string& code, const char* payType = "ticket") {
+    return {{"ticket_cd", code}, {"pay_type", payType}};
+  }
+
+  JsonObject Answer(const std::string& ticketCode, int selection) {
+    const auto ticket = LoadTicket(ticketCode);
+    for (const story::StoryScene& scene : ticket->GetScenes()) {
+      if (scene.Choices) return {{"scene_cd", scene.Code}, {"selection", selection}};
+    }
+    return {};
+  }
+
+  JsonObject Read(const std::string& code, int selection = 1) {
+    CallUser("story/validmain", Ticket(code));
+    const JsonObject answer = Answer(code, selection);
+    if (!answer.empty()) CallUser("story/answerscene", answer);
+    return CallUser("story/completeticket", Ticket(code)).Members();
+  }
+
+  static JsonObject Route(int index) {
+    return {{"mission_cd", "12_route"}, {"select_route", index}};
+  }
+};
+
+TEST_F(StoryRulesTest, ThePrologueCountsUpTheTutorialStep) {
+  std::string next = CallUser("user/gamestart").Members().GetAsString("next_ticket_cd");
+  EXPECT_EQ(GetRefusal("story/completeticket", Ticket("prologue_2")), "0601");
+  EXPECT_EQ(GetRefusal("tutorial/save", {{"tutorial_id", 9999}}), "2004");
+  for (int step = 1000; step <= 1007; ++step) {
+    ASSERT_TRUE(LoadTicket(next));
+    const Json result = CallUser("story/completeticket", Ticket(next));
+    EXPECT_EQ(CallUser("story/completeticket", Ticket(next)), result);
+    EXPECT_EQ(CallUser("user/statusmin")["tutorial_id"], step);
+    next = result.Members().GetAsString("next_ticket_cd");
+    EXPECT_EQ(CallUser("user/gamestart")["next_ticket_cd"], next);
+  }
+  EXPECT_EQ(next, "");
+}
+
+TEST_F(StoryRulesTest, TheTutorialStepNeverGoesBack) {
+  EXPECT_EQ(CallUser("tutorial/save", {{"tutorial_id", 1100}})["tutorial_id"], 1100);
+  server->Control("player set tutorial_id 1101");
+  EXPECT_EQ(CallUser("tutorial/save", {{"tutorial_id", 9999}})["tutorial_id"], 9999);
+  EXPECT_EQ(CallUser("tutorial/save", {{"tutorial_id", 1100}})["tutorial_id"], 9999);
+}
+
+TEST_F(StoryRulesTest, ANewPlayerCanAffordAWholeRouteAndCollectsItsRewards) {
+  Become("after_tutorial");
+  std::vector<std::string> keepsakes;
+  JsonObject result;
+  for (int read = 0; read < 25; ++read) {
+    if (State().mission_cd == "12_route") CallUser("story/completemission", Route(0));
+    result = Read(State().ticket_cd);
+    for (const char* key : {"still_cd", "letter_cd", "his_story_ticket_cd"}) {
+      if (result.Contains(key)) keepsakes.push_back(result.GetAsString(key));
+    }
+  }
+  EXPECT_EQ(keepsakes,
+            (std::vector<std::string>{"still_12_1", "letter_12_1", "still_12_2", "12_2_pov_1",
+                                      "still_12_3", "letter_12_3", "still_12_4", "letter_12_5a"}));
+  EXPECT_EQ(result["route_clear_bonus"]["item_cd"], "watch");
+  EXPECT_FALSE(result.Contains("both_route_clear_bonus"));
+
+  const auto state = State();
+  EXPECT_TRUE(state.IsClearedRoute("a"));
+  EXPECT_EQ(state.ticket_cd, "12_1_1");
+  EXPECT_EQ(state.love_p1, 0);
+  EXPECT_EQ(state.AnyTicketCount(), 5 + 25 + 3 - 25);
+  EXPECT_FALSE(Read("12_1_1").Contains("still_cd"));
+}
+
+TEST_F(StoryRulesTest, RepeatedRequestsChargeScoreAndRewardOnce) {
+  Become("before_choice");
+  const auto before = State();
+  EXPECT_EQ(GetRefusal("story/completeticket", Ticket("12_1_2")), "0601");
+  CallUser("story/validmain", Ticket("12_1_2"));
+  EXPECT_EQ(GetRefusal("story/answerscene", Answer("12_1_2", 4)), "0608");
+  CallUser("story/answerscene", Answer("12_1_2", 2));
+
+  Restart();
+  CallUser("story/validmain", Ticket("12_1_2", "gem"));
+  CallUser("story/answerscene", Answer("12_1_2", 1));
+  EXPECT_EQ(State().selection_id, 2);
+  const Json result = CallUser("story/completeticket", Ticket("12_1_2"));
+  EXPECT_EQ(CallUser("story/completeticket", Ticket("12_1_2")), result);
+
+  const auto after = State();
+  EXPECT_EQ(after.AnyTicketCount(), before.AnyTicketCount() - 1);
+  EXPECT_EQ(after.point, before.point);
+  EXPECT_EQ(std::pair(after.love_p1, after.love_p2), std::pair(1, 4));
+  EXPECT_EQ(after.ticket_cd, "12_1_3");
+  EXPECT_EQ(after.selection_id, -1);
+  EXPECT_EQ(GetRefusal("story/validmain", Ticket("12_1_2")), "0601");
+}
+
+TEST_F(StoryRulesTest, EachWayToPayTakesItsOwnPrice) {
+  Become("ticket_item_only");
+  EXPECT_EQ(Read("12_1_1")["use_ticket_item_count"], 1);
+  EXPECT_EQ(State().ticket, 24);
+  const int gems = State().point;
+  CallUser("story/validmain", Ticket("12_1_2", "gem"));
+  EXPECT_EQ(State().point, gems - 30);
+  EXPECT_EQ(State().ticket, 24);
+}
+
+TEST_F(StoryRulesTest, FreeTicketsComeBackTheNextMorningAndDoNotPileUp) {
+  server->Control("server clock set 2031-04-01T23:00");
+  Become("penniless");
+  EXPECT_EQ(GetRefusal("story/validmain", Ticket("12_1_1")), "0108");
+  EXPECT_EQ(GetRefusal("story/validmain", Ticket("12_1_1", "gem")), "1412");
+  server->Control("server clock advance 5h");
+  EXPECT_EQ(State().ticket_free, 0);
+  server->Control("server clock advance 2h");
+  Read("12_1_1");
+  EXPECT_EQ(CallUser("user/status")["remain_tickets"], 4);
+  server->Control("server clock advance 3d");
+  EXPECT_EQ(State().ticket_free, 5);
+}
+
+TEST_F(StoryRulesTest, ALetterNeedsEnoughLove) {
+  Become("before_chapter_end");
+  EXPECT_EQ(State().mission_cd, "letter_12_1");
+  server->Control("player set love_p_a 4");
+  EXPECT_FALSE(Read("12_1_5").Contains("letter_cd"));
+  EXPECT_TRUE(CallUser("letter/list")["letter_list"].Elements().empty());
+}
+
+TEST_F(StoryRulesTest, OnlyAnOpenRouteCanBeChosenAndItOpensThePremiumStory) {
+  Become("only_route_b");
+  EXPECT_EQ(GetRefusal("story/validmain", Ticket("12_5b_1")), "0601");
+  EXPECT_EQ(GetRefusal("story/validspecial", Ticket("12_4_premium_1")), "0601");
+  EXPECT_EQ(GetRefusal("story/completemission", Route(0)), "0616");
+  EXPECT_EQ(CallUser("story/completemission", Route(1))["ticket_cd"], "12_5b_1");
+  EXPECT_EQ(CallUser("story/completemission", Route(1))["ticket_cd"], "12_5b_1");
+  EXPECT_EQ(GetRefusal("story/completemission", Route(0)), "0627");
+  EXPECT_EQ(GetRefusal("story/validspecial", Ticket("12_4_premium_1")), "");
+}
+
+TEST_F(StoryRulesTest, TheSecondEndingBringsTheCard) {
+  Become("before_second_ending");
+  EXPECT_EQ(Read("12_5b_5")["both_route_clear_bonus"]["card_cd"], "1201");
+  CallUser("letter/read", {{"user_letter_id", 2}});
+  const JsonArray letters = CallUser("letter/list")["letter_list"].Elements();
+  ASSERT_EQ(letters.size(), 4u);
+  EXPECT_EQ(letters[0]["read_flg"], 0);
+  EXPECT_EQ(letters[1]["read_flg"], 1);
+  EXPECT_EQ(GetRefusal("letter/read", {{"user_letter_id", 9}}), "0502");
+}
+
+TEST_F(StoryRulesTest, APointOfViewIsBoughtOnceAfterItsChapter) {
+  Become("before_pov_offer");
+  const JsonObject byKey = Ticket("12_2_pov_1", "key");
+  EXPECT_EQ(GetRefusal("story/unlockspecial", byKey), "0633");
+  Read("12_2_5");
+  EXPECT_EQ(GetRefusal("story/validspecial", byKey), "0601");
+  const int gems = State().point;
+  CallUser("story/unlockspecial", byKey);
+  CallUser("story/unlockspecial", Ticket("12_2_pov_1", "gem"));
+  EXPECT_EQ(GetRefusal("story/validspecial", byKey), "");
+  EXPECT_EQ(State().key, 0);
+  EXPECT_EQ(State().point, gems);
+  EXPECT_EQ(State().buy_chapter_cd_list, std::vector<std::string>{"12_2_pov"});
+}
+
+TEST_F(StoryRulesTest, EveryKeeperHasAnOutlineAndAFirstChapterThatTheGameCanRead) {
+  for (int keeper = 1; keeper <= 12; ++keeper) {
+    const std::string code = std::to_string(keeper);
+    EXPECT_TRUE(LoadTicket(code + "_outline_1")) << code;
+    const auto list = Await(RequestMaster(Owner::App(), {{"story/list", {{"chara_cd", code}}}}));
+    const auto chapter = story::StoryChapter::Create(list->GetRows("story/list").at(0));
+    EXPECT_EQ(chapter->chara_cd, code);
+    for (std::string next = chapter->main_chapter_cd + "_1"; !next.empty();) {
+      const auto ticket = LoadTicket(next);
+      ASSERT_TRUE(ticket) << next;
+      next = ticket->NextTicketCode;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace meridian
