@@ -61,6 +61,9 @@ void DictionaryFileCache::Save() {
     }
   } catch (const std::runtime_error& error) {
     LogError("DictionaryFileCache.Save(): {}", error.what());
+    // The owner records these entries as current, so the next run must not find older ones.
+    std::error_code ignored;
+    std::filesystem::remove(_filePath, ignored);
   }
 }
 

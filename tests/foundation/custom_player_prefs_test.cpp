@@ -125,6 +125,18 @@ TEST_F(CustomPlayerPrefsTest, TheKeyDependsOnTheDeviceAndTheSetting) {
   ResetSettings();
 }
 
+TEST_F(CustomPlayerPrefsTest, ACacheThatCannotBeSavedLeavesNoOlderEntries) {
+  auto prefs = Open();
+  prefs.SetMasterAPICache("k", "old");
+  prefs.FlushMasterAPICache();
+
+  ExpectError("DictionaryFileCache.Save()");
+  DictionaryFileCache failing(config.dataDir / kCacheFile, "no key", "no vector");
+  failing.SetData("k", "new");
+  failing.Save();
+  EXPECT_FALSE(Open().GetMasterAPICache("k"));
+}
+
 TEST_F(CustomPlayerPrefsTest, WritesOnlyChangesAndRetriesAFailure) {
   ExpectError("The preferences were not saved");
   auto prefs = Open();

@@ -205,6 +205,7 @@ TEST_F(RequestRunner, ErrorLogMasksSecrets) {
   ExpectError("");
   const JsonObject params{{"password", "hunter2"},
                           {"device_id", "hunter2"},
+                          {"take_over_id", "hunter2"},
                           {"purchases", JsonArray{JsonObject{{"receipt", "hunter2"}}}},
                           {"item_cd", "tea"}};
   RequestWWW::LogApiError(RequestData::User({{"shop/buy", params}}), WWWRecoverbleError(""));

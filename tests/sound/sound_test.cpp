@@ -163,6 +163,38 @@ TEST_F(SoundTest, AThirdEffectTakesTheOldestChannel) {
   EXPECT_THAT(completed, ElementsAre("2004", "2005"));
 }
 
+TEST_F(SoundTest, APauseEndsWithItsCue) {
+  AddTestSheet();
+  GetSound().Play(Bgm, "TEST/left");
+  GetSound().Pause(Bgm, true);
+  Advance(1);
+  EXPECT_TRUE(GetSound().IsPlaying(Bgm));
+
+  GetSound().Stop(Bgm);
+  GetSound().Pause(Bgm, false);
+  GetSound().Play(Bgm, "TEST/right");
+  Advance(1);
+  EXPECT_THAT(completed, ElementsAre("left", "right"));
+}
+
+TEST_F(SoundTest, AbsurdSoundsAreOnlyLogged) {
+  Service<AudioMixer>().EnableReadBack();
+  constexpr std::size_t kRateOffset = 24;
+  // At one sample a second, this would resample to gigabytes.
+  const std::string slow = SteadyWave(1, 1).replace(kRateOffset, 4, "\1\0\0\0", 4);
+  const std::string index =
+      fmt::format("meridian-cues 1\nslow 0 {0} 0.5\nendless 0 {0} 1e12\n", slow.size());
+  ExpectError("skipped 1 unreadable lines");
+  Service<MixerSoundSetting>().AddCueSheet(
+      "TEST", [=](const std::string& file) { return file.ends_with(".acb") ? index : slow; });
+  EXPECT_FALSE(GetSound().IsSoundAvailable("TEST/endless"));
+
+  ExpectError("Cannot decode the cue slow");
+  GetSound().Play(Se, "TEST/slow");
+  Advance(1);
+  EXPECT_THAT(completed, ElementsAre("slow"));
+}
+
 TEST_F(SoundTest, BadNamesAndBadDataAreOnlyLogged) {
   Service<AudioMixer>().EnableReadBack();
   AddTestSheet();

@@ -15,6 +15,8 @@ constexpr long kConnectSeconds = 30;
 // Longer than the game's own time-outs, which are to speak first.
 constexpr long kStallSeconds = 90;
 constexpr long kDownloadBufferBytes = 512 * 1024;
+// Anything larger is to be saved to a file.
+constexpr int64_t kMaxBodyBytes = 128 << 20;
 constexpr int kIdleWaitMilliseconds = 1000;
 
 void* CreateMulti() {
@@ -61,7 +63,7 @@ class Exchange {
     const char* url = nullptr;
     curl_easy_getinfo(_easy, CURLINFO_EFFECTIVE_URL, &url);
     response.url = url ? url : _job->request.url;
-    if (result != CURLE_OK) response.error = curl_easy_strerror(result);
+    if (result != CURLE_OK && response.error.empty()) response.error = curl_easy_strerror(result);
     ReadHeaders();
     if (IsDownload() && response.IsOk()) KeepPartFile();
   }
@@ -135,6 +137,10 @@ class Exchange {
     _job->totalBytes = std::max<curl_off_t>(total, 0);
     _job->receivedBytes += std::ssize(data);
     if (IsDownload()) return _file.write(data.data(), std::ssize(data)).good();
+    if (std::max<int64_t>(total, _job->receivedBytes) > kMaxBodyBytes) {
+      _job->response.error = "The answer is too large";
+      return false;
+    }
     _job->response.body += data;
     return true;
   }

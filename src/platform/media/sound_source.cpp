@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "foundation/log.h"
 #include "platform/scene/engine.h"
@@ -41,8 +42,10 @@ void SoundSource::StartTrack(CueSheet& sheet, const CueSheet::Cue& cue) {
 }
 
 void SoundSource::Stop() {
+  // A pause that outlived its cue would hold the source's next one for ever.
+  const bool wasPaused = std::exchange(_paused, false);
   if (!IsPlaying()) return;
-  const bool fades = _fader.fadeOutTime > 0 && !_paused;
+  const bool fades = _fader.fadeOutTime > 0 && !wasPaused;
   if (_stopping && fades) return;
   _mixer.Stop(_track, ToSeconds(_fader.fadeOutTime));
   _stopping = true;

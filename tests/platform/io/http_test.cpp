@@ -51,6 +51,13 @@ TEST_F(HttpTest, FailedDownloadLeavesNoFile) {
   EXPECT_TRUE(Await(Fetch(unwritable)).IsNetworkError());
 }
 
+TEST_F(HttpTest, AnAbsurdlyLargeAnswerIsNotTakenIntoMemory) {
+  fs::resize_file(config.dataDir / "test-content/big.bin", 200 << 20);
+  const HttpResponse answer = Await(Fetch({Download().url}));
+  EXPECT_EQ(answer.error, "The answer is too large");
+  EXPECT_TRUE(answer.body.empty());
+}
+
 TEST_F(HttpTest, TransferEndsWithItsOwnerAndMakesWayForAnother) {
   server->Control("server hold /big.bin");
   Lifetime owner;

@@ -1,5 +1,8 @@
 #include "platform/media/movie_player.h"
 
+#include <cstdlib>
+
+#include "foundation/files.h"
 #include "platform/graphics/renderer.h"
 #include "tests/support/engine_test.h"
 
@@ -52,6 +55,20 @@ TEST_F(MoviePlayerTest, WhatIsNoMovieIsLoggedAndEndsAtOnce) {
     Step(2);
     EXPECT_EQ(player->GetStatus(), Status::PlayEnd);
   }
+}
+
+TEST_F(MoviePlayerTest, AnAbsurdlyLargeOrLongMovieIsRefused) {
+  const auto opens = [this](const char* shape) {
+    const auto file = config.dataDir / "movie.mkv";
+    const std::string command =
+        fmt::format("ffmpeg -v error -y -f lavfi -i color={} -frames:v 2 -c:v mjpeg '{}'", shape,
+                    file.string());
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return VideoDecoder::Open(std::make_shared<const std::string>(*ReadFile(file))) != nullptr;
+  };
+  EXPECT_TRUE(opens("size=16x16:rate=1"));
+  EXPECT_FALSE(opens("size=4200x4200:rate=1"));
+  EXPECT_FALSE(opens("size=16x16:rate=1/5000"));
 }
 
 TEST_F(MoviePlayerTest, ADamagedMovieStopsGivingPictures) {
