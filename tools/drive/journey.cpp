@@ -123,6 +123,8 @@ void Journey::Finish(bool killed) {
 }
 
 bool Journey::HearLog(LogLevel level, std::string_view message) {
+  // The game quietens the log as it starts.
+  if (_options.verbose) SetLogFilter(LogLevel::Info);
   if (level != LogLevel::Error) return true;
   const std::scoped_lock lock(_logMutex);
   bool expected = false;

@@ -23,6 +23,8 @@ struct JourneyOptions {
   std::string screenshotSuffix;
   /// Plays in a real window, at a watchable pace, and takes its input too.
   bool window = false;
+  /// Prints the whole log.
+  bool verbose = false;
 };
 
 /// Whether something holds, and if not what was found instead.

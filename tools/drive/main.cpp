@@ -12,7 +12,6 @@ int Main(int argc, char** argv) {
   ApplicationOptions& application = options.application;
   std::string file;
   std::string size;
-  bool verbose = false;
 
   CLI::App cli("Plays a journey through the game, with no display. See docs/journeys.md.");
   cli.add_option("file", file, "The journey, or - for the standard input")->required();
@@ -25,11 +24,11 @@ int Main(int argc, char** argv) {
   cli.add_option("--settings", application.settingsFile, "A JSON file of settings");
   cli.add_option("--screenshots", options.screenshotsDir, "Where to write screenshots");
   cli.add_flag("--window", options.window, "Play in a real window, to watch or to take part");
-  cli.add_flag("-v,--verbose", verbose, "Print each line and the whole log");
+  cli.add_flag("-v,--verbose", options.verbose, "Print each line and the whole log");
   CLI11_PARSE(cli, argc, argv);
 
   if (!options.window) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  SetLogFilter(verbose ? LogLevel::Info : LogLevel::Warning);
+  SetLogFilter(options.verbose ? LogLevel::Info : LogLevel::Warning);
   try {
     // What is piped in includes as if it lay among the project's journeys.
     Script script = file == "-" ? ParseScript(std::cin, "tests/journeys/-") : LoadScript(file);
