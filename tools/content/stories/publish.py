@@ -151,7 +151,9 @@ def _add_route_choice(build, chapter, following):
     code = _route_mission(chapter)
     needs = {f"{other.route}_parameter": int(other.section.need("love")) for other in following}
     build.master("mission/mst", {"route": [{"mission_cd": code, "conditions": needs}]})
-    return {"visible": 1, "type": "route", "mission_cd": code}
+    # A chapter's row offers its premium story only for a cleared mission of the avatar kind.
+    has_premium = chapter.side_story and chapter.side_story.kind == "premium"
+    return {"visible": 1, "type": "avatar" if has_premium else "route", "mission_cd": code}
 
 
 def _add_letter(build, chapter):
