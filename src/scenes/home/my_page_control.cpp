@@ -82,6 +82,8 @@ void MyPageControl::Describe(Schema<MyPageControl>& schema) {
   schema.Field("_frameRight", &MyPageControl::_frameRight);
   schema.Field("_canvasScaler", &MyPageControl::_canvasScaler);
   schema.Field("_foremostCanvasController", &MyPageControl::_foremostCanvasController);
+  schema.Field("_tutorialCard", &MyPageControl::_tutorialCard);
+  schema.Field("_tutorialTakeover", &MyPageControl::_tutorialTakeover);
   schema.Field("_scenarioEventPromoteFeverModal", &MyPageControl::_scenarioEventPromoteFeverModal);
   schema.Field("_collectEventPromoteFeverModal", &MyPageControl::_collectEventPromoteFeverModal);
   schema.Handler("MenuInit", &MyPageControl::MenuInit);

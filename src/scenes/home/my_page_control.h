@@ -84,6 +84,7 @@ class MyPageControl : public Component {
   Routine QueueInsertWindows();
   Routine QueueLoginStamps();
   void QueueEntryFlash();
+  void QueueFirstUseTutorials();
   void QueueNewsAppeals();
   void QueueNew48Sale();
   void QueueFevers();
@@ -94,6 +95,8 @@ class MyPageControl : public Component {
   Routine PlayEntryFlash(home::EntryFlash flash);
   void OnNewsModalClickButton();
   Routine OpenNewsModal();
+  void OpenHomeTutorial();
+  void OnDismissTutorialPopup();
 
   std::vector<Ref<GameObject>> _inTutorialDisableObjects;
   std::vector<Ref<Button>> _lockedButtons;
@@ -116,6 +119,8 @@ class MyPageControl : public Component {
   Ref<GameObject> _frameRight;
   Ref<CanvasScaler> _canvasScaler;
   Ref<ForemostCanvasController> _foremostCanvasController;
+  Template _tutorialCard;
+  Template _tutorialTakeover;
   Template _scenarioEventPromoteFeverModal;
   Template _collectEventPromoteFeverModal;
 

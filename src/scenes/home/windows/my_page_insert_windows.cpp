@@ -1,13 +1,17 @@
 // The part of MyPageControl that decides which windows greet the player, and opens them.
 
+#include "core/common_data.h"
 #include "core/const.h"
 #include "core/user/user_config.h"
 #include "events/common/notices/fever_modal.h"
 #include "foundation/date_time.h"
 #include "net/request.h"
+#include "platform/controls/button.h"
 #include "platform/graphics/image.h"
 #include "scenes/home/my_page_control.h"
 #include "scenes/home/my_page_scene.h"
+#include "scenes/home/tutorials/my_page_tutorial.h"
+#include "scenes/home/tutorials/tutorial_controller_base.h"
 #include "scenes/home/windows/entry_flash.h"
 #include "scenes/home/windows/news_appeals.h"
 #include "scenes/home/windows/offer_modals.h"
@@ -37,11 +41,36 @@ Routine MyPageControl::QueueInsertWindows() {
   if (GetTutorialId() == Const::TutorialEndId) {
     co_await QueueLoginStamps();
     QueueEntryFlash();
+    QueueFirstUseTutorials();
     QueueNewsAppeals();
     QueueNew48Sale();
     QueueFevers();
     co_await QueueCrossPromotion();
+  } else if (GetTutorialId() < Const::TutorialEndId && !CommonData::Instance().IsStartupFlag) {
+    _iiwController.Add({this, &MyPageControl::OpenHomeTutorial});
   }
+}
+
+void MyPageControl::QueueFirstUseTutorials() {
+  using Tutorial = tutorial::TutorialControllerBase;
+  const Callback<> next(this, &MyPageControl::OnInitInsertWindowNext);
+  const auto queue = [&](const Template& overlay, Tutorial::Type type) {
+    if (Tutorial::ExistsSavedFlag(type)) return;
+    _iiwController.Add({this, [=] { Tutorial::Open(overlay, type, next); }});
+  };
+  queue(_tutorialCard, Tutorial::Type::MyPageCard);
+  queue(_tutorialTakeover, Tutorial::Type::MypageTakeover);
+}
+
+/// It never asks for the next window, so the partner stays silent on this visit.
+void MyPageControl::OpenHomeTutorial() {
+  CommonData::Instance().IsStartupFlag = true;
+  Instantiate<tutorial::MyPageTutorialPopup>("Prefabs/MyPageTutorial")
+      ->OnDismiss.AddListener(this, &MyPageControl::OnDismissTutorialPopup);
+}
+
+void MyPageControl::OnDismissTutorialPopup() {
+  Instantiate("Prefabs/MyPageTutorialStoryButtonPrompt", _storyButton->Object().GetParent());
 }
 
 Routine MyPageControl::QueueLoginStamps() {

@@ -2,6 +2,7 @@
 
 #include "core/screen.h"
 #include "scenes/home/my_page_scene.h"
+#include "scenes/home/tutorials/tutorial_controller_base.h"
 #include "scenes/mission/mission_scene_controller.h"
 #include "scenes/story/missions/mission_requests.h"
 #include "scenes/story/requests/answer_scene.h"
@@ -12,6 +13,8 @@
 
 namespace meridian::story {
 namespace {
+
+using Tutorial = tutorial::TutorialControllerBase;
 
 /// Route choices and letters are presented by the story's own screens.
 bool NeedsToShowMissiobnStart(const Option<models::Mission>& mission) {
@@ -33,6 +36,7 @@ void StoryPlaySceneController::Describe(Schema<StoryPlaySceneController>& schema
   schema.Field("_answerSceneApi", &StoryPlaySceneController::_answerSceneApi);
   schema.Field("_completeTicketApi", &StoryPlaySceneController::_completeTicketApi);
   schema.Field("_missionMaster", &StoryPlaySceneController::_missionMaster);
+  schema.Optional("_choicesTutorialPrefab", &StoryPlaySceneController::_choicesTutorialPrefab);
 }
 
 std::shared_ptr<ICommandProvider> StoryPlaySceneController::GetCommandProviderFromTicket(
@@ -41,7 +45,29 @@ std::shared_ptr<ICommandProvider> StoryPlaySceneController::GetCommandProviderFr
   RecordProgress({data.StoryKind, data.ChapterCode, ticket->Code,
                   data.SceneCode.GetOrElse(ticket->FirstSceneCode), data.TicketNoInChapter});
   ticket->OnSelectItem.AddListener(this, &StoryPlaySceneController::RequestAnswerScene);
+  Driver->GetContext().OnSelectionDialogOpen.AddListener(
+      this, &StoryPlaySceneController::ShowChoicesTutorial);
   return StorySubScreenPlayer::GetCommandProviderFromTicket(ticket);
+}
+
+Routine StoryPlaySceneController::OnStart() {
+  if (!_choicesTutorialPrefab || !GetTicketMaster()->HasSelection() || GetSceneData().SelectionId ||
+      Tutorial::ExistsSavedFlag(Tutorial::Type::StoryChoices)) {
+    co_return;
+  }
+  const auto overlay = _choicesTutorialPrefab.Instantiate<Tutorial>(Object());
+  co_await overlay->Prefetch(Tutorial::Type::StoryChoices);
+  if (overlay->WillShow()) {
+    _tutorialController = overlay;
+  } else {
+    overlay->Object().Destroy();
+  }
+}
+
+void StoryPlaySceneController::ShowChoicesTutorial() {
+  if (const auto overlay = std::exchange(_tutorialController, {})) {
+    overlay->OpenModal(Tutorial::Type::StoryChoices);
+  }
 }
 
 void StoryPlaySceneController::RequestAnswerScene(const SelectItemParam& param) {

@@ -2,6 +2,10 @@
 
 #include "scenes/story/play/story_sub_screen_player.h"
 
+namespace meridian::tutorial {
+class TutorialControllerBase;
+}
+
 namespace meridian::story {
 
 class AnswerScene;
@@ -17,10 +21,12 @@ class StoryPlaySceneController : public StorySubScreenPlayer {
  private:
   std::shared_ptr<ICommandProvider> GetCommandProviderFromTicket(
       std::shared_ptr<StoryTicket> ticket) override;
+  Routine OnStart() override;
   void GoToFinishReadingScene() override;
   void ReturnToTop() override;
 
   void RequestAnswerScene(const SelectItemParam& param);
+  void ShowChoicesTutorial();
   Routine FinishTicket();
   Task<Option<CompleteTicketResult>> ObtainResult();
   void GotoMissionStart(const std::string& missionCode, const CompleteTicketResult& result);
@@ -29,6 +35,9 @@ class StoryPlaySceneController : public StorySubScreenPlayer {
   Ref<AnswerScene> _answerSceneApi;
   Ref<CompleteTicket> _completeTicketApi;
   Ref<MissionMaster> _missionMaster;
+  Template _choicesTutorialPrefab;
+  /// Only while the tutorial is still to be shown.
+  Ref<tutorial::TutorialControllerBase> _tutorialController;
   bool _hasAnswered = false;
 };
 
