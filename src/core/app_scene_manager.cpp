@@ -31,7 +31,7 @@ void AppSceneManager::Awake() {
 
 bool AppSceneManager::Accepts(const std::string& sceneName) {
   if (World::SceneExists(sceneName)) return true;
-  LogWarning("There is no scene {}", sceneName);
+  LogUnfiltered("There is no scene " + sceneName);
   UIManager::Instance().ShowSceneUnavailableNotice();
   OnLoadRefused.Invoke();
   return false;

@@ -7,7 +7,7 @@
 namespace meridian {
 
 struct AndroidVersion {
-  static std::string GetAppVersion() { return "1.0.0"; }
+  static std::string GetAppVersion() { return "1.0.3"; }
   static std::string GetBuildNo() { return "1"; }
 };
 

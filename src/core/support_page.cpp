@@ -1,5 +1,6 @@
 #include "core/support_page.h"
 
+#include "core/title/game_start_request.h"
 #include "core/user/user_config.h"
 #include "foundation/encoding.h"
 #include "foundation/settings.h"
@@ -33,11 +34,14 @@ Task<bool> OpenSupportPage(Owner owner, std::string unnamed) {
 
   const std::string site =
       kSiteUrl.Get().empty() ? GetWebviewSiteUrl() + "support/" : kSiteUrl.Get();
+  // The title stores the code only after further requests, which an outdated game may not get past.
+  const std::string code = GameStartRequest::Result().GetAsString(
+      "friend_search_code", UserConfig::GetFrinendSearchCode());
   const std::string nickname = UserConfig::GetNickname();
   const int cash = reply->GetObject("kelpa/purchaseinfo").GetAsInt("purchase_cash");
-  Service<Browser>().Open(
-      fmt::format("{}index/zel/{}/{}/{}/", site, EscapeUrl(UserConfig::GetFrinendSearchCode()),
-                  EscapeUrl(nickname.empty() ? unnamed : nickname), EncodeCash(cash)));
+  Service<Browser>().Open(fmt::format("{}index/zel/{}/{}/{}/", site, EscapeUrl(code),
+                                      EscapeUrl(nickname.empty() ? unnamed : nickname),
+                                      EncodeCash(cash)));
   co_return true;
 }
 

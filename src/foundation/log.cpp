@@ -33,6 +33,13 @@ void WriteLog(LogLevel level, std::string_view message) {
   if (wanted && level >= log.filter) log.output.log(kLevels[static_cast<int>(level)], message);
 }
 
+void LogUnfiltered(std::string_view message) {
+  const std::lock_guard lock(TheLog().mutex);
+  const LogLevel filter = std::exchange(TheLog().filter, LogLevel::Info);
+  WriteLog(LogLevel::Warning, message);
+  TheLog().filter = filter;
+}
+
 void SetLogFilter(LogLevel level) {
   const std::lock_guard lock(TheLog().mutex);
   TheLog().filter = level;

@@ -13,6 +13,9 @@ enum class LogLevel { Info, Warning, Error };
 /// Writes one line to the log. Safe on any thread.
 void WriteLog(LogLevel level, std::string_view message);
 
+/// A warning that passes every filter: the game is sound, but the player was refused something.
+void LogUnfiltered(std::string_view message);
+
 /// Lines below `level` are no longer printed. The listener still hears them.
 void SetLogFilter(LogLevel level);
 

@@ -81,6 +81,29 @@ TEST_F(Interface, ANoticeRaisedWhileTheLastIsFadingStays) {
   EXPECT_EQ(TextOf(Shown("ForceNotice", "Message")), "Back at six");
 }
 
+TEST_F(Interface, AMissingSceneDoesNotTakeTheNoticeOfMaintenanceAway) {
+  Ui().ShowMaintenanceNotice("", "Back at six");
+  Scenes().LoadScene("Nowhere", true);
+  EXPECT_EQ(TextOf(Shown("ForceNotice", "Message")), "Back at six");
+}
+
+TEST_F(Interface, OnTheDownloadScreenEitherNoticeAlsoAnswersForTheOneItReplaced) {
+  World::Get().GetActiveScene()->name = "DownLoadingScene";
+  ExpectError("WWWClient");
+  for (const bool retryIsLast : {false, true}) {
+    notes.clear();
+    if (retryIsLast) Ui().ShowResourceUpdateNotice();
+    server->Control("server drop user/badge");
+    StartRoutine(Owner::App(), Ask("user/badge", Note("answered")));
+    Advance(0.5f);
+    if (!retryIsLast) Ui().ShowResourceUpdateNotice();
+    Press(Shown("NoticeButton"));
+    Advance(0.5f);
+    EXPECT_THAT(notes, ElementsAre("answered"));
+    EXPECT_FALSE(Service<NoticeFlags>().isDownloadHeld);
+  }
+}
+
 TEST_F(Interface, TheVersionNoticeCanBeAnsweredAgainAfterTheSupportPage) {
   UserConfig::SetFriendSearchCode("123");
   UserConfig::SetNickname("a/b");

@@ -73,6 +73,10 @@ void ResetSound() {
   }
 }
 
+void StartBGM() {
+  GetSound().Play(SoundChannelKind::Bgm, "BUILDIN_BGM/1001", true, SoundFadeSetting::CrossFade());
+}
+
 /// Stops the title call without letting its end start the music.
 void StopVoice() {
   GetSound().CompletionDelegate.RemoveAllListeners();
@@ -248,6 +252,10 @@ Routine TitleScene::ShowTitle() {
 
 void TitleScene::StartVoice() {
   _isVoiceStart = true;
+  // A way out silences the call, and with it the cue for the music.
+  AppSceneManager::Instance().OnLoadRefused.AddListener(this, [] {
+    if (!GetSound().IsPlaying(SoundChannelKind::Bgm)) StartBGM();
+  });
   _titlecallVoice = BuildinVoiceSheet::TitleCallVoice();
   _voiceListener = GetSound().ReplaceCompletionListener({this, &TitleScene::OnVoisePlayEnd});
   GetSound().Play(SoundChannelKind::Voice,
@@ -257,7 +265,7 @@ void TitleScene::StartVoice() {
 void TitleScene::OnVoisePlayEnd(const std::string& tag) {
   if (tag != _titlecallVoice) return;
   _voiceListener.Dispose();
-  GetSound().Play(SoundChannelKind::Bgm, "BUILDIN_BGM/1001", true, SoundFadeSetting::CrossFade());
+  StartBGM();
 }
 
 void TitleScene::OnStartButton() {

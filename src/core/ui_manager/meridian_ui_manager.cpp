@@ -114,7 +114,7 @@ class MeridianUIManager : public Persistent<MeridianUIManager>, public IUIManage
     Service<NoticeFlags>().isDownloadHeld = true;
     ShowNotice(Localize("FORCE_NOTICE_RESOURCE_UPDATE_TITLE"),
                Localize("FORCE_NOTICE_DOWNLOAD_SCENE_RESOURCE_UPDATE_MESSAGE"), Localize("OK"),
-               [] { Service<NoticeFlags>().isDownloadHeld = false; });
+               {this, &MeridianUIManager::GoOn});
   }
   void ShowMaintenanceNotice(std::string title, std::string message) override {
     ShowNotice(title.empty() ? Localize("FORCE_NOTICE_MAINTENANCE_TITLE") : title,
@@ -151,7 +151,7 @@ class MeridianUIManager : public Persistent<MeridianUIManager>, public IUIManage
   }
   void showNetworkRetryNotice(Ref<WWWClient> client) override {
     _wwwClients.push_back(client);
-    ShowNotice("NETWORK_RETRY_NOTICE", {this, &MeridianUIManager::Retry});
+    ShowNotice("NETWORK_RETRY_NOTICE", {this, &MeridianUIManager::GoOn});
   }
   void showNetworkRetryLimitNotice() override {
     ShowNotice("NETWORK_RETRY_LIMIT_NOTICE", {this, [this] { StartRoutine(WaitAndLoadTitle()); }});
@@ -161,6 +161,8 @@ class MeridianUIManager : public Persistent<MeridianUIManager>, public IUIManage
   }
   void ShowEventPeriodErrorModal() override { ShowNotice("EVENT_PERIOD_ERROR", ReturnFully); }
   void ShowSceneUnavailableNotice() override {
+    // Any other notice matters more, and its action must not be lost.
+    if (_forceNoticeModal->IsAwaitingAnswer()) return Reveal();
     ShowNotice("SCENE_UNAVAILABLE", [] { Reveal(); });
   }
 
@@ -220,7 +222,9 @@ class MeridianUIManager : public Persistent<MeridianUIManager>, public IUIManage
                Localize(keyStem + "_BUTTON"), action);
   }
 
-  void Retry() {
+  /// Answers both notices after which the screen goes on, since either may replace the other.
+  void GoOn() {
+    Service<NoticeFlags>().isDownloadHeld = false;
     for (const Ref<WWWClient>& client : std::exchange(_wwwClients, {})) {
       if (client) client->Request();
     }

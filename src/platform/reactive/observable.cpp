@@ -24,6 +24,12 @@ class Links : public Tracked {
 
 Ref<detail::Link> detail::Link::Open(Owner owner) { return Service<Links>().Add(std::move(owner)); }
 
+Ref<detail::Link> detail::Link::Branch() const {
+  const Ref<Link> branch = Open(GetLife());
+  branch->_subscriber = _subscriber;
+  return branch;
+}
+
 Observable<Unit> Observe(Event<>& event) {
   return Observable<Unit>([&event](Ref<detail::Link> link, auto sink) {
     event.AddListener(link->GetLife(), [sink] { sink({}); });

@@ -22,16 +22,21 @@ class Link : public Tracked {
  public:
   static Ref<Link> Open(Owner owner);
 
-  bool IsOpen() const { return _owner.IsAlive() && _handle.IsActive(); }
+  /// For one of several sources: it can be closed alone, and ends with this link and its owner.
+  Ref<Link> Branch() const;
+
+  bool IsOpen() const { return _owner.IsAlive() && _subscriber.IsAlive() && _handle.IsActive(); }
   void Close() const { _handle.Dispose(); }
   const Subscription& GetHandle() const { return _handle; }
   /// What the source's listeners belong to.
   Owner GetLife() const { return *_life; }
 
-  explicit Link(Owner owner) : _owner(std::move(owner)), _handle(_life) {}
+  explicit Link(Owner owner) : _owner(owner), _subscriber(owner), _handle(_life) {}
 
  private:
   Owner _owner;
+  /// Differs from the owner only in a branch.
+  Owner _subscriber;
   std::shared_ptr<Lifetime> _life = std::make_shared<Lifetime>();
   Subscription _handle;
 };
@@ -128,11 +133,11 @@ class Observable {
         right->pop_front();
         sink(pair);
       };
-      self.Subscribe(link->GetLife(), [=](const T& value) {
+      self._source(link->Branch(), [=](const T& value) {
         left->push_back(value);
         flush();
       });
-      other.Subscribe(link->GetLife(), [=](const U& value) {
+      other._source(link->Branch(), [=](const U& value) {
         right->push_back(value);
         flush();
       });
@@ -140,6 +145,9 @@ class Observable {
   }
 
  private:
+  template <class>
+  friend class Observable;
+
   Source _source;
 };
 

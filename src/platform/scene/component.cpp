@@ -1,6 +1,7 @@
 #include "platform/scene/component.h"
 
 #include "foundation/log.h"
+#include "platform/scene/scheduler.h"
 #include "platform/scene/schema.h"
 #include "platform/scene/world.h"
 
@@ -17,12 +18,8 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     LogWarning("A routine cannot start on the inactive object {}", _object->GetPath());
     return {};
   }
-  const RoutineHandle handle = meridian::StartRoutine(this, std::move(routine));
-  // The first step may itself have switched the object off, before the handle existed.
-  if (!_object->IsActiveInHierarchy()) handle.Stop();
   std::erase_if(_routines, [](const RoutineHandle& other) { return !other.IsRunning(); });
-  if (handle.IsRunning()) _routines.push_back(handle);
-  return handle;
+  return Service<Scheduler>().Start(this, std::move(routine), &_routines);
 }
 
 void Component::StopAllRoutines() {

@@ -117,9 +117,10 @@ RoutineHandle StartRoutine(Owner owner, Routine routine) {
   return Service<Scheduler>().Start(std::move(owner), std::move(routine));
 }
 
-RoutineHandle Scheduler::Start(Owner owner, Routine routine) {
+RoutineHandle Scheduler::Start(Owner owner, Routine routine, std::vector<RoutineHandle>* group) {
   const auto fiber = std::make_shared<detail::Fiber>(std::move(owner), std::move(routine));
   _fibers.push_back(fiber);
+  if (group) group->emplace_back(fiber);
   fiber->Begin();
   return RoutineHandle(fiber);
 }

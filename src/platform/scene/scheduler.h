@@ -10,7 +10,8 @@ namespace meridian {
 /// Owns the started routines and resumes them, oldest first. Only the engine drives it.
 class Scheduler {
  public:
-  RoutineHandle Start(Owner owner, Routine routine);
+  /// The handle joins `group` before the first step, which may already want to stop it.
+  RoutineHandle Start(Owner owner, Routine routine, std::vector<RoutineHandle>* group = nullptr);
   void Resume(Wait::Point point);
   void StopAll();
 

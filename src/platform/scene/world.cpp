@@ -106,10 +106,16 @@ void World::DestroyNow(const std::vector<Ref<GameObject>>& objects) {
     object->_held = true;
     object->RefreshActive();
   }
-  for (const Ref<GameObject>& object : objects) {
-    if (!object) continue;
-    for (const Ref<Component>& component : object->GetComponentsInChildren<Component>(true)) {
-      if (component) Retire(*component);
+  // A destroy hook may move objects out of these subtrees, or into them.
+  for (bool hasRetired = true; std::exchange(hasRetired, false);) {
+    for (const Ref<GameObject>& object : objects) {
+      if (!object) continue;
+      for (const Ref<Component>& component : object->GetComponentsInChildren<Component>(true)) {
+        if (!component || component->_destroyed || !component->Object().IsChildOf(*object))
+          continue;
+        Retire(*component);
+        hasRetired = true;
+      }
     }
   }
   for (const Ref<GameObject>& object : objects) {

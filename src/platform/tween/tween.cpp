@@ -29,23 +29,26 @@ struct Tween::State {
     const float played = std::max(time - delay, 0.f);
     const int now = atEnd ? loops - 1 : length > 0 ? static_cast<int>(played / length) : 0;
     if (now > cycle) {
-      Show(1);
+      if (!Show(1)) return;
       if (loopType == LoopType::Restart) Rewind();
     }
     cycle = now;
-    Show(atEnd || length <= 0 ? 1 : played / length - cycle);
+    if (!Show(atEnd || length <= 0 ? 1 : played / length - cycle)) return;
     if (atEnd && !killed) onComplete();
   }
 
-  void Show(float progress) {
+  /// False when a callback completed the animation meanwhile, which must not be undone.
+  bool Show(float progress) {
+    const bool hadEnded = ended;
     const bool backward = loopType == LoopType::Yoyo && cycle % 2 == 1;
     const float eased = Evaluate(ease, backward ? 1 - progress : progress);
     if (apply && IsLive()) apply(eased);
-    for (std::size_t i = 0; i < children.size() && IsLive(); ++i) {
+    for (std::size_t i = 0; i < children.size() && IsLive() && ended == hadEnded; ++i) {
       const Child child = children[backward ? children.size() - 1 - i : i];
       const float time = eased * length - child.at;
       child.state->Seek(time < 0 && time > -kTolerance ? 0 : time);
     }
+    return ended == hadEnded;
   }
 
   void Rewind() {

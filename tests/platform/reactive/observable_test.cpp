@@ -45,6 +45,16 @@ TEST_F(Streams, ZipPairsInOrder) {
   EXPECT_THAT(seen, ElementsAre(2, 4));
 }
 
+TEST_F(Streams, TheOperatorsInsideAZipEndWithItsOwner) {
+  Subject<int> subject;
+  Lifetime owner;
+  const auto noted = subject.Select([this](int value) { return seen.emplace_back(value); });
+  noted.Zip(noted).Subscribe(owner, [] {});
+  owner.Reset();
+  subject.OnNext(1);
+  EXPECT_TRUE(seen.empty());
+}
+
 TEST_F(Streams, TimersAndThrottlesFollowTheClock) {
   const auto frame = [](Unit) { return static_cast<int>(Time::FrameCount()); };
   Record(Timer(0.1f).Select(frame));

@@ -65,6 +65,15 @@ class Thrower : public Component {
   void Update() override { Ref<GameObject>()->Destroy(); }
 };
 
+/// Runs `work` from its destroy hook.
+class LastWill : public Component {
+ public:
+  std::function<void()> work;
+
+ private:
+  void OnDestroy() override { work(); }
+};
+
 class Lifetimes : public EngineTest {
  protected:
   Lifetimes() {
@@ -144,6 +153,47 @@ TEST_F(Lifetimes, RoutinesEndWithInactivityAndDoNotComeBack) {
   busy->Object().SetActive(true);
   Step();
   EXPECT_FALSE(handle.IsRunning());
+}
+
+Routine Interrupt(Ref<Busy> host, void (*stop)(Ref<Busy>), int stepsBefore, bool& wentOn) {
+  while (stepsBefore-- > 0) co_await NextFrame();
+  stop(host);
+  co_await NextFrame();
+  wentOn = true;
+}
+
+TEST_F(Lifetimes, ARoutineCanBeEndedFromAnyOfItsOwnSteps) {
+  void (*const ways[])(Ref<Busy>) = {
+      [](Ref<Busy> host) { host->StopAllRoutines(); },
+      [](Ref<Busy> host) { host->Object().SetActive(false); },
+      [](Ref<Busy> host) {
+        host->Object().SetActive(false);
+        host->Object().SetActive(true);
+      },
+  };
+  for (const auto stop : ways) {
+    for (const int stepsBefore : {0, 1}) {
+      const Ref<Busy> host = MakeBusy();
+      bool wentOn = false;
+      host->StartRoutine(Interrupt(host, stop, stepsBefore, wentOn));
+      Step(3);
+      EXPECT_FALSE(wentOn) << stepsBefore;
+    }
+  }
+}
+
+TEST_F(Lifetimes, ADestroyHookMayMoveObjectsOutOfItsSubtreeOrIntoIt) {
+  const auto doomed = Build(R"(<Object><Object id="out"><HookRecorder/></Object></Object>)");
+  const auto in = Build(R"(<Object id="in"><HookRecorder/></Object>)");
+  doomed->AddComponent<LastWill>()->work = [=] {
+    doomed->Find("out")->SetParent({});
+    in->SetParent(doomed);
+  };
+  doomed->Destroy();
+  Step();
+  EXPECT_EQ(TakeTrace().back(), "in:destroy");
+  Step();
+  EXPECT_EQ(TakeTrace(), Trace{"out:update"});
 }
 
 Routine Waits(Trace& trace) {

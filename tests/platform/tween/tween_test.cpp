@@ -41,6 +41,16 @@ TEST_F(Tweening, ASequenceStartsEachPartFromWhereTheLastEnded) {
   EXPECT_FALSE(sequence.IsPlaying());
 }
 
+TEST_F(Tweening, ASequenceCompletedFromItsOwnCallbackStaysAtItsEnd) {
+  const Sequence sequence(object);
+  sequence.AppendCallback({object, [sequence] { sequence.Complete(); }})
+      .Append(MoveTo(10, 1))
+      .OnComplete(Count());
+  Step(2);
+  EXPECT_EQ(X(), 10);
+  EXPECT_EQ(calls, 1);
+}
+
 TEST_F(Tweening, LoopsRestartOrSwingBack) {
   MoveTo(10, 1).SetLoops(2, LoopType::Yoyo).OnComplete(Count());
   Advance(1.2f);
