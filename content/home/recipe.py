@@ -61,10 +61,11 @@ def _add_banners(build):
     add_banner(build, "main_story", story, "any", lists, scene, 1, important=True, about=about)
     keepers = draw_banner("十二位守時人", "妳的時間，想交給誰？", 1, "rooftop_night", "#161c48")
     about = "隨時都能更換\n陪伴妳的守時人。"
-    add_banner(build, "keepers", keepers, "change_partner", (*lists, "ticketend"), order=2, about=about)
+    add_banner(build, "keepers", keepers, "change_partner", lists, order=2, about=about)
     guide = draw_banner("修鐘師手冊", "子午港的生活指南", 7, "street", "#17402c")
     page = {"title": "修鐘師手冊", "url": "${server}site/help/index.html"}
-    add_banner(build, "guide", guide, "webview", lists, page, 3, about="初來乍到？\n先讀讀這本手冊吧。")
+    about = "初來乍到？\n先讀讀這本手冊吧。"
+    add_banner(build, "guide", guide, "webview", (*lists, "ticketend"), page, 3, about=about)
     promotion = {"enable_vellork_flg": 1, "round_api_url": "${server}site/promotion/"}
     build.master("banner/list", {"banner_list": promotion})
 

@@ -6,6 +6,7 @@ from content.art.svg import (
     radial, rect, sparkle, text,
 )  # fmt: skip
 
+GILT = linear("#fffbe4", "#f8dc90", "#e0b058")
 NUMERALS = ("I", "II", "III", "IV", "V")
 
 
@@ -45,7 +46,7 @@ def _heart():
 def recipe(build):
     pictures = {
         "gauge": _gauge("#2a0612", "#3a0819", "#9a6c28", "#b08850"),
-        "gauge_lit": _gauge(linear("#fff0b8", "#d4a048"), GOLD, GOLD_LINE, BURGUNDY),
+        "gauge_lit": _gauge(linear("#fff0b8", "#d4a048"), GILT, GOLD_LINE, BURGUNDY),
         "indicator": _indicator(),
         "rays": _rays(),
         "heart": _heart(),

@@ -4,6 +4,7 @@
 #include "platform/scene/schema.h"
 #include "platform/text/text.h"
 #include "resources/package_catalogue.h"
+#include "scenes/home/tutorials/tutorial_controller_base.h"
 #include "scenes/story/result/story_special_result.h"
 #include "scenes/story/voices.h"
 #include "ui/localize.h"
@@ -17,7 +18,7 @@ void PovView::Describe(Schema<PovView>& schema) {
   schema.Inherit<AbstractInformationView>();
   schema.Field("_leadText", &PovView::_leadText);
   schema.Field("_face", &PovView::_face);
-  schema.Optional("_tutorialTemplate", &PovView::_tutorialTemplate);
+  schema.Field("_tutorialTemplate", &PovView::_tutorialTemplate);
   schema.Handler("OnClickPurchase", &PovView::OnClickPurchase);
 }
 
@@ -29,7 +30,13 @@ void PovView::Setup(const StorySpecialResult& special) {
                                                   "/his/" + special.SpecialStoryCode + ".png"));
 }
 
-void PovView::Show() { AbstractInformationView::Show(); }
+void PovView::Show() {
+  using Tutorial = tutorial::TutorialControllerBase;
+  constexpr auto kType = Tutorial::Type::StoryListHisStory;
+  if (Tutorial::ExistsSavedFlag(kType)) return AbstractInformationView::Show();
+  GetGroup().SetActive(true);
+  Tutorial::Open(_tutorialTemplate, kType, {this, [this] { PlayVoice(); }});
+}
 
 void PovView::OnClickPurchase() {
   if (onClickPurchase) StartRoutine(onClickPurchase());
