@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <thread>
 
 #include "net/client_conf.h"
 #include "platform/web/web_view.h"
@@ -49,6 +52,16 @@ TEST_F(Pages, OnlyTheSiteAndTheFirstOriginTalkWithTheGame) {
   EXPECT_THAT(Listen(own, other), ElementsAre("page", "script"));
   // "page" once more: the start script never reached the other origin.
   EXPECT_THAT(Listen(other, own), ElementsAre("page", "script", "again", "script"));
+
+  // Nor does a page inherit the trust of an address that redirected to it.
+  httplib::Server redirector;
+  redirector.set_keep_alive_max_count(1);
+  redirector.Get("/", [&](const auto&, httplib::Response& reply) { reply.set_redirect(other); });
+  const int port = redirector.bind_to_any_port("127.0.0.1");
+  const std::jthread thread([&] { redirector.listen_after_bind(); });
+  EXPECT_THAT(Listen("http://127.0.0.1:" + std::to_string(port) + "/", own),
+              ElementsAre("again", "script"));
+  redirector.stop();
 }
 
 TEST_F(Pages, TextsReachThePageUnchanged) {
