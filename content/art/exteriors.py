@@ -184,4 +184,6 @@ def garden(light):
     for x, y in bower:
         for across in (x, WIDTH - x):
             markup += land.foliage(across, y, 125, light, leaf="#4c8848", flowers="#f890a8")
-    return markup + land.shafts(170, 60, "#fffbe0") + land.motes("#fffbe0") + land.vignette(0.25)
+    if not light.stars:
+        markup += land.shafts(170, 60, "#fffbe0")
+    return markup + land.motes("#fffbe0") + land.vignette(0.25)

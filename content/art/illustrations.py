@@ -185,13 +185,13 @@ def everyone_thumbnail(size=200):
 
 
 def cut_in(name):
-    """A prop on a medallion."""
+    """A prop on a medallion. The room above it keeps it off the face of a keeper behind."""
     velvet = radial("#a8405c", BURGUNDY, "#3c1024")
     medallion = glow(0, 0, 210, "#ffe0a0", 0.9) + circle(0, 0, 168, velvet, GOLD_FLAT, 5)
     medallion += group(place(ornaments.halo(), scale=1.6), opacity=0.35)
     stars = sparkle(-96, -84, 15) + sparkle(108, 60, 11) + sparkle(84, -104, 8)
     shown = medallion + place(_with_shadow(props.PROPS[name]()), scale=1.15) + stars
-    return document(520, 520, shown, (-210, -210, 420, 420))
+    return document(470, 600, shown, (-210, -326, 420, 536))
 
 
 def _with_shadow(markup):

@@ -49,8 +49,8 @@ def hall():
     )
 
 
-def workshop():
-    markup = room("#c8a478", fit.WOOD, _boards()) + fit.window(265, 340, 220, 470, DAY)
+def workshop(light):
+    markup = room("#c8a478", fit.WOOD, _boards()) + fit.window(265, 340, 220, 470, light)
     clocks = (
         (200, 400, 0.36),
         (204, 520, 0.28),
@@ -88,12 +88,12 @@ def workshop():
         (props.teacup(), 670, 1060, 0.55),
     ):
         markup += fit.set_down(*thing)
-    return (
-        markup
-        + land.shafts(375, 400, "#fff4d0", -140)
-        + land.motes("#fff0c0")
-        + land.vignette(0.55)
-    )
+    if light.lamps:
+        markup += rect(0, 0, land.WIDTH, land.HEIGHT, light.ambient, opacity=0.42)
+        markup += mirrored(glow(190, 230, 330, LAMPLIGHT, 0.5), 375)
+    else:
+        markup += land.shafts(375, 400, "#fff4d0", -140)
+    return markup + land.motes("#fff0c0") + land.vignette(0.55)
 
 
 def library():

@@ -67,13 +67,15 @@ def dial(face="#fdf4dc", marks="#46281c", hour=10.15):
 
 
 def watch():
+    """Soren's, which has stood at a minute to twelve for a hundred years."""
+    face = dial(hour=11 + 59 / 60)
     return (
         circle(0, -92, 17, None, GOLD_LINE, 7)
         + circle(0, -92, 17, None, GOLD_FLAT, 4.5)
         + rect(-10, -88, 20, 28, GOLD, GOLD_LINE, corner=5)
         + circle(0, 14, 84, GOLD, GOLD_LINE)
         + place(
-            around(circle(0, -78, 1.8, "#fff4c8", GOLD_LINE, 0.5), 48) + place(dial(), scale=0.7),
+            around(circle(0, -78, 1.8, "#fff4c8", GOLD_LINE, 0.5), 48) + place(face, scale=0.7),
             0,
             14,
         )

@@ -63,7 +63,7 @@
 = ticket 窗邊的燈
 @bg tower_night @bgm night
 隔天凌晨兩點，我在工房的窗邊點了一盞燈，然後趴在桌上等。
-@bg workshop @se door @bgm romance
+@bg workshop_night @se door @bgm romance
 洛恩/angry/in-left: 喂！燈開著就睡，妳想把塔燒了嗎！
 我: 歡迎回來，洛恩。
 洛恩/surprised: ……

@@ -75,7 +75,7 @@
 索倫/no: 不，怎麼會。……一天兩次而已。
 
 = ticket 十一點五十九分
-@bg workshop @bgm night @filter dark
+@bg workshop_night @bgm night @filter dark
 那天夜裡，我算了七遍。大鐘的每個齒輪都沒問題，可是一天就是少了一分鐘。
 @se knock
 索倫/off: %NAME%，燈還亮著。修鐘師也是需要睡覺的。

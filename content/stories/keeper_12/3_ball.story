@@ -49,14 +49,14 @@
 掌聲之中，他握著我的那隻手，一點一點地冷了下去。
 
 = ticket 偷走一分鐘的人
-@bg garden @filter dark @bgm sorrow
+@bg garden_night @bgm sorrow
 我在花園的角落找到他。他沒有回頭。
 索倫/sad: 那道浪沒有消失，%NAME%。
-@bg harbour @filter off @tone sepia @fx rain @se rain loop @bgm tension now
+@bg harbour_dusk @tone sepia @fx rain @se rain loop @bgm tension now
 索倫/off: 那一夜，浪比鐘塔還高。再過一分鐘，它就會落在所有人的屋頂上。
 @flash @shake rock @se impact
 索倫/off: 所以我從大鐘裡，把那一分鐘整個挖了出來，關進自己的懷錶。
-@bg garden @tone off @filter dark @se rain stop @bgm sorrow
+@bg garden_night @tone off @se rain stop @bgm sorrow
 索倫/sad: 大鐘從此缺了一拍。它一直在等的，就是我偷走的東西。
 ? 索倫/serious: 把這座城弄壞的人是我。妳失望了嗎？
 * 你一個人扛了一百年？ | 4 1

@@ -20,7 +20,7 @@
 他轉過身去看星星，看了很久。沒有人拆穿今晚其實是陰天。
 
 = ticket 第四十一張設計圖
-@bg workshop @bgm night @fx rain @se rain loop
+@bg workshop_night @bgm night @se rain loop
 第四天。揉掉的設計圖淹過了腳踝。我不記得自己是什麼時候睡著的。
 醒來時，肩上披著一件酒紅色的外套。
 @cut tea
@@ -70,7 +70,7 @@
 一下，一下。回塔的路上，那陣浪聲一直在我耳邊。我忽然停下腳步。
 @flash @se surprise
 我: 索倫，誰規定那一分鐘，一定要在原本的時刻、一口氣還完？
-@bg workshop @bgm tension @cut gear bottom
+@bg workshop_night @bgm tension @cut gear bottom
 天亮前，我畫好了兩張圖。
 我: 第一張，把它切成六十秒，每個午夜只還一秒。但需要有人永遠守著第十三聲鐘。
 索倫/serious: 那個人是妳。妳會和我們一樣，不再老去。

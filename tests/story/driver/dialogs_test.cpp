@@ -4,6 +4,7 @@
 #include "story/driver/backlog/text_log_list_view_controller.h"
 #include "story/driver/commands/select_commands.h"
 #include "tests/story/driver/story_driver_test.h"
+#include "tests/support/expected_errors.h"
 
 namespace meridian::story {
 namespace {
@@ -79,6 +80,23 @@ TEST_F(StoryDialogsTest, AnAnswerCountsOnlyOnceItIsConfirmed) {
   EXPECT_EQ(list->answers, std::vector<std::string>{"我是%NAME%"});
   EXPECT_TRUE(Shown("Window"));
   EXPECT_FALSE(Shown("ChoiceDialog"));
+}
+
+TEST_F(StoryDialogsTest, AChoiceThatCannotBeAnsweredIsPassedOver) {
+  ExpectError("no answers");
+  Add<SelectCommand>(
+      std::make_shared<DefaultSelectItemData>("12", "？", std::vector<SelectItemValue>()));
+  AddPage("下一頁");
+  Advance(1);
+  EXPECT_TRUE(Shown("PagePrompt"));
+}
+
+TEST_F(StoryDialogsTest, ADoubleTapOpensOneMenu) {
+  AddPage("一");
+  Touch("SettingButton");
+  Press("SettingButton");
+  Press("ResumeButton");
+  EXPECT_FALSE(context.GetUiController().IsModal());
 }
 
 TEST_F(StoryDialogsTest, APresetAnswerNeedsNoDialogAndNobodyHasNoFace) {

@@ -41,6 +41,7 @@ class Stage:
     figures: dict = field(default_factory=dict)
     lasting: dict = field(default_factory=dict)
     weather: str = ""
+    shown_tone: str = ""
     # Keys of the coming scene, and those with which the scene after it clears up.
     coming: dict = field(default_factory=dict)
     afterwards: dict = field(default_factory=dict)
@@ -97,7 +98,10 @@ class Stage:
         self.afterwards |= {"cut_in_file": f"{name}.png", "cut_in_effect": leaving}
 
     def on_tone(self, name):
-        self.lasting["change_color"] = look_up(words.TONES, name, "tone")
+        tone = look_up(words.TONES, name, "tone")
+        if tone and self.shown_tone not in ("", tone):
+            raise ValueError("the stage keeps its tone until a line without one: '@tone off' first")
+        self.lasting["change_color"] = tone
 
     def on_filter(self, name):
         self.lasting["filter"] = look_up(words.FILTERS, name, "filter")
@@ -176,12 +180,16 @@ class Stage:
     def _act(self, figure, word):
         if word in self.troupe.expressions:
             figure.expression = word
+        elif word == "jump" and figure.position != words.CENTRE:
+            raise ValueError("a jump leaps to the centre: at the side, use 'startle'")
         elif word in words.MOVES:
             figure.move = word
         elif word in words.GESTURES:
             figure.gesture = word
         elif word in words.POP_UPS:
             x, y = words.BESIDE_THE_HEAD[figure.position]
+            if len(self.figures) == max(words.LINE_UPS):
+                y = words.ABOVE_THE_HEADS  # Beside each head there is another.
             self.coming |= {"popup_1_effect_cd": word, "popup_1_position_x": x}
             self.coming["popup_1_position_y"] = y
             self.afterwards["popup_1_effect_cd"] = ""
@@ -190,6 +198,7 @@ class Stage:
 
     def _settle(self):
         self.coming, self.afterwards = self.afterwards, {}
+        self.shown_tone = self.lasting.get("change_color", "")
         effects = words.BACKGROUND_EFFECTS
         is_gone = self.background["effect"] in (effects["hide"], effects["out"])
         self.background = {

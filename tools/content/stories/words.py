@@ -37,7 +37,9 @@ MOVES = _numbered(
 EXITS = {"hide", "out", "out-right", "out-left", "out-top", "out-bottom"}
 GESTURES = _numbered(1, "nod startle bump roll sway shock tremble")
 POP_UPS = {"heart", "surprise", "question", "sweat", "anger", "note", "shine"}
-BESIDE_THE_HEAD = {CENTRE: (130, 420), LEFT: (-90, 420), RIGHT: (300, 420)}
+# Inwards of a keeper at the side, and below the menu, so that every screen shape shows them.
+BESIDE_THE_HEAD = {CENTRE: (140, 370), LEFT: (-90, 370), RIGHT: (90, 370)}
+ABOVE_THE_HEADS = 470
 
 # The moments at which the story screens let a keeper speak.
 SITUATIONS = {

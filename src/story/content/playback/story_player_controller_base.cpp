@@ -43,6 +43,8 @@ Routine StoryPlayerControllerBase::Start() {
 
   // The ticket pauses once the pictures of its first scene are in place.
   co_await Until([this] { return Driver->GetContext().IsPaused; });
+  // A player that uncovers the screen early can be left by now, and is covering it again.
+  if (_ticketMaster->IsAborted()) co_return;
   Reveal({this, &StoryPlayerControllerBase::BeginReading});
 }
 

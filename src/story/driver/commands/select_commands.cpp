@@ -7,6 +7,9 @@
 namespace meridian::story {
 
 void SelectCommand::Start(NovelContext& context) {
+  // Only an answer closes the dialog.
+  if (_selectItemData->GetSelectItemValues().empty()) return LogError("A choice has no answers");
+
   const Ref<SystemDialogBase> dialog =
       OpenSystemDialogService::Open(context, context.GetSelectItemDialogPrefab());
   if (!dialog) return;

@@ -108,6 +108,17 @@ TEST_F(StageTest, TheBackgroundAfterAFadeOutIsVisible) {
   EXPECT_EQ(CountShown<RawImage2D>(), 1);
 }
 
+TEST_F(StageTest, OnlyTheBackgroundThatPaledStaysWhite) {
+  stage->AddBackground("bg_hall");
+  stage->AddEffect<SaturationEffect>("bg", Color::White(), 0, 1, 0);
+  stage->AddBackground("bg_hall");
+  Play();
+  EXPECT_TRUE(Layer("bg").GetProperty().SaturationFlag);
+  stage->AddBackground("bg_garden");
+  Play();
+  EXPECT_FALSE(Layer("bg").GetProperty().SaturationFlag);
+}
+
 TEST_F(StageTest, TheOldBackgroundStaysUntilTheNewOneIsShown) {
   stage->AddBackground("bg_hall");
   Play();
@@ -224,6 +235,21 @@ TEST_F(StageTest, TheAreaFollowsTheScreensShape) {
   stage->AddBackground("bg_hall");
   Play();
   EXPECT_EQ(area().height, 1000);
+}
+
+TEST_F(StageTest, PicturesKeepTheirPlaceWhenTheAreaChanges) {
+  const auto place = [&] {
+    stage->AddBackground("bg_hall");
+    stage->Add<CharaImageCommand>(std::vector{Rehearsal::Keeper("left", "5")});
+    Play();
+  };
+  place();
+  engine->SetScreen({1536, 2048});
+  const Vec3 keeper = Layer("left").GetPosition();
+  const Vec3 background = Layer("bg").GetPosition();
+  place();
+  EXPECT_LT(glm::distance(keeper, Layer("left").GetPosition()), 0.01f);
+  EXPECT_LT(glm::distance(background, Layer("bg").GetPosition()), 0.01f);
 }
 
 TEST_F(StageTest, ABackgroundScrollsRound) {

@@ -1,5 +1,6 @@
 #include "story/content/playback/images/image_loader_factories.h"
 
+#include "foundation/log.h"
 #include "platform/scene/schema.h"
 #include "resources/packed_asset_loader_base.h"
 #include "story/driver/stage/images/character_image.h"
@@ -28,7 +29,12 @@ class PackageImageLoader : public ImageLoader {
 
  private:
   Routine Run() {
-    _loaded = co_await MakeImage(_request);
+    // No tap can end the wait for a picture, so it must end here whatever the package holds.
+    try {
+      _loaded = co_await MakeImage(_request);
+    } catch (const std::exception& error) {
+      LogError("The picture \"{}\" is broken: {}", _assetName, error.what());
+    }
     _isLoading = false;
   }
 

@@ -17,6 +17,8 @@ void BackgroundLayer::Describe(Schema<BackgroundLayer>& schema) {
 void BackgroundLayer::Awake() {
   Setup({.Name = _name}, Object(), *_scalingLayer, Object().GetLayer());
   ApplyMaster(_masterLayer->ShareProperty());
+  _scalingLayer->OnAreaChanged.AddListener(this,
+                                           [this](Rect from, Rect to) { FollowArea(from, to); });
 }
 
 void BackgroundLayer::OptimizeAspect() { _scalingLayer->Optimize(false); }
@@ -27,6 +29,7 @@ void BackgroundLayer::SetImage(Ref<INovelImage> image) {
   if (HasImage(image->GetName())) return;
   if (!_outgoing) _outgoing = ReleaseImage();
   ImageLayer::SetImage(image);
+  UnsetSaturation();  // Or every picture after one that has paled would be blank white.
 }
 
 void BackgroundLayer::Show() {

@@ -68,6 +68,11 @@ void ImageLayer::Clear() {
   if (const Ref<INovelImage> image = ReleaseImage()) image->Clear();
 }
 
+void ImageLayer::FollowArea(const Rect& from, const Rect& to) {
+  const Vec3 position = GetPosition();
+  SetPosition({position.x * to.width / from.width, position.y + to.y - from.y, position.z});
+}
+
 void ImageLayer::ApplyColor() {
   if (!_image) return;
   const ColorProperty own = GetProperty();

@@ -40,6 +40,8 @@ class ImageLayer : public IImageLayer, public ColoredLayer {
   void SetImage(Ref<INovelImage> image) override;
   Ref<INovelImage> GetImage() const override { return _image; }
   void Clear() override;
+  /// Keeps a picture standing on the area's bottom edge, at the same fraction of its width.
+  void FollowArea(const Rect& from, const Rect& to);
 
  protected:
   /// Lets go of the image without destroying it.

@@ -2,7 +2,9 @@
 
 #include "foundation/log.h"
 #include "platform/scene/schema.h"
+#include "story/driver/stage/images/character_image.h"
 #include "story/driver/stage/layers/master_layer.h"
+#include "story/driver/stage/layers/scaling_layer.h"
 #include "story/driver/story_driver.h"
 
 namespace meridian::story {
@@ -39,6 +41,15 @@ void LayerManager::Awake() {
     layer->Setup(info, _masterLayer->Object(), *_masterLayer,
                  StoryDriver::GetContentsCameraLayer());
     _childLayers.emplace(info.Name, std::move(layer));
+  }
+  _masterLayer->Object().GetComponentInParent<ScalingLayer>()->OnAreaChanged.AddListener(
+      this, &LayerManager::MoveCharacters);
+}
+
+// A page places its characters before it fits the stage to its background.
+void LayerManager::MoveCharacters(Rect from, Rect to) {
+  for (const auto& [name, layer] : _childLayers) {
+    if (layer->GetImage().As<CharacterImage2D>()) layer->FollowArea(from, to);
   }
 }
 

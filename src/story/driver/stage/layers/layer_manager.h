@@ -29,6 +29,7 @@ class LayerManager : public Component {
 
  private:
   void Awake() override;
+  void MoveCharacters(Rect from, Rect to);
   ILayer* FindLayer(std::string_view layerName) const;
   void Register(const std::string& name, ILayer& layer);
 

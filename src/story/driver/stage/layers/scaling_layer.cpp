@@ -53,7 +53,8 @@ void ScalingLayer::Fit(bool width, float drop) {
   const Vec2 reference = _scaler->GetReferenceResolution();
   const Vec2 size = width ? Vec2(reference.x, reference.x * screen.y / screen.x)
                           : Vec2(reference.y * screen.x / screen.y, reference.y);
-  _rect = {-size.x / 2, -size.y * (0.5f + drop), size.x, size.y};
+  const Rect former = std::exchange(_rect, {-size.x / 2, -size.y * (0.5f + drop), size.x, size.y});
+  if (!former.IsEmpty() && former != _rect) OnAreaChanged.Invoke(former, _rect);
 }
 
 }  // namespace meridian::story

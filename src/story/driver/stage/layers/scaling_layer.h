@@ -27,6 +27,8 @@ class ScalingLayer : public Component, public virtual ILayer {
   void Hide() override {}
 
   float AspectRatioError = 0.05f;
+  /// With the former area and the present one.
+  Event<Rect, Rect> OnAreaChanged;
 
  private:
   void Awake() override;
