@@ -1,7 +1,5 @@
 #include "core/screen.h"
 #include "net/request.h"
-#include "scenes/story/missions/mission_controller.h"
-#include "scenes/story/missions/mission_requests.h"
 #include "scenes/story/simple/simple_story_player_scene_controller.h"
 #include "scenes/story/story_scene_controller.h"
 #include "sound/mixer_sound_sub_system.h"
@@ -39,21 +37,9 @@ void PlaySimpleStory(Journey&, const Arguments& words) {
   story::SimpleStoryPlayerSceneController::ChangeScene(words[0], [] { ReturnToTitle(); });
 }
 
-Routine OpenRouteChoice(std::string missionCode, int pointA, int pointB) {
-  const auto host = Template::Parse(R"(<Object><MissionMaster/><MissionControllerFactory
-      _routeSelectPrefab="Prefabs/Story/RouteSelectMission"/></Object>)")
-                        .Instantiate();
-  const auto master = host->GetComponent<story::MissionMaster>();
-  co_await master->Request();
-  const auto panel = host->GetComponent<story::MissionControllerFactory>()->Create(
-      "", *master->Find(missionCode), pointA, pointB);
-  co_await Until([panel] { return panel->IsReady(); });
-  panel->Show();
-}
-
-void PreviewRouteChoice(Journey&, const Arguments& words) {
-  StartRoutine(Owner::App(), OpenRouteChoice(words[0], static_cast<int>(words.GetNumber(1)),
-                                             static_cast<int>(words.GetNumber(2))));
+void SuspendSpecialStory(Journey&, const Arguments& words) {
+  const StoryKind kind = words[0] == "pov" ? StoryKind::Pov : StoryKind::BonusPremium;
+  TicketProgression{kind, words[1], words[2]}.Save();
 }
 
 Verdict CheckMusic(Journey&, const Arguments& words) {
@@ -63,7 +49,7 @@ Verdict CheckMusic(Journey&, const Arguments& words) {
 
 const Command kPlay("story play", PlayMainStory);
 const Command kSimple("story simple", PlaySimpleStory);
-const Command kRoutes("story routes", PreviewRouteChoice);
+const Command kSuspend("story suspend", SuspendSpecialStory);
 const Condition kMusic("music", CheckMusic);
 
 }  // namespace

@@ -12,7 +12,7 @@ NAVY = linear("#4c68a8", "#18204c")
 
 def _backdrop():
     dusk = rect(0, 0, 750, 1334, linear("#2a0a24", "#3a0819"), opacity=0.42)
-    return document(750, 1334, backgrounds.scenery("tower_dusk") + dusk)
+    return document(750, 1334, backgrounds.scenery("harbour_dusk") + dusk)
 
 
 def _gauge(progression):
@@ -40,8 +40,8 @@ def _medal(prop, fill, scale=0.24):
 
 
 def _prompt():
-    rim = rect(6, 6, 68, 68, None, GOLD, 5, corner=16)
-    halo = rect(6, 6, 68, 68, None, "#ffd978", 11, opacity=0.4, corner=16)
+    rim = rect(6, 6, 68, 68, None, "#d89a30", 5, corner=16)
+    halo = rect(6, 6, 68, 68, None, "#ffd978", 12, opacity=0.7, corner=16)
     return document(80, 80, halo + rim).replace("<svg ", '<svg data-border="30 30 30 30" ', 1)
 
 
@@ -50,7 +50,7 @@ def recipe(build):
         "backdrop.jpg": _backdrop(),
         "prompt.png": _prompt(),
         "letter.png": _medal("letter", WINE, 0.22),
-        "pov.png": _medal("book", NAVY),
+        "pov.png": _medal("watch", NAVY, 0.2),
         "premium.png": _medal("rose", linear("#8a58b8", "#381858")),
     }
     for progression in range(TICKETS_IN_CHAPTER + 2):

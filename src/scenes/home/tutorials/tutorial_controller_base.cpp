@@ -82,6 +82,32 @@ Present ReadPresent(const JsonObject& record, const std::vector<JsonObject>& ite
 
 }  // namespace
 
+EnumNames<Type> NamesOf(Type) {
+  using enum TutorialControllerBase::Type;
+  return {{"StoryList", StoryList},
+          {"MyPageCard", MyPageCard},
+          {"StoryChoices", StoryChoices},
+          {"CompleteTicketParameter", CompleteTicketParameter},
+          {"CompleteTicketChapter", CompleteTicketChapter},
+          {"AvatarMission", AvatarMission},
+          {"ParameterMission", ParameterMission},
+          {"StoryListHisStory", StoryListHisStory},
+          {"StoryListLetter", StoryListLetter},
+          {"MiniGame", MiniGame},
+          {"MiniGameBonus", MiniGameBonus},
+          {"AvatarTop", AvatarTop},
+          {"AvatarPrince", AvatarPrince},
+          {"AvatarRoom", AvatarRoom},
+          {"AvatarCloset", AvatarCloset},
+          {"AvatarSell", AvatarSell},
+          {"Friend", Friend},
+          {"GachaList", GachaList},
+          {"ItemBoxCard", ItemBoxCard},
+          {"PresentBox", PresentBox},
+          {"MypageTakeover", MypageTakeover},
+          {"StroeReview", StroeReview}};
+}
+
 MERIDIAN_COMPONENT(TutorialControllerBase);
 
 void TutorialControllerBase::Describe(Schema<TutorialControllerBase>& schema) {

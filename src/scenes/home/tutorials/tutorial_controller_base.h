@@ -128,5 +128,7 @@ class TutorialControllerBase : public Component {
   bool _isVisible = false;
 };
 
+EnumNames<TutorialControllerBase::Type> NamesOf(TutorialControllerBase::Type);
+
 }  // namespace tutorial
 }  // namespace meridian

@@ -16,6 +16,15 @@ namespace meridian::story {
 namespace {
 
 using SceneId = StorySceneController::StorySceneId;
+using tutorial::TutorialControllerBase;
+
+bool HasPovOnSale(const UserChapterStatus& status) {
+  return status.IsCleared && status.Pov == PovStatus::CanBuy;
+}
+
+bool HasLetterAhead(const UserChapterStatus& status) {
+  return status.IsCurrent && status.Letter != LetterStatus::None;
+}
 
 }  // namespace
 
@@ -23,6 +32,32 @@ MERIDIAN_COMPONENT(StoryListSceneController);
 
 void StoryListSceneController::Describe(Schema<StoryListSceneController>& schema) {
   schema.Inherit<StoryListControllerBase>();
+  schema.Field("_tutorialPrefabs", &StoryListSceneController::_tutorialPrefabs);
+}
+
+void StoryListSceneController::TutorialPrefab::Describe(Schema<TutorialPrefab>& schema) {
+  schema.Field("Type", &TutorialPrefab::Type);
+  schema.Field("Prefab", &TutorialPrefab::Prefab);
+}
+
+Routine StoryListSceneController::OnStart() {
+  const auto type = ChooseTutorial();
+  if (!type) co_return;
+  const auto entry = std::ranges::find(_tutorialPrefabs, *type, &TutorialPrefab::Type);
+  if (entry != _tutorialPrefabs.end()) TutorialControllerBase::Open(entry->Prefab, *type, {});
+}
+
+Option<StoryListSceneController::TutorialType> StoryListSceneController::ChooseTutorial() const {
+  if (LoadSuspendedData()) return {};
+  const std::pair<TutorialType, bool> candidates[] = {
+      {TutorialType::StoryList, true},
+      {TutorialType::StoryListHisStory, std::ranges::any_of(ChapterStatuses, HasPovOnSale)},
+      {TutorialType::StoryListLetter, std::ranges::any_of(ChapterStatuses, HasLetterAhead)},
+  };
+  for (const auto& [type, applies] : candidates) {
+    if (applies && !TutorialControllerBase::ExistsSavedFlag(type)) return type;
+  }
+  return {};
 }
 
 Ref<AbstractStoryListRequest> StoryListSceneController::AddApiComponents() {
