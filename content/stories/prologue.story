@@ -2,8 +2,9 @@
 
 = ticket 一封遲到的信
 @bg harbour @bgm daily @se waves loop
-@title 序章 | 一封遲到的信
 渡輪靠岸時，我的口袋裡只有三樣東西：一把螺絲起子、半塊餅乾，和一封信。
+# Not first, or it would pass unseen behind the dialog that explains how to read.
+@title 序章 | 一封遲到的信
 @cut letter bottom
 「誠徵修鐘師一名。供食宿。務必準時。」郵戳上的日期，是一百年前。
 柯林/laugh/in-right: 喂——那位小姐！再站在跳板上發呆，就要跟著船回去囉！

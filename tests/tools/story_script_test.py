@@ -55,6 +55,8 @@ class StoryScriptTest(unittest.TestCase):
         faults = {
             "甲/frown: 嗯": "x.story:8: 'frown' is no expression",
             "@bgm polka": "'polka' is no music",
+            "@cast 甲 乙\n乙/jump: 嘿": "a jump leaps to the centre",
+            "@tone sepia\n一\n@tone mono": "'@tone off' first",
             "@dance": "no direction '@dance'",
             "字" * 65: "a line holds 64",
             "? 問\n* 是 | 1 1\n* 否 | 1 1\n  好": "x.story:9: this answer leads to no scene",

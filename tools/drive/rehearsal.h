@@ -14,9 +14,10 @@ class Rehearsal : public Component {
   /// Needs a server client. Commands wait until the packages have loaded.
   static Ref<Rehearsal> Create();
 
+  void Add(story::CommandPtr command) { _queue->commands.push_back(std::move(command)); }
   template <class Command, class... Args>
   void Add(Args&&... args) {
-    _queue->commands.push_back(std::make_unique<Command>(std::forward<Args>(args)...));
+    Add(std::make_unique<Command>(std::forward<Args>(args)...));
   }
   /// It runs in parallel with what follows.
   template <class Effect, class... Args>

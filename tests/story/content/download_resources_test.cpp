@@ -3,8 +3,10 @@
 #include "story/content/playback/images/image_loader_factories.h"
 #include "story/content/playback/story_ticket.h"
 #include "story/content/scene/story_scene.h"
+#include "story/driver/stage/images/novel_image.h"
 #include "tests/resources/package_test.h"
 #include "tests/support/expected_errors.h"
+#include "tests/support/zip_bytes.h"
 
 namespace meridian::story {
 namespace {
@@ -39,6 +41,20 @@ TEST_F(DownloadResourcesTest, FailsWhenAPackageCannotBeLoaded) {
   ExpectError("ResourceDataManager Error");
   EXPECT_FALSE(Download());
   EXPECT_FALSE(downloads.Find<StoryBg>());
+}
+
+TEST_F(DownloadResourcesTest, TheLoadOfABrokenCharacterEnds) {
+  const CharaPrefab figures;
+  Publish(figures.Code(), 1, {{"ghost", MakeZip({{"ghost.xml", "<Object><Nonsense/></Object>"}})}});
+  ASSERT_TRUE(Load({figures}));
+  const auto factory = GameObject::Create("Player")->AddComponent<CharacterImageLoaderFactory>();
+  factory->SetPackateDataRequest(figures);
+
+  ExpectError("is broken");
+  const Ref<ImageLoader> loader = factory->Create("", "ghost", 0);
+  loader->Load();
+  EXPECT_TRUE(StepUntil([&] { return !loader->IsLoading(); }));
+  EXPECT_FALSE(loader->Loaded());
 }
 
 }  // namespace

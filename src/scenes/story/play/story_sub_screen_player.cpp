@@ -1,6 +1,7 @@
 #include "scenes/story/play/story_sub_screen_player.h"
 
 #include "core/screen.h"
+#include "story/content/playback/scene_resume_context.h"
 
 namespace meridian::story {
 
@@ -10,9 +11,14 @@ void StorySubScreenPlayer::SetSceneParameter(const std::any& argument) {
 }
 
 std::shared_ptr<ICommandProvider> StorySubScreenPlayer::GetCommandProviderFromTicket(
-    std::shared_ptr<StoryTicket>) {
+    std::shared_ptr<StoryTicket> ticket) {
   Reveal();
-  return Resume(_sceneData.SceneCode, _sceneData.SelectionId);
+  Option<std::string> sceneCode = _sceneData.SceneCode;
+  // An answer that never reached the server is asked again, or its love points would be lost.
+  if (sceneCode && !_sceneData.SelectionId) {
+    sceneCode = ResumeSceneService::RewindToUnansweredChoice(*ticket, *sceneCode);
+  }
+  return Resume(sceneCode, _sceneData.SelectionId);
 }
 
 void StorySubScreenPlayer::ShowCompletion(StorySceneController::StorySceneId sceneId,

@@ -77,6 +77,13 @@ std::vector<const StoryScene*> ResumeSceneService::FilterScenes(const StoryTicke
   return walked;
 }
 
+std::string ResumeSceneService::RewindToUnansweredChoice(const StoryTicket& ticket,
+                                                         const std::string& lastSceneCode) {
+  if (!ticket.FindScene(lastSceneCode)) return lastSceneCode;
+  const auto walked = FilterScenes(ticket, lastSceneCode, {});
+  return !walked.empty() && walked.back()->Choices ? walked.back()->Code : lastSceneCode;
+}
+
 std::shared_ptr<SceneResumeContext> ResumeSceneService::Resume(NovelContext& driverContext,
                                                                std::shared_ptr<StoryTicket> ticket,
                                                                Option<std::string> lastSceneCode,

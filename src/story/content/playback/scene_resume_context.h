@@ -45,6 +45,8 @@ std::shared_ptr<SceneResumeContext> Resume(NovelContext& driverContext,
                                            Option<std::string> lastSceneCode,
                                            Option<int> selectionId);
 
+/// The first choice on the way to the saved scene, or the saved scene if there is none.
+std::string RewindToUnansweredChoice(const StoryTicket& ticket, const std::string& lastSceneCode);
 /// The scenes that lead up to the saved one, as far as they can be followed.
 std::vector<const StoryScene*> FilterScenes(const StoryTicket& ticket,
                                             const std::string& lastSceneCode,

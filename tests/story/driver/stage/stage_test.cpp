@@ -3,6 +3,7 @@
 #include "platform/animation/particle_system.h"
 #include "platform/animation/sprite_animation.h"
 #include "platform/graphics/renderer.h"
+#include "story/content/playback/generators/generators.h"
 #include "story/driver/stage/animations/animation_manager.h"
 #include "story/driver/stage/animations/ss_animation.h"
 #include "story/driver/stage/effects/animation_effect.h"
@@ -149,6 +150,25 @@ TEST_F(StageTest, CharactersAppearTogetherAndAreReused) {
             "no_opened");
   EXPECT_LT(Layer("left").GetPosition().x, -100);
   EXPECT_EQ(CountShown<CharacterImage2D>(), 2);
+}
+
+TEST_F(StageTest, EveryEntranceEndsWithTheKeeperShownInHisPlace) {
+  using enum scenes::Character::EffectType;
+  ShowKeeper();
+  const Vec2 place(Keeper()->GetPosition());
+  for (const auto effect : {RightSlideIn, LeftSlideIn, TopSlideIn, BottomSlideIn, ZoomIn, Jump}) {
+    SCOPED_TRACE(static_cast<int>(effect));
+    StoryScene scene;
+    scene.Characters = {{.PositionId = 1, .ImageName = "keeper_12_stand_a", .Effect = effect}};
+    CommandSequence commands;
+    commands.Add<ClearCharacterCommand>("center");
+    CharaCommandGenerator::GenerateLoadCommands(scene, commands);
+    CharaCommandGenerator::GenerateEffects(scene, commands);
+    while (CommandPtr command = commands.Take()) stage->Add(std::move(command));
+    PlayOut();
+    EXPECT_TRUE(Keeper()->Object().IsActive());
+    EXPECT_LT(glm::distance(Vec2(Keeper()->GetPosition()), place), 0.01f);
+  }
 }
 
 TEST_F(StageTest, WhatIsMissingIsLoggedAndTheStoryGoesOn) {
