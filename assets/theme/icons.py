@@ -104,10 +104,10 @@ def medallion(fill, *mark):
 def ticket(fill):
     outline = "M8 26H88V40A8 8 0 0 0 88 56V70H8V56A8 8 0 0 0 8 40Z"
     return group(
-        "rotate(-16 48 48)", shape(outline, fill),
-        rect(21, 32, 54, 32, 3, stroke=GOLD_LIGHT, line=1.6),
-        path(star(48, 49, 13, 5.6), "gold", OUTLINE, 1.2),
-        mirrored(96, path(diamond(28, 48, 3), GOLD_LIGHT)))
+        "rotate(-16 48 48)", path(outline, fill, OUTLINE, 5), path(outline, stroke=GOLD, line=2),
+        rect(20, 31, 56, 34, 1, stroke=GOLD_LIGHT, line=1),
+        mirrored(96, path("M48 40Q56 35 65 38.5V57Q56 53.5 48 59Z", CREAM, GOLD_DEEP, 1.2),
+                 path(diamond(25.5, 48, 2.6), GOLD_LIGHT)))
 
 
 def jewel(fill):

@@ -1,4 +1,7 @@
-"""Objects, each centred on the origin and about 200 units across."""
+"""Objects, each centred on the origin and about 200 units across.
+
+The gem, the coins, the ticket and the key are also icons of the theme: keep each pair alike.
+"""
 
 from .fabric import scrollwork
 from .svg import (
@@ -98,14 +101,12 @@ def letter(seal=BURGUNDY):
 
 
 def key():
-    loops = around(
-        circle(0, -23, 16, None, GOLD_LINE, 9) + circle(0, -23, 16, None, GOLD_FLAT, 6), 4
-    )
+    bow = place(gear(10), scale=0.44)
     return place(
         path("M4,62 H38 V74 H26 V82 H38 V96 H4Z", GOLD, GOLD_LINE)
         + rect(-6, -30, 12, 138, linear("#fff0b8", "#a9752c", to=(1, 0)), GOLD_LINE, corner=6)
         + "".join(rect(-12, y, 24, 8, GOLD, GOLD_LINE, corner=4) for y in (-22, -11, 46))
-        + place(loops + circle(0, 0, 13, radial("#f4708c", BURGUNDY), GOLD_LINE, 2), 0, -66),
+        + place(bow + circle(0, 0, 17, radial("#f4708c", BURGUNDY), GOLD_LINE, 2), 0, -66),
         angle=35,
     )
 
@@ -171,21 +172,21 @@ def violin():
 
 def gem():
     facets = (
-        ("M-50,-62 L-92,-14 H-40Z", "#ff9cb8"),
-        ("M-50,-62 H0 L-40,-14Z", "#ffd4e0"),
-        ("M0,-62 L-40,-14 H40Z", "#ff8cac"),
-        ("M0,-62 H50 L40,-14Z", "#f8648c"),
-        ("M50,-62 L92,-14 H40Z", "#d43868"),
-        ("M-92,-14 H-40 L0,88Z", "#e84878"),
-        ("M-40,-14 H40 L0,88Z", "#f8608c"),
-        ("M92,-14 H40 L0,88Z", "#a41c4c"),
+        ("M-50,-62 L-92,-14 H-40Z", "#d2a4f8"),
+        ("M-50,-62 H0 L-40,-14Z", "#f0dcff"),
+        ("M0,-62 L-40,-14 H40Z", "#ca94f6"),
+        ("M0,-62 H50 L40,-14Z", "#b56bee"),
+        ("M50,-62 L92,-14 H40Z", "#8f42d0"),
+        ("M-92,-14 H-40 L0,88Z", "#a256e0"),
+        ("M-40,-14 H40 L0,88Z", "#b872f0"),
+        ("M92,-14 H40 L0,88Z", "#6822a8"),
     )
     markup = "".join(
-        path(d, linear(tint(c, 0.2), shade(c, 0.1)), "#ffe0ea", 1.2) for d, c in facets
+        path(d, linear(tint(c, 0.2), shade(c, 0.1)), "#f4e6ff", 1.2) for d, c in facets
     )
     return (
         markup
-        + line("M-50,-62 H50 L92,-14 L0,88 L-92,-14Z", "#741438", 2.5)
+        + line("M-50,-62 H50 L92,-14 L0,88 L-92,-14Z", "#421470", 2.5)
         + sparkle(-48, -46, 30, "#fff")
     )
 
@@ -197,7 +198,8 @@ def coins():
     edge_on += ellipse(0, -2, 52, 15, GOLD, GOLD_LINE)
     stack = "".join(place(edge_on, -34 + index % 2 * 5, 50 - index * 19) for index in range(6))
     face = circle(0, 0, 56, GOLD, GOLD_LINE, 2) + circle(0, 0, 46, None, GOLD_LINE, 1.2)
-    return stack + place(face + place(gear(12), scale=0.36), 36, 30)
+    rays = polygon([polar(15 if index % 2 else 40, index * 22.5) for index in range(16)])
+    return stack + place(face + path(rays, "#fff0b8", GOLD_LINE, 2), 36, 30)
 
 
 def ticket(colour=BURGUNDY):

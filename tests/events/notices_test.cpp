@@ -1,8 +1,14 @@
+#include "events/common/error_handler.h"
+#include "events/common/event_manager.h"
 #include "events/common/formatter.h"
 #include "events/common/notices/fever_check.h"
 #include "events/common/notices/main_part_scene_component.h"
+#include "events/common/notices/modeless_launcher.h"
 #include "foundation/date_time.h"
+#include "net/request.h"
 #include "tests/support/core_test.h"
+#include "tests/support/expected_errors.h"
+#include "ui/localize.h"
 
 namespace meridian {
 namespace {
@@ -88,6 +94,64 @@ TEST_F(MainPartTest, TheAppealPopupNeedsAMessageAndCanBeClosed) {
   Press(Shown("AppealClose"));
   EXPECT_FALSE(Shown("AppealMessage"));
 }
+
+class GainCardTest : public CoreTest {
+ protected:
+  /// Announces a gain with `launch` while an event of `eventType` runs.
+  void Announce(Routine (*launch)(Owner, Response), const std::string& eventType) {
+    server->Control(R"(server always reply collect/mst {"event_list": [
+        {"event_cd": "e", "ended_at": 9999999999, "event_type": ")" +
+                    eventType + R"("}]})");
+    server->Control(R"(server reply collect/item/info
+        {"event_cd": "e", "item_cd": "rose", "acquisition_list": [{"acquisition_text": "a"}]})");
+    Await(events.SetupCollectEventManagerAndElectEventManager());
+    Await(launch(Owner::App(), *Await(RequestUser(Owner::App(), {"collect/item/info"}))));
+    Step(60);
+  }
+
+  /// Which managers a tap on the card switches to the event: that of collect events, of votes.
+  std::pair<bool, bool> TapCard() {
+    Press(Shown("ModelessCard"));
+    return {!!events.CollectEventManager().ActiveEvent(),
+            !!events.ElectEventManager().ActiveEvent()};
+  }
+
+  EventManager& events = EventManager::Instance();
+};
+
+TEST_F(GainCardTest, LeadsIntoTheCollectEvent) {
+  Announce(CollectEventModelessLauncher::Launch, "touch");
+  EXPECT_EQ(TapCard(), std::pair(true, false));
+}
+
+TEST_F(GainCardTest, LeadsIntoAVoteWhileOneRuns) {
+  Announce(CollectEventModelessLauncher::Launch, "vote");
+  EXPECT_EQ(TapCard(), std::pair(false, true));
+}
+
+TEST_F(GainCardTest, ForVoteTicketsAlwaysLeadsIntoTheVote) {
+  Announce(ElectEventModelessLauncher::Launch, "touch");
+  EXPECT_EQ(TextOf(Shown("ModelessTitle")), "獲得了投票用的「不凋的玫瑰」！");
+  EXPECT_EQ(TapCard(), std::pair(false, true));
+}
+
+using Refusal = std::pair<std::string, std::string>;
+class ElectionRefusalTest : public CoreTest, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(ElectionRefusalTest, ShowsItsOwnNotice) {
+  const auto& [status, messageKey] = GetParam();
+  ExpectError("API Call Error");
+  server->Control("server fail collect/item/use " + status);
+  EXPECT_FALSE(Await(RequestUser(Owner::App(), {"collect/item/use"},
+                                 events::ErrorHandler::CollectEventElectionUseTicketHandler())));
+  EXPECT_EQ(TextOf(Shown("ForceNotice", "Message")), Localize(messageKey));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, ElectionRefusalTest,
+    testing::Values(Refusal{"3109", "COLLECT_EVENT_RESET_MARATHON_ERR_NOTICE_MESSAGE"},
+                    Refusal{"3110", "COLLECT_EVENT_HLID_ERR_NOTICE_MESSAGE"},
+                    Refusal{"3111", "COLLECT_EVENT_NETWORK_ERR_NOTICE_MESSAGE"}));
 
 TEST_F(EventNoticesTest, DatesAreWrittenInLocalTime) {
   const int64_t time = DateTime::Local(2021, 3, 1, 9, 5).UnixSeconds();

@@ -1,5 +1,6 @@
 """The home screen's own pictures, in the theme's manner."""
 
+from assets.theme.icons import ICONS
 from assets.theme.paint import (
     GOLD,
     GOLD_DEEP,
@@ -13,7 +14,6 @@ from assets.theme.paint import (
     group,
     in_corners,
     mirrored,
-    notched,
     path,
     rect,
     sparkle,
@@ -68,10 +68,9 @@ def story_button(title, size, face, foot):
 
 
 def _ticket_foot():
-    ticket = path(notched(0, 30, 20, 4), "rose", GOLD_LIGHT, 1.2) + path(sparkle(15, 10, 6), "#fff")
-    return group("translate(112 161) rotate(-14)", ticket) + _lettering(
-        190, 175, "故事券", 22, "#fff", 1
-    )
+    # The count beside it is that of the day's free tickets.
+    icon = group("translate(110 147) scale(0.42)", *ICONS["ticket_blue"])
+    return icon + _lettering(190, 175, "故事券", 22, "#fff", 1)
 
 
 def medallion():

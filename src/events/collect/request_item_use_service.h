@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/common/error_handler.h"
+#include "events/common/models/item_replies.h"
 #include "net/single_request.h"
 
 namespace meridian {
@@ -10,7 +11,7 @@ class RequestItemUseService : public SingleRequest {
  public:
   void Request(const std::string& eventCode, int useCount,
                ErrorHandlers handlers = events::ErrorHandler::CommonHandler()) {
-    Send({"collect/item/use", {{"event_cd", eventCode}, {"item_count", useCount}}},
+    Send({events::ActionNames::CollectItemUse, {{"event_cd", eventCode}, {"item_count", useCount}}},
          std::move(handlers));
   }
 };

@@ -14,6 +14,9 @@ struct Kit {
   bool readsMinigameGain;
   std::string_view feverRangeKey;
   std::string_view gainTitleKey;
+  std::string_view rankKey;
+  std::string_view unrankedKey;
+  std::string_view untalliedKey;
 };
 
 inline constexpr Kit kCollectKit{
@@ -22,6 +25,9 @@ inline constexpr Kit kCollectKit{
     .readsMinigameGain = true,
     .feverRangeKey = "COLLECT_EVENT_FEVER_SCHEDULE_RANGE_FORMAT",
     .gainTitleKey = "COLLECT_EVENT_COLLECT_ITEM_GET_MODELESS_TITLE_FORMAT",
+    .rankKey = "COLLECT_EVENT_RANKING_RANK_LABEL",
+    .unrankedKey = "COLLECT_EVENT_RANKING_NOT_CONTAINS_RANKING_LABEL",
+    .untalliedKey = "COLLECT_EVENT_RANKING_UNCOUNTED_LABEL",
 };
 
 inline constexpr Kit kVoteKit{
@@ -30,6 +36,9 @@ inline constexpr Kit kVoteKit{
     .readsMinigameGain = false,
     .feverRangeKey = "ELECT_EVENT_FEVER_SCHEDULE_RANGE_FORMAT",
     .gainTitleKey = "ELECT_EVENT_COLLECT_ITEM_GET_MODELESS_TITLE_FORMAT",
+    .rankKey = "ELECT_EVENT_RANKING_RANK_LABEL",
+    .unrankedKey = "ELECT_EVENT_RANKING_NOT_CONTAINS_RANKING_LABEL",
+    .untalliedKey = "ELECT_EVENT_RANKING_UNCOUNTED_LABEL",
 };
 
 }  // namespace meridian::events

@@ -6,7 +6,6 @@
 #include "foundation/log.h"
 #include "foundation/strings.h"
 #include "platform/scene/engine.h"
-#include "ui/localize.h"
 
 namespace meridian::elect_event {
 namespace {
@@ -16,6 +15,10 @@ using RankingScore = ElectScore::RankingScore;
 constexpr int kUnranked = -1;
 constexpr int kNoAvatarPoint = -1;
 constexpr char kTotalCode[] = "-1";
+constexpr UserInfoBase::Keys kTotalKeys{
+    .votes = "total_collect_count", .scenarioVotes = "event_parameter", .hasAvatarPoint = true};
+constexpr UserInfoBase::Keys kRouteKeys{
+    .votes = "vote_count", .scenarioVotes = "vote_parameter", .hasAvatarPoint = false};
 
 }  // namespace
 
@@ -29,11 +32,8 @@ Option<RankingScore> RankingScore::Create(int ranking, bool isTallied) {
 }
 
 std::string ElectScore::DisplayRank() const {
-  if (!ranking_score) return Localize("ELECT_EVENT_RANKING_UNCOUNTED_LABEL");
-  if (ranking_score->ranking <= 0 || !ranking_score->rankin_flg) {
-    return Localize("ELECT_EVENT_RANKING_NOT_CONTAINS_RANKING_LABEL");
-  }
-  return Localize("ELECT_EVENT_RANKING_RANK_LABEL", ranking_score->ranking);
+  const RankingScore score = ranking_score.GetOrElse(RankingScore());
+  return DescribeRank(events::kVoteKit, score.ranking, score.rankin_flg, !!ranking_score);
 }
 
 TotalElectScore::TotalElectScore(const JsonObject& status, bool isTallied)
@@ -71,7 +71,7 @@ std::vector<RouteElectScore> UserStatus::CreateElectEventRouteElectScores() {
   return scores;
 }
 
-UserStatus::UserStatus(JsonObject data) : Record(std::move(data)) {
+UserStatus::UserStatus(JsonObject data) : UserStatusBase(std::move(data)) {
   const JsonObject page = ReadObject("vote_specialpage_scene");
   if (!page.empty()) vote_specialpage_scene = VoteSpecialPageScene(page);
 }
@@ -97,26 +97,16 @@ bool UserStatus::IsAllRouteVoteNormaCleared(int norma) const {
   });
 }
 
-RankingListBase::UserInfo::UserInfo(JsonObject row, const Keys& keys)
-    : Record(std::move(row)),
+UserInfoBase::UserInfoBase(JsonObject row, const Keys& keys)
+    : RankingRow(std::move(row)),
       _isScenarioEvent(!Source().Contains(keys.votes)),
       _votes(ReadInt(_isScenarioEvent ? keys.scenarioVotes : keys.votes)),
       _avatarPoint(_isScenarioEvent && keys.hasAvatarPoint ? ReadInt("avatar_point")
                                                            : kNoAvatarPoint) {}
 
-RankingListBase::RankingListBase(JsonObject data, const Keys& keys)
-    : Record(std::move(data)),
-      ranking_list(ReadList<UserInfo>("ranking_list", keys)),
-      border_ranking_list(ReadList<UserInfo>("border_ranking_list", keys)) {}
-
-RankingList::RankingList(JsonObject data)
-    : RankingListBase(std::move(data), {.votes = "total_collect_count",
-                                        .scenarioVotes = "event_parameter",
-                                        .hasAvatarPoint = true}) {}
+RankingList::RankingList(JsonObject data) : RankingListBase(std::move(data), kTotalKeys) {}
 
 RouteRankingList::RouteRankingList(JsonObject data)
-    : RankingListBase(
-          std::move(data),
-          {.votes = "vote_count", .scenarioVotes = "vote_parameter", .hasAvatarPoint = false}) {}
+    : RankingListBase(std::move(data), kRouteKeys) {}
 
 }  // namespace meridian::elect_event

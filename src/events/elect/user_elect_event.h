@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/common/models/item_replies.h"
+#include "events/common/models/ranking.h"
 
 // The vote event's own user actions and replies. The rest are in item_replies.h.
 namespace meridian::elect_event {
@@ -67,7 +68,7 @@ struct VoteSpecialPageScene : Record {
 };
 
 /// The reply of `CollectUserStatus`.
-struct UserStatus : Record {
+struct UserStatus : events::UserStatusBase {
   /// Fifteen made-up scores with random ranks.
   static std::vector<RouteElectScore> CreateElectEventRouteElectScores();
 
@@ -85,12 +86,6 @@ struct UserStatus : Record {
   bool IsRouteCleared(std::string_view) const { return false; }
   bool IsAllRouteCleared() const { return false; }
 
-  bool tutorial_end_flg = ReadFlag("tutorial_end_flg");
-  int total_get_collect_count = ReadInt("total_get_collect_count");
-  int next_collect_count = ReadInt("next_collect_count");
-  bool ranking_tally_flg = ReadFlag("ranking_tally_flg");
-  std::string collect_bonus_cd = ReadText("collect_bonus_cd");
-  std::string voice_cd = ReadText("voice_cd");
   /// Empty until a character has been chosen.
   std::string mypage_select_chara_cd = ReadText("mypage_select_chara_cd");
   TotalElectScore total_elect_score{Source(), ranking_tally_flg};
@@ -99,8 +94,9 @@ struct UserStatus : Record {
   Option<VoteSpecialPageScene> vote_specialpage_scene;
 };
 
-/// A ranking, as the server ordered it. Scenario events have the same, with other keys.
-struct RankingListBase : Record {
+/// A row of a vote's ranking. Scenario events have the same, with other keys.
+class UserInfoBase : public events::RankingRow {
+ public:
   /// Where a row keeps its numbers.
   struct Keys {
     /// A row without this member is a scenario event's.
@@ -109,31 +105,20 @@ struct RankingListBase : Record {
     bool hasAvatarPoint;
   };
 
-  class UserInfo : public Record {
-   public:
-    UserInfo(JsonObject row, const Keys& keys);
+  UserInfoBase(JsonObject row, const Keys& keys);
 
-    bool IsScenarioEvent() const { return _isScenarioEvent; }
-    int HowManyVotes() const { return _votes; }
-    /// -1, except in a scenario event's total ranking.
-    int AvatarPoint() const { return _avatarPoint; }
+  bool IsScenarioEvent() const { return _isScenarioEvent; }
+  int HowManyVotes() const { return _votes; }
+  /// -1, except in a scenario event's total ranking.
+  int AvatarPoint() const { return _avatarPoint; }
 
-    int rank = ReadInt("rank");
-    std::string nickname = ReadText("nickname");
-    std::string friend_search_code = ReadText("friend_search_code");
-
-   private:
-    bool _isScenarioEvent;
-    int _votes;
-    int _avatarPoint;
-  };
-
-  std::vector<UserInfo> ranking_list;
-  std::vector<UserInfo> border_ranking_list;
-
- protected:
-  RankingListBase(JsonObject data, const Keys& keys);
+ private:
+  bool _isScenarioEvent;
+  int _votes;
+  int _avatarPoint;
 };
+
+using RankingListBase = events::Ranking<UserInfoBase>;
 
 /// Over all characters.
 struct RankingList : RankingListBase {

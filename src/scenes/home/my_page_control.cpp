@@ -122,6 +122,10 @@ Task<bool> MyPageControl::Init() {
   UserBadge& badges = CoreManager::Instance().UserBadge();
   badges.Total.Subscribe(this, [this](int total) { _menuBadge->SetActive(total > 0); });
   badges.RefreshRequest();
+  co_return co_await StartMyPage();
+}
+
+Task<bool> MyPageControl::StartMyPage() {
   if (!co_await InitInsertWindow()) co_return false;
 
   ShowStatus();
@@ -159,7 +163,7 @@ Task<bool> MyPageControl::LoadData() {
       {_packTexBanner, _packTexLoginstamp, _packTexItem, _packTexAvatar, _packTexCard,
        _noPackPrefCard, _noPackTexCard, _packVoiceMypage, _packVoiceCommon});
   for (const RoutineHandle& batch : batches) co_await batch;
-  co_return hasPackages&& _userApiResponse.IsSucceded();
+  co_return _userApiResponse.IsSucceded() && hasPackages;
 }
 
 Routine MyPageControl::Fetch(RequestData request, Response* reply) {

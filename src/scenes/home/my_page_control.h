@@ -59,6 +59,7 @@ class MyPageControl : public Component {
   void OnDestroy() override;
   void FitToScreen();
 
+  Task<bool> StartMyPage();
   Task<bool> InitInsertWindow();
   Task<bool> LoadData();
   /// A batch that fails leaves `reply` empty.

@@ -18,6 +18,19 @@ struct ActionNames {
   static constexpr char CollectBannerList[] = "collect/banner/list";
 };
 
+/// What the reply of `CollectUserStatus` holds for both kinds of event.
+struct UserStatusBase : Record {
+  using Record::Record;
+
+  bool tutorial_end_flg = ReadFlag("tutorial_end_flg");
+  int total_get_collect_count = ReadInt("total_get_collect_count");
+  /// Toward the collection bonus `collect_bonus_cd`.
+  int next_collect_count = ReadInt("next_collect_count");
+  std::string collect_bonus_cd = ReadText("collect_bonus_cd");
+  bool ranking_tally_flg = ReadFlag("ranking_tally_flg");
+  std::string voice_cd = ReadText("voice_cd");
+};
+
 /// The gains that have not been announced yet.
 struct ItemInfo : Record {
   struct Acquisition : Record {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "events/common/notices/fever_check.h"
 #include "platform/scene/template.h"
 #include "resources/package_data_request.h"
@@ -31,7 +33,8 @@ class PromoteFeverModal : public Modal {
  private:
   virtual void OnClickBanner(const std::string& eventCode) = 0;
   void OnClickButton(Ref<Modal> modal, int index);
-  void OnDismissEvent() { OnDismissCallback(); }
+  /// Only once: a second tap during the fade would skip the home screen's next window.
+  void OnDismissEvent() { std::exchange(OnDismissCallback, {})(); }
 
   std::string _charaCode;
   Ref<Image> _charaThumbnailImage;

@@ -156,13 +156,14 @@ Routine TutorialControllerBase::StartOpenModal(Type type, bool forceOpen) {
   _isReady = false;
   co_await Prefetch(type);
   if (!_fetched) co_return;  // A notice leads back to the title.
+  _isForceOpen = !_willShow && forceOpen;
+  // Before `IsReady`, from which an opener concludes that `IsVisible` is settled.
+  if (_isForceOpen && !co_await ResourceRequest()) co_return;
   _isReady = true;
   if (!_willShow && !forceOpen) {
     SaveKeyName(_showKeyName);
     co_return CloseModal();
   }
-  _isForceOpen = !_willShow;
-  if (_isForceOpen && !co_await ResourceRequest()) co_return;
 
   _isVisible = true;
   _nowPage = 0;

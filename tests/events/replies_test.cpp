@@ -1,0 +1,80 @@
+#include "events/collect/user_collect_event.h"
+#include "events/elect/user_elect_event.h"
+#include "tests/support/core_test.h"
+
+namespace meridian {
+namespace {
+
+using EventRepliesTest = CoreTest;
+
+JsonObject Parse(std::string_view text) { return Json::Parse(text).Members(); }
+
+TEST_F(EventRepliesTest, OnlyACollectEventShowsARankBeforeTheTally) {
+  const struct {
+    int ranking, isRanked, isTallied;
+    std::string collect, vote;
+  } kCases[] = {
+      {12, 1, 1, "第12名", "第12名"}, {12, 1, 0, "第12名", "統計中"}, {5, 0, 1, "未上榜", "未上榜"},
+      {0, 1, 1, "未上榜", "未上榜"},  {5, 0, 0, "統計中", "統計中"},
+  };
+  for (const auto& each : kCases) {
+    const JsonObject status{{"ranking", each.ranking},
+                            {"rankin_flg", each.isRanked},
+                            {"ranking_tally_flg", each.isTallied}};
+    EXPECT_EQ(collect_event::UserStatus(status).DisplayRank(), each.collect);
+    EXPECT_EQ(elect_event::UserStatus(status).DisplayRank(), each.vote);
+  }
+}
+
+TEST(CollectReplies, StatusFollowsTheTouchRoutes) {
+  const collect_event::UserStatus status(Parse(R"({"touch_select_route_cd": "b",
+    "touch_route_list": [{"touch_route_cd": "a", "clear_flg": 1},
+                         {"touch_route_cd": "b", "stage_no": 2}]})"));
+  EXPECT_EQ(status.GetCurrentRoute()->stage_no, 2);
+  EXPECT_TRUE(status.IsRouteCleared("a"));
+  EXPECT_FALSE(status.IsRouteCleared("b") || status.IsRouteCleared("c"));
+  EXPECT_FALSE(status.IsAllRouteCleared());
+  EXPECT_FALSE(collect_event::UserStatus().GetCurrentRoute());
+  EXPECT_TRUE(collect_event::UserStatus().IsAllRouteCleared());
+}
+
+TEST(CollectReplies, ListsKeepTheServersOrder) {
+  const JsonObject reply = Parse(R"({
+    "ranking_list": [{"rank": 2, "total_collect_count": 7}, {"rank": 1}],
+    "border_ranking_list": [{"rank": 100}],
+    "history": [{"history_type": 2, "history_date": 4000000000}],
+    "collect_modal": {"touch_bonus": [{"bonus_cd": "b", "touch_bonus_cd": "t"}]},
+    "route_cd": "route", "vote_chara_cd": "3"})");
+  const collect_event::RankingList ranking(reply);
+  EXPECT_EQ(ranking.ranking_list.at(0).total_collect_count, 7);
+  EXPECT_EQ(ranking.border_ranking_list.at(0).rank, 100);
+  const auto use = events::ItemHistory(reply).history.at(0);
+  EXPECT_EQ(use.history_type, events::ItemHistory::HistoryInfo::HistoryType::Use);
+  EXPECT_EQ(use.history_date, 4000000000);
+  EXPECT_EQ(events::ItemUse(reply).collect_modal.touch_bonus.at(0).bonus_cd, "b");
+  EXPECT_EQ(events::TouchSelect(reply).route_cd, "route");
+  EXPECT_EQ(elect_event::TouchSelect(reply).route_cd, "3");
+}
+
+TEST(CollectReplies, AnEarlyBonusStaysEarnedOnceReceived) {
+  const events::BonusEarlylist list(
+      Parse(R"({"early_bonus_list": [{"bonus_cd": "gold", "status": 3, "limit": 90000}]})"));
+  const events::EarlyBonus& bonus = *list.FindByBonusCode("gold");
+  EXPECT_TRUE(bonus.IsEarned());
+  EXPECT_FALSE(bonus.IsAvaiable() || bonus.IsExpired());
+  EXPECT_EQ(bonus.Duration.Days(), 1);
+  EXPECT_FALSE(list.FindByBonusCode("silver"));
+}
+
+TEST(CollectReplies, OnlyOpenBannersAreListed) {
+  const events::BannerList list(Parse(R"({"banner_list": [
+    {"order": 1, "start": 100}, {"order": 2, "start": 101}, {"order": 3, "end": 99},
+    {"order": 4, "start": 100, "end": 100}, {"order": 5, "end": -1}]})"),
+                                100);
+  std::vector<int> orders;
+  for (const auto& banner : list.banner_list) orders.push_back(banner.order);
+  EXPECT_EQ(orders, (std::vector{1, 4, 5}));
+}
+
+}  // namespace
+}  // namespace meridian
