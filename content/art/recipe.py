@@ -2,7 +2,7 @@
 
 from tools.content.audio.sheets import add_voices
 
-from . import illustrations, ornaments, profiles, stage
+from . import illustrations, profiles, stage
 from .backgrounds import BACKGROUNDS, background
 from .figure import portrait
 from .keepers import KEEPERS
@@ -20,17 +20,13 @@ def add_card(build, card_code, scene):
 
 
 def _add_keeper(build, keeper):
-    code, backdrop = keeper.code, ornaments.backdrop(keeper.colour)
+    code = keeper.code
     stage.add_character(build.package("PackagePrefabStoryChara"), code)
     add_card(build, f"{code}01", illustrations.card_scene(code))
 
     pictures = build.package("PackageTextureChara")
     pictures.picture(f"{code}/thumbnail/common.png", illustrations.keeper_thumbnail(code))
     pictures.picture(f"{code}/portrait/b.png", portrait(code, 560, 770, "waist", "smile"))
-
-    selection = build.package("PackageTextureCharaSelection")
-    selection.picture(f"{code}/select.png", portrait(code, 280, 350, backdrop=backdrop))
-    selection.picture(f"{code}/visual.png", portrait(code, 720, 1125, "full", "smile"))
 
     cues = [profiles.chosen_cue(code), *profiles.greeting_cues(code)]
     add_voices(build, profiles.VOICE_SHEET, dict.fromkeys(cues, code))

@@ -98,7 +98,7 @@ def _phone(x):
 def pages():
     """{file name without its extension: SVG}"""
     tickets = "".join(
-        place(props.ticket(), 292 + 92 * step, 140 + 9 * step**2, 0.66, 12 * step - 50)
+        place(props.ticket(), 292 + 92 * step, 140 + 9 * step**2, 0.66, 12 * step - 74)
         for step in range(-2, 3)
     )
     answers = _plate(410, 124, 290, "「我想留在你身邊。」", True) + _plate(410, 208, 290, "「……讓我想一想。」")

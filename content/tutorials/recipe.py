@@ -18,6 +18,8 @@ def recipe(build):
     for name, picture in pictures.pages().items():
         build.package("NotPackageTextureTutorial").picture(f"{name}.jpg", picture)
     add_voices(build, "VOICE_COMMON", {f"{code}235": code for code in KEEPERS})
+    for sheet in ("VOICE_COMMON", "VOICE_STORY"):
+        add_voices(build, sheet, {f"{code}008": code for code in KEEPERS})
 
     tutorials = {flag: {} for flag in FLAGS}
     tutorials["storyListHisStoryFlg"]["present_cd"] = add_item_present(build, "key", 1)

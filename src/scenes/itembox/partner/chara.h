@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/json.h"
+#include "platform/graphics/sprite.h"
+
+namespace meridian::partner {
+
+struct ChangePartnerConfig {
+  /// The guide, who sees the player off after her first choice.
+  static constexpr char TutorialCharaCd[] = "12";
+  static constexpr char TutorialVoiceSheet[] = "VOICE_COMMON";
+  static constexpr char TutorialVoiceCd[] = "12235";
+};
+
+/// A keeper who can be chosen, and how far the player is in his story.
+struct Chara {
+  /// Unset until its load has ended. A file that is missing gives an empty sprite.
+  using Picture = std::optional<Sprite>;
+
+  Chara(const JsonObject& row, const JsonObject& status, int64_t serverTime);
+
+  /// The selectable rows of the character master, in its order.
+  static std::vector<std::shared_ptr<Chara>> ListSelectable(const std::vector<JsonObject>& rows,
+                                                            const JsonObject& storyStatus,
+                                                            int64_t serverTime);
+
+  bool HasInterruptionData() const { return currentChapterNo != 0; }
+  std::string OutlineImageName() const;
+
+  bool isStoryRelease = false;
+  std::string charaCode;
+  std::string charaName;
+  std::string charaFullname;
+  std::string description;
+  std::string attribute;
+  std::string adToken;
+  bool isRouteACleared = false;
+  bool isRouteBCleared = false;
+  bool isSelected = false;
+  int64_t currentChapterNo = 0;
+  bool isClear = false;
+  std::vector<JsonObject> voiceList;
+  JsonObject selectedVoice;
+  JsonObject peepingInfo;
+
+  Picture TextureSelect;
+  Picture TextureVisual;
+  Picture TextureButton;
+  Picture TextureOutline;
+  Picture TextureThumbnail;
+};
+
+/// Shared, because pictures still arrive while the views show him.
+using CharaPtr = std::shared_ptr<Chara>;
+
+/// Cuts short whatever voice is playing. `voice` has a "sheet" and a "voice_cd".
+void PlayCharaVoice(const JsonObject& voice);
+
+}  // namespace meridian::partner
