@@ -24,6 +24,7 @@ from content.art.svg import (
 
 WIDTH, HEIGHT = 584, 340
 CREAM, ROSE, BLUE = "#fff8e8", "#e8607c", "#6c8ce0"
+FREE_TICKET = "#2c3a75"
 _HEART = "M0,22 C-36,-2 -26,-30 -9,-24 Q-3,-22 0,-14 Q3,-22 9,-24 C26,-30 36,-2 0,22Z"
 
 
@@ -98,7 +99,7 @@ def _phone(x):
 def pages():
     """{file name without its extension: SVG}"""
     tickets = "".join(
-        place(props.ticket(), 292 + 92 * step, 140 + 9 * step**2, 0.66, 12 * step - 74)
+        place(props.ticket(FREE_TICKET), 292 + 92 * step, 140 + 9 * step**2, 0.66, 12 * step - 74)
         for step in range(-2, 3)
     )
     answers = _plate(410, 124, 290, "「我想留在你身邊。」", True) + _plate(410, 208, 290, "「……讓我想一想。」")
