@@ -61,6 +61,8 @@ void AppSceneManager::AdditiveScene(std::string sceneName, bool isAddScene, std:
 }
 
 void AppSceneManager::LoadPreviousScene() {
+  // A marker may name a scene that this build lacks, which would bar the way back for good.
+  std::erase_if(_arguments, [](const auto& entry) { return !World::SceneExists(entry.sceneName); });
   const Argument previous =
       _arguments.size() < 2 ? Argument{Const::TitleSceneName} : _arguments[_arguments.size() - 2];
   if (!Accepts(previous.sceneName)) return;

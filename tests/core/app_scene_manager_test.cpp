@@ -65,5 +65,13 @@ TEST_F(SceneHistory, AMissingSceneLeavesTheScreenUsable) {
   EXPECT_EQ(TakeHistory(), "1");
 }
 
+TEST_F(SceneHistory, BackPassesOverTheMarkerOfAMissingScene) {
+  Scenes().LoadScene(kA, true, '1');
+  Scenes().SetSceneHistory("NoSuchScene");
+  Scenes().LoadScene(kB, true, '2');
+  Scenes().LoadPreviousScene();
+  EXPECT_EQ(TakeHistory(), "1");
+}
+
 }  // namespace
 }  // namespace meridian

@@ -91,8 +91,18 @@ TEST_F(StoryRulesTest, ANewPlayerCanAffordAWholeRouteAndCollectsItsRewards) {
   EXPECT_TRUE(state.IsClearedRoute("a"));
   EXPECT_EQ(state.ticket_cd, "12_1_1");
   EXPECT_EQ(state.love_p1, 0);
-  EXPECT_EQ(state.AnyTicketCount(), 5 + 25 + 3 - 25);
+  EXPECT_EQ(state.AnyTicketCount(), 5 + 45 + 3 - 25);
+
+  // The special stories and the second reading, for the other ending, are paid for too.
+  CallUser("story/unlockspecial", Ticket("12_2_pov_1", "key"));
+  CallUser("story/validspecial", Ticket("12_2_pov_1"));
+  CallUser("story/validspecial", Ticket("12_4_premium_1"));
   EXPECT_FALSE(Read("12_1_1").Contains("still_cd"));
+  for (int read = 1; read < 25; ++read) {
+    if (State().mission_cd == "12_route") CallUser("story/completemission", Route(1));
+    result = Read(State().ticket_cd);
+  }
+  EXPECT_TRUE(result.Contains("both_route_clear_bonus"));
 }
 
 TEST_F(StoryRulesTest, RepeatedRequestsChargeScoreAndRewardOnce) {
@@ -122,11 +132,11 @@ TEST_F(StoryRulesTest, RepeatedRequestsChargeScoreAndRewardOnce) {
 TEST_F(StoryRulesTest, EachWayToPayTakesItsOwnPrice) {
   Become("ticket_item_only");
   EXPECT_EQ(Read("12_1_1")["use_ticket_item_count"], 1);
-  EXPECT_EQ(State().ticket, 24);
+  EXPECT_EQ(State().ticket, 44);
   const int gems = State().point;
   CallUser("story/validmain", Ticket("12_1_2", "gem"));
   EXPECT_EQ(State().point, gems - 30);
-  EXPECT_EQ(State().ticket, 24);
+  EXPECT_EQ(State().ticket, 44);
 }
 
 TEST_F(StoryRulesTest, FreeTicketsComeBackTheNextMorningAndDoNotPileUp) {

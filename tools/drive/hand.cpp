@@ -162,4 +162,10 @@ void Drag(Journey& journey, Vec2 from, Vec2 to, bool flick) {
   journey.Step();
 }
 
+void SetBackground(Journey& journey, bool inBackground) {
+  Input::Get().SetFocus(!inBackground);
+  Input::Get().SetPaused(inBackground);
+  journey.Step();
+}
+
 }  // namespace meridian::drive

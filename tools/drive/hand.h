@@ -41,5 +41,7 @@ float GetPixelsPerUnit();
 void Tap(Journey& journey, Vec2 point, float holdSeconds = Journey::kFrame);
 /// With `flick` the finger lets go while it is still moving.
 void Drag(Journey& journey, Vec2 from, Vec2 to, bool flick = false);
+/// Sends the game to the background, or brings it back.
+void SetBackground(Journey& journey, bool inBackground);
 
 }  // namespace meridian::drive

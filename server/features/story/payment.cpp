@@ -14,8 +14,8 @@ constexpr char kFreeTickets[] = "remain_tickets";
 constexpr char kFreeTicketsDay[] = "remain_tickets_day";
 constexpr int64_t kFreeTicketsPerDay = 5;
 constexpr int64_t kTopUpTime = 5 * 60 * 60;
-/// Enough for a whole route in one sitting.
-constexpr int64_t kWelcomeTickets = 25;
+/// Enough for a whole route, read once to each of its endings, in one sitting.
+constexpr int64_t kWelcomeTickets = 45;
 
 int64_t GetTicketDay(const Call& call) { return StartOfDay(call.now - kTopUpTime); }
 

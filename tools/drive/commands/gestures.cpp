@@ -168,12 +168,6 @@ void PressKey(Journey& journey, const Arguments& words) {
   journey.Step(2);
 }
 
-void SetBackground(Journey& journey, bool inBackground) {
-  Input::Get().SetFocus(!inBackground);
-  Input::Get().SetPaused(inBackground);
-  journey.Step();
-}
-
 const Command kCommands[] = {
     {"tap", TapCommand},
     {"double-tap", DoubleTap},
