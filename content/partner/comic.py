@@ -54,7 +54,15 @@ def first_page():
         _panel(4, 4, 582, 220, "harbour", letter, arrival, lift=380),
         _panel(4, 234, 284, 250, "tower_day", toll, lift=200),
         _panel(298, 234, 288, 250, "street", shock),
-        _panel(4, 494, 582, 224, "library", pair, _speech(291, 112, (436, 130), "還能行動的妳，", "就是我們等候的", "修鐘師。")),
+        _panel(
+            4,
+            494,
+            582,
+            224,
+            "library",
+            pair,
+            _speech(291, 112, (436, 130), "還能行動的妳，", "就是我們等候的", "修鐘師。"),
+        ),
     )
 
 

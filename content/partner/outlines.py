@@ -42,11 +42,17 @@ def _heading(code):
 def _chapter(row, title):
     y = FIRST_ROW + row * ROW
     plate = rect(95, y - 27, 400, 54, CREAM, GOLD_FLAT, 2, corner=27)
-    return plate + text(160, y + 8, f"第{row + 1}話", 21, "#9a7430") + text(340, y + 9, title, 25, BURGUNDY, 2)
+    return (
+        plate
+        + text(160, y + 8, f"第{row + 1}話", 21, "#9a7430")
+        + text(340, y + 9, title, 25, BURGUNDY, 2)
+    )
 
 
 def _ending(x, name, title, colour, is_cleared):
-    plate = rect(x - 120, 616, 240, 108, linear(colour, shade(colour, 0.45)), GOLD_FLAT, 2.5, corner=14)
+    plate = (
+        rect(x - 120, 616, 240, 108, linear(colour, shade(colour, 0.45)), GOLD_FLAT, 2.5, corner=14)
+    )
     words = text(x, 655, name, 21, "#ffe9b0", 3) + text(x, 698, title, 29, CREAM, 2)
     seal = circle(0, 0, 36, "#ffe9b0", BURGUNDY, 3) + text(0, 7, "已達成", 19, BURGUNDY)
     return plate + words + (place(seal, x + 98, 618, 1, 14) if is_cleared else "")
@@ -63,7 +69,11 @@ def _fork(last_y, endings, cleared):
 
 def _to_be_continued(last_y):
     trail = line(f"M{MIDDLE},{last_y} V420", GOLD_FLAT, 4, dashes="2 12")
-    return trail + place(props.watch(), MIDDLE, 540, 0.8) + text(MIDDLE, 690, "他的時間，仍在繼續", 26, BURGUNDY, 4)
+    return (
+        trail
+        + place(props.watch(), MIDDLE, 540, 0.8)
+        + text(MIDDLE, 690, "他的時間，仍在繼續", 26, BURGUNDY, 4)
+    )
 
 
 def outline(code, chapters, endings, cleared):

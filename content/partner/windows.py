@@ -36,7 +36,9 @@ CREAM = "#fff4d8"
 
 def _arch(left, top, right, bottom):
     radius = (right - left) / 2
-    return f"M{left},{bottom} V{top + radius} A{radius},{radius} 0 0 1 {right},{top + radius} V{bottom}Z"
+    return (
+        f"M{left},{bottom} V{top + radius} A{radius},{radius} 0 0 1 {right},{top + radius} V{bottom}Z"
+    )
 
 
 def _gilt(outline, width):

@@ -115,28 +115,48 @@ def pages():
             _plate(292, 286, 330, "每天 5:00 補滿 5 張", True),
         ),
         "mypage_card_1": _page(
-            "workshop", _guide("laugh"), _plate(410, 160, 280, "「歡迎回來。」", height=100), _tap(512, 200)
+            "workshop",
+            _guide("laugh"),
+            _plate(410, 160, 280, "「歡迎回來。」", height=100),
+            _tap(512, 200),
         ),
         "mypage_card_2": _page("ballroom", cards, _arrow(36, 170, True), _arrow(548, 170)),
         "story_choices_1": _page("garden", _guide("serious"), answers, _tap(540, 150)),
         "story_choices_2": _page(
-            "garden", _guide("shy", 292), _heart(470, 110, 2), _heart(110, 150, 1.6, BLUE), _heart(510, 210, 1)
+            "garden",
+            _guide("shy", 292),
+            _heart(470, 110, 2),
+            _heart(110, 150, 1.6, BLUE),
+            _heart(510, 210, 1),
         ),
         "love_points_1": _page(
-            "harbour_dusk", _guide("smile"), _gauge(130, "摯愛", 0.7, ROSE), _gauge(240, "深情", 0.45, BLUE)
+            "harbour_dusk",
+            _guide("smile"),
+            _gauge(130, "摯愛", 0.7, ROSE),
+            _gauge(240, "深情", 0.45, BLUE),
         ),
         "love_points_2": _page("rooftop_night", _two_routes()),
         "chapter_end_1": _page("ballroom", _guide("wink"), _prop("gift", 410, 170, 1)),
         "chapter_end_2": _page("hall", _guide("smile"), _chapters("第1話　讀完", "第2話", "第3話", lit=1)),
         "his_story_1": _page(
-            "rooftop_night", _guide("shy"), _prop("book", 410, 140), _plate(410, 276, 220, "他的視角", True)
+            "rooftop_night",
+            _guide("shy"),
+            _prop("book", 410, 140),
+            _plate(410, 276, 220, "他的視角", True),
         ),
-        "his_story_2": _page("library", place(ornaments.halo(), 292, 136, 1.05), _prop("key", 292, 136, 0.95)),
+        "his_story_2": _page(
+            "library",
+            place(ornaments.halo(), 292, 136, 1.05),
+            _prop("key", 292, 136, 0.95),
+        ),
         "letter_1": _page(
             "street", _prop("letter", 140, 170, 0.95, -8), _gauge(186, "好感度", 0.85, ROSE)
         ),
         "letter_2": _page(
-            "workshop", _guide("shy"), _prop("letter", 400, 170, 0.95, 6), place(props.rose(), 500, 220, 0.6, 24)
+            "workshop",
+            _guide("shy"),
+            _prop("letter", 400, 170, 0.95, 6),
+            place(props.rose(), 500, 220, 0.6, 24),
         ),
         "takeover_1": _page(
             "tower_dusk", _phone(120), _phone(464), _prop("watch", 292, 140, 0.6), _arrow(292, 250)

@@ -7,8 +7,6 @@ namespace {
 
 using Tutorial = TutorialControllerBase;
 
-Routine WaitUntil(std::function<bool()> holds) { co_await Until(holds); }
-
 class TutorialTest : public CoreTest {
  protected:
   static std::string LocalFlags() { return Service<Preferences>().GetString("key_name_list"); }
@@ -19,7 +17,7 @@ class TutorialTest : public CoreTest {
     bool closed = false;
     const auto overlay = Tutorial::Open(RequireTemplate("Prefabs/Tutorial/StoryList"), type,
                                         {Owner::App(), [&] { closed = true; }});
-    Await(WaitUntil([&] { return !overlay; }));
+    ASSERT_TRUE(StepUntil([&] { return !overlay; }));
     EXPECT_TRUE(closed);
   }
 };
@@ -56,7 +54,7 @@ TEST_F(TutorialTest, TheAvatarPartnerIsSavedBeforeTheFlag) {
     return Routine();
   });
   prince->ForceOpenModal(Tutorial::Type::AvatarPrince, {}, true);
-  Await(WaitUntil([&] { return prince->IsVisible(); }));
+  ASSERT_TRUE(StepUntil([&] { return prince->IsVisible(); }));
   EXPECT_FALSE(root->FindDescendant("Ok")->GetComponent<Button>()->IsInteractable());
 
   prince->OnCharaButton(3);
@@ -67,7 +65,7 @@ TEST_F(TutorialTest, TheAvatarPartnerIsSavedBeforeTheFlag) {
   EXPECT_EQ(savedCode, "3");
   EXPECT_EQ(CallUser("tutorial/getfirstuse")["key_name_list"], Json(JsonArray()));
   finishSaving();
-  Await(WaitUntil([] { return LocalFlags() == "avatarPrinceFlg"; }));
+  ASSERT_TRUE(StepUntil([] { return LocalFlags() == "avatarPrinceFlg"; }));
 }
 
 }  // namespace
