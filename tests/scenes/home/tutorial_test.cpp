@@ -33,8 +33,32 @@ TEST_F(TutorialTest, WhatTheServerKnowsClosesUnseenAndIsKeptOnceExceptTheTakeOve
   EXPECT_EQ(LocalFlags(), "friendFlg,avatarRoomFlg_2");
 }
 
-TEST_F(TutorialTest, TheAvatarPartnerIsSavedBeforeTheFlag) {
-  const auto root = Build(R"(
+class AvatarTutorialTest : public TutorialTest {
+ protected:
+  /// Forces the tutorial open, and goes through it with the third keeper.
+  void ChooseKeeper() {
+    const auto prince = root->GetComponent<TutorialAvatarPrinceController>();
+    prince->SetSaveAvatar([this](std::string code, Callback<> onSaved) {
+      savedCode = code;
+      finishSaving = onSaved;
+      return Routine();
+    });
+    prince->ForceOpenModal(Tutorial::Type::AvatarPrince, {}, true);
+    ASSERT_TRUE(StepUntil([&] { return prince->IsReady(); }));
+    EXPECT_TRUE(prince->IsVisible());
+    EXPECT_FALSE(root->FindDescendant("Ok")->GetComponent<Button>()->IsInteractable());
+
+    prince->OnCharaButton(3);
+    EXPECT_FALSE(Shown("Mark1"));
+    EXPECT_TRUE(Shown("Mark3"));
+    EXPECT_EQ(TextOf(Shown("Name")), "緹歐 Theo");
+    Press(Shown("Ok"));
+    EXPECT_EQ(savedCode, "3");
+  }
+
+  std::string savedCode;
+  Callback<> finishSaving;
+  const Ref<GameObject> root = Build(R"(
       <TutorialAvatarPrinceController _tutorialPrefabs="#Choose #Done" textCharaName="#Name"
                                       imagesSelected="#Mark1 #Mark2 #Mark3" buttonDetermine="#Ok">
         <Canvas>
@@ -45,27 +69,22 @@ TEST_F(TutorialTest, TheAvatarPartnerIsSavedBeforeTheFlag) {
           <Object id="Done"/>
         </Canvas>
       </TutorialAvatarPrinceController>)");
-  const auto prince = root->GetComponent<TutorialAvatarPrinceController>();
-  std::string savedCode;
-  Callback<> finishSaving;
-  prince->SetSaveAvatar([&](std::string code, Callback<> onSaved) {
-    savedCode = code;
-    finishSaving = onSaved;
-    return Routine();
-  });
-  prince->ForceOpenModal(Tutorial::Type::AvatarPrince, {}, true);
-  ASSERT_TRUE(StepUntil([&] { return prince->IsVisible(); }));
-  EXPECT_FALSE(root->FindDescendant("Ok")->GetComponent<Button>()->IsInteractable());
+};
 
-  prince->OnCharaButton(3);
-  EXPECT_FALSE(Shown("Mark1"));
-  EXPECT_TRUE(Shown("Mark3"));
-  EXPECT_EQ(TextOf(Shown("Name")), "緹歐 Theo");
-  Press(Shown("Ok"));
-  EXPECT_EQ(savedCode, "3");
+TEST_F(AvatarTutorialTest, ThePartnerIsSavedBeforeTheFlag) {
+  ChooseKeeper();
   EXPECT_EQ(CallUser("tutorial/getfirstuse")["key_name_list"], Json(JsonArray()));
   finishSaving();
   ASSERT_TRUE(StepUntil([] { return LocalFlags() == "avatarPrinceFlg"; }));
+}
+
+TEST_F(AvatarTutorialTest, ForcedOpenAgainItSavesOnlyThePartner) {
+  CallUser("tutorial/savefirstuse", {{"key_name", JsonArray{"avatarPrinceFlg"}}});
+  ChooseKeeper();
+  const auto sentBefore = GetSentActions();
+  finishSaving();
+  Step(30);
+  EXPECT_EQ(GetSentActions(), sentBefore);
 }
 
 }  // namespace
