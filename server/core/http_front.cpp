@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include "foundation/version.h"
 #include "server/core/api.h"
 #include "server/core/reply_body.h"
 #include "server/core/world.h"
@@ -64,7 +65,7 @@ class Responder {
 
   ReplyBody MakeServerList() const {
     JsonArray entries;
-    for (const char* version : {"1.0.3", "1.0.0_qa"}) {
+    for (const char* version : {GetProjectVersion(), "1.0.0_qa"}) {
       entries.push_back(JsonObject{{"version", version}, {"apiUrl", _world.address}});
     }
     return ReplyBody::FromText(JsonObject{{"google", entries}}.Serialize(), kJsonType);

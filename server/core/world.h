@@ -3,6 +3,7 @@
 #include <mutex>
 #include <set>
 
+#include "foundation/version.h"
 #include "server/core/clock.h"
 #include "server/core/content.h"
 #include "server/core/database.h"
@@ -20,7 +21,7 @@ struct Announcements {
   bool isInMaintenance = false;
   std::string maintenanceTitle;
   std::string maintenanceMessage;
-  std::string appVersion = "1.0.0";
+  std::string appVersion = GetProjectVersion();
   int masterRevision = 0;
   int resourceRevision = 0;
   bool asksForReview = false;

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/application.h"
+#include "foundation/version.h"
 #include "platform/device/browser.h"
 #include "platform/graphics/window.h"
 #include "platform/graphics/window_loop.h"
@@ -23,7 +24,7 @@ void Describe(CLI::App& parser, CommandLine& options) {
   const auto checkSize = [](const std::string& text) {
     return ParseScreenSize(text) ? "" : "expected a size such as 750x1334";
   };
-  parser.set_version_flag("--version", std::string(kTitle) + " " MERIDIAN_VERSION);
+  parser.set_version_flag("--version", std::string(kTitle) + " " + GetProjectVersion());
   parser
       .add_option("--server-list", options.application.serverListUrl,
                   "Play on the server with this server list, not on the local one")

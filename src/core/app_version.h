@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/version.h"
+
 namespace meridian {
 
 struct AndroidVersion {
-  static std::string GetAppVersion() { return "1.0.3"; }
+  static std::string GetAppVersion() { return GetProjectVersion(); }
   static std::string GetBuildNo() { return "1"; }
 };
 

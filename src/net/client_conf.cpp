@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "foundation/crypto.h"
+#include "foundation/version.h"
 #include "net/net_host.h"
 #include "net/server_list.h"
 #include "platform/scene/engine.h"
@@ -67,7 +68,7 @@ bool WWWClientConf::operator==(const WWWClientConf& other) const {
 }
 
 std::string Repository::GetVersion() {
-  return Service<ServerList>().IsDebugModeChangeToQA() ? "1.0.0_qa" : "1.0.3";
+  return Service<ServerList>().IsDebugModeChangeToQA() ? "1.0.0_qa" : GetProjectVersion();
 }
 
 const std::string& Repository::GetIV() { return Service<RunIV>().text; }

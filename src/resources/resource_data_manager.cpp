@@ -8,7 +8,7 @@
 #include "resources/download_status.h"
 #include "resources/manifest_fetch.h"
 #include "resources/resource_notices.h"
-#include "resources/storage/installers.h"
+#include "resources/storage/install_queue.h"
 #include "resources/storage/local_cache.h"
 #include "sound/mixer_sound_sub_system.h"
 
@@ -57,9 +57,12 @@ Task<bool> ResourceDataManager::LoadPackage(Requests requests, Callback<float> p
   if (requests.empty()) co_return true;
 
   DownloadStatus status(SumMissingBytes(requests), progress);
+  InstallQueue queue;
+  for (const PackageDataRequest& request : requests) queue.Add(request.GetManifest());
   bool isWhole = true;
   for (const PackageDataRequest& request : requests) {
-    const bool isInstalled = co_await InstallPackage(request, &status);
+    const bool isInstalled = co_await InstallPackage(request, &queue, &status);
+    queue.Drop(request.Code());
     if (isWhole && !isInstalled) ReportFailure();
     isWhole = isWhole && isInstalled;
   }
@@ -154,7 +157,8 @@ ResourceDataManager::Requests ResourceDataManager::UseCache(Requests requests) c
   return unpooled;
 }
 
-Task<bool> ResourceDataManager::InstallPackage(PackageDataRequest request, DownloadStatus* status) {
+Task<bool> ResourceDataManager::InstallPackage(PackageDataRequest request, InstallQueue* queue,
+                                               DownloadStatus* status) {
   // Copies, since another load of this request may set it up anew while this one waits.
   const Manifest manifest = request.GetManifest();
   const std::shared_ptr<BaseBinder> binder = request.GetBinder();
@@ -162,14 +166,17 @@ Task<bool> ResourceDataManager::InstallPackage(PackageDataRequest request, Downl
 
   for (const Partition& partition : manifest.partitions) {
     if (partition.isExpired) continue;
-    const bool wasInstalled = installer.ExistsCache(partition);
-    if (!wasInstalled && !co_await installer.Install(partition, status)) co_return false;
+    const bool wasQueued = queue->IsNext(partition);
+    if (wasQueued && !co_await queue->InstallNext(status)) co_return false;
+    // It may have been deleted or replaced since the load began.
+    const bool isInstalled = installer.ExistsCache(partition);
+    if (!isInstalled && !co_await installer.Install(partition, status)) co_return false;
     if (!request.IsAutoBind()) continue;
     if (!binder->Bind(partition)) co_return false;
     request.SetBinder(binder);
     request.PostRequestCallback();
-    // One bind a frame. After a download that holds anyway, and a pause would idle the network.
-    if (wasInstalled) co_await NextFrame();
+    // One bind a frame. Downloads keep their own pace, and a pause would idle the network.
+    if (!wasQueued) co_await NextFrame();
   }
   if (request.IsAutoBind()) {
     request.SetBinder(binder);

@@ -12,6 +12,7 @@
 namespace meridian {
 
 class DownloadStatus;
+class InstallQueue;
 
 /// The run's one package manager. It holds the manifests, and a pool of bound packages that
 /// outlives scenes.
@@ -47,7 +48,8 @@ class ResourceDataManager {
   bool SetUp(PackageDataRequest& request) const;
   /// Gives pooled binders to their requests, and answers the other requests.
   Requests UseCache(Requests requests) const;
-  Task<bool> InstallPackage(PackageDataRequest request, DownloadStatus* status);
+  Task<bool> InstallPackage(PackageDataRequest request, InstallQueue* queue,
+                            DownloadStatus* status);
 
   std::map<std::string, Manifest> _manifests;
   std::map<std::string, std::shared_ptr<BaseBinder>> _binderCachePool;

@@ -18,6 +18,7 @@
 #include "foundation/log.h"
 #include "net/client_conf.h"
 #include "net/net_host.h"
+#include "platform/device/process_memory.h"
 #include "platform/scene/engine.h"
 #include "resources/resource_data_manager.h"
 #include "server/local_server.h"
@@ -35,12 +36,7 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double GetResidentMegabytes() {
-  double total = 0;
-  double resident = 0;
-  std::ifstream("/proc/self/statm") >> total >> resident;
-  return resident * getpagesize() / 1e6;
-}
+double GetResidentMegabytes() { return GetResidentBytes() / 1e6; }
 
 struct SilentHost : INetHost {
   void ShowConnectingDisplay() override {}

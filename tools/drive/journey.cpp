@@ -8,6 +8,7 @@
 #include "platform/graphics/draw_list.h"
 #include "platform/input/event_system.h"
 #include "platform/io/http.h"
+#include "platform/scene/world.h"
 
 namespace meridian::drive {
 namespace {
@@ -32,6 +33,8 @@ Journey::Journey(JourneyOptions options) : _options(std::move(options)) {
   server::LocalServer* server = _application->GetServer();
   Service<HttpClient>().WaitForTransfersEachFrame(
       [server] { return server ? server->GetHeldCount() : 0; });
+  World::Get().OnSceneLoaded.AddListener(Owner::App(),
+                                         [this](const std::string&) { _isSceneNew = true; });
   _outerListener = SetLogListener(
       [this](LogLevel level, std::string_view message) { return HearLog(level, message); });
 }
@@ -60,6 +63,7 @@ void Journey::Launch() {
 
 void Journey::Step(int frames) {
   for (; frames > 0 && !Engine::Get().IsQuitRequested(); --frames) {
+    _isSceneNew = false;
     if (_windowLoop) {
       _windowLoop->Step(kFrame);
       std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
@@ -103,12 +107,18 @@ void Journey::ExpectError(std::string part) {
 bool Journey::AcceptQuit() { return _quitAccepted = Engine::Get().IsQuitRequested(); }
 
 void Journey::CheckScreen() {
+  // A scene arrives after its frame was drawn, so nobody sees it before it is laid out.
+  if (_isSceneNew) return CheckErrors();
   const std::vector<std::string> faults = GetDrawList().FindFaults();
   CheckErrors();
   if (!faults.empty()) throw Failure("on the screen:\n  " + Join(faults, "\n  "));
 }
 
 void Journey::Finish(bool killed) {
+  if (_isSceneNew && !killed) {
+    Step();
+    CheckScreen();
+  }
   // A lock that is never lifted must not pass because it came with the last line.
   for (int frames = FramesIn(2 * kStuckSeconds); frames > 0 && !killed; --frames) {
     if (!EventSystem::IsLocked() || Service<HttpClient>().IsBusy()) break;

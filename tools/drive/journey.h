@@ -92,6 +92,7 @@ class Journey {
   std::optional<WindowLoop> _windowLoop;
   std::uint64_t _lastChangeCount = 0;
   float _lockedIdleSeconds = 0;
+  bool _isSceneNew = false;
   bool _started = false;
   bool _quitAccepted = false;
 };

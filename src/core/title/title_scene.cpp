@@ -3,6 +3,7 @@
 #include "core/ad_utility.h"
 #include "core/const.h"
 #include "core/core_manager.h"
+#include "core/debug/debug_mode.h"
 #include "core/download/down_loading_paging_control.h"
 #include "core/meridian_app_manager.h"
 #include "core/movie/opening_movie_control.h"
@@ -52,6 +53,7 @@ constexpr float kIdentityDelay = 1;
 constexpr float kLogoDelay = 0.3f;
 constexpr float ShowTitleTime = 1;
 constexpr float ButtonTimeSpan = 2;
+constexpr float kDebugModeHoldTime = 1;
 
 Tween FadeIn(Ref<CanvasGroup> group) {
   return TweenAlpha(group, 1, FadeTime).SetEase(Ease::OutSine);
@@ -105,7 +107,9 @@ void TitleScene::Describe(Schema<TitleScene>& schema) {
   schema.Field("_accountBindButton", &Self::_accountBindButton);
   schema.Field("_contactUsButton", &Self::_contactUsButton);
   schema.Field("_movieButton", &Self::_movieButton);
-  schema.Optional("_debugModeButton", &Self::_debugModeButton);
+  schema.Field("_debugModeButton", &Self::_debugModeButton);
+  schema.Handler("OnPressDebugMode", &Self::OnPressDebugMode);
+  schema.Handler("OnStartDebugMode", &Self::OnStartDebugMode);
   schema.Handler("OnClickTakeOverButton", &Self::OnClickTakeOverButton);
   schema.Handler("OnClickReDownloadInnerButton", &Self::OnClickReDownloadInnerButton);
   schema.Handler("OnClickReDownloadCompleteInnerButton",
@@ -114,7 +118,7 @@ void TitleScene::Describe(Schema<TitleScene>& schema) {
 
 Routine TitleScene::Start() {
   KilnAdsUtil::Initialize();
-  if (_debugModeButton) _debugModeButton->Object().SetActive(false);
+  _debugModeButton->Object().SetActive(debug::kIsDebugBuild);
   GetAppliAndBuildVersion();
   ButtonsSetting();
   co_await RemoveBars();
@@ -292,6 +296,13 @@ void TitleScene::OnClickContactUsButton() {
 }
 
 Routine TitleScene::ContactUs() { co_await OpenSupportPage(this, kUnnamedPlayer); }
+
+void TitleScene::OnPressDebugMode() { _debugModePressTime = Time::Now(); }
+
+// The button is invisible, so a stray tap must not open the menu.
+void TitleScene::OnStartDebugMode() {
+  if (Time::HasReached(_debugModePressTime + kDebugModeHoldTime)) debug::OpenMenu();
+}
 
 void TitleScene::OnClickReDownloadButton() { _ReDownloadModal->Show(); }
 

@@ -36,6 +36,8 @@ class TitleScene : public Component {
   void ButtonsSetting();
   void OnClickMovieButton();
   Routine ContactUs();
+  void OnPressDebugMode();
+  void OnStartDebugMode();
 
   Routine ShowAttentionPages();
   Routine WaitOnPage(Ref<Button> skipButton, const bool* isSkipped);
@@ -68,6 +70,7 @@ class TitleScene : public Component {
   Ref<Button> _movieButton;
   Ref<Button> _debugModeButton;
 
+  double _debugModePressTime = 0;
   bool _isVoiceStart = false;
   bool _isSkipTap1 = false;
   bool _isSkipTap2 = false;

@@ -21,12 +21,14 @@ HttpClient::HttpClient() { Engine::Get().On(Phase::Input).AddListener(this, &Htt
 
 HttpClient::~HttpClient() = default;
 
-HttpTransfer HttpClient::Send(HttpRequest request, Callback<const HttpResponse&> onDone) {
+HttpTransfer HttpClient::Send(HttpRequest request, Callback<const HttpResponse&> onDone,
+                              const HttpTransfer& after) {
   if (!_worker) _worker = std::make_unique<HttpWorker>();
   // The new transfer may be taking the place of a dropped one, with the same file.
   CancelOrphans();
   const auto job = std::make_shared<HttpJob>();
   job->request = std::move(request);
+  job->after = after._job;
   _pending.push_back({job, std::move(onDone)});
   _worker->Start(job);
   return HttpTransfer(job);
@@ -71,7 +73,7 @@ void HttpClient::WaitForTransfers() {
 bool HttpClient::IsSettled() const {
   int begun = 0;
   for (const Pending& pending : _pending) {
-    if (!pending.isAwaited || pending.job->isFinished) continue;
+    if (!pending.isAwaited || pending.job->isFinished || pending.job->IsInLine()) continue;
     // A server stalls a reply only after its first bytes.
     if (pending.job->receivedBytes == 0) return false;
     ++begun;

@@ -24,6 +24,8 @@ class HttpTransfer {
   int64_t GetTotalBytes() const;
 
  private:
+  friend class HttpClient;
+
   std::shared_ptr<const HttpJob> _job;
 };
 
@@ -35,7 +37,9 @@ class HttpClient : public Tracked {
 
   /// `onDone` hears of success and failure alike, never before the next frame. The transfer is
   /// cancelled when the callback's owner is gone: own it with a `Lifetime` to cancel at will.
-  HttpTransfer Send(HttpRequest request, Callback<const HttpResponse&> onDone);
+  /// It begins as soon as the transfer `after` has ended, in whatever way.
+  HttpTransfer Send(HttpRequest request, Callback<const HttpResponse&> onDone,
+                    const HttpTransfer& after = {});
 
   /// Whether any transfer has yet to report.
   bool IsBusy() const { return !_pending.empty(); }

@@ -50,6 +50,7 @@ class Exchange {
     std::error_code ignored;
     if (IsDownload()) std::filesystem::remove(GetPartPath(), ignored);
     _job->isFinished = true;
+    curl_multi_wakeup(_multi);  // For the job that is next in line.
   }
 
   CURL* GetHandle() const { return _easy; }
@@ -188,7 +189,11 @@ void HttpWorker::Cancel(HttpJob& job) {
 
 std::vector<std::shared_ptr<HttpJob>> HttpWorker::TakeWaiting() {
   const std::lock_guard lock(_mutex);
-  return std::exchange(_waiting, {});
+  std::vector<std::shared_ptr<HttpJob>> due;
+  for (auto& job : std::exchange(_waiting, {})) {
+    (job->IsInLine() && !job->isCancelled ? _waiting : due).push_back(std::move(job));
+  }
+  return due;
 }
 
 void HttpWorker::Run(const std::stop_token& stop) {
@@ -198,7 +203,11 @@ void HttpWorker::Run(const std::stop_token& stop) {
     auto jobs = TakeWaiting();
     std::erase_if(exchanges, [](const auto& entry) { return entry.second->IsCancelled(); });
     for (auto& job : jobs) {
-      if (job->isCancelled) continue;
+      if (job->isCancelled) {
+        job->isFinished = true;
+        curl_multi_wakeup(_multi.get());
+        continue;
+      }
       auto exchange = std::make_unique<Exchange>(_multi.get(), std::move(job));
       CURL* handle = exchange->GetHandle();
       exchanges.emplace(handle, std::move(exchange));

@@ -13,7 +13,10 @@ namespace meridian {
 
 /// What the game thread and the worker share of one transfer.
 struct HttpJob {
+  bool IsInLine() const { return after && !after->isFinished; }
+
   HttpRequest request;
+  std::shared_ptr<const HttpJob> after;
   /// The worker's alone until `isFinished` is set.
   HttpResponse response;
   std::atomic<int64_t> receivedBytes = 0;
@@ -34,6 +37,7 @@ class HttpWorker {
 
  private:
   void Run(const std::stop_token& stop);
+  /// Those whose turn has come, or that were cancelled while they waited.
   std::vector<std::shared_ptr<HttpJob>> TakeWaiting();
 
   std::unique_ptr<void, void (*)(void*)> _multi;

@@ -9,54 +9,82 @@
 #include "resources/storage/local_cache.h"
 
 namespace meridian {
+
+struct PartitionDownload {
+  std::string version;
+  HttpTransfer transfer;
+  std::optional<HttpResponse> answer;
+  Lifetime lifetime;
+};
+
 namespace {
 
 constexpr double kProgressSeconds = 0.2;
 
-/// Who is writing each archive now. An entry whose owner is gone is free.
+/// The downloads that some load holds, so that no two write one archive.
 struct RunningInstalls {
-  std::map<std::filesystem::path, Owner> byFile;
+  std::map<std::filesystem::path, std::weak_ptr<PartitionDownload>> byFile;
 };
 
+std::weak_ptr<PartitionDownload>& FindDownload(const Partition& partition) {
+  return Service<RunningInstalls>().byFile[ArchiveCache::DstPath(partition)];
+}
+
+std::shared_ptr<PartitionDownload> StartDownload(const Partition& partition,
+                                                 const HttpTransfer& after) {
+  const std::filesystem::path dst = ArchiveCache::DstPath(partition);
+  std::error_code ignored;
+  std::filesystem::remove(dst, ignored);
+  const auto download = std::make_shared<PartitionDownload>();
+  const auto onDone = [self = download.get(), partition](const HttpResponse& answer) {
+    self->answer = answer;
+    if (!answer.IsOk()) return;
+    DownloadHistoryManager::Save(ArchiveCache::CacheKey(partition), partition.version);
+  };
+  download->version = partition.version;
+  download->transfer = Service<HttpClient>().Send({.url = partition.url, .saveTo = dst},
+                                                  {download->lifetime, onDone}, after);
+  FindDownload(partition) = download;
+  return download;
+}
+
 /// The end is noticed in its own frame; only the progress is sampled more slowly.
-Task<bool> Transfer(std::string url, std::filesystem::path dst, DownloadStatus* status) {
-  Lifetime waiting;
-  std::optional<HttpResponse> answer;
-  const HttpTransfer transfer = Service<HttpClient>().Send(
-      {.url = url, .saveTo = dst}, {waiting, [&](const HttpResponse& done) { answer = done; }});
-  while (!answer) {
-    status->MakeProgress(transfer.GetReceivedBytes());
+Task<bool> AwaitDownload(std::shared_ptr<PartitionDownload> download, DownloadStatus* status) {
+  while (!download->answer) {
+    status->MakeProgress(download->transfer.GetReceivedBytes());
     const double nextSample = Time::Now() + kProgressSeconds;
-    co_await Until([&] { return answer || Time::HasReached(nextSample); });
+    co_await Until([&] { return download->answer || Time::HasReached(nextSample); });
   }
-  if (!answer->IsOk()) {
-    LogError("ArchiveInstaller: Error: {}", answer->Describe());
+  if (!download->answer->IsOk()) {
+    LogError("ArchiveInstaller: Error: {}", download->answer->Describe());
     co_return false;
   }
-  status->Commit(transfer.GetReceivedBytes());
-  LogInfo("Download Done. {}", url);
+  status->Commit(download->transfer.GetReceivedBytes());
+  LogInfo("Download Done. {}", download->answer->url);
   co_return true;
 }
 
 class ArchiveInstaller : public BaseInstaller {
  public:
   Task<bool> Install(Partition partition, DownloadStatus* status) const override {
-    const std::filesystem::path dst = ArchiveCache::DstPath(partition);
-    Owner& writer = Service<RunningInstalls>().byFile[dst];
-    co_await While([&] { return writer.IsAlive(); });
-    if (ExistsCache(partition)) {
+    for (;; co_await NextFrame()) {
+      if (const auto download = Begin(partition, nullptr)) {
+        co_return co_await AwaitDownload(download, status);
+      }
+      if (!ExistsCache(partition)) continue;
       // Another load has fetched it since this one counted it.
       status->Commit(partition.size);
       co_return true;
     }
+  }
 
-    const Lifetime writing;
-    writer = writing;
-    std::error_code ignored;
-    std::filesystem::remove(dst, ignored);
-    if (!co_await Transfer(partition.url, dst, status)) co_return false;
-    DownloadHistoryManager::Save(ArchiveCache::CacheKey(partition), partition.version);
-    co_return true;
+  std::shared_ptr<PartitionDownload> Begin(const Partition& partition,
+                                           const PartitionDownload* after) const override {
+    const auto other = FindDownload(partition).lock();
+    if (other && other->version == partition.version) return other;
+    const bool isFileBusy = other && !other->answer;
+    if (isFileBusy || ExistsCache(partition)) return nullptr;
+    return StartDownload(partition, after ? after->transfer : HttpTransfer());
   }
 
   bool ExistsCache(const Partition& partition) const override {
@@ -69,6 +97,10 @@ class ArchiveInstaller : public BaseInstaller {
 class DirectoryInstaller : public BaseInstaller {
  public:
   Task<bool> Install(Partition, DownloadStatus*) const override { co_return true; }
+  std::shared_ptr<PartitionDownload> Begin(const Partition&,
+                                           const PartitionDownload*) const override {
+    return nullptr;
+  }
   bool ExistsCache(const Partition&) const override { return true; }
 };
 

@@ -142,6 +142,8 @@ TEST_F(WebViewTest, StopsHostileScriptsAndKeepsThePageUsable) {
            "for (;;) try { /(a+)+b/.test(Array(60).join('a')); } catch (e) {}",
            "for (var s = 'x', all = [];; s += s) all.push(s);",
            "(function again() { again(); again(); })();",
+           "Array.prototype.indexOf.call({length: 4e9}, 1);",
+           "'a'.repeat(4e6).indexOf('a'.repeat(2e6) + 'b'); App.call('late');",
        }) {
     Show(fmt::format("<script>{}</script><a href='app:alive'>link</a>", script));
     Tap("link");

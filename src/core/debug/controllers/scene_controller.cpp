@@ -1,0 +1,75 @@
+#include "core/debug/debug_mode.h"
+#include "core/debug/tools/debug_info_view.h"
+#include "core/user/user_config.h"
+#include "foundation/log.h"
+#include "net/response_cache.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/preferences.h"
+#include "platform/scene/schema.h"
+#include "resources/resource_data_manager.h"
+#include "scenes/notices/local_notification.h"
+#include "ui/localize.h"
+
+namespace meridian::debug {
+namespace {
+
+constexpr int kTestPushSeconds = 1;
+
+/// The menu's own entries. Its siblings are the panels, of which one shows at a time.
+class SceneController : public Component {
+ public:
+  static void Describe(Schema<SceneController>& schema) {
+    using Self = SceneController;
+    schema.Field("_modes", &Self::_modes);
+    schema.Handler("ActivateMode", &Self::ActivateMode);
+    schema.Handler("RemoveTutorialFlg", &Self::RemoveTutorialFlg);
+    schema.Handler("SwitchDebugInfoView", &Self::SwitchDebugInfoView);
+    schema.Handler("ForceLocalPush", &Self::ForceLocalPush);
+    schema.Handler("ClearMasterCache", &Self::ClearMasterCache);
+    schema.Handler("ExitDebugMode", &Self::ExitDebugMode);
+  }
+
+ private:
+  Routine Start() override {
+    // The terminal is this engine's developer console.
+    SetLogFilter(LogLevel::Info);
+    co_await PrepareSounds();
+  }
+
+  Routine PrepareSounds() { co_await LoadPackage({PackageBGMBuildin(), PackageSEBuildin()}); }
+
+  void ActivateMode(const std::string& modeName) {
+    if (!kIsDebugBuild) return;
+    for (const auto& mode : _modes) mode->SetActive(mode->GetName() == modeName);
+  }
+
+  void RemoveTutorialFlg() { UserConfig::RemoveAllTutorialFlags(); }
+
+  void SwitchDebugInfoView(int mode) {
+    Service<Preferences>().SetInt(DebugInfoView::DebugInfoViewOnKey, mode);
+    Service<Preferences>().Save();
+    DebugInfoView::FollowPreference();
+  }
+
+  void ForceLocalPush() {
+    BindLocalNotification::RegisterLocalNotification(
+        static_cast<int>(BindLocalNotification::NotificationOption::StaminaMax), kTestPushSeconds,
+        Localize("LOCAL_NOTIFICATION_AT_STAMINA_MAX_TITLE"),
+        Localize("LOCAL_NOTIFICATION_AT_STAMINA_MAX_MESSAGE"));
+    LogInfo("スタミナ全回復時間を{}秒後に設定しました", kTestPushSeconds);
+  }
+
+  void ClearMasterCache() {
+    ResponseCacheManager::DeleteCacheAll();
+    LogInfo("Delete Master Data Cache");
+  }
+
+  void ExitDebugMode() { Object().GetParent()->Destroy(); }
+
+  std::vector<Ref<GameObject>> _modes;
+};
+
+const ComponentRegistration<SceneController> kRegistered("DebugSceneController");
+
+}  // namespace
+}  // namespace meridian::debug

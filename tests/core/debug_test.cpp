@@ -1,0 +1,45 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "core/debug/controllers/story_mode_controller.h"
+#include "core/debug/controllers/story_player_controller.h"
+#include "core/debug/tools/gui_style_factory.h"
+#include "core/tools/asset_bundle_viewer_view_controller.h"
+#include "tests/support/engine_test.h"
+
+namespace meridian::debug {
+namespace {
+
+using DebugToolsTest = EngineTest;
+
+TEST(DebugStory, MakesSceneCodesOfWholeNumbersOnly) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"7", "abc_007"}, {"1234", "abc_1234"}, {"-5", "abc_-005"}, {"", ""}, {"7a", ""}};
+  for (const auto& [number, code] : cases) EXPECT_EQ(MakeSceneCode("abc", number), code) << number;
+}
+
+TEST(DebugStory, NamesTheFileThatADownloadWasRefused) {
+  EXPECT_EQ(DescribeError("DirectoryBinder Error: 403 Forbidden http://host/bg/hall.jpg"),
+            "hall.jpg は、存在しません。");
+  EXPECT_EQ(DescribeError("no a/b"), "no a/b");
+}
+
+TEST_F(DebugToolsTest, FontSizesFollowTheScreensWidth) {
+  Engine::Get().SetScreen({1080, 1920});
+  EXPECT_EQ(GuiStyleFactory::Create(40, Color::White()).fontSize, 27);
+  EXPECT_EQ(GuiStyleFactory::Create(50, Color::White()).fontSize, 21);
+}
+
+TEST_F(DebugToolsTest, APackageAndItsCompanionsAreListedOnce) {
+  const auto folder = Engine::Get().GetDataDir() / "packages";
+  std::filesystem::create_directories(folder / "inner");
+  for (const char* file : {"card", "card.manifest", "card.manifest.meta", "gone.meta", ".hidden"}) {
+    std::ofstream{folder / file};
+  }
+  EXPECT_THAT(ListPackageNames(folder), testing::ElementsAre("card"));
+  EXPECT_THAT(ListPackageNames(folder / "missing"), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace meridian::debug
