@@ -16,6 +16,11 @@ namespace {
 
 using testing::HasSubstr;
 
+Routine Travel() {
+  co_await Seconds(1);
+  World::Get().LoadScene("ThemeSheetScene");
+}
+
 /// Plays `lines` on a screen whose buttons act by their names. Answers why it failed, if it did.
 std::string Play(const std::string& xml, const std::string& lines) {
   JourneyOptions options{.application = {.engine = {.seed = 1}, .testControls = true}};
@@ -32,6 +37,7 @@ std::string Play(const std::string& xml, const std::string& lines) {
         if (name == "Lock") root->GetComponent<EventSystem>()->SetEnabled(false);
         if (name == "Break") LogError("a spring broke");
         if (name == "Quit") Engine::Get().Quit();
+        if (name == "Travel") StartRoutine(root, Travel());
         const Ref<Text> label = button->Object().GetComponentInChildren<Text>();
         if (label) label->SetText(label->GetText() + "!");
       });
@@ -49,6 +55,10 @@ std::string Play(const std::string& xml, const std::string& lines) {
 
 std::string Key(const std::string& id, const std::string& attributes = "") {
   return fmt::format(R"(<Button id="{}" size="300 100" {}/>)", id, attributes);
+}
+
+TEST(JourneyTest, JudgesANewSceneOnlyOnceItIsLaidOut) {
+  EXPECT_EQ(Play(Key("Travel"), "tap Travel\nwait scene ThemeSheetScene"), "");
 }
 
 TEST(JourneyTest, FailsOnWhatAPlayerWouldRunInto) {
