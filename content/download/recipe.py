@@ -44,8 +44,7 @@ def introduction(keeper):
     return svg.document(
         720,
         220,
-        svg.glow(360, 110, 360, NIGHT, 0.5, 0.3)  # Keeps the words legible on a pale backing.
-        + svg.text(360, 46, f"{profile.hour}時的守時人・{profile.calling}", 24, "#ffe9b0", spacing=3)
+        svg.text(360, 46, f"{profile.hour}時的守時人・{profile.calling}", 24, "#ffe9b0", spacing=3)
         + svg.text(360, 114, f"{profile.name}　{keeper.name}", 50, CREAM, spacing=3)
         + svg.line("M110,140 H338 M382,140 H610", GOLD, 1.5)
         + svg.sparkle(360, 140, 10, GOLD)

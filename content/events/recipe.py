@@ -27,7 +27,7 @@ SCENARIO_EVENT = {
             "event_fever_cd": f"{STARS}_1",
             "fever_grant_gold": 2,
             "fever_grant_parameter": 2,
-            "fever_text": "小遊戲獲得的金幣與活動點數變為 2 倍！",
+            "fever_text": "修鐘課獲得的金幣與活動點數變為 2 倍！",
             "fever_started_at": FEVER_STARTS,
             "fever_ended_at": FEVER_ENDS,
         }
@@ -49,7 +49,7 @@ COLLECT_EVENT = {
         {
             "fever_cd": f"{ROSES}_1",
             "type": "both",
-            "fever_text": "故事與小遊戲獲得的玫瑰變為 2 倍！",
+            "fever_text": "故事與修鐘課獲得的玫瑰變為 2 倍！",
             "coefficient_story": 2,
             "coefficient_minigame": 2,
             "started_at": FEVER_STARTS,
@@ -62,9 +62,9 @@ COLLECT_EVENT = {
 TEXTS = {
     "gains": {"login": "每日登入：{0} ×{1}", "story": "閱讀故事：{0} ×{1}"},
     "appeals": {
-        "story": "每讀完一段故事，就能獲得{0} ×{1}！",
+        "story": "每讀完一節故事，就能獲得{0} ×{1}！",
         "mission": "完成任務，就能獲得{0} ×{1}！",
-        "minigame": "每玩一次小遊戲，就能獲得{0} ×{1}！",
+        "minigame": "每上一堂修鐘課，就能獲得{0} ×{1}！",
     },
 }
 
@@ -88,8 +88,8 @@ def _add_fever_pictures(build):
     star = sparkle(72, 226, 36) + sparkle(40, 196, 12) + sparkle(340, 44, 14)
     rose = place(props.blossom("#e0405c"), 70, 226, 0.66)
     pictures = (
-        ("Scenarioevent", STARS, _draw_fever(STARS_TITLE, 3, "rooftop_night", NIGHT, star)),
-        ("Collectevent", ROSES, _draw_fever(ROSES_TITLE, 6, "garden", WINE, rose)),
+        ("Scenarioevent", STARS, _draw_fever(STARS_TITLE, 1, "rooftop_night", NIGHT, star)),
+        ("Collectevent", ROSES, _draw_fever(ROSES_TITLE, 10, "garden", WINE, rose)),
     )
     for kind, code, picture in pictures:
         build.package(f"PackageTexture{kind}").picture(f"{code}/common/fever_appiel.png", picture)
@@ -107,7 +107,7 @@ def _add_banners(build):
         _add_banner(
             build,
             STARS,
-            draw_banner(STARS_TITLE, "期間限定故事活動", 3, "rooftop_night", NIGHT),
+            draw_banner(STARS_TITLE, "期間限定故事活動", 1, "rooftop_night", NIGHT),
             "scenarioevent_mypage",
             description="在流星落下之前，\n把心願說給他聽。",
             banner_type="event",

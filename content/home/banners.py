@@ -19,7 +19,7 @@ def draw_banner(title, caption, keeper, background, ink):
         + rect(0, 0, 640, 200, veil)
         + place(ornaments.halo(), 528, 92, 1.25)
         + backlit(place(figure(keeper, "smile"), 532, 88, 0.56, 3), "#fff0c8", "#fff4ec")
-        + headline(226, 100, title, min(68, 390 // len(title)), ink)
+        + headline(226, 100, title, min(68, 345 // len(title)), ink)
         + line("M48,124 H208 M244,124 H404", GOLD_FLAT, 2)
         + sparkle(226, 124, 11, GOLD_FLAT)
         + text(226, 168, caption, min(31, 320 // len(caption)), "#fffaf0", 2)

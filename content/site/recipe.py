@@ -1,6 +1,6 @@
 """The pictures of the site's pages and of the cross-promotion."""
 
-from content.art import backgrounds, ornaments, svg
+from content.art import backgrounds, ornaments, props, svg
 
 WIDTH = 750
 
@@ -25,6 +25,8 @@ PLACARDS = {
     "promotion/social_banner": ("street", 240, 380, "子午港通信", "官方社群專頁"),
     "pictures/harbour": ("harbour_dusk", 340, 400, "子午港", "十二個鐘點，十二段戀曲"),
     "pictures/tower": ("tower_dawn", 340, 200, "鐘塔啟動紀念", "歡迎妳，新任修鐘師"),
+    "pictures/story": ("library", 340, 300, "翻開故事", "每一個回答，都會被他記得"),
+    "pictures/keepers": ("tower_night", 340, 200, "十二位守時人", "各自守護著一個鐘點"),
     "pictures/ballroom": ("ballroom", 340, 260, "期間限定活動", "今夜，與他共舞"),
 }
 
@@ -32,3 +34,6 @@ PLACARDS = {
 def recipe(build):
     for path, placard_values in PLACARDS.items():
         build.site.picture(f"{path}.jpg", placard(*placard_values))
+    for name in ("gem", "gold", "ticket", "key", "drink"):
+        icon = svg.place(props.PROPS[name](), 66, 66, 0.6)
+        build.site.picture(f"pictures/{name}.png", svg.document(132, 132, icon))

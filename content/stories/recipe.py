@@ -23,9 +23,9 @@ BANNERS = {
 def _banner(still, lead, title):
     scene, (width, height) = illustrations.STILLS[still], BANNER
     scale = width / 750
-    strip = svg.place(illustrations.paint(scene), 0, height * 0.34 - scene.eyes_at[1] * scale, scale)
-    shadow = svg.rect(0, height - 64, width, 64, "#2a0f16", opacity=0.72)
-    caption = svg.text(width / 2, height - 24, f"{lead}・{title}", 28, "#ffe9b0", spacing=3)
+    strip = svg.place(illustrations.paint(scene), 0, height * 0.3 - scene.eyes_at[1] * scale, scale)
+    shadow = svg.rect(0, height - 54, width, 54, "#2a0f16", opacity=0.72)
+    caption = svg.text(width / 2, height - 20, f"{lead}・{title}", 26, "#ffe9b0", spacing=3)
     border = svg.rect(6, 6, width - 12, height - 12, None, ornaments.GOLD_FLAT, 2.5)
     return svg.document(width, height, strip + shadow + caption + border)
 

@@ -94,7 +94,7 @@ Json GetStatus(Call& call) {
 JsonObject GetBanNotice(const Call& call) {
   if (!call.IsSwitchOn("banned")) return {};
   return {{"notice_title", "帳號已停權"},
-          {"notice_message", "此帳號因違反使用條款而暫停使用。\n如有疑問，請與客服中心聯絡。"}};
+          {"notice_message", "此帳號因違反服務條款而暫停使用。\n如有疑問，請與客服中心聯絡。"}};
 }
 
 JsonArray GetLoginReminders() {

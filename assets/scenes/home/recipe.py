@@ -97,7 +97,7 @@ def balloon():
         660,
         156,
         group("translate(0 3)", path(outline, "#16040c", opacity=0.35, blur=2)),
-        path(outline, "paper", opacity=0.95),
+        path(outline, "paper"),
         path(outline, stroke="rim", line=3),
         group("translate(0 24)", corners, opacity=0.8),
         scale=2,

@@ -12,10 +12,16 @@ namespace {
 constexpr float kMiddleAboveBaseline = 0.38f;
 /// Keeps a text that was given exactly its preferred width on the same lines.
 constexpr float kWrapTolerance = 0.05f;
+/// The fewest characters, punctuation included, that the end of a sentence keeps on its line.
+constexpr size_t kShortestLastLine = 4;
 
 bool IsLineBreak(char32_t code) { return code == U'\n' || code == U'\u2028' || code == U'\u2029'; }
 
 bool IsSpace(char32_t code) { return code == U' ' || code == U'\t' || code == U'\u3000'; }
+
+bool EndsSentence(char32_t code) {
+  return std::u32string_view(U"。！？…」』").find(code) != std::u32string_view::npos;
+}
 
 /// Controls, joiners, direction marks and variation selectors.
 bool IsInvisible(char32_t code) {
@@ -74,10 +80,27 @@ class LineBreaker {
       const TextLayout::Character& character = _layout.characters[i];
       x += character.advance;
       // A word that is longer than the line is cut where the line is full.
-      if (x > limit && character.glyph.font && i > begin) return lastBreak > begin ? lastBreak : i;
+      if (x > limit && character.glyph.font && i > begin) {
+        return lastBreak > begin ? AvoidOrphan(begin, lastBreak) : i;
+      }
       if (_breaks[i] == LINEBREAK_ALLOWBREAK) lastBreak = i + 1;
     }
     return _text.size();
+  }
+
+  /// Ends a line a little early where the next would hold only a sentence's last character or two.
+  size_t AvoidOrphan(size_t begin, size_t end) const {
+    size_t paragraphEnd = end;
+    while (paragraphEnd < _text.size() && !IsLineBreak(_text[paragraphEnd].code)) {
+      if (++paragraphEnd - end >= kShortestLastLine) return end;
+    }
+    if (!EndsSentence(_text[paragraphEnd - 1].code)) return end;
+    if (end - begin < 2 * kShortestLastLine) return end;
+    for (size_t early = paragraphEnd - kShortestLastLine; early + kShortestLastLine > end;
+         --early) {
+      if (_breaks[early - 1] == LINEBREAK_ALLOWBREAK) return early;
+    }
+    return end;
   }
 
   void AddLine(size_t begin, size_t end) {

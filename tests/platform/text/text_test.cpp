@@ -59,6 +59,21 @@ TEST_F(TextTest, LinesBreakWhereTheLanguageAllows) {
   }
 }
 
+TEST_F(TextTest, ASentenceDoesNotEndOnALineOfOneCharacter) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"一二三四五六七八九十百。", "九十百。"},
+      {"一二三四五六七八，十百。", "八，十百。"},
+      {"一二三四五六七八九十百千萬。", "百千萬。"},
+      {"一二三四五六七八九十百", "百"},  // Still being typed.
+  };
+  for (const auto& [source, expected] : cases) {
+    const StyledText text = ParsePlainText(source);
+    const auto lines = TextLayout::Create(text, {.size = 10, .wrapWidth = 100}).lines;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(ToString(std::span(text).subspan(lines[1].begin)), expected);
+  }
+}
+
 TEST_F(TextTest, ALabelMeasuresAndShrinks) {
   const auto label =
       Build(R"(<Text size="120 50" fontSize="40" text="一二三四"/>)")->GetComponent<Text>();

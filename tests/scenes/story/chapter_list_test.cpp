@@ -89,7 +89,7 @@ TEST_F(ChapterListTest, EachDialogNamesItsPriceAndGivesItsOwnResults) {
       {Cost::FreeTicket, "消耗 2 張", Play},
       {Cost::Key, "消耗 3 個", PlayByKey},
       {Cost::PointSubstitutionForKey, "消耗 300 個", PlayByPoint},
-      {Cost::NotEnoughPointForPov, "需要 300 顆", Purchase},
+      {Cost::NotEnoughPointForPov, "需要 300 個", Purchase},
   };
   const auto host = Build(R"(<Object style="confirm-dialogs"/>)");
   for (const auto& each : cases) {
