@@ -34,6 +34,18 @@ Batch ParseBatch(const std::string& body) {
   return batch;
 }
 
+/// Keeps the objects and lists, and gives every value in them a type that cannot pass for its own.
+Json Scramble(Json value) {
+  if (value.IsArray()) {
+    for (Json& element : value.MakeArray()) element = Scramble(element);
+    return value;
+  }
+  if (!value.IsObject()) return value.IsString() ? Json(JsonArray{Json(7)}) : Json("seven");
+  JsonObject scrambled;
+  for (const auto& [key, member] : value.Members()) scrambled.Set(key, Scramble(member));
+  return scrambled;
+}
+
 /// The reply's "response" list.
 JsonArray RunActions(const Batch& batch, const Faults& faults,
                      const std::function<Json(const RecordedRequest&)>& run) {
@@ -41,8 +53,9 @@ JsonArray RunActions(const Batch& batch, const Faults& faults,
   for (const RecordedRequest& request : batch.requests) {
     if (faults.Find(Kind::Omit, request.action)) continue;
     const Fault* replacement = faults.Find(Kind::Replace, request.action);
-    entries.push_back(JsonObject{{"action", request.action},
-                                 {"data", replacement ? replacement->value : run(request)}});
+    Json data = replacement ? replacement->value : run(request);
+    if (faults.Find(Kind::Scramble, request.action)) data = Scramble(data);
+    entries.push_back(JsonObject{{"action", request.action}, {"data", std::move(data)}});
   }
   return entries;
 }

@@ -59,10 +59,10 @@ void ReadFailure(Fault& fault, const std::string& code) {
 
 Fault ReadFault(const std::string& verb, Words& words) {
   static const std::map<std::string, Kind> kKinds = {
-      {"fail", Kind::Refuse},   {"drop", Kind::Drop},     {"garble", Kind::Garble},
-      {"delay", Kind::Delay},   {"hold", Kind::Hold},     {"unsuccessful", Kind::Unsuccessful},
-      {"omit", Kind::Omit},     {"empty", Kind::Replace}, {"mistype", Kind::Replace},
-      {"reply", Kind::Replace},
+      {"fail", Kind::Refuse},   {"drop", Kind::Drop},         {"garble", Kind::Garble},
+      {"delay", Kind::Delay},   {"hold", Kind::Hold},         {"unsuccessful", Kind::Unsuccessful},
+      {"omit", Kind::Omit},     {"empty", Kind::Replace},     {"mistype", Kind::Replace},
+      {"reply", Kind::Replace}, {"scramble", Kind::Scramble},
   };
   if (!kKinds.contains(verb)) throw std::runtime_error("unknown server control " + verb);
   Fault fault{kKinds.at(verb), words.Take("an action or a path")};
@@ -141,11 +141,13 @@ void ControlServer(World& world, Words& words) {
       {"clock", MoveClock},
       {"switch", SetSwitch},
   };
+  const int sparedCount = words.TakeIf("after") ? std::stoi(words.Take("a count")) : 0;
   const bool isLasting = words.TakeIf("always");
   const std::string verb = words.Take("a verb");
   if (kControls.contains(verb)) return kControls.at(verb)(world, words);
   Fault fault = ReadFault(verb, words);
   fault.isLasting = isLasting;
+  fault.sparedCount = sparedCount;
   world.plannedFaults.push_back(std::move(fault));
 }
 

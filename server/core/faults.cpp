@@ -27,6 +27,10 @@ Faults TakeFaults(std::vector<Fault>& planned, const std::vector<std::string>& a
     const auto matches = [&](const Fault& fault) { return fault.Matches(action); };
     const auto found = std::ranges::find_if(planned, matches);
     if (found == planned.end() || std::ranges::any_of(taken.list, matches)) continue;
+    if (found->sparedCount > 0) {
+      --found->sparedCount;
+      continue;
+    }
     taken.list.push_back(*found);
     if (!found->isLasting) planned.erase(found);
   }

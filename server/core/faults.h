@@ -22,6 +22,7 @@ struct Fault {
     Unsuccessful,  // HTTP 200 with a header status other than "200"
     Omit,          // the reply has no entry for the action
     Replace,       // the action's data is `value`
+    Scramble,      // the action runs, but each value in its data has the wrong type
   };
 
   Kind kind;
@@ -29,6 +30,8 @@ struct Fault {
   std::string target;
   Json value = {};
   bool isLasting = false;
+  /// So many matching requests are answered well first.
+  int sparedCount = 0;
 
   bool Matches(const std::string& action) const;
 };

@@ -1,11 +1,14 @@
 #include "app/application.h"
 
 #include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 
+#include "foundation/files.h"
 #include "foundation/settings.h"
 #include "net/client_conf.h"
+#include "platform/scene/preferences.h"
 
 namespace meridian {
 namespace {
@@ -18,12 +21,19 @@ std::filesystem::path GetDefaultDataDir() {
   return std::filesystem::path(home) / ".local/share/meridian";
 }
 
-void CreateDataDir(const std::filesystem::path& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (!error) return;
-  throw std::runtime_error("Cannot make the data folder " + folder.string() + ": " +
-                           error.message());
+/// A game that could not keep its device id would make a new account at every launch.
+void PrepareDataDir(const std::filesystem::path& folder) {
+  // Past a limit on the size of files, a write then fails as on a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
+  RemoveUnfinishedWrites(folder);
+  const std::filesystem::path preferences = folder / Preferences::kFileName;
+  std::string error;
+  if (CanWriteIn(folder, &error) && (!FileExists(preferences) || ReadFile(preferences, &error))) {
+    return;
+  }
+  throw std::runtime_error(
+      "Meridian cannot use its data folder. " + error +
+      ".\nFree some space, check the permissions, or give another --data-dir.");
 }
 
 /// 0 for anything but a whole number.
@@ -38,7 +48,7 @@ int ReadSide(std::string_view text) {
 Application::Application(ApplicationOptions options) {
   EngineConfig& config = options.engine;
   if (config.dataDir.empty()) config.dataDir = GetDefaultDataDir();
-  CreateDataDir(config.dataDir);
+  PrepareDataDir(config.dataDir);
   if (!options.settingsFile.empty()) LoadSettings(options.settingsFile);
   if (!options.serverListUrl.empty()) OverrideSetting(kServerListUrl.name, options.serverListUrl);
 

@@ -46,7 +46,8 @@ class NetHost : public INetHost {
 void InstallAppHost() {
   SetNetHost(std::make_shared<NetHost>());
   Service<ResourceNotices>() = {[] { Ui().showUncachedNetworkErrorNotice(); },
-                                [] { Ui().ShowCanNotReadResourceNotice(); }};
+                                [] { Ui().ShowCanNotReadResourceNotice(); },
+                                [] { Ui().ShowStorageErrorNotice(); }};
   Service<InputGate>() = {[] { Ui().InputNG(); }, [] { Ui().InputOK(); }};
 }
 

@@ -111,6 +111,7 @@ bool CustomPlayerPrefs::Flush() {
   std::string error;
   _tableChanged = !WriteFileAtomically(FilePath(_securityModeEnabled), text, &error);
   if (_tableChanged) LogError("The preferences were not saved. {}", error);
+  _hasFlushFailed = _tableChanged;
   return !_tableChanged;
 }
 

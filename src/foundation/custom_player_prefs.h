@@ -40,6 +40,8 @@ class CustomPlayerPrefs {
   /// Writes the table if it changed. When that fails it logs the reason and answers false, and the
   /// next flush tries again.
   bool Flush();
+  /// From a failed flush until one succeeds.
+  bool HasFlushFailed() const { return _hasFlushFailed; }
 
   void SetMasterAPICache(std::string_view key, std::string_view val);
   Option<std::string> GetMasterAPICache(std::string_view key) const;
@@ -60,6 +62,7 @@ class CustomPlayerPrefs {
   DictionaryFileCache _masterAPICache;
   PreferenceTable _table;
   bool _tableChanged = false;
+  bool _hasFlushFailed = false;
   bool _wasEncrypted = false;
   bool _securityModeEnabled = true;
 };

@@ -12,6 +12,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kTemporaryMark = ".tmp";
+constexpr std::string_view kTemporaryLetters = "XXXXXX";
+/// More than the preferences and a batch of the local server need.
+constexpr size_t kProbeBytes = 256 << 10;
+
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
 void Report(std::string* error, std::string_view verb, const fs::path& path, std::error_code code) {
@@ -47,7 +52,7 @@ std::error_code Replace(const fs::path& path, std::string_view bytes) {
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), code);
   if (code) return code;
 
-  std::string temporary = path.string() + ".tmpXXXXXX";
+  std::string temporary = fmt::format("{}{}{}", path.string(), kTemporaryMark, kTemporaryLetters);
   const int file = mkostemp(temporary.data(), O_CLOEXEC);
   if (file < 0) return LastError();
   code = WriteAll(file, bytes);
@@ -73,6 +78,28 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
   const std::error_code code = Replace(path, bytes);
   if (code) Report(error, "write", path, code);
   return !code;
+}
+
+bool CanWriteIn(const fs::path& folder, std::string* error) {
+  // Named as a temporary file, so that it is cleared away if the process dies here.
+  const fs::path probe = folder / fmt::format("probe{}{}", kTemporaryMark, kTemporaryLetters);
+  const std::error_code code = Replace(probe, std::string(kProbeBytes, '\0'));
+  unlink(probe.c_str());
+  if (code) Report(error, "write in", folder, code);
+  return !code;
+}
+
+void RemoveUnfinishedWrites(const fs::path& folder) {
+  std::error_code code;
+  fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied,
+                                         code);
+  for (; !code && entry != fs::end(entry); entry.increment(code)) {
+    const std::string extension = entry->path().extension();
+    if (extension.starts_with(kTemporaryMark) &&
+        extension.size() == kTemporaryMark.size() + kTemporaryLetters.size()) {
+      unlink(entry->path().c_str());
+    }
+  }
 }
 
 bool FileExists(const fs::path& path) {

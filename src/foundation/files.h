@@ -18,6 +18,12 @@ Option<std::string> ReadFile(const std::filesystem::path& path, std::string* err
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                                        std::string* error = nullptr);
 
+/// Whether the folder takes a new file, and has room for a save. Missing folders are made.
+[[nodiscard]] bool CanWriteIn(const std::filesystem::path& folder, std::string* error = nullptr);
+
+/// Removes, at any depth, the temporary files of writes that a killed process never finished.
+void RemoveUnfinishedWrites(const std::filesystem::path& folder);
+
 bool FileExists(const std::filesystem::path& path);
 
 /// `root / relative` for a path from outside; empty when it is absolute, holds

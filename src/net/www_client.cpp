@@ -7,6 +7,7 @@
 #include "net/server_list.h"
 #include "platform/io/http.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/preferences.h"
 
 namespace meridian {
 
@@ -49,7 +50,7 @@ Routine WWWClient::Attempt() {
 }
 
 Task<Option<HttpResponse>> WWWClient::Exchange() {
-  const double start = Time::Now();
+  double start = Time::Now();
   const auto hasTimedOut = [&] { return _timeout > 0 && Time::HasReached(start + _timeout); };
 
   if (OnConfigured && !WWWClientConf::Instance()) {
@@ -62,6 +63,13 @@ Task<Option<HttpResponse>> WWWClient::Exchange() {
     }
     // A missing list counts as a network error, so that the retry notice fetches it again.
     if (!WWWClientConf::Instance()) co_return HttpResponse{.error = "no server list"};
+  }
+  // An account made under a device id that is not on disk would be lost with this process.
+  if (Service<Preferences>().HasSaveFailed()) {
+    ShowConnecting(false);
+    co_await While([] { return Service<Preferences>().HasSaveFailed(); });
+    ShowConnecting(true);
+    start = Time::Now();
   }
   if (OnConfigured) std::exchange(OnConfigured, {})(*WWWClientConf::Instance());
 

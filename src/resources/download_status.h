@@ -21,6 +21,10 @@ class DownloadStatus {
   /// A transfer of this size is complete.
   void Commit(std::int64_t transferredBytes);
 
+  /// A transfer has failed for want of room, not of a network.
+  void MarkWriteError() { _hasWriteError = true; }
+  bool HasWriteError() const { return _hasWriteError; }
+
  private:
   float GetPercentage(std::int64_t bytes) const;
 
@@ -28,6 +32,7 @@ class DownloadStatus {
   std::int64_t _contentSize;
   std::int64_t _receivedSize = 0;
   Callback<float> _progress;
+  bool _hasWriteError = false;
 };
 
 }  // namespace meridian

@@ -37,9 +37,10 @@ void DeleteArchive(const Partition& partition) {
   if (error) LogError("期限切れのPartition(Package)の削除に失敗しました: {}", error.message());
 }
 
-void ReportFailure() {
+void ReportFailure(bool isWriteError = false) {
   LogError("ResourceDataManager Error!");
-  Service<ResourceNotices>().ShowUncachedNetworkErrorNotice();
+  const ResourceNotices& notices = Service<ResourceNotices>();
+  (isWriteError ? notices.ShowStorageErrorNotice : notices.ShowUncachedNetworkErrorNotice)();
 }
 
 }  // namespace
@@ -63,7 +64,7 @@ Task<bool> ResourceDataManager::LoadPackage(Requests requests, Callback<float> p
   for (const PackageDataRequest& request : requests) {
     const bool isInstalled = co_await InstallPackage(request, &queue, &status);
     queue.Drop(request.Code());
-    if (isWhole && !isInstalled) ReportFailure();
+    if (isWhole && !isInstalled) ReportFailure(status.HasWriteError());
     isWhole = isWhole && isInstalled;
   }
   co_return isWhole;

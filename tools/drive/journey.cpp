@@ -70,6 +70,7 @@ void Journey::Step(int frames) {
     } else {
       Engine::Get().Step(kFrame);
     }
+    for (const auto& watch : _watches) watch();
     CheckErrors();
     CheckLock();
   }
@@ -107,6 +108,7 @@ void Journey::ExpectError(std::string part) {
 bool Journey::AcceptQuit() { return _quitAccepted = Engine::Get().IsQuitRequested(); }
 
 void Journey::CheckScreen() {
+  if (_allowsErrors) return;
   // A scene arrives after its frame was drawn, so nobody sees it before it is laid out.
   if (_isSceneNew) return CheckErrors();
   const std::vector<std::string> faults = GetDrawList().FindFaults();
@@ -136,6 +138,7 @@ bool Journey::HearLog(LogLevel level, std::string_view message) {
   // The game quietens the log as it starts.
   if (_options.verbose) SetLogFilter(LogLevel::Info);
   if (level != LogLevel::Error) return true;
+  if (_allowsErrors && !Contains(message, "Unhandled exception")) return true;
   const std::scoped_lock lock(_logMutex);
   bool expected = false;
   for (ExpectedError& error : _expectedErrors) {

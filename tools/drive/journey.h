@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -33,6 +34,9 @@ struct Verdict {
   std::string found;
 };
 
+/// Thrown to leave a journey's lines, which then go on at `interrupted`.
+struct Interruption {};
+
 /// One process of a journey: the game, its server and its stepped clock. Everything that steps
 /// throws `Failure` at an error that was not announced, or at input that is locked for good.
 class Journey {
@@ -63,6 +67,10 @@ class Journey {
 
   /// The journey then fails unless such an error is logged.
   void ExpectError(std::string part);
+  /// From now on, errors in the log and flaws on the screen pass. An exception still does not.
+  void AllowErrors() { _allowsErrors = true; }
+  /// `watch` runs after each frame, before the checks. It may throw.
+  void Watch(std::function<void()> watch) { _watches.push_back(std::move(watch)); }
   /// Whether the game has ended itself. A journey that never asks fails when it does.
   bool AcceptQuit();
 
@@ -92,6 +100,8 @@ class Journey {
   std::optional<WindowLoop> _windowLoop;
   std::uint64_t _lastChangeCount = 0;
   float _lockedIdleSeconds = 0;
+  std::vector<std::function<void()>> _watches;
+  std::atomic<bool> _allowsErrors = false;
   bool _isSceneNew = false;
   bool _started = false;
   bool _quitAccepted = false;

@@ -55,17 +55,29 @@ void Report(const Journey& journey, const Step* step, const char* reason) {
   RunGuarded([&] { SaveScreenshot(journey, "FAILED"); });
 }
 
+bool RunToItsEnd(Journey& journey, const Step& step) {
+  LogInfo("> {}", step.line);
+  try {
+    RunCommand(journey, step);
+    return true;
+  } catch (const Interruption&) {
+    return false;
+  }
+}
+
 /// The life of one process of the game.
 void Play(std::span<const Step> steps, JourneyOptions options, bool killed) {
   options.application.engine.startTime = std::time(nullptr);
   Journey journey(std::move(options));
   const Step* current = nullptr;
   try {
+    bool isInterrupted = false;
     for (const Step& step : steps) {
+      if (isInterrupted && step.line != "interrupted") continue;
       current = &step;
-      LogInfo("> {}", step.line);
-      RunCommand(journey, step);
+      isInterrupted = !RunToItsEnd(journey, step);
     }
+    if (isInterrupted) throw Failure("no line \"interrupted\" follows");
     current = nullptr;
     journey.Finish(killed);
   } catch (const std::exception& error) {

@@ -2,11 +2,14 @@
 
 #include "core/ui_manager/ui_manager.h"
 #include "foundation/log.h"
+#include "net/response_cache.h"
 
 namespace meridian {
 
 void ReportMissingData(std::string_view action) {
   LogError("The reply lacks the data of {}", action);
+  // A cached copy of a master would bring the player to the same stop again.
+  ResponseCacheManager::DeleteCacheAll();
   UIManager::Instance().showUncachedNetworkErrorNotice();
 }
 

@@ -211,8 +211,6 @@ Task<bool> TitleScene::RequestLoadingTips(std::int64_t timeStamp) {
   const auto reply = co_await RequestMaster(this, {LoadingTipsAction});
   if (!reply) co_return false;
   if (!reply->GetData(LoadingTipsAction).IsArray()) {
-    // A cached copy of this reply would stop every later start too.
-    ResponseCacheManager::DeleteCacheAll();
     ReportMissingData(LoadingTipsAction);
     co_return false;
   }

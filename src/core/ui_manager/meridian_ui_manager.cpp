@@ -9,10 +9,13 @@
 #include "core/ui_manager/loading_display_control.h"
 #include "core/ui_manager/modeless.h"
 #include "foundation/activity_bridge.h"
+#include "foundation/custom_player_prefs.h"
+#include "foundation/files.h"
 #include "net/www_client.h"
 #include "platform/device/browser.h"
 #include "platform/graphics/canvas.h"
 #include "platform/input/event_system.h"
+#include "platform/scene/preferences.h"
 #include "platform/scene/schema.h"
 #include "resources/resource_data_manager.h"
 #include "ui/localize.h"
@@ -33,6 +36,15 @@ void ReturnFully() {
     ResourceDataManager::Instance().ClearManifestData();
     ClearHistoryAndReturnToTitle();
   });
+}
+
+bool HasSaveFailed() {
+  return Service<Preferences>().HasSaveFailed() || Service<CustomPlayerPrefs>().HasFlushFailed();
+}
+
+void SaveAgain() {
+  Service<Preferences>().Save();
+  Service<CustomPlayerPrefs>().Flush();
 }
 
 class MeridianUIManager : public Persistent<MeridianUIManager>, public IUIManager {
@@ -135,6 +147,8 @@ class MeridianUIManager : public Persistent<MeridianUIManager>, public IUIManage
     RefreshInput();
   }
   void showUncachedNetworkErrorNotice() override {
+    // The local server keeps its players in the data folder, and fails when that does.
+    if (!CanWriteIn(Engine::Get().GetDataDir())) return ShowStorageErrorNotice();
     ShowNotice("UNCATCHED_NETWORK_ERR_NOTICE", ReturnToTitle);
   }
   void showCollectEventHLIDErrorNotice() override {
@@ -159,6 +173,7 @@ class MeridianUIManager : public Persistent<MeridianUIManager>, public IUIManage
   void ShowCanNotReadResourceNotice() override {
     ShowNotice("CANNOT_READ_RESOURCE_ERROR", ReturnFully);
   }
+  void ShowStorageErrorNotice() override { ShowNotice("STORAGE_ERROR", ReturnFully); }
   void ShowEventPeriodErrorModal() override { ShowNotice("EVENT_PERIOD_ERROR", ReturnFully); }
   void ShowSceneUnavailableNotice() override {
     // Any other notice matters more, and its action must not be lost.
@@ -209,7 +224,11 @@ class MeridianUIManager : public Persistent<MeridianUIManager>, public IUIManage
     _eventSystem->SetEnabled(_forceNoticeModal->IsAwaitingAnswer() ||
                              (_isInputWanted && !isNoticeUp));
   }
-  void Update() override { RefreshInput(); }
+  void Update() override {
+    // It comes back after every other notice, so that nobody plays on unsaved.
+    if (HasSaveFailed() && !_forceNoticeModal->IsShowing()) ShowNotice("STORAGE_RETRY", SaveAgain);
+    RefreshInput();
+  }
 
   void ShowNotice(std::string title, std::string message, std::string button, Callback<> action) {
     _forceNoticeModal->SetData(title, message, button, /*isButtonActive=*/true, action);

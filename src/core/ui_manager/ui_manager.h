@@ -88,6 +88,8 @@ class IUIManager {
   virtual void showNetworkRetryNotice(Ref<WWWClient> client) = 0;
   virtual void showNetworkRetryLimitNotice() = 0;
   virtual void ShowCanNotReadResourceNotice() = 0;
+  /// The data folder is full or unwritable.
+  virtual void ShowStorageErrorNotice() = 0;
   virtual void ShowEventPeriodErrorModal() = 0;
   /// Uncovers the screen, which goes on afterwards.
   virtual void ShowSceneUnavailableNotice() = 0;

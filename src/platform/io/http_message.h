@@ -46,6 +46,8 @@ struct HttpResponse {
   std::string url;
   HttpHeaders headers;
   std::string body;
+  /// The exchange broke off because `saveTo` could not be written.
+  bool isWriteError = false;
 
   bool IsNetworkError() const { return !error.empty(); }
   bool IsOk() const { return error.empty() && status == 200; }

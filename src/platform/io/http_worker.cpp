@@ -117,7 +117,12 @@ class Exchange {
     _file.close();
     std::error_code error;
     if (_file) std::filesystem::rename(GetPartPath(), _job->request.saveTo, error);
-    if (!_file || error) _job->response.error = "Could not write the downloaded file";
+    if (!_file || error) FailToWrite();
+  }
+
+  void FailToWrite() {
+    _job->response.error = "Could not write the downloaded file";
+    _job->response.isWriteError = true;
   }
 
   void ReadHeaders() {
@@ -137,7 +142,10 @@ class Exchange {
     curl_easy_getinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
     _job->totalBytes = std::max<curl_off_t>(total, 0);
     _job->receivedBytes += std::ssize(data);
-    if (IsDownload()) return _file.write(data.data(), std::ssize(data)).good();
+    if (IsDownload()) {
+      if (!_file.write(data.data(), std::ssize(data))) FailToWrite();
+      return _file.good();
+    }
     if (std::max<int64_t>(total, _job->receivedBytes) > kMaxBodyBytes) {
       _job->response.error = "The answer is too large";
       return false;

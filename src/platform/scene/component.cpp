@@ -32,7 +32,8 @@ void Component::RunHook(void (Component::*hook)()) {
   try {
     (this->*hook)();
   } catch (const std::exception& error) {
-    LogError("{} on {}: {}", TypeName(typeid(*this)), _object->GetPath(), error.what());
+    LogError("Unhandled exception: {} on {}: {}", TypeName(typeid(*this)), _object->GetPath(),
+             error.what());
   }
 }
 

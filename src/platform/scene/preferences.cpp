@@ -6,7 +6,7 @@
 
 namespace meridian {
 
-Preferences::Preferences() : _file(Engine::Get().GetDataDir() / "preferences.json") {
+Preferences::Preferences() : _file(Engine::Get().GetDataDir() / kFileName) {
   Load();
   // After a failure it waits for the next change, rather than logging in every frame.
   Engine::Get().On(Phase::EndOfFrame).AddListener(this, [this] {
@@ -64,6 +64,7 @@ bool Preferences::Save() {
   const bool saved = WriteFileAtomically(_file, _values.Serialize(), &error);
   if (!saved) LogError("The preferences were not saved. {}", error);
   _state = saved ? State::Saved : State::SaveFailed;
+  _hasSaveFailed = !saved;
   return saved;
 }
 

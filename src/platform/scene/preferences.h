@@ -14,6 +14,8 @@ namespace meridian {
 /// of their frame, or at once by `Save`. A value of another kind reads as the default.
 class Preferences : public Tracked {
  public:
+  static constexpr char kFileName[] = "preferences.json";
+
   Preferences();
   Preferences(const Preferences&) = delete;
   ~Preferences() override;
@@ -32,6 +34,8 @@ class Preferences : public Tracked {
 
   /// When the file cannot be written it logs the reason and answers false; the values stay.
   bool Save();
+  /// From a failed save until one succeeds.
+  bool HasSaveFailed() const { return _hasSaveFailed; }
 
  private:
   enum class State { Saved, Changed, SaveFailed };
@@ -42,6 +46,7 @@ class Preferences : public Tracked {
   std::filesystem::path _file;
   JsonObject _values;
   State _state = State::Saved;
+  bool _hasSaveFailed = false;
 };
 
 }  // namespace meridian

@@ -57,6 +57,7 @@ Task<bool> AwaitDownload(std::shared_ptr<PartitionDownload> download, DownloadSt
   }
   if (!download->answer->IsOk()) {
     LogError("ArchiveInstaller: Error: {}", download->answer->Describe());
+    if (download->answer->isWriteError) status->MarkWriteError();
     co_return false;
   }
   status->Commit(download->transfer.GetReceivedBytes());

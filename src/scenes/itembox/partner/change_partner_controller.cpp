@@ -1,6 +1,7 @@
 #include "scenes/itembox/partner/change_partner_controller.h"
 
 #include "core/const.h"
+#include "core/title/required_data.h"
 #include "core/ui_manager/footer_controller.h"
 #include "core/ui_manager/header_controller.h"
 #include "core/user/user_config.h"
@@ -65,6 +66,11 @@ Task<bool> ChangePartnerController::Initialize() {
   _isInTutorial = user.IsInTutorial();
   _charas = Chara::ListSelectable(replies->master.GetRows("chara/mst"),
                                   user.GetObject("story/status"), user.GetTimestamp());
+  if (_charas.empty()) {
+    // In the tutorial, choosing a keeper is the only way on.
+    ReportMissingData("chara/mst");
+    co_return false;
+  }
   std::vector<RoutineHandle> loads;
   for (const CharaPtr& chara : _charas) {
     loads.push_back(StartRoutine(

@@ -1,0 +1,124 @@
+"""What the fault tools share: running the driver, reading a data folder, and reporting."""
+
+import argparse
+import json
+import re
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+from contextlib import closing
+from dataclasses import dataclass
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+JOURNEYS = ROOT / "tests/journeys"
+FIRST_RUN = "first_run.journey"
+DEVICE_ID_KEY = "vCLqIp78gzr2X6iMhAsD9hngU97QHyqA"
+READ_A_TICKET = "carry-on until tappable CompleteTicket/NextButton"
+TIME_LIMIT = 300
+
+
+class Failure(Exception):
+    """A case did not hold."""
+
+
+def require(holds, message):
+    if not holds:
+        raise Failure(message)
+
+
+@dataclass(frozen=True)
+class Request:
+    frame: int
+    batch: int
+    scene: str
+    action: str
+
+
+def make_parser(description):
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("build", type=lambda path: Path(path).resolve(), help="such as build/dev")
+    parser.add_argument("--long", action="store_true", help="the long version")
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--jobs", type=int, default=1, help="cases to run side by side")
+    parser.add_argument("--only", default="", help="only the cases whose name has this pattern")
+    return parser
+
+
+def run(command, text="", **options):
+    return subprocess.run(
+        command,
+        input=text,
+        stdout=subprocess.PIPE,
+        stderr=subprocess.STDOUT,
+        encoding="utf-8",
+        errors="replace",
+        cwd=ROOT,
+        timeout=TIME_LIMIT,
+        **options,
+    )
+
+
+def read_journey(name):
+    """Its lines, without the slow screenshots."""
+    lines = (JOURNEYS / name).read_text(encoding="utf-8").splitlines()
+    return [line for line in lines if not line.startswith(("screenshot ", "size "))]
+
+
+def drive(build, lines, data=None):
+    folder = ["--data-dir", data] if data else []
+    return run([build / "meridian-drive", *folder, "-"], "\n".join(lines) + "\n")
+
+
+def play(build, lines, data=None):
+    """Like drive, for a journey that must pass. Answers what it printed."""
+    result = drive(build, lines, data)
+    require(result.returncode == 0, "\n".join([*lines, "", result.stdout]))
+    return result.stdout
+
+
+def list_requests(build, lines, data=None):
+    output = play(build, ["list-requests", *lines], data)
+    rows = [line.split(" ", 4)[1:] for line in output.splitlines() if line.startswith("request ")]
+    return [Request(int(frame), int(batch), scene, action) for frame, batch, scene, action in rows]
+
+
+def read_preferences(data):
+    file = Path(data, "preferences.json")
+    return json.loads(file.read_text()) if file.exists() else {}
+
+
+def read_players(data):
+    """Each account's state by its id and device. Reads a copy: opening would repair the log."""
+    with tempfile.TemporaryDirectory() as copy:
+        for file in Path(data, "server").glob("players.sqlite*"):
+            shutil.copy(file, copy)
+        with closing(sqlite3.connect(Path(copy, "players.sqlite"))) as database:
+            verdict = database.execute("PRAGMA integrity_check").fetchone()[0]
+            require(verdict == "ok", f"the players' database is damaged: {verdict}")
+            if not database.execute("SELECT 1 FROM sqlite_master WHERE name='players'").fetchone():
+                return {}
+            rows = database.execute("SELECT id, device, state FROM players")
+            return {(number, device): json.loads(state) for number, device, state in rows}
+
+
+def run_cases(cases, options):
+    """Runs (name, function) pairs and ends the program. A function may answer a remark."""
+
+    def run_case(case):
+        name, check = case
+        try:
+            print(f"ok     {name}: {check() or 'holds'}", flush=True)
+            return True
+        except (Failure, subprocess.TimeoutExpired, ValueError) as failure:
+            print(f"FAILED {name}\n{failure}", flush=True)
+            return False
+
+    cases = [case for case in cases if re.search(options.only, case[0])]
+    with ThreadPoolExecutor(options.jobs) as pool:
+        failures = list(pool.map(run_case, cases)).count(False)
+    print(f"{len(cases) - failures} passed, {failures} failed, with the seed {options.seed}")
+    sys.exit(bool(failures) or not cases)

@@ -1,0 +1,103 @@
+"""Makes the data folder unwritable or full. The player must be told, and keep the one account."""
+
+import ctypes
+import os
+import random
+import resource
+import tempfile
+from functools import partial
+from pathlib import Path
+
+from harness import (
+    DEVICE_ID_KEY,
+    READ_A_TICKET,
+    list_requests,
+    make_parser,
+    play,
+    read_players,
+    read_preferences,
+    require,
+    run,
+    run_cases,
+)
+
+QUICK_FILLS = 2
+LONG_FILLS = 30
+MESSAGE = "Meridian cannot use its data folder"
+NOTICE = "text:STORAGE_ERROR_TITLE"
+PR_SET_NO_NEW_PRIVS = 38
+CAPABILITY_VERSION = 0x20080522
+LIBC = ctypes.CDLL(None)
+
+
+def obey_permissions():
+    """Gives up, also for the program that is started next, root's right to write anywhere."""
+    LIBC.prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0)
+    LIBC.capset((ctypes.c_uint32 * 2)(CAPABILITY_VERSION, 0), (ctypes.c_uint32 * 6)())
+
+
+def forbid_growth():
+    resource.setrlimit(resource.RLIMIT_FSIZE, (0, 0))
+
+
+def check_refusal(build, name, mode, restrict, reason):
+    """The game itself, on a folder with an account whose file `name` has this mode."""
+    with tempfile.TemporaryDirectory() as data:
+        play(build, ["carry-on until enabled StartButton"], data)
+        stored = read_preferences(data), read_players(data)
+        Path(data, name).chmod(mode)
+        devices = {"SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy"}
+        result = run(
+            [build / "meridian", "--data-dir", data, "--frames", "5"],
+            env={**os.environ, **devices, "MESA_SHADER_CACHE_DISABLE": "true"},
+            preexec_fn=restrict,
+        )
+        Path(data, name).chmod(0o700)
+        is_clear = all(part in result.stdout for part in (MESSAGE, data, reason))
+        require(result.returncode == 1 and is_clear, f"{result.returncode}: {result.stdout}")
+        require((read_preferences(data), read_players(data)) == stored, "the saves have changed")
+
+
+def check_fill(build, size, frame, is_freed):
+    """From this frame on no file grows past `size`, until the player makes room or gives up."""
+    lines = ["allow-errors", f"disk full {size} {frame}", f"carry-on until {NOTICE}"]
+    if is_freed:
+        lines += ["wait seconds 2", "disk free", READ_A_TICKET]
+    else:
+        lines += ["tap ForceNotice/NoticeButton", "wait seconds 2", f"carry-on until {NOTICE}"]
+    with tempfile.TemporaryDirectory() as data:
+        play(build, lines, data)
+        accounts = read_players(data)
+        require(DEVICE_ID_KEY in read_preferences(data) or not accounts, "an account has no device")
+        play(build, [READ_A_TICKET], data)
+        after = read_players(data)
+        require(len(after) == 1 and accounts.keys() <= after.keys(), "there is a second account")
+
+
+def list_fills(options):
+    requests = list_requests(options.build, [READ_A_TICKET])
+    actions = [request for request in requests if request.action.startswith(("user/", "story/"))]
+    chance = random.Random(options.seed)
+    # Before the device id is stored, and with room for the saves but not for the download.
+    yield 0, 0, False
+    yield 1 << 20, 0, True
+    for turn in range(LONG_FILLS if options.long else QUICK_FILLS):
+        yield chance.choice([0, 100, 5000]), chance.choice(actions).frame - 2, turn % 2 == 0
+
+
+def main():
+    options = make_parser(__doc__).parse_args()
+    refusals = {
+        "a read-only folder": (".", 0o500, obey_permissions, "Permission denied"),
+        "unreadable preferences": ("preferences.json", 0, obey_permissions, "Permission denied"),
+        "a full folder": (".", 0o700, forbid_growth, "File too large"),
+    }
+    cases = [(name, partial(check_refusal, options.build, *how)) for name, how in refusals.items()]
+    for size, frame, is_freed in list_fills(options):
+        name = f"{size} bytes from frame {frame}, {'then freed' if is_freed else 'for good'}"
+        cases.append((name, partial(check_fill, options.build, size, frame, is_freed)))
+    run_cases(cases, options)
+
+
+if __name__ == "__main__":
+    main()
