@@ -109,7 +109,7 @@ def pictures():
         yield f"round_{name}", round_button(face, engraving)
     yield "round_dark", round_button("shade", GOLD)
     yield "small_dark", small_button("shade", GOLD)
-    yield "tab", tab("blush", "#bd9048")
+    yield "tab", tab("peach", "#bd9048")
     yield "tab_wine", tab("wine", GOLD_LIGHT)
     yield "arrow_right", svg(56, 72, arrow())
     yield "arrow_left", svg(56, 72, group("translate(56 0) scale(-1 1)", arrow()))

@@ -21,7 +21,7 @@ GRADIENTS = {
     "velvet": ["#7d1535", "#5f0c2a", "#470721"],
     "shade": ["#3d1224", "#260915"],
     "cream": ["#fffdf7", "#fbf2df", "#f2e2c2"],
-    "blush": ["#fffaf0", "#ffe9d2", "#ffd5b8"],
+    "peach": ["#fffaf0", "#ffe6c8", "#ffd2a8"],
     "champagne": ["#fff8e3", "#fde7b8", "#f6d397"],
     "paper": ["#fffcf4", "#fcf4e3"],
     "sand": ["#e8d5b0", "#d6bb8b"],

@@ -50,7 +50,7 @@ def first_page():
     shock = _keeper(4, "surprised", 142, 98, 0.5) + _caption(142, 218, "整座城市都靜止了。")
     pair = _keeper(2, "serious", 84, 104, 0.5) + _keeper(6, "smile", 498, 104, 0.5)
     return _page(
-        "1 / 2　點一下翻頁",
+        "1 / 2　輕觸翻頁",
         _panel(4, 4, 582, 220, "harbour", letter, arrival, lift=380),
         _panel(4, 234, 284, 250, "tower_day", toll, lift=200),
         _panel(298, 234, 288, 250, "street", shock),
@@ -75,7 +75,7 @@ def second_page():
     soren = place(ornaments.halo(), 410, 134, 1.5) + _keeper(12, "smile", 410, 134, 0.68)
     question = _speech(150, 130, (312, 176), "妳想走進的，", "是誰的時間呢？")
     return _page(
-        "2 / 2　點一下回到上一頁",
+        "2 / 2　輕觸回到上一頁",
         _panel(4, 4, 582, 230, "ballroom", keepers, duty),
         _panel(4, 244, 582, 168, "hall", cracks, task),
         _panel(4, 422, 582, 296, "rooftop_dawn", soren, question),
