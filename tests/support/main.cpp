@@ -52,6 +52,7 @@ int CountLogLines(const std::string& text) {
 int main(int argc, char** argv) {
   using namespace meridian;
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);  // Looking for a desktop's bus leaks.
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<LogJudge>().release());

@@ -27,7 +27,10 @@ int Main(int argc, char** argv) {
   cli.add_flag("-v,--verbose", options.verbose, "Print each line and the whole log");
   CLI11_PARSE(cli, argc, argv);
 
-  if (!options.window) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  if (!options.window) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);  // Looking for a desktop's bus leaks.
+  }
   SetLogFilter(options.verbose ? LogLevel::Info : LogLevel::Warning);
   try {
     // What is piped in includes as if it lay among the project's journeys.
