@@ -26,6 +26,11 @@ Routine SetUpHeader(std::string titleKey, HeaderSetup setup) {
   ui.Header()->SetUpHeaderUIImmidiate(setup.backButton, setup.menuButton, Localize(titleKey));
 }
 
+Routine SetUpFooter() {
+  co_await UIManager::Instance().DeleteHeader();
+  co_await UIManager::Instance().CreateFooter();
+}
+
 Routine RemoveBars() { return UIManager::Instance().DeleteHeaderFooter(); }
 
 Routine CoverScreen(SandTimerOption sandTimer) {
@@ -37,6 +42,10 @@ void Reveal(Callback<> then) {
                                   UIManager::Instance().InputOK();
                                   then();
                                 }});
+}
+
+void ReturnToPreviousScene() {
+  UIManager::Instance().FadeOut([] { AppSceneManager::Instance().LoadPreviousScene(); });
 }
 
 void ReturnToTitle() { AppSceneManager::Instance().LoadScene(Const::TitleSceneName, false); }

@@ -37,6 +37,8 @@ struct HeaderSetup {
 
 /// Brings up the header, titled with the text of `titleKey`, and adds or removes the footer.
 Routine SetUpHeader(std::string titleKey, HeaderSetup setup = {});
+/// For a screen that has the footer alone.
+Routine SetUpFooter();
 /// For a screen that has neither header nor footer.
 Routine RemoveBars();
 
@@ -45,6 +47,8 @@ Routine CoverScreen(SandTimerOption sandTimer = SandTimerOption::Default);
 /// Uncovers the screen, then unlocks input and runs `then`.
 void Reveal(Callback<> then = {});
 
+/// Covers the screen and goes back in the history, as the header's back button does.
+void ReturnToPreviousScene();
 /// Loads the title at once and without a history entry, as after an error.
 void ReturnToTitle();
 

@@ -9,7 +9,7 @@
 #include "net/request.h"
 #include "platform/device/browser.h"
 #include "platform/scene/engine.h"
-#include "sound/mixer_sound_sub_system.h"
+#include "sound/voice.h"
 
 namespace meridian {
 namespace {
@@ -29,8 +29,7 @@ std::int64_t EncodeCash(std::int64_t cash) {
 Task<bool> OpenSupportPage(Owner owner, std::string unnamed) {
   const auto reply = co_await RequestUser(owner, {"kelpa/purchaseinfo"});
   if (!reply) co_return false;
-  GetSound().CompletionDelegate.RemoveAllListeners();
-  GetSound().Stop(SoundChannelKind::Voice);
+  DismissVoice();
 
   const std::string site =
       kSiteUrl.Get().empty() ? GetWebviewSiteUrl() + "support/" : kSiteUrl.Get();

@@ -29,6 +29,14 @@ void DestroyAllChildren(Ref<GameObject> object) {
   }
 }
 
+void SetAllActive(const std::vector<Ref<GameObject>>& objects, bool active) {
+  for (const Ref<GameObject>& object : objects) object->SetActive(active);
+}
+
+void ShowOnly(const std::vector<Ref<GameObject>>& objects, int index) {
+  for (int i = 0; i < std::ssize(objects); ++i) objects[i]->SetActive(i == index);
+}
+
 void SetLayer(Ref<GameObject> object, int layerNo, bool needSetChildrens) {
   if (!object) return;
   object->SetLayer(layerNo);

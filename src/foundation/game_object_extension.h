@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
 #include "platform/scene/component.h"
 #include "platform/scene/template.h"
 
@@ -30,6 +31,10 @@ Ref<GameObject> AddChild(Ref<GameObject> parent, std::string_view resourcePath,
 
 /// The object is without children at once, although they last until the end of the frame.
 void DestroyAllChildren(Ref<GameObject> object);
+
+void SetAllActive(const std::vector<Ref<GameObject>>& objects, bool active);
+/// Shows the object at `index` and hides the others, as the pages of a tab bar.
+void ShowOnly(const std::vector<Ref<GameObject>>& objects, int index);
 
 void SetLayer(Ref<GameObject> object, int layerNo, bool needSetChildrens = true);
 

@@ -13,6 +13,20 @@ RowsByCode KeyRows(const std::vector<JsonObject>& rows, std::string_view key) {
   return keyed;
 }
 
+JsonObject FindRow(const std::vector<JsonObject>& rows, std::string_view key,
+                   std::string_view code) {
+  for (const JsonObject& row : rows) {
+    if (row.GetAsString(key) == code) return row;
+  }
+  return {};
+}
+
+std::vector<std::string> ListTexts(const std::vector<JsonObject>& rows, std::string_view key) {
+  std::vector<std::string> texts;
+  for (const JsonObject& row : rows) texts.push_back(row.GetAsString(key));
+  return texts;
+}
+
 Option<std::string> GetNonEmptyString(const JsonObject& row, std::string_view key) {
   std::string text = row.GetAsString(key);
   if (text.empty()) return {};

@@ -15,6 +15,13 @@ using RowsByCode = std::map<std::string, JsonObject>;
 /// The rows by their text under `key`. Of a repeated code the first row wins, with a warning.
 RowsByCode KeyRows(const std::vector<JsonObject>& rows, std::string_view key);
 
+/// The first row whose text under `key` is `code`; an empty row when there is none.
+JsonObject FindRow(const std::vector<JsonObject>& rows, std::string_view key,
+                   std::string_view code);
+
+/// Each row's text under `key`, in order.
+std::vector<std::string> ListTexts(const std::vector<JsonObject>& rows, std::string_view key);
+
 /// The text under `key`, unless it is empty.
 Option<std::string> GetNonEmptyString(const JsonObject& row, std::string_view key);
 

@@ -26,6 +26,25 @@ Option<ElementOf<Sequence>> FirstOption(const Sequence& sequence) {
   return FirstOption(sequence, [](const auto&) { return true; });
 }
 
+/// The first record whose `field` equals `value`, or null. It lives as long as the list.
+template <typename T, typename Field, typename Value>
+const T* FindBy(const std::vector<T>& records, Field field, const Value& value) {
+  for (const T& record : records) {
+    if (std::invoke(field, record) == value) return &record;
+  }
+  return nullptr;
+}
+
+/// Every record whose `field` equals `value`.
+template <typename T, typename Field, typename Value>
+std::vector<T> FindAllBy(const std::vector<T>& records, Field field, const Value& value) {
+  std::vector<T> found;
+  for (const T& record : records) {
+    if (std::invoke(field, record) == value) found.push_back(record);
+  }
+  return found;
+}
+
 /// The contents of the non-empty options that `map` gives, in order.
 template <typename Sequence, typename Map>
 auto SelectSome(const Sequence& sequence, Map map) {

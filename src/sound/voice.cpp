@@ -4,6 +4,16 @@
 
 namespace meridian {
 
+void Speak(const std::string& soundName) {
+  GetSound().Stop(SoundChannelKind::Voice);
+  GetSound().Play(SoundChannelKind::Voice, soundName);
+}
+
+void DismissVoice() {
+  GetSound().CompletionDelegate.RemoveAllListeners();
+  GetSound().Stop(SoundChannelKind::Voice);
+}
+
 Voice::Voice(std::string code, std::string sheet, std::string charaCode, std::string messageText)
     : Code(std::move(code)),
       Sheet(std::move(sheet)),

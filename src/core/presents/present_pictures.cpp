@@ -1,12 +1,13 @@
 #include "core/presents/present_pictures.h"
 
 #include "platform/graphics/image.h"
+#include "resources/picture_paths.h"
 #include "ui/pictures.h"
 
 namespace meridian {
 
 std::string PresentPictures::GetPath(const BonusItem& item) {
-  return "/thumbnail/" + item.TargetCode + ".png";
+  return GetThumbnailPath(item.TargetCode);
 }
 
 const PackageDataRequest& PresentPictures::GetPackage(BonusItemKind kind) const {

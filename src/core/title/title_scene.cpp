@@ -33,6 +33,7 @@
 #include "scenes/profile/take_over/take_over_control.h"
 #include "sound/buildin_sheets.h"
 #include "sound/mixer_sound_sub_system.h"
+#include "sound/voice.h"
 #include "ui/localize.h"
 #include "ui/modal.h"
 
@@ -77,12 +78,6 @@ void ResetSound() {
 
 void StartBGM() {
   GetSound().Play(SoundChannelKind::Bgm, "BUILDIN_BGM/1001", true, SoundFadeSetting::CrossFade());
-}
-
-/// Stops the title call without letting its end start the music.
-void StopVoice() {
-  GetSound().CompletionDelegate.RemoveAllListeners();
-  GetSound().Stop(SoundChannelKind::Voice);
 }
 
 }  // namespace
@@ -273,23 +268,23 @@ void TitleScene::OnVoisePlayEnd(const std::string& tag) {
 void TitleScene::OnStartButton() {
   if (!_isVoiceStart) return;
   TutorialSceneBranch::ChangeScene_Title();
-  StopVoice();
+  DismissVoice();
 }
 
 void TitleScene::OnClickTakeOverButton() {
-  StopVoice();
+  DismissVoice();
   TakeOverControl::ChangeScene();
 }
 
 void TitleScene::OnClickAccountBindButton() {
-  StopVoice();
+  DismissVoice();
   AccountBindControl::ChangeScene();
 }
 
 void TitleScene::OnClickMovieButton() { OpeningMovieControl::ChangeScene(ReturnToTitle); }
 
 void TitleScene::OnClickContactUsButton() {
-  StopVoice();
+  DismissVoice();
   StartRoutine(ContactUs());
 }
 
@@ -317,7 +312,7 @@ void TitleScene::OnClickReDownloadInnerButton(Ref<Modal> modal, int index) {
 void TitleScene::OnClickReDownloadCompleteInnerButton(Ref<Modal> modal, int index) {
   modal->Close();
   if (index != ModalButtonTypeOK) return;
-  StopVoice();
+  DismissVoice();
   DownLoadingPagingControl::ChangeScene();
 }
 

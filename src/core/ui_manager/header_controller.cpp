@@ -61,9 +61,7 @@ void HeaderController::SetInteractableMenu(bool isInteractable) {
 }
 
 void HeaderController::OnClickBackButton() {
-  if (!_onClickBack) {
-    return UIManager::Instance().FadeOut([] { AppSceneManager::Instance().LoadPreviousScene(); });
-  }
+  if (!_onClickBack) return ReturnToPreviousScene();
   _onClickBack();
   _onClickBack = {};
 }

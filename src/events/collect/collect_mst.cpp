@@ -5,8 +5,6 @@
 
 namespace meridian::collect_event {
 
-using events::FindBy;
-
 std::string TouchBase::GetSoundName(const std::string& sheet, const std::string& code) {
   return sheet.empty() || code.empty() ? "" : sheet + "/" + code;
 }

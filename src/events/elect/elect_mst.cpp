@@ -16,7 +16,7 @@ ElectEvent::ElectEvent(JsonObject json) : ItemEvent(std::move(json), events::kVo
 
 std::vector<VoiceInfo> ElectEvent::GetMypageVoiceInfoList(std::string_view voteCharaCode,
                                                           int votes) const {
-  if (const Mypage* mypage = events::FindBy(mypage_list, &Mypage::vote_chara_cd, voteCharaCode)) {
+  if (const Mypage* mypage = FindBy(mypage_list, &Mypage::vote_chara_cd, voteCharaCode)) {
     return mypage->GetMypageVoiceInfoList(votes);
   }
   LogWarning("The vote character \"{}\" has no my page", voteCharaCode);

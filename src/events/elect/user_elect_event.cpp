@@ -87,7 +87,7 @@ bool UserStatus::rankin_flg() const {
 }
 
 bool UserStatus::IsRouteVoteNormaCleared(std::string_view routeCode, int norma) const {
-  const auto* score = events::FindBy(vote_chara_list, &ElectScore::vote_chara_cd, routeCode);
+  const auto* score = FindBy(vote_chara_list, &ElectScore::vote_chara_cd, routeCode);
   return score && score->vote_count >= norma;
 }
 

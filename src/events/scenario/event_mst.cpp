@@ -1,11 +1,10 @@
 #include "events/scenario/event_mst.h"
 
 #include "foundation/format.h"
+#include "foundation/json_rows.h"
 #include "foundation/log.h"
 
 namespace meridian::scenario_event {
-
-using events::FindBy;
 
 EventChara::Voice EventChara::FindMissionStartVoice() const {
   if (const Voice* voice = FindBy(voice_list, &Voice::voice_timing, "mission_open")) return *voice;
@@ -15,11 +14,7 @@ EventChara::Voice EventChara::FindMissionStartVoice() const {
 
 std::vector<std::string> Bonus::ReadCodes(std::string_view listKey,
                                           std::string_view codeKey) const {
-  std::vector<std::string> codes;
-  for (const JsonObject& row : Source().GetAsArray(listKey)) {
-    codes.push_back(row.GetAsString(codeKey));
-  }
-  return codes;
+  return ListTexts(Source().GetAsArray(listKey), codeKey);
 }
 
 std::string ParameterMission::DisplayCompTerms() const { return Format("{0:#,0}", comp_terms); }

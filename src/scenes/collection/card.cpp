@@ -1,6 +1,6 @@
 #include "scenes/collection/card.h"
 
-#include <algorithm>
+#include "foundation/json_rows.h"
 
 namespace meridian::collection {
 
@@ -16,11 +16,9 @@ Card::Card(const JsonObject& masterCard, const std::vector<JsonObject>& userCard
       EndAt(masterCard.GetAsLong("end")),
       DeadlineAt(masterCard.GetAsLong("deadline_at")),
       AnimationFlg(masterCard.GetAsLong("animation_flg") != 0) {
-  const auto held = std::ranges::find(
-      userCards, CardCode, [](const JsonObject& row) { return row.GetAsString("card_cd"); });
-  if (held == userCards.end()) return;
-  ShowCardFlag = held->GetAsInt("count") > 0;
-  UnreadFlag = ShowCardFlag && held->GetAsLong("read_flg") == 0;
+  const JsonObject held = FindRow(userCards, "card_cd", CardCode);
+  ShowCardFlag = held.GetAsInt("count") > 0;
+  UnreadFlag = ShowCardFlag && held.GetAsLong("read_flg") == 0;
 }
 
 void Card::SetTextureThumbnail(Sprite thumbnail) {

@@ -13,6 +13,7 @@
 #include "events/common/notices/main_part_scene_component.h"
 #include "events/common/notices/modeless_launcher.h"
 #include "foundation/format.h"
+#include "foundation/game_object_extension.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/canvas.h"
@@ -33,7 +34,7 @@
 #include "scenes/shop/gem_shop_root_controller.h"
 #include "scenes/story/prologue/tutorial_requests.h"
 #include "scenes/story/story_scene_controller.h"
-#include "sound/mixer_sound_sub_system.h"
+#include "sound/voice.h"
 #include "ui/foremost_canvas_controller.h"
 
 namespace meridian {
@@ -103,10 +104,7 @@ Routine MyPageControl::Start() {
   co_return;
 }
 
-void MyPageControl::OnDestroy() {
-  GetSound().CompletionDelegate.RemoveAllListeners();
-  GetSound().Stop(SoundChannelKind::Voice);
-}
+void MyPageControl::OnDestroy() { DismissVoice(); }
 
 void MyPageControl::FitToScreen() {
   FitControlsToScreen(*_canvasScaler);
@@ -131,9 +129,7 @@ Task<bool> MyPageControl::StartMyPage() {
   ShowStatus();
   _bannerScrollView->SetScrollTimerMax(_scrollTimer);
   StartRoutine(TalkAfterInsertWindows());
-  if (GetTutorialId() != Const::TutorialEndId) {
-    for (const Ref<GameObject>& object : _inTutorialDisableObjects) object->SetActive(false);
-  }
+  if (GetTutorialId() != Const::TutorialEndId) SetAllActive(_inTutorialDisableObjects, false);
   co_return true;
 }
 

@@ -11,11 +11,9 @@ void MyPageScene::Describe(Schema<MyPageScene>& schema) {
 }
 
 Routine MyPageScene::Start() {
-  IUIManager& ui = UIManager::Instance();
-  ui.InputNG();
+  UIManager::Instance().InputNG();
   if (!co_await _myPageControl->Init()) co_return;
-  co_await ui.DeleteHeader();
-  co_await ui.CreateFooter();
+  co_await SetUpFooter();
   _myPageControl->OnBeforeFadeIn();
   Reveal();
 }

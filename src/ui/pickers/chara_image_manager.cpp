@@ -1,4 +1,5 @@
 #include "ui/pickers/chara_image_manager.h"
+#include "resources/picture_paths.h"
 
 namespace meridian {
 
@@ -13,8 +14,7 @@ Routine CharaImageManager::Load(PackageTextureChara package, std::vector<CharaPi
   const Ref<CharaImageManager> self = this;
   for (const CharaPickerData& entry : entries) {
     if (_spriteSheets.contains(entry.CharaCd)) continue;
-    const auto sprite =
-        co_await package.LoadSprite("/" + std::to_string(entry.CharaCd) + "/thumbnail/common.png");
+    const auto sprite = co_await package.LoadSprite(GetFacePath(std::to_string(entry.CharaCd)));
     if (!self) co_return;
     if (sprite) _spriteSheets.emplace(entry.CharaCd, sprite);
   }

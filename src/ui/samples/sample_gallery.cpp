@@ -1,3 +1,4 @@
+#include "foundation/game_object_extension.h"
 #include "platform/text/text.h"
 #include "ui/dialogs.h"
 #include "ui/localize.h"
@@ -20,9 +21,7 @@ class SampleGallery : public Component {
   }
 
  private:
-  void ShowView(int index) {
-    for (int i = 0; i < std::ssize(_views); ++i) _views[i]->SetActive(i == index);
-  }
+  void ShowView(int index) { ShowOnly(_views, index); }
 
   void OpenPicker() {
     std::vector<std::string> months;

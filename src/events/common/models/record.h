@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/json.h"
+#include "foundation/sequences.h"
 
 namespace meridian::events {
 
@@ -56,25 +57,6 @@ class Record {
  private:
   JsonObject _json;
 };
-
-/// The first record whose `field` equals `value`, or null. It lives as long as the list.
-template <class T, class Field, class Value>
-const T* FindBy(const std::vector<T>& records, Field field, const Value& value) {
-  for (const T& record : records) {
-    if (record.*field == value) return &record;
-  }
-  return nullptr;
-}
-
-/// Every record whose `field` equals `value`.
-template <class T, class Field, class Value>
-std::vector<T> FindAllBy(const std::vector<T>& records, Field field, const Value& value) {
-  std::vector<T> found;
-  for (const T& record : records) {
-    if (record.*field == value) found.push_back(record);
-  }
-  return found;
-}
 
 /// A record that holds for a time. Both ends belong to it.
 struct TimedRecord : Record {

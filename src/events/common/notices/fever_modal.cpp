@@ -6,6 +6,7 @@
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
+#include "resources/picture_paths.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/shop/combinedsale_controller.h"
 #include "ui/dialogs.h"
@@ -64,7 +65,7 @@ Task<bool> PromoteFeverModal::Fill(Notice notice) {
   if (!co_await LoadPackage({charas, notice.eventPackage, PackageVoiceEvent()})) co_return false;
   co_await notice.eventPackage.LoadSprite(_bannerImage,
                                           Format("/{0}/common/fever_appiel.png", _eventCode));
-  co_await charas.LoadSprite(_charaThumbnailImage, Format("/{0}/thumbnail/common.png", _charaCode));
+  co_await charas.LoadSprite(_charaThumbnailImage, GetFacePath(_charaCode));
   const int64_t hours = notice.secondsLeft / kSecondsPerHour;
   const int minutes = TimeSpan{notice.secondsLeft}.Minutes();
   _limitText->SetText(

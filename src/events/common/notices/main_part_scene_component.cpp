@@ -1,18 +1,12 @@
 #include "events/common/notices/main_part_scene_component.h"
 
 #include "events/common/fever_utility.h"
+#include "foundation/game_object_extension.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 
 namespace meridian {
-namespace {
-
-void SetAllActive(const std::vector<Ref<GameObject>>& objects, bool active) {
-  for (const Ref<GameObject>& object : objects) object->SetActive(active);
-}
-
-}  // namespace
 
 MERIDIAN_COMPONENT(CollectEventCollectItemAppielPopup);
 MERIDIAN_COMPONENT(CollectEventMainPartSceneComponent);

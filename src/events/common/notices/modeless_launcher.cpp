@@ -10,6 +10,7 @@
 #include "foundation/strings.h"
 #include "net/client_conf.h"
 #include "net/request.h"
+#include "resources/picture_paths.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/home/my_page_scene.h"
 #include "scenes/notices/web_view/basic_webview_controller.h"
@@ -79,8 +80,7 @@ Callback<> OnClickModeless(const Kit& kit, const std::string& eventCode,
 }
 
 std::string FindItemName(const Response& masters, const std::string& itemCode) {
-  const RowsByCode items = KeyRows(masters.GetRows("item/mst"), "item_cd");
-  return GetOption(items, itemCode).GetOrElse(JsonObject()).GetAsString("item_name");
+  return FindRow(masters.GetRows("item/mst"), "item_cd", itemCode).GetAsString("item_name");
 }
 
 std::string ListAcquisitions(const ItemInfo& info) {
@@ -97,7 +97,7 @@ Routine AnnounceGain(Kit kit, Owner caller, Response apiResponse) {
   const PackageTextureItem items;
   if (!masters || !co_await LoadPackage({items})) co_return;
   ModelessParam card;
-  card.Thumbnail = co_await items.LoadSprite(Format("thumbnail/{0}.png", info.item_cd));
+  card.Thumbnail = co_await items.LoadSprite(GetThumbnailPath(info.item_cd));
   const auto banners = co_await RequestUser(caller, {"banner/list"});
   if (!banners) co_return;
 

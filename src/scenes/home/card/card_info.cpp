@@ -1,18 +1,16 @@
 #include "scenes/home/card/card_info.h"
 
 #include "foundation/format.h"
+#include "foundation/json_rows.h"
 #include "foundation/strings.h"
 
 namespace meridian::home {
 namespace {
 
 CardInfo FindCard(const std::vector<JsonObject>& cardMaster, const std::string& code) {
-  for (const JsonObject& record : cardMaster) {
-    if (record.GetAsString("card_cd") != code) continue;
-    const std::vector<JsonObject> messages = record.GetAsArray("messages");
-    return {code, record.GetAsInt("animation_flg") != 0, {messages.begin(), messages.end()}};
-  }
-  return {code};
+  const JsonObject record = FindRow(cardMaster, "card_cd", code);
+  const std::vector<JsonObject> messages = record.GetAsArray("messages");
+  return {code, record.GetAsInt("animation_flg") != 0, {messages.begin(), messages.end()}};
 }
 
 std::string GetTimeOfDay(int hour) {

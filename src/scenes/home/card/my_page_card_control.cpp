@@ -1,5 +1,6 @@
 #include "scenes/home/card/my_page_card_control.h"
 
+#include "foundation/game_object_extension.h"
 #include "scenes/home/card/my_page_card_view.h"
 
 namespace meridian::home {
@@ -24,8 +25,6 @@ void MyPageCardControl::InitMessage() {
   _myPageCardView->SetRandomMessage();
 }
 
-void MyPageCardControl::SetEnableMypageUI(bool enabled) {
-  for (const Ref<GameObject>& object : _myPageUI) object->SetActive(enabled);
-}
+void MyPageCardControl::SetEnableMypageUI(bool enabled) { SetAllActive(_myPageUI, enabled); }
 
 }  // namespace meridian::home

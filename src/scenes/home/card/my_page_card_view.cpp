@@ -15,6 +15,7 @@
 #include "scenes/home/my_page_bg_control.h"
 #include "sound/mixer_sound_sub_system.h"
 #include "sound/sound_manager.h"
+#include "sound/voice.h"
 #include "ui/pictures.h"
 
 namespace meridian::home {
@@ -121,8 +122,7 @@ void MyPageCardView::PlayMessageVoice(const CardMessageInfo& line) {
   if (line.voiceSheet.empty()) return;
   _packageVoiceCommon.AddCueSheet();
   GetSound().AddCueSheet(line.voiceSheet, _packageVoiceMypage.GetBinder());
-  GetSound().Stop(SoundChannelKind::Voice);
-  GetSound().Play(SoundChannelKind::Voice, line.voiceSheet + "/" + line.voiceCd);
+  Speak(line.voiceSheet + "/" + line.voiceCd);
 }
 
 void MyPageCardView::ChangeEnableMypageUI() {

@@ -1,6 +1,7 @@
 #include "scenes/home/event_top/event_top_views.h"
 
 #include "core/actions/action_runner.h"
+#include "foundation/game_object_extension.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "scenes/home/event_top/image_loader.h"
@@ -91,7 +92,7 @@ Routine EventTopTabViewController::Start() {
 
 void EventTopTabViewController::OnClickTab(int index) {
   TabViewController::OnClickTab(index);
-  for (int page = 0; page < std::ssize(_pages); ++page) _pages[page]->SetActive(page == index);
+  ShowOnly(_pages, index);
 }
 
 }  // namespace meridian::event_top

@@ -4,6 +4,7 @@
 #include "platform/graphics/canvas_group.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/engine.h"
+#include "resources/picture_paths.h"
 #include "resources/resource_data_manager.h"
 #include "sound/mixer_sound_sub_system.h"
 #include "ui/pictures.h"
@@ -54,7 +55,7 @@ void MyPageTutorialPopup::Describe(Schema<MyPageTutorialPopup>& schema) {
 
 Routine MyPageTutorialPopup::Start() {
   if (!co_await LoadPackage({_voices, _faces})) co_return;
-  const Sprite face = co_await _faces.LoadSprite("/" + _charaCode + "/thumbnail/common.png");
+  const Sprite face = co_await _faces.LoadSprite(GetFacePath(_charaCode));
   _face->SetFaceSprite(face);
   _voices.AddCueSheet();
   _face->PlayVoice();

@@ -7,7 +7,7 @@
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
-#include "sound/mixer_sound_sub_system.h"
+#include "sound/voice.h"
 
 namespace meridian::tutorial {
 
@@ -55,7 +55,7 @@ void TutorialAvatarPrinceController::OnCharaButton(int charaCode) {
   _buttonDetermine->SetInteractable(true);
   MarkSelected(charaCode);
 
-  const JsonObject row = KeyRows(_listCharaMaster, "chara_cd")[std::to_string(charaCode)];
+  const JsonObject row = FindRow(_listCharaMaster, "chara_cd", std::to_string(charaCode));
   if (row.empty()) LogWarning("The character master has no {}", charaCode);
   for (const Ref<Text>& label : _textCharaName) label->SetText(row.GetAsString("chara_fullname"));
 }
@@ -68,10 +68,8 @@ void TutorialAvatarPrinceController::LastModal() {
 void TutorialAvatarPrinceController::OnAvatarSaved() {
   ShowAvatarImage();
   if (HasCharacter()) {
-    StopVoice();
     _packageStoryVoice.AddCueSheet();
-    GetSound().Play(SoundChannelKind::Voice,
-                    fmt::format("VOICE_STORY/{}{}", _characterCode, AvatarVoiceID));
+    Speak(fmt::format("VOICE_STORY/{}{}", _characterCode, AvatarVoiceID));
   }
   TutorialControllerBase::LastModal();
 }

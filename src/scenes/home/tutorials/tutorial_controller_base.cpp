@@ -4,14 +4,17 @@
 #include <array>
 
 #include "core/ui_manager/ui_manager.h"
+#include "foundation/game_object_extension.h"
 #include "foundation/log.h"
 #include "foundation/strings.h"
 #include "net/request.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/preferences.h"
+#include "resources/picture_paths.h"
 #include "resources/resource_data_manager.h"
 #include "sound/mixer_sound_sub_system.h"
+#include "sound/voice.h"
 
 namespace meridian::tutorial {
 namespace {
@@ -194,8 +197,7 @@ Task<bool> TutorialControllerBase::ResourceRequest() {
     co_return false;
   }
   if (_characterImage && HasCharacter()) {
-    co_await _packageChara.LoadSprite(_characterImage,
-                                      fmt::format("/{}/thumbnail/common.png", _characterCode));
+    co_await _packageChara.LoadSprite(_characterImage, GetFacePath(std::to_string(_characterCode)));
   }
   for (std::size_t i = 0; i < _tutorialTextures.size(); ++i) {
     if (i >= _tutorialNotPackagesNames.size()) {
@@ -210,7 +212,7 @@ Task<bool> TutorialControllerBase::ResourceRequest() {
 }
 
 void TutorialControllerBase::ShowModal() {
-  for (const Ref<GameObject>& page : _tutorialPrefabs) page->SetActive(false);
+  SetAllActive(_tutorialPrefabs, false);
   if (_nowPage + 1 == _tutorialPrefabs.size()) LastModal();
   _tutorialPrefabs.at(_nowPage)->SetActive(true);
 }
@@ -257,10 +259,8 @@ bool TutorialControllerBase::HasCharacter() const {
 
 void TutorialControllerBase::PlayVoice(const char* voiceId) {
   if (!HasCharacter()) return;
-  StopVoice();
   _packageVoice.AddCueSheet();
-  GetSound().Play(SoundChannelKind::Voice,
-                  fmt::format("VOICE_COMMON/{}{}", _characterCode, voiceId));
+  Speak(fmt::format("VOICE_COMMON/{}{}", _characterCode, voiceId));
 }
 
 void TutorialControllerBase::StopVoice() { GetSound().Stop(SoundChannelKind::Voice); }

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include "foundation/json_rows.h"
+#include "foundation/sequences.h"
 
 namespace meridian::home {
 namespace {
 
 using Present = LoginStamp::Present;
-
-JsonObject FindItem(const std::vector<JsonObject>& rows, const std::string& itemCode) {
-  const auto found = std::ranges::find(
-      rows, itemCode, [](const JsonObject& row) { return row.GetAsString("item_cd"); });
-  return found == rows.end() ? JsonObject() : *found;
-}
 
 }  // namespace
 
@@ -32,9 +28,9 @@ JsonObject LoginStampPresentDatabase::GetResponsePresentTableRecord(
 
 JsonObject LoginStampPresentDatabase::GetResponseItemTableRecord(
     const std::string& itemType, const std::string& itemCode) const {
-  if (itemType == Present::TYPE_ITEM) return FindItem(_items, itemCode);
-  if (itemType == Present::TYPE_AVATAR) return FindItem(_avatars, itemCode);
-  return itemType == Present::TYPE_CARD ? FindItem(_cards, itemCode) : JsonObject();
+  if (itemType == Present::TYPE_ITEM) return FindRow(_items, "item_cd", itemCode);
+  if (itemType == Present::TYPE_AVATAR) return FindRow(_avatars, "item_cd", itemCode);
+  return itemType == Present::TYPE_CARD ? FindRow(_cards, "item_cd", itemCode) : JsonObject();
 }
 
 std::string LoginStampPresentDatabase::GetItemName(const std::string& itemType,
@@ -98,8 +94,7 @@ float LoginStamp::GetDay() const {
 }
 
 const LoginStamp::Panel* LoginStamp::FindPanel(int no) const {
-  const auto found = std::ranges::find(Panels, no, &Panel::No);
-  return found == Panels.end() ? nullptr : &*found;
+  return FindBy(Panels, &Panel::No, no);
 }
 
 }  // namespace meridian::home

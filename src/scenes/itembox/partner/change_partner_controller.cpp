@@ -1,6 +1,7 @@
 #include "scenes/itembox/partner/change_partner_controller.h"
 
 #include "core/const.h"
+#include "core/screen.h"
 #include "core/title/required_data.h"
 #include "core/ui_manager/footer_controller.h"
 #include "core/ui_manager/header_controller.h"
@@ -162,9 +163,7 @@ void ChangePartnerController::SwitchArea(bool showDetail) {
 }
 
 void ChangePartnerController::BackScene() {
-  if (!_isShowDetail) {
-    return UIManager::Instance().FadeOut([] { AppSceneManager::Instance().LoadPreviousScene(); });
-  }
+  if (!_isShowDetail) return ReturnToPreviousScene();
   SwitchArea(false);
   StartRoutine(SetUpBars(false));
   GetSound().Stop(SoundChannelKind::Voice);

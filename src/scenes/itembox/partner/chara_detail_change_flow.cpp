@@ -6,6 +6,7 @@
 #include "foundation/json_rows.h"
 #include "foundation/log.h"
 #include "net/request.h"
+#include "resources/picture_paths.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/itembox/partner/change_partner_modals.h"
 #include "scenes/itembox/partner/chara_detail_view_controller.h"
@@ -58,7 +59,7 @@ Routine CharaDetailViewController::ChangePartnerApi(CharaPtr chara, int resetFlg
   if (!replies || !_hasCardPackage) co_return;  // A notice leads back to the title.
 
   if (const auto card = FindPresentCard(*replies)) {
-    const std::string path = "thumbnail/" + card->GetAsString("card_cd") + ".png";
+    const std::string path = GetThumbnailPath(card->GetAsString("card_cd"));
     const Sprite picture = co_await _packageCard.LoadSprite(path);
     _completeModal->SetCard(*card, picture);
   } else {

@@ -1,5 +1,6 @@
 #include "scenes/notices/news/notice_tabview_controller.h"
 
+#include "foundation/game_object_extension.h"
 #include "ui/localize.h"
 
 namespace meridian {
@@ -28,7 +29,7 @@ void NoticeTabviewController::LoadData() {
 
 void NoticeTabviewController::OnClickTab(int index) {
   TabBarBase::OnClickTab(index);
-  for (int tab = 0; tab < std::ssize(_panels); ++tab) _panels[tab]->SetActive(tab == index);
+  ShowOnly(_panels, index);
 }
 
 }  // namespace meridian

@@ -6,9 +6,11 @@
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "platform/tween/tween.h"
+#include "resources/picture_paths.h"
 #include "scenes/profile/login_bonus/login_bonus_history_scene.h"
 #include "sound/buildin_sheets.h"
 #include "sound/mixer_sound_sub_system.h"
+#include "sound/voice.h"
 #include "ui/localize.h"
 #include "ui/pictures.h"
 
@@ -108,15 +110,14 @@ Task<Sprite> LoginBonusControl::LoadThumbnail(home::LoginStamp::Present present)
   PackageDataRequest package = _packages.item;
   if (present.ItemType == present.TYPE_AVATAR) package = _packages.avatar;
   if (present.ItemType == present.TYPE_CARD) package = _packages.card;
-  co_return co_await package.LoadSprite("/thumbnail/" + present.item.resourceName + ".png");
+  co_return co_await package.LoadSprite(GetThumbnailPath(present.item.resourceName));
 }
 
 void LoginBonusControl::CallVoice() {
   if (_voiceSheet.empty()) return;
   LogInfo("play voice: {}", _voiceSheetAndCue);
-  GetSound().Stop(SoundChannelKind::Voice);
   GetSound().AddCueSheet(_voiceSheet, _packages.voice.GetBinder());
-  GetSound().Play(SoundChannelKind::Voice, _voiceSheetAndCue);
+  Speak(_voiceSheetAndCue);
 }
 
 void LoginBonusControl::Close() {

@@ -1,6 +1,7 @@
 #include "scenes/story/chapters/chapter_loaders.h"
 
 #include "platform/scene/schema.h"
+#include "resources/picture_paths.h"
 #include "resources/resource_data_manager.h"
 
 namespace meridian::story::story_list {
@@ -17,7 +18,7 @@ Routine PackageDownloader::Load(std::string charaCode) {
   if (!co_await LoadPackage({pictures, commonVoices, storyVoices})) co_return;
   commonVoices.AddCueSheet();
   storyVoices.AddCueSheet();
-  _faceImage = co_await pictures.LoadSprite("/" + charaCode + "/thumbnail/common.png");
+  _faceImage = co_await pictures.LoadSprite(GetFacePath(charaCode));
   _isReady = true;
 }
 

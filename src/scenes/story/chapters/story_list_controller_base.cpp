@@ -83,8 +83,7 @@ Routine StoryListControllerBase::Start() {
       FirstOption(ChapterStatuses, std::mem_fn(&UserChapterStatus::IsCurrent))
           .GetOrElse(ChapterStatuses.front());
   SetFaceAndPreviewText(current);
-  co_await ui.DeleteHeader();
-  co_await ui.CreateFooter();
+  co_await SetUpFooter();
   co_await _listView->Centering(current.Number() - 1, 0);
   co_await OnStart();
 
@@ -150,9 +149,7 @@ Option<std::string> StoryListControllerBase::GetVoiceForFaceThumbnail(
 void StoryListControllerBase::OnPlayVoiceButton() {
   const auto code = GetVoiceForFaceThumbnail(*_listView);
   const auto voice = code ? _voiceMaster->Find(*code) : std::nullopt;
-  if (!voice) return;
-  GetSound().Stop(SoundChannelKind::Voice);
-  voice->Play();
+  if (voice) voice->Speak();
 }
 
 void StoryListControllerBase::ReadLetter(Ref<ChapterViewCell> cell) {

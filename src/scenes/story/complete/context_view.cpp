@@ -3,7 +3,6 @@
 #include "platform/graphics/image.h"
 #include "platform/scene/schema.h"
 #include "platform/text/text.h"
-#include "sound/mixer_sound_sub_system.h"
 #include "ui/pictures.h"
 
 namespace meridian::story::ticket_complete {
@@ -42,9 +41,7 @@ void SpokenLine::SetLine(Option<Voice> voice) {
 }
 
 void SpokenLine::PlayVoice() {
-  if (!_voice) return;
-  GetSound().Stop(SoundChannelKind::Voice);
-  _voice->Play();
+  if (_voice) _voice->Speak();
 }
 
 }  // namespace meridian::story::ticket_complete

@@ -4,6 +4,7 @@
 #include "platform/graphics/sprite.h"
 #include "platform/scene/schema.h"
 #include "platform/scene/world.h"
+#include "resources/picture_paths.h"
 #include "scenes/story/missions/mission_requests.h"
 #include "scenes/story/requests/reward_masters.h"
 #include "sound/hard_coded_voices.h"
@@ -127,7 +128,9 @@ Task<Sprite> SceneContext::LoadCharaPicture(std::string path) const {
   return LoadPicture(PackageTextureChara(), "/" + CharaCode + "/" + path);
 }
 
-Task<Sprite> SceneContext::LoadFace() const { return LoadCharaPicture("thumbnail/common.png"); }
+Task<Sprite> SceneContext::LoadFace() const {
+  return LoadPicture(PackageTextureChara(), GetFacePath(CharaCode));
+}
 
 Task<Sprite> SceneContext::LoadThumbnail(BonusItem item) const {
   const auto package = _downloader->FindPackageForBonusItemKind(item.Kind);

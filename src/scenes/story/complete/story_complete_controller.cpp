@@ -4,6 +4,7 @@
 
 #include "core/screen.h"
 #include "foundation/log.h"
+#include "foundation/sequences.h"
 #include "net/request.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/home/event_top/image_loader.h"
@@ -71,8 +72,7 @@ Routine StoryCompleteController::Start() {
   AddPackagesForReward();
   _sceneContext->Initialize();
   co_await _sceneContext->UntilReady();
-  co_await UIManager::Instance().DeleteHeader();
-  co_await UIManager::Instance().CreateFooter();
+  co_await SetUpFooter();
 
   _dialog = _normalDialog->GetComponent<Dialog>();
   _dialog->Setup(_result, [this] { return AskOnce(OpenPov()); });
@@ -161,8 +161,8 @@ Routine StoryCompleteController::OpenDialog() {
   const auto chapters = co_await LoadChapters();
   if (!_storyListApi->IsSucceeded()) co_return;
   const UserStoryList& list = _storyListApi->GetUserStoryList();
-  const auto status = std::ranges::find(chapters, list.chapter_cd, &UserChapterStatus::ChapterCode);
-  if (status == chapters.end()) {
+  const auto* status = FindBy(chapters, &UserChapterStatus::ChapterCode, list.chapter_cd);
+  if (!status) {
     LogWarning("The chapter {} is not listed", list.chapter_cd);
     co_return ReturnToChapterList();
   }
@@ -176,9 +176,8 @@ Routine StoryCompleteController::OpenDialog() {
 Routine StoryCompleteController::OpenPov() {
   const auto chapters = co_await LoadChapters();
   if (!_storyListApi->IsSucceeded()) co_return;
-  const auto status =
-      std::ranges::find(chapters, _result.ChapterOrderNo(), &UserChapterStatus::Number);
-  if (status == chapters.end()) {
+  const auto* status = FindBy(chapters, &UserChapterStatus::Number, _result.ChapterOrderNo());
+  if (!status) {
     LogWarning("Chapter number {} is not listed", _result.ChapterOrderNo());
     co_return;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/sequences.h"
 #include "net/request.h"
 #include "platform/scene/schema.h"
 
@@ -51,8 +52,8 @@ Option<std::pair<itembox::Item, int>> ItemMaster::FindByPresentItemCode(
     const std::string& presentItemCode) const {
   const auto present = _presentItems.FindPresent(presentItemCode);
   if (!present) return {};
-  const auto item = std::ranges::find(_result, present->ItemCode, &itembox::Item::ItemCd);
-  if (item == _result.end()) return {};
+  const auto* item = FindBy(_result, &itembox::Item::ItemCd, present->ItemCode);
+  if (!item) return {};
   return std::pair(*item, present->ItemCount);
 }
 

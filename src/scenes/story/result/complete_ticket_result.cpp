@@ -41,11 +41,7 @@ void CompleteTicketResult::Remove(const std::string& chapterCode, int ticketNo) 
 }
 
 std::vector<std::string> CompleteTicketResult::Missions() const {
-  std::vector<std::string> codes;
-  for (const JsonObject& row : _data.GetAsArray("mission_list")) {
-    codes.push_back(row.GetAsString("mission_cd"));
-  }
-  return codes;
+  return ListTexts(_data.GetAsArray("mission_list"), "mission_cd");
 }
 
 void CompleteTicketResult::RemoveMission(const std::string& missionCode) {

@@ -69,9 +69,8 @@ Task<bool> StoryList::Load() {
                                                     {LetterMasterAction, partner}});
   if (!master) co_return false;
   _masterStoryList = ReadChapters(*master);
-  _charaName =
-      KeyRows(master->GetRows(CharacterMasterAction), "chara_cd")[state->chara_cd].GetAsString(
-          "chara_name");
+  _charaName = FindRow(master->GetRows(CharacterMasterAction), "chara_cd", state->chara_cd)
+                   .GetAsString("chara_name");
   _letters = ReadLetters(*user, *master);
   co_return true;
 }

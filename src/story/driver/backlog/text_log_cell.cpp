@@ -1,6 +1,6 @@
 #include "story/driver/backlog/text_log_cell.h"
 
-#include "sound/mixer_sound_sub_system.h"
+#include "sound/voice.h"
 #include "story/driver/novel_context.h"
 #include "story/driver/text/novel_string.h"
 
@@ -48,8 +48,7 @@ void TextLogCellView::SetVoice(Option<std::string> voiceName) {
 
 void TextLogCellView::PlayVoice() {
   if (!_voiceName) return;
-  GetSound().Stop(SoundChannelKind::Voice);
-  GetSound().Play(SoundChannelKind::Voice, *_voiceName);
+  Speak(*_voiceName);
 }
 
 void TextLogCell::Describe(Schema<TextLogCell>& schema) {

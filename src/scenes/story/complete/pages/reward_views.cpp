@@ -4,6 +4,7 @@
 #include "platform/scene/schema.h"
 #include "platform/text/text.h"
 #include "resources/package_catalogue.h"
+#include "resources/picture_paths.h"
 #include "scenes/story/voices.h"
 #include "ui/localize.h"
 #include "ui/pictures.h"
@@ -102,8 +103,8 @@ void StillView::Describe(Schema<StillView>& schema) {
 
 void StillView::SetStillCode(const std::string& stillCode) {
   _description->SetText(_sceneContext->FindStillName(stillCode).GetOrElse(std::string()));
-  PreparePicture(_thumbNail, _sceneContext->LoadPicture(PackageTextureStill(),
-                                                        "/thumbnail/" + stillCode + ".png"));
+  PreparePicture(_thumbNail,
+                 _sceneContext->LoadPicture(PackageTextureStill(), GetThumbnailPath(stillCode)));
 }
 
 void LetterView::Describe(Schema<LetterView>& schema) { schema.Inherit<AbstractInformationView>(); }
