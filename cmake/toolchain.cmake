@@ -31,21 +31,33 @@ if(CCACHE)
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
-set(header ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+if(MERIDIAN_DEV)
+  set(header ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+else()
+  set(header ${PROJECT_SOURCE_DIR}/cmake/precompiled_engine.h)
+endif()
 set(MERIDIAN_PCH ${PROJECT_BINARY_DIR}/precompiled.pch)
 string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
 separate_arguments(type_flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}")
 get_directory_property(options COMPILE_OPTIONS)
 get_directory_property(definitions COMPILE_DEFINITIONS)
 list(TRANSFORM definitions PREPEND -D)
-file(SHA256 ${header} checksum)
-file(CONFIGURE OUTPUT ${MERIDIAN_PCH}.sum CONTENT "${checksum}\n")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+file(RELATIVE_PATH root ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+set(precompile ${CMAKE_CXX_COMPILER} -std=c++20 ${type_flags} ${options} ${definitions} -fPIE
+    -I${root}src -I${root} -x c++-header -)
+if(MERIDIAN_DEV)
+  file(SHA256 ${header} checksum)
+  file(CONFIGURE OUTPUT ${MERIDIAN_PCH}.sum CONTENT "${checksum}\n")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+else()
+  set(write_checksum COMMAND ${precompile} -Wno-unused-command-line-argument -E -P -dD < ${header}
+                     | sha256sum > ${MERIDIAN_PCH}.sum)
+endif()
 add_custom_command(
   OUTPUT ${MERIDIAN_PCH}
-  COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${type_flags} ${options} ${definitions} -fPIE
-          -fpch-instantiate-templates -Xclang -fno-pch-timestamp -MD -MF ${MERIDIAN_PCH}.d
-          -x c++-header - -o ${MERIDIAN_PCH} < ${header}
+  ${write_checksum}
+  COMMAND ${precompile} -fpch-instantiate-templates -Xclang -fno-pch-timestamp
+          -MD -MF ${MERIDIAN_PCH}.d -o ${MERIDIAN_PCH} < ${header}
   DEPENDS ${header}
   DEPFILE ${MERIDIAN_PCH}.d
   COMMENT "Precompiling the library headers")
@@ -54,4 +66,8 @@ add_custom_target(precompiled DEPENDS ${MERIDIAN_PCH})
 function(meridian_precompile target)
   add_dependencies(${target} precompiled)
   target_compile_options(${target} PRIVATE -fPIE "SHELL:-include-pch precompiled.pch")
+  get_target_property(sources ${target} SOURCES)
+  if(NOT MERIDIAN_DEV)
+    set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${MERIDIAN_PCH})
+  endif()
 endfunction()

@@ -37,12 +37,19 @@ install_packages() {
 }
 
 # build PRESET [TARGET...]
+# The content is built meanwhile, and shows its progress only if it is the last to finish.
 build() {
   local preset=$1
   shift
-  say "Building the sample content"
-  /usr/bin/python3 tools/content/build.py --progress
-  say "Building the game ($preset)"
+  say "Building the game ($preset) and its sample content"
+  mkdir -p build
+  : >build/content.log
+  /usr/bin/python3 tools/content/build.py --progress >>build/content.log 2>&1 &
+  local content=$!
+  trap "kill $content 2>/dev/null" EXIT
   [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING >/dev/null
   ninja -C "build/$preset" "$@"
+  tail --lines=5 --follow --sleep-interval=0.1 --pid=$content build/content.log >&2
+  trap - EXIT
+  wait $content
 }

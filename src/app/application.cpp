@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include <malloc.h>
+
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
@@ -36,6 +38,13 @@ void PrepareDataDir(const std::filesystem::path& folder) {
       ".\nFree some space, check the permissions, or give another --data-dir.");
 }
 
+/// Left alone, the allocator learns that blocks as large as a picture are common, and from then on
+/// keeps them when they are freed, in each thread that decodes one.
+void ReturnLargeBlocksWhenFreed() {
+  constexpr int kLargeBlock = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 /// 0 for anything but a whole number.
 int ReadSide(std::string_view text) {
   int side = 0;
@@ -46,6 +55,7 @@ int ReadSide(std::string_view text) {
 }  // namespace
 
 Application::Application(ApplicationOptions options) {
+  ReturnLargeBlocksWhenFreed();
   EngineConfig& config = options.engine;
   if (config.dataDir.empty()) config.dataDir = GetDefaultDataDir();
   PrepareDataDir(config.dataDir);

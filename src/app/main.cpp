@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "foundation/version.h"
 #include "platform/device/browser.h"
+#include "platform/graphics/renderer.h"
 #include "platform/graphics/window.h"
 #include "platform/graphics/window_loop.h"
 #include "platform/media/audio_mixer.h"
@@ -44,14 +45,19 @@ void Describe(CLI::App& parser, CommandLine& options) {
 }
 
 void Play(const CommandLine& options) {
+  std::optional<Window> window;  // It outlives the engine.
+  Application application(options.application);
+  Service<Browser>().UseDesktop();
+  // The game's first frame comes first, so that its pictures are decoded while the window opens.
+  application.GetEngine().Launch();
+  application.GetEngine().Step(0);
+  Service<Renderer>().DecodeAhead();
+  WindowLoop loop(window.emplace(kTitle, ParseScreenSize(options.size)));
+  loop.ShowFirstPicture();
+
   // Without its fonts the game would only log, frame after frame; this says so once and exits.
   Font::Get(FontFamily::Serif, false);
-  Window window(kTitle, ParseScreenSize(options.size));
-  Application application(options.application);
-  WindowLoop loop(window);
   Service<AudioMixer>().OpenDevice();
-  Service<Browser>().UseDesktop();
-  application.GetEngine().Launch();
   loop.Run(options.frames);
 }
 

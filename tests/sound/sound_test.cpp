@@ -191,6 +191,7 @@ TEST_F(SoundTest, AbsurdSoundsAreOnlyLogged) {
 
   ExpectError("Cannot decode the cue slow");
   GetSound().Play(Se, "TEST/slow");
+  Listen(0.01f);
   Advance(1);
   EXPECT_THAT(completed, ElementsAre("slow"));
 }
@@ -208,6 +209,7 @@ TEST_F(SoundTest, BadNamesAndBadDataAreOnlyLogged) {
   ExpectError("Cannot decode the cue beyond");
   GetSound().Play(Se, "TEST/noise");
   GetSound().Play(Se, "TEST/beyond");
+  Listen(0.01f);
   Advance(1);
   EXPECT_THAT(completed, ElementsAre("noise", "beyond"));
 }

@@ -60,7 +60,7 @@ class ContentBuilderTest(unittest.TestCase):
         page = Image.open(self.out / "assets/Theme/atlas0.png")
         for name, colour in (("Theme/red", (255, 0, 0, 255)), ("Theme/blue", (0, 0, 255, 255))):
             x, y, width, height = sprites[name]["rect"]
-            self.assertEqual((width, height), (20, 20))
+            self.assertEqual((width, height), (15, 15))
             surroundings = page.crop((x - 2, y - 2, x + width + 2, y + height + 2))
             self.assertEqual(set(surroundings.getdata()), {colour})
 

@@ -8,6 +8,7 @@
 #include "platform/graphics/draw_list.h"
 #include "platform/input/event_system.h"
 #include "platform/io/http.h"
+#include "platform/media/audio_mixer.h"
 #include "platform/scene/world.h"
 
 namespace meridian::drive {
@@ -29,6 +30,7 @@ Journey::Journey(JourneyOptions options) : _options(std::move(options)) {
     _window.emplace("Meridian", PixelSize{size.x, size.y});
   }
   _application.emplace(_options.application);
+  if (!_options.frameLog.empty()) _frameLog.emplace(_options.frameLog);
   if (_window) _windowLoop.emplace(*_window);
   server::LocalServer* server = _application->GetServer();
   Service<HttpClient>().WaitForTransfersEachFrame(
@@ -49,6 +51,11 @@ server::LocalServer& Journey::GetServer() {
   return *_application->GetServer();
 }
 
+WindowLoop& Journey::GetWindowLoop() {
+  if (!_windowLoop) throw Failure("this needs --window");
+  return *_windowLoop;
+}
+
 void Journey::BeginPreview() {
   if (std::exchange(_started, true)) return;
   InstallAppHost();
@@ -58,13 +65,19 @@ void Journey::BeginPreview() {
 void Journey::Launch() {
   if (std::exchange(_started, true)) return;
   Engine::Get().Launch();
+  if (_windowLoop) {
+    _windowLoop->ShowFirstPicture();
+    Service<AudioMixer>().OpenDevice();
+  }
   Step();
 }
 
 void Journey::Step(int frames) {
   for (; frames > 0 && !Engine::Get().IsQuitRequested(); --frames) {
     _isSceneNew = false;
-    if (_windowLoop) {
+    if (_frameLog) {
+      _frameLog->Step(*_windowLoop, kFrame);
+    } else if (_windowLoop) {
       _windowLoop->Step(kFrame);
       std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
     } else {

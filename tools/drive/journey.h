@@ -12,6 +12,7 @@
 #include "foundation/log.h"
 #include "platform/graphics/window.h"
 #include "platform/graphics/window_loop.h"
+#include "tools/drive/frame_log.h"
 #include "tools/drive/script.h"
 
 namespace meridian::drive {
@@ -26,6 +27,8 @@ struct JourneyOptions {
   bool window = false;
   /// Prints the whole log.
   bool verbose = false;
+  /// With a window: where the cost of each frame is written. The frames then follow without pause.
+  std::filesystem::path frameLog;
 };
 
 /// Whether something holds, and if not what was found instead.
@@ -51,6 +54,8 @@ class Journey {
   const JourneyOptions& GetOptions() const { return _options; }
   /// Throws when the game talks to another server.
   server::LocalServer& GetServer();
+  /// Throws when there is no window.
+  WindowLoop& GetWindowLoop();
 
   /// Starts the game, unless it runs already or the journey is a preview.
   void Launch();
@@ -97,6 +102,7 @@ class Journey {
   LogListener _outerListener;
   std::optional<Window> _window;
   std::optional<Application> _application;
+  std::optional<FrameLog> _frameLog;
   std::optional<WindowLoop> _windowLoop;
   std::uint64_t _lastChangeCount = 0;
   float _lockedIdleSeconds = 0;

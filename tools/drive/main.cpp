@@ -23,7 +23,10 @@ int Main(int argc, char** argv) {
   cli.add_option("--server-list", application.serverListUrl, "Instead of the local server");
   cli.add_option("--settings", application.settingsFile, "A JSON file of settings");
   cli.add_option("--screenshots", options.screenshotsDir, "Where to write screenshots");
-  cli.add_flag("--window", options.window, "Play in a real window, to watch or to take part");
+  CLI::Option* window =
+      cli.add_flag("--window", options.window, "Play in a real window, to watch or to take part");
+  cli.add_option("--frame-log", options.frameLog, "Write the cost of each frame here")
+      ->needs(window);
   cli.add_flag("-v,--verbose", options.verbose, "Print each line and the whole log");
   CLI11_PARSE(cli, argc, argv);
 

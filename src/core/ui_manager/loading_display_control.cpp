@@ -3,6 +3,7 @@
 #include "core/ui_manager/loading_tips_text_box_view.h"
 #include "foundation/game_object_extension.h"
 #include "platform/graphics/image.h"
+#include "platform/graphics/renderer.h"
 #include "platform/input/input.h"
 #include "platform/scene/schema.h"
 #include "ui/localize.h"
@@ -89,6 +90,7 @@ Routine LoadingDisplayControl::Fade() {
       StartRoutine(DelayShowClock());
       co_return EndFade(FadeStatus::FadeOutEnded);
     }
+    if (Service<Renderer>().IsAwaitingPictures()) continue;  // Or the fade would be missed.
     AddClockAlpha(-kTipsLeaveFaster * step);
     AddBGAlpha(-step);
     if (GetBGAlpha() >= kAlphaTolerance) continue;

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "platform/graphics/material.h"
+#include "platform/graphics/texture.h"
 
 namespace meridian {
 namespace {
+
+constexpr float kNearlyHalf = 0.4f;
 
 uint8_t ToByte(float value) {
   return value > 0 ? static_cast<uint8_t>(std::min(value, 1.0f) * 255 + 0.5f) : 0;
@@ -29,6 +32,11 @@ bool Batcher::State::operator==(const State& other) const {
   return material == other.material || (material && other.material && *material == *other.material);
 }
 
+void Batcher::Begin(const Box& target) {
+  _target = target;
+  _count = 0;
+}
+
 void Batcher::Add(const State& state, std::span<const Vertex> vertices, const Affine& toPixels,
                   Color tint) {
   Box box;
@@ -40,12 +48,28 @@ void Batcher::Add(const State& state, std::span<const Vertex> vertices, const Af
   }
   box = box.Intersect(state.clip);
   if (box.IsEmpty()) return;
+  if (HidesTarget(state, box)) _count = 0;
 
   Batch& batch = FindBatch(state, box);
   batch.vertices.insert(batch.vertices.end(), _packed.begin(), _packed.end());
   batch.boxes.push_back(box);
   batch.bounds.Include(box.min);
   batch.bounds.Include(box.max);
+}
+
+bool Batcher::HidesTarget(const State& state, const Box& box) const {
+  if (_packed.size() != 4 || state.material || state.mask) return false;
+  if (state.texture && !state.texture->IsOpaque()) return false;
+  // A pixel is drawn when its centre is covered.
+  if (!box.Contains(_target.min + kNearlyHalf) || !box.Contains(_target.max - kNearlyHalf))
+    return false;
+  for (size_t i = 0; i < _packed.size(); ++i) {
+    const PackedVertex& corner = _packed[i];
+    const PackedVertex& next = _packed[(i + 1) % _packed.size()];
+    const bool isUpright = (corner.x == next.x) != (corner.y == next.y);
+    if (!isUpright || corner.color[3] != 255) return false;
+  }
+  return true;
 }
 
 Batcher::Batch& Batcher::FindBatch(const State& state, const Box& box) {

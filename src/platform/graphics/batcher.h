@@ -23,7 +23,8 @@ struct MaskShape {
 };
 
 /// Turns meshes into few draw calls. A mesh joins an earlier batch that is drawn alike, as long as
-/// nothing that it overlaps lies in between. Positions are the target's pixels, y up.
+/// nothing that it overlaps lies in between, and a mesh that hides the whole target drops
+/// those before it. Positions are the target's pixels, y up.
 class Batcher {
  public:
   struct PackedVertex {
@@ -51,7 +52,7 @@ class Batcher {
   };
 
   /// Forgets the batches but keeps their memory.
-  void Clear() { _count = 0; }
+  void Begin(const Box& target);
   /// The state's texture and material must stay alive until the batches are drawn.
   void Add(const State& state, std::span<const Vertex> vertices, const Affine& toPixels,
            Color tint);
@@ -59,8 +60,11 @@ class Batcher {
   std::span<const Batch> GetBatches() const { return {_batches.data(), _count}; }
 
  private:
+  /// Of the mesh that is being added, which covers `box`.
+  bool HidesTarget(const State& state, const Box& box) const;
   Batch& FindBatch(const State& state, const Box& box);
 
+  Box _target;
   std::vector<Batch> _batches;
   size_t _count = 0;
   std::vector<PackedVertex> _packed;

@@ -82,8 +82,10 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
   if (!size) return std::nullopt;
   StartCodecs();
   SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-  const Surface surface =
-      Convert({IMG_Load_RW(stream, /*freesrc=*/1), SDL_FreeSurface}, SDL_PIXELFORMAT_RGBA32);
+  Surface surface(IMG_Load_RW(stream, /*freesrc=*/1), SDL_FreeSurface);
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface = Convert(surface, SDL_PIXELFORMAT_RGBA32);
+  }
   if (!surface || PixelSize{surface->w, surface->h} != *size) return std::nullopt;
 
   const auto* first = static_cast<const uint8_t*>(surface->pixels);

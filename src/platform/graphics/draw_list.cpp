@@ -177,6 +177,7 @@ class DrawList::Builder {
   void Fill(DrawList& list, Vec2 size) {
     std::ranges::stable_sort(_passes, {}, &Pass::GetSortKey);
     const Box target{{0, 0}, size};
+    list._area = target;
     for (const Pass& pass : _passes) {
       if (!pass.sheet) {
         list._items.clear();

@@ -48,6 +48,8 @@ class DrawList {
   /// Back to front.
   const std::vector<DrawItem>& GetItems() const { return _items; }
   Color GetBackground() const { return _background; }
+  /// The whole target, in pixels.
+  const Box& GetArea() const { return _area; }
   /// The active cameras that draw into textures, by depth.
   const std::vector<const Camera*>& GetTextureCameras() const { return _textureCameras; }
 
@@ -60,6 +62,7 @@ class DrawList {
 
   std::vector<DrawItem> _items;
   Color _background = Color::Black();
+  Box _area;
   std::vector<const Camera*> _textureCameras;
 };
 

@@ -13,6 +13,11 @@
 namespace meridian {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+/// What one frame may spend on waiting for pictures and on uploading them.
+constexpr std::chrono::milliseconds kUploadTime{8};
+
 /// The scale to rasterise at. It follows the screen exactly, but an object's own scale only in
 /// steps, so that a label does not need new glyphs in each frame of an animation.
 float GetRasterScale(const DrawItem& item, const Affine& toPixels) {
@@ -65,17 +70,26 @@ Renderer::~Renderer() = default;
 bool Renderer::Present() {
   if (_presentedChangeCount == Engine::GetChangeCount() || _window->IsMinimized()) return false;
   const Color background = PrepareScreen();
+  _isAwaitingPictures = !UploadBatchedPictures();
+  if (_isAwaitingPictures) return false;
   GetDevice().DrawToWindow(_batcher.GetBatches(), background, _window->GetScreenArea());
   _window->Present();
   _presentedChangeCount = Engine::GetChangeCount();
   return true;
 }
 
+void Renderer::DecodeAhead() {
+  BuildBatches(GetDrawList());
+  for (const Batcher::Batch& batch : _batcher.GetBatches()) {
+    if (batch.state.texture) batch.state.texture->StartDecoding();
+  }
+}
+
 bool Renderer::Preload(Texture& texture) {
   if (!IsPresenting()) return true;
   TextureStore& store = GetDevice().GetTextures();
-  if (store.Has(texture)) return true;
-  if (texture.IsDecoding() || _preloadFrame == Time::FrameCount()) return false;
+  if (store.Request(texture)) return true;
+  if (!texture.AwaitDecoding(Clock::now()) || _preloadFrame == Time::FrameCount()) return false;
   _preloadFrame = Time::FrameCount();
   store.Bind(&texture);
   // The frame that first shows it should not be the one that has paid for the upload.
@@ -100,7 +114,7 @@ void Renderer::Render(const Camera& camera) {
 Bitmap Renderer::ReadPixels(RenderTexture& texture) { return GetDevice().ReadPixels(texture); }
 
 size_t Renderer::BuildBatches(const DrawList& list) {
-  _batcher.Clear();
+  _batcher.Begin(list.GetArea());
   for (const DrawItem& item : list.GetItems()) AddItem(_batcher, item);
   return _batcher.GetBatches().size();
 }
@@ -116,6 +130,22 @@ Device& Renderer::GetDevice() {
     _device = std::make_unique<Device>();
   }
   return *_device;
+}
+
+bool Renderer::UploadBatchedPictures() {
+  const Clock::time_point deadline = Clock::now() + kUploadTime;
+  TextureStore& store = GetDevice().GetTextures();
+  std::vector<Texture*> missing;
+  for (const Batcher::Batch& batch : _batcher.GetBatches()) {
+    Texture* texture = batch.state.texture;
+    if (texture && !store.Request(*texture)) missing.push_back(texture);
+  }
+  store.Trim();
+  return std::ranges::all_of(missing, [&](Texture* texture) {
+    if (!texture->AwaitDecoding(deadline)) return false;
+    store.Bind(texture);
+    return Clock::now() < deadline;
+  });
 }
 
 Color Renderer::PrepareScreen() {

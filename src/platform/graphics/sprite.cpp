@@ -5,6 +5,7 @@
 #include "foundation/json.h"
 #include "foundation/log.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/world.h"
 
 namespace meridian {
 namespace {
@@ -12,11 +13,12 @@ namespace {
 constexpr const char* kIndexFile = "sprites.json";
 
 /// Shares textures between the sprites that are cut from them.
-class SpriteLibrary {
+class SpriteLibrary : public Tracked {
  public:
   SpriteLibrary() {
     const std::optional<std::string> text = Engine::Get().ReadAsset(kIndexFile);
     if (text) _index = Json::Parse(*text).Members();
+    World::Get().OnSceneLoaded.AddListener(this, [this](const std::string&) { ReleaseUnused(); });
   }
 
   Sprite FindBuiltIn(const std::string& name) {
@@ -56,11 +58,23 @@ class SpriteLibrary {
     return nullptr;
   }
 
+  /// Keeps the pictures that the new scene shares with the old one.
+  void ReleaseUnused() {
+    _sprites.clear();
+    std::erase_if(_textures, [](const auto& entry) {
+      const std::shared_ptr<Texture>& texture = entry.second;
+      return !texture || (texture.use_count() == 1 && !texture->IsPinned());
+    });
+  }
+
   Sprite CutBuiltIn(const std::string& name, const JsonObject& entry) {
     const std::string file = entry.GetAsString("file");
     std::shared_ptr<Texture>& texture = _textures[file];
     if (!texture) texture = Texture::Decode(Engine::Get().ReadAsset(file).value_or(""), file);
-    return Cut(texture, name, entry);
+    Sprite sprite = Cut(texture, name, entry);
+    const bool isAtlas = sprite && sprite.GetUv().Size() != Vec2(1);
+    if (isAtlas) texture->Pin();
+    return sprite;
   }
 
   static Sprite Cut(const std::shared_ptr<Texture>& texture, const std::string& name,

@@ -4,17 +4,12 @@
 #include <future>
 
 #include "foundation/log.h"
+#include "platform/graphics/mipmaps.h"
 #include "platform/graphics/renderer.h"
 #include "platform/scene/engine.h"
 
 namespace meridian {
 namespace {
-
-std::optional<Bitmap> DecodePremultiplied(const std::shared_ptr<const std::string>& file) {
-  std::optional<Bitmap> bitmap = Bitmap::Decode(*file);
-  if (bitmap) bitmap->Premultiply();
-  return bitmap;
-}
 
 bool CheckSize(PixelSize size) {
   if (Bitmap::IsValidSize(size)) return true;
@@ -29,7 +24,7 @@ void LogUndecodable(const std::string& name) {
 }  // namespace
 
 struct Texture::Decoding {
-  std::future<std::optional<Bitmap>> result;
+  std::future<std::optional<Mipmaps>> result;
 };
 
 std::shared_ptr<Texture> Texture::Decode(std::string file, std::string name) {
@@ -42,7 +37,6 @@ std::shared_ptr<Texture> Texture::Decode(std::string file, std::string name) {
   texture->_source = Source::File;
   texture->_file = std::make_shared<const std::string>(std::move(file));
   texture->_dirtyEnd = size->height;
-  if (Service<Renderer>().IsPresenting()) texture->DecodeInBackground();
   return texture;
 }
 
@@ -69,10 +63,19 @@ void Texture::SetWrap(TextureWrap wrap) {
 }
 
 void Texture::SetPixels(Bitmap bitmap) {
+  bitmap.Premultiply();
+  ReplacePixels(std::move(bitmap), /*isOpaque=*/false);
+}
+
+void Texture::SetOpaquePixels(Bitmap bitmap) {
+  ReplacePixels(std::move(bitmap), /*isOpaque=*/true);
+}
+
+void Texture::ReplacePixels(Bitmap bitmap, bool isOpaque) {
   const PixelSize size{bitmap.width, bitmap.height};
   if (!CheckSize(size)) return;
   bitmap.pixels.resize(static_cast<size_t>(size.width) * size.height * Bitmap::kChannels);
-  bitmap.Premultiply();
+  _isOpaque = isOpaque;
   _size = size;
   _source = Source::Pixels;
   _file = nullptr;
@@ -92,14 +95,14 @@ void Texture::WriteCoverage(int x, int y, int width, std::span<const uint8_t> co
   _dirtyEnd = std::max(_dirtyEnd, y + height);
 }
 
-void Texture::DecodeInBackground() {
-  _decoding =
-      std::make_unique<Decoding>(std::async(std::launch::async, DecodePremultiplied, _file));
+void Texture::StartDecoding() {
+  if (_source != Source::File || _decoding) return;
+  _decoding = std::make_unique<Decoding>(
+      std::async(std::launch::async, [file = _file] { return Mipmaps::Decode(*file); }));
 }
 
-bool Texture::IsDecoding() const {
-  return _decoding &&
-         _decoding->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+bool Texture::AwaitDecoding(std::chrono::steady_clock::time_point deadline) const {
+  return !_decoding || _decoding->result.wait_until(deadline) == std::future_status::ready;
 }
 
 Bitmap Texture::ReadPixels() const {
@@ -110,11 +113,12 @@ Bitmap Texture::ReadPixels() const {
   return bitmap;
 }
 
-std::optional<Bitmap> Texture::TakeDecodedFile() {
-  std::optional<Bitmap> bitmap = _decoding ? _decoding->result.get() : DecodePremultiplied(_file);
+std::optional<Mipmaps> Texture::TakeDecodedFile() {
+  std::optional<Mipmaps> picture = _decoding ? _decoding->result.get() : Mipmaps::Decode(*_file);
   _decoding = nullptr;
-  if (!bitmap) LogUndecodable(_name);
-  return bitmap;
+  _isOpaque = picture && picture->isOpaque;
+  if (!picture) LogUndecodable(_name);
+  return picture;
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -9,6 +10,8 @@
 #include "platform/graphics/bitmap.h"
 
 namespace meridian {
+
+struct Mipmaps;
 
 enum class TextureWrap { Clamp, Repeat };
 
@@ -33,11 +36,21 @@ class Texture : public std::enable_shared_from_this<Texture> {
   TextureWrap GetWrap() const { return _wrap; }
   void SetWrap(TextureWrap wrap);
 
-  /// Whether drawing it now would have to wait for another thread.
-  bool IsDecoding() const;
+  /// Has another thread decode the file, if there is one, for the next upload.
+  void StartDecoding();
+  /// Waits for the thread that decodes it, if there is one. False when `deadline` comes first.
+  bool AwaitDecoding(std::chrono::steady_clock::time_point deadline) const;
+  /// Whether it is known to hide all that lies behind it. Of a file that is known once it is drawn.
+  bool IsOpaque() const { return _isOpaque; }
 
-  /// Replaces the picture, as for the next frame of a movie. The size may change.
+  /// Keeps it on the graphics card even when it has not been drawn for a while.
+  void Pin() { _isPinned = true; }
+  bool IsPinned() const { return _isPinned; }
+
+  /// Replaces the picture. The size may change.
   void SetPixels(Bitmap bitmap);
+  /// The same, but faster, for pixels that are all opaque, as a movie's are.
+  void SetOpaquePixels(Bitmap bitmap);
   /// Writes a block of a coverage texture; `x` and `y` count from the top left.
   void WriteCoverage(int x, int y, int width, std::span<const uint8_t> coverage);
   /// The picture with straight alpha; empty when it cannot be decoded.
@@ -49,14 +62,15 @@ class Texture : public std::enable_shared_from_this<Texture> {
   struct Decoding;
   enum class Source { None, File, Pixels, Coverage };
 
-  /// Spares the first frame that shows the picture most of the wait.
-  void DecodeInBackground();
-  /// Premultiplied. Logs an error when the file is damaged.
-  std::optional<Bitmap> TakeDecodedFile();
+  /// Logs an error when the file is damaged.
+  std::optional<Mipmaps> TakeDecodedFile();
+  void ReplacePixels(Bitmap bitmap, bool isOpaque);
 
   std::string _name;
   PixelSize _size;
   TextureWrap _wrap = TextureWrap::Clamp;
+  bool _isOpaque = false;
+  bool _isPinned = false;
   Source _source = Source::None;
   std::shared_ptr<const std::string> _file;
   std::unique_ptr<Decoding> _decoding;

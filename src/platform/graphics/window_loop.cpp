@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "foundation/log.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/window.h"
 #include "platform/scene/engine.h"
@@ -41,6 +42,13 @@ WindowLoop::WindowLoop(Window& window) : _window(window) {
   Service<Renderer>().SetWindow(window);
   Engine::Get().On(Phase::Render).AddListener(this, [] { Service<Renderer>().Present(); });
   FollowWindowSize();
+}
+
+void WindowLoop::ShowFirstPicture() {
+  do {
+    Step(0);
+  } while (Service<Renderer>().IsAwaitingPictures());
+  LogInfo("The first picture is shown");
 }
 
 void WindowLoop::Run(std::optional<int> frames) {

@@ -16,6 +16,8 @@ class WindowLoop : public Tracked {
   /// Gives the engine the window's screen at once, so that the game can be launched before `Run`.
   explicit WindowLoop(Window& window);
 
+  /// Runs frames, which take none of the game's time, until the window shows something.
+  void ShowFirstPicture();
   /// Until the window is closed or the game quits, or for at most `frames`.
   void Run(std::optional<int> frames = {});
   /// One frame, for a caller that keeps the time itself.

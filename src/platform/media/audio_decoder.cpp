@@ -1,11 +1,9 @@
 #include "platform/media/audio_decoder.h"
 
 #include <algorithm>
+#include <utility>
 
-extern "C" {
-#include <libavutil/frame.h>
-#include <libswresample/swresample.h>
-}
+#include "platform/media/ffmpeg.h"
 
 namespace meridian {
 namespace {
@@ -17,27 +15,41 @@ SwrContext* CreateResampler(const AVFrame& frame) {
   if (frame.sample_rate < kMinRate || frame.sample_rate > kMaxRate) return nullptr;
   AVChannelLayout from;
   AVChannelLayout to;
-  av_channel_layout_default(&from, frame.ch_layout.nb_channels);
-  av_channel_layout_default(&to, kMixChannels);
+  Ffmpeg().av_channel_layout_default(&from, frame.ch_layout.nb_channels);
+  Ffmpeg().av_channel_layout_default(&to, kMixChannels);
   SwrContext* resampler = nullptr;
-  swr_alloc_set_opts2(&resampler, &to, AV_SAMPLE_FMT_FLT, kMixRate, &from,
-                      static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
-  if (resampler && swr_init(resampler) < 0) swr_free(&resampler);
+  Ffmpeg().swr_alloc_set_opts2(&resampler, &to, AV_SAMPLE_FMT_FLT, kMixRate, &from,
+                               static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0,
+                               nullptr);
+  if (resampler && Ffmpeg().swr_init(resampler) < 0) Ffmpeg().swr_free(&resampler);
   return resampler;
 }
 
 }  // namespace
 
 std::unique_ptr<AudioDecoder> AudioDecoder::Open(MediaBytes bytes, bool loop) {
+  auto decoder = OpenLater(std::move(bytes), loop, nullptr);
+  return decoder->OpenStream() ? std::move(decoder) : nullptr;
+}
+
+std::unique_ptr<AudioDecoder> AudioDecoder::OpenLater(MediaBytes bytes, bool loop,
+                                                      std::function<void()> onFailure) {
   auto decoder = std::make_unique<AudioDecoder>();
-  decoder->_stream = StreamDecoder::Open(bytes, StreamDecoder::Kind::Audio);
   decoder->_bytes = std::move(bytes);
   decoder->_loop = loop;
-  if (!decoder->_stream || !decoder->Refill()) return nullptr;
+  decoder->_onFailure = std::move(onFailure);
   return decoder;
 }
 
+bool AudioDecoder::OpenStream() {
+  _stream = StreamDecoder::Open(_bytes, StreamDecoder::Kind::Audio);
+  if (_stream && !Refill()) _stream.reset();
+  return _stream != nullptr;
+}
+
 std::size_t AudioDecoder::Read(std::span<float> samples) {
+  if (const auto onFailure = std::exchange(_onFailure, nullptr); onFailure && !OpenStream())
+    onFailure();
   std::size_t written = 0;
   while (written < samples.size() && _stream) {
     if (_read == _decoded.size() && !Refill()) _stream.reset();
@@ -71,16 +83,19 @@ bool AudioDecoder::Refill() {
       frame->format == _sampleFormat && frame->ch_layout.nb_channels == _channels;
   if (!_resampler || !sameShape) return false;
 
-  const int capacity = std::max(swr_get_out_samples(_resampler.get(), frame->nb_samples), 1);
+  const int capacity =
+      std::max(Ffmpeg().swr_get_out_samples(_resampler.get(), frame->nb_samples), 1);
   _decoded.resize(static_cast<std::size_t>(capacity) * kMixChannels);
   auto* output = reinterpret_cast<std::uint8_t*>(_decoded.data());
-  const int converted =
-      swr_convert(_resampler.get(), &output, capacity,
-                  const_cast<const std::uint8_t**>(frame->extended_data), frame->nb_samples);
+  const int converted = Ffmpeg().swr_convert(_resampler.get(), &output, capacity,
+                                             const_cast<const std::uint8_t**>(frame->extended_data),
+                                             frame->nb_samples);
   _decoded.resize(static_cast<std::size_t>(std::max(converted, 0)) * kMixChannels);
   return converted >= 0;
 }
 
-void AudioDecoder::Release::operator()(SwrContext* resampler) const { swr_free(&resampler); }
+void AudioDecoder::Release::operator()(SwrContext* resampler) const {
+  Ffmpeg().swr_free(&resampler);
+}
 
 }  // namespace meridian

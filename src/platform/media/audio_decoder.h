@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,10 @@ class AudioDecoder {
  public:
   /// Null when the bytes hold no sound.
   static std::unique_ptr<AudioDecoder> Open(MediaBytes bytes, bool loop);
+  /// Leaves the opening, which takes longer than a frame may, to the first `Read`. That calls
+  /// `onFailure`, on its own thread, when the bytes hold no sound.
+  static std::unique_ptr<AudioDecoder> OpenLater(MediaBytes bytes, bool loop,
+                                                 std::function<void()> onFailure);
 
   /// Fills `samples` and returns how many it wrote: fewer only at the end of the sound.
   std::size_t Read(std::span<float> samples);
@@ -27,11 +32,14 @@ class AudioDecoder {
     void operator()(SwrContext* resampler) const;
   };
 
+  bool OpenStream();
   const AVFrame* NextFrame();
   bool Refill();
 
   MediaBytes _bytes;
   bool _loop = false;
+  /// Set while the opening is yet to come.
+  std::function<void()> _onFailure;
   std::unique_ptr<StreamDecoder> _stream;
   std::unique_ptr<SwrContext, Release> _resampler;
   int _sampleFormat = 0;

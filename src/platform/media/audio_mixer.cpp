@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "foundation/log.h"
+#include "platform/media/ffmpeg.h"
 
 namespace meridian {
 namespace {
@@ -27,6 +28,7 @@ AudioMixer::~AudioMixer() {
 
 bool AudioMixer::OpenDevice() {
   if (_device != 0) return true;
+  PreloadFfmpeg();
   SDL_AudioSpec format{};
   format.freq = kMixRate;
   format.format = AUDIO_F32SYS;

@@ -1,6 +1,7 @@
 #include "platform/media/movie_player.h"
 
 #include "foundation/log.h"
+#include "platform/graphics/renderer.h"
 #include "platform/graphics/texture.h"
 #include "platform/scene/schema.h"
 
@@ -8,6 +9,12 @@ namespace meridian {
 namespace {
 
 Bitmap ToBitmap(const VideoFrame& frame) { return {frame.width, frame.height, frame.pixels}; }
+
+/// Nothing when the picture of that time is the one that was given last.
+std::optional<Bitmap> ReadPicture(VideoDecoder* video, double time) {
+  if (!video->AdvanceTo(time)) return std::nullopt;
+  return ToBitmap(video->GetFrame());
+}
 
 }  // namespace
 
@@ -22,7 +29,9 @@ void MoviePlayer::Describe(Schema<MoviePlayer>& schema) {
 void MoviePlayer::SetPath(std::string path) {
   _path = std::move(path);
   _bytes = std::make_shared<const std::string>(Engine::Get().ReadAsset(_path).value_or(""));
+  _nextPicture = {};
   _video = VideoDecoder::Open(_bytes);
+  _duration = _video ? _video->GetDuration() : 0;
   _texture = _video ? Texture::Create(ToBitmap(_video->GetFrame()), _path) : nullptr;
   if (!_video) LogError("The movie \"{}\" is missing or cannot be decoded", _path);
   Rewind(Status::Ready);
@@ -61,15 +70,27 @@ void MoviePlayer::Update() {
   if (_status != Status::Playing || _paused) return;
   _time += Time::Delta();
   SetMeshDirty();
-  if (_video && _time < _video->GetDuration()) return;
+  if (_time < _duration) return;
   _status = Status::PlayEnd;
   OnEnded.Invoke();
+}
+
+// In a window another thread decodes each picture, which is then shown one frame later.
+void MoviePlayer::ShowNextPicture() const {
+  std::optional<Bitmap> picture;
+  if (_nextPicture.valid()) picture = _nextPicture.get();
+  if (_status == Status::Playing && Service<Renderer>().IsPresenting()) {
+    _nextPicture = std::async(std::launch::async, ReadPicture, _video.get(), _time);
+  } else if (auto current = ReadPicture(_video.get(), _time)) {
+    picture = std::move(current);
+  }
+  if (picture) _texture->SetOpaquePixels(std::move(*picture));
 }
 
 void MoviePlayer::BuildMesh(Mesh& mesh, float) const {
   const Rect& rect = Object().GetRect();
   if (!_texture || _status == Status::Stopped || rect.IsEmpty()) return;
-  if (_video->AdvanceTo(_time)) _texture->SetPixels(ToBitmap(_video->GetFrame()));
+  ShowNextPicture();
   const Vec2 size(_texture->GetWidth(), _texture->GetHeight());
   const Vec2 half = size * std::min(rect.width / size.x, rect.height / size.y) / 2.f;
   mesh.AddRect(_texture, Rect::FromCorners(rect.Center() - half, rect.Center() + half),

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
+#include "platform/graphics/bitmap.h"
 #include "platform/graphics/graphic.h"
 #include "platform/media/audio_mixer.h"
 #include "platform/media/video_decoder.h"
@@ -37,10 +39,14 @@ class MoviePlayer : public Graphic {
   void OnDisable() override { Stop(); }
   void BuildMesh(Mesh& mesh, float pixelsPerUnit) const override;
   void Rewind(Status status);
+  void ShowNextPicture() const;
 
   std::string _path;
   MediaBytes _bytes;
   std::unique_ptr<VideoDecoder> _video;
+  /// While it is valid, another thread has `_video`.
+  mutable std::future<std::optional<Bitmap>> _nextPicture;
+  double _duration = 0;
   std::shared_ptr<Texture> _texture;
   AudioMixer::TrackId _track = AudioMixer::kNoTrack;
   Status _status = Status::Stopped;

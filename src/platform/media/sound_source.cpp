@@ -32,11 +32,9 @@ void SoundSource::Play(CueSheet& sheet, const std::string& cueName, bool loop) {
 }
 
 void SoundSource::StartTrack(CueSheet& sheet, const CueSheet::Cue& cue) {
-  auto decoder = AudioDecoder::Open(sheet.ReadSound(cue), _loop);
-  if (!decoder) {
-    LogError("Cannot decode the cue {}", _cueName);
-    return;
-  }
+  auto decoder = AudioDecoder::OpenLater(sheet.ReadSound(cue), _loop, [name = _cueName] {
+    LogError("Cannot decode the cue {}", name);
+  });
   _track = _mixer.Start(std::move(decoder), _volume, ToSeconds(_fader.fadeInTime));
   _mixer.SetPaused(_track, _paused);
 }

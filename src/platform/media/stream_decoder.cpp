@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
+#include "platform/media/ffmpeg.h"
 
 namespace meridian {
 namespace {
@@ -19,22 +16,24 @@ constexpr const char* kContainers = "ogg,wav,matroska";
 }  // namespace
 
 std::unique_ptr<StreamDecoder> StreamDecoder::Open(MediaBytes bytes, Kind kind) {
-  [[maybe_unused]] static const bool silenced = (av_log_set_level(AV_LOG_QUIET), true);
   auto decoder = std::make_unique<StreamDecoder>();
   decoder->_bytes = std::move(bytes);
-  if (!decoder->_bytes || !decoder->OpenContainer() || !decoder->OpenCodec(kind)) return nullptr;
+  if (!decoder->_bytes || !Ffmpeg().isLoaded) return nullptr;
+  if (!decoder->OpenContainer() || !decoder->OpenCodec(kind)) return nullptr;
   return decoder;
 }
 
 StreamDecoder::~StreamDecoder() = default;
 
 bool StreamDecoder::OpenContainer() {
-  auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
-  _io.reset(avio_alloc_context(buffer, kBufferSize, 0, this, &ReadBytes, nullptr, &SeekBytes));
-  AVFormatContext* format = avformat_alloc_context();
+  auto* buffer = static_cast<unsigned char*>(Ffmpeg().av_malloc(kBufferSize));
+  _io.reset(
+      Ffmpeg().avio_alloc_context(buffer, kBufferSize, 0, this, &ReadBytes, nullptr, &SeekBytes));
+  AVFormatContext* format = Ffmpeg().avformat_alloc_context();
   format->pb = _io.get();
-  format->format_whitelist = av_strdup(kContainers);
-  if (avformat_open_input(&format, nullptr, nullptr, nullptr) < 0) return false;  // It frees it.
+  format->format_whitelist = Ffmpeg().av_strdup(kContainers);
+  if (Ffmpeg().avformat_open_input(&format, nullptr, nullptr, nullptr) < 0)
+    return false;  // It frees it.
   _format.reset(format);
   return true;
 }
@@ -42,41 +41,41 @@ bool StreamDecoder::OpenContainer() {
 bool StreamDecoder::OpenCodec(Kind kind) {
   const AVMediaType type = kind == Kind::Audio ? AVMEDIA_TYPE_AUDIO : AVMEDIA_TYPE_VIDEO;
   const AVCodec* codec = nullptr;
-  _stream = av_find_best_stream(_format.get(), type, -1, -1, &codec, 0);
+  _stream = Ffmpeg().av_find_best_stream(_format.get(), type, -1, -1, &codec, 0);
   if (_stream < 0) return false;
   const AVStream& stream = *_format->streams[_stream];
-  _codec.reset(avcodec_alloc_context3(codec));
-  _packet.reset(av_packet_alloc());
-  _frame.reset(av_frame_alloc());
+  _codec.reset(Ffmpeg().avcodec_alloc_context3(codec));
+  _packet.reset(Ffmpeg().av_packet_alloc());
+  _frame.reset(Ffmpeg().av_frame_alloc());
   _codec->max_pixels = kMaxPixels;
   _codec->pkt_timebase = stream.time_base;
-  return avcodec_parameters_to_context(_codec.get(), stream.codecpar) >= 0 &&
-         avcodec_open2(_codec.get(), codec, nullptr) >= 0;
+  return Ffmpeg().avcodec_parameters_to_context(_codec.get(), stream.codecpar) >= 0 &&
+         Ffmpeg().avcodec_open2(_codec.get(), codec, nullptr) >= 0;
 }
 
 const AVFrame* StreamDecoder::NextFrame() {
   while (true) {
-    const int result = avcodec_receive_frame(_codec.get(), _frame.get());
+    const int result = Ffmpeg().avcodec_receive_frame(_codec.get(), _frame.get());
     if (result >= 0) return _frame.get();
     if (result != AVERROR(EAGAIN) || !FeedPacket()) return nullptr;
   }
 }
 
 bool StreamDecoder::FeedPacket() {
-  while (av_read_frame(_format.get(), _packet.get()) >= 0) {
+  while (Ffmpeg().av_read_frame(_format.get(), _packet.get()) >= 0) {
     const bool ours = _packet->stream_index == _stream;
-    const bool sent = ours && avcodec_send_packet(_codec.get(), _packet.get()) >= 0;
-    av_packet_unref(_packet.get());
+    const bool sent = ours && Ffmpeg().avcodec_send_packet(_codec.get(), _packet.get()) >= 0;
+    Ffmpeg().av_packet_unref(_packet.get());
     if (ours) return sent;
   }
-  return avcodec_send_packet(_codec.get(), nullptr) >= 0;  // Drains the frames held back.
+  return Ffmpeg().avcodec_send_packet(_codec.get(), nullptr) >= 0;  // Drains the frames held back.
 }
 
 void StreamDecoder::Seek(double seconds) {
   const double tick = av_q2d(_format->streams[_stream]->time_base);
   const auto stamp = static_cast<std::int64_t>(seconds / tick);
-  if (av_seek_frame(_format.get(), _stream, stamp, AVSEEK_FLAG_BACKWARD) < 0) return;
-  avcodec_flush_buffers(_codec.get());
+  if (Ffmpeg().av_seek_frame(_format.get(), _stream, stamp, AVSEEK_FLAG_BACKWARD) < 0) return;
+  Ffmpeg().avcodec_flush_buffers(_codec.get());
 }
 
 double StreamDecoder::GetDuration() const {
@@ -108,20 +107,22 @@ std::int64_t StreamDecoder::SeekBytes(void* decoder, std::int64_t offset, int wh
 }
 
 void StreamDecoder::Release::operator()(AVIOContext* io) const {
-  av_freep(&io->buffer);
-  avio_context_free(&io);
+  Ffmpeg().av_freep(&io->buffer);
+  Ffmpeg().avio_context_free(&io);
 }
 
 void StreamDecoder::Release::operator()(AVFormatContext* format) const {
-  avformat_close_input(&format);
+  Ffmpeg().avformat_close_input(&format);
 }
 
 void StreamDecoder::Release::operator()(AVCodecContext* codec) const {
-  avcodec_free_context(&codec);
+  Ffmpeg().avcodec_free_context(&codec);
 }
 
-void StreamDecoder::Release::operator()(AVPacket* packet) const { av_packet_free(&packet); }
+void StreamDecoder::Release::operator()(AVPacket* packet) const {
+  Ffmpeg().av_packet_free(&packet);
+}
 
-void StreamDecoder::Release::operator()(AVFrame* frame) const { av_frame_free(&frame); }
+void StreamDecoder::Release::operator()(AVFrame* frame) const { Ffmpeg().av_frame_free(&frame); }
 
 }  // namespace meridian

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-extern "C" {
-#include <libavutil/frame.h>
-#include <libswscale/swscale.h>
-}
+#include "platform/media/ffmpeg.h"
 
 namespace meridian {
 namespace {
@@ -44,7 +41,7 @@ bool VideoDecoder::AdvanceTo(double seconds) {
 }
 
 bool VideoDecoder::Convert(const AVFrame& picture) {
-  _scaler.reset(sws_getCachedContext(
+  _scaler.reset(Ffmpeg().sws_getCachedContext(
       _scaler.release(), picture.width, picture.height, static_cast<AVPixelFormat>(picture.format),
       picture.width, picture.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
   if (!_scaler) return false;
@@ -55,10 +52,12 @@ bool VideoDecoder::Convert(const AVFrame& picture) {
   _frame.pixels.reserve(size + kPadding);
   _frame.pixels.resize(size);
   std::uint8_t* const planes[4] = {_frame.pixels.data()};
-  return sws_scale(_scaler.get(), picture.data, picture.linesize, 0, picture.height, planes,
-                   strides) > 0;
+  return Ffmpeg().sws_scale(_scaler.get(), picture.data, picture.linesize, 0, picture.height,
+                            planes, strides) > 0;
 }
 
-void VideoDecoder::Release::operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
+void VideoDecoder::Release::operator()(SwsContext* scaler) const {
+  Ffmpeg().sws_freeContext(scaler);
+}
 
 }  // namespace meridian

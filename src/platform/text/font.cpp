@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -43,11 +45,32 @@ GlyphBitmap CopyBitmap(const FT_BitmapGlyphRec& glyph) {
   return bitmap;
 }
 
+/// A `count` of 0 is a seek, whose success is answered with 0 too.
+unsigned long ReadStream(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                         unsigned long count) {
+  if (count == 0) return 0;
+  auto* file = static_cast<std::FILE*>(stream->descriptor.pointer);
+  return std::fseek(file, offset, SEEK_SET) == 0 ? std::fread(buffer, 1, count, file) : 0;
+}
+
+/// FreeType would map the file, and its scattered glyphs would draw most of it into memory.
+bool OpenStream(const std::string& path, FT_StreamRec& stream) {
+  std::error_code error;
+  stream.size = std::filesystem::file_size(path, error);
+  stream.descriptor.pointer = error ? nullptr : std::fopen(path.c_str(), "rbe");
+  stream.read = ReadStream;
+  stream.close = [](FT_Stream self) {
+    std::fclose(static_cast<std::FILE*>(self->descriptor.pointer));
+  };
+  return stream.descriptor.pointer != nullptr;
+}
+
 }  // namespace
 
 struct Font::Face {
   ~Face() { FT_Done_FreeType(library); }
 
+  FT_StreamRec stream{};
   FT_Library library = nullptr;
   FT_Face face = nullptr;
   std::unordered_map<char32_t, Glyph> glyphs;
@@ -67,8 +90,9 @@ Font& Font::Get(FontFamily family, bool bold) {
 Font::Font(const char* file, Font* fallback)
     : _face(std::make_unique<Face>()), _fallback(fallback) {
   const std::string path = std::string(kFontFolder) + file;
-  if (FT_Init_FreeType(&_face->library) != 0 ||
-      FT_New_Face(_face->library, path.c_str(), kTraditionalChineseFace, &_face->face) != 0) {
+  const FT_Open_Args source{.flags = FT_OPEN_STREAM, .stream = &_face->stream};
+  if (FT_Init_FreeType(&_face->library) != 0 || !OpenStream(path, _face->stream) ||
+      FT_Open_Face(_face->library, &source, kTraditionalChineseFace, &_face->face) != 0) {
     throw std::runtime_error("Cannot read the font " + path + ": install fonts-noto-cjk.");
   }
 }

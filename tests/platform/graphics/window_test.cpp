@@ -1,5 +1,6 @@
 #include "platform/graphics/window.h"
 
+#include "platform/graphics/draw_list.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/window_loop.h"
@@ -27,6 +28,37 @@ TEST_F(WindowTest, OnlyAChangedFrameIsDrawn) {
   root->GetComponentInChildren<Image>()->SetAlpha(0.5f);
   EXPECT_TRUE(renderer.Present());
   EXPECT_FALSE(renderer.Present());
+}
+
+TEST_F(WindowTest, APictureThatIsStillDecodingHoldsBackItsFrameAndNotTheGame) {
+  constexpr int kSide = 3000;
+  WindowLoop loop(window);
+  const auto root = Build(R"(<Canvas><Image fill="0"/></Canvas>)");
+  const Bitmap large{kSide, kSide, std::vector<uint8_t>(kSide * kSide * Bitmap::kChannels, 255)};
+  root->GetComponentInChildren<Image>()->SetSprite(Sprite::Decode(large.EncodePng(), "large"));
+
+  auto& renderer = Service<Renderer>();
+  EXPECT_FALSE(renderer.Present());
+  EXPECT_TRUE(renderer.IsAwaitingPictures());
+  while (!renderer.Present()) ASSERT_TRUE(renderer.IsAwaitingPictures());
+  EXPECT_FALSE(renderer.IsAwaitingPictures());
+}
+
+TEST_F(WindowTest, OnlyWhatHidesTheWholeScreenSparesTheDrawingBelow) {
+  const std::pair<std::string, size_t> drawCallsByCover[] = {
+      {R"(fill="0")", 1},
+      {R"(fill="0" color="#fffffff0")", 2},
+      {R"(fill="0 0 4 0")", 2},
+      {R"(size="1000" rotation="45")", 2},
+      {R"(fill="0" material="Additive")", 2},
+      {R"(fill="0" sprite="Theme/glow")", 2},
+  };
+  for (const auto& [cover, drawCalls] : drawCallsByCover) {
+    const auto root = Build(R"(<Canvas><Text text="A"/><Image )" + cover + "/></Canvas>");
+    engine->Step(0);
+    EXPECT_EQ(Service<Renderer>().BuildBatches(GetDrawList()), drawCalls) << cover;
+    root->SetActive(false);
+  }
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ import io
 from .blobs import Derived
 
 PAGE_SIZE = 2048
-LARGEST_SPRITE = 1024
+LARGEST_SPRITE = 600
 # Each sprite's edge pixels are repeated this far, so that filtering never reads a neighbour.
 MARGIN = 4
 

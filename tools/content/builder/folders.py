@@ -8,6 +8,8 @@ from . import BuildError, atlas, pictures
 from .blobs import Derived, as_blob
 
 ATLAS_FOLDER = "Theme/"
+# Pixel for pixel on the largest phones and tablets. At 2 the theme needs a second page of 22 MB.
+ATLAS_SCALE = 1.5
 # Built-in sprites up to this many units long are drawn at double resolution.
 SMALL_SPRITE = 512
 
@@ -119,7 +121,9 @@ class BuiltInFolder(SpriteFolder):
         return super().finish()
 
     def _scale(self, path, longer_side):
-        return 2 if path.startswith(ATLAS_FOLDER) or longer_side <= SMALL_SPRITE else 1
+        if path.startswith(ATLAS_FOLDER):
+            return ATLAS_SCALE
+        return 2 if longer_side <= SMALL_SPRITE else 1
 
     def _place(self, name, path, picture):
         if path.startswith(ATLAS_FOLDER) and atlas.fits(picture):

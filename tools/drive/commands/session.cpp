@@ -36,7 +36,7 @@ void Screenshot(Journey& journey, const Arguments& words) {
   const bool now = words.size() > 1 && words[1] == "now";
   words.RequireAtMost(now ? 2 : 1);
   if (!now) journey.Settle();
-  SaveScreenshot(journey, words[0]);
+  if (journey.GetOptions().frameLog.empty()) SaveScreenshot(journey, words[0]);
 }
 
 void Tree(Journey& journey, const Arguments& words) {

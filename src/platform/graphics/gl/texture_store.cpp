@@ -1,10 +1,16 @@
 #include "platform/graphics/gl/texture_store.h"
 
+#include <algorithm>
+
+#include "platform/graphics/mipmaps.h"
+
 namespace meridian {
 namespace {
 
-/// Smaller levels would mix the neighbours in an atlas.
-constexpr GLint kSmallestMipLevel = 3;
+/// A picture that was preloaded must last until it is shown.
+constexpr int64_t kFramesInUse = 20;
+/// Room for a screenful of pictures that come and go.
+constexpr int64_t kSparePixels = 1'500'000;
 
 void SetWrap(TextureWrap wrap) {
   const GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -28,11 +34,14 @@ void UploadColors(PixelSize size, const void* pixels) {
 
 void UploadPlain(uint32_t color) { UploadColors({1, 1}, &color); }
 
-void UploadWithMipmaps(const Bitmap& bitmap) {
-  UploadColors({bitmap.width, bitmap.height}, bitmap.pixels.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
+void UploadMipmaps(const Mipmaps& picture) {
+  // Said first, so that the driver sets aside room for all the levels at once.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, picture.levels.size() - 1);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  for (GLint level = 0; const Bitmap& bitmap : picture.levels) {
+    glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  }
 }
 
 }  // namespace
@@ -65,6 +74,35 @@ void TextureStore::BindAsTarget(Texture& texture) {
   }
 }
 
+bool TextureStore::Request(Texture& texture) {
+  const auto found = _copies.find(texture.weak_from_this());
+  if (found == _copies.end()) {
+    texture.StartDecoding();
+    return false;
+  }
+  found->second.lastWanted = _frame;
+  return true;
+}
+
+void TextureStore::Trim() {
+  Collect();
+  ++_frame;
+  std::vector<decltype(_copies)::iterator> spare;
+  for (auto entry = _copies.begin(); entry != _copies.end(); ++entry) {
+    const std::shared_ptr<Texture> texture = entry->first.lock();
+    if (texture->_source != Texture::Source::File || texture->IsPinned()) continue;
+    if (_frame - entry->second.lastWanted > kFramesInUse) spare.push_back(entry);
+  }
+  std::ranges::sort(spare, std::greater(), [](auto entry) { return entry->second.lastWanted; });
+  int64_t pixels = 0;
+  for (const auto entry : spare) {
+    pixels += entry->second.size.width * entry->second.size.height;
+    if (pixels <= kSparePixels) continue;
+    Free(entry->second);
+    _copies.erase(entry);
+  }
+}
+
 void TextureStore::Collect() {
   std::erase_if(_copies, [](const auto& entry) {
     if (!entry.first.expired()) return false;
@@ -76,6 +114,7 @@ void TextureStore::Collect() {
 TextureStore::Copy& TextureStore::Prepare(Texture& texture) {
   const auto [entry, isNew] = _copies.try_emplace(texture.weak_from_this());
   Copy& copy = entry->second;
+  copy.lastWanted = _frame;
   if (isNew) copy.name = CreateBoundTexture();
   glBindTexture(GL_TEXTURE_2D, copy.name);
   if (isNew || texture._dirtyBegin != texture._dirtyEnd) Upload(texture, copy);
@@ -90,8 +129,8 @@ void TextureStore::Upload(Texture& texture, Copy& copy) {
       UploadColors(size, std::vector<uint32_t>(size.width * size.height).data());
       break;
     case Texture::Source::File:
-      if (const std::optional<Bitmap> bitmap = texture.TakeDecodedFile()) {
-        UploadWithMipmaps(*bitmap);
+      if (const std::optional<Mipmaps> picture = texture.TakeDecodedFile()) {
+        UploadMipmaps(*picture);
       } else {
         UploadPlain(0);
       }

@@ -19,9 +19,13 @@ class TextureStore {
   /// Binds the texture to the active unit, uploading what changed. Null is plain white.
   void Bind(Texture* texture);
   void BindAsTarget(Texture& texture);
-  bool Has(Texture& texture) const { return _copies.contains(texture.weak_from_this()); }
+  /// Answers whether it has a copy. If not, the texture starts to decode.
+  bool Request(Texture& texture);
   /// Frees the copies of textures that are gone.
   void Collect();
+  /// Once in a frame: also frees copies that have not been wanted lately, beyond a few megabytes of
+  /// them. They can be decoded again.
+  void Trim();
 
  private:
   struct Copy {
@@ -29,6 +33,7 @@ class TextureStore {
     GLuint framebuffer = 0;
     PixelSize size;
     TextureWrap wrap = TextureWrap::Clamp;
+    int64_t lastWanted = 0;
   };
 
   Copy& Prepare(Texture& texture);
@@ -38,6 +43,7 @@ class TextureStore {
 
   std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> _copies;
   GLuint _white = 0;
+  int64_t _frame = 0;
 };
 
 }  // namespace meridian

@@ -82,7 +82,8 @@ void CharaImageCommand::Start(NovelContext& context) {
 }
 
 void CharaImageCommand::Update(NovelContext&) {
-  if (!_isBusy || std::ranges::any_of(_imageParams, &CharaImageParam::IsBusy)) return;
+  // Every one is asked, so that their pictures decode side by side.
+  if (!_isBusy || std::ranges::count_if(_imageParams, &CharaImageParam::IsBusy) > 0) return;
   _isBusy = false;
   for (CharaImageParam& param : _imageParams) param.Setup();
 }

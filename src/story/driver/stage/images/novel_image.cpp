@@ -14,10 +14,11 @@ void INovelImage::SetParent(Ref<GameObject> parent) {
 
 bool INovelImage::Preload() const {
   const auto parts = Object().GetComponentsInChildren<ImageRenderer>(/*includeInactive=*/true);
-  return std::ranges::all_of(parts, [](const Ref<ImageRenderer>& part) {
-    const std::shared_ptr<Texture> texture = part->GetTexture();
-    return !texture || Service<Renderer>().Preload(*texture);
-  });
+  // Every part is asked, so that they decode side by side.
+  return std::ssize(parts) == std::ranges::count_if(parts, [](const Ref<ImageRenderer>& part) {
+           const std::shared_ptr<Texture> texture = part->GetTexture();
+           return !texture || Service<Renderer>().Preload(*texture);
+         });
 }
 
 void INovelImage::Clear() {

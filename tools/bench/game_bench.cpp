@@ -1,0 +1,199 @@
+// The whole game in a real window, as other processes. docs/benchmarks.md has the goals.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+
+#include "platform/scene/engine.h"
+#include "tools/bench/program.h"
+
+namespace meridian::bench {
+namespace {
+
+constexpr const char* kSize = "750x1334";
+constexpr std::string_view kFirstPicture = "The first picture is shown";
+/// Three of the game's seconds.
+constexpr int kOpeningFrames = 90;
+constexpr int kSceneChanges = 200;
+
+/// A line of the driver's frame log.
+struct Frame {
+  double GetWhole() const { return own + drawing; }
+
+  std::string scene;
+  int sceneAge = 0;
+  double own = 0;
+  double drawing = 0;
+  bool hasChanged = false;
+  bool isAwaitingPictures = false;
+  double megabytes = 0;
+  double peakMegabytes = 0;
+  double drawingOnThread = 0;
+};
+using Frames = std::vector<Frame>;
+
+std::istream& operator>>(std::istream& in, Frame& frame) {
+  return in >> frame.scene >> frame.sceneAge >> frame.own >> frame.drawing >> frame.hasChanged >>
+         frame.isAwaitingPictures >> frame.megabytes >> frame.peakMegabytes >>
+         frame.drawingOnThread;
+}
+
+/// Emptied, under build/benchmarks, where it is left to be looked into.
+std::filesystem::path PrepareOutput(const std::filesystem::path& name) {
+  const std::filesystem::path path = Engine::BuildDir() / "benchmarks" / name;
+  std::filesystem::remove_all(path);
+  std::filesystem::create_directories(path.parent_path());
+  return path;
+}
+
+std::filesystem::path FromProject(const char* path) { return Engine::BuildDir() / ".." / path; }
+
+Frames Record(const char* journey) {
+  const std::filesystem::path file = FromProject(journey);
+  const std::filesystem::path log = PrepareOutput(file.filename().replace_extension("frames"));
+  Program("meridian-drive", {"--window", "--size", kSize, "--frame-log", log, file}).AwaitEnd();
+  std::ifstream lines(log);
+  return {std::istream_iterator<Frame>(lines), {}};
+}
+
+/// 0 when there are none.
+double Percentile(std::vector<double> values, double percent) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  return values[static_cast<size_t>(std::ceil(values.size() * percent / 100)) - 1];
+}
+
+double TimeFirstPicture(const std::string& name, std::vector<std::string> arguments) {
+  const auto start = std::chrono::steady_clock::now();
+  Program program(name, std::move(arguments));
+  program.AwaitLine(kFirstPicture);
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+double MeasureBareMegabytes() {
+  constexpr std::string_view kPeak = "VmHWM:";
+  return std::stod(Program("meridian-bare-window", {}).AwaitLine(kPeak).substr(kPeak.size())) /
+         1024;
+}
+
+/// The longest that the window kept an old picture while new ones were readied.
+double FindLongestWait(const Frames& frames) {
+  double longest = 0;
+  double wait = 0;
+  for (const Frame& frame : frames) {
+    wait = frame.isAwaitingPictures ? wait + frame.GetWhole() : 0;
+    longest = std::max(longest, wait);
+  }
+  return longest;
+}
+
+void ReportFrames(benchmark::State& state, const Frames& frames) {
+  std::vector<double> own, ownOfChanged, drawing, opening, openingOnThread;
+  for (const Frame& frame : frames) {
+    own.push_back(frame.own);
+    if (frame.hasChanged) ownOfChanged.push_back(frame.own);
+    if (frame.hasChanged) drawing.push_back(frame.drawing);
+    if (frame.sceneAge >= kOpeningFrames) continue;
+    opening.push_back(frame.GetWhole());
+    openingOnThread.push_back(frame.own + frame.drawingOnThread);
+  }
+  state.counters["frames"] = frames.size();
+  state.counters["own_p99"] = Percentile(own, 99);
+  state.counters["own_p99_changed"] = Percentile(ownOfChanged, 99);
+  state.counters["drawing_p50"] = Percentile(drawing, 50);
+  state.counters["opening_worst"] = Percentile(opening, 100);
+  state.counters["opening_thread"] = Percentile(openingOnThread, 100);
+  state.counters["picture_wait"] = FindLongestWait(frames);
+}
+
+/// The two take turns, so that a busy moment costs both alike. Each launch is a player's first.
+void FirstPicture(benchmark::State& state) {
+  constexpr int kLaunches = 21;
+  std::vector<double> bare, game;
+  for (int launch = 0; launch < kLaunches; ++launch) {
+    bare.push_back(TimeFirstPicture("meridian-bare-window", {}));
+    game.push_back(
+        TimeFirstPicture("meridian", {"--size", kSize, "--data-dir", PrepareOutput("data")}));
+  }
+  state.counters["bare_ms"] = Percentile(bare, 50);
+  state.counters["game_ms"] = Percentile(game, 50);
+  state.counters["ratio"] = Percentile(game, 50) / Percentile(bare, 50);
+}
+
+void FirstRun(benchmark::State& state) {
+  const Frames frames = Record("tests/journeys/first_run.journey");
+  const double bare = MeasureBareMegabytes();
+  ReportFrames(state, frames);
+  state.counters["bare_mb"] = bare;
+  state.counters["above_bare_mb"] =
+      std::ranges::max(frames, {}, &Frame::peakMegabytes).peakMegabytes - bare;
+}
+
+/// Compares the same moment of an early round, when all has been seen, and of a later one.
+void SceneChanges(benchmark::State& state) {
+  constexpr size_t kWarmUp = 30;
+  Frames changes = Record("tools/bench/journeys/scene_changes.journey");
+  std::erase_if(changes, [](const Frame& frame) { return frame.sceneAge != 0; });
+  const Frame& first = changes.at(kWarmUp);
+  const Frame& last = changes.at(kWarmUp + kSceneChanges);
+  if (first.scene != last.scene) throw std::runtime_error("the rounds do not divide the changes");
+  state.counters["before_mb"] = first.megabytes;
+  state.counters["growth_mb"] = last.megabytes - first.megabytes;
+}
+
+void UnchangedScreen(benchmark::State& state) {
+  Program driver("meridian-drive",
+                 {"--window", "--size", kSize, FromProject("tools/bench/journeys/idle.journey")});
+  std::string line = driver.AwaitLine("percent of a core");
+  driver.AwaitEnd();
+  state.counters["core_percent"] = std::stod(line);
+  state.counters["changes"] = std::stod(line.substr(line.find(',') + 1));
+}
+
+void ReportScene(benchmark::State& state, const std::string& scene) {
+  static const Frames tour = Record("tools/bench/journeys/tour.journey");
+  Frames frames = tour;
+  std::erase_if(frames, [&](const Frame& frame) { return frame.scene != scene; });
+  if (frames.empty()) throw std::runtime_error("tour.journey does not visit it");
+  ReportFrames(state, frames);
+}
+
+void Register(const std::string& name, std::function<void(benchmark::State&)> measure) {
+  const auto run = [measure](benchmark::State& state) {
+    try {
+      for (auto _ : state) measure(state);
+    } catch (const std::exception& error) {
+      state.SkipWithError(error.what());
+    }
+  };
+  benchmark::RegisterBenchmark(("Game/" + name).c_str(), run)
+      ->Iterations(1)
+      ->Unit(benchmark::kSecond);
+}
+
+std::set<std::string> ListScenes() {
+  std::set<std::string> names;
+  std::error_code ignored;
+  for (const auto& file :
+       std::filesystem::directory_iterator(Engine::BuildDir() / "assets/Scenes", ignored)) {
+    names.insert(file.path().stem());
+  }
+  return names;
+}
+
+[[maybe_unused]] const bool kIsRegistered = [] {
+  Register("FirstPicture", FirstPicture);
+  Register("UnchangedScreen", UnchangedScreen);
+  Register("FirstRun", FirstRun);
+  Register("SceneChanges", SceneChanges);
+  for (const std::string& scene : ListScenes()) {
+    Register("Scene/" + scene, [scene](benchmark::State& state) { ReportScene(state, scene); });
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace meridian::bench

@@ -1,0 +1,26 @@
+#include <chrono>
+#include <ctime>
+
+#include "tools/drive/command.h"
+
+namespace meridian::drive {
+namespace {
+
+/// Leaves the game to its own loop, in real time, and prints what the whole process spent.
+void Idle(Journey& journey, const Arguments& words) {
+  const int frames = static_cast<int>(words.GetNumber(0) * Engine::Get().Display.targetFrameRate);
+  const std::uint64_t changes = Engine::GetChangeCount();
+  const std::clock_t processorStart = std::clock();
+  const auto start = std::chrono::steady_clock::now();
+  journey.GetWindowLoop().Run(frames);
+  const std::chrono::duration<double> passed = std::chrono::steady_clock::now() - start;
+  const double spent = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
+  fmt::print("{:.2f} percent of a core, {} changes\n", 100 * spent / passed.count(),
+             Engine::GetChangeCount() - changes);
+  std::fflush(stdout);
+}
+
+const Command kIdle("idle", Idle);
+
+}  // namespace
+}  // namespace meridian::drive

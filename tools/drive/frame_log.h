@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/scene/ref.h"
+
+namespace meridian {
+class WindowLoop;
+}
+
+namespace meridian::drive {
+
+/// Writes a line on what each frame in a window costs; docs/benchmarks.md lists its columns.
+///
+/// The frame's own work is counted in this thread's processor time, because the driver waits for
+/// the server inside the frame, which the game does not.
+class FrameLog : public Tracked {
+ public:
+  /// Appends to the file. It must be made before the `WindowLoop`, to hear each frame first.
+  explicit FrameLog(const std::filesystem::path& file);
+
+  void Step(WindowLoop& loop, float seconds);
+
+ private:
+  struct Moment {
+    static Moment Now();
+
+    std::chrono::nanoseconds processor{};
+    std::chrono::steady_clock::time_point real;
+  };
+
+  void BeginDrawing();
+
+  std::ofstream _file;
+  Moment _drawingStart;
+  Moment _drawingEnd;
+  std::uint64_t _batchedChangeCount = 0;
+  bool _hasChanged = false;
+  int _sceneAge = 0;
+};
+
+}  // namespace meridian::drive
