@@ -33,6 +33,16 @@ T Require(Option<T> value, const std::string& key) {
 
 }  // namespace
 
+Option<JsonObject> FindRowIn(const Json& rows, const std::string& key, const Json& value) {
+  for (const Json& row : rows.Elements()) {
+    if (row[key] == value) return row.Members();
+  }
+  for (const JsonMember& member : rows.Members()) {
+    if (member.value[key] == value) return member.value.Members();
+  }
+  return {};
+}
+
 MasterCall::MasterCall(World& world, JsonObject params)
     : world(world), params(std::move(params)), now(world.clock.Now()) {}
 
@@ -54,14 +64,7 @@ const Json& MasterCall::ReadContent(const std::string& path) const {
 
 Option<JsonObject> MasterCall::FindRow(const std::string& action, const std::string& key,
                                        const Json& value) const {
-  const Json& master = Master(action);
-  for (const Json& row : master.Elements()) {
-    if (row[key] == value) return row.Members();
-  }
-  for (const JsonMember& member : master.Members()) {
-    if (member.value[key] == value) return member.value.Members();
-  }
-  return {};
+  return FindRowIn(Master(action), key, value);
 }
 
 bool MasterCall::IsSwitchOn(const std::string& name) const { return world.switches.contains(name); }

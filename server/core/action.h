@@ -11,6 +11,9 @@ namespace meridian::server {
 
 struct World;
 
+/// The first of `rows` (a list, or an object of rows) whose `key` is `value`.
+Option<JsonObject> FindRowIn(const Json& rows, const std::string& key, const Json& value);
+
 /// What a master action is given.
 class MasterCall {
  public:
@@ -24,7 +27,7 @@ class MasterCall {
   const Json& Master(const std::string& action) const;
   /// As `Master`, for any JSON file of the content folder: "stories/1201.json".
   const Json& ReadContent(const std::string& path) const;
-  /// The first row of a master (a list of rows, or an object of rows) whose `key` is `value`.
+  /// `FindRowIn` a master.
   Option<JsonObject> FindRow(const std::string& action, const std::string& key,
                              const Json& value) const;
 

@@ -26,6 +26,14 @@ JsonArray& Player::List(const std::string& key) { return _state[key].MakeArray()
 
 JsonObject& Player::Table(const std::string& key) { return _state[key].MakeObject(); }
 
+void Player::Mark(const std::string& table, const std::string& code, int64_t now) {
+  Table(table).Set(code, now);
+}
+
+bool Player::HasMarked(const std::string& table, const std::string& code) const {
+  return Get(table).Members().Contains(code);
+}
+
 JsonObject Player::ToJson() const {
   JsonObject state;
   for (const auto& [key, value] : _state) state.Set(key, value);

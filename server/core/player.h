@@ -28,6 +28,10 @@ class Player {
   JsonArray& List(const std::string& key);
   JsonObject& Table(const std::string& key);
 
+  /// A table of things done once, such as posts read: each code with the time.
+  void Mark(const std::string& table, const std::string& code, int64_t now);
+  bool HasMarked(const std::string& table, const std::string& code) const;
+
   bool IsInTutorial() const { return GetNumber("tutorial_id") < kTutorialFinished; }
 
   JsonObject ToJson() const;

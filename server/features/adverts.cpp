@@ -19,7 +19,7 @@ std::string GetNextCode(const Call& call, const Offer& offer) {
   const std::string today = UnixTime::FromUnixTime(call.now).ToString("yyyyMMdd");
   for (int number = 1; number <= kAdvertsPerDay; ++number) {
     const std::string code = offer.kind + "_" + today + "_" + std::to_string(number);
-    if (!call.player.Get("adverts_claimed").Members().Contains(code)) return code;
+    if (!call.player.HasMarked("adverts_claimed", code)) return code;
   }
   return {};
 }
@@ -43,7 +43,7 @@ Json ClaimReward(Call& call) {
   const std::string code = call.GetText("ads_cd");
   for (const Offer& offer : kOffers) {
     if (code.empty() || code != GetNextCode(call, offer)) continue;
-    call.player.Table("adverts_claimed").Set(code, call.now);
+    call.player.Mark("adverts_claimed", code, call.now);
     call.player.Add("remain_tickets", offer.tickets);
     Earn(call, Currency::Stamina, offer.stamina);
     JsonObject result = DescribeReward(offer);

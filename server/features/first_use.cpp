@@ -31,10 +31,9 @@ JsonObject GivePresent(Call& call, const std::string& flag, const std::string& p
 
 Json SaveFirstUse(Call& call) {
   JsonArray presents;
-  JsonObject& flags = call.player.Table(kFlags);
   for (const std::string& flag : call.params.GetAsArray<std::string>("key_name")) {
-    if (flags.Contains(flag)) continue;
-    flags.Set(flag, call.now);
+    if (call.player.HasMarked(kFlags, flag)) continue;
+    call.player.Mark(kFlags, flag, call.now);
     const std::string present = GetTutorials(call).GetAsDictionary(flag).GetAsString("present_cd");
     if (!present.empty()) presents.push_back(GivePresent(call, flag, present));
   }
@@ -43,7 +42,7 @@ Json SaveFirstUse(Call& call) {
 
 void ReadAllTutorials(Call& call) {
   for (const auto& [flag, tutorial] : GetTutorials(call)) {
-    call.player.Table(kFlags).Set(flag, call.now);
+    call.player.Mark(kFlags, flag, call.now);
   }
 }
 

@@ -23,15 +23,15 @@ const JsonArray& GetFlashes(const Call& call) {
 }
 
 Json GetEntryFlash(Call& call) {
-  const JsonObject& read = call.player.Get(kReadFlashes).Members();
   for (const Json& flash : GetFlashes(call)) {
-    if (!read.Contains(flash.Members().GetAsString("entryflash_cd"))) return flash;
+    if (!call.player.HasMarked(kReadFlashes, flash.Members().GetAsString("entryflash_cd")))
+      return flash;
   }
   return JsonObject();
 }
 
 Json ReadEntryFlash(Call& call) {
-  call.player.Table(kReadFlashes).Set(call.GetText("entryflash_cd"), call.now);
+  call.player.Mark(kReadFlashes, call.GetText("entryflash_cd"), call.now);
   return JsonObject();
 }
 
@@ -44,7 +44,7 @@ Json GetStarterPack(Call& call) {
 void FurnishHome(Call& call) {
   for (const char* keeper : {"7", "1", "12"}) ShowPartnerAtHome(call, keeper);
   for (const Json& flash : GetFlashes(call)) {
-    call.player.Table(kReadFlashes).Set(flash.Members().GetAsString("entryflash_cd"), call.now);
+    call.player.Mark(kReadFlashes, flash.Members().GetAsString("entryflash_cd"), call.now);
   }
 }
 

@@ -8,9 +8,7 @@ namespace {
 /// By campaign: {"count", "stamped_at"}.
 constexpr char kStamps[] = "login_stamps";
 
-const JsonArray& GetCampaigns(const Call& call) {
-  return call.ReadContent("data/login_stamps.json").Elements();
-}
+const Json& GetCampaigns(const Call& call) { return call.ReadContent("data/login_stamps.json"); }
 
 JsonObject GetProgress(const Call& call, const JsonObject& campaign) {
   return call.player.Get(kStamps).Members().GetAsDictionary(campaign.GetAsString("cd"));
@@ -30,7 +28,7 @@ bool CanStamp(const Call& call, const JsonObject& campaign) {
 
 Json ListStamps(Call& call) {
   JsonArray list;
-  for (const Json& row : GetCampaigns(call)) {
+  for (const Json& row : GetCampaigns(call).Elements()) {
     JsonObject campaign = row.Members();
     campaign.Set("login_count", GetProgress(call, campaign).GetAsLong("count"));
     campaign.Set("is_enable_login", CanStamp(call, campaign) ? 1 : 0);
@@ -42,21 +40,20 @@ Json ListStamps(Call& call) {
 /// A repeated call on one day, as after a lost reply, changes nothing.
 Json SaveStamp(Call& call) {
   const std::string code = call.GetText("loginstamp_cd");
-  for (const Json& row : GetCampaigns(call)) {
-    const JsonObject& campaign = row.Members();
-    if (campaign.GetAsString("cd") != code) continue;
-    if (!CanStamp(call, campaign)) return JsonObject();
-    const JsonArray& panels = campaign.Get("panels").Elements();
-    const int64_t count = GetProgress(call, campaign).GetAsLong("count");
-    Grant(call, panels[count % panels.size()].Members().GetAsString("present_item_cd"));
-    SetProgress(call, campaign, count + 1, call.now);
-    return JsonObject();
-  }
-  throw Refusal::BadParameters("no login stamp " + code);
+  const auto campaign = FindRowIn(GetCampaigns(call), "cd", code);
+  if (!campaign) throw Refusal::BadParameters("no login stamp " + code);
+  if (!CanStamp(call, *campaign)) return JsonObject();
+  const JsonArray& panels = campaign->Get("panels").Elements();
+  const int64_t count = GetProgress(call, *campaign).GetAsLong("count");
+  Grant(call, panels[count % panels.size()].Members().GetAsString("present_item_cd"));
+  SetProgress(call, *campaign, count + 1, call.now);
+  return JsonObject();
 }
 
 void StampAll(Call& call, int64_t count, int64_t stampedAt) {
-  for (const Json& row : GetCampaigns(call)) SetProgress(call, row.Members(), count, stampedAt);
+  for (const Json& row : GetCampaigns(call).Elements()) {
+    SetProgress(call, row.Members(), count, stampedAt);
+  }
 }
 
 const PlayerStep kStampedToday("after_tutorial", [](Call& call) { StampAll(call, 1, call.now); });

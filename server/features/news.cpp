@@ -11,7 +11,7 @@ std::vector<JsonObject> GetCurrentPosts(const Call& call) {
     JsonObject post = row.Members();
     const int64_t start = post.GetAsLong("started_at");
     if (call.now < start || call.now > post.GetAsLong("ended_at")) continue;
-    const bool isRead = call.player.Get("news_read").Members().Contains(post.GetAsString("id"));
+    const bool isRead = call.player.HasMarked("news_read", post.GetAsString("id"));
     post.Set("started_at", std::to_string(start));
     post.Set("readed", isRead ? 1 : 0);
     posts.push_back(post);
@@ -37,12 +37,12 @@ Json ListNews(Call& call) {
 }
 
 Json ReadNews(Call& call) {
-  call.player.Table("news_read").Set(std::to_string(call.GetNumber("id")), call.now);
+  call.player.Mark("news_read", std::to_string(call.GetNumber("id")), call.now);
   return JsonObject();
 }
 
 Json NotePageShown(Call& call) {
-  call.player.Table("pages_shown").Set(call.GetText("page_key"), call.now);
+  call.player.Mark("pages_shown", call.GetText("page_key"), call.now);
   return JsonObject();
 }
 
@@ -50,7 +50,7 @@ Json NotePageShown(Call& call) {
 void ReadTodaysNews(Call& call) {
   for (const Json& post : call.ReadContent("data/news.json").Elements()) {
     if (post.Members().GetAsLong("started_at") + kSecondsPerDay <= call.now) continue;
-    call.player.Table("news_read").Set(post.Members().GetAsString("id"), call.now);
+    call.player.Mark("news_read", post.Members().GetAsString("id"), call.now);
   }
 }
 

@@ -3,14 +3,20 @@
 namespace meridian::server {
 namespace {
 
-const JsonArray& GetNotices(const Call& call) {
-  return call.ReadContent("data/private_news.json").Elements();
-}
+constexpr char kReadNotices[] = "private_news_read";
 
-Json ListNotices(Call& call) { return JsonObject{{"posts", GetNotices(call)}}; }
+/// Written by content/news/recipe.py. In the sample, every player has the same ones.
+const Json& GetNotices(const Call& call) { return call.ReadContent("data/private_news.json"); }
 
+Json ListNotices(Call& call) { return JsonObject{{"posts", GetNotices(call).Elements()}}; }
+
+/// Harmless when repeated, as after a lost reply.
 Json ReadNotice(Call& call) {
-  call.player.Table("private_news_read").Set(call.GetText("private_news_cd"), call.now);
+  const std::string code = call.GetText("private_news_cd");
+  if (!FindRowIn(GetNotices(call), "private_news_cd", code)) {
+    throw Refusal::BadParameters("no private notice " + code);
+  }
+  call.player.Mark(kReadNotices, code, call.now);
   return JsonObject();
 }
 

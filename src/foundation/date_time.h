@@ -11,6 +11,11 @@ constexpr int64_t kSecondsPerMinute = 60;
 constexpr int64_t kSecondsPerHour = 60 * kSecondsPerMinute;
 constexpr int64_t kSecondsPerDay = 24 * kSecondsPerHour;
 
+/// Whether `now` lies in a period, both ends included. An `end` of 0 stands for none.
+constexpr bool IsInPeriod(int64_t now, int64_t start, int64_t end) {
+  return start <= now && (end == 0 || now <= end);
+}
+
 /// A length of time in components that all carry its sign.
 struct TimeSpan {
   int64_t totalSeconds = 0;

@@ -7,6 +7,7 @@
 #include "events/elect/elect_mst.h"
 #include "events/elect/user_elect_event.h"
 #include "events/scenario/event_mst.h"
+#include "tests/support/parse_json.h"
 
 namespace meridian {
 namespace {
@@ -14,10 +15,8 @@ namespace {
 using events::BonusItem;
 using GroupType = events::GroupedBonus::BonusGroupType;
 
-JsonObject Parse(std::string_view text) { return Json::Parse(text).Members(); }
-
 TEST(ScenarioMaster, ReadsNestedRecordsAndGatesOptionalOnesByTheirFlags) {
-  const EventMst::ScenarioEvent event(Parse(R"({
+  const EventMst::ScenarioEvent event(ParseObject(R"({
     "event_cd": "e1", "event_type": "birthday", "epilog_flg": 2, "event_epilog": {},
     "vote_flg": 1, "vote_chara_list": [{"vote_chara_cd": "3"}],
     "route_name_list": {"a": "dawn", "b": 5}, "fever_list": [{}],
@@ -40,7 +39,7 @@ TEST(ScenarioMaster, ReadsNestedRecordsAndGatesOptionalOnesByTheirFlags) {
 }
 
 TEST(CollectMaster, OrdersRewardsAndDropsWhatItCannotRead) {
-  const JsonObject json = Parse(R"({
+  const JsonObject json = ParseObject(R"({
     "event_wording": [{"ranking_notice": "first"}, {"ranking_notice": "second"}],
     "bonus_list": {"bonus": [{}, {"n": 1}, {"any": {
       "bonus_group_type": "vote_all_chara",
@@ -62,7 +61,7 @@ TEST(CollectMaster, OrdersRewardsAndDropsWhatItCannotRead) {
 }
 
 TEST(CollectMaster, FindsTheFigureForTheRemainingTouches) {
-  const collect_event::Route route(Parse(R"({"stage_list": [
+  const collect_event::Route route(ParseObject(R"({"stage_list": [
     {"stage_no": 2, "chara_base": {"face_type": "rest"}, "pattern_list": [
       {"touch_count": 1, "face_type": "shy"}, {"touch_count": 0, "face_type": "calm"}]},
     {"stage_no": 1}]})"));
@@ -77,7 +76,7 @@ TEST(CollectMaster, FindsTheFigureForTheRemainingTouches) {
 
 TEST(FeverUtility, OnlyTheFirstRunningFeverCountsAndTheKitsDifferOnMixedOnes) {
   using namespace events::FeverUtility;
-  const JsonObject json = Parse(R"({"fever_list": [
+  const JsonObject json = ParseObject(R"({"fever_list": [
     {"type": "story", "started_at": 10, "ended_at": 20},
     {"type": "both", "started_at": 15, "ended_at": 30}]})");
   const CollectMst::CollectEvent collect(json);
@@ -105,7 +104,7 @@ TEST(VoteMaster, OverallRankingBonusesSortAfterTheCharacters) {
 }
 
 TEST(VoteReplies, StatusHasRanksOnlyAfterTheTally) {
-  JsonObject json = Parse(R"({"ranking": 12, "rankin_flg": 1,
+  JsonObject json = ParseObject(R"({"ranking": 12, "rankin_flg": 1,
     "vote_chara_list": [{"vote_chara_cd": "2", "vote_count": 10}],
     "vote_specialpage_scene": {"name": "webview", "params": "{'url':'a%2Fb'}"}})");
   const elect_event::UserStatus early(json);
@@ -123,7 +122,7 @@ TEST(VoteReplies, StatusHasRanksOnlyAfterTheTally) {
 }
 
 TEST(VoteReplies, RankingRowsOfBothEventKindsAreToldApartByTheirKeys) {
-  const JsonObject json = Parse(R"({"ranking_list": [
+  const JsonObject json = ParseObject(R"({"ranking_list": [
     {"total_collect_count": 5, "vote_count": 4, "avatar_point": 9},
     {"event_parameter": 7, "vote_parameter": 6, "avatar_point": 30}]})");
   const auto summarise = [](const elect_event::RankingListBase& list, int index) {

@@ -1,13 +1,12 @@
 #include "events/collect/user_collect_event.h"
 #include "events/elect/user_elect_event.h"
 #include "tests/support/core_test.h"
+#include "tests/support/parse_json.h"
 
 namespace meridian {
 namespace {
 
 using EventRepliesTest = CoreTest;
-
-JsonObject Parse(std::string_view text) { return Json::Parse(text).Members(); }
 
 TEST_F(EventRepliesTest, OnlyACollectEventShowsARankBeforeTheTally) {
   const struct {
@@ -27,7 +26,7 @@ TEST_F(EventRepliesTest, OnlyACollectEventShowsARankBeforeTheTally) {
 }
 
 TEST(CollectReplies, StatusFollowsTheTouchRoutes) {
-  const collect_event::UserStatus status(Parse(R"({"touch_select_route_cd": "b",
+  const collect_event::UserStatus status(ParseObject(R"({"touch_select_route_cd": "b",
     "touch_route_list": [{"touch_route_cd": "a", "clear_flg": 1},
                          {"touch_route_cd": "b", "stage_no": 2}]})"));
   EXPECT_EQ(status.GetCurrentRoute()->stage_no, 2);
@@ -39,7 +38,7 @@ TEST(CollectReplies, StatusFollowsTheTouchRoutes) {
 }
 
 TEST(CollectReplies, ListsKeepTheServersOrder) {
-  const JsonObject reply = Parse(R"({
+  const JsonObject reply = ParseObject(R"({
     "ranking_list": [{"rank": 2, "total_collect_count": 7}, {"rank": 1}],
     "border_ranking_list": [{"rank": 100}],
     "history": [{"history_type": 2, "history_date": 4000000000}],
@@ -58,7 +57,7 @@ TEST(CollectReplies, ListsKeepTheServersOrder) {
 
 TEST(CollectReplies, AnEarlyBonusStaysEarnedOnceReceived) {
   const events::BonusEarlylist list(
-      Parse(R"({"early_bonus_list": [{"bonus_cd": "gold", "status": 3, "limit": 90000}]})"));
+      ParseObject(R"({"early_bonus_list": [{"bonus_cd": "gold", "status": 3, "limit": 90000}]})"));
   const events::EarlyBonus& bonus = *list.FindByBonusCode("gold");
   EXPECT_TRUE(bonus.IsEarned());
   EXPECT_FALSE(bonus.IsAvaiable() || bonus.IsExpired());
@@ -67,7 +66,7 @@ TEST(CollectReplies, AnEarlyBonusStaysEarnedOnceReceived) {
 }
 
 TEST(CollectReplies, OnlyOpenBannersAreListed) {
-  const events::BannerList list(Parse(R"({"banner_list": [
+  const events::BannerList list(ParseObject(R"({"banner_list": [
     {"order": 1, "start": 100}, {"order": 2, "start": 101}, {"order": 3, "end": 99},
     {"order": 4, "start": 100, "end": 100}, {"order": 5, "end": -1}]})"),
                                 100);

@@ -3,16 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "net/recoverable_error.h"
+#include "tests/support/parse_json.h"
 
 namespace meridian {
 namespace {
 
-JsonObject Parse(std::string_view text) { return Json::Parse(text).Members(); }
-
 TEST(Response, GivesDataOnlyForTheStatusText200) {
   const std::pair<Json, bool> cases[] = {{"200", true}, {"500", false}, {200, false}, {{}, false}};
   for (const auto& [status, succeeds] : cases) {
-    JsonObject envelope = Parse(
+    JsonObject envelope = ParseObject(
         R"({"response": [7, {"action": "a", "data": [{}, 1]}, {"action": "a", "data": []}]})");
     envelope.Set("header", JsonObject{{"status", status}});
     const Response response(envelope);
@@ -23,9 +22,9 @@ TEST(Response, GivesDataOnlyForTheStatusText200) {
 }
 
 TEST(Response, MasterAnswerMergesTheCacheAndHasNoUserHeader) {
-  const JsonObject envelope = Parse(R"({"header": {"status": "200", "timestamp": 5,
+  const JsonObject envelope = ParseObject(R"({"header": {"status": "200", "timestamp": 5,
       "in_tutorial": 1}, "response": [{"action": "a", "data": "server"}]})");
-  const JsonObject cached = Parse(
+  const JsonObject cached = ParseObject(
       R"({"response": [{"action": "a", "data": "cache"}, {"action": "b", "data": "cache"}]})");
 
   const Response master(envelope, cached, true);

@@ -59,10 +59,8 @@ JsonObject GetChapterOfSideStory(const MasterCall& call, const std::string& tick
 }
 
 JsonObject GetRouteMission(const MasterCall& call, const std::string& charaCode) {
-  for (const Json& mission : call.Master("mission/mst")["route"].Elements()) {
-    if (mission["mission_cd"] == charaCode + "_route") return mission.Members();
-  }
-  return {};
+  const Json& missions = call.Master("mission/mst")["route"];
+  return FindRowIn(missions, "mission_cd", charaCode + "_route").GetOrElse(JsonObject());
 }
 
 Love GetLoveNeeded(const JsonObject& routeMission) {

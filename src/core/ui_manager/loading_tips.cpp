@@ -1,4 +1,5 @@
 #include "core/ui_manager/loading_tips.h"
+#include "foundation/date_time.h"
 
 namespace meridian {
 
@@ -6,9 +7,7 @@ LoadingTipsMst::LoadingTipsMst(const std::vector<JsonObject>& dataList, std::int
   for (const JsonObject& row : dataList) {
     Tips tips{row.GetAsString("loading_tips_cd"), row.GetAsString("chara_cd"),
               row.GetAsString("tips_text"), row.GetAsLong("start"), row.GetAsLong("end")};
-    if (tips.start <= timeStamp && (tips.end == 0 || tips.end >= timeStamp)) {
-      TipsList.push_back(std::move(tips));
-    }
+    if (IsInPeriod(timeStamp, tips.start, tips.end)) TipsList.push_back(std::move(tips));
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/const.h"
 #include "platform/graphics/canvas_group.h"
-#include "platform/scene/engine.h"
+#include "ui/fades.h"
 
 namespace meridian {
 
@@ -12,22 +12,21 @@ void AppModal::Show() {
   const bool wasShowing = IsShowing();
   Modal::Show();
   const auto group = GetComponent<CanvasGroup>();
-  if (!wasShowing && group) _ramp = StartRoutine(Ramp(group, true));
+  if (!wasShowing && group) {
+    _ramp = StartRoutine(FadeAlpha(group, 0, 1, Const::StandardDialogFadeOutSeconds));
+  }
 }
 
 void AppModal::Destory() {
   const auto group = GetComponent<CanvasGroup>();
   if (!group || !Object().IsActiveInHierarchy()) return Modal::Destory();
   _ramp.Stop();
-  _ramp = StartRoutine(Ramp(group, false));
+  _ramp = StartRoutine(FadeAway(group));
 }
 
-Routine AppModal::Ramp(Ref<CanvasGroup> group, bool appearing) {
-  for (float progress = 0; progress < 1; co_await NextFrame()) {
-    progress += Time::Delta() / Const::StandardDialogFadeOutSeconds;
-    group->SetAlpha(appearing ? progress : 1 - progress);
-  }
-  if (!appearing) Modal::Destory();
+Routine AppModal::FadeAway(Ref<CanvasGroup> group) {
+  co_await FadeAlpha(group, 1, 0, Const::StandardDialogFadeOutSeconds);
+  Modal::Destory();
 }
 
 }  // namespace meridian

@@ -11,7 +11,7 @@ class AppModal : public Modal {
   void Destory() override;
 
  private:
-  Routine Ramp(Ref<CanvasGroup> group, bool appearing);
+  Routine FadeAway(Ref<CanvasGroup> group);
 
   RoutineHandle _ramp;
 };

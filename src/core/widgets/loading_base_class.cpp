@@ -2,6 +2,7 @@
 
 #include "platform/graphics/canvas_group.h"
 #include "platform/scene/schema.h"
+#include "ui/fades.h"
 
 namespace meridian {
 namespace {
@@ -37,11 +38,7 @@ void LoadingBaseClass::Close(bool isKill) {
 }
 
 Routine LoadingBaseClass::FadeTo(float alpha) {
-  const auto group = Object().GetOrAddComponent<CanvasGroup>();
-  for (float progress = 0; progress < 1; co_await NextFrame()) {
-    progress += Time::Delta() / kFadeTime;
-    group->SetAlpha(Lerp(1 - alpha, alpha, progress));
-  }
+  return FadeAlpha(Object().GetOrAddComponent<CanvasGroup>(), 1 - alpha, alpha, kFadeTime);
 }
 
 Routine LoadingBaseClass::FadeInAction() {

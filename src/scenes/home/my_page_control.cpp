@@ -30,6 +30,7 @@
 #include "scenes/itembox/partner/change_partner_controller.h"
 #include "scenes/minigame/minigame_top_scene_controller.h"
 #include "scenes/notices/news/news_modal.h"
+#include "scenes/notices/private/private_notice.h"
 #include "scenes/notices/private/private_notice_scene.h"
 #include "scenes/shop/gem_shop_root_controller.h"
 #include "scenes/story/prologue/tutorial_requests.h"
@@ -182,11 +183,9 @@ void MyPageControl::KeepData() {
 }
 
 void MyPageControl::ShowPrivateNoticeButton() {
-  for (const JsonObject& post :
-       _userApiResponse.GetObject("privatenews/list").GetAsArray("posts")) {
-    if (post.GetAsLong("started_at") > _data.labTimestamp) continue;
-    _privateNoticeButton->Object().SetActive(true);
-  }
+  const auto posts = _userApiResponse.GetObject("privatenews/list").GetAsArray("posts");
+  if (PrivateNotice::ListStarted(posts, _data.labTimestamp).empty()) return;
+  _privateNoticeButton->Object().SetActive(true);
 }
 
 void MyPageControl::ShowBanners() {

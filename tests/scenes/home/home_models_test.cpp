@@ -6,13 +6,12 @@
 #include "scenes/home/windows/news_appeals.h"
 #include "scenes/home/windows/offer_modals.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/parse_json.h"
 
 namespace meridian::home {
 namespace {
 
 using Texts = std::vector<std::string>;
-
-JsonObject Parse(std::string_view text) { return Json::Parse(text).Members(); }
 
 template <class T>
 Texts Pick(const std::vector<T>& records, std::string T::* field) {
@@ -44,8 +43,9 @@ TEST(HomeCardTest, LinesFollowTheHourAndTheBirthday) {
 
 TEST(HomeCardTest, EmptyPlacesGetDefaultPicturesAndUnknownCardsAreSilent) {
   const auto cards = CardInfo::MakeThree(
-      {Parse(R"({"card_cd": "a", "animation_flg": 1, "messages": [{"message_text": "x<br/>y"}]})")},
-      Parse(R"({"card_list": {"left": "unknown", "center": "a"}})"));
+      {ParseObject(
+          R"({"card_cd": "a", "animation_flg": 1, "messages": [{"message_text": "x<br/>y"}]})")},
+      ParseObject(R"({"card_list": {"left": "unknown", "center": "a"}})"));
   ASSERT_EQ(Pick(cards, &CardInfo::cardCode), (Texts{"unknown", "a", "card_default_03"}));
   EXPECT_TRUE(cards[0].messageList.empty());
   EXPECT_TRUE(cards[1].isAnimation);
@@ -53,7 +53,7 @@ TEST(HomeCardTest, EmptyPlacesGetDefaultPicturesAndUnknownCardsAreSilent) {
 }
 
 TEST(HomeBannerTest, KeepsTheRunningOnesInTheirOrder) {
-  const JsonObject reply = Parse(R"({"banner_list": {"mypage_upper": [
+  const JsonObject reply = ParseObject(R"({"banner_list": {"mypage_upper": [
       {"banner_cd": "endless", "order": 3}, {"banner_cd": "ended", "end": 99},
       {"banner_cd": "ends now", "order": 2, "end": 100}, {"banner_cd": "early", "start": 101},
       {"banner_cd": "starts now", "order": 1, "start": 100}]}})");
@@ -72,7 +72,7 @@ TEST(HomeNewsTest, UnreadPostsOfTheLastDayAppeal) {
 }
 
 TEST(LoginStampTest, OnlyUnfinishedCampaignsShowAndLoopingOnesComeLast) {
-  const auto stamps = LoginStamp::MakeEnabled({}, Parse(R"({"loginstamp_mst_list": [
+  const auto stamps = LoginStamp::MakeEnabled({}, ParseObject(R"({"loginstamp_mst_list": [
       {"cd": "loop", "is_enable_login": 1, "loop_flg": 1, "login_count": 4, "panels": [{}, {}]},
       {"cd": "full", "is_enable_login": 1, "login_count": 2, "panels": [{}, {}]},
       {"cd": "off", "is_enable_login": 2, "panels": [{}]},
@@ -84,14 +84,14 @@ TEST(LoginStampTest, OnlyUnfinishedCampaignsShowAndLoopingOnesComeLast) {
 
 TEST(LoginStampTest, PresentsAreNamedByTheFirstRowOfTheirOwnMaster) {
   LoginStampPresentDatabase database;
-  database.Initialize(Parse(R"({"item": {"type": "item", "item_cd": "x"},
+  database.Initialize(ParseObject(R"({"item": {"type": "item", "item_cd": "x"},
                                 "avatar": {"type": "avatar", "item_cd": "x"},
                                 "card": {"type": "card", "item_cd": "x"},
                                 "odd": {"type": "odd", "item_cd": "x"}})"),
-                      {Parse(R"({"item_cd": "x", "item_name": "Tea"})"),
-                       Parse(R"({"item_cd": "x", "item_name": "Doubled"})")},
-                      {Parse(R"({"item_cd": "x", "item_name": "Hat"})")},
-                      {Parse(R"({"item_cd": "x", "name": "Star", "card_cd": "101"})")}, {});
+                      {ParseObject(R"({"item_cd": "x", "item_name": "Tea"})"),
+                       ParseObject(R"({"item_cd": "x", "item_name": "Doubled"})")},
+                      {ParseObject(R"({"item_cd": "x", "item_name": "Hat"})")},
+                      {ParseObject(R"({"item_cd": "x", "name": "Star", "card_cd": "101"})")}, {});
   const Texts cases[] = {{"item", "Tea", "x"},
                          {"avatar", "Hat", "x"},
                          {"card", "Star", "101"},

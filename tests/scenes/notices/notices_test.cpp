@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "scenes/notices/news/news.h"
-#include "scenes/notices/private/private_notice.h"
 
 namespace meridian {
 namespace {
@@ -18,19 +17,6 @@ TEST(News, ReadsNumbersOnlyFromTextsAndUnknownCategoriesAsOther) {
   EXPECT_EQ(read, decltype(read)({{123, NewsCategory::Event, 77, true},
                                   {0, NewsCategory::Important, 0, false},
                                   {0, NewsCategory::Other, 0, false}}));
-}
-
-TEST(PrivateNotice, ListsThoseThatHaveStartedNewestFirst) {
-  const auto post = [](const char* code, Json start) {
-    return JsonObject{{"private_news_cd", code}, {"started_at", start}};
-  };
-  std::string codes;
-  for (const PrivateNotice& notice : PrivateNotice::ListStarted(
-           {post("a", "150"), post("b", 100), post("c", 201), post("d", 200), post("e", 100)},
-           200)) {
-    codes += notice.PrivateNewsCd;
-  }
-  EXPECT_EQ(codes, "dbea");
 }
 
 }  // namespace

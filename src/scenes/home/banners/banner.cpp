@@ -1,6 +1,7 @@
 #include "scenes/home/banners/banner.h"
 
 #include <algorithm>
+#include "foundation/date_time.h"
 
 namespace meridian::home {
 
@@ -24,9 +25,8 @@ std::vector<Banner> Banner::Make(const JsonObject& apiresult, int64_t now) {
 
 std::vector<Banner> Banner::SelectRunning(const std::vector<JsonObject>& records, int64_t now) {
   std::vector<Banner> banners(records.begin(), records.end());
-  std::erase_if(banners, [now](const Banner& banner) {
-    return banner.Start > now || (banner.End != 0 && banner.End < now);
-  });
+  std::erase_if(banners,
+                [now](const Banner& banner) { return !IsInPeriod(now, banner.Start, banner.End); });
   std::ranges::stable_sort(banners, {}, &Banner::OrderNo);
   return banners;
 }

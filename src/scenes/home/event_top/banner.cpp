@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/date_time.h"
 #include "ui/localize.h"
 
 namespace meridian::event_top {
@@ -40,8 +41,7 @@ std::vector<Banner> Banner::Make(const JsonObject& apiResult, int64_t now,
   std::vector<Banner> banners;
   for (const JsonObject& record : apiResult["banner_list"].Members().GetAsArray(bannerListType)) {
     Banner banner(record, now);
-    const bool isOpen = banner.Start <= now && (banner.InDefilePeriod() || now <= banner.End);
-    if (isOpen) banners.push_back(std::move(banner));
+    if (IsInPeriod(now, banner.Start, banner.End)) banners.push_back(std::move(banner));
   }
   std::ranges::stable_sort(banners, {}, &Banner::OrderNo);
   return banners;

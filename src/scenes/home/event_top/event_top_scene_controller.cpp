@@ -41,8 +41,7 @@ Routine EventTopSceneController::Start() {
 auto EventTopSceneController::AddPromotions(Banners banners, JsonObject bannerList)
     -> Task<Banners> {
   const auto client = Object().GetComponent<HlRoundBannerRequest>();
-  client->Initialize(bannerList.GetAsInt("enable_vellork_flg") == 1,
-                     bannerList.GetAsString("round_api_url"));
+  client->InitializeFrom(bannerList);
 
   const Lifetime waiting;
   Option<HlRoundBannerRequest::HlRoundBannerResult> round;

@@ -7,6 +7,7 @@
 #include "resources/picture_paths.h"
 #include "resources/resource_data_manager.h"
 #include "sound/mixer_sound_sub_system.h"
+#include "ui/fades.h"
 #include "ui/pictures.h"
 
 namespace meridian::tutorial {
@@ -67,11 +68,7 @@ void MyPageTutorialPopup::ClosePopup() {
 }
 
 Routine MyPageTutorialPopup::FadeOut() {
-  for (DurationFunction fade(kFadeSeconds); !fade.IsFinished();) {
-    co_await NextFrame();
-    fade.Update(Time::Delta());
-    _canvasGroup->SetAlpha(1 - fade.Value);
-  }
+  co_await FadeAlpha(_canvasGroup, 1, 0, kFadeSeconds);
   _face->Dismiss();
   OnDismiss.Invoke();
   UIManager::Instance().InputOK();

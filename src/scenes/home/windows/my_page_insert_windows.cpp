@@ -174,10 +174,8 @@ Routine MyPageControl::QueueCrossPromotion() {
   const auto queue = [this, show](const home::MypageRoundModal::Result& result) {
     _iiwController.Add({this, [this, show, result] { _roundModal->Init(result, *this, show); }});
   };
-  const JsonObject settings = _data.banner.GetAsDictionary("banner_list");
   const auto request = GetComponent<HlRoundBannerRequest>();
-  request->Initialize(settings.GetAsInt("enable_vellork_flg") == 1,
-                      settings.GetAsString("round_api_url"));
+  request->InitializeFrom(_data.banner.GetAsDictionary("banner_list"));
   co_await request->RequestRoundBanner({this, queue});
 }
 

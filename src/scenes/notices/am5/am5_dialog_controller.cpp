@@ -2,7 +2,7 @@
 
 #include "core/screen.h"
 #include "platform/graphics/canvas_group.h"
-#include "platform/scene/engine.h"
+#include "ui/fades.h"
 
 namespace meridian {
 
@@ -15,11 +15,7 @@ void Am5DialogController::Describe(Schema<Am5DialogController>& schema) {
 
 Routine Am5DialogController::Start() {
   UIManager::Instance().InputNG();
-  for (float elapsed = 0; elapsed < FadeSpeed; elapsed += Time::Delta()) {
-    _canvasGroup->SetAlpha(elapsed / FadeSpeed);
-    co_await NextFrame();
-  }
-  _canvasGroup->SetAlpha(1);
+  co_await FadeAlpha(_canvasGroup, 0, 1, FadeSpeed);
   UIManager::Instance().InputOK();
 }
 

@@ -11,7 +11,7 @@ namespace meridian {
 /// A message from the operator to this player alone.
 struct PrivateNotice {
   static PrivateNotice FromJson(const JsonObject& post);
-  /// Those that have started by `now`, newest first.
+  /// Those that have started by `now`, the server's time, newest first.
   static std::vector<PrivateNotice> ListStarted(const std::vector<JsonObject>& posts,
                                                 std::int64_t now);
 

@@ -9,10 +9,11 @@ MERIDIAN_COMPONENT(PrivateNoticeListViewController);
 MERIDIAN_COMPONENT(PrivateNoticeListViewCell);
 
 void PrivateNoticeListViewCell::Describe(Schema<PrivateNoticeListViewCell>& schema) {
-  schema.Field("_dateLabel", &PrivateNoticeListViewCell::_dateLabel);
-  schema.Field("_descriptionLabel", &PrivateNoticeListViewCell::_descriptionLabel);
-  schema.Field("_controller", &PrivateNoticeListViewCell::_controller);
-  schema.Handler("OnClickRow", &PrivateNoticeListViewCell::OnClickRow);
+  using Self = PrivateNoticeListViewCell;
+  schema.Field("_dateLabel", &Self::_dateLabel);
+  schema.Field("_descriptionLabel", &Self::_descriptionLabel);
+  schema.Field("_privateNoticeController", &Self::_privateNoticeController);
+  schema.Handler("OnClickRow", &Self::OnClickRow);
 }
 
 void PrivateNoticeListViewCell::UpdateContent(const PrivateNotice& notice) {
@@ -21,6 +22,8 @@ void PrivateNoticeListViewCell::UpdateContent(const PrivateNotice& notice) {
   _descriptionLabel->SetText(notice.Title);
 }
 
-void PrivateNoticeListViewCell::OnClickRow() { _controller->OnNoticeSelected(_notice); }
+void PrivateNoticeListViewCell::OnClickRow() {
+  _privateNoticeController->OnNoticeSelected(_notice);
+}
 
 }  // namespace meridian

@@ -10,6 +10,7 @@ class Text;
 
 class PrivateNoticeListViewController : public DataListView<PrivateNotice> {};
 
+/// A row is reused as the list scrolls, so `UpdateContent` sets all of it.
 class PrivateNoticeListViewCell : public ListViewCell<PrivateNotice> {
  public:
   static void Describe(Schema<PrivateNoticeListViewCell>& schema);
@@ -21,7 +22,7 @@ class PrivateNoticeListViewCell : public ListViewCell<PrivateNotice> {
 
   Ref<Text> _dateLabel;
   Ref<Text> _descriptionLabel;
-  Ref<PrivateNoticeController> _controller;
+  Ref<PrivateNoticeController> _privateNoticeController;
   PrivateNotice _notice;
 };
 

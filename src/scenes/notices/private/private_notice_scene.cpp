@@ -16,9 +16,10 @@ MERIDIAN_COMPONENT(PrivateNoticeController);
 void PrivateNoticeScene::ChangeScene() { EnterScene("PrivateNoticeScene", SceneParam{}); }
 
 void PrivateNoticeController::Describe(Schema<PrivateNoticeController>& schema) {
-  schema.Field("_list", &PrivateNoticeController::_list);
-  schema.Field("_messageText", &PrivateNoticeController::_messageText);
-  schema.Field("_privateNoticeModal", &PrivateNoticeController::_privateNoticeModal);
+  using Self = PrivateNoticeController;
+  schema.Field("_privateNoticeListViewController", &Self::_privateNoticeListViewController);
+  schema.Field("_messageText", &Self::_messageText);
+  schema.Field("_privateNoticeModal", &Self::_privateNoticeModal);
 }
 
 Routine PrivateNoticeController::Start() {
@@ -27,7 +28,8 @@ Routine PrivateNoticeController::Start() {
   if (!reply) co_return;  // A notice leads back to the title.
 
   const auto posts = reply->GetObject("privatenews/list").GetAsArray("posts");
-  _list->LoadData(PrivateNotice::ListStarted(posts, reply->GetTimestamp()));
+  _privateNoticeListViewController->LoadData(
+      PrivateNotice::ListStarted(posts, reply->GetTimestamp()));
   _messageText->SetText(Localize("PRIVATE_NOTICE_MESSAGE", UserConfig::GetNickname()));
   co_await SetUpHeader("TITLE_INFORMATION", {.backButton = false});
   Reveal();
@@ -40,6 +42,7 @@ void PrivateNoticeController::OnNoticeSelected(const PrivateNotice& notice) {
   StartRoutine(MarkRead(notice.PrivateNewsCd));
 }
 
+/// The reply holds nothing, and a failure gets the common notice.
 Routine PrivateNoticeController::MarkRead(std::string code) {
   co_await RequestUser(this, {{"privatenews/read", {{"private_news_cd", code}}}});
 }

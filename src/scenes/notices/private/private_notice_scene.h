@@ -8,6 +8,7 @@ namespace meridian {
 class PrivateNoticeListViewController;
 class Text;
 
+/// The way in: all that another screen needs of this one.
 struct PrivateNoticeScene {
   struct SceneParam {};
 
@@ -19,13 +20,14 @@ class PrivateNoticeController : public Component {
  public:
   static void Describe(Schema<PrivateNoticeController>& schema);
 
+  /// Opens the notice and reports it as read.
   void OnNoticeSelected(const PrivateNotice& notice);
 
  private:
   Routine Start() override;
   Routine MarkRead(std::string code);
 
-  Ref<PrivateNoticeListViewController> _list;
+  Ref<PrivateNoticeListViewController> _privateNoticeListViewController;
   Ref<Text> _messageText;
   Template _privateNoticeModal;
 };

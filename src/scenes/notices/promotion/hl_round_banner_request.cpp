@@ -49,6 +49,11 @@ void HlRoundBannerRequest::Initialize(bool enable, std::string endpoint) {
   LogInfo("The cross-promotion is {}", enable ? "enabled" : "disabled");
 }
 
+void HlRoundBannerRequest::InitializeFrom(const JsonObject& bannerList) {
+  Initialize(bannerList.GetAsInt("enable_vellork_flg") == 1,
+             bannerList.GetAsString("round_api_url"));
+}
+
 template <class Result>
 Routine HlRoundBannerRequest::Request(std::string path, Callback<const Result&> onSuccess,
                                       Callback<Status> onError) {

@@ -39,6 +39,8 @@ class HlRoundBannerRequest : public Component {
 
   /// `endpoint` ends with a slash.
   void Initialize(bool enable, std::string endpoint);
+  /// With the settings that come with the banners, in "banner_list".
+  void InitializeFrom(const JsonObject& bannerList);
 
   Routine RequestRoundBanner(Callback<const HlRoundBannerResult&> onSuccess,
                              Callback<Status> onError = {});

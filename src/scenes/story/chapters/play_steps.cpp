@@ -3,6 +3,7 @@
 #include "core/screen.h"
 #include "scenes/shop/gem_shop_root_controller.h"
 #include "scenes/story/chapters/story_list_error_dialog_controller.h"
+#include "scenes/story/voices.h"
 #include "sound/mixer_sound_sub_system.h"
 #include "story/content/chapters/user_story_list.h"
 #include "story/content/requests/story_validate.h"
@@ -34,10 +35,7 @@ Task<bool> ValidateSpecialStory(Ref<StoryValidate> validator, std::string ticket
     GetSound().Stop(SoundChannelKind::Bgm);
     co_return true;
   }
-  UIManager::Instance().InputOK();
-  if (validator->IsRecoverable()) {
-    co_await ShowMessage(Localize("STORY_LIST_ERROR_TITLE"), validator->GetErrorMessage());
-  }
+  co_await ReportRefusal(validator);
   co_return false;
 }
 
@@ -59,9 +57,26 @@ Task<bool> AnswerPovOffer(ConfirmDialogResult result, std::string ticketCode,
   co_return co_await ValidateSpecialStory(validator, ticketCode);
 }
 
+Routine ReportRefusal(Ref<StoryValidate> validator) {
+  UIManager::Instance().InputOK();
+  if (validator->IsRecoverable()) {
+    co_await ShowMessage(Localize("STORY_LIST_ERROR_TITLE"), validator->GetErrorMessage());
+  }
+}
+
 void GotoGemShop() {
   UIManager::Instance().InputNG();
   GemShopRootController::ChangeScene();
+}
+
+DialogLetterInfo DescribeLetter(const UserStoryList& storyList, const UserChapterStatus& status,
+                                Option<Voice> voice) {
+  return {storyList.love_p1, storyList.love_p2, status.Master.letter.need_param, std::move(voice),
+          /*IsGaugeVisible=*/true};
+}
+
+const char* GetLetterVoiceSection(const UserChapterStatus& status) {
+  return status.IsLetterAvailable() ? Voices::LetterWillClear : Voices::LetterWillNotClear;
 }
 
 MainSceneData CreateSceneData(StoryKind kind, const UserStoryList& storyList,

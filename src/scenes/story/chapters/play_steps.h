@@ -4,6 +4,7 @@
 
 #include "platform/scene/component.h"
 #include "scenes/story/main_scene_data.h"
+#include "story/content/chapters/user_chapter_status.h"
 #include "story/content/dialogs/confirm_dialog_result.h"
 
 // The steps from a dialog's answer to a play screen. A task answers true when the reading may
@@ -23,7 +24,16 @@ Task<bool> ValidateSpecialStory(Ref<StoryValidate> validator, std::string ticket
 Task<bool> AnswerPovOffer(ConfirmDialogResult result, std::string ticketCode,
                           Ref<UnlockPovStory> unlock, Ref<StoryValidate> validator);
 
+/// After a failed validation: unlocks input, and shows the server's message if there is one.
+Routine ReportRefusal(Ref<StoryValidate> validator);
+
 void GotoGemShop();
+
+/// What a play dialog says of the chapter's letter, once its mission has come up.
+DialogLetterInfo DescribeLetter(const UserStoryList& storyList, const UserChapterStatus& status,
+                                Option<Voice> voice);
+/// The section of `Voices` with the partner's remark on that letter.
+const char* GetLetterVoiceSection(const UserChapterStatus& status);
 
 /// A play screen's argument at the reader's present place, with no answer given yet.
 MainSceneData CreateSceneData(StoryKind kind, const UserStoryList& storyList,

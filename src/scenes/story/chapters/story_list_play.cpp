@@ -71,9 +71,7 @@ Option<DialogLetterInfo> StoryListControllerBase::GetLetterInfo(
                                                     MissionMasterApi->GetResult())) {
     return {};
   }
-  return DialogLetterInfo{UserStoryList.love_p1, UserStoryList.love_p2,
-                          status.Master.letter.need_param,
-                          FindVoice(UserStoryList.chara_cd, status), /*IsGaugeVisible=*/true};
+  return DescribeLetter(UserStoryList, status, FindVoice(UserStoryList.chara_cd, status));
 }
 
 void StoryListControllerBase::OnConfirmMission(ConfirmDialogResult result) {

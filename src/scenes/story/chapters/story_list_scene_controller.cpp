@@ -70,8 +70,7 @@ Ref<ConfirmDialogController> StoryListSceneController::GetDialogController() con
 
 Option<Voice> StoryListSceneController::FindVoice(const std::string& charaCode,
                                                   const UserChapterStatus& status) const {
-  return _controller->GetHardCodedVoices()->Find(
-      status.IsLetterAvailable() ? Voices::LetterWillClear : Voices::LetterWillNotClear, charaCode);
+  return _controller->GetHardCodedVoices()->Find(GetLetterVoiceSection(status), charaCode);
 }
 
 Routine StoryListSceneController::PrepareMission() {

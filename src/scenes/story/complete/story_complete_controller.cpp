@@ -17,13 +17,11 @@
 #include "scenes/story/complete/collect_event_info_view.h"
 #include "scenes/story/complete/dialog.h"
 #include "scenes/story/missions/mission_requests.h"
-#include "scenes/story/voices.h"
 #include "sound/mixer_sound_sub_system.h"
 #include "story/content/chapters/chapter_services.h"
 #include "story/content/requests/story_list.h"
 #include "story/content/requests/story_validate.h"
 #include "ui/dialogs.h"
-#include "ui/localize.h"
 
 namespace meridian::story::ticket_complete {
 namespace {
@@ -192,11 +190,8 @@ Option<DialogLetterInfo> StoryCompleteController::GetLetterInfo(
                                                     _missionMasterApi->GetResult())) {
     return {};
   }
-  const char* section =
-      status.IsLetterAvailable() ? Voices::LetterWillClear : Voices::LetterWillNotClear;
-  return DialogLetterInfo{list.love_p1, list.love_p2, status.Master.letter.need_param,
-                          _sceneContext->FindVoice(section, list.chara_cd),
-                          /*IsGaugeVisible=*/true};
+  return DescribeLetter(list, status,
+                        _sceneContext->FindVoice(GetLetterVoiceSection(status), list.chara_cd));
 }
 
 void StoryCompleteController::OnConfirm(ConfirmDialogResult result) {
@@ -219,13 +214,7 @@ Routine StoryCompleteController::PlayStory(ConfirmDialogResult result) {
   const UserStoryList list = _storyListApi->GetUserStoryList();
   co_await _validationApi->ValidateNormal(list.ticket_cd,
                                           result == ConfirmDialogResult::PlayByPoint);
-  if (!_validationApi->IsSucceeded()) {
-    UIManager::Instance().InputOK();
-    if (_validationApi->IsRecoverable()) {
-      co_await ShowMessage(Localize("STORY_LIST_ERROR_TITLE"), _validationApi->GetErrorMessage());
-    }
-    co_return;
-  }
+  if (!_validationApi->IsSucceeded()) co_return co_await ReportRefusal(_validationApi);
   co_await CoverScreen();
   GetSound().Stop(SoundChannelKind::Bgm);
   _controller->ChangeMode(StorySceneController::StorySceneId::PlayStory,
