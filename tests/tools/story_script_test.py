@@ -41,6 +41,17 @@ class StoryScriptTest(unittest.TestCase):
         self.assertEqual(ticket.choice["love"], [{"a": 4, "b": 1}, {"a": 1, "b": 4}])
         self.assertEqual(last["popup_1_effect_cd"], "")
 
+    def test_a_page_does_not_end_on_a_line_of_one_letter(self):
+        clause = "一二三四五六七八九，"
+        cases = {
+            clause + "一二三四五六七八九十百。": clause + "\n一二三四五六七八九十百。",
+            clause + "一二三四五六七八九十。": None,  # The full stop hangs.
+            clause + "一二三四五六七八九十百千萬。": None,
+            clause + "一二三四五%NAME%。": None,
+        }
+        for line, broken in cases.items():
+            self.assertEqual(ticket_of(line).scenes[0]["story_text"], broken or line)
+
     def test_every_scene_repeats_what_lasts_and_clears_what_does_not(self):
         script = "@cast 甲 乙 @tone sepia @cut key left @flash\n甲/smile: 一\n乙/out: 二\n三"
         first, second, third = ticket_of(script).scenes

@@ -19,7 +19,7 @@
 
 = ticket 一天十句
 @bg observatory @bgm night
-@title 第一章 | 少了一顆星
+@title 第一話 | 少了一顆星
 菲力警告過我：伊凡德一天只說十句話，要省著點用。
 我: 晚安！我是新來的修鐘師，請多指教。
 伊凡德/no/nod: 嗯。

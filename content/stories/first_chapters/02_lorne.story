@@ -19,7 +19,7 @@
 
 = ticket 夜巡守則
 @bg street_night @bgm night @se footsteps
-@title 第一章 | 順路的人
+@title 第一話 | 順路的人
 洛恩/no: 夜巡守則。第一，別亂跑。第二，別亂摸。第三，別跟我聊天。
 我: 第四呢？
 洛恩/angry/anger: 妳已經違反第三條了。

@@ -19,7 +19,7 @@
 
 = ticket 叫醒的方法
 @bg library @bgm daily
-@title 第一章 | 逾期的夢
+@title 第一話 | 逾期的夢
 我帶了三個鬧鐘去找緹歐。五分鐘後，三個鬧鐘都睡著了。
 我: 緹歐，三點了。再不起來，我就要把書角摺起來囉。
 @se surprise

@@ -20,7 +20,7 @@
 
 = ticket 四點的香氣
 @bg bakery @bgm daily @se door
-@title 第一章 | 第一爐麵包
+@title 第一話 | 第一爐麵包
 巴斯汀/laugh: 早安，%NAME%！來，先吃再說。
 @se impact @rattle
 我咬了一口。麵包發出了敲鐘的聲音。

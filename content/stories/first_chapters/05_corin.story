@@ -19,7 +19,7 @@
 
 = ticket 不散的霧
 @bg harbour @filter white @bgm daily @se waves
-@title 第一章 | 鐘聲的盡頭
+@title 第一話 | 鐘聲的盡頭
 五點的霧，到了七點還賴著不走。
 柯林/laugh/in-top: 喲，修鐘師！來得正好，妳會游泳嗎？
 我: 不會。

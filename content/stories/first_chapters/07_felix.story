@@ -20,7 +20,7 @@
 
 = ticket 從天而降
 @bg street @bgm festival
-@title 第一章 | 查無此人
+@title 第一話 | 查無此人
 菲力/off: 讓開讓開——煞車昨天就壞啦——！
 @se impact @shake rock
 菲力/laugh/in-top: 安全抵達！早啊，%NAME%，妳的頭上有一封信。

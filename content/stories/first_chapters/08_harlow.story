@@ -19,7 +19,7 @@
 
 = ticket 初診
 @bg clinic @bgm daily
-@title 第一章 | 原因不明的症狀
+@title 第一話 | 原因不明的症狀
 @cut watch
 哈洛/serious: 這只碼錶故障了。我用它量自己的脈搏，最近每到八點，就多出二十下。
 我拆開檢查了三遍。它準得可以拿去校正大鐘。

@@ -19,7 +19,7 @@
 
 = ticket 免費的東西
 @bg exchange @bgm daily
-@title 第一章 | 無法估價
+@title 第一話 | 無法估價
 等他簽維修單的空檔，我順手修好了桌角那個掉漆的音樂盒。
 @se sparkle
 英格蘭姆/surprised: ……它八十年沒響過了。多少錢？

@@ -20,7 +20,7 @@
 
 = ticket 一場賭局
 @bg ballroom @bgm festival
-@title 第一章 | 未完成的小夜曲
+@title 第一話 | 未完成的小夜曲
 雷米/smile/in-right: 我的節拍器病了。病因是太想見妳。
 我打開一看，裡面塞著一顆櫻桃。
 雷米/laugh/note: 被發現了。那來打個賭吧？我每天說一百句話，只有一句是真的。

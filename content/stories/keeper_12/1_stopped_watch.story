@@ -5,7 +5,7 @@
 + pov: 被妳看見這些……比敲錯鐘還讓人難為情。
 + premium: 今天的事，請別告訴其他十一個人。
 + letter-far: 有些話想寫給妳，卻還找不到起頭的字。
-+ letter-near: 信已經寫好了。等這一章結束，就交給妳。
++ letter-near: 信已經寫好了。等這一話結束，就交給妳。
 + delighted: 妳總是能說中我最想聽的那句話。
 + ending-a: 從今以後的每個午夜，我都在妳身邊。
 + ending-b: 和妳一起變老，是我最奢侈的願望。
@@ -30,7 +30,7 @@
 + still name: 大鐘之前
 + still text: 晨光穿過錶盤。他回過頭，像是已經這樣等了%NAME%很久很久。
 @bg tower_dawn @bgm daily
-@title 第一章 | 停擺的懷錶
+@title 第一話 | 停擺的懷錶
 上工第一天，我提著工具箱爬完三百六十五級階梯，覺得自己已經過完了一整年。
 @bg still_12_1 @fx light @bgm romance @se ticking
 晨光穿過巨大的錶盤。他站在光裡，手上托著一只金色的懷錶。

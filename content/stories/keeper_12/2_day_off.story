@@ -7,7 +7,7 @@
 
 = ticket 醫囑
 @bg clinic @bgm daily
-@title 第二章 | 首席的休假
+@title 第二話 | 首席的休假
 @cast 哈洛 索倫
 哈洛/serious: 體溫回升了兩度。索倫，你最近做了什麼不一樣的事？
 索倫/shy/sweat: 沒有。只是儀式的時候……多了一點輔助。

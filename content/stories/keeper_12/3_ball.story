@@ -7,7 +7,7 @@
 
 = ticket 邀請函
 @bg workshop @bgm daily @se knock
-@title 第三章 | 百年祭的舞會
+@title 第三話 | 百年祭的舞會
 菲力/laugh/in-left: 限時專送！百年祭舞會的邀請函，一共十二封！
 我: 十二封？
 菲力/wink/note: 每位守時人各一封。不過其中十一封，是我們寫來逼某人行動的。

@@ -7,7 +7,7 @@
 
 = ticket 十一位共犯
 @bg observatory @bgm tension
-@title 第四章 | 最後七天
+@title 第四話 | 最後七天
 我把守時人都找了來，準備說出那個天大的祕密。
 @cast 洛恩 伊凡德 柯林
 伊凡德/no: 懷錶裡的浪嗎？我們知道。

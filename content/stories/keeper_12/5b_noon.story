@@ -10,7 +10,7 @@
 
 = ticket 辭呈
 @bg library @bgm daily
-@title 最終章 | 正午的誓言
+@title 最終話 | 正午的誓言
 索倫的辭呈只有一行。十一位守時人輪流看了一遍。
 @cast 洛恩 索倫 哈洛
 洛恩/angry: 「因個人生涯規畫」？你哪來的生涯？

@@ -4,6 +4,7 @@ import copy
 import re
 
 from .stage import Stage
+from .typesetting import avoid_orphan
 
 _SPEECH = re.compile(r"([^\s:]+): (.+)")
 _ANSWER = re.compile(r"\* (.+) \| (\d+) (\d+)")
@@ -33,14 +34,15 @@ class SceneWriter:
             else:
                 self._write(line, line.text)
 
-    def _write(self, line, text):
+    def _write(self, line, text, typeset=avoid_orphan):
         try:
             if text.startswith("@"):
                 for direction in text[1:].split(" @"):
                     self._direct(*direction.split())
             else:
                 speech = _SPEECH.fullmatch(text)
-                self._stage.speak(*(speech.groups() if speech else ("", text)))
+                speaker, message = speech.groups() if speech else ("", text)
+                self._stage.speak(speaker, typeset(message))
                 self._add_scene()
         except (ValueError, TypeError) as error:
             raise line.fault(error) from None
@@ -69,7 +71,7 @@ class SceneWriter:
     def _write_choice(self, question, lines):
         if self.choice:
             raise question.fault("a ticket has one choice at most, as only one answer is kept")
-        self._write(question, question.text[2:])
+        self._write(question, question.text[2:], typeset=str)  # Its box is narrower.
         scene, before = self.scenes[-1], self._stage
         scene |= {"selection_view_flg": 1, "answers": []}
         self.choice = {"scene_cd": scene["scene_cd"], "love": []}
