@@ -15,8 +15,11 @@ def define(tag, attributes, body):
     return f"url(#{name})"
 
 
-def document(width, height, body, view=None):
-    """A whole picture. `view` is the (x, y, width, height) of the drawing that fills it."""
+def document(width, height, body, view=None, border=None, scale=None):
+    """A whole picture. `view` is the (x, y, width, height) of the drawing that fills it.
+
+    `border` and `scale` are a built-in sprite's nine-slice and its pixels per unit.
+    """
     used, pending = {}, [body]
     while pending:
         for name in re.findall(r"url\(#(d\w{10})\)", pending.pop()):
@@ -24,8 +27,10 @@ def document(width, height, body, view=None):
                 used[name] = _definitions[name]
                 pending.append(used[name])
     box = " ".join(f"{value:g}" for value in view or (0, 0, width, height))
+    sprite = f'data-border="{border}" ' if border else ""
+    sprite += f'data-scale="{scale}" ' if scale else ""
     return (
-        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+        f'<svg {sprite}xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
         f'viewBox="{box}" preserveAspectRatio="xMidYMid slice" stroke-linecap="round" '
         f'stroke-linejoin="round"><defs>{"".join(used.values())}</defs>{body}</svg>'
     )
@@ -278,6 +283,7 @@ def ink(curve, colour, width, opacity=None):
 
 
 GOLD = linear("#fff0b8", "#e3b95c", "#a9752c", "#e8c674", to=(0.7, 1))
+GILT = linear("#fffbe4", "#f8dc90", "#e0b058")
 GOLD_FLAT = "#dcb563"
 GOLD_LINE = "#6f4518"
 BURGUNDY = "#7c1f38"

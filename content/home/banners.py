@@ -3,9 +3,9 @@
 from content.art import ornaments
 from content.art.backgrounds import scenery
 from content.art.figure import figure
-from content.art.svg import GOLD_FLAT, backlit, defocus, document, line, linear, place, rect, sparkle, text
-
-GILT = linear("#fffbe4", "#f8dc90", "#e0b058")
+from content.art.svg import (
+    GILT, GOLD_FLAT, backlit, defocus, document, line, linear, place, rect, sparkle, text,
+)  # fmt: skip
 
 
 def headline(x, y, words, size, ink):

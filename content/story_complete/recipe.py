@@ -5,6 +5,7 @@ from content.art.backgrounds import scenery
 from content.art.figure import figure
 from content.art.keepers import KEEPERS
 from content.art.profiles import PROFILES
+from content.art.props import NUMERALS
 from content.art.svg import (
     BURGUNDY, GOLD, GOLD_FLAT, around, backlit, circle, clip, defocus, document, group, ink, line,
     linear, path, place, rect, shade, sparkle, text,
@@ -12,7 +13,6 @@ from content.art.svg import (
 from content.home.banners import headline
 
 WIDTH, HEIGHT = 690, 256
-NUMERALS = "I II III IV V VI VII VIII IX X XI XII".split()
 
 
 def _plaque(inset):

@@ -3,75 +3,16 @@
 #include <deque>
 
 #include "platform/scene/schema.h"
-#include "platform/scene/template_file.h"
+#include "platform/scene/template_value.h"
 #include "platform/scene/world.h"
 
 namespace meridian {
 namespace {
 
+using namespace templates;
+
 constexpr int kMaxNesting = 96;
 constexpr std::size_t kMaxLayers = 16;
-
-struct Scope;
-
-/// An element together with the use of a file or style in which it is being read.
-struct Written {
-  const TemplateNode* node;
-  Scope* scope;
-};
-
-/// A text with its parameters filled in. It remembers where it was written, since that decides
-/// what its ids mean.
-struct Value {
-  std::string text;
-  Written at;
-};
-
-/// A child object that waits for its slot.
-struct Pending {
-  Written child;
-  bool placed = false;
-};
-
-/// One use of a template or style.
-struct Scope {
-  std::map<std::string, Ref<GameObject>, std::less<>> ids;
-  std::map<std::string, Value, std::less<>> parameters;
-  std::span<Pending> content;
-};
-
-/// Empty when the attribute mentions a parameter that is unset.
-std::optional<Value> Substitute(std::string_view text, Written at) {
-  Value value{"", at};
-  const std::size_t length = text.size();
-  for (auto found = FindParameter(text); !found.empty(); found = FindParameter(text)) {
-    const auto parameter = at.scope->parameters.find(found.substr(1));
-    if (parameter == at.scope->parameters.end()) return std::nullopt;
-    if (found.size() == length) return parameter->second;
-    value.text.append(text.begin(), found.begin()).append(parameter->second.text);
-    text.remove_prefix(found.end() - text.begin());
-  }
-  value.text += text;
-  return value;
-}
-
-std::optional<Value> Read(Written element, std::string_view attribute) {
-  const std::string* text = element.node->Find(attribute);
-  return text ? Substitute(*text, element) : std::nullopt;
-}
-
-std::string ReadText(Written element, std::string_view attribute) {
-  const auto value = Read(element, attribute);
-  return value ? value->text : "";
-}
-
-bool IsWanted(Written element) {
-  const auto holds = [&](std::string_view attribute) {
-    const std::string text = ReadText(element, attribute);
-    return !text.empty() && text != "false";
-  };
-  return (!element.node->Find("if") || holds("if")) && !holds("unless");
-}
 
 /// Whether the attribute steers the building rather than setting anything.
 bool IsDirective(const TemplateNode& node, std::string_view name) {
@@ -85,92 +26,6 @@ bool JoinsParent(const TemplateNode& node) {
   const TypeInfo* type = FindComponentType(node.tag);
   return type && (!type->isElement || node.Find("attach"));
 }
-
-class NodeValue : public FieldValue {
- public:
-  /// With `isElement` the value is a whole `<Field>` or `<Item>` rather than an attribute.
-  NodeValue(Value value, GameObject& self, bool isElement)
-      : _value(std::move(value)), _self(self), _isElement(isElement) {}
-
-  static NodeValue OfElement(Written element, GameObject& self) {
-    const Value value = Read(element, "value").value_or(Value{"", element});
-    return {value, self, value.at.node == element.node};
-  }
-
-  const std::string& Text() const override { return _value.text; }
-  const TemplateNode* Element() const override { return _isElement ? _value.at.node : nullptr; }
-  GameObject& Self() const override { return _self; }
-  void Fail(std::string_view message) const override { _value.at.node->Fail(message); }
-  const std::shared_ptr<const AssetSource>& Source() const override {
-    return _value.at.node->file->source;
-  }
-
-  std::vector<std::unique_ptr<FieldValue>> Items() const override {
-    std::vector<std::unique_ptr<FieldValue>> items;
-    for (std::string& word : SplitList(Text())) {
-      items.push_back(std::make_unique<NodeValue>(Value{std::move(word), _value.at}, _self, false));
-    }
-    for (const Written& child : Children("Item")) {
-      items.push_back(std::make_unique<NodeValue>(OfElement(child, _self)));
-    }
-    return items;
-  }
-
-  void ReadRecord(const TypeInfo& type, void* record) const override {
-    if (!_isElement) Fail("a record needs a Field or Item element");
-    std::set<std::string> given;
-    const auto set = [&](const std::string& name, const NodeValue& value) {
-      const TypeInfo::Field* field = type.FindField(name);
-      if (!field) value.Fail("unknown field \"" + name + "\"");
-      field->read(record, value);
-      given.insert(name);
-    };
-    const TemplateNode& node = *_value.at.node;
-    for (const auto& [name, text] : node.attributes) {
-      if ((node.tag == "Field" && name == "name") || name == "if" || name == "unless") continue;
-      if (const auto value = Substitute(text, _value.at)) set(name, {*value, _self, false});
-    }
-    for (const Written& child : Children("Field")) {
-      set(ReadText(child, "name"), OfElement(child, _self));
-    }
-    for (const TypeInfo::Field& field : type.fields) {
-      if (field.required && !given.contains(field.name)) Fail("\"" + field.name + "\" is missing");
-    }
-  }
-
-  Ref<GameObject> Object(std::string_view reference) const override {
-    if (reference.empty() || reference == "-") return {};
-    if (!reference.starts_with('#')) Fail("a reference starts with \"#\"");
-    Ref<GameObject> object;
-    for (const std::string& name : SplitWords(reference.substr(1), "/")) {
-      if (object) {
-        object = object->FindDescendant(name);
-      } else if (name == ".") {
-        object = _self;
-      } else if (_value.at.scope->ids.contains(name)) {
-        object = _value.at.scope->ids.at(name);
-      }
-      if (!object) break;
-    }
-    if (!object) Fail("unknown reference \"" + std::string(reference) + "\"");
-    return object;
-  }
-
- private:
-  std::vector<Written> Children(std::string_view tag) const {
-    std::vector<Written> children;
-    if (!_isElement) return children;
-    for (const TemplateNode& node : _value.at.node->children) {
-      if (node.tag != tag) node.Fail("expected " + std::string(tag));
-      if (IsWanted({&node, _value.at.scope})) children.push_back({&node, _value.at.scope});
-    }
-    return children;
-  }
-
-  Value _value;
-  GameObject& _self;
-  bool _isElement;
-};
 
 /// An element merged with its styles and its included root.
 struct Merged {

@@ -42,7 +42,7 @@ def _medal(prop, fill, scale=0.24):
 def _prompt():
     rim = rect(6, 6, 68, 68, None, "#d89a30", 5, corner=16)
     halo = rect(6, 6, 68, 68, None, "#ffd978", 12, opacity=0.7, corner=16)
-    return document(80, 80, halo + rim).replace("<svg ", '<svg data-border="30 30 30 30" ', 1)
+    return document(80, 80, halo + rim, border="30 30 30 30")
 
 
 def recipe(build):

@@ -1,22 +1,22 @@
 """The gauge of the read-complete screen, and what its pages put on show."""
 
 from content.art import illustrations
+from content.art.props import NUMERALS
 from content.art.svg import (
-    BURGUNDY, GOLD, GOLD_FLAT, GOLD_LINE, around, circle, document, glow, linear, path, place,
-    radial, rect, sparkle, text,
+    BURGUNDY, GILT, GOLD, GOLD_FLAT, GOLD_LINE, around, circle, document, glow, linear, path,
+    place, radial, rect, sparkle, text,
 )  # fmt: skip
 
-GILT = linear("#fffbe4", "#f8dc90", "#e0b058")
-NUMERALS = ("I", "II", "III", "IV", "V")
+TICKETS_IN_CHAPTER = 5
 
 
 def _gauge(bar, disc, rim, ink):
     body = rect(40, 25, 520, 10, bar, rim, 1.5)
-    for index, numeral in enumerate(NUMERALS):
+    for index, numeral in enumerate(NUMERALS[:TICKETS_IN_CHAPTER]):
         x = 40 + 130 * index
         body += circle(x, 30, 24, disc, rim, 2) + circle(x, 30, 19.5, None, rim, 0.8)
         body += text(x, 37, numeral, 19, ink)
-    return document(600, 60, body).replace("<svg ", '<svg data-scale="2" ', 1)
+    return document(600, 60, body, scale=2)
 
 
 def _indicator():
