@@ -100,7 +100,7 @@ def check(build, place, fault):
     sabotage = f"sabotage {place.spared} {fault.control.format(action)}"
     read_on = [READ_A_TICKET] if fault.may_linger or is_file(action) else []
     recovery = ["interrupted", "wait seconds 2", *read_on, *TO_THE_TITLE]
-    play(build, [sabotage, *place.road, *recovery])
+    play(build, ["allow-errors", sabotage, *place.road, *recovery])
 
 
 def list_cases(build, places, fault):

@@ -36,9 +36,7 @@ void SabotageReply(Journey& journey, const Arguments& words) {
     if (hasStruck) return;
     const std::vector<server::RecordedRequest> requests = journey.GetServer().GetRequests();
     hasStruck = std::ranges::count(requests, target, &server::RecordedRequest::action) > spared;
-    if (!hasStruck) return;
-    journey.AllowErrors();
-    throw Interruption();
+    if (hasStruck) throw Interruption();
   });
 }
 
