@@ -1,6 +1,7 @@
 #include "scenes/story/missions/mission_requests.h"
 
 #include "net/request.h"
+#include "net/response_cache.h"
 #include "platform/scene/schema.h"
 
 namespace meridian::story {
@@ -10,7 +11,12 @@ MERIDIAN_COMPONENT(CompleteMission);
 
 Task<bool> MissionMaster::Send() {
   const auto reply = co_await RequestMaster(this, {MissionMasterAction});
-  if (!reply || !reply->GetData(MissionMasterAction).IsObject()) co_return false;
+  if (!reply) co_return false;
+  if (!reply->GetData(MissionMasterAction).IsObject()) {
+    // A cached copy would close the stories at every later visit too.
+    ResponseCacheManager::DeleteCacheAll();
+    co_return false;
+  }
   _result = models::Mission::CreateList(reply->GetObject(MissionMasterAction));
   co_return true;
 }
