@@ -5,23 +5,23 @@ set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 out=build/monkey
 
-# One seed each: the prepared player, the screen, and whether events run.
+# One seed each: the prepared player, the screen, whether events run, and a control to leave alone.
 runs=(
   "new 750x1334 quiet"
-  "new 1125x2436 events"
+  "new 1125x2436 events ConfirmSkipButton"
   "new 1536x2048 quiet"
-  "after_tutorial 750x1334 quiet"
+  "gems_only 750x1334 quiet"
   "returning 1125x2436 events"
   "penniless 750x1334 events"
-  "before_pov_offer 1536x2048 quiet"
+  "pov_by_gems 1536x2048 quiet"
   "before_route_choice 750x1334 events"
   "before_ending 1125x2436 quiet"
-  "before_second_ending 750x1334 events"
+  "pov_penniless 750x1334 events"
 )
 
 # Three processes on the same data: one is killed, and the last wakes on another day.
 write_journey() {
-  local player=$1 size=$2 events=$3 spare="except Positive Decline" switch=""
+  local player=$1 size=$2 events=$3 spare="except Positive Decline ${4:-}" switch=""
   [[ $events == events ]] && switch="server switch events"
   printf '%s\n' "size $size" "$switch"
   [[ $player == new ]] || echo "player $player"
