@@ -5,10 +5,10 @@
 #include <mutex>
 
 #include "cmake/precompiled.h"
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 #include "foundation/log.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/engine.h"
-#include "platform/scene/schema.h"
-#include "platform/scene/template.h"
+#include "platform/scene/templates/schema.h"
+#include "platform/scene/templates/template.h"
 #include "platform/text/text.h"

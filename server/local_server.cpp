@@ -1,7 +1,7 @@
 #include "server/local_server.h"
 
-#include "server/core/controls.h"
 #include "server/core/http_front.h"
+#include "server/core/testing/controls.h"
 #include "server/core/world.h"
 
 namespace meridian::server {

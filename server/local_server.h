@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/json.h"
-#include "server/core/recorded_request.h"
+#include "foundation/json/json.h"
+#include "server/core/testing/recorded_request.h"
 
 namespace meridian::server {
 

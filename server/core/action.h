@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 #include "server/core/player.h"
 #include "server/core/refusal.h"
 

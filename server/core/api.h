@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "server/core/faults.h"
+#include "server/core/testing/faults.h"
 
 namespace meridian::server {
 

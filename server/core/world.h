@@ -7,7 +7,7 @@
 #include "server/core/clock.h"
 #include "server/core/content.h"
 #include "server/core/database.h"
-#include "server/core/faults.h"
+#include "server/core/testing/faults.h"
 #include "server/local_server.h"
 
 namespace meridian::server {

@@ -1,4 +1,4 @@
-#include "foundation/date_time.h"
+#include "foundation/text/date_time.h"
 #include "server/core/wallet.h"
 
 namespace meridian::server {

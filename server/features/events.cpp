@@ -1,4 +1,4 @@
-#include "foundation/format.h"
+#include "foundation/text/format.h"
 #include "server/core/wallet.h"
 
 // The sample's events run only under the test control "server switch events".

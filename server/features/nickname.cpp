@@ -1,7 +1,7 @@
 #include <re2/re2.h>
 
-#include "foundation/strings.h"
-#include "foundation/unicode.h"
+#include "foundation/text/strings.h"
+#include "foundation/text/unicode.h"
 #include "server/core/action.h"
 
 namespace meridian::server {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/graphics/bitmap.h"
+#include "platform/graphics/render/bitmap.h"
 #include "platform/scene/engine.h"
 #include "server/local_server.h"
 

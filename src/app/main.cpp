@@ -4,9 +4,9 @@
 #include "app/application.h"
 #include "foundation/version.h"
 #include "platform/device/browser.h"
-#include "platform/graphics/renderer.h"
-#include "platform/graphics/window.h"
-#include "platform/graphics/window_loop.h"
+#include "platform/graphics/render/renderer.h"
+#include "platform/graphics/render/window.h"
+#include "platform/graphics/render/window_loop.h"
 #include "platform/media/audio_mixer.h"
 #include "platform/text/font.h"
 

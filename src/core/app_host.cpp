@@ -5,7 +5,7 @@
 #include "core/ui_manager/ui_manager.h"
 #include "core/user/user_config.h"
 #include "core/user/user_identifier.h"
-#include "foundation/activity_bridge.h"
+#include "foundation/engine/activity_bridge.h"
 #include "net/net_host.h"
 #include "platform/scene/engine.h"
 #include "resources/resource_notices.h"

@@ -4,7 +4,7 @@
 #include "core/ui_manager/header_controller.h"
 #include "core/ui_manager/ui_manager.h"
 #include "foundation/log.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "sound/mixer_sound_sub_system.h"
 
 namespace meridian {

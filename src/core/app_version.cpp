@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/const.h"
-#include "foundation/strings.h"
+#include "foundation/text/strings.h"
 
 namespace meridian {
 namespace {

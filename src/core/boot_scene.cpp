@@ -1,7 +1,7 @@
 #include "core/app_scene_manager.h"
 #include "core/const.h"
 #include "platform/device/notifications.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "ui/localize.h"
 
 namespace meridian {

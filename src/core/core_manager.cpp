@@ -1,7 +1,7 @@
 #include "core/core_manager.h"
 
 #include "core/user/user_badge.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/notices/promotion/hl_round_manager.h"
 #include "sound/mixer_sound_sub_system.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 #include "platform/graphics/sprite.h"
 
 // Rows that many features read. Times are Unix seconds.

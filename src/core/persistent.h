@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/scene/template.h"
+#include "platform/scene/templates/template.h"
 #include "ui/singleton_component.h"
 
 namespace meridian {

@@ -4,7 +4,7 @@
 #include "core/user/user_config.h"
 #include "foundation/encoding.h"
 #include "foundation/settings.h"
-#include "foundation/strings.h"
+#include "foundation/text/strings.h"
 #include "net/client_conf.h"
 #include "net/request.h"
 #include "platform/device/browser.h"

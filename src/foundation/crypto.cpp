@@ -9,7 +9,7 @@
 #include <random>
 
 #include "foundation/encoding.h"
-#include "foundation/strings.h"
+#include "foundation/text/strings.h"
 
 namespace meridian {
 namespace {

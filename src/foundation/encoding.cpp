@@ -7,7 +7,7 @@
 
 #include <charconv>
 
-#include "foundation/strings.h"
+#include "foundation/text/strings.h"
 
 namespace meridian {
 namespace {

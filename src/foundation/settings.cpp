@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "foundation/files.h"
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 
 namespace meridian {
 namespace {

@@ -6,7 +6,7 @@
 #include "foundation/crypto.h"
 #include "foundation/version.h"
 #include "net/net_host.h"
-#include "net/server_list.h"
+#include "net/transport/server_list.h"
 #include "platform/scene/engine.h"
 
 namespace meridian {

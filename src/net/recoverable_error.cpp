@@ -1,6 +1,6 @@
 #include "net/recoverable_error.h"
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 
 namespace meridian {
 

@@ -5,8 +5,8 @@
 
 #include "foundation/log.h"
 #include "net/net_host.h"
-#include "net/request_core.h"
 #include "net/response_cache.h"
+#include "net/transport/request_core.h"
 #include "platform/io/http_message.h"
 
 namespace meridian {

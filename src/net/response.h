@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 
 namespace meridian {
 

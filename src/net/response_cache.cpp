@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/crypto.h"
-#include "foundation/custom_player_prefs.h"
+#include "foundation/storage/custom_player_prefs.h"
 #include "net/net_host.h"
 #include "platform/scene/engine.h"
 

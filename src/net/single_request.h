@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 #include "net/recoverable_error.h"
 #include "net/request_data.h"
 

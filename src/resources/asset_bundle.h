@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/scene/template.h"
+#include "platform/scene/templates/template.h"
 
 namespace meridian {
 

@@ -1,4 +1,4 @@
-#include "foundation/async_loader.h"
+#include "foundation/engine/async_loader.h"
 #include "resources/resource_data_manager.h"
 
 // Serves `AsyncLoader`: the package name is a package's code, and the asset a file at its top.

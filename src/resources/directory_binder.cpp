@@ -1,7 +1,7 @@
 #include "foundation/encoding.h"
 #include "foundation/files.h"
 #include "foundation/log.h"
-#include "foundation/strings.h"
+#include "foundation/text/strings.h"
 #include "platform/io/archive.h"
 #include "platform/io/http.h"
 #include "resources/binders.h"

@@ -1,6 +1,6 @@
 #include "resources/loading_canvas_controller.h"
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 
 namespace meridian {

@@ -1,6 +1,6 @@
 #include "resources/manifest.h"
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 
 namespace meridian {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "foundation/strings.h"
+#include "foundation/text/strings.h"
 #include "platform/reactive/observable.h"
 #include "platform/scene/world.h"
 #include "sound/mixer_sound_sub_system.h"

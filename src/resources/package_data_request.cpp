@@ -1,6 +1,6 @@
 #include "resources/package_data_request.h"
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 #include "foundation/log.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/engine.h"

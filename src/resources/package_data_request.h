@@ -7,7 +7,7 @@
 
 #include "platform/graphics/sprite.h"
 #include "platform/scene/routine.h"
-#include "platform/scene/template.h"
+#include "platform/scene/templates/template.h"
 #include "resources/binders.h"
 #include "resources/manifest.h"
 

@@ -1,6 +1,6 @@
 #include "sound/hard_coded_voices.h"
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian {
 

@@ -2,7 +2,7 @@
 
 #include "foundation/log.h"
 #include "platform/scene/engine.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "resources/binders.h"
 #include "sound/mixer_sound_channel.h"
 

@@ -1,6 +1,6 @@
 #include "sound/simple_se_player.h"
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "sound/mixer_sound_sub_system.h"
 
 namespace meridian {

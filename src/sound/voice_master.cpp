@@ -1,7 +1,7 @@
 #include "sound/voice_master.h"
 
 #include "net/request_www.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "ui/modal.h"
 
 namespace meridian {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/format.h"
+#include "foundation/text/format.h"
 
 namespace meridian {
 

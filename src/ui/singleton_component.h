@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/log.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/scene/world.h"
 
 namespace meridian {

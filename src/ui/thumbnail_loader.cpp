@@ -1,8 +1,8 @@
 #include "ui/thumbnail_loader.h"
 
 #include "foundation/encoding.h"
-#include "foundation/format.h"
 #include "foundation/log.h"
+#include "foundation/text/format.h"
 #include "net/client_conf.h"
 #include "platform/graphics/image.h"
 #include "platform/io/http.h"

@@ -4,7 +4,7 @@
 #include "events/common/notices/fever_check.h"
 #include "events/common/notices/main_part_scene_component.h"
 #include "events/common/notices/modeless_launcher.h"
-#include "foundation/date_time.h"
+#include "foundation/text/date_time.h"
 #include "net/request.h"
 #include "tests/support/core_test.h"
 #include "tests/support/expected_errors.h"

@@ -1,4 +1,4 @@
-#include "foundation/async_loader.h"
+#include "foundation/engine/async_loader.h"
 
 #include "tests/resources/package_test.h"
 #include "tests/support/zip_bytes.h"

@@ -1,4 +1,4 @@
-#include "foundation/custom_player_prefs.h"
+#include "foundation/storage/custom_player_prefs.h"
 
 #include <cstdlib>
 

@@ -1,9 +1,9 @@
-#include "foundation/format.h"
+#include "foundation/text/format.h"
 
 #include <gtest/gtest.h>
 
-#include "foundation/strings.h"
-#include "foundation/unicode.h"
+#include "foundation/text/strings.h"
+#include "foundation/text/unicode.h"
 #include "tests/support/expected_errors.h"
 
 namespace meridian {

@@ -1,4 +1,4 @@
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 
 #include <gmock/gmock.h>
 

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "foundation/bulk_fader.h"
-#include "foundation/byte_to_sprite.h"
-#include "foundation/color_util.h"
-#include "foundation/game_object_extension.h"
-#include "foundation/json_mapper.h"
+#include "foundation/engine/bulk_fader.h"
+#include "foundation/engine/byte_to_sprite.h"
+#include "foundation/engine/color_util.h"
+#include "foundation/engine/game_object_extension.h"
+#include "foundation/json/json_mapper.h"
 #include "foundation/sampling.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/world.h"

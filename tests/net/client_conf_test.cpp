@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "foundation/crypto.h"
-#include "net/envelope.h"
 #include "net/request_www.h"
+#include "net/transport/envelope.h"
 #include "platform/scene/preferences.h"
 #include "tests/support/server_test.h"
 

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "foundation/custom_player_prefs.h"
+#include "foundation/storage/custom_player_prefs.h"
 #include "net/request.h"
 #include "net/request_www.h"
 #include "tests/support/server_test.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 #include "resources/resource_data_manager.h"
 #include "tests/support/server_test.h"
 

@@ -8,7 +8,7 @@
 
 #include "platform/scene/engine.h"
 #include "platform/scene/routine.h"
-#include "platform/scene/template.h"
+#include "platform/scene/templates/template.h"
 #include "tests/support/expected_errors.h"
 
 namespace meridian {

@@ -3,7 +3,7 @@
 #include "foundation/files.h"
 #include "net/client_conf.h"
 #include "net/request.h"
-#include "net/www_client.h"
+#include "net/transport/www_client.h"
 #include "platform/io/http.h"
 #include "tests/support/expected_errors.h"
 

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <cmath>
 
-#include "platform/graphics/draw_list.h"
 #include "platform/graphics/image.h"
-#include "platform/graphics/renderer.h"
+#include "platform/graphics/render/draw_list.h"
+#include "platform/graphics/render/renderer.h"
 #include "platform/scene/engine.h"
-#include "platform/scene/template.h"
+#include "platform/scene/templates/template.h"
 
 namespace meridian {
 namespace {

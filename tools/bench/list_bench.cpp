@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "platform/controls/scroll_view.h"
-#include "platform/graphics/draw_list.h"
-#include "platform/graphics/renderer.h"
+#include "platform/graphics/render/draw_list.h"
+#include "platform/graphics/render/renderer.h"
 #include "platform/scene/engine.h"
 #include "ui/views/stock_views.h"
 

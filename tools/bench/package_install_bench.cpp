@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "foundation/files.h"
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 #include "foundation/log.h"
 #include "net/client_conf.h"
 #include "net/net_host.h"

@@ -11,9 +11,9 @@
 #include "app/application.h"
 #include "core/app_host.h"
 #include "net/client_conf.h"
-#include "platform/graphics/draw_list.h"
-#include "platform/graphics/renderer.h"
-#include "platform/graphics/window.h"
+#include "platform/graphics/render/draw_list.h"
+#include "platform/graphics/render/renderer.h"
+#include "platform/graphics/render/window.h"
 #include "tools/drive/rehearsal.h"
 
 namespace meridian {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "foundation/strings.h"
+#include "foundation/text/strings.h"
 #include "tools/drive/selector.h"
 
 namespace meridian::drive {

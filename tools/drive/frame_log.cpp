@@ -2,9 +2,9 @@
 
 #include <ctime>
 
-#include "platform/graphics/draw_list.h"
-#include "platform/graphics/renderer.h"
-#include "platform/graphics/window_loop.h"
+#include "platform/graphics/render/draw_list.h"
+#include "platform/graphics/render/renderer.h"
+#include "platform/graphics/render/window_loop.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/world.h"
 #include "tools/drive/script.h"

@@ -3,9 +3,9 @@
 #include <thread>
 
 #include "core/app_host.h"
-#include "foundation/strings.h"
+#include "foundation/text/strings.h"
 #include "net/client_conf.h"
-#include "platform/graphics/draw_list.h"
+#include "platform/graphics/render/draw_list.h"
 #include "platform/input/event_system.h"
 #include "platform/io/http.h"
 #include "platform/media/audio_mixer.h"

@@ -10,8 +10,8 @@
 
 #include "app/application.h"
 #include "foundation/log.h"
-#include "platform/graphics/window.h"
-#include "platform/graphics/window_loop.h"
+#include "platform/graphics/render/window.h"
+#include "platform/graphics/render/window_loop.h"
 #include "tools/drive/frame_log.h"
 #include "tools/drive/script.h"
 

@@ -1,7 +1,7 @@
 #include "tools/drive/screenshot.h"
 
 #include "foundation/files.h"
-#include "platform/graphics/renderer.h"
+#include "platform/graphics/render/renderer.h"
 
 namespace meridian::drive {
 

@@ -1,9 +1,9 @@
 #include "tools/drive/tree.h"
 
-#include "foundation/strings.h"
-#include "foundation/unicode.h"
+#include "foundation/text/strings.h"
+#include "foundation/text/unicode.h"
 #include "platform/graphics/screen_space.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/scene/world.h"
 #include "platform/text/text.h"
 #include "tools/drive/hand.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 #include "platform/scene/component.h"
 
 namespace meridian {

@@ -1,6 +1,6 @@
 #include "core/debug/debug_mode.h"
 
-#include "platform/scene/template.h"
+#include "platform/scene/templates/template.h"
 
 namespace meridian::debug {
 

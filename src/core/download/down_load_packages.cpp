@@ -1,6 +1,6 @@
 #include "core/download/down_load_packages.h"
 
-#include "foundation/format.h"
+#include "foundation/text/format.h"
 #include "resources/package_catalogue.h"
 
 namespace meridian {

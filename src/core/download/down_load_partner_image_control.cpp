@@ -2,7 +2,7 @@
 
 #include "platform/graphics/canvas_group.h"
 #include "platform/graphics/image.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "ui/pictures.h"
 
 namespace meridian {

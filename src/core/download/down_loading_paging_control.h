@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 #include "platform/scene/component.h"
-#include "platform/scene/template.h"
+#include "platform/scene/templates/template.h"
 
 namespace meridian {
 

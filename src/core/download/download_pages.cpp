@@ -7,7 +7,7 @@
 #include "core/ui_manager/ui_manager.h"
 #include "platform/input/event_trigger.h"
 #include "platform/scene/engine.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "sound/buildin_sheets.h"
 #include "sound/mixer_sound_sub_system.h"
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/scene/component.h"
-#include "platform/scene/field.h"
-#include "platform/scene/template.h"
+#include "platform/scene/templates/field.h"
+#include "platform/scene/templates/template.h"
 #include "resources/package_data_request.h"
 
 namespace meridian {

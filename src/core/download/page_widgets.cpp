@@ -1,6 +1,6 @@
 #include "core/download/page_widgets.h"
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian {
 

@@ -2,7 +2,7 @@
 
 #include "platform/input/input.h"
 #include "platform/media/movie_player.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian::movie {
 

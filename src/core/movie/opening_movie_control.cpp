@@ -4,7 +4,7 @@
 #include "core/widgets/screen_fitters.h"
 #include "platform/controls/button.h"
 #include "platform/media/movie_player.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/presents/bonus_item.h"
-#include "foundation/json_rows.h"
+#include "foundation/json/json_rows.h"
 #include "net/response.h"
 
 namespace meridian {

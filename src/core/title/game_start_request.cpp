@@ -2,7 +2,7 @@
 
 #include "core/core_manager.h"
 #include "core/title/required_data.h"
-#include "net/user_agent.h"
+#include "net/transport/user_agent.h"
 #include "platform/scene/engine.h"
 #include "scenes/notices/promotion/hl_round_manager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 #include "platform/scene/routine.h"
 
 namespace meridian {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 
 namespace meridian {
 

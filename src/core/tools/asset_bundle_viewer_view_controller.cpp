@@ -3,7 +3,7 @@
 #include <set>
 
 #include "foundation/log.h"
-#include "foundation/strings.h"
+#include "foundation/text/strings.h"
 #include "platform/controls/button.h"
 #include "platform/controls/dropdown.h"
 #include "platform/scene/engine.h"

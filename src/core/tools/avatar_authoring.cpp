@@ -1,4 +1,4 @@
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 // What an avatar artist notes on a test scene. The game itself reads none of it. A text asset is
 // named by its resource path.

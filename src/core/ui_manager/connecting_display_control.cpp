@@ -2,7 +2,7 @@
 
 #include "platform/graphics/image.h"
 #include "platform/reactive/observable.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian {
 

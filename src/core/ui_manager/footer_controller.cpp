@@ -4,7 +4,7 @@
 #include "core/user/user_badge.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/canvas.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "scenes/collection/collection_scene.h"
 #include "scenes/gacha/gacha_top_controller.h"
 #include "scenes/home/event_top/event_top_scene_controller.h"

@@ -1,11 +1,11 @@
 #include "core/ui_manager/loading_display_control.h"
 
 #include "core/ui_manager/loading_tips_text_box_view.h"
-#include "foundation/game_object_extension.h"
+#include "foundation/engine/game_object_extension.h"
 #include "platform/graphics/image.h"
-#include "platform/graphics/renderer.h"
+#include "platform/graphics/render/renderer.h"
 #include "platform/input/input.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "ui/localize.h"
 
 namespace meridian {

@@ -1,5 +1,5 @@
 #include "core/ui_manager/loading_tips.h"
-#include "foundation/date_time.h"
+#include "foundation/text/date_time.h"
 
 namespace meridian {
 

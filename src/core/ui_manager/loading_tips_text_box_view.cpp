@@ -3,7 +3,7 @@
 #include "core/const.h"
 #include "platform/graphics/canvas_group.h"
 #include "platform/graphics/image.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 
 namespace meridian {

@@ -2,8 +2,8 @@
 
 #include "core/core_manager.h"
 #include "core/user/user_badge.h"
-#include "foundation/format.h"
-#include "foundation/game_object_extension.h"
+#include "foundation/engine/game_object_extension.h"
+#include "foundation/text/format.h"
 #include "scenes/friend/friend_top_scene_control.h"
 #include "scenes/friend/ranking_scene_controller.h"
 #include "scenes/gacha/barterstamp_scene.h"

@@ -1,7 +1,7 @@
 #include "core/user/user_config.h"
 
-#include "foundation/custom_player_prefs.h"
 #include "foundation/log.h"
+#include "foundation/storage/custom_player_prefs.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/preferences.h"
 #include "scenes/notices/minors_prefs.h"

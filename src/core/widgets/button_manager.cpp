@@ -1,7 +1,7 @@
 #include "core/widgets/button_manager.h"
 
 #include "platform/scene/engine.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian {
 namespace {

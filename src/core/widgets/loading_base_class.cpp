@@ -1,7 +1,7 @@
 #include "core/widgets/loading_base_class.h"
 
 #include "platform/graphics/canvas_group.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "ui/fades.h"
 
 namespace meridian {

@@ -3,7 +3,7 @@
 #include "core/ui_manager/ui_manager.h"
 #include "foundation/log.h"
 #include "platform/scene/engine.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian {
 namespace {

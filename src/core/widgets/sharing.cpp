@@ -6,7 +6,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/texture.h"
 #include "platform/scene/engine.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian {
 namespace {

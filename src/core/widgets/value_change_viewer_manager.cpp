@@ -1,7 +1,7 @@
 #include "core/widgets/value_change_viewer_manager.h"
 
-#include "foundation/format.h"
-#include "platform/scene/schema.h"
+#include "foundation/text/format.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 
 namespace meridian {

@@ -1,6 +1,6 @@
 #include "events/common/assets_loader.h"
 
-#include "foundation/format.h"
+#include "foundation/text/format.h"
 #include "platform/graphics/image.h"
 
 namespace meridian::events::AssetsLoader {

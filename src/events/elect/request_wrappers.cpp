@@ -1,7 +1,7 @@
 #include "events/elect/request_wrappers.h"
 
 #include "events/common/error_handler.h"
-#include "foundation/json_rows.h"
+#include "foundation/json/json_rows.h"
 #include "foundation/log.h"
 #include "net/request.h"
 #include "resources/resource_data_manager.h"

@@ -4,7 +4,7 @@
 
 #include "foundation/encoding.h"
 #include "foundation/log.h"
-#include "foundation/strings.h"
+#include "foundation/text/strings.h"
 #include "platform/scene/engine.h"
 
 namespace meridian::elect_event {

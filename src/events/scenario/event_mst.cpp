@@ -1,8 +1,8 @@
 #include "events/scenario/event_mst.h"
 
-#include "foundation/format.h"
-#include "foundation/json_rows.h"
+#include "foundation/json/json_rows.h"
 #include "foundation/log.h"
+#include "foundation/text/format.h"
 
 namespace meridian::scenario_event {
 

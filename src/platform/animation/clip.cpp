@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "foundation/strings.h"
-#include "platform/scene/template_file.h"
+#include "foundation/text/strings.h"
+#include "platform/scene/templates/template_file.h"
 
 namespace meridian {
 namespace {

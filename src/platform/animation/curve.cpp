@@ -4,8 +4,8 @@
 
 #include <glm/common.hpp>
 
-#include "foundation/strings.h"
-#include "platform/scene/template_file.h"
+#include "foundation/text/strings.h"
+#include "platform/scene/templates/template_file.h"
 
 namespace meridian {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/field.h"
+#include "platform/scene/templates/field.h"
 #include "platform/tween/ease.h"
 
 namespace meridian {

@@ -4,7 +4,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "platform/scene/engine.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian {
 namespace {

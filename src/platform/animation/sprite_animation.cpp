@@ -4,7 +4,7 @@
 #include "platform/animation/clip_playback.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/engine.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian {
 

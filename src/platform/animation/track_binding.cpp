@@ -4,8 +4,8 @@
 
 #include "foundation/log.h"
 #include "platform/graphics/canvas_group.h"
-#include "platform/scene/schema.h"
-#include "platform/scene/template_file.h"
+#include "platform/scene/templates/schema.h"
+#include "platform/scene/templates/template_file.h"
 
 namespace meridian {
 namespace {

@@ -1,10 +1,10 @@
 #include "platform/controls/dropdown.h"
 
 #include "platform/controls/button.h"
-#include "platform/controls/layout.h"
+#include "platform/controls/layout/layout.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/screen_space.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 
 namespace meridian {

@@ -1,10 +1,10 @@
 #include "platform/controls/scroll_view.h"
 
-#include "platform/controls/layout.h"
+#include "platform/controls/layout/layout.h"
 #include "platform/controls/scrollbar.h"
 #include "platform/graphics/mask.h"
 #include "platform/scene/engine.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian {
 

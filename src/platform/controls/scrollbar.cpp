@@ -1,6 +1,6 @@
 #include "platform/controls/scrollbar.h"
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian {
 

@@ -3,7 +3,7 @@
 #include "platform/graphics/canvas_group.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/engine.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/controls/slider.h"
 
 #include "platform/graphics/image.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/unicode.h"
+#include "foundation/text/unicode.h"
 
 namespace meridian {
 namespace {

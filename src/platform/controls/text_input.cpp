@@ -1,11 +1,11 @@
 #include "platform/controls/text_input.h"
 
-#include "foundation/unicode.h"
+#include "foundation/text/unicode.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/mask.h"
 #include "platform/graphics/screen_space.h"
 #include "platform/input/clipboard.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 
 namespace meridian {

@@ -1,7 +1,7 @@
 #include "platform/device/activity.h"
 
 #include "platform/controls/button.h"
-#include "platform/scene/template.h"
+#include "platform/scene/templates/template.h"
 #include "platform/scene/world.h"
 #include "platform/text/text.h"
 

@@ -5,7 +5,7 @@
 #include "platform/graphics/screen_space.h"
 #include "platform/input/input.h"
 #include "platform/scene/preferences.h"
-#include "platform/scene/template.h"
+#include "platform/scene/templates/template.h"
 
 namespace meridian {
 namespace {

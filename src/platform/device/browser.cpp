@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "foundation/log.h"
-#include "foundation/strings.h"
+#include "foundation/text/strings.h"
 
 namespace meridian {
 

@@ -2,7 +2,7 @@
 
 #include "foundation/crypto.h"
 #include "foundation/files.h"
-#include "foundation/strings.h"
+#include "foundation/text/strings.h"
 
 namespace meridian {
 

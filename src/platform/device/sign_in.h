@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 #include "platform/scene/callback.h"
 
 // The desktop's stand-ins for the two sign-in services, each used as a `Service`. They contact

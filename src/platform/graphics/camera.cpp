@@ -1,8 +1,8 @@
 #include "platform/graphics/camera.h"
 
-#include "platform/graphics/renderer.h"
+#include "platform/graphics/render/renderer.h"
 #include "platform/graphics/texture.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/scene/world.h"
 
 namespace meridian {

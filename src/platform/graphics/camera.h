@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/graphics/draw_component.h"
-#include "platform/graphics/geometry.h"
+#include "platform/graphics/render/geometry.h"
 
 namespace meridian {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian {
 

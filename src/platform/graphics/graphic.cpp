@@ -1,6 +1,6 @@
 #include "platform/graphics/graphic.h"
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian {
 

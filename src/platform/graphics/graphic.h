@@ -5,7 +5,7 @@
 
 #include "platform/graphics/draw_component.h"
 #include "platform/graphics/material.h"
-#include "platform/graphics/mesh.h"
+#include "platform/graphics/render/mesh.h"
 
 namespace meridian {
 

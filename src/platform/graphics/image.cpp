@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/graphics/mask.h"
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian {
 namespace {

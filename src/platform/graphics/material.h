@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/field.h"
 #include "platform/scene/math.h"
+#include "platform/scene/templates/field.h"
 
 namespace meridian {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/graphics/geometry.h"
+#include "platform/graphics/render/geometry.h"
 #include "platform/scene/game_object.h"
 
 // Screen points are pixels from the bottom left. Each function sees the object through the camera

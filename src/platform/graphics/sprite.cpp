@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 #include "foundation/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/world.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/graphics/texture.h"
-#include "platform/scene/field.h"
 #include "platform/scene/math.h"
+#include "platform/scene/templates/field.h"
 
 namespace meridian {
 

@@ -4,8 +4,8 @@
 #include <future>
 
 #include "foundation/log.h"
-#include "platform/graphics/mipmaps.h"
-#include "platform/graphics/renderer.h"
+#include "platform/graphics/render/mipmaps.h"
+#include "platform/graphics/render/renderer.h"
 #include "platform/scene/engine.h"
 
 namespace meridian {

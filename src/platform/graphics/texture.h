@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "platform/graphics/bitmap.h"
+#include "platform/graphics/render/bitmap.h"
 
 namespace meridian {
 

@@ -1,7 +1,7 @@
 #include "platform/input/box_collider.h"
 
 #include "platform/graphics/screen_space.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/scene/world.h"
 
 namespace meridian {

@@ -1,7 +1,7 @@
 #include "platform/input/event_system.h"
 
 #include "platform/scene/engine.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/input/event_trigger.h"
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian {
 

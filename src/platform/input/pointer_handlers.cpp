@@ -1,7 +1,7 @@
 #include "platform/input/pointer_handlers.h"
 
-#include "platform/graphics/draw_list.h"
 #include "platform/graphics/image.h"
+#include "platform/graphics/render/draw_list.h"
 #include "platform/graphics/screen_space.h"
 
 namespace meridian {

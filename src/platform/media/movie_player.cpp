@@ -1,9 +1,9 @@
 #include "platform/media/movie_player.h"
 
 #include "foundation/log.h"
-#include "platform/graphics/renderer.h"
+#include "platform/graphics/render/renderer.h"
 #include "platform/graphics/texture.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian {
 namespace {

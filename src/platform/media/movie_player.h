@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/graphics/bitmap.h"
 #include "platform/graphics/graphic.h"
+#include "platform/graphics/render/bitmap.h"
 #include "platform/media/audio_mixer.h"
 #include "platform/media/video_decoder.h"
 

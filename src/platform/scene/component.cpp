@@ -2,7 +2,7 @@
 
 #include "foundation/log.h"
 #include "platform/scene/scheduler.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/scene/world.h"
 
 namespace meridian {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "foundation/log.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/scene/world.h"
 
 namespace meridian {

@@ -1,7 +1,7 @@
 #include "platform/scene/world.h"
 
 #include "foundation/log.h"
-#include "platform/scene/template.h"
+#include "platform/scene/templates/template.h"
 
 namespace meridian {
 namespace {

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <map>
 
-#include "foundation/unicode.h"
-#include "platform/scene/template.h"
+#include "foundation/text/unicode.h"
+#include "platform/scene/templates/template.h"
 
 namespace meridian {
 namespace {

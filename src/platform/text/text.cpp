@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/glyph_atlas.h"
 
 namespace meridian {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/field.h"
+#include "platform/scene/templates/field.h"
 
 namespace meridian {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "foundation/unicode.h"
+#include "foundation/text/unicode.h"
 #include "platform/text/glyph_atlas.h"
 
 namespace meridian {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "foundation/unicode.h"
+#include "foundation/text/unicode.h"
 #include "platform/graphics/texture.h"
 #include "platform/web/web_address.h"
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "foundation/unicode.h"
+#include "foundation/text/unicode.h"
 
 namespace meridian {
 namespace {

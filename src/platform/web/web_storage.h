@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 
 namespace meridian {
 

@@ -3,7 +3,7 @@
 #include "foundation/log.h"
 #include "platform/controls/scroll_view.h"
 #include "platform/io/http.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/web/page_graphic.h"
 #include "platform/web/web_address.h"
 #include "platform/web/web_page.h"

@@ -1,7 +1,7 @@
 #include "resources/storage/download_history.h"
 
-#include "foundation/custom_player_prefs.h"
 #include "foundation/files.h"
+#include "foundation/storage/custom_player_prefs.h"
 #include "platform/scene/engine.h"
 
 namespace meridian::DownloadHistoryManager {

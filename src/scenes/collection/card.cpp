@@ -1,6 +1,6 @@
 #include "scenes/collection/card.h"
 
-#include "foundation/json_rows.h"
+#include "foundation/json/json_rows.h"
 
 namespace meridian::collection {
 

@@ -2,7 +2,7 @@
 
 #include "core/ui_manager/ui_manager.h"
 #include "core/widgets/screen_fitters.h"
-#include "foundation/game_object_extension.h"
+#include "foundation/engine/game_object_extension.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/canvas.h"
 #include "resources/resource_data_manager.h"

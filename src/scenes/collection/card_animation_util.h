@@ -4,7 +4,7 @@
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/routine.h"
-#include "platform/scene/template.h"
+#include "platform/scene/templates/template.h"
 #include "resources/package_catalogue.h"
 
 namespace meridian {

@@ -1,5 +1,5 @@
 #include "core/screen.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "scenes/collection/collection_card_scene.h"
 #include "scenes/collection/collection_glossary_scene.h"
 #include "scenes/collection/collection_letter_scene.h"

@@ -1,10 +1,10 @@
 #include "scenes/collection/modal_letter_popup_controller.h"
 
-#include "foundation/date_time.h"
-#include "foundation/strings.h"
+#include "foundation/text/date_time.h"
+#include "foundation/text/strings.h"
 #include "platform/controls/scroll_view.h"
 #include "platform/graphics/image.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 #include "story/content/chapters/letter.h"
 #include "ui/foremost_canvas_controller.h"

@@ -5,7 +5,7 @@
 
 #include "net/request_data.h"
 #include "net/response.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "resources/package_catalogue.h"
 #include "scenes/home/windows/init_insert_window_controller.h"
 

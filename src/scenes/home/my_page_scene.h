@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/screen.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian {
 

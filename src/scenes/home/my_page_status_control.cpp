@@ -1,7 +1,7 @@
 #include "scenes/home/my_page_status_control.h"
 
 #include "core/const.h"
-#include "foundation/format.h"
+#include "foundation/text/format.h"
 #include "platform/controls/slider.h"
 #include "platform/text/text.h"
 

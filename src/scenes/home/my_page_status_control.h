@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian {
 class Text;

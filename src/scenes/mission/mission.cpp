@@ -1,6 +1,6 @@
 #include "scenes/mission/mission.h"
 
-#include "foundation/json_rows.h"
+#include "foundation/json/json_rows.h"
 #include "foundation/log.h"
 #include "foundation/sequences.h"
 

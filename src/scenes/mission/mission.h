@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 
 namespace meridian {
 

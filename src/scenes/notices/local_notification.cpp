@@ -1,7 +1,7 @@
 #include "scenes/notices/local_notification.h"
 
 #include "core/user/user_config.h"
-#include "foundation/date_time.h"
+#include "foundation/text/date_time.h"
 #include "net/response.h"
 #include "platform/device/notifications.h"
 #include "platform/scene/engine.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "foundation/strings.h"
-#include "foundation/unicode.h"
+#include "foundation/text/strings.h"
+#include "foundation/text/unicode.h"
 
 namespace meridian {
 

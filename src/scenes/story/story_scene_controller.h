@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "scenes/story/main_scene_data.h"
 #include "sound/hard_coded_voices.h"
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian::story {
 namespace {

@@ -1,7 +1,7 @@
 #include "story/driver/black_board.h"
 
 #include <fmt/format.h>
-#include "foundation/strings.h"
+#include "foundation/text/strings.h"
 
 namespace meridian::story {
 

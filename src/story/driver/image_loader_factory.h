@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/async_loader.h"
+#include "foundation/engine/async_loader.h"
 
 namespace meridian::story {
 

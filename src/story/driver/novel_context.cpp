@@ -1,6 +1,6 @@
 #include "story/driver/novel_context.h"
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "sound/mixer_sound_sub_system.h"
 #include "story/driver/stage/animations/animation_manager.h"
 #include "story/driver/stage/layers/layer_manager.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/scene/component.h"
-#include "platform/scene/template.h"
+#include "platform/scene/templates/template.h"
 #include "story/driver/async_commands.h"
 #include "story/driver/backlog/text_log.h"
 #include "story/driver/black_board.h"

@@ -1,6 +1,6 @@
 #include "story/driver/story_driver.h"
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "story/driver/dialogs/system_dialog.h"
 #include "story/driver/screen_sleep.h"
 

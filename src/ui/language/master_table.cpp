@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "foundation/log.h"
-#include "foundation/unicode.h"
+#include "foundation/text/unicode.h"
 #include "platform/scene/engine.h"
 
 namespace meridian {

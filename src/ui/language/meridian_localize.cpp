@@ -1,4 +1,4 @@
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 #include "ui/localize.h"
 

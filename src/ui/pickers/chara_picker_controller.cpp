@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/strings.h"
+#include "foundation/text/strings.h"
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
 #include "ui/input_gate.h"

@@ -1,4 +1,4 @@
-#include "foundation/game_object_extension.h"
+#include "foundation/engine/game_object_extension.h"
 #include "platform/text/text.h"
 #include "ui/dialogs.h"
 #include "ui/localize.h"

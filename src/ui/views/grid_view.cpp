@@ -1,7 +1,7 @@
 #include "ui/views/grid_view.h"
 
 #include "platform/controls/button.h"
-#include "platform/controls/layout_groups.h"
+#include "platform/controls/layout/layout_groups.h"
 #include "ui/widgets/badge.h"
 #include "ui/widgets/image_look.h"
 

@@ -3,7 +3,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "ui/view_controller.h"
 
 namespace meridian {

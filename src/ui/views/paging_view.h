@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "ui/view_controller.h"
 
 namespace meridian {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/input/pointer_handlers.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian {
 

@@ -1,4 +1,4 @@
-#include "platform/controls/layout.h"
+#include "platform/controls/layout/layout.h"
 
 #include "platform/text/text.h"
 #include "tests/platform/controls/controls_test.h"

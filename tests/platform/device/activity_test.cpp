@@ -1,7 +1,7 @@
 #include "platform/device/activity.h"
 
-#include "foundation/activity_bridge.h"
-#include "platform/scene/schema.h"
+#include "foundation/engine/activity_bridge.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 #include "tests/platform/controls/controls_test.h"
 

@@ -2,10 +2,10 @@
 
 #include "platform/graphics/camera.h"
 #include "platform/graphics/canvas.h"
-#include "platform/graphics/draw_list.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/mask.h"
-#include "platform/graphics/renderer.h"
+#include "platform/graphics/render/draw_list.h"
+#include "platform/graphics/render/renderer.h"
 #include "platform/graphics/screen_space.h"
 #include "platform/text/text.h"
 #include "tests/support/engine_test.h"

@@ -1,7 +1,7 @@
 #include <GLES3/gl3.h>
 
-#include "platform/graphics/renderer.h"
-#include "platform/scene/template.h"
+#include "platform/graphics/render/renderer.h"
+#include "platform/scene/templates/template.h"
 #include "tests/support/engine_test.h"
 
 namespace meridian {

@@ -1,9 +1,9 @@
-#include "platform/graphics/window.h"
+#include "platform/graphics/render/window.h"
 
-#include "platform/graphics/draw_list.h"
 #include "platform/graphics/image.h"
-#include "platform/graphics/renderer.h"
-#include "platform/graphics/window_loop.h"
+#include "platform/graphics/render/draw_list.h"
+#include "platform/graphics/render/renderer.h"
+#include "platform/graphics/render/window_loop.h"
 #include "tests/support/engine_test.h"
 
 namespace meridian {

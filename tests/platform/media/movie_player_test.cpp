@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "foundation/files.h"
-#include "platform/graphics/renderer.h"
+#include "platform/graphics/render/renderer.h"
 #include "tests/support/engine_test.h"
 
 namespace meridian {

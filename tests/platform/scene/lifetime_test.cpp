@@ -1,5 +1,5 @@
 #include "platform/reactive/observable.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/scene/world.h"
 #include "platform/tween/tween.h"
 #include "tests/support/engine_test.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/files.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/scene/world.h"
 #include "tests/support/engine_test.h"
 

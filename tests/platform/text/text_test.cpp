@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "foundation/unicode.h"
-#include "platform/graphics/draw_list.h"
+#include "foundation/text/unicode.h"
+#include "platform/graphics/render/draw_list.h"
 #include "tests/support/engine_test.h"
 
 namespace meridian {

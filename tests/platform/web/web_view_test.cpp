@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/controls/scroll_view.h"
-#include "platform/graphics/renderer.h"
+#include "platform/graphics/render/renderer.h"
 #include "platform/input/input.h"
 #include "platform/web/web_address.h"
 #include "tests/support/server_test.h"

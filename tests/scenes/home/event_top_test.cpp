@@ -1,4 +1,4 @@
-#include "foundation/date_time.h"
+#include "foundation/text/date_time.h"
 #include "scenes/home/event_top/banner.h"
 #include "tests/support/engine_test.h"
 

@@ -1,4 +1,4 @@
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "story/content/playback/download_resources.h"
 #include "story/content/playback/images/caches.h"
 #include "story/content/playback/scene_resume_context.h"

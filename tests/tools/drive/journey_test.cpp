@@ -6,7 +6,7 @@
 
 #include "platform/controls/button.h"
 #include "platform/input/event_system.h"
-#include "platform/scene/template.h"
+#include "platform/scene/templates/template.h"
 #include "platform/scene/world.h"
 #include "platform/text/text.h"
 #include "tools/drive/command.h"

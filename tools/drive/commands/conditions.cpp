@@ -1,4 +1,4 @@
-#include "foundation/strings.h"
+#include "foundation/text/strings.h"
 #include "platform/controls/selectable.h"
 #include "platform/controls/slider.h"
 #include "platform/graphics/image.h"

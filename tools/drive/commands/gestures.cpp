@@ -1,4 +1,4 @@
-#include "foundation/strings.h"
+#include "foundation/text/strings.h"
 #include "platform/graphics/screen_space.h"
 #include "platform/input/event_system.h"
 #include "platform/input/input.h"

@@ -1,6 +1,6 @@
 #include "foundation/files.h"
 #include "platform/graphics/canvas.h"
-#include "platform/scene/template.h"
+#include "platform/scene/templates/template.h"
 #include "platform/scene/world.h"
 #include "tools/drive/command.h"
 #include "tools/drive/screenshot.h"

@@ -1,8 +1,8 @@
 #include "tools/drive/monkey/moves.h"
 
-#include "foundation/strings.h"
+#include "foundation/text/strings.h"
 #include "platform/controls/scroll_view.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "tools/drive/hand.h"
 #include "tools/drive/selector.h"
 

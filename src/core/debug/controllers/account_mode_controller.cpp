@@ -2,7 +2,7 @@
 #include "core/user/user_identifier.h"
 #include "net/client_conf.h"
 #include "platform/controls/text_input.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian::debug {
 namespace {

@@ -1,8 +1,8 @@
-#include "foundation/strings.h"
+#include "foundation/text/strings.h"
 #include "net/client_conf.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/preferences.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 #include "ui/localize.h"
 

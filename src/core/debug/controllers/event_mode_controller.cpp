@@ -1,7 +1,7 @@
 #include "core/user/user_config.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "events/scenario/screens/scenario_event_top_controller.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "sound/mixer_sound_sub_system.h"
 
 namespace meridian::debug {

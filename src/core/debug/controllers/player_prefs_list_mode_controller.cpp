@@ -6,7 +6,7 @@
 #include "platform/input/clipboard.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/preferences.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 
 namespace meridian::debug {

@@ -1,5 +1,5 @@
 #include "core/debug/controllers/cells.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 #include "resources/manifest_fetch.h"
 #include "resources/storage/installers.h"

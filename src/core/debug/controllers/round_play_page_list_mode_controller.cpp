@@ -2,7 +2,7 @@
 #include "core/debug/controllers/cells.h"
 #include "platform/controls/button.h"
 #include "platform/controls/scroll_view.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "ui/localize.h"
 
 namespace meridian::debug {

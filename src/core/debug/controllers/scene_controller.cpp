@@ -5,7 +5,7 @@
 #include "net/response_cache.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/preferences.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/notices/local_notification.h"
 #include "ui/localize.h"

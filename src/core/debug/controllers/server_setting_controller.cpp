@@ -1,5 +1,5 @@
 #include "net/client_conf.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 #include "ui/localize.h"
 

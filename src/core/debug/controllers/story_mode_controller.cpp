@@ -3,8 +3,8 @@
 #include "core/debug/controllers/story_player_controller.h"
 #include "core/ui_manager/ui_manager.h"
 #include "core/user/user_config.h"
-#include "foundation/format.h"
-#include "foundation/strings.h"
+#include "foundation/text/format.h"
+#include "foundation/text/strings.h"
 #include "platform/controls/text_input.h"
 
 namespace meridian::debug {

@@ -3,7 +3,7 @@
 #include "core/debug/tools/gui_style_factory.h"
 #include "core/debug/tools/log_feed.h"
 #include "core/screen.h"
-#include "foundation/strings.h"
+#include "foundation/text/strings.h"
 #include "platform/graphics/camera.h"
 #include "platform/scene/engine.h"
 #include "platform/text/text.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/template.h"
+#include "platform/scene/templates/template.h"
 
 namespace meridian::debug {
 

@@ -5,7 +5,7 @@
 #include "core/debug/tools/gui_style_factory.h"
 #include "core/debug/tools/log_feed.h"
 #include "platform/scene/engine.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 
 namespace meridian::debug {

@@ -2,7 +2,7 @@
 
 #include "core/meridian_app_manager.h"
 #include "platform/input/input.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian::debug {
 

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "foundation/sequences.h"
-#include "foundation/strings.h"
+#include "foundation/text/strings.h"
 
 namespace meridian::events {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/common/models/record.h"
-#include "foundation/date_time.h"
+#include "foundation/text/date_time.h"
 
 // The user actions and replies that collect events and vote events share.
 namespace meridian::events {

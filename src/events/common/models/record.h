@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 #include "foundation/sequences.h"
 
 namespace meridian::events {

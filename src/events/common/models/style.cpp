@@ -1,6 +1,6 @@
 #include "events/common/models/style.h"
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 #include "foundation/log.h"
 
 namespace meridian::events {

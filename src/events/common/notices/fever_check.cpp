@@ -2,8 +2,8 @@
 
 #include "core/user/user_config.h"
 #include "events/common/fever_utility.h"
-#include "foundation/date_time.h"
 #include "foundation/sequences.h"
+#include "foundation/text/date_time.h"
 
 namespace meridian {
 namespace {

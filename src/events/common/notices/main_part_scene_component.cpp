@@ -1,7 +1,7 @@
 #include "events/common/notices/main_part_scene_component.h"
 
 #include "events/common/fever_utility.h"
-#include "foundation/game_object_extension.h"
+#include "foundation/engine/game_object_extension.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "events/common/kit.h"
-#include "foundation/json.h"
-#include "platform/scene/schema.h"
-#include "platform/scene/template.h"
+#include "foundation/json/json.h"
+#include "platform/scene/templates/schema.h"
+#include "platform/scene/templates/template.h"
 
 // What a screen outside an event carries to tell the player of the event's item.
 namespace meridian {

@@ -4,10 +4,10 @@
 #include <span>
 #include <string>
 
-#include "platform/graphics/batcher.h"
 #include "platform/graphics/gl/shader_program.h"
 #include "platform/graphics/gl/texture_store.h"
 #include "platform/graphics/material.h"
+#include "platform/graphics/render/batcher.h"
 
 namespace meridian {
 

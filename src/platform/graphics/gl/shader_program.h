@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/batcher.h"
+#include "platform/graphics/render/batcher.h"
 
 namespace meridian {
 

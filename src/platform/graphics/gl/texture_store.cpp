@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/graphics/mipmaps.h"
+#include "platform/graphics/render/mipmaps.h"
 
 namespace meridian {
 namespace {

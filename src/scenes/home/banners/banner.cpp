@@ -1,7 +1,7 @@
 #include "scenes/home/banners/banner.h"
 
 #include <algorithm>
-#include "foundation/date_time.h"
+#include "foundation/text/date_time.h"
 
 namespace meridian::home {
 

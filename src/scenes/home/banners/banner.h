@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/actions/action_runner.h"
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 
 namespace meridian::home {
 

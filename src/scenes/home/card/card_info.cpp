@@ -1,8 +1,8 @@
 #include "scenes/home/card/card_info.h"
 
-#include "foundation/format.h"
-#include "foundation/json_rows.h"
-#include "foundation/strings.h"
+#include "foundation/json/json_rows.h"
+#include "foundation/text/format.h"
+#include "foundation/text/strings.h"
 
 namespace meridian::home {
 namespace {

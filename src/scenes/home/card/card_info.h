@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/date_time.h"
-#include "foundation/json.h"
+#include "foundation/json/json.h"
+#include "foundation/text/date_time.h"
 
 namespace meridian::home {
 

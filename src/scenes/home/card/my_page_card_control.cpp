@@ -1,6 +1,6 @@
 #include "scenes/home/card/my_page_card_control.h"
 
-#include "foundation/game_object_extension.h"
+#include "foundation/engine/game_object_extension.h"
 #include "scenes/home/card/my_page_card_view.h"
 
 namespace meridian::home {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "foundation/json.h"
-#include "platform/scene/schema.h"
+#include "foundation/json/json.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian::home {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "scenes/collection/card_animation_util.h"
 #include "scenes/home/card/card_info.h"
 

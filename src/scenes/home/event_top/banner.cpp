@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/date_time.h"
+#include "foundation/text/date_time.h"
 #include "ui/localize.h"
 
 namespace meridian::event_top {

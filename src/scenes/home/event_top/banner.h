@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 
 namespace meridian::event_top {
 

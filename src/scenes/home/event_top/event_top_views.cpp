@@ -1,7 +1,7 @@
 #include "scenes/home/event_top/event_top_views.h"
 
 #include "core/actions/action_runner.h"
-#include "foundation/game_object_extension.h"
+#include "foundation/engine/game_object_extension.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "scenes/home/event_top/image_loader.h"

@@ -1,8 +1,8 @@
 #include "scenes/home/event_top/image_loader.h"
 
-#include "foundation/format.h"
+#include "foundation/text/format.h"
 #include "platform/graphics/image.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "scenes/home/event_top/banner.h"
 #include "ui/pictures.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/easing.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "resources/package_catalogue.h"
 
 // The greeting of the very first home screen, and the pointer that follows it.

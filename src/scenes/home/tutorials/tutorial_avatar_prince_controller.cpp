@@ -1,6 +1,6 @@
 #include "scenes/home/tutorials/tutorial_avatar_prince_controller.h"
 
-#include "foundation/json_rows.h"
+#include "foundation/json/json_rows.h"
 #include "foundation/log.h"
 #include "net/request.h"
 #include "platform/controls/button.h"

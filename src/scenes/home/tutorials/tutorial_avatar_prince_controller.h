@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 #include "scenes/home/tutorials/tutorial_controller_base.h"
 
 namespace meridian {

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "core/ui_manager/ui_manager.h"
-#include "foundation/game_object_extension.h"
+#include "foundation/engine/game_object_extension.h"
 #include "foundation/log.h"
-#include "foundation/strings.h"
+#include "foundation/text/strings.h"
 #include "net/request.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/image.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include "foundation/json_rows.h"
+#include "foundation/json/json_rows.h"
 #include "foundation/sequences.h"
 
 namespace meridian::home {

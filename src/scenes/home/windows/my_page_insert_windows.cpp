@@ -4,7 +4,7 @@
 #include "core/const.h"
 #include "core/user/user_config.h"
 #include "events/common/notices/fever_modal.h"
-#include "foundation/date_time.h"
+#include "foundation/text/date_time.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"

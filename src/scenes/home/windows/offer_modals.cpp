@@ -1,7 +1,7 @@
 #include "scenes/home/windows/offer_modals.h"
 
 #include "core/actions/action_runner.h"
-#include "foundation/date_time.h"
+#include "foundation/text/date_time.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/engine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 #include "scenes/notices/promotion/hl_round_banner_request.h"
 #include "ui/modal.h"
 

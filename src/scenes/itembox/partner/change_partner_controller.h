@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/screen.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "resources/package_catalogue.h"
 #include "scenes/itembox/partner/chara.h"
 

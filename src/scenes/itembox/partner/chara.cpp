@@ -1,6 +1,6 @@
 #include "scenes/itembox/partner/chara.h"
 
-#include "foundation/json_rows.h"
+#include "foundation/json/json_rows.h"
 #include "foundation/log.h"
 #include "sound/mixer_sound_sub_system.h"
 

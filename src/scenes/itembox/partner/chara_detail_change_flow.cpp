@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/ui_manager/ui_manager.h"
-#include "foundation/json_rows.h"
+#include "foundation/json/json_rows.h"
 #include "foundation/log.h"
 #include "net/request.h"
 #include "resources/picture_paths.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 #include "foundation/option.h"
 #include "platform/scene/routine.h"
 

@@ -1,6 +1,6 @@
 #include "scenes/notices/news/news.h"
 
-#include "foundation/strings.h"
+#include "foundation/text/strings.h"
 #include "scenes/notices/web_view/article.h"
 
 namespace meridian {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian {
 

@@ -1,6 +1,6 @@
 #include "scenes/notices/news/notice_tabview_controller.h"
 
-#include "foundation/game_object_extension.h"
+#include "foundation/engine/game_object_extension.h"
 #include "ui/localize.h"
 
 namespace meridian {

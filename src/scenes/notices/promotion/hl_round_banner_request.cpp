@@ -1,6 +1,6 @@
 #include "scenes/notices/promotion/hl_round_banner_request.h"
 
-#include "foundation/byte_to_sprite.h"
+#include "foundation/engine/byte_to_sprite.h"
 #include "foundation/log.h"
 #include "platform/graphics/image.h"
 #include "platform/io/http.h"

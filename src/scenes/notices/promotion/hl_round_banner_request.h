@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 #include "platform/graphics/sprite.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian {
 

@@ -1,7 +1,7 @@
 #include "scenes/notices/promotion/hl_round_manager.h"
 
 #include "foundation/crypto.h"
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 #include "platform/device/adverts.h"
 #include "platform/scene/engine.h"
 

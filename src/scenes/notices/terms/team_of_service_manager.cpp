@@ -1,8 +1,8 @@
 #include "scenes/notices/terms/team_of_service_manager.h"
 
 #include "core/user/user_config.h"
-#include "foundation/format.h"
 #include "foundation/log.h"
+#include "foundation/text/format.h"
 #include "net/client_conf.h"
 #include "scenes/notices/terms/team_of_service_modal.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/actions/action_runner.h"
-#include "foundation/date_time.h"
 #include "foundation/log.h"
+#include "foundation/text/date_time.h"
 #include "net/client_conf.h"
 #include "platform/scene/engine.h"
 #include "scenes/notices/web_view/hb_web_view_object.h"

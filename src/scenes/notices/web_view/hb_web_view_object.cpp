@@ -2,7 +2,7 @@
 
 #include "foundation/log.h"
 #include "net/client_conf.h"
-#include "net/user_agent.h"
+#include "net/transport/user_agent.h"
 #include "platform/web/web_address.h"
 #include "platform/web/web_view.h"
 

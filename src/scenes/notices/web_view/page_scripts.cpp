@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/app_version.h"
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 
 namespace meridian {
 namespace {

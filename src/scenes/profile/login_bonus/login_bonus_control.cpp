@@ -1,7 +1,7 @@
 #include "scenes/profile/login_bonus/login_bonus_control.h"
 
-#include "foundation/format.h"
 #include "foundation/log.h"
+#include "foundation/text/format.h"
 #include "platform/graphics/canvas_group.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/graphics/sprite.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "resources/package_catalogue.h"
 #include "scenes/home/windows/login_stamp.h"
 

@@ -1,6 +1,6 @@
 #include "scenes/story/chapters/chapter_loaders.h"
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "resources/picture_paths.h"
 #include "resources/resource_data_manager.h"
 

@@ -1,6 +1,6 @@
 #include "scenes/story/chapters/confirm_dialog_controller.h"
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "story/content/dialogs/confirm_dialogs.h"
 #include "ui/foremost_canvas_controller.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/scene/component.h"
-#include "platform/scene/template.h"
+#include "platform/scene/templates/template.h"
 #include "story/content/chapters/chapter_services.h"
 #include "story/content/dialogs/confirm_dialog_result.h"
 

@@ -1,6 +1,6 @@
 #include "scenes/story/chapters/pov_offer.h"
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "scenes/collection/collection_strategy_scene_controller.h"
 #include "scenes/story/chapters/confirm_dialog_controller.h"
 #include "scenes/story/chapters/play_steps.h"

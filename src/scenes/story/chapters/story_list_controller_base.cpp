@@ -9,7 +9,7 @@
 #include "foundation/sequences.h"
 #include "net/request.h"
 #include "platform/graphics/image.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 #include "scenes/collection/modal_letter_popup_controller.h"
 #include "scenes/home/my_page_scene.h"

@@ -1,7 +1,7 @@
 #include "scenes/story/chapters/story_list_error_dialog_controller.h"
 
 #include "core/screen.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 #include "ui/dialogs.h"
 #include "ui/modal.h"

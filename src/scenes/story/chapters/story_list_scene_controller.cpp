@@ -5,7 +5,7 @@
 #include "core/screen.h"
 #include "foundation/log.h"
 #include "foundation/sequences.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "scenes/shop/item_shop_scene.h"
 #include "scenes/story/chapters/play_steps.h"
 #include "scenes/story/missions/route_select_mission_controller.h"

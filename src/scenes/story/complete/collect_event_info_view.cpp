@@ -3,7 +3,7 @@
 #include "events/common/event_manager.h"
 #include "events/common/notices/main_part_scene_component.h"
 #include "events/common/notices/modeless_launcher.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "scenes/story/complete/dialog.h"
 #include "scenes/story/requests/collect_item_info.h"
 

@@ -8,7 +8,7 @@
 #include "foundation/log.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 #include "scenes/home/event_top/image_loader.h"
 #include "scenes/story/complete/header.h"

@@ -2,7 +2,7 @@
 
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "scenes/story/voices.h"
 
 namespace meridian::story::ticket_complete {

@@ -1,7 +1,7 @@
 #include "scenes/story/complete/header.h"
 
 #include "platform/graphics/image.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 #include "ui/localize.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/presents/present_pictures.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "resources/resource_data_manager.h"
 
 namespace meridian::story::ticket_complete {

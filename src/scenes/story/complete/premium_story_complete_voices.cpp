@@ -1,4 +1,4 @@
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "scenes/story/voices.h"
 
 namespace meridian::story {

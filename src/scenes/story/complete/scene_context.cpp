@@ -2,7 +2,7 @@
 
 #include "core/presents/present_pictures.h"
 #include "platform/graphics/sprite.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/scene/world.h"
 #include "resources/picture_paths.h"
 #include "scenes/story/missions/mission_requests.h"

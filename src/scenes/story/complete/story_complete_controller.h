@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/template.h"
+#include "platform/scene/templates/template.h"
 #include "scenes/home/event_top/banner.h"
 #include "scenes/story/complete/sub_screen.h"
 #include "story/content/chapters/user_chapter_status.h"

@@ -1,6 +1,6 @@
 #include "scenes/story/missions/mission_controller.h"
 
-#include "foundation/game_object_extension.h"
+#include "foundation/engine/game_object_extension.h"
 
 namespace meridian::story {
 

@@ -2,7 +2,7 @@
 
 #include "net/request.h"
 #include "net/response_cache.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian::story {
 

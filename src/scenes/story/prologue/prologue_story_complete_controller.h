@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 #include "resources/package_catalogue.h"
 #include "scenes/story/prologue/prologue_story_scene_controller.h"
 

@@ -1,7 +1,7 @@
 #include "scenes/story/requests/answer_scene.h"
 
 #include "net/request.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian::story {
 

@@ -3,7 +3,7 @@
 #include <deque>
 #include <string>
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 #include "story/content/requests/request_component.h"
 
 namespace meridian::story {

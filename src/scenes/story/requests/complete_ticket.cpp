@@ -4,7 +4,7 @@
 #include "foundation/log.h"
 #include "net/net_host.h"
 #include "net/request.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian::story {
 

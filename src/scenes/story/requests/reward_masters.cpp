@@ -4,7 +4,7 @@
 
 #include "foundation/sequences.h"
 #include "net/request.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian::story {
 namespace {

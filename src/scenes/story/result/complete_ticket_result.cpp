@@ -1,7 +1,7 @@
 #include "scenes/story/result/complete_ticket_result.h"
 
 #include "core/user/user_config.h"
-#include "foundation/json_rows.h"
+#include "foundation/json/json_rows.h"
 #include "foundation/sequences.h"
 
 namespace meridian::story {

@@ -1,6 +1,6 @@
 #include "story/content/chapters/story_chapter.h"
 
-#include "foundation/json_rows.h"
+#include "foundation/json/json_rows.h"
 
 namespace meridian::story {
 namespace chapters {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 
 // The chapter master. Every `Create` is all or nothing.
 namespace meridian::story {

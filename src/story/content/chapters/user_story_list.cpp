@@ -1,6 +1,6 @@
 #include "story/content/chapters/user_story_list.h"
 
-#include "foundation/json_rows.h"
+#include "foundation/json/json_rows.h"
 #include "foundation/sequences.h"
 
 namespace meridian::story {

@@ -2,7 +2,7 @@
 
 #include "platform/graphics/canvas_group.h"
 #include "platform/scene/engine.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 #include "scenes/story/missions/love_point_gauge.h"
 #include "story/content/dialogs/letter_info.h"

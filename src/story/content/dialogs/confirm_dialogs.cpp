@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 #include "scenes/mission/mission.h"
 #include "story/content/dialogs/dialog_play_by_ads.h"

@@ -1,7 +1,7 @@
 #include "story/content/dialogs/dialog_play_by_ads.h"
 
 #include "core/ui_manager/ui_manager.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 #include "scenes/notices/adverts/kiln_ads_util.h"
 #include "story/content/dialogs/confirm_dialog_base.h"

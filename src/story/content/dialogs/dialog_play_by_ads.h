@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/scene/component.h"
-#include "platform/scene/template.h"
+#include "platform/scene/templates/template.h"
 #include "ui/modal.h"
 
 namespace meridian::story {

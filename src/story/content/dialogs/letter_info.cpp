@@ -1,7 +1,7 @@
 #include "story/content/dialogs/letter_info.h"
 
 #include "core/screen.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 #include "scenes/itembox/item_box_scene.h"
 #include "scenes/shop/item_shop_scene.h"

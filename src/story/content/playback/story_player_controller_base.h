@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "story/content/playback/story_ticket.h"
 
 namespace meridian {

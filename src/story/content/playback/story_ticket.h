@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 #include "platform/scene/event.h"
 #include "story/driver/novel_command.h"
 

@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "foundation/json_rows.h"
+#include "foundation/json/json_rows.h"
 #include "foundation/log.h"
 #include "net/net_host.h"
 #include "net/request.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian::story::apis {
 namespace {

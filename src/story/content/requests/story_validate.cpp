@@ -1,7 +1,7 @@
 #include "story/content/requests/story_validate.h"
 
 #include "net/request.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian::story {
 

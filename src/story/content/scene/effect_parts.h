@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 #include "platform/scene/math.h"
 
 // The effects of a scene. Every `Create` reads the scene's whole dictionary.

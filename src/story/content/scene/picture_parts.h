@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 #include "platform/scene/math.h"
 
 // The pictures of a scene. Every `Create` reads the scene's whole dictionary.

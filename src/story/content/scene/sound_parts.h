@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/json.h"
+#include "foundation/json/json.h"
 
 // The sounds of a scene. Every `Create` reads the scene's whole dictionary.
 namespace meridian::story::scenes {

@@ -1,6 +1,6 @@
 #include "story/content/scene/text_parts.h"
 
-#include "foundation/json_rows.h"
+#include "foundation/json/json_rows.h"
 #include "foundation/sequences.h"
 
 namespace meridian::story::scenes {

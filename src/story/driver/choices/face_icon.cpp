@@ -1,7 +1,7 @@
 #include "story/driver/choices/face_icon.h"
 
 #include "platform/graphics/image.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian::story {
 

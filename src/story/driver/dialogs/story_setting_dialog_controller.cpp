@@ -1,7 +1,7 @@
 #include "story/driver/dialogs/story_setting_dialog_controller.h"
 
 #include "core/user/user_config.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "sound/sound_volume.h"
 #include "story/driver/novel_context.h"
 

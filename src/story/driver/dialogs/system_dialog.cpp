@@ -1,8 +1,8 @@
 #include "story/driver/dialogs/system_dialog.h"
 
-#include "foundation/game_object_extension.h"
+#include "foundation/engine/game_object_extension.h"
 #include "platform/scene/engine.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "story/driver/novel_context.h"
 
 namespace meridian::story {

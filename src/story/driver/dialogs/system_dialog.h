@@ -2,7 +2,7 @@
 
 #include "foundation/easing.h"
 #include "platform/graphics/canvas_group.h"
-#include "platform/scene/template.h"
+#include "platform/scene/templates/template.h"
 #include "story/driver/ui_controller.h"
 
 namespace meridian::story {

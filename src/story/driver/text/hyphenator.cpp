@@ -1,6 +1,6 @@
 #include "story/driver/text/hyphenator.h"
 
-#include "foundation/unicode.h"
+#include "foundation/text/unicode.h"
 
 namespace meridian::story {
 

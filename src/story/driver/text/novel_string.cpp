@@ -1,8 +1,8 @@
 #include "story/driver/text/novel_string.h"
 
 #include <algorithm>
-#include "foundation/strings.h"
-#include "foundation/unicode.h"
+#include "foundation/text/strings.h"
+#include "foundation/text/unicode.h"
 #include "story/driver/text/text_parser.h"
 
 namespace meridian::story {

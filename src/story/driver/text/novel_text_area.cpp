@@ -1,6 +1,6 @@
 #include "story/driver/text/novel_text_area.h"
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian::story {
 

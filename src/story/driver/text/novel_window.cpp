@@ -1,6 +1,6 @@
 #include "story/driver/text/novel_window.h"
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "story/driver/text/novel_text_area.h"
 
 namespace meridian::story {

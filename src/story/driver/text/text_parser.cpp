@@ -1,7 +1,7 @@
 #include "story/driver/text/text_parser.h"
 
 #include <utility>
-#include "foundation/unicode.h"
+#include "foundation/text/unicode.h"
 #include "story/driver/black_board.h"
 
 namespace meridian::story {

@@ -1,6 +1,6 @@
 #include "story/driver/ui/novel_name_window.h"
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian::story {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian::story {
 

@@ -1,7 +1,7 @@
 #include "story/driver/ui/title_view.h"
 
-#include "foundation/unicode.h"
-#include "platform/scene/schema.h"
+#include "foundation/text/unicode.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian::story {
 

@@ -1,7 +1,7 @@
 #include "story/driver/ui/voice_indicator.h"
 
 #include "platform/scene/engine.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "sound/mixer_sound_sub_system.h"
 
 namespace meridian::story {

@@ -2,7 +2,7 @@
 
 #include "platform/animation/particle_system.h"
 #include "platform/animation/sprite_animation.h"
-#include "platform/graphics/renderer.h"
+#include "platform/graphics/render/renderer.h"
 #include "story/content/playback/generators/generators.h"
 #include "story/driver/stage/animations/animation_manager.h"
 #include "story/driver/stage/animations/ss_animation.h"

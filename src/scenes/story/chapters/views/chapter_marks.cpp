@@ -5,7 +5,7 @@
 #include "foundation/log.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian::story {
 

@@ -1,7 +1,7 @@
 #include "scenes/story/chapters/views/chapter_view_cell.h"
 
 #include "platform/controls/button.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 #include "scenes/story/chapters/views/chapter_marks.h"
 #include "scenes/story/chapters/views/chapter_view_controller.h"

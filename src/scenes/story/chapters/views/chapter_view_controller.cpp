@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/controls/scroll_view.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/tween/tween.h"
 
 namespace meridian::story {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/format.h"
-#include "foundation/strings.h"
-#include "platform/scene/schema.h"
+#include "foundation/text/format.h"
+#include "foundation/text/strings.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 
 namespace meridian::story {

@@ -1,6 +1,6 @@
 #include "scenes/story/complete/pages/abstract_information_view.h"
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 
 namespace meridian::story::ticket_complete {

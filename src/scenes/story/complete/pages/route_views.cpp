@@ -1,7 +1,7 @@
 #include "scenes/story/complete/pages/route_views.h"
 
 #include "platform/graphics/image.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 #include "resources/package_catalogue.h"
 #include "scenes/story/complete/faces.h"

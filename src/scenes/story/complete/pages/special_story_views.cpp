@@ -1,7 +1,7 @@
 #include "scenes/story/complete/pages/special_story_views.h"
 
 #include "platform/graphics/image.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 #include "resources/package_catalogue.h"
 #include "scenes/home/tutorials/tutorial_controller_base.h"

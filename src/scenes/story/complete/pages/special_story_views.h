@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/scene/template.h"
+#include "platform/scene/templates/template.h"
 #include "scenes/story/complete/pages/abstract_information_view.h"
 
 namespace meridian::story {

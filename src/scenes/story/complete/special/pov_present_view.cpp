@@ -2,7 +2,7 @@
 
 #include "core/presents/present_pictures.h"
 #include "platform/graphics/image.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/story/requests/reward_masters.h"

@@ -1,6 +1,6 @@
 #include "scenes/story/complete/special/pov_story_complete_controller_base.h"
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "scenes/story/complete/special/pov_present_view.h"
 #include "scenes/story/requests/reward_masters.h"
 

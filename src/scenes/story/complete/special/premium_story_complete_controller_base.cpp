@@ -1,6 +1,6 @@
 #include "scenes/story/complete/special/premium_story_complete_controller_base.h"
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 #include "scenes/story/complete/faces.h"
 #include "scenes/story/voices.h"

@@ -1,6 +1,6 @@
 // The screens on which the special stories of the story scene end.
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "scenes/story/complete/special/pov_story_complete_controller_base.h"
 #include "scenes/story/complete/special/premium_story_complete_controller_base.h"
 #include "scenes/story/complete/sub_screen.h"

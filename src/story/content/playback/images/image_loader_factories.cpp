@@ -1,7 +1,7 @@
 #include "story/content/playback/images/image_loader_factories.h"
 
 #include "foundation/log.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "resources/packed_asset_loader_base.h"
 #include "story/driver/stage/images/character_image.h"
 #include "story/driver/stage/images/raw_image.h"

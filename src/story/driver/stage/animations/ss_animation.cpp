@@ -1,8 +1,8 @@
 #include "story/driver/stage/animations/ss_animation.h"
 
-#include "foundation/game_object_extension.h"
+#include "foundation/engine/game_object_extension.h"
 #include "platform/animation/sprite_animation.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "story/driver/stage/layers/overlay_layers.h"
 
 namespace meridian::story {

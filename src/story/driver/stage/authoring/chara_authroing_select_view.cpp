@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <map>
 
-#include "foundation/strings.h"
+#include "foundation/text/strings.h"
 #include "platform/controls/button.h"
 #include "platform/controls/dropdown.h"
 #include "platform/scene/engine.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 
 namespace meridian::story {

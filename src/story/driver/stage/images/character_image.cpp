@@ -1,8 +1,8 @@
 #include "story/driver/stage/images/character_image.h"
 
-#include "foundation/game_object_extension.h"
+#include "foundation/engine/game_object_extension.h"
 #include "platform/animation/animator.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian::story {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/template.h"
+#include "platform/scene/templates/template.h"
 #include "story/driver/stage/images/expression_animation.h"
 #include "story/driver/stage/images/novel_image.h"
 

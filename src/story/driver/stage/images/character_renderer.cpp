@@ -1,6 +1,6 @@
 #include "story/driver/stage/images/character_renderer.h"
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian::story {
 

@@ -1,7 +1,7 @@
 #include "story/driver/stage/images/expression_animation.h"
 
 #include "foundation/sampling.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian::story {
 namespace {

@@ -1,6 +1,6 @@
 #include "story/driver/stage/images/novel_image.h"
 
-#include "platform/graphics/renderer.h"
+#include "platform/graphics/render/renderer.h"
 #include "platform/scene/engine.h"
 #include "story/driver/stage/images/image_renderer.h"
 

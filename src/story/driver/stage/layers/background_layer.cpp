@@ -1,6 +1,6 @@
 #include "story/driver/stage/layers/background_layer.h"
 
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "story/driver/stage/layers/master_layer.h"
 #include "story/driver/stage/layers/scaling_layer.h"
 

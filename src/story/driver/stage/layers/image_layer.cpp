@@ -1,7 +1,7 @@
 #include "story/driver/stage/layers/image_layer.h"
 
 #include "platform/animation/animator.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian::story {
 

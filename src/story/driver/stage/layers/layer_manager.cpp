@@ -1,7 +1,7 @@
 #include "story/driver/stage/layers/layer_manager.h"
 
 #include "foundation/log.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "story/driver/stage/images/character_image.h"
 #include "story/driver/stage/layers/master_layer.h"
 #include "story/driver/stage/layers/scaling_layer.h"

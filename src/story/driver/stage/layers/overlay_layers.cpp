@@ -2,7 +2,7 @@
 
 #include "foundation/floats.h"
 #include "platform/graphics/screen_space.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 #include "story/driver/stage/images/image_renderer.h"
 
 namespace meridian::story {

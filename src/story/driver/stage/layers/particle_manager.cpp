@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "foundation/game_object_extension.h"
+#include "foundation/engine/game_object_extension.h"
 #include "foundation/log.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian::story {
 

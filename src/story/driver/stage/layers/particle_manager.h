@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
-#include "platform/scene/template.h"
+#include "platform/scene/templates/template.h"
 
 namespace meridian::story {
 

@@ -3,7 +3,7 @@
 #include "foundation/floats.h"
 #include "platform/graphics/canvas.h"
 #include "platform/scene/engine.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/templates/schema.h"
 
 namespace meridian::story {
 namespace {

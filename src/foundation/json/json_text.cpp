@@ -1,0 +1,135 @@
+#include <fmt/format.h>
+#include <simdjson.h>
+
+#include <cmath>
+
+#include "foundation/json/json.h"
+#include "foundation/text/unicode.h"
+
+namespace meridian {
+namespace {
+
+// Far beyond any real document, and shallow enough for the recursion below.
+constexpr size_t kMaxDepth = 128;
+
+Json Convert(simdjson::dom::element element) {
+  using Type = simdjson::dom::element_type;
+  switch (element.type()) {
+    case Type::ARRAY: {
+      JsonArray elements;
+      for (const auto child : simdjson::dom::array(element)) elements.push_back(Convert(child));
+      return elements;
+    }
+    case Type::OBJECT: {
+      std::vector<JsonMember> members;
+      for (const auto [key, child] : simdjson::dom::object(element)) {
+        members.push_back({std::string(key), Convert(child)});
+      }
+      return JsonObject::FromMembers(std::move(members));
+    }
+    case Type::INT64:
+      return int64_t(element);
+    case Type::UINT64:
+    case Type::DOUBLE:
+      return double(element);
+    case Type::STRING:
+      return std::string_view(element);
+    case Type::BOOL:
+      return bool(element);
+    default:
+      return nullptr;
+  }
+}
+
+void WriteString(std::string_view text, std::string& out) {
+  constexpr std::u16string_view kEscaped = u"\"\\\b\f\n\r\t";
+  constexpr std::string_view kEscapeLetters = "\"\\bfnrt";
+  out += '"';
+  for (const char16_t unit : ToUtf16(text)) {
+    if (const size_t place = kEscaped.find(unit); place != kEscaped.npos) {
+      out += {'\\', kEscapeLetters[place]};
+    } else if (unit >= u' ' && unit <= u'~') {
+      out += static_cast<char>(unit);
+    } else {
+      out += fmt::format("\\u{:04x}", static_cast<int>(unit));
+    }
+  }
+  out += '"';
+}
+
+void Write(const Json& value, std::string& out);
+
+void WriteArray(const JsonArray& elements, std::string& out) {
+  out += '[';
+  for (const Json& element : elements) {
+    if (&element != elements.data()) out += ',';
+    Write(element, out);
+  }
+  out += ']';
+}
+
+void WriteObject(const JsonObject& members, std::string& out) {
+  out += '{';
+  for (const JsonMember& member : members) {
+    if (&member != members.begin()) out += ',';
+    WriteString(member.key, out);
+    out += ':';
+    Write(member.value, out);
+  }
+  out += '}';
+}
+
+void Write(const Json& value, std::string& out) {
+  if (value.IsObject()) {
+    WriteObject(value.Members(), out);
+  } else if (value.IsArray()) {
+    WriteArray(value.Elements(), out);
+  } else if (value.IsString()) {
+    WriteString(*value.AsString(), out);
+  } else if (value.IsBool()) {
+    out += *value.AsBool() ? "true" : "false";
+  } else if (value.IsInteger()) {
+    out += fmt::to_string(*value.AsLong());
+  } else if (value.IsReal() && std::isfinite(*value.AsDouble())) {
+    out += fmt::to_string(*value.AsDouble());
+  } else {
+    out += "null";
+  }
+}
+
+}  // namespace
+
+Json Json::Parse(std::string_view text) {
+  text = WithoutByteOrderMark(text);
+  const simdjson::padded_string padded(text);
+  simdjson::dom::parser parser;
+  simdjson::dom::element root;
+  auto error = text.empty() ? simdjson::EMPTY : parser.allocate(text.size(), kMaxDepth);
+  if (!error) error = parser.parse(padded).get(root);
+  if (error) throw JsonError(fmt::format("Invalid JSON: {}", simdjson::error_message(error)));
+  return Convert(root);
+}
+
+Option<Json> Json::TryParse(std::string_view text, std::string* error) {
+  try {
+    return Parse(text);
+  } catch (const JsonError& failure) {
+    if (error) *error = failure.what();
+    return {};
+  }
+}
+
+Option<JsonObject> Json::TryParseObject(std::string_view text, std::string* error) {
+  const Option<Json> value = TryParse(text, error);
+  if (!value) return {};
+  if (!value->IsObject() && error) *error = "Invalid JSON: an object was expected";
+  return value->AsObject();
+}
+
+std::string Json::Serialize() const {
+  std::string out;
+  Write(*this, out);
+  return out;
+}
+
+}  // namespace meridian

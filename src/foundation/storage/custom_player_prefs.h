@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "foundation/storage/dictionary_file_cache.h"
+#include "foundation/storage/preference_table.h"
+
+namespace meridian {
+
+/// The game's own preference file and the cache of master replies (docs/storage.md), used as
+/// `Service<CustomPlayerPrefs>()`. Nothing reaches the disk before a flush.
+///
+/// An absent key reads as "", 0 or false. A key keeps its kind: a typed getter or setter of another
+/// kind throws std::logic_error, except that every value can be read and replaced as a string.
+class CustomPlayerPrefs {
+ public:
+  /// In the engine's data folder, with this device's key.
+  CustomPlayerPrefs();
+  CustomPlayerPrefs(std::filesystem::path folder, std::string_view deviceId);
+
+  bool HasKey(std::string_view key) const { return _table.contains(key); }
+  std::string GetString(std::string_view key) const;
+  int GetInt(std::string_view key) const;
+  int64_t GetLong(std::string_view key) const;
+  float GetFloat(std::string_view key) const;
+  bool GetBool(std::string_view key) const;
+
+  void SetString(std::string_view key, std::string_view value);
+  void SetInt(std::string_view key, int value);
+  void SetLong(std::string_view key, int64_t value);
+  void SetFloat(std::string_view key, float value);
+  void SetBool(std::string_view key, bool value);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  bool WasReadPlayerPrefsFileEncrypted() const { return _wasEncrypted; }
+  void EnableEncryption(bool enabled) { _securityModeEnabled = enabled; }
+  /// Writes the table if it changed. When that fails it logs the reason and answers false, and the
+  /// next flush tries again.
+  bool Flush();
+  /// From a failed flush until one succeeds.
+  bool HasFlushFailed() const { return _hasFlushFailed; }
+
+  void SetMasterAPICache(std::string_view key, std::string_view val);
+  Option<std::string> GetMasterAPICache(std::string_view key) const;
+  void FlushMasterAPICache() { _masterAPICache.Save(); }
+
+ private:
+  template <typename T>
+  T Get(std::string_view key) const;
+  template <typename T>
+  void Set(std::string_view key, T value);
+  void Store(std::string_view key, PreferenceValue value);
+  std::filesystem::path FilePath(bool encrypted) const;
+  std::string ReadText() const;
+
+  std::filesystem::path _folder;
+  /// Both the DES key and its initialisation vector.
+  std::string _key;
+  DictionaryFileCache _masterAPICache;
+  PreferenceTable _table;
+  bool _tableChanged = false;
+  bool _hasFlushFailed = false;
+  bool _wasEncrypted = false;
+  bool _securityModeEnabled = true;
+};
+
+}  // namespace meridian

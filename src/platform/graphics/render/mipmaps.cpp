@@ -1,0 +1,61 @@
+#include "platform/graphics/render/mipmaps.h"
+
+#include <algorithm>
+
+namespace meridian {
+namespace {
+
+/// Smaller levels would mix the neighbours in an atlas.
+constexpr size_t kLevels = 4;
+
+using Pixel [[gnu::may_alias]] = uint32_t;
+
+// The sanitizers would make these loops the slowest part of a screenshot, and they stay in bounds
+// by construction.
+__attribute__((no_sanitize("address", "undefined"))) bool IsOpaque(const Bitmap& bitmap) {
+  const uint8_t* const end = bitmap.pixels.data() + bitmap.pixels.size();
+  for (const uint8_t* pixel = bitmap.pixels.data(); pixel != end; pixel += Bitmap::kChannels) {
+    if (pixel[3] != 255) return false;
+  }
+  return true;
+}
+
+__attribute__((no_sanitize("address", "undefined"))) Bitmap Halve(const Bitmap& from) {
+  // Every other channel, with room to add up four pixels.
+  constexpr uint32_t kLanes = 0x00ff00ff;
+  constexpr uint32_t kRounding = 0x00020002;
+  Bitmap half{std::max(from.width / 2, 1), std::max(from.height / 2, 1)};
+  half.pixels.resize(static_cast<size_t>(half.width) * half.height * Bitmap::kChannels);
+  const int right = from.width > 1 ? 1 : 0;
+  const int below = from.height > 1 ? from.width : 0;
+  auto* out = reinterpret_cast<Pixel*>(half.pixels.data());
+  for (int y = 0; y < half.height; ++y) {
+    const Pixel* in = reinterpret_cast<const Pixel*>(from.pixels.data()) + 2 * y * from.width;
+    for (int x = 0; x < half.width; ++x, in += 2) {
+      const uint32_t a = in[0], b = in[right], c = in[below], d = in[below + right];
+      const uint32_t even = (a & kLanes) + (b & kLanes) + (c & kLanes) + (d & kLanes);
+      const uint32_t odd =
+          (a >> 8 & kLanes) + (b >> 8 & kLanes) + (c >> 8 & kLanes) + (d >> 8 & kLanes);
+      *out++ = ((even + kRounding) >> 2 & kLanes) | ((odd + kRounding) >> 2 & kLanes) << 8;
+    }
+  }
+  return half;
+}
+
+bool CanHalve(const Bitmap& bitmap) { return bitmap.width > 1 || bitmap.height > 1; }
+
+}  // namespace
+
+std::optional<Mipmaps> Mipmaps::Decode(std::string_view file) {
+  std::optional<Bitmap> bitmap = Bitmap::Decode(file);
+  if (!bitmap) return std::nullopt;
+  Mipmaps picture{.isOpaque = IsOpaque(*bitmap)};
+  if (!picture.isOpaque) bitmap->Premultiply();
+  picture.levels.push_back(std::move(*bitmap));
+  while (picture.levels.size() < kLevels && CanHalve(picture.levels.back())) {
+    picture.levels.push_back(Halve(picture.levels.back()));
+  }
+  return picture;
+}
+
+}  // namespace meridian

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/graphics/render/bitmap.h"
+
+namespace meridian {
+
+/// A picture as the graphics card takes it: premultiplied, with copies of half the size each.
+struct Mipmaps {
+  /// Safe on any thread. Nothing when the file is damaged.
+  static std::optional<Mipmaps> Decode(std::string_view file);
+
+  /// The largest first.
+  std::vector<Bitmap> levels;
+  bool isOpaque = false;
+};
+
+}  // namespace meridian

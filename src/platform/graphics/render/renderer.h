@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/graphics/render/batcher.h"
+#include "platform/graphics/render/bitmap.h"
+
+namespace meridian {
+
+class Camera;
+class Device;
+class DrawList;
+class RenderTexture;
+class Texture;
+class Window;
+
+/// Draws the world; a service. It touches OpenGL only when a picture is really wanted, and opens a
+/// context of its own if there is no window.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+
+  /// Where `Present` draws. The window must outlive the engine.
+  void SetWindow(Window& window) { _window = &window; }
+  bool IsPresenting() const { return _window != nullptr; }
+  /// Draws the screen into the window, unless nothing has changed. Answers whether it drew.
+  /// Pictures are readied for a few milliseconds in each call, and until all of them are ready the
+  /// window keeps what it shows.
+  bool Present();
+  /// Whether the last `Present` drew nothing for that reason.
+  bool IsAwaitingPictures() const { return _isAwaitingPictures; }
+
+  /// Starts to decode what is on the screen, before there is a window to show it in.
+  void DecodeAhead();
+  /// Readies a picture ahead of its first frame, with at most one upload in each frame. Call it
+  /// until it answers true, which without a window it does at once.
+  bool Preload(Texture& texture);
+
+  /// The screen as it is now.
+  Bitmap Capture();
+  /// Draws what the camera sees into its target.
+  void Render(const Camera& camera);
+  /// Premultiplied.
+  Bitmap ReadPixels(RenderTexture& texture);
+
+  /// The half of a frame that needs no graphics card. Answers the number of draw calls.
+  size_t BuildBatches(const DrawList& list);
+  /// The other half: draws the last batches and waits until they are done.
+  void DrawBatches(Color background, RenderTexture& target);
+
+ private:
+  Device& GetDevice();
+  /// Draws the cameras that have targets, then batches the screen. Answers its background.
+  Color PrepareScreen();
+  /// Answers whether the batches can be drawn in what is left of this frame.
+  bool UploadBatchedPictures();
+
+  Batcher _batcher;
+  std::unique_ptr<Device> _device;
+  Window* _window = nullptr;
+  std::optional<uint64_t> _presentedChangeCount;
+  std::optional<int64_t> _preloadFrame;
+  bool _isAwaitingPictures = false;
+};
+
+}  // namespace meridian

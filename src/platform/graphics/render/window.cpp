@@ -1,0 +1,123 @@
+#include "platform/graphics/render/window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/graphics/camera.h"
+
+namespace meridian {
+namespace {
+
+/// Leaves room for the title bar.
+constexpr float kDesktopShare = 0.9f;
+constexpr int kMinimumSide = 160;
+
+[[noreturn]] void ThrowNoOpenGl() {
+  throw std::runtime_error(fmt::format(
+      "Meridian needs OpenGL ES 3: install libgles2, libegl1 and libgl1-mesa-dri, or the driver of "
+      "your graphics card ({}).",
+      SDL_GetError()));
+}
+
+SDL_Window* CreateWindow(const char* title, PixelSize size, Uint32 flags) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        size.width, size.height, flags | SDL_WINDOW_OPENGL);
+  if (!window) ThrowNoOpenGl();
+  return window;
+}
+
+/// Destroys the window when it throws.
+SDL_GLContext CreateContext(SDL_Window* window) {
+  if (SDL_GLContext context = SDL_GL_CreateContext(window)) return context;
+  SDL_DestroyWindow(window);
+  ThrowNoOpenGl();
+}
+
+/// SDL falls back to drawing into nothing, where the player would wait for a window in vain.
+void StartDisplay() {
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  const bool isChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
+      (!isChosen && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")) {
+    throw std::runtime_error("Meridian found no display to open its window on.");
+  }
+}
+
+PixelSize FitDesktop(PixelSize shape) {
+  SDL_Rect desktop{};
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return shape;
+  const float scale = std::min(
+      {1.0f, desktop.w * kDesktopShare / shape.width, desktop.h * kDesktopShare / shape.height});
+  return {static_cast<int>(std::lround(shape.width * scale)),
+          static_cast<int>(std::lround(shape.height * scale))};
+}
+
+Vec2 GetSize(void (*get)(SDL_Window*, int*, int*), SDL_Window* window) {
+  PixelSize size;
+  get(window, &size.width, &size.height);
+  return Vec2(std::max(size.width, 1), std::max(size.height, 1));
+}
+
+}  // namespace
+
+// The context serves every later run of the process, so it is never closed.
+void Window::RequireContext() {
+  if (SDL_GL_GetCurrentContext()) return;
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowNoOpenGl();
+  CreateContext(CreateWindow("", {1, 1}, SDL_WINDOW_HIDDEN));
+}
+
+Window::Window(const std::string& title, std::optional<PixelSize> size)
+    : _shape(size.value_or(PixelSize{kReferenceWidth, kReferenceHeight})) {
+  StartDisplay();
+  _window = CreateWindow(title.c_str(), size.value_or(FitDesktop(_shape)),
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  _context = CreateContext(_window);
+  // Keeps the driver loaded until the process ends: Mesa leaks its tables when it is unloaded.
+  SDL_GL_LoadLibrary(nullptr);
+  SDL_SetWindowMinimumSize(_window, kMinimumSide, kMinimumSide);
+  SDL_GL_SetSwapInterval(1);
+  SDL_StopTextInput();
+}
+
+Window::~Window() {
+  SDL_GL_DeleteContext(_context);
+  SDL_DestroyWindow(_window);
+}
+
+Box Window::GetScreenArea() const {
+  const Vec2 window = GetSize(SDL_GL_GetDrawableSize, _window);
+  const float scale = std::min(window.x / _shape.width, window.y / _shape.height);
+  const Vec2 size{std::min(window.x, std::ceil(_shape.width * scale)),
+                  std::min(window.y, std::ceil(_shape.height * scale))};
+  const Vec2 corner{std::floor((window.x - size.x) / 2), std::floor((window.y - size.y) / 2)};
+  return {corner, corner + size};
+}
+
+Affine Window::GetEventToScreen() const {
+  const Vec2 pixels = GetSize(SDL_GL_GetDrawableSize, _window);
+  const Vec2 density = pixels / GetSize(SDL_GetWindowSize, _window);
+  return {{density.x, 0}, {0, -density.y}, Vec2{0, pixels.y} - GetScreenArea().min};
+}
+
+bool Window::IsMinimized() const {
+  return (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void Window::Present() { SDL_GL_SwapWindow(_window); }
+
+}  // namespace meridian

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/graphics/render/bitmap.h"
+#include "platform/graphics/render/geometry.h"
+
+struct SDL_Window;
+
+namespace meridian {
+
+/// A desktop window with its OpenGL ES context. However it is resized, the phone's screen inside
+/// it keeps its shape. It must outlive the engine that draws into it.
+class Window {
+ public:
+  /// Makes sure that a context is current, with no display if there is no window.
+  static void RequireContext();
+
+  /// Without a size, the screen has the reference shape and fits the desktop. Throws, with a
+  /// sentence for the player, when there is no display or no OpenGL ES 3.
+  Window(const std::string& title, std::optional<PixelSize> size);
+  Window(const Window&) = delete;
+  ~Window();
+
+  /// Where the screen lies in the window, in pixels from the bottom left.
+  Box GetScreenArea() const;
+  /// From the coordinates of a mouse event to the screen's pixels, y up.
+  Affine GetEventToScreen() const;
+  bool IsMinimized() const;
+  void Present();
+
+ private:
+  SDL_Window* _window = nullptr;
+  void* _context = nullptr;
+  PixelSize _shape;
+};
+
+}  // namespace meridian
