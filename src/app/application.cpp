@@ -43,6 +43,8 @@ void PrepareDataDir(const std::filesystem::path& folder) {
 void ReturnLargeBlocksWhenFreed() {
   constexpr int kLargeBlock = 256 * 1024;
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  // Nor should each of those threads have a heap of its own to keep them in.
+  mallopt(M_ARENA_MAX, 2);
 }
 
 /// 0 for anything but a whole number.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,6 +25,9 @@ void Report(std::string* error, std::string_view verb, const fs::path& path, std
 }
 
 std::error_code ReadAll(int file, std::string& bytes) {
+  if (struct stat status; fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+    bytes.reserve(status.st_size);
+  }
   char buffer[1 << 16];
   while (const ssize_t count = read(file, buffer, sizeof buffer)) {
     if (count > 0) {

@@ -25,13 +25,23 @@ using Read = Task<std::optional<std::string>>;
 
 Read ReadNothing() { co_return std::nullopt; }
 
-Task<std::shared_ptr<Texture>> DecodeTexture(Read read, std::string name) {
+Task<std::shared_ptr<Texture>> DecodeTexture(Read read, Texture::FileReader readAgain,
+                                             std::string name) {
   auto bytes = co_await read;
   if (!bytes) {
     LogError("There is no picture \"{}\"", name);
     co_return nullptr;
   }
-  co_return Texture::Decode(std::move(*bytes), std::move(name));
+  const auto texture = Texture::Decode(std::move(*bytes), std::move(name));
+  if (texture && readAgain) texture->SetFileReader(std::move(readAgain));
+  co_return texture;
+}
+
+/// Empty unless the package is an archive, which then stays open for it.
+Texture::FileReader MakeReader(const BaseBinder* binder, const std::string& path) {
+  const auto* archives = dynamic_cast<const ArchiveBinder*>(binder);
+  if (!archives) return {};
+  return [files = archives->GetArchiveFsBinder(), path] { return files.Read(path); };
 }
 
 Task<Sprite> MakeSprite(Task<std::shared_ptr<Texture>> load) { co_return Sprite(co_await load); }
@@ -82,7 +92,8 @@ void PackageDataRequest::SetBinder(std::shared_ptr<BaseBinder> binder) {
 }
 
 Task<std::shared_ptr<Texture>> PackageDataRequest::LoadTexture(std::string path) const {
-  return DecodeTexture(LoadString(path), Code() + ":" + path);
+  return DecodeTexture(LoadString(path), MakeReader(_state->binder.get(), path),
+                       Code() + ":" + path);
 }
 
 Task<Sprite> PackageDataRequest::LoadSprite(std::string path) const {

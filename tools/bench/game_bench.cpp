@@ -91,18 +91,20 @@ double FindLongestWait(const Frames& frames) {
 }
 
 void ReportFrames(benchmark::State& state, const Frames& frames) {
-  std::vector<double> own, ownOfChanged, drawing, opening, openingOnThread;
+  std::vector<double> own, ownOfOpen, drawing, opening, openingOnThread;
   for (const Frame& frame : frames) {
     own.push_back(frame.own);
-    if (frame.hasChanged) ownOfChanged.push_back(frame.own);
     if (frame.hasChanged) drawing.push_back(frame.drawing);
-    if (frame.sceneAge >= kOpeningFrames) continue;
+    if (frame.sceneAge >= kOpeningFrames) {
+      ownOfOpen.push_back(frame.own);
+      continue;
+    }
     opening.push_back(frame.GetWhole());
     openingOnThread.push_back(frame.own + frame.drawingOnThread);
   }
   state.counters["frames"] = frames.size();
-  state.counters["own_p99"] = Percentile(own, 99);
-  state.counters["own_p99_changed"] = Percentile(ownOfChanged, 99);
+  state.counters["own_p99"] = Percentile(ownOfOpen, 99);
+  state.counters["own_p99_all"] = Percentile(own, 99);
   state.counters["drawing_p50"] = Percentile(drawing, 50);
   state.counters["opening_worst"] = Percentile(opening, 100);
   state.counters["opening_thread"] = Percentile(openingOnThread, 100);

@@ -15,10 +15,14 @@ constexpr int kLastSecretEndIndex = 19;
 Preferences& Store() { return Service<Preferences>(); }
 CustomPlayerPrefs& File() { return Service<CustomPlayerPrefs>(); }
 
+struct Saving {
+  bool isPutOff = false;
+};
+
 // Only the key is logged: many values are personal.
 void SaveStore(std::string_view key) {
   LogInfo("SaveValue {}", key);
-  Store().Save();
+  if (!Service<Saving>().isPutOff) Store().Save();
 }
 
 void SaveValue(std::string_view key, std::string_view value) {
@@ -45,6 +49,13 @@ std::string CharaNameKey(std::string_view charaCd) {
 }
 
 }  // namespace
+
+void SaveTogether(const std::function<void()>& set) {
+  Service<Saving>().isPutOff = true;
+  RunGuarded(set);
+  Service<Saving>().isPutOff = false;
+  Store().Save();
+}
 
 void SetAgreeTeamOfService(std::string_view keyword) {
   SaveValue("agree_team_of_service", keyword);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,9 @@
 // The small values that are kept between runs. Features use these names and never the keys, which
 // are the storage format: a later version must find each value where this one left it.
 namespace meridian::UserConfig {
+
+/// Each setter writes the file at once. Those that `set` calls are written in one go.
+void SaveTogether(const std::function<void()>& set);
 
 /// The keyword of the terms that the player last agreed to.
 void SetAgreeTeamOfService(std::string_view keyword);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "foundation/files.h"
 #include "foundation/json/json.h"
 #include "foundation/log.h"
 #include "platform/scene/engine.h"
@@ -58,6 +59,13 @@ class SpriteLibrary : public Tracked {
     return nullptr;
   }
 
+  static std::shared_ptr<Texture> ReadBuiltIn(const std::string& file) {
+    const auto texture = Texture::Decode(Engine::Get().ReadAsset(file).value_or(""), file);
+    if (!texture) return nullptr;
+    texture->SetFileReader([path = Engine::Get().GetAssetsDir() / file] { return ReadFile(path); });
+    return texture;
+  }
+
   /// Keeps the pictures that the new scene shares with the old one.
   void ReleaseUnused() {
     _sprites.clear();
@@ -70,7 +78,7 @@ class SpriteLibrary : public Tracked {
   Sprite CutBuiltIn(const std::string& name, const JsonObject& entry) {
     const std::string file = entry.GetAsString("file");
     std::shared_ptr<Texture>& texture = _textures[file];
-    if (!texture) texture = Texture::Decode(Engine::Get().ReadAsset(file).value_or(""), file);
+    if (!texture) texture = ReadBuiltIn(file);
     Sprite sprite = Cut(texture, name, entry);
     const bool isAtlas = sprite && sprite.GetUv().Size() != Vec2(1);
     if (isAtlas) texture->Pin();

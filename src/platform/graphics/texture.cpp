@@ -11,6 +11,9 @@
 namespace meridian {
 namespace {
 
+/// Below this, mipmaps cost less than decoding the file a second time would.
+constexpr int kLargePicturePixels = 250'000;
+
 bool CheckSize(PixelSize size) {
   if (Bitmap::IsValidSize(size)) return true;
   LogError("A texture cannot be {} x {} pixels", size.width, size.height);
@@ -19,6 +22,10 @@ bool CheckSize(PixelSize size) {
 
 void LogUndecodable(const std::string& name) {
   LogError("Cannot decode the picture \"{}\": it is damaged, too large, or no PNG or JPEG", name);
+}
+
+std::optional<Mipmaps> DecodeFile(const Texture::FileReader& read, bool withSmaller) {
+  return Mipmaps::Decode(read().value_or(""), withSmaller);
 }
 
 }  // namespace
@@ -35,8 +42,9 @@ std::shared_ptr<Texture> Texture::Decode(std::string file, std::string name) {
   }
   auto texture = std::make_shared<Texture>(*size, std::move(name));
   texture->_source = Source::File;
-  texture->_file = std::make_shared<const std::string>(std::move(file));
-  texture->_dirtyEnd = size->height;
+  texture->_readFile = [kept = std::make_shared<const std::string>(std::move(file))] {
+    return *kept;
+  };
   return texture;
 }
 
@@ -49,8 +57,6 @@ std::shared_ptr<Texture> Texture::Create(Bitmap bitmap, std::string name) {
 std::shared_ptr<Texture> Texture::CreateCoverage(int width, int height) {
   auto texture = std::make_shared<Texture>(PixelSize{width, height}, "coverage");
   texture->_source = Source::Coverage;
-  texture->_pixels.resize(static_cast<size_t>(width) * height);
-  texture->_dirtyEnd = height;
   return texture;
 }
 
@@ -67,8 +73,11 @@ void Texture::SetPixels(Bitmap bitmap) {
   ReplacePixels(std::move(bitmap), /*isOpaque=*/false);
 }
 
-void Texture::SetOpaquePixels(Bitmap bitmap) {
+std::vector<uint8_t> Texture::SetOpaquePixels(Bitmap bitmap) {
+  if (!CheckSize({bitmap.width, bitmap.height})) return {};
+  std::vector<uint8_t> old = std::move(_pixels);
   ReplacePixels(std::move(bitmap), /*isOpaque=*/true);
+  return old;
 }
 
 void Texture::ReplacePixels(Bitmap bitmap, bool isOpaque) {
@@ -78,27 +87,32 @@ void Texture::ReplacePixels(Bitmap bitmap, bool isOpaque) {
   _isOpaque = isOpaque;
   _size = size;
   _source = Source::Pixels;
-  _file = nullptr;
+  _readFile = nullptr;
   _pixels = std::move(bitmap.pixels);
-  _dirtyBegin = 0;
-  _dirtyEnd = size.height;
+  _isDirty = true;
   Engine::MarkChanged();
 }
 
 void Texture::WriteCoverage(int x, int y, int width, std::span<const uint8_t> coverage) {
-  const int height = static_cast<int>(coverage.size()) / width;
-  for (int row = 0; row < height; ++row) {
-    std::copy_n(coverage.begin() + row * width, width,
-                _pixels.begin() + (y + row) * _size.width + x);
-  }
-  _dirtyBegin = _dirtyBegin == _dirtyEnd ? y : std::min(_dirtyBegin, y);
-  _dirtyEnd = std::max(_dirtyEnd, y + height);
+  _newBlocks.push_back({x, y, width, {coverage.begin(), coverage.end()}});
+  _isDirty = true;
+}
+
+bool Texture::LacksMipmaps() const {
+  return _source == Source::File && !_isShownSmall && !_isPinned &&
+         _size.width * _size.height >= kLargePicturePixels;
+}
+
+void Texture::RequireMipmaps() {
+  _isShownSmall = true;
+  _isDirty = true;
+  _decoding = nullptr;
 }
 
 void Texture::StartDecoding() {
   if (_source != Source::File || _decoding) return;
   _decoding = std::make_unique<Decoding>(
-      std::async(std::launch::async, [file = _file] { return Mipmaps::Decode(*file); }));
+      std::async(std::launch::async, DecodeFile, _readFile, !LacksMipmaps()));
 }
 
 bool Texture::AwaitDecoding(std::chrono::steady_clock::time_point deadline) const {
@@ -106,7 +120,7 @@ bool Texture::AwaitDecoding(std::chrono::steady_clock::time_point deadline) cons
 }
 
 Bitmap Texture::ReadPixels() const {
-  if (_source == Source::File) return Bitmap::Decode(*_file).value_or(Bitmap{});
+  if (_source == Source::File) return Bitmap::Decode(_readFile().value_or("")).value_or(Bitmap{});
   if (_source != Source::Pixels) return {};
   Bitmap bitmap{_size.width, _size.height, _pixels};
   bitmap.Unpremultiply();
@@ -114,7 +128,8 @@ Bitmap Texture::ReadPixels() const {
 }
 
 std::optional<Mipmaps> Texture::TakeDecodedFile() {
-  std::optional<Mipmaps> picture = _decoding ? _decoding->result.get() : Mipmaps::Decode(*_file);
+  std::optional<Mipmaps> picture =
+      _decoding ? _decoding->result.get() : DecodeFile(_readFile, !LacksMipmaps());
   _decoding = nullptr;
   _isOpaque = picture && picture->isOpaque;
   if (!picture) LogUndecodable(_name);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -19,6 +20,9 @@ enum class TextureWrap { Clamp, Repeat };
 /// graphics card only when it is first drawn. Texture coordinates start at the bottom left.
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
+  /// Gives a file's bytes, on any thread.
+  using FileReader = std::function<std::optional<std::string>()>;
+
   /// From a PNG or JPEG file's bytes. Logs an error and gives null when they are no picture or an
   /// absurdly large one.
   static std::shared_ptr<Texture> Decode(std::string file, std::string name = {});
@@ -36,6 +40,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   TextureWrap GetWrap() const { return _wrap; }
   void SetWrap(TextureWrap wrap);
 
+  /// Lets go of the file's bytes, which `read` gives again whenever they are decoded.
+  void SetFileReader(FileReader read) { _readFile = std::move(read); }
   /// Has another thread decode the file, if there is one, for the next upload.
   void StartDecoding();
   /// Waits for the thread that decodes it, if there is one. False when `deadline` comes first.
@@ -43,14 +49,19 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Whether it is known to hide all that lies behind it. Of a file that is known once it is drawn.
   bool IsOpaque() const { return _isOpaque; }
 
+  /// A large picture gets smaller copies of itself only once it is shown small.
+  bool LacksMipmaps() const;
+  void RequireMipmaps();
+
   /// Keeps it on the graphics card even when it has not been drawn for a while.
   void Pin() { _isPinned = true; }
   bool IsPinned() const { return _isPinned; }
 
   /// Replaces the picture. The size may change.
   void SetPixels(Bitmap bitmap);
-  /// The same, but faster, for pixels that are all opaque, as a movie's are.
-  void SetOpaquePixels(Bitmap bitmap);
+  /// The same, but faster, for pixels that are all opaque, as a movie's are. Gives back the memory
+  /// of the old ones, for the next picture.
+  std::vector<uint8_t> SetOpaquePixels(Bitmap bitmap);
   /// Writes a block of a coverage texture; `x` and `y` count from the top left.
   void WriteCoverage(int x, int y, int width, std::span<const uint8_t> coverage);
   /// The picture with straight alpha; empty when it cannot be decoded.
@@ -62,6 +73,13 @@ class Texture : public std::enable_shared_from_this<Texture> {
   struct Decoding;
   enum class Source { None, File, Pixels, Coverage };
 
+  struct Block {
+    int x;
+    int y;
+    int width;
+    std::vector<uint8_t> coverage;
+  };
+
   /// Logs an error when the file is damaged.
   std::optional<Mipmaps> TakeDecodedFile();
   void ReplacePixels(Bitmap bitmap, bool isOpaque);
@@ -71,14 +89,16 @@ class Texture : public std::enable_shared_from_this<Texture> {
   TextureWrap _wrap = TextureWrap::Clamp;
   bool _isOpaque = false;
   bool _isPinned = false;
+  bool _isShownSmall = false;
   Source _source = Source::None;
-  std::shared_ptr<const std::string> _file;
+  FileReader _readFile;
   std::unique_ptr<Decoding> _decoding;
-  /// Premultiplied colours, or coverage.
+  /// Premultiplied colours.
   std::vector<uint8_t> _pixels;
-  /// The rows that changed since the last upload.
-  int _dirtyBegin = 0;
-  int _dirtyEnd = 0;
+  /// Coverage is kept only until it is uploaded.
+  std::vector<Block> _newBlocks;
+  /// Whether it changed since the last upload.
+  bool _isDirty = false;
 };
 
 /// A texture that a camera draws into.

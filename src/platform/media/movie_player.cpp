@@ -8,12 +8,13 @@
 namespace meridian {
 namespace {
 
-Bitmap ToBitmap(const VideoFrame& frame) { return {frame.width, frame.height, frame.pixels}; }
+Bitmap ToBitmap(VideoFrame frame) { return {frame.width, frame.height, std::move(frame.pixels)}; }
 
-/// Nothing when the picture of that time is the one that was given last.
-std::optional<Bitmap> ReadPicture(VideoDecoder* video, double time) {
+/// Nothing when the picture of that time is the one that was given last. `spare` lends its memory.
+std::optional<Bitmap> ReadPicture(VideoDecoder* video, double time, std::vector<uint8_t> spare) {
+  if (!spare.empty()) video->Recycle(std::move(spare));
   if (!video->AdvanceTo(time)) return std::nullopt;
-  return ToBitmap(video->GetFrame());
+  return ToBitmap(video->TakeFrame());
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ void MoviePlayer::SetPath(std::string path) {
   _nextPicture = {};
   _video = VideoDecoder::Open(_bytes);
   _duration = _video ? _video->GetDuration() : 0;
-  _texture = _video ? Texture::Create(ToBitmap(_video->GetFrame()), _path) : nullptr;
+  _texture = _video ? Texture::Create(ToBitmap(_video->TakeFrame()), _path) : nullptr;
   if (!_video) LogError("The movie \"{}\" is missing or cannot be decoded", _path);
   Rewind(Status::Ready);
 }
@@ -77,14 +78,16 @@ void MoviePlayer::Update() {
 
 // In a window another thread decodes each picture, which is then shown one frame later.
 void MoviePlayer::ShowNextPicture() const {
-  std::optional<Bitmap> picture;
-  if (_nextPicture.valid()) picture = _nextPicture.get();
+  const auto show = [this](std::optional<Bitmap> picture) {
+    return picture ? _texture->SetOpaquePixels(std::move(*picture)) : std::vector<uint8_t>();
+  };
+  std::vector<uint8_t> spare = show(_nextPicture.valid() ? _nextPicture.get() : std::nullopt);
   if (_status == Status::Playing && Service<Renderer>().IsPresenting()) {
-    _nextPicture = std::async(std::launch::async, ReadPicture, _video.get(), _time);
-  } else if (auto current = ReadPicture(_video.get(), _time)) {
-    picture = std::move(current);
+    _nextPicture =
+        std::async(std::launch::async, ReadPicture, _video.get(), _time, std::move(spare));
+  } else {
+    show(ReadPicture(_video.get(), _time, std::move(spare)));
   }
-  if (picture) _texture->SetOpaquePixels(std::move(*picture));
 }
 
 void MoviePlayer::BuildMesh(Mesh& mesh, float) const {

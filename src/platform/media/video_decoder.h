@@ -26,6 +26,10 @@ class VideoDecoder {
   /// Moves to the picture of `seconds`; false when that is the one already held.
   bool AdvanceTo(double seconds);
   const VideoFrame& GetFrame() const { return _frame; }
+  /// The same without a copy, which leaves none here.
+  VideoFrame TakeFrame() { return std::move(_frame); }
+  /// Offers memory for the next picture.
+  void Recycle(std::vector<std::uint8_t> pixels) { _frame.pixels = std::move(pixels); }
 
  private:
   struct Release {

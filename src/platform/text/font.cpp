@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -70,6 +71,19 @@ bool OpenStream(const std::string& path, FT_StreamRec& stream) {
 struct Font::Face {
   ~Face() { FT_Done_FreeType(library); }
 
+  /// Null when it cannot be read.
+  FT_Glyph LoadOutline(uint32_t index, float size) {
+    const std::scoped_lock lock(mutex);
+    FT_Glyph glyph = nullptr;
+    if (FT_Set_Char_Size(face, 0, ToFixed(size), 0, 0) == 0 &&
+        FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) == 0) {
+      FT_Get_Glyph(face->glyph, &glyph);
+    }
+    return glyph;
+  }
+
+  /// Guards `face`.
+  std::mutex mutex;
   FT_StreamRec stream{};
   FT_Library library = nullptr;
   FT_Face face = nullptr;
@@ -104,6 +118,7 @@ Font::Glyph Font::FindGlyph(char32_t character) {
   Glyph& glyph = entry->second;
   if (!isNew) return glyph;
 
+  const std::scoped_lock lock(_face->mutex);
   const FT_UInt index = FT_Get_Char_Index(_face->face, character);
   if (index == 0 && _fallback) return glyph = _fallback->FindGlyph(character);
   FT_Fixed advance = 0;
@@ -112,13 +127,8 @@ Font::Glyph Font::FindGlyph(char32_t character) {
 }
 
 GlyphBitmap Font::Rasterize(uint32_t index, float size, float outline) {
-  FT_Face face = _face->face;
-  FT_Glyph glyph = nullptr;
-  if (FT_Set_Char_Size(face, 0, ToFixed(size), 0, 0) != 0 ||
-      FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
-      FT_Get_Glyph(face->glyph, &glyph) != 0) {
-    return {};
-  }
+  FT_Glyph glyph = _face->LoadOutline(index, size);
+  if (!glyph) return {};
   if (outline > 0) Grow(_face->library, glyph, outline);
   GlyphBitmap bitmap;
   if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_LIGHT, nullptr, /*destroy=*/true) == 0) {

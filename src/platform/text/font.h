@@ -17,7 +17,8 @@ struct GlyphBitmap {
   std::vector<uint8_t> coverage;
 };
 
-/// One typeface. Fonts are read-only resources of the process, for use on the game's thread.
+/// One typeface. Fonts are read-only resources of the process. Only `Rasterize` may be called
+/// off the game's thread.
 class Font {
  public:
   struct Glyph {

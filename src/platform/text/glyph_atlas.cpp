@@ -15,7 +15,50 @@ constexpr int kShelfStep = 8;
 const GlyphAtlas::Entry& GlyphAtlas::Find(const Font::Glyph& glyph, float size, float outline) {
   const Key key{glyph.font, glyph.index, size, outline};
   if (const auto found = _entries.find(key); found != _entries.end()) return found->second;
-  Entry entry = Add(glyph.font->Rasterize(glyph.index, size, outline));
+  if (!_isDeferring) return Store(key, glyph.font->Rasterize(glyph.index, size, outline));
+
+  static const Entry missing;
+  Order(key);
+  ++_missCount;
+  return missing;
+}
+
+void GlyphAtlas::Prefetch(const Font::Glyph& glyph, float size, float outline) {
+  const Key key{glyph.font, glyph.index, size, outline};
+  if (_isDeferring && !_entries.contains(key)) Order(key);
+}
+
+void GlyphAtlas::EndDeferring() {
+  _isDeferring = false;
+  if (_unsent.empty()) return;
+  _deliveries.push_back(std::async(std::launch::async, RasterizeAll, std::exchange(_unsent, {})));
+}
+
+bool GlyphAtlas::AwaitOrders(std::chrono::steady_clock::time_point deadline) {
+  for (; !_deliveries.empty(); _deliveries.pop_front()) {
+    if (_deliveries.front().wait_until(deadline) != std::future_status::ready) return false;
+    for (const auto& [key, bitmap] : _deliveries.front().get()) {
+      _ordered.erase(key);
+      if (!_entries.contains(key)) Store(key, bitmap);
+    }
+  }
+  return true;
+}
+
+GlyphAtlas::Delivery GlyphAtlas::RasterizeAll(const std::vector<Key>& keys) {
+  Delivery delivery;
+  for (const Key& key : keys) {
+    delivery.emplace_back(key, key.font->Rasterize(key.glyph, key.size, key.outline));
+  }
+  return delivery;
+}
+
+void GlyphAtlas::Order(const Key& key) {
+  if (_ordered.insert(key).second) _unsent.push_back(key);
+}
+
+const GlyphAtlas::Entry& GlyphAtlas::Store(const Key& key, const GlyphBitmap& bitmap) {
+  Entry entry = Add(bitmap);
   return _entries.emplace(key, std::move(entry)).first->second;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <compare>
+#include <deque>
+#include <future>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/graphics/texture.h"
@@ -24,10 +28,20 @@ class GlyphAtlas {
 
   /// Sizes are pixels. The entry is valid until the next call.
   const Entry& Find(const Font::Glyph& glyph, float size, float outline);
+  /// While deferring, orders a glyph that will be wanted soon.
+  void Prefetch(const Font::Glyph& glyph, float size, float outline);
+
+  /// Until `EndDeferring`, `Find` orders a new glyph, counts a miss and answers an empty entry.
+  void BeginDeferring() { _isDeferring = true; }
+  /// Has another thread rasterise what was ordered.
+  void EndDeferring();
+  int64_t GetMissCount() const { return _missCount; }
+  /// Takes in what was ordered. False when `deadline` comes first.
+  bool AwaitOrders(std::chrono::steady_clock::time_point deadline);
 
  private:
   struct Key {
-    const Font* font;
+    Font* font;
     uint32_t glyph;
     float size;
     float outline;
@@ -41,6 +55,11 @@ class GlyphAtlas {
     int used = 0;
   };
 
+  using Delivery = std::vector<std::pair<Key, GlyphBitmap>>;
+
+  static Delivery RasterizeAll(const std::vector<Key>& keys);
+  void Order(const Key& key);
+  const Entry& Store(const Key& key, const GlyphBitmap& bitmap);
   Entry Add(const GlyphBitmap& bitmap);
   Shelf& FindShelf(int width, int height);
   void StartPage();
@@ -48,6 +67,12 @@ class GlyphAtlas {
   std::map<Key, Entry> _entries;
   std::shared_ptr<Texture> _page;
   std::vector<Shelf> _shelves;
+
+  bool _isDeferring = false;
+  int64_t _missCount = 0;
+  std::set<Key> _ordered;
+  std::vector<Key> _unsent;
+  std::deque<std::future<Delivery>> _deliveries;
 };
 
 }  // namespace meridian

@@ -165,10 +165,14 @@ void Text::AddCoat(Mesh& mesh, const Coat& coat, float pixelsPerUnit) const {
   const size_t visible = _visibleCharacters < 0 ? SIZE_MAX : _visibleCharacters;
   for (const TextLayout::Line& line : layout.lines) {
     const Vec2 start = GetLineCorner(line) - Vec2{0, line.baseline - line.top};
-    for (size_t i = line.begin; i < std::min(line.end, visible); ++i) {
+    for (size_t i = line.begin; i < line.end; ++i) {
       const TextLayout::Character& character = layout.characters[i];
       if (!character.glyph.font) continue;
       const float scale = std::min(pixelsPerUnit, kLargestGlyphPixels / character.size);
+      if (i >= visible) {
+        atlas.Prefetch(character.glyph, character.size * scale, coat.outline * scale);
+        continue;
+      }
       const auto& entry = atlas.Find(character.glyph, character.size * scale, coat.outline * scale);
       if (!entry.texture) continue;
 

@@ -14,9 +14,11 @@ Option<TicketProgression> TicketProgression::Load() {
 }
 
 void TicketProgression::Remove() {
-  UserConfig::SetLastStoryChapterCode("");
-  UserConfig::SetLastStoryTicketCode("");
-  UserConfig::SetLastStorySceneCode("");
+  UserConfig::SaveTogether([] {
+    UserConfig::SetLastStoryChapterCode("");
+    UserConfig::SetLastStoryTicketCode("");
+    UserConfig::SetLastStorySceneCode("");
+  });
 }
 
 bool TicketProgression::IsStorySuspended() {
@@ -26,11 +28,13 @@ bool TicketProgression::IsStorySuspended() {
 }
 
 void TicketProgression::Save() const {
-  UserConfig::SetLastStoryKind(Kind);
-  UserConfig::SetLastStoryChapterCode(ChapterCode);
-  UserConfig::SetLastStoryTicketCode(TicketCode);
-  UserConfig::SetLastStorySceneCode(SceneCode);
-  UserConfig::SetLastStoryTicketNoInChapter(TicketNoInChapter);
+  UserConfig::SaveTogether([this] {
+    UserConfig::SetLastStoryKind(Kind);
+    UserConfig::SetLastStoryChapterCode(ChapterCode);
+    UserConfig::SetLastStoryTicketCode(TicketCode);
+    UserConfig::SetLastStorySceneCode(SceneCode);
+    UserConfig::SetLastStoryTicketNoInChapter(TicketNoInChapter);
+  });
 }
 
 }  // namespace meridian

@@ -4,6 +4,7 @@
 #include "platform/graphics/render/draw_list.h"
 #include "platform/graphics/render/renderer.h"
 #include "platform/graphics/render/window_loop.h"
+#include "platform/text/text.h"
 #include "tests/support/engine_test.h"
 
 namespace meridian {
@@ -42,6 +43,42 @@ TEST_F(WindowTest, APictureThatIsStillDecodingHoldsBackItsFrameAndNotTheGame) {
   EXPECT_TRUE(renderer.IsAwaitingPictures());
   while (!renderer.Present()) ASSERT_TRUE(renderer.IsAwaitingPictures());
   EXPECT_FALSE(renderer.IsAwaitingPictures());
+}
+
+TEST_F(WindowTest, NewGlyphsComeFromAnotherThreadAndNoFrameOrCaptureLacksThem) {
+  WindowLoop loop(window);
+  const auto root = Build(R"(<Canvas><Text text="鐘" fontSize="300" fill="0"/></Canvas>)");
+  const Ref<Text> label = root->GetComponentInChildren<Text>();
+  auto& renderer = Service<Renderer>();
+  loop.ShowFirstPicture();
+  EXPECT_EQ(renderer.BuildBatches(GetDrawList()), 1u);
+
+  label->SetText("塔");
+  EXPECT_EQ(renderer.BuildBatches(GetDrawList()), 0u);
+  const Bitmap early = renderer.Capture();
+  while (!renderer.Present()) ASSERT_TRUE(renderer.IsAwaitingPictures());
+  EXPECT_EQ(renderer.BuildBatches(GetDrawList()), 1u);
+  EXPECT_TRUE(early.pixels == renderer.Capture().pixels);
+}
+
+TEST_F(WindowTest, ALargePictureIsSmoothedOnceItIsShownSmall) {
+  // One white column in eight: plain filtering would miss them all, or most of them.
+  constexpr int kSide = 720;
+  Bitmap stripes{kSide, kSide, std::vector<uint8_t>(kSide * kSide * Bitmap::kChannels)};
+  for (int i = 0; i < kSide * kSide; i += 8) {
+    std::fill_n(&stripes.pixels[i * Bitmap::kChannels], Bitmap::kChannels, 255);
+  }
+  WindowLoop loop(window);
+  const auto root = Build(R"(<Canvas><Image size="3000"/></Canvas>)");
+  const Ref<Image> image = root->GetComponentInChildren<Image>();
+  image->SetSprite(Sprite::Decode(stripes.EncodePng(), "stripes"));
+  loop.ShowFirstPicture();
+  EXPECT_TRUE(image->GetSprite().GetTexture()->LacksMipmaps());
+
+  image->Object().SetLocalScale(Vec3(0.125f));
+  loop.ShowFirstPicture();
+  const uint32_t red = Service<Renderer>().Capture().GetPixel(90, 180) >> 24;
+  EXPECT_NEAR(red, 255 / 8, 4);
 }
 
 TEST_F(WindowTest, OnlyWhatHidesTheWholeScreenSparesTheDrawingBelow) {

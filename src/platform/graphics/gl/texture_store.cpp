@@ -1,5 +1,7 @@
 #include "platform/graphics/gl/texture_store.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "platform/graphics/render/mipmaps.h"
@@ -7,10 +9,12 @@
 namespace meridian {
 namespace {
 
-/// A picture that was preloaded must last until it is shown.
 constexpr int64_t kFramesInUse = 20;
 /// Room for a screenful of pictures that come and go.
 constexpr int64_t kSparePixels = 1'500'000;
+/// The same two while new pictures arrive, which is when the most memory is needed.
+constexpr int64_t kFramesOnScreen = 2;
+constexpr int64_t kSparePixelsWhenTight = 400'000;
 
 void SetWrap(TextureWrap wrap) {
   const GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -37,10 +41,21 @@ void UploadPlain(uint32_t color) { UploadColors({1, 1}, &color); }
 void UploadMipmaps(const Mipmaps& picture) {
   // Said first, so that the driver sets aside room for all the levels at once.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, picture.levels.size() - 1);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  picture.levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   for (GLint level = 0; const Bitmap& bitmap : picture.levels) {
     glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  }
+}
+
+void AllocateCoverage(PixelSize size) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.width, size.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+               std::vector<uint8_t>(size.width * size.height).data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  // Coverage in all four channels is premultiplied white.
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
   }
 }
 
@@ -76,7 +91,8 @@ void TextureStore::BindAsTarget(Texture& texture) {
 
 bool TextureStore::Request(Texture& texture) {
   const auto found = _copies.find(texture.weak_from_this());
-  if (found == _copies.end()) {
+  const bool isStale = texture._source == Texture::Source::File && texture._isDirty;
+  if (found == _copies.end() || isStale) {
     texture.StartDecoding();
     return false;
   }
@@ -84,20 +100,38 @@ bool TextureStore::Request(Texture& texture) {
   return true;
 }
 
+bool TextureStore::Reserve(Texture& texture) {
+  if (!Request(texture)) return false;
+  _copies.at(texture.weak_from_this()).lastWanted = _frame + kFramesInUse;
+  return true;
+}
+
 void TextureStore::Trim() {
-  Collect();
   ++_frame;
+  FreeUnwanted(kFramesInUse, kSparePixels);
+}
+
+void TextureStore::MakeRoom() {
+  FreeUnwanted(kFramesOnScreen, kSparePixelsWhenTight);
+  // A picture is too large for the gaps in the heap, so they are of no use to it either.
+  malloc_trim(0);
+}
+
+void TextureStore::FreeUnwanted(int64_t frames, int64_t sparePixels) {
+  Collect();
   std::vector<decltype(_copies)::iterator> spare;
   for (auto entry = _copies.begin(); entry != _copies.end(); ++entry) {
     const std::shared_ptr<Texture> texture = entry->first.lock();
     if (texture->_source != Texture::Source::File || texture->IsPinned()) continue;
-    if (_frame - entry->second.lastWanted > kFramesInUse) spare.push_back(entry);
+    if (_frame - entry->second.lastWanted > frames) spare.push_back(entry);
   }
   std::ranges::sort(spare, std::greater(), [](auto entry) { return entry->second.lastWanted; });
-  int64_t pixels = 0;
   for (const auto entry : spare) {
-    pixels += entry->second.size.width * entry->second.size.height;
-    if (pixels <= kSparePixels) continue;
+    const int64_t pixels = entry->second.size.width * entry->second.size.height;
+    if (pixels <= sparePixels) {
+      sparePixels -= pixels;
+      continue;
+    }
     Free(entry->second);
     _copies.erase(entry);
   }
@@ -117,7 +151,7 @@ TextureStore::Copy& TextureStore::Prepare(Texture& texture) {
   copy.lastWanted = _frame;
   if (isNew) copy.name = CreateBoundTexture();
   glBindTexture(GL_TEXTURE_2D, copy.name);
-  if (isNew || texture._dirtyBegin != texture._dirtyEnd) Upload(texture, copy);
+  if (isNew || texture._isDirty) Upload(texture, copy);
   if (copy.wrap != texture._wrap) SetWrap(copy.wrap = texture._wrap);
   return copy;
 }
@@ -143,23 +177,15 @@ void TextureStore::Upload(Texture& texture, Copy& copy) {
       break;
   }
   copy.size = size;
-  texture._dirtyBegin = texture._dirtyEnd = 0;
+  texture._isDirty = false;
 }
 
-void TextureStore::UploadCoverage(const Texture& texture, bool isNew) {
-  const auto [width, height] = texture._size;
-  if (!isNew) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture._dirtyBegin, width,
-                    texture._dirtyEnd - texture._dirtyBegin, GL_RED, GL_UNSIGNED_BYTE,
-                    &texture._pixels[texture._dirtyBegin * width]);
-    return;
-  }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE,
-               texture._pixels.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  // Coverage in all four channels is premultiplied white.
-  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+void TextureStore::UploadCoverage(Texture& texture, bool isNew) {
+  if (isNew) AllocateCoverage(texture._size);
+  for (const Texture::Block& block : std::exchange(texture._newBlocks, {})) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, block.width,
+                    block.coverage.size() / block.width, GL_RED, GL_UNSIGNED_BYTE,
+                    block.coverage.data());
   }
 }
 

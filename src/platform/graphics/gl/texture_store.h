@@ -19,13 +19,17 @@ class TextureStore {
   /// Binds the texture to the active unit, uploading what changed. Null is plain white.
   void Bind(Texture* texture);
   void BindAsTarget(Texture& texture);
-  /// Answers whether it has a copy. If not, the texture starts to decode.
+  /// Answers whether it has a good copy. If not, the texture starts to decode.
   bool Request(Texture& texture);
+  /// The same, for a picture that will be shown in a moment and must last until then.
+  bool Reserve(Texture& texture);
   /// Frees the copies of textures that are gone.
   void Collect();
   /// Once in a frame: also frees copies that have not been wanted lately, beyond a few megabytes of
   /// them. They can be decoded again.
   void Trim();
+  /// Before an upload: frees all but a few small copies of what is no longer on the screen.
+  void MakeRoom();
 
  private:
   struct Copy {
@@ -36,9 +40,10 @@ class TextureStore {
     int64_t lastWanted = 0;
   };
 
+  void FreeUnwanted(int64_t frames, int64_t sparePixels);
   Copy& Prepare(Texture& texture);
   static void Upload(Texture& texture, Copy& copy);
-  static void UploadCoverage(const Texture& texture, bool isNew);
+  static void UploadCoverage(Texture& texture, bool isNew);
   static void Free(const Copy& copy);
 
   std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> _copies;

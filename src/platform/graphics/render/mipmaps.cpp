@@ -46,13 +46,13 @@ bool CanHalve(const Bitmap& bitmap) { return bitmap.width > 1 || bitmap.height >
 
 }  // namespace
 
-std::optional<Mipmaps> Mipmaps::Decode(std::string_view file) {
+std::optional<Mipmaps> Mipmaps::Decode(std::string_view file, bool withSmaller) {
   std::optional<Bitmap> bitmap = Bitmap::Decode(file);
   if (!bitmap) return std::nullopt;
   Mipmaps picture{.isOpaque = IsOpaque(*bitmap)};
   if (!picture.isOpaque) bitmap->Premultiply();
   picture.levels.push_back(std::move(*bitmap));
-  while (picture.levels.size() < kLevels && CanHalve(picture.levels.back())) {
+  while (withSmaller && picture.levels.size() < kLevels && CanHalve(picture.levels.back())) {
     picture.levels.push_back(Halve(picture.levels.back()));
   }
   return picture;

@@ -10,8 +10,8 @@ namespace meridian {
 
 /// A picture as the graphics card takes it: premultiplied, with copies of half the size each.
 struct Mipmaps {
-  /// Safe on any thread. Nothing when the file is damaged.
-  static std::optional<Mipmaps> Decode(std::string_view file);
+  /// Safe on any thread. Nothing when the file is damaged. Unless `withSmaller`, one level.
+  static std::optional<Mipmaps> Decode(std::string_view file, bool withSmaller);
 
   /// The largest first.
   std::vector<Bitmap> levels;

@@ -9,13 +9,14 @@
 #include "platform/graphics/mask.h"
 #include "platform/graphics/render/draw_list.h"
 #include "platform/graphics/render/window.h"
+#include "platform/text/glyph_atlas.h"
 
 namespace meridian {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// What one frame may spend on waiting for pictures and on uploading them.
+/// What one frame may spend on waiting for pictures and glyphs, and on uploading them.
 constexpr std::chrono::milliseconds kUploadTime{8};
 
 /// The scale to rasterise at. It follows the screen exactly, but an object's own scale only in
@@ -39,6 +40,31 @@ MaskShape GetShape(const Mask& mask, const Affine& view) {
           .innerUv = Box::From(sprite.GetInnerUv())};
 }
 
+/// Whether some quad shows the texture so small that plain filtering would skip pixels of it.
+bool IsShrunk(const Texture& texture, std::span<const Vertex> vertices, const Affine& toPixels) {
+  constexpr float kMostTexelsPerPixel = 2;
+  const Vec2 size(texture.GetWidth(), texture.GetHeight());
+  const auto isShrunk = [&](const Vertex& from, const Vertex& to) {
+    const float pixels = glm::distance(toPixels.Apply(from.position), toPixels.Apply(to.position));
+    return glm::distance(from.uv * size, to.uv * size) > kMostTexelsPerPixel * pixels;
+  };
+  for (size_t i = 0; i < vertices.size(); i += std::tuple_size_v<Quad>) {
+    if (isShrunk(vertices[i], vertices[i + 1]) || isShrunk(vertices[i + 1], vertices[i + 2])) {
+      return true;
+    }
+  }
+  return false;
+}
+
+/// A mesh that lacks glyphs is built again when it is next wanted.
+const Mesh& GetMesh(Graphic& graphic, float pixelsPerUnit) {
+  const GlyphAtlas& atlas = Service<GlyphAtlas>();
+  const int64_t misses = atlas.GetMissCount();
+  const Mesh& mesh = graphic.GetMesh(pixelsPerUnit);
+  if (atlas.GetMissCount() != misses) graphic.SetMeshDirty();
+  return mesh;
+}
+
 void AddItem(Batcher& batcher, const DrawItem& item) {
   Graphic& graphic = *item.graphic;
   const Color tint = graphic.GetTint().WithAlpha(graphic.GetTint().a * item.alpha);
@@ -53,12 +79,16 @@ void AddItem(Batcher& batcher, const DrawItem& item) {
   Batcher::State state{.clip = item.clip};
   if (item.shape) state.mask = GetShape(*item.shape, item.view);
 
-  const Mesh& mesh = graphic.GetMesh(pixelsPerUnit);
+  const Mesh& mesh = GetMesh(graphic, pixelsPerUnit);
   for (const Mesh::Part& part : mesh.GetParts()) {
     state.texture = part.texture.get();
     state.material = (part.material ? part.material : graphic.GetMaterial()).get();
-    batcher.Add(state, mesh.GetVertices().subspan(part.begin, part.end - part.begin), toPixels,
-                tint);
+    const auto vertices = mesh.GetVertices().subspan(part.begin, part.end - part.begin);
+    if (state.texture && state.texture->LacksMipmaps() &&
+        IsShrunk(*state.texture, vertices, toPixels)) {
+      state.texture->RequireMipmaps();
+    }
+    batcher.Add(state, vertices, toPixels, tint);
   }
 }
 
@@ -68,11 +98,14 @@ Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
 bool Renderer::Present() {
+  const Deadline deadline = Clock::now() + kUploadTime;
+  UploadOnePreload();
   if (_presentedChangeCount == Engine::GetChangeCount() || _window->IsMinimized()) return false;
-  const Color background = PrepareScreen();
-  _isAwaitingPictures = !UploadBatchedPictures();
+  const DrawList& list = PrepareScreen();
+  BuildBatches(list);
+  _isAwaitingPictures = !UploadBatchedPictures(deadline) || !AddMissingGlyphs(list, deadline);
   if (_isAwaitingPictures) return false;
-  GetDevice().DrawToWindow(_batcher.GetBatches(), background, _window->GetScreenArea());
+  GetDevice().DrawToWindow(_batcher.GetBatches(), list.GetBackground(), _window->GetScreenArea());
   _window->Present();
   _presentedChangeCount = Engine::GetChangeCount();
   return true;
@@ -87,12 +120,8 @@ void Renderer::DecodeAhead() {
 
 bool Renderer::Preload(Texture& texture) {
   if (!IsPresenting()) return true;
-  TextureStore& store = GetDevice().GetTextures();
-  if (store.Request(texture)) return true;
-  if (!texture.AwaitDecoding(Clock::now()) || _preloadFrame == Time::FrameCount()) return false;
-  _preloadFrame = Time::FrameCount();
-  store.Bind(&texture);
-  // The frame that first shows it should not be the one that has paid for the upload.
+  if (GetDevice().GetTextures().Reserve(texture)) return true;
+  _preloads.push_back(texture.weak_from_this());
   return false;
 }
 
@@ -100,13 +129,15 @@ Bitmap Renderer::Capture() {
   const Vec2 size = Engine::Get().GetScreenSize();
   const auto target = RenderTexture::Create(static_cast<int>(size.x), static_cast<int>(size.y));
   if (!target) return {};
-  DrawBatches(PrepareScreen().WithAlpha(1), *target);
+  const DrawList& list = PrepareScreen();
+  Batch(list);
+  DrawBatches(list.GetBackground().WithAlpha(1), *target);
   return ReadPixels(*target);
 }
 
 void Renderer::Render(const Camera& camera) {
   const DrawList list = DrawList::ForCamera(camera);
-  BuildBatches(list);
+  Batch(list);
   GetDevice().DrawToTexture(_batcher.GetBatches(), list.GetBackground(), *camera.GetTarget());
   Engine::MarkChanged();
 }
@@ -114,9 +145,18 @@ void Renderer::Render(const Camera& camera) {
 Bitmap Renderer::ReadPixels(RenderTexture& texture) { return GetDevice().ReadPixels(texture); }
 
 size_t Renderer::BuildBatches(const DrawList& list) {
+  GlyphAtlas& atlas = Service<GlyphAtlas>();
+  const int64_t misses = atlas.GetMissCount();
+  if (IsPresenting()) atlas.BeginDeferring();
+  RunGuarded([&] { Batch(list); });
+  atlas.EndDeferring();
+  _lacksGlyphs = atlas.GetMissCount() != misses;
+  return _batcher.GetBatches().size();
+}
+
+void Renderer::Batch(const DrawList& list) {
   _batcher.Begin(list.GetArea());
   for (const DrawItem& item : list.GetItems()) AddItem(_batcher, item);
-  return _batcher.GetBatches().size();
 }
 
 void Renderer::DrawBatches(Color background, RenderTexture& target) {
@@ -132,8 +172,7 @@ Device& Renderer::GetDevice() {
   return *_device;
 }
 
-bool Renderer::UploadBatchedPictures() {
-  const Clock::time_point deadline = Clock::now() + kUploadTime;
+bool Renderer::UploadBatchedPictures(Deadline deadline) {
   TextureStore& store = GetDevice().GetTextures();
   std::vector<Texture*> missing;
   for (const Batcher::Batch& batch : _batcher.GetBatches()) {
@@ -141,6 +180,7 @@ bool Renderer::UploadBatchedPictures() {
     if (texture && !store.Request(*texture)) missing.push_back(texture);
   }
   store.Trim();
+  if (!missing.empty()) store.MakeRoom();
   return std::ranges::all_of(missing, [&](Texture* texture) {
     if (!texture->AwaitDecoding(deadline)) return false;
     store.Bind(texture);
@@ -148,11 +188,29 @@ bool Renderer::UploadBatchedPictures() {
   });
 }
 
-Color Renderer::PrepareScreen() {
+bool Renderer::AddMissingGlyphs(const DrawList& list, Deadline deadline) {
+  const bool haveArrived = Service<GlyphAtlas>().AwaitOrders(_lacksGlyphs ? deadline : Deadline());
+  if (!_lacksGlyphs) return true;
+  if (haveArrived) Batch(list);
+  return haveArrived;
+}
+
+void Renderer::UploadOnePreload() {
+  for (const std::weak_ptr<Texture>& wanted : std::exchange(_preloads, {})) {
+    const std::shared_ptr<Texture> texture = wanted.lock();
+    if (!texture || !texture->AwaitDecoding(Deadline())) continue;
+    TextureStore& store = GetDevice().GetTextures();
+    store.MakeRoom();
+    store.Bind(texture.get());
+    store.Reserve(*texture);
+    return;
+  }
+}
+
+const DrawList& Renderer::PrepareScreen() {
   const DrawList& list = GetDrawList();
   for (const Camera* camera : list.GetTextureCameras()) Render(*camera);
-  BuildBatches(list);
-  return list.GetBackground();
+  return list;
 }
 
 }  // namespace meridian

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/graphics/render/batcher.h"
 #include "platform/graphics/render/bitmap.h"
@@ -26,8 +28,8 @@ class Renderer {
   void SetWindow(Window& window) { _window = &window; }
   bool IsPresenting() const { return _window != nullptr; }
   /// Draws the screen into the window, unless nothing has changed. Answers whether it drew.
-  /// Pictures are readied for a few milliseconds in each call, and until all of them are ready the
-  /// window keeps what it shows.
+  /// Pictures and glyphs are readied for a few milliseconds in each call, and until all of them are
+  /// ready the window keeps what it shows.
   bool Present();
   /// Whether the last `Present` drew nothing for that reason.
   bool IsAwaitingPictures() const { return _isAwaitingPictures; }
@@ -45,23 +47,30 @@ class Renderer {
   /// Premultiplied.
   Bitmap ReadPixels(RenderTexture& texture);
 
-  /// The half of a frame that needs no graphics card. Answers the number of draw calls.
+  /// The half of a frame that needs no graphics card. Answers the number of draw calls. With a
+  /// window, new glyphs are left to another thread, and `Present` adds them.
   size_t BuildBatches(const DrawList& list);
   /// The other half: draws the last batches and waits until they are done.
   void DrawBatches(Color background, RenderTexture& target);
 
  private:
+  using Deadline = std::chrono::steady_clock::time_point;
+
   Device& GetDevice();
-  /// Draws the cameras that have targets, then batches the screen. Answers its background.
-  Color PrepareScreen();
-  /// Answers whether the batches can be drawn in what is left of this frame.
-  bool UploadBatchedPictures();
+  /// Draws the cameras that have targets. Answers what is on the screen.
+  const DrawList& PrepareScreen();
+  void Batch(const DrawList& list);
+  /// These two answer whether the batches can be drawn in what is left of this frame.
+  bool UploadBatchedPictures(Deadline deadline);
+  bool AddMissingGlyphs(const DrawList& list, Deadline deadline);
+  void UploadOnePreload();
 
   Batcher _batcher;
   std::unique_ptr<Device> _device;
   Window* _window = nullptr;
   std::optional<uint64_t> _presentedChangeCount;
-  std::optional<int64_t> _preloadFrame;
+  std::vector<std::weak_ptr<Texture>> _preloads;
+  bool _lacksGlyphs = false;
   bool _isAwaitingPictures = false;
 };
 
