@@ -10,6 +10,7 @@
 
 #include "app/application.h"
 #include "core/app_host.h"
+#include "foundation/log.h"
 #include "net/client_conf.h"
 #include "platform/graphics/render/draw_list.h"
 #include "platform/graphics/render/renderer.h"
@@ -83,6 +84,7 @@ class Theatre {
 
  private:
   static Window OpenWindow() {
+    SetLogFilter(LogLevel::Warning);
     setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/1);
     return Window("Benchmark", PixelSize{750, 1334});
   }

@@ -9,6 +9,7 @@
 #include <future>
 #include <set>
 #include <span>
+#include <vector>
 
 #include "foundation/log.h"
 
@@ -19,15 +20,19 @@ namespace {
 constexpr const char* kLibraries[] = {"libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR),
                                       "libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR)};
 
-bool OpenLibraries() {
-  return std::ranges::all_of(
-      kLibraries, [](const char* name) { return dlopen(name, RTLD_LAZY | RTLD_GLOBAL); });
+/// Bound at once and kept to themselves, or each later search for a symbol would read them all.
+bool OpenLibraries(std::vector<void*>& libraries) {
+  return std::ranges::all_of(kLibraries, [&](const char* name) {
+    return libraries.emplace_back(dlopen(name, RTLD_NOW | RTLD_LOCAL)) != nullptr;
+  });
 }
 
 template <class Function>
-bool Find(const char* name, Function& function) {
-  function = reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
-  return function != nullptr;
+bool Find(const std::vector<void*>& libraries, const char* name, Function& function) {
+  return std::ranges::any_of(libraries, [&](void* library) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+  });
 }
 
 /// The start and the length of each part of a library that is only read or run.
@@ -60,8 +65,9 @@ void ReleaseStartUpPages(const Segments& earlier) {
 FfmpegFunctions Load() {
   const Segments earlier = ListReadOnlySegments();
   FfmpegFunctions functions;
-#define MERIDIAN_FIND(name) &&Find(#name, functions.name)
-  functions.isLoaded = OpenLibraries() MERIDIAN_FFMPEG_FUNCTIONS(MERIDIAN_FIND);
+  std::vector<void*> libraries;
+#define MERIDIAN_FIND(name) &&Find(libraries, #name, functions.name)
+  functions.isLoaded = OpenLibraries(libraries) MERIDIAN_FFMPEG_FUNCTIONS(MERIDIAN_FIND);
 #undef MERIDIAN_FIND
   if (functions.isLoaded) {
     functions.av_log_set_level(AV_LOG_QUIET);

@@ -5,7 +5,7 @@
 namespace meridian {
 namespace {
 
-constexpr int kPageSize = 2048;
+constexpr int kPageSize = 1536;
 /// Clear pixels around a glyph, so that filtering neither cuts its edge nor reaches a neighbour.
 constexpr int kMargin = 1;
 constexpr int kShelfStep = 8;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -51,6 +53,32 @@ Surface Convert(const Surface& surface, Uint32 format) {
   return {surface ? SDL_ConvertSurfaceFormat(surface.get(), format, 0) : nullptr, SDL_FreeSurface};
 }
 
+/// Hands the whole pages among these bytes back to the system.
+void Discard(uint8_t* bytes, size_t count) {
+  const uintptr_t page = sysconf(_SC_PAGESIZE);
+  const size_t skipped = -reinterpret_cast<uintptr_t>(bytes) % page;
+  if (count > skipped) madvise(bytes + skipped, (count - skipped) / page * page, MADV_DONTNEED);
+}
+
+/// Empties the surface strip by strip, so that a picture is never in memory twice.
+std::optional<Bitmap> TakePixels(SDL_Surface& surface) {
+  constexpr int kStripRows = 128;
+  const size_t pitch = surface.w * Bitmap::kChannels;
+  Bitmap bitmap{surface.w, surface.h};
+  bitmap.pixels.reserve(pitch * surface.h);
+  for (int top = 0; top < surface.h; top += kStripRows) {
+    const int rows = std::min(kStripRows, surface.h - top);
+    uint8_t* strip = static_cast<uint8_t*>(surface.pixels) + top * surface.pitch;
+    bitmap.pixels.resize(pitch * (top + rows));
+    if (SDL_ConvertPixels(surface.w, rows, surface.format->format, strip, surface.pitch,
+                          SDL_PIXELFORMAT_RGBA32, &bitmap.pixels[pitch * top], pitch) != 0) {
+      return std::nullopt;
+    }
+    Discard(strip, rows * surface.pitch);
+  }
+  return bitmap;
+}
+
 size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
   static_cast<std::string*>(stream->hidden.unknown.data1)
       ->append(static_cast<const char*>(data), size * count);
@@ -83,13 +111,11 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
   StartCodecs();
   SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
   Surface surface(IMG_Load_RW(stream, /*freesrc=*/1), SDL_FreeSurface);
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+  if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
     surface = Convert(surface, SDL_PIXELFORMAT_RGBA32);
   }
   if (!surface || PixelSize{surface->w, surface->h} != *size) return std::nullopt;
-
-  const auto* first = static_cast<const uint8_t*>(surface->pixels);
-  return Bitmap{surface->w, surface->h, {first, first + surface->pitch * surface->h}};
+  return TakePixels(*surface);
 }
 
 std::string Bitmap::EncodePng(bool withAlpha) const {
