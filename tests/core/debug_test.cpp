@@ -20,9 +20,15 @@ TEST(DebugStory, MakesSceneCodesOfWholeNumbersOnly) {
 }
 
 TEST(DebugStory, NamesTheFileThatADownloadWasRefused) {
-  EXPECT_EQ(DescribeError("DirectoryBinder Error: 403 Forbidden http://host/bg/hall.jpg"),
-            "hall.jpg は、存在しません。");
-  EXPECT_EQ(DescribeError("no a/b"), "no a/b");
+  const std::pair<const char*, const char*> cases[] = {
+      {"DirectoryBinder Error: 403 Forbidden http://host/bg/hall.jpg",
+       "hall.jpg は、存在しません。"},
+      {"DirectoryBinder Error: http://host/packages/Bg/1/hall.jpg: HTTP 403",
+       "hall.jpg は、存在しません。"},
+      {"DirectoryBinder Error: http://host/packages/Bg/1/hall.jpg: HTTP 404",
+       "DirectoryBinder Error: http://host/packages/Bg/1/hall.jpg: HTTP 404"},
+      {"no a/b", "no a/b"}};
+  for (const auto& [message, shown] : cases) EXPECT_EQ(DescribeError(message), shown) << message;
 }
 
 TEST_F(DebugToolsTest, FontSizesFollowTheScreensWidth) {

@@ -16,7 +16,10 @@ std::string ListPreferences() {
   if (!kIsDebugBuild) return "<color=#ff00ffff>Need Development Build.</color>";
   std::string listing;
   for (const auto& [key, value] : Service<Preferences>().GetAll()) {
-    listing += fmt::format("{} = {}\n", key, value.Serialize());
+    // A text as it reads, rather than escaped to plain ASCII.
+    const auto text = value.AsString();
+    listing += text ? fmt::format("{} = \"{}\"\n", key, *text)
+                    : fmt::format("{} = {}\n", key, value.Serialize());
   }
   return listing;
 }

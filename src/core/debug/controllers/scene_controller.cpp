@@ -15,18 +15,42 @@ namespace {
 
 constexpr int kTestPushSeconds = 1;
 
+// The panels, by the names of their objects in the menu's template.
+constexpr char kTopMenu[] = "TopMenu";
+constexpr char kAccountMode[] = "AccountMode";
+constexpr char kStoryMode[] = "StoryMode";
+constexpr char kEventMode[] = "EventMode";
+constexpr char kServerSettingMode[] = "ServerSettingMode";
+constexpr char kResourceMode[] = "ResourceMode";
+constexpr char kBrowsePlayerPrefsMode[] = "BrowsePlayerPrefsMode";
+constexpr char kBrowseRoundPlayPagesMode[] = "BrowseRoundPlayPagesMode";
+constexpr char kCharacterViewerMode[] = "CharacterViewerMode";
+constexpr char kChangeVersionMode[] = "ChangeVersionMode";
+
 /// The menu's own entries. Its siblings are the panels, of which one shows at a time.
 class SceneController : public Component {
  public:
   static void Describe(Schema<SceneController>& schema) {
     using Self = SceneController;
     schema.Field("_modes", &Self::_modes);
-    schema.Handler("ActivateMode", &Self::ActivateMode);
+    schema.Handler("TopMenu", &Self::Select<kTopMenu>);
+    schema.Handler("SelectAccountMode", &Self::Select<kAccountMode>);
+    schema.Handler("StoryMode", &Self::Select<kStoryMode>);
+    schema.Handler("EventMode", &Self::Select<kEventMode>);
+    schema.Handler("ServerSettingMode", &Self::Select<kServerSettingMode>);
+    schema.Handler("ResourceMode", &Self::Select<kResourceMode>);
+    // Playing a ticket is what the story panel does.
+    schema.Handler("PlaykTicketMode", &Self::Select<kStoryMode>);
+    schema.Handler("BrowsePlayerPrefsMode", &Self::Select<kBrowsePlayerPrefsMode>);
+    schema.Handler("BrowseRoundPlayPagesMode", &Self::Select<kBrowseRoundPlayPagesMode>);
+    schema.Handler("CharacterViewerMode", &Self::Select<kCharacterViewerMode>);
     schema.Handler("RemoveTutorialFlg", &Self::RemoveTutorialFlg);
     schema.Handler("SwitchDebugInfoView", &Self::SwitchDebugInfoView);
+    schema.Handler("ChangeVersionMode", &Self::Select<kChangeVersionMode>);
     schema.Handler("ForceLocalPush", &Self::ForceLocalPush);
     schema.Handler("ClearMasterCache", &Self::ClearMasterCache);
     schema.Handler("ExitDebugMode", &Self::ExitDebugMode);
+    schema.Handler("ActivateMode", &Self::ActivateMode);
   }
 
  private:
@@ -37,6 +61,11 @@ class SceneController : public Component {
   }
 
   Routine PrepareSounds() { co_await LoadPackage({PackageBGMBuildin(), PackageSEBuildin()}); }
+
+  template <const char* kPanel>
+  void Select() {
+    ActivateMode(kPanel);
+  }
 
   void ActivateMode(const std::string& modeName) {
     if (!kIsDebugBuild) return;

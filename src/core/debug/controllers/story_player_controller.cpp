@@ -106,7 +106,13 @@ void PlayStory(const Template& player, std::string ticketCode, std::string playe
 }
 
 std::string DescribeError(std::string_view message) {
-  if (!Contains(message, "DirectoryBinder Error: 403 Forbidden")) return std::string(message);
+  // The binder names the refused address and then the status, as the HTTP client describes it.
+  constexpr std::string_view kRefused = ": HTTP 403";
+  const bool isRefusal =
+      Contains(message, "DirectoryBinder Error: 403 Forbidden") ||
+      (message.starts_with("DirectoryBinder Error: ") && message.ends_with(kRefused));
+  if (!isRefusal) return std::string(message);
+  if (message.ends_with(kRefused)) message.remove_suffix(kRefused.size());
   return fmt::format("{} は、存在しません。", message.substr(message.find_last_of("/\\") + 1));
 }
 
