@@ -6,6 +6,7 @@
 #include "core/debug/controllers/story_player_controller.h"
 #include "core/debug/tools/gui_style_factory.h"
 #include "core/tools/asset_bundle_viewer_view_controller.h"
+#include "story/driver/stage/authoring/chara_authroing_select_view.h"
 #include "tests/support/engine_test.h"
 
 namespace meridian::debug {
@@ -45,6 +46,19 @@ TEST_F(DebugToolsTest, APackageAndItsCompanionsAreListedOnce) {
   }
   EXPECT_THAT(ListPackageNames(folder), testing::ElementsAre("card"));
   EXPECT_THAT(ListPackageNames(folder / "missing"), testing::IsEmpty());
+}
+
+TEST_F(DebugToolsTest, CharacterTemplatesGoByTheNumbersOfTheirCategoriesAndNames) {
+  const auto assets = Engine::Get().GetDataDir() / "authoring";
+  std::filesystem::create_directories(assets / "Data/Prefab/inner");
+  for (const char* file : {"10_p_2_x.xml", "inner/3_q_2_y.xml", "5_r_10_z.xml", "7_s_2.xml"}) {
+    std::ofstream{assets / "Data/Prefab" / file};
+  }
+  const story::CharaTemplates templates = story::ListCharaTemplates(assets);
+  EXPECT_THAT(templates, testing::ElementsAre(testing::Key(2), testing::Key(10)));
+  EXPECT_THAT(templates.at(2),
+              testing::ElementsAre(testing::Pair(3, "Data/Prefab/inner/3_q_2_y.xml"),
+                                   testing::Pair(10, "Data/Prefab/10_p_2_x.xml")));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "story/driver/stage/authoring/chara_authroing_select_view.h"
 
 #include <cstdlib>
-#include <map>
 
 #include "foundation/text/strings.h"
 #include "platform/controls/button.h"
@@ -17,10 +16,10 @@ namespace fs = std::filesystem;
 
 constexpr size_t kCategoryPart = 2;
 
-/// By category, and within one by number.
-std::map<int, std::multimap<int, fs::path>> ListTemplates() {
-  const fs::path& assets = Engine::Get().GetAssetsDir();
-  std::map<int, std::multimap<int, fs::path>> categories;
+}  // namespace
+
+CharaTemplates ListCharaTemplates(const fs::path& assets) {
+  CharaTemplates categories;
   std::error_code noFolder;
   for (const auto& entry : fs::recursive_directory_iterator(assets / "Data/Prefab", noFolder)) {
     const std::vector<std::string> parts = Split(entry.path().stem().string(), "_");
@@ -30,8 +29,6 @@ std::map<int, std::multimap<int, fs::path>> ListTemplates() {
   }
   return categories;
 }
-
-}  // namespace
 
 MERIDIAN_COMPONENT(CharaAuthroingSelectView);
 
@@ -48,7 +45,8 @@ void CharaAuthroingSelectView::Describe(Schema<CharaAuthroingSelectView>& schema
 void CharaAuthroingSelectView::Init(Callback<const std::string&> loadFunc) {
   _loadFunc = std::move(loadFunc);
   std::vector<std::string> options;
-  for (const auto& [category, files] : ListTemplates()) options.push_back(std::to_string(category));
+  for (const auto& [category, files] : ListCharaTemplates(Engine::Get().GetAssetsDir()))
+    options.push_back(std::to_string(category));
   _categoryDropdown->SetOptions(std::move(options));
   OnValueChangeCategory(0);
 }
@@ -56,7 +54,7 @@ void CharaAuthroingSelectView::Init(Callback<const std::string&> loadFunc) {
 void CharaAuthroingSelectView::OnValueChangeCategory(int idx) {
   const std::vector<std::string>& options = _categoryDropdown->GetOptions();
   if (idx < 0 || idx >= std::ssize(options)) return;
-  auto categories = ListTemplates();
+  auto categories = ListCharaTemplates(Engine::Get().GetAssetsDir());
   _prefabFilePathList.clear();
   for (const auto& [number, file] : categories[std::stoi(options[idx])]) {
     _prefabFilePathList.push_back(file);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@ class Text;
 }  // namespace meridian
 
 namespace meridian::story {
+
+/// Character templates by category number, and within a category by number, with their paths
+/// from `assets`.
+using CharaTemplates = std::map<int, std::multimap<int, std::filesystem::path>>;
+CharaTemplates ListCharaTemplates(const std::filesystem::path& assets);
 
 /// Steps through the character templates under "Data/Prefab", which are named
 /// `<number>_<word>_<category number>_<rest>.xml`.
