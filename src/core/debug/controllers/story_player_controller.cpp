@@ -5,6 +5,7 @@
 #include "core/screen.h"
 #include "foundation/text/strings.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/canvas.h"
 #include "platform/scene/engine.h"
 #include "platform/text/text.h"
 #include "story/content/playback/story_player_controller_base.h"
@@ -15,6 +16,10 @@ namespace {
 
 constexpr float kSceneCodeFontBase = 40;
 constexpr float kErrorFontBase = 50;
+/// In screen pixels: the bands are this much higher than the scene code's letters, and the
+/// error's lies this far above the scene code's.
+constexpr int kBandMargin = 6;
+constexpr int kBandGap = 2;
 const Color kErrorYellow{1, 0.92f, 0.016f, 1};
 
 class StoryPlayerController : public story::StoryPlayerControllerBase {
@@ -26,6 +31,7 @@ class StoryPlayerController : public story::StoryPlayerControllerBase {
 
  private:
   void Awake() override;
+  void PlaceBands(int fontSize);
   void HandleLog(LogLevel level, const std::string& message);
   void RecordCurrentScene(const story::StoryScene& scene);
   void EndPlayStory();
@@ -65,12 +71,26 @@ void StoryPlayerController::Play(std::string ticketCode, std::string playerName,
   _ticketCode = std::move(ticketCode);
   _playerName = std::move(playerName);
   _sceneCode = std::move(sceneCode);
-  GuiStyleFactory::Create(kSceneCodeFontBase, Color::White()).ApplyTo(*_sceneCodeText);
+  const GuiStyle sceneCodeStyle = GuiStyleFactory::Create(kSceneCodeFontBase, Color::White());
+  sceneCodeStyle.ApplyTo(*_sceneCodeText);
   GuiStyleFactory::Create(kErrorFontBase, kErrorYellow).ApplyTo(*_logText);
+  PlaceBands(sceneCodeStyle.fontSize);
   _callerObject = caller;
   if (_callerObject) _callerObject->SetActive(false);
   _camera = Camera::GetMain();
   if (_camera) _camera->SetEnabled(false);
+}
+
+// Both bands take their height from the scene code's font, and lie one above the other.
+void StoryPlayerController::PlaceBands(int fontSize) {
+  const Ref<GameObject> sceneCodeBand = _sceneCodeText->Object().GetParent();
+  const Ref<GameObject> errorBand = _logText->Object().GetParent();
+  const float pixelsPerUnit = sceneCodeBand->GetComponentInParent<Canvas>()->GetScaleFactor();
+  const float height = static_cast<float>(fontSize + kBandMargin) / pixelsPerUnit;
+  for (const Ref<GameObject>& band : {sceneCodeBand, errorBand}) {
+    band->SetSizeDelta({band->GetSizeDelta().x, height});
+  }
+  errorBand->SetAnchoredPosition({0, height + kBandGap / pixelsPerUnit});
 }
 
 void StoryPlayerController::HandleLog(LogLevel level, const std::string& message) {
