@@ -9,6 +9,7 @@
 #include "core/screen.h"
 #include "core/user/user_config.h"
 #include "events/common/event_manager.h"
+#include "foundation/crypto.h"
 #include "foundation/encoding.h"
 #include "foundation/engine/activity_bridge.h"
 #include "foundation/log.h"
@@ -39,6 +40,9 @@ Ref<MeridianAppManager>& Instance() {
   };
   return Service<Slot>().instance;
 }
+
+// The preference and cache files are enciphered, and the first of them is saved mid-title.
+const LaunchHook kLoadCipherAhead(LaunchHook::When::BeforeGame, Des::LoadAhead);
 
 const LaunchHook MeridianAutoLoader(LaunchHook::When::Game, [] {
   LogInfo("MeridianAutoLoader Before scene loaded");

@@ -5,6 +5,7 @@
 #include <openssl/provider.h>
 #include <openssl/rand.h>
 
+#include <future>
 #include <memory>
 #include <random>
 
@@ -108,6 +109,10 @@ std::string Des::EncryptBase64(std::string_view text, std::string_view key, std:
 std::string Des::DecryptBase64(std::string_view text, std::string_view key, std::string_view iv) {
   if (text.empty()) return "";
   return RunCipher(DesCipher(), Direction::Decrypt, DecodeCiphertext(text), key, iv);
+}
+
+void Des::LoadAhead() {
+  [[maybe_unused]] static const auto loading = std::async(std::launch::async, DesCipher);
 }
 
 std::string Hash::MakeSHA1(std::string_view originalText) {

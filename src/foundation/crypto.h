@@ -32,6 +32,8 @@ namespace Des {
 
 std::string EncryptBase64(std::string_view text, std::string_view key, std::string_view iv);
 std::string DecryptBase64(std::string_view text, std::string_view key, std::string_view iv);
+/// Loads the cipher on another thread, so that the first use does not wait for it.
+void LoadAhead();
 
 }  // namespace Des
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,8 @@
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
 #include FT_STROKER_H
+
+#include "platform/scene/engine.h"
 
 namespace meridian {
 namespace {
@@ -66,6 +69,8 @@ bool OpenStream(const std::string& path, FT_StreamRec& stream) {
   return stream.descriptor.pointer != nullptr;
 }
 
+const LaunchHook kOpenFacesAhead(LaunchHook::When::BeforeGame, Font::OpenAhead);
+
 }  // namespace
 
 struct Font::Face {
@@ -99,6 +104,14 @@ Font& Font::Get(FontFamily family, bool bold) {
   static Font regular("NotoSerifCJK-Regular.ttc", &Get(FontFamily::Sans, false));
   static Font heavy("NotoSerifCJK-Bold.ttc", &Get(FontFamily::Sans, true));
   return bold ? heavy : regular;
+}
+
+void Font::OpenAhead() {
+  [[maybe_unused]] static const auto opening = std::async(std::launch::async, [] {
+    for (const FontFamily family : {FontFamily::Serif, FontFamily::Sans}) {
+      for (const bool bold : {false, true}) Get(family, bold);
+    }
+  });
 }
 
 Font::Font(const char* file, Font* fallback)

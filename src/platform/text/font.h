@@ -31,6 +31,9 @@ class Font {
 
   /// Throws, naming the package to install, when the font's file cannot be read.
   static Font& Get(FontFamily family, bool bold);
+  /// Opens every face on another thread, so that the first text in a face does not wait for its
+  /// file. A face that is asked for meanwhile is waited for; one that fails throws when asked for.
+  static void OpenAhead();
 
   ~Font();
 
