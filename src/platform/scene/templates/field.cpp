@@ -87,11 +87,12 @@ std::int64_t FieldValue::AsInteger() const {
 
 std::vector<float> FieldValue::AsNumbers(int least, int most) const {
   std::vector<float> numbers;
-  for (const std::string& word : SplitWords(Text(), " ,")) {
+  numbers.reserve(most);
+  ForEachWord(Text(), " ,", [&](std::string_view word) {
     const auto number = ToNumber<float>(word);
-    if (!number || !std::isfinite(*number)) Fail("\"" + word + "\" is not a number");
+    if (!number || !std::isfinite(*number)) Fail("\"" + std::string(word) + "\" is not a number");
     numbers.push_back(*number);
-  }
+  });
   if (std::ssize(numbers) < least || std::ssize(numbers) > most) {
     Fail("\"" + Text() + "\" has the wrong count of numbers");
   }

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <set>
 #include <typeindex>
 
 #include "platform/scene/templates/template_file.h"
@@ -28,6 +29,8 @@ struct Registry {
   std::map<std::string, Registered, std::less<>> byName;
   std::unordered_map<std::type_index, Registered*> byType;
   std::map<std::string, ObjectAttribute::Apply, std::less<>> attributes;
+  /// The attributes that claim some of their values, as "fill" does with "fill=safe".
+  std::set<std::string, std::less<>> claimedValues;
 };
 
 Registry& TheRegistry() {
@@ -164,11 +167,17 @@ ObjectAttribute::ObjectAttribute(std::string name, Apply apply) {
   if (!TheRegistry().attributes.emplace(name, apply).second) {
     throw std::logic_error("Two object attributes are named " + name);
   }
+  if (const std::size_t equals = name.find('='); equals != name.npos) {
+    TheRegistry().claimedValues.emplace(name.substr(0, equals));
+  }
 }
 
 ObjectAttribute::Apply ObjectAttribute::Find(std::string_view name, std::string_view value) {
   const auto& attributes = TheRegistry().attributes;
-  auto found = attributes.find(std::string(name).append("=").append(value));
+  auto found = attributes.end();
+  if (TheRegistry().claimedValues.contains(name)) {
+    found = attributes.find(std::string(name).append("=").append(value));
+  }
   if (found == attributes.end()) found = attributes.find(name);
   return found == attributes.end() ? nullptr : found->second;
 }

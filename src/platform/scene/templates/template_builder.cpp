@@ -10,20 +10,24 @@ namespace meridian {
 namespace {
 
 using namespace templates;
+using namespace std::literals;
 
 constexpr int kMaxNesting = 96;
 constexpr std::size_t kMaxLayers = 16;
+/// Enough for most objects' attributes, with their styles'.
+constexpr std::size_t kUsualAttributes = 16;
+constexpr std::size_t kUsualLayers = 6;
 
 /// Whether the attribute steers the building rather than setting anything.
 bool IsDirective(const TemplateNode& node, std::string_view name) {
-  if (node.tag == "Style" && (name == "name" || name == "for" || name == "base")) return true;
-  if (node.tag == "Include" && name == "template") return true;
+  if (node.tag == "Style"sv && (name == "name" || name == "for" || name == "base")) return true;
+  if (node.tag == "Include"sv && name == "template") return true;
   return name == "id" || name == "style" || name == "if" || name == "unless" || name == "slot" ||
          name == "attach";
 }
 
 bool JoinsParent(const TemplateNode& node) {
-  const TypeInfo* type = FindComponentType(node.tag);
+  const TypeInfo* type = node.FindType();
   return type && (!type->isElement || node.Find("attach"));
 }
 
@@ -36,12 +40,19 @@ struct Merged {
     bool isParameter = false;
   };
 
+  Merged() {
+    attributes.reserve(kUsualAttributes);
+    layers.reserve(kUsualLayers);
+  }
+
   Attribute* Find(std::string_view name) {
     const auto found = std::ranges::find(attributes, name, &Attribute::name);
     return found == attributes.end() ? nullptr : &*found;
   }
 
   std::string_view tag;
+  /// What the tag names.
+  const TypeInfo* type = nullptr;
   /// The element itself first, then what it builds on.
   std::vector<Written> layers;
   std::vector<Attribute> attributes;
@@ -80,7 +91,7 @@ class TemplateBuilder {
       const std::string* own = definition.Find(name);
       const bool passesOn = own && !FindParameter(*own).empty();
       if (own && !passesOn && !merged.Find(name)) {
-        merged.attributes.push_back({name, {*own, at}, merged.layers.size()});
+        merged.attributes.push_back({name, {own, at}, merged.layers.size()});
       }
       if (Merged::Attribute* given = merged.Find(name)) {
         at.scope->parameters.emplace(name, given->value);
@@ -100,19 +111,24 @@ class TemplateBuilder {
     }
     merged.layers.push_back(element);
 
-    if (node.tag == "Include") {
-      const std::string path = ReadText(element, "template");
+    if (node.tag == "Include"sv) {
+      const std::string path(ReadText(element, "template"));
       const Template included = _included.emplace_back(Template::Load(path, node.file->source));
       if (!included) node.Fail("unknown template \"" + path + "\"");
       Expand(included._file->root, merged);
-    } else if (node.tag != "Style") {
+    } else if (node.tag != "Style"sv) {
       merged.tag = node.tag;
+      merged.type = node.FindType();
     }
 
-    const auto styles = SplitWords(ReadText(element, node.tag == "Style" ? "base" : "style"), " ");
+    std::vector<std::string_view> styles;
+    ForEachWord(ReadText(element, node.tag == "Style"sv ? "base" : "style"), " ",
+                [&](std::string_view name) { styles.push_back(name); });
     for (auto name = styles.rbegin(); name != styles.rend(); ++name) {
       const TemplateNode* style = FindStyle(*name, merged.tag);
-      if (!style) node.Fail("unknown style \"" + *name + "\" for " + std::string(merged.tag));
+      if (!style) {
+        node.Fail(fmt::format("unknown style \"{}\" for {}", *name, merged.tag));
+      }
       Expand(*style, merged);
     }
   }
@@ -122,24 +138,24 @@ class TemplateBuilder {
     if (++_nesting > kMaxNesting) node.Fail("nested too deeply");
     Component* component = nullptr;
     if (merged.tag != "Object" && merged.tag != "Scene") {
-      component = &FindOrAdd(object, merged.tag, node);
+      component = &FindOrAdd(object, merged, node);
     }
     for (auto layer = merged.layers.rbegin(); layer != merged.layers.rend(); ++layer) {
-      const std::string id = ReadText(*layer, "id");
+      const std::string_view id = ReadText(*layer, "id");
       if (id.empty()) continue;
       if (!layer->scope->ids.emplace(id, object).second) {
-        layer->node->Fail("the id \"" + id + "\" is used twice");
+        layer->node->Fail("the id \"" + std::string(id) + "\" is used twice");
       }
-      object.SetName(id);
+      object.SetName(std::string(id));
     }
     SetAttributes(object, component, merged);
     AddChildren(object, component, merged);
     --_nesting;
   }
 
-  Component& FindOrAdd(GameObject& object, std::string_view tag, const TemplateNode& node) {
-    const TypeInfo* type = FindComponentType(tag);
-    if (!type) node.Fail("unknown component \"" + std::string(tag) + "\"");
+  Component& FindOrAdd(GameObject& object, const Merged& merged, const TemplateNode& node) {
+    const TypeInfo* type = merged.type;
+    if (!type) node.Fail("unknown component \"" + std::string(merged.tag) + "\"");
     for (const auto& component : object.Components()) {
       if (FindComponentType(*component) == type) return *component;
     }
@@ -152,7 +168,7 @@ class TemplateBuilder {
       const bool isAnchor = attribute.name == "anchor" || attribute.name == "fill";
       return std::pair(-static_cast<int>(attribute.layer), !isAnchor);
     });
-    const TypeInfo* type = component ? FindComponentType(*component) : nullptr;
+    const TypeInfo* type = component ? merged.type : nullptr;
     for (const Merged::Attribute& attribute : merged.attributes) {
       if (attribute.isParameter) continue;
       const NodeValue value(attribute.value, object, false);
@@ -175,8 +191,8 @@ class TemplateBuilder {
       for (const TemplateNode& node : layer->node->children) {
         const Written child{&node, layer->scope};
         if (!IsWanted(child)) continue;
-        if (node.tag == "Field") {
-          AddFieldElement(component, child);
+        if (node.tag == "Field"sv) {
+          AddFieldElement(component, merged.type, child);
         } else if (JoinsParent(node)) {
           Merged joined;
           Merge(child, joined);
@@ -200,10 +216,10 @@ class TemplateBuilder {
     }
   }
 
-  void AddFieldElement(Component* component, Written element) {
-    const std::string name = ReadText(element, "name");
-    const auto* field = component ? FindComponentType(*component)->FindField(name) : nullptr;
-    if (!field) element.node->Fail("unknown field \"" + name + "\"");
+  void AddFieldElement(Component* component, const TypeInfo* type, Written element) {
+    const std::string_view name = ReadText(element, "name");
+    const auto* field = component ? type->FindField(name) : nullptr;
+    if (!field) element.node->Fail("unknown field \"" + std::string(name) + "\"");
     _assignments.push_back({component, field, NodeValue::OfElement(element, component->Object())});
   }
 
@@ -212,15 +228,16 @@ class TemplateBuilder {
       const Written child = pending.child;
       if (pending.placed || ReadText(child, "slot") != slot) continue;
       pending.placed = true;
-      if (child.node->tag == "Slot") {
+      if (child.node->tag == "Slot"sv) {
         Place(child.scope->content, ReadText(child, "name"), parent);
         continue;
       }
       Merged merged;
       Merge(child, merged);
-      const bool isInclude = child.node->tag == "Include";
-      const std::string name = isInclude ? ReadText(child, "template") : child.node->tag;
-      Fill(*GameObject::Create(name.substr(name.rfind('/') + 1), parent), merged);
+      const bool isInclude = child.node->tag == "Include"sv;
+      const std::string_view name =
+          isInclude ? ReadText(child, "template") : std::string_view(child.node->tag);
+      Fill(*GameObject::Create(std::string(name.substr(name.rfind('/') + 1)), parent), merged);
     }
   }
 

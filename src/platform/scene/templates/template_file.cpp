@@ -79,7 +79,9 @@ class Theme {
     }
   }
 
-  std::map<std::pair<std::string, std::string>, const TemplateNode*> styles;
+  /// By name, then by the tag that they are for.
+  std::map<std::string, std::map<std::string, const TemplateNode*, std::less<>>, std::less<>>
+      styles;
   std::map<std::string, std::string, std::less<>> colors;
 
  private:
@@ -92,7 +94,7 @@ class Theme {
       bool isNew = false;
       if (name && node.tag == "Style") {
         CollectParameters(node, node);
-        isNew = styles.emplace(std::pair(*name, tag ? *tag : ""), &node).second;
+        isNew = styles[*name].emplace(tag ? *tag : "", &node).second;
       } else if (name && value && value->starts_with('#') && node.tag == "Color") {
         isNew = colors.emplace(*name, *value).second;
       } else {
@@ -122,11 +124,18 @@ void TemplateNode::Fail(std::string_view message) const {
   throw TemplateError(fmt::format("{}.xml:{}: {}", file->path, line, message));
 }
 
+const TypeInfo* TemplateNode::FindType() const {
+  if (!type) type = FindComponentType(tag);
+  return *type;
+}
+
 const TemplateNode* FindStyle(std::string_view name, std::string_view tag) {
   const auto& styles = Service<Theme>().styles;
-  auto found = styles.find({std::string(name), std::string(tag)});
-  if (found == styles.end()) found = styles.find({std::string(name), ""});
-  return found == styles.end() ? nullptr : found->second;
+  const auto named = styles.find(name);
+  if (named == styles.end()) return nullptr;
+  auto found = named->second.find(tag);
+  if (found == named->second.end()) found = named->second.find("");
+  return found == named->second.end() ? nullptr : found->second;
 }
 
 std::optional<Color> FindThemeColor(std::string_view name) {
@@ -151,14 +160,7 @@ std::string_view FindParameter(std::string_view text) {
 
 std::vector<std::string> SplitWords(std::string_view text, std::string_view separators) {
   std::vector<std::string> words;
-  while (!text.empty()) {
-    const std::size_t end = std::min(text.find_first_of(separators), text.size());
-    const std::string_view part = text.substr(0, end);
-    if (const std::size_t first = part.find_first_not_of(' '); first != part.npos) {
-      words.emplace_back(part.substr(first, part.find_last_not_of(' ') - first + 1));
-    }
-    text.remove_prefix(std::min(end + 1, text.size()));
-  }
+  ForEachWord(text, separators, [&](std::string_view word) { words.emplace_back(word); });
   return words;
 }
 

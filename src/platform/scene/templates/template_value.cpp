@@ -3,6 +3,8 @@
 #include <set>
 
 namespace meridian::templates {
+
+using namespace std::literals;
 namespace {
 
 std::optional<Value> Read(Written element, std::string_view attribute) {
@@ -12,42 +14,45 @@ std::optional<Value> Read(Written element, std::string_view attribute) {
 
 }  // namespace
 
-std::optional<Value> Substitute(std::string_view text, Written at) {
-  Value value{"", at};
-  const std::size_t length = text.size();
-  for (auto found = FindParameter(text); !found.empty(); found = FindParameter(text)) {
+std::optional<Value> Substitute(const std::string& written, Written at) {
+  std::string_view text = written;
+  auto found = FindParameter(text);
+  if (found.empty()) return Value{&written, at};
+  std::string filled;
+  for (; !found.empty(); found = FindParameter(text)) {
     const auto parameter = at.scope->parameters.find(found.substr(1));
     if (parameter == at.scope->parameters.end()) return std::nullopt;
-    if (found.size() == length) return parameter->second;
-    value.text.append(text.begin(), found.begin()).append(parameter->second.text);
+    if (found.size() == written.size()) return parameter->second;
+    filled.append(text.begin(), found.begin()).append(*parameter->second.text);
     text.remove_prefix(found.end() - text.begin());
   }
-  value.text += text;
-  return value;
+  filled += text;
+  return Value{&at.scope->texts.emplace_front(std::move(filled)), at};
 }
 
-std::string ReadText(Written element, std::string_view attribute) {
+std::string_view ReadText(Written element, std::string_view attribute) {
   const auto value = Read(element, attribute);
-  return value ? value->text : "";
+  return value ? std::string_view(*value->text) : std::string_view();
 }
 
 bool IsWanted(Written element) {
   const auto holds = [&](std::string_view attribute) {
-    const std::string text = ReadText(element, attribute);
+    const std::string_view text = ReadText(element, attribute);
     return !text.empty() && text != "false";
   };
   return (!element.node->Find("if") || holds("if")) && !holds("unless");
 }
 
 NodeValue NodeValue::OfElement(Written element, GameObject& self) {
-  const Value value = Read(element, "value").value_or(Value{"", element});
+  static const std::string kNone;
+  const Value value = Read(element, "value").value_or(Value{&kNone, element});
   return {value, self, value.at.node == element.node};
 }
 
 std::vector<std::unique_ptr<FieldValue>> NodeValue::Items() const {
   std::vector<std::unique_ptr<FieldValue>> items;
   for (std::string& word : SplitList(Text())) {
-    items.push_back(std::make_unique<NodeValue>(Value{std::move(word), _value.at}, _self, false));
+    items.push_back(std::make_unique<NodeValue>(std::move(word), _value.at, _self));
   }
   for (const Written& child : Children("Item")) {
     items.push_back(std::make_unique<NodeValue>(OfElement(child, _self)));
@@ -66,11 +71,11 @@ void NodeValue::ReadRecord(const TypeInfo& type, void* record) const {
   };
   const TemplateNode& node = *_value.at.node;
   for (const auto& [name, text] : node.attributes) {
-    if ((node.tag == "Field" && name == "name") || name == "if" || name == "unless") continue;
+    if ((node.tag == "Field"sv && name == "name") || name == "if" || name == "unless") continue;
     if (const auto value = Substitute(text, _value.at)) set(name, {*value, _self, false});
   }
   for (const Written& child : Children("Field")) {
-    set(ReadText(child, "name"), OfElement(child, _self));
+    set(std::string(ReadText(child, "name")), OfElement(child, _self));
   }
   for (const TypeInfo::Field& field : type.fields) {
     if (field.required && !given.contains(field.name)) Fail("\"" + field.name + "\" is missing");
@@ -81,16 +86,19 @@ Ref<GameObject> NodeValue::Object(std::string_view reference) const {
   if (reference.empty() || reference == "-") return {};
   if (!reference.starts_with('#')) Fail("a reference starts with \"#\"");
   Ref<GameObject> object;
-  for (const std::string& name : SplitWords(reference.substr(1), "/")) {
+  bool isLost = false;
+  ForEachWord(reference.substr(1), "/", [&](std::string_view name) {
+    if (isLost) return;
     if (object) {
       object = object->FindDescendant(name);
     } else if (name == ".") {
       object = _self;
-    } else if (_value.at.scope->ids.contains(name)) {
-      object = _value.at.scope->ids.at(name);
+    } else if (const auto found = _value.at.scope->ids.find(name);
+               found != _value.at.scope->ids.end()) {
+      object = found->second;
     }
-    if (!object) break;
-  }
+    isLost = !object;
+  });
   if (!object) Fail("unknown reference \"" + std::string(reference) + "\"");
   return object;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <forward_list>
 #include <map>
 #include <optional>
 #include <span>
@@ -19,9 +20,9 @@ struct Written {
 };
 
 /// A text with its parameters filled in. It remembers where it was written, since that decides
-/// what its ids mean.
+/// what its ids mean. The text lives in the element, or in the scope that filled it in.
 struct Value {
-  std::string text;
+  const std::string* text;
   Written at;
 };
 
@@ -36,11 +37,14 @@ struct Scope {
   std::map<std::string, Ref<GameObject>, std::less<>> ids;
   std::map<std::string, Value, std::less<>> parameters;
   std::span<Pending> content;
+  /// The texts that its parameters were put into.
+  std::forward_list<std::string> texts;
 };
 
 /// Empty when the attribute mentions a parameter that is unset.
-std::optional<Value> Substitute(std::string_view text, Written at);
-std::string ReadText(Written element, std::string_view attribute);
+std::optional<Value> Substitute(const std::string& text, Written at);
+/// Empty when the element lacks the attribute. It lives as long as the scope.
+std::string_view ReadText(Written element, std::string_view attribute);
 /// Whether the element passes its `if` and `unless`.
 bool IsWanted(Written element);
 
@@ -48,11 +52,14 @@ class NodeValue : public FieldValue {
  public:
   /// With `isElement` the value is a whole `<Field>` or `<Item>` rather than an attribute.
   NodeValue(Value value, GameObject& self, bool isElement)
-      : _value(std::move(value)), _self(self), _isElement(isElement) {}
+      : _value(value), _self(self), _isElement(isElement) {}
+  /// An item of a list, which owns its text.
+  NodeValue(std::string text, Written at, GameObject& self)
+      : _value{nullptr, at}, _own(std::move(text)), _self(self), _isElement(false) {}
 
   static NodeValue OfElement(Written element, GameObject& self);
 
-  const std::string& Text() const override { return _value.text; }
+  const std::string& Text() const override { return _value.text ? *_value.text : _own; }
   const TemplateNode* Element() const override { return _isElement ? _value.at.node : nullptr; }
   GameObject& Self() const override { return _self; }
   void Fail(std::string_view message) const override { _value.at.node->Fail(message); }
@@ -68,6 +75,7 @@ class NodeValue : public FieldValue {
   std::vector<Written> Children(std::string_view tag) const;
 
   Value _value;
+  std::string _own;
   GameObject& _self;
   bool _isElement;
 };
