@@ -26,14 +26,21 @@ Option<Json> ReadCached(const RequestParam& parameter) {
   return text ? Json::TryParse(*text) : Option<Json>();
 }
 
+/// Whether `versions` marks the action's entry as made with `hash`.
+bool IsCurrent(const JsonObject& versions, const RequestParam& parameter, const std::string& hash) {
+  const std::string key = Meta::KeyGen(parameter);
+  return versions.Contains(key) && versions.GetAsString(key) == hash;
+}
+
 }  // namespace
 
 Option<JsonObject> GetData(const RequestData& request) {
   if (!request.IsMasterApi) return {};
   const std::string hash = GetNetHost().GetMasterAPIHash();
+  const JsonObject versions = Meta::Versions();
   JsonArray entries;
   for (const RequestParam& parameter : request.RequestParams) {
-    if (Meta::Diff(parameter, hash)) continue;
+    if (!IsCurrent(versions, parameter, hash)) continue;
     if (auto data = ReadCached(parameter)) {
       entries.push_back(JsonObject{{"action", parameter.ActionName}, {"data", std::move(*data)}});
     }
@@ -45,12 +52,16 @@ Option<JsonObject> GetData(const RequestData& request) {
 void Save(const Response& response, const RequestParams& parameters) {
   const auto hash = response.GetMasterHash();
   if (!response.IsMasterApi() || !hash || !std::ranges::all_of(parameters, IsCacheable)) return;
+  JsonObject versions = Meta::Versions();
+  bool isChanged = false;
   for (const RequestParam& parameter : parameters) {
     const Json* data = response.FindData(parameter.ActionName);
     if (!data) continue;
-    Meta::Save(parameter, *hash);
+    versions.Set(Meta::KeyGen(parameter), *hash);
+    isChanged = true;
     Prefs().SetMasterAPICache(ActionCacheKeyGen(parameter), data->Serialize());
   }
+  if (isChanged) Prefs().SetString(kMetaKey, versions.Serialize());
   // The data first: stopping between the two must not leave old data marked as new.
   Prefs().FlushMasterAPICache();
   Prefs().Flush();
@@ -80,9 +91,7 @@ void Save(const RequestParam& parameter, const std::string& hash) {
 }
 
 bool Diff(const RequestParam& parameter, const std::string& hash) {
-  const JsonObject versions = Versions();
-  const std::string key = KeyGen(parameter);
-  return !versions.Contains(key) || versions.GetAsString(key) != hash;
+  return !IsCurrent(Versions(), parameter, hash);
 }
 
 void CleanVersion() { Prefs().DeleteKey(kMetaKey); }
