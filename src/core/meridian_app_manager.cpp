@@ -14,6 +14,7 @@
 #include "foundation/engine/activity_bridge.h"
 #include "foundation/log.h"
 #include "net/client_conf.h"
+#include "platform/graphics/render/renderer.h"
 #include "platform/input/input.h"
 #include "platform/io/http_message.h"
 #include "platform/reactive/observable.h"
@@ -29,10 +30,18 @@ namespace {
 using NotificationOption = BindLocalNotification::NotificationOption;
 
 constexpr float kSplashSeconds = 1;
+constexpr std::string_view kDrawKindsFile = "Shaders/warm_up.txt";
 constexpr float kBackKeyPressTimeSpan = 2.5f;
 constexpr int GC_WAIT_FLAME = 15;
 constexpr std::string_view DontShowResourceUpdateNoticeScenes[] = {
     "", "BootStrap", "BootScene", "TitleScene", "PrologueStoryScene", "ChangePartnerScene"};
+
+/// Behind the splash, which stays until they are ready, so that no later frame compiles them.
+void WarmUpShaders() {
+  const std::string list = Engine::Get().ReadAsset(kDrawKindsFile).value_or("");
+  if (list.empty()) LogError("There is no {}", kDrawKindsFile);
+  Service<Renderer>().WarmUp(DrawKind::ParseList(list, kDrawKindsFile));
+}
 
 Ref<MeridianAppManager>& Instance() {
   struct Slot {
@@ -73,7 +82,9 @@ Routine MeridianAppManager::Start() {
   LogInfo("MeridianAppManager Start");
   Object().KeepAcrossScenes();
   Instantiate("Prefabs/SplashObject");
+  WarmUpShaders();
   co_await Seconds(kSplashSeconds);
+  co_await Until([] { return !Service<Renderer>().IsWarmingUp(); });
   SetLogFilter(LogLevel::Error);
 
   WWWClientConf::Initialize();

@@ -6,6 +6,7 @@
 #include "platform/graphics/render/window_loop.h"
 #include "platform/text/text.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/expected_errors.h"
 
 namespace meridian {
 namespace {
@@ -59,6 +60,30 @@ TEST_F(WindowTest, NewGlyphsComeFromAnotherThreadAndNoFrameOrCaptureLacksThem) {
   while (!renderer.Present()) ASSERT_TRUE(renderer.IsAwaitingPictures());
   EXPECT_EQ(renderer.BuildBatches(GetDrawList()), 1u);
   EXPECT_TRUE(early.pixels == renderer.Capture().pixels);
+}
+
+TEST_F(WindowTest, ShadersWarmUpAfterTheFirstPictureAndTheWindowNamesTheKindsNotListed) {
+  constexpr std::string_view kNotListed = "not warmed up";
+  WindowLoop loop(window);
+  const auto root = Build(R"(<Canvas><Image color="#f00" fill="0"/><Text text="A"/></Canvas>)");
+  auto& renderer = Service<Renderer>();
+  std::vector<DrawKind> kinds;
+  for (const char* text : {"Default rgba-PxP", "Default r8-NxN", "Default rgba-NxP-mip rgba-PxN",
+                           "Meridian/StoryDriver/GenericImage rgba-NxN-mip-repeat"}) {
+    kinds.push_back(DrawKind::Parse(text).value());
+  }
+  renderer.WarmUp(kinds);
+  loop.ShowFirstPicture();
+  EXPECT_TRUE(renderer.IsWarmingUp());
+  for (size_t frame = 0; frame < kinds.size(); ++frame) {
+    EXPECT_TRUE(renderer.IsWarmingUp());
+    EXPECT_FALSE(renderer.Present());
+  }
+  EXPECT_FALSE(renderer.IsWarmingUp());
+  EXPECT_EQ(CountLogLines(std::string(kNotListed)), 0);
+  root->GetComponentInChildren<Image>()->SetMaterial(Material::Create("Additive"));
+  EXPECT_TRUE(renderer.Present());
+  EXPECT_EQ(CountLogLines(std::string(kNotListed) + ": Additive rgba-PxP"), 1);
 }
 
 TEST_F(WindowTest, ALargePictureIsSmoothedOnceItIsShownSmall) {

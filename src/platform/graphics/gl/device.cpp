@@ -3,6 +3,8 @@
 #include <bit>
 #include <cmath>
 
+#include "foundation/log.h"
+
 namespace meridian {
 namespace {
 
@@ -103,12 +105,51 @@ void Device::Draw(std::span<const Batcher::Batch> batches, Color background, con
     const size_t count = batch.vertices.size() / kQuadCorners * kQuadIndices.size();
     if (program.IsValid()) {
       program.Use(state, material, projection, _textures);
+      if (!upsideDown) NoteKind(state, material, program);
       SetPixelBox(glScissor, toFramebuffer.Apply(state.clip));
       glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, AsOffset(firstIndex * sizeof(GLuint)));
     }
     firstIndex += count;
   }
   _textures.Collect();
+}
+
+void Device::ExpectKinds(std::span<const DrawKind> kinds) {
+  _expectedKinds.insert(kinds.begin(), kinds.end());
+}
+
+void Device::WarmUp(const DrawKind& kind) {
+  if (!_readyKinds.insert(kind).second) return;
+  const ShaderProgram& program = GetProgram(kind.shader, kind.mask.has_value());
+  if (!program.IsValid()) return;
+
+  const Box pixel{{0, 0}, {1, 1}};
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  SetPixelBox(glViewport, pixel);
+  SetPixelBox(glScissor, pixel);
+  glEnable(GL_SCISSOR_TEST);
+  const GLuint picture = TextureStore::CreateSample(kind.picture);
+  std::optional<GLuint> mask;
+  if (kind.mask) mask = TextureStore::CreateSample(*kind.mask);
+  program.UseSamples(picture, mask, {2, 2, -1, -1});
+
+  constexpr std::array<uint8_t, 4> kWhite = {255, 255, 255, 255};
+  const std::array<PackedVertex, kQuadCorners> quad = {
+      {{0, 0, 0, 0, kWhite}, {1, 0, 1, 0, kWhite}, {1, 1, 1, 1, kWhite}, {0, 1, 0, 1, kWhite}}};
+  glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad.data(), GL_STREAM_DRAW);
+  ReserveIndices(1);
+  glDrawElements(GL_TRIANGLES, kQuadIndices.size(), GL_UNSIGNED_INT, AsOffset(0));
+  glDeleteTextures(1, &picture);
+  if (mask) glDeleteTextures(1, &*mask);
+}
+
+void Device::NoteKind(const Batcher::State& state, const Material& material,
+                      const ShaderProgram& program) {
+  DrawKind kind{.shader = material.GetShader()};
+  if (program.SamplesPictures()) kind.picture = _textures.GetKind(state.texture);
+  if (state.mask) kind.mask = _textures.GetKind(state.mask->texture);
+  if (!_readyKinds.insert(kind).second || _expectedKinds.contains(kind)) return;
+  LogInfo("The window draws a kind that was not warmed up: {}", kind.ToString());
 }
 
 void Device::UploadVertices(std::span<const Batcher::Batch> batches) {

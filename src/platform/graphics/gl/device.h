@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 
@@ -24,6 +25,11 @@ class Device {
   /// Premultiplied.
   Bitmap ReadPixels(Texture& target);
   void Finish();
+  /// Kinds that the window will draw. It logs each other kind that it draws, for the list to grow.
+  void ExpectKinds(std::span<const DrawKind> kinds);
+  /// Has the driver ready what drawing that kind in the window needs, by drawing a pixel that the
+  /// next frame clears.
+  void WarmUp(const DrawKind& kind);
   TextureStore& GetTextures() { return _textures; }
 
  private:
@@ -32,6 +38,9 @@ class Device {
   void UploadVertices(std::span<const Batcher::Batch> batches);
   void ReserveIndices(size_t quads);
   const ShaderProgram& GetProgram(const std::string& shader, bool masked);
+  /// Of a batch whose textures are bound.
+  void NoteKind(const Batcher::State& state, const Material& material,
+                const ShaderProgram& program);
 
   TextureStore _textures;
   std::map<std::pair<std::string, bool>, ShaderProgram> _programs;
@@ -41,6 +50,9 @@ class Device {
   GLuint _vertexBuffer = 0;
   GLuint _indexBuffer = 0;
   size_t _indexedQuads = 0;
+  std::set<DrawKind> _expectedKinds;
+  /// What the window has drawn or warmed up.
+  std::set<DrawKind> _readyKinds;
 };
 
 }  // namespace meridian

@@ -1,5 +1,7 @@
 #include "platform/graphics/gl/shader_program.h"
 
+#include <algorithm>
+
 #include "foundation/log.h"
 #include "platform/graphics/gl/texture_store.h"
 #include "platform/graphics/material.h"
@@ -111,6 +113,12 @@ void BindSampler(GLint location, GLint unit, Texture* texture, TextureStore& tex
   glUniform1i(location, unit);
 }
 
+void BindSample(GLint location, GLint unit, GLuint texture) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glUniform1i(location, unit);
+}
+
 }  // namespace
 
 ShaderProgram::ShaderProgram(const std::string& name, bool masked) {
@@ -156,6 +164,22 @@ void ShaderProgram::Use(const Batcher::State& state, const Material& material,
     if (!texture && parameter.name == Material::kMainTexture) texture = state.texture;
     BindSampler(parameter.location, ++unit, texture, textures);
   }
+}
+
+void ShaderProgram::UseSamples(GLuint picture, std::optional<GLuint> mask,
+                               const std::array<float, 4>& projection) const {
+  glUseProgram(_program);
+  glUniform4fv(_projection, 1, projection.data());
+  if (mask) BindSample(glGetUniformLocation(_program, "uMask"), kMaskUnit, *mask);
+  GLint unit = kMaskUnit;
+  for (const Parameter& parameter : _parameters) {
+    if (parameter.type == GL_SAMPLER_2D) BindSample(parameter.location, ++unit, picture);
+  }
+}
+
+bool ShaderProgram::SamplesPictures() const {
+  return std::ranges::any_of(
+      _parameters, [](const Parameter& parameter) { return parameter.type == GL_SAMPLER_2D; });
 }
 
 void ShaderProgram::SetMask(const MaskShape& mask, TextureStore& textures) const {

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ class ShaderProgram {
   /// `projection` holds the scale and the offset that lead from pixels to clip space.
   void Use(const Batcher::State& state, const Material& material,
            const std::array<float, 4>& projection, TextureStore& textures) const;
+  /// For a draw that only has the driver compile it for these textures: every picture that it
+  /// samples is `picture`.
+  void UseSamples(GLuint picture, std::optional<GLuint> mask,
+                  const std::array<float, 4>& projection) const;
+  bool SamplesPictures() const;
 
  private:
   struct Parameter {

@@ -38,7 +38,8 @@ void UploadColors(PixelSize size, const void* pixels) {
 
 void UploadPlain(uint32_t color) { UploadColors({1, 1}, &color); }
 
-void UploadMipmaps(const Mipmaps& picture) {
+/// Answers whether there is more than one level.
+bool UploadMipmaps(const Mipmaps& picture) {
   // Said first, so that the driver sets aside room for all the levels at once.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, picture.levels.size() - 1);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
@@ -47,6 +48,7 @@ void UploadMipmaps(const Mipmaps& picture) {
     glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, bitmap.pixels.data());
   }
+  return picture.levels.size() > 1;
 }
 
 void AllocateCoverage(PixelSize size) {
@@ -137,6 +139,36 @@ void TextureStore::FreeUnwanted(int64_t frames, int64_t sparePixels) {
   }
 }
 
+PictureKind TextureStore::GetKind(Texture* texture) const {
+  const auto found = texture ? _copies.find(texture->weak_from_this()) : _copies.end();
+  if (found == _copies.end()) return PictureKind::Of({1, 1}, false, false, false);
+  const Copy& copy = found->second;
+  return PictureKind::Of(copy.size, copy.isCoverage, copy.hasMipmaps,
+                         copy.wrap == TextureWrap::Repeat);
+}
+
+// Made as the uploads above make pictures of that kind, for the driver to see the same.
+GLuint TextureStore::CreateSample(const PictureKind& kind) {
+  const GLuint name = CreateBoundTexture();
+  const PixelSize size = kind.GetSmallestSize();
+  if (kind.isCoverage) {
+    AllocateCoverage(size);
+  } else if (kind.hasMipmaps) {
+    Mipmaps picture;
+    for (PixelSize level = size; level.width > 0 && level.height > 0;
+         level = {level.width / 2, level.height / 2}) {
+      picture.levels.push_back(
+          {level.width, level.height,
+           std::vector<uint8_t>(level.width * level.height * Bitmap::kChannels)});
+    }
+    UploadMipmaps(picture);
+  } else {
+    UploadColors(size, std::vector<uint32_t>(size.width * size.height).data());
+  }
+  if (kind.repeats) SetWrap(TextureWrap::Repeat);
+  return name;
+}
+
 void TextureStore::Collect() {
   std::erase_if(_copies, [](const auto& entry) {
     if (!entry.first.expired()) return false;
@@ -158,13 +190,14 @@ TextureStore::Copy& TextureStore::Prepare(Texture& texture) {
 
 void TextureStore::Upload(Texture& texture, Copy& copy) {
   const PixelSize size = texture._size;
+  bool hasMipmaps = false;
   switch (texture._source) {
     case Texture::Source::None:
       UploadColors(size, std::vector<uint32_t>(size.width * size.height).data());
       break;
     case Texture::Source::File:
       if (const std::optional<Mipmaps> picture = texture.TakeDecodedFile()) {
-        UploadMipmaps(*picture);
+        hasMipmaps = UploadMipmaps(*picture);
       } else {
         UploadPlain(0);
       }
@@ -177,6 +210,8 @@ void TextureStore::Upload(Texture& texture, Copy& copy) {
       break;
   }
   copy.size = size;
+  copy.isCoverage = texture._source == Texture::Source::Coverage;
+  copy.hasMipmaps = hasMipmaps;
   texture._isDirty = false;
 }
 

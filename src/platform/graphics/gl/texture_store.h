@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/graphics/render/draw_kind.h"
 #include "platform/graphics/texture.h"
 
 namespace meridian {
@@ -23,6 +24,10 @@ class TextureStore {
   bool Request(Texture& texture);
   /// The same, for a picture that will be shown in a moment and must last until then.
   bool Reserve(Texture& texture);
+  /// Of a texture that has been bound. Null is plain white.
+  PictureKind GetKind(Texture* texture) const;
+  /// A small texture of that kind, bound to the active unit. The caller deletes it.
+  static GLuint CreateSample(const PictureKind& kind);
   /// Frees the copies of textures that are gone.
   void Collect();
   /// Once in a frame: also frees copies that have not been wanted lately, beyond a few megabytes of
@@ -37,6 +42,8 @@ class TextureStore {
     GLuint framebuffer = 0;
     PixelSize size;
     TextureWrap wrap = TextureWrap::Clamp;
+    bool isCoverage = false;
+    bool hasMipmaps = false;
     int64_t lastWanted = 0;
   };
 

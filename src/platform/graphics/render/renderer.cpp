@@ -100,6 +100,7 @@ Renderer::~Renderer() = default;
 bool Renderer::Present() {
   const Deadline deadline = Clock::now() + kUploadTime;
   UploadOnePreload();
+  WarmUpOne();
   if (_presentedChangeCount == Engine::GetChangeCount() || _window->IsMinimized()) return false;
   const DrawList& list = PrepareScreen();
   BuildBatches(list);
@@ -109,6 +110,12 @@ bool Renderer::Present() {
   _window->Present();
   _presentedChangeCount = Engine::GetChangeCount();
   return true;
+}
+
+void Renderer::WarmUp(std::vector<DrawKind> kinds) {
+  if (!IsPresenting()) return;
+  GetDevice().ExpectKinds(kinds);
+  _warmUps.insert(_warmUps.end(), kinds.begin(), kinds.end());
 }
 
 void Renderer::DecodeAhead() {
@@ -205,6 +212,13 @@ void Renderer::UploadOnePreload() {
     store.Reserve(*texture);
     return;
   }
+}
+
+// Not before the first picture, which must be quick.
+void Renderer::WarmUpOne() {
+  if (_warmUps.empty() || !_presentedChangeCount) return;
+  GetDevice().WarmUp(_warmUps.front());
+  _warmUps.pop_front();
 }
 
 const DrawList& Renderer::PrepareScreen() {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/graphics/render/batcher.h"
 #include "platform/graphics/render/bitmap.h"
+#include "platform/graphics/render/draw_kind.h"
 
 namespace meridian {
 
@@ -33,6 +35,12 @@ class Renderer {
   bool Present();
   /// Whether the last `Present` drew nothing for that reason.
   bool IsAwaitingPictures() const { return _isAwaitingPictures; }
+
+  /// Has the window ready its shaders for what it will draw, one kind in each frame from the first
+  /// picture on, since the software rasteriser takes up to 150 ms over each. Without a window it
+  /// does nothing.
+  void WarmUp(std::vector<DrawKind> kinds);
+  bool IsWarmingUp() const { return !_warmUps.empty(); }
 
   /// Starts to decode what is on the screen, before there is a window to show it in.
   void DecodeAhead();
@@ -64,12 +72,14 @@ class Renderer {
   bool UploadBatchedPictures(Deadline deadline);
   bool AddMissingGlyphs(const DrawList& list, Deadline deadline);
   void UploadOnePreload();
+  void WarmUpOne();
 
   Batcher _batcher;
   std::unique_ptr<Device> _device;
   Window* _window = nullptr;
   std::optional<uint64_t> _presentedChangeCount;
   std::vector<std::weak_ptr<Texture>> _preloads;
+  std::deque<DrawKind> _warmUps;
   bool _lacksGlyphs = false;
   bool _isAwaitingPictures = false;
 };
