@@ -214,9 +214,9 @@ void Renderer::UploadOnePreload() {
   }
 }
 
-// Not before the first picture, which must be quick.
+// Not before the first picture, which must be quick, unless the window hides it anyway.
 void Renderer::WarmUpOne() {
-  if (_warmUps.empty() || !_presentedChangeCount) return;
+  if (_warmUps.empty() || (!_presentedChangeCount && !_window->IsMinimized())) return;
   GetDevice().WarmUp(_warmUps.front());
   _warmUps.pop_front();
 }
