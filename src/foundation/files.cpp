@@ -84,6 +84,19 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
   return !code;
 }
 
+void BackgroundWrite::Start(fs::path path, std::shared_ptr<const std::string> bytes) {
+  Finish();
+  _writing = std::async(std::launch::async, [path = std::move(path), bytes = std::move(bytes)] {
+    std::string error;
+    return WriteFileAtomically(path, *bytes, &error) ? std::string() : error;
+  });
+}
+
+std::optional<std::string> BackgroundWrite::Finish() {
+  if (!_writing.valid()) return std::nullopt;
+  return _writing.get();
+}
+
 bool CanWriteIn(const fs::path& folder, std::string* error) {
   // Named as a temporary file, so that it is cleared away if the process dies here.
   const fs::path probe = folder / fmt::format("probe{}{}", kTemporaryMark, kTemporaryLetters);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +20,21 @@ Option<std::string> ReadFile(const std::filesystem::path& path, std::string* err
 /// may read the file.
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                                        std::string* error = nullptr);
+
+/// `WriteFileAtomically` on another thread, for a store that must not wait for the disk. One write
+/// at a time, so the newest lands last.
+class BackgroundWrite {
+ public:
+  /// Waits for the write before, whose outcome is lost unless `Finish` took it. The bytes are
+  /// shared with the writing thread until `Finish`.
+  void Start(std::filesystem::path path, std::shared_ptr<const std::string> bytes);
+  /// Waits for the write that was started last, unless `Finish` has taken it already: its error,
+  /// or "" when it succeeded. Nothing when there is none.
+  std::optional<std::string> Finish();
+
+ private:
+  std::future<std::string> _writing;
+};
 
 /// Whether the folder takes a new file, and has room for a save. Missing folders are made.
 [[nodiscard]] bool CanWriteIn(const std::filesystem::path& folder, std::string* error = nullptr);

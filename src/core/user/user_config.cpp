@@ -51,10 +51,14 @@ std::string CharaNameKey(std::string_view charaCd) {
 }  // namespace
 
 void SaveTogether(const std::function<void()>& set) {
+  SaveAtEndOfFrame(set);
+  Store().Save();
+}
+
+void SaveAtEndOfFrame(const std::function<void()>& set) {
   Service<Saving>().isPutOff = true;
   RunGuarded(set);
   Service<Saving>().isPutOff = false;
-  Store().Save();
 }
 
 void SetAgreeTeamOfService(std::string_view keyword) {

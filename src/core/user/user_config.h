@@ -13,6 +13,9 @@ namespace meridian::UserConfig {
 
 /// Each setter writes the file at once. Those that `set` calls are written in one go.
 void SaveTogether(const std::function<void()>& set);
+/// The same, but written at the end of the frame, on another thread, for what need not wait for
+/// the disk. A failure is reported like that of any other save.
+void SaveAtEndOfFrame(const std::function<void()>& set);
 
 /// The keyword of the terms that the player last agreed to.
 void SetAgreeTeamOfService(std::string_view keyword);

@@ -8,9 +8,17 @@ namespace meridian {
 
 Preferences::Preferences() : _file(Engine::Get().GetDataDir() / kFileName) {
   Load();
-  // After a failure it waits for the next change, rather than logging in every frame.
+  // A frame takes the outcome of the last one's write, and so is repeatable. After a failure it
+  // waits for the next change, rather than logging in every frame.
   Engine::Get().On(Phase::EndOfFrame).AddListener(this, [this] {
-    if (_state == State::Changed) Save();
+    if (const std::string error = FinishWriting(); !error.empty()) {
+      LogError("The preferences were not saved. {}", error);
+      if (_state == State::Saved) _state = State::SaveFailed;
+      _hasSaveFailed = true;
+    }
+    if (_state != State::Changed) return;
+    _writing.Start(_file, std::make_shared<const std::string>(_values.Serialize()));
+    _state = State::Saved;
   });
 }
 
@@ -59,6 +67,9 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() {
+  // A write still under way would otherwise land after this one. If it failed, this one tries
+  // again and reports.
+  if (!FinishWriting().empty() && _state == State::Saved) _state = State::SaveFailed;
   if (_state == State::Saved) return true;
   std::string error;
   const bool saved = WriteFileAtomically(_file, _values.Serialize(), &error);
@@ -66,6 +77,12 @@ bool Preferences::Save() {
   _state = saved ? State::Saved : State::SaveFailed;
   _hasSaveFailed = !saved;
   return saved;
+}
+
+std::string Preferences::FinishWriting() {
+  const std::optional<std::string> error = _writing.Finish();
+  if (error && error->empty()) _hasSaveFailed = false;
+  return error.value_or("");
 }
 
 }  // namespace meridian

@@ -5,13 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/files.h"
 #include "foundation/json/json.h"
 #include "platform/scene/ref.h"
 
 namespace meridian {
 
 /// The engine's key-value store, used as `Service<Preferences>()`. Changes are written at the end
-/// of their frame, or at once by `Save`. A value of another kind reads as the default.
+/// of their frame, on another thread, or at once by `Save`. A value of another kind reads as the
+/// default.
 class Preferences : public Tracked {
  public:
   static constexpr char kFileName[] = "preferences.json";
@@ -34,7 +36,8 @@ class Preferences : public Tracked {
 
   /// When the file cannot be written it logs the reason and answers false; the values stay.
   bool Save();
-  /// From a failed save until one succeeds.
+  /// From a failed save until one succeeds. A write at the end of a frame has its outcome known
+  /// by the end of the next one.
   bool HasSaveFailed() const { return _hasSaveFailed; }
 
  private:
@@ -42,11 +45,14 @@ class Preferences : public Tracked {
 
   void Load();
   void Set(std::string_view key, Json value);
+  /// Takes the outcome of the write that the last frame started: its error, or "".
+  std::string FinishWriting();
 
   std::filesystem::path _file;
   JsonObject _values;
   State _state = State::Saved;
   bool _hasSaveFailed = false;
+  BackgroundWrite _writing;
 };
 
 }  // namespace meridian

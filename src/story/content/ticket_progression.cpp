@@ -27,14 +27,21 @@ bool TicketProgression::IsStorySuspended() {
                     record->Kind == StoryKind::BonusNormal);
 }
 
+void TicketProgression::Progress(std::string sceneCode) {
+  SceneCode = std::move(sceneCode);
+  UserConfig::SaveAtEndOfFrame([this] { Set(); });
+}
+
 void TicketProgression::Save() const {
-  UserConfig::SaveTogether([this] {
-    UserConfig::SetLastStoryKind(Kind);
-    UserConfig::SetLastStoryChapterCode(ChapterCode);
-    UserConfig::SetLastStoryTicketCode(TicketCode);
-    UserConfig::SetLastStorySceneCode(SceneCode);
-    UserConfig::SetLastStoryTicketNoInChapter(TicketNoInChapter);
-  });
+  UserConfig::SaveTogether([this] { Set(); });
+}
+
+void TicketProgression::Set() const {
+  UserConfig::SetLastStoryKind(Kind);
+  UserConfig::SetLastStoryChapterCode(ChapterCode);
+  UserConfig::SetLastStoryTicketCode(TicketCode);
+  UserConfig::SetLastStorySceneCode(SceneCode);
+  UserConfig::SetLastStoryTicketNoInChapter(TicketNoInChapter);
 }
 
 }  // namespace meridian

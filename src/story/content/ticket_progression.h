@@ -16,8 +16,9 @@ struct TicketProgression {
   static bool IsStorySuspended();
 
   bool IsSuspended() const { return !TicketCode.empty(); }
-  /// In memory only.
-  void Progress(std::string sceneCode) { SceneCode = std::move(sceneCode); }
+  /// Moves on to the scene, which is saved at the end of the frame: a page does not wait for the
+  /// disk.
+  void Progress(std::string sceneCode);
   void Save() const;
 
   StoryKind Kind = StoryKind::Normal;
@@ -25,6 +26,9 @@ struct TicketProgression {
   std::string TicketCode;
   std::string SceneCode;
   int TicketNoInChapter = 0;
+
+ private:
+  void Set() const;
 };
 
 }  // namespace meridian

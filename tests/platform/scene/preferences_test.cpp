@@ -13,11 +13,19 @@ class PreferencesTest : public EngineTest {
   const std::filesystem::path file = config.dataDir / "preferences.json";
 };
 
-TEST_F(PreferencesTest, ChangesReachTheDiskByTheEndOfTheFrameOrOfTheRun) {
+TEST_F(PreferencesTest, ChangesReachTheDiskByTheNextFrameOrByTheEndOfTheRun) {
   Store().SetString("name", "子午");
   Store().SetInt("gone", 1);
-  Step();
+  Step(2);
   EXPECT_EQ(Json::Parse(*ReadFile(file))["name"], "子午");
+
+  // A save at once lands after the one that the last frame began.
+  Store().SetString("name", "old");
+  Step();
+  Store().SetString("name", "new");
+  ASSERT_TRUE(Store().Save());
+  Step(2);
+  EXPECT_EQ(Json::Parse(*ReadFile(file))["name"], "new");
 
   Store().SetFloat("volume", 1);
   Store().DeleteKey("gone");
@@ -36,16 +44,24 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
   EXPECT_EQ(ReadFile(file.string() + ".damaged"), R"({"uuid": "12)");
 }
 
-TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceAndLosesNothing) {
+TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceReportedAndLosesNothing) {
   ExpectError("The preferences were not saved. Cannot write");
   std::filesystem::create_directories(file);
   Store().SetInt("n", 3);
-  Step(5);
+  Step(2);
+  EXPECT_TRUE(Store().HasSaveFailed());
+  Step(3);
   EXPECT_EQ(CountLogLines("were not saved"), 1);
+  EXPECT_TRUE(Store().HasSaveFailed());
 
   std::filesystem::remove(file);
+  Store().SetInt("m", 4);
+  Step(2);
+  EXPECT_FALSE(Store().HasSaveFailed());
+  EXPECT_EQ(Json::Parse(*ReadFile(file))["n"], 3);
+  Store().SetInt("n", 5);
   Restart();
-  EXPECT_EQ(Store().GetInt("n"), 3);
+  EXPECT_EQ(Store().GetInt("n"), 5);
 }
 
 }  // namespace

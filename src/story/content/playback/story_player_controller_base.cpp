@@ -117,10 +117,8 @@ std::shared_ptr<ICommandProvider> StoryPlayerControllerBase::Resume(Option<std::
 
 void StoryPlayerControllerBase::RecordProgress(TicketProgression progression) {
   progression.Save();
-  _ticketMaster->OnSceneStart.AddListener(this, [progression](const StoryScene& scene) mutable {
-    progression.Progress(scene.Code);
-    progression.Save();
-  });
+  _ticketMaster->OnSceneStart.AddListener(
+      this, [progression](const StoryScene& scene) mutable { progression.Progress(scene.Code); });
 }
 
 std::string StoryPlayerControllerBase::GetPlayerName() { return UserConfig::GetNickname(); }
