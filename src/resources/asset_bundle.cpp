@@ -26,4 +26,8 @@ std::optional<std::string> AssetBundle::Read(std::string_view path) const {
   return _archive->Read(path);
 }
 
+std::optional<std::string> AssetBundle::ReadStart(std::string_view path, std::size_t count) const {
+  return _archive->ReadStart(path, count);
+}
+
 }  // namespace meridian

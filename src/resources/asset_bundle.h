@@ -21,6 +21,7 @@ class AssetBundle : public AssetSource, public std::enable_shared_from_this<Asse
   /// Empty when the bundle has no such template, or a malformed one, which is logged.
   Template LoadAsset(std::string_view assetName) const;
   std::optional<std::string> Read(std::string_view path) const override;
+  std::optional<std::string> ReadStart(std::string_view path, std::size_t count) const override;
 
  private:
   std::shared_ptr<const Archive> _archive;

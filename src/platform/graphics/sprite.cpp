@@ -12,6 +12,8 @@ namespace meridian {
 namespace {
 
 constexpr const char* kIndexFile = "sprites.json";
+/// Enough of a picture to learn its size.
+constexpr std::size_t kHeaderBytes = 4096;
 
 /// Shares textures between the sprites that are cut from them.
 class SpriteLibrary : public Tracked {
@@ -39,7 +41,7 @@ class SpriteLibrary : public Tracked {
     const JsonObject entry = bundle.index.GetAsDictionary(name);
     const std::string file = entry.GetAsString("file", name);
     std::shared_ptr<Texture> texture = bundle.textures[file].lock();
-    if (!texture) bundle.textures[file] = texture = ReadTexture(file, *source);
+    if (!texture) bundle.textures[file] = texture = ReadTexture(file, source);
     return bundle.index.Contains(name) ? Cut(texture, name, entry) : Sprite(texture);
   }
 
@@ -51,10 +53,16 @@ class SpriteLibrary : public Tracked {
     std::map<std::string, std::weak_ptr<Texture>> textures;
   };
 
-  static std::shared_ptr<Texture> ReadTexture(const std::string& name, const AssetSource& source) {
+  /// Reads the whole file only where it is decoded, on another thread. The texture keeps the
+  /// source for that.
+  static std::shared_ptr<Texture> ReadTexture(const std::string& name,
+                                              const std::shared_ptr<const AssetSource>& source) {
     for (const char* extension : {".png", ".jpg", ""}) {
-      std::optional<std::string> file = source.Read(name + extension);
-      if (file) return Texture::Decode(std::move(*file), name);
+      std::string path = name + extension;
+      const std::optional<std::string> start = source->ReadStart(path, kHeaderBytes);
+      if (!start) continue;
+      return Texture::Open(
+          *start, [source, path = std::move(path)] { return source->Read(path); }, name);
     }
     return nullptr;
   }

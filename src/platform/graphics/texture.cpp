@@ -48,6 +48,20 @@ std::shared_ptr<Texture> Texture::Decode(std::string file, std::string name) {
   return texture;
 }
 
+std::shared_ptr<Texture> Texture::Open(std::string_view start, FileReader read, std::string name) {
+  const std::optional<PixelSize> size = Bitmap::ReadHeaderSize(start);
+  if (!size) {
+    // A JPEG may state its size further on; anything else is logged as undecodable.
+    auto texture = Decode(read().value_or(""), std::move(name));
+    if (texture) texture->SetFileReader(std::move(read));
+    return texture;
+  }
+  auto texture = std::make_shared<Texture>(*size, std::move(name));
+  texture->_source = Source::File;
+  texture->_readFile = std::move(read);
+  return texture;
+}
+
 std::shared_ptr<Texture> Texture::Create(Bitmap bitmap, std::string name) {
   auto texture = std::make_shared<Texture>(PixelSize{}, std::move(name));
   texture->SetPixels(std::move(bitmap));

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/graphics/render/bitmap.h"
 
@@ -26,6 +27,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// From a PNG or JPEG file's bytes. Logs an error and gives null when they are no picture or an
   /// absurdly large one.
   static std::shared_ptr<Texture> Decode(std::string file, std::string name = {});
+  /// The same from the file's first bytes, and `read`, which gives the whole file whenever it is
+  /// decoded. Damage that the first bytes do not show is logged then, and leaves it blank.
+  static std::shared_ptr<Texture> Open(std::string_view start, FileReader read,
+                                       std::string name = {});
   /// From pixels with straight alpha. Logs an error and gives null when their size is invalid.
   static std::shared_ptr<Texture> Create(Bitmap bitmap, std::string name = {});
   /// White, with one byte of opacity for each pixel, all clear at first.

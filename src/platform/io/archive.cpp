@@ -27,8 +27,9 @@ zip* OpenSource(const std::string& name, F createSource) {
   return opened;
 }
 
-/// The stated size is not trusted: memory grows only with the bytes that really come.
-std::string ReadEntry(zip* archive, std::int64_t index) {
+/// The stated size is not trusted: memory grows only with the bytes that really come. Only a read
+/// of the whole entry can have its checksum compared.
+std::string ReadFromZip(zip* archive, std::int64_t index, std::uint64_t limit) {
   zip_stat_t stated;
   if (zip_stat_index(archive, index, 0, &stated) != 0) {
     throw std::runtime_error(zip_strerror(archive));
@@ -38,18 +39,20 @@ std::string ReadEntry(zip* archive, std::int64_t index) {
                                                                 zip_fclose);
   if (!entry) throw std::runtime_error(zip_strerror(archive));
 
+  const bool isWhole = limit >= stated.size;
+  const std::uint64_t size = std::min(limit, stated.size);
   std::string bytes;
   zip_int64_t count = 0;
   do {
     // Reading on past the end is what makes libzip compare the checksum.
     const std::size_t have = bytes.size();
-    const std::size_t wanted = std::min(kReadUnit, stated.size - have + 1);
+    const std::size_t wanted = std::min(kReadUnit, size - have + (isWhole ? 1 : 0));
     bytes.resize(have + wanted);
     count = zip_fread(entry.get(), bytes.data() + have, wanted);
     if (count < 0) throw std::runtime_error(zip_file_strerror(entry.get()));
     bytes.resize(have + count);
-  } while (count > 0 && bytes.size() <= stated.size);
-  if (bytes.size() != stated.size) throw std::runtime_error("it is not of its stated size");
+  } while (count > 0 && bytes.size() < size + (isWhole ? 1 : 0));
+  if (bytes.size() != size) throw std::runtime_error("it is not of its stated size");
   return bytes;
 }
 
@@ -87,11 +90,19 @@ bool Archive::Contains(std::string_view path) const {
 }
 
 std::optional<std::string> Archive::Read(std::string_view path) const {
+  return ReadUpTo(path, kMaxEntryBytes);
+}
+
+std::optional<std::string> Archive::ReadStart(std::string_view path, std::size_t count) const {
+  return ReadUpTo(path, count);
+}
+
+std::optional<std::string> Archive::ReadUpTo(std::string_view path, std::uint64_t limit) const {
   const std::lock_guard lock(_mutex);
   const std::int64_t index = Locate(path);
   if (index < 0) return {};
   try {
-    return ReadEntry(_zip, index);
+    return ReadFromZip(_zip, index, limit);
   } catch (const std::runtime_error& error) {
     LogError("Cannot read {} from the archive {}: {}", path, _name, error.what());
     return {};

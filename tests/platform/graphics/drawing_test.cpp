@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <map>
+
 #include "platform/graphics/camera.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/image.h"
@@ -35,6 +38,28 @@ Bitmap MakeBlocks(int columns, std::vector<uint32_t> colors) {
   }
   return bitmap;
 }
+
+/// The files of a bundle. It counts the reads of whole pictures, which may come from any thread.
+class CountingSource : public AssetSource {
+ public:
+  explicit CountingSource(std::map<std::string, std::string> files) : _files(std::move(files)) {}
+
+  std::optional<std::string> Read(std::string_view path) const override {
+    if (path.ends_with(".png")) ++pictureReads;
+    return ReadStart(path, std::string::npos);
+  }
+
+  std::optional<std::string> ReadStart(std::string_view path, std::size_t count) const override {
+    const auto found = _files.find(std::string(path));
+    if (found == _files.end()) return std::nullopt;
+    return found->second.substr(0, count);
+  }
+
+  mutable std::atomic<int> pictureReads = 0;
+
+ private:
+  std::map<std::string, std::string> _files;
+};
 
 /// Draws on a screen a fifth of the reference's size.
 class DrawingTest : public EngineTest {
@@ -279,6 +304,30 @@ TEST_F(DrawingTest, BadPicturesGiveOnlyAnError) {
   ExpectError("\"damaged\"");
   Draw();
   EXPECT_EQ(At(0, 0), kBlack);
+}
+
+TEST_F(DrawingTest, ADownloadedPictureIsReadWholeOnlyWhereItIsDecoded) {
+  const std::string red = MakeBlocks(2, {kRed, kRed}).EncodePng();
+  const auto source = std::make_shared<CountingSource>(std::map<std::string, std::string>{
+      {"red.png", red}, {"cut.png", red.substr(0, red.size() / 2)}, {"text.png", "no picture"}});
+  const Sprite sprite = Sprite::Find("red", source);
+  EXPECT_EQ(sprite.GetSize(), Vec2(16, 8));
+  EXPECT_EQ(source->pictureReads, 0);
+  Show(R"(<Canvas><Image id="Image" size="100"/></Canvas>)");
+  Get<Image>("Image")->SetSprite(sprite);
+  Draw();
+  EXPECT_EQ(At(0, 0), kRed);
+  EXPECT_EQ(source->pictureReads, 1);
+
+  // Damage that the start of the file does not show is found where it is decoded.
+  Get<Image>("Image")->SetSprite(Sprite::Find("cut", source));
+  ExpectError("Cannot decode the picture \"cut\"");
+  Draw();
+  EXPECT_EQ(At(0, 0), kBlack);
+
+  ExpectError("Cannot decode the picture \"text\"");
+  EXPECT_FALSE(Sprite::Find("text", source));
+  EXPECT_FALSE(Sprite::Find("absent", source));
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ TEST(ArchiveTest, ReadsEntriesWithOrWithoutALeadingSlash) {
   EXPECT_EQ(archive->Read("/a/b.txt"), large);
   EXPECT_EQ(archive->Read("empty"), "");
   EXPECT_FALSE(archive->Read("a"));
+  EXPECT_EQ(archive->ReadStart("a/b.txt", 700'000), large.substr(0, 700'000));
+  EXPECT_EQ(archive->ReadStart("empty", 8), "");
+  EXPECT_FALSE(archive->ReadStart("a", 8));
   EXPECT_FALSE(archive->Contains(std::string("empty\0x", 7)));
 }
 
@@ -39,7 +42,12 @@ TEST(ArchiveTest, RefusesDamagedAndLyingEntries) {
     const auto archive = Archive::FromBytes(damaged, "damaged");
     ASSERT_TRUE(archive);
     EXPECT_FALSE(archive->Read("a")) << offset;
+    EXPECT_FALSE(archive->ReadStart("a", 100)) << offset;
   }
+  // Only a whole read compares the checksum.
+  std::string damaged = whole;
+  damaged[whole.find("content") + 6] = 'x';
+  EXPECT_EQ(Archive::FromBytes(damaged, "damaged")->ReadStart("a", 3), "con");
 }
 
 }  // namespace

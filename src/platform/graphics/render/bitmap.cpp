@@ -24,11 +24,10 @@ uint32_t ReadBigEndian(std::string_view bytes, size_t offset, size_t length) {
   return value;
 }
 
-PixelSize ReadPngSize(std::string_view file) {
-  if (file.size() < 24 || file.substr(12, 4) != "IHDR") return {};
-  if (file.rfind("IEND") == std::string_view::npos) return {};
-  return {static_cast<int>(ReadBigEndian(file, 16, 4)),
-          static_cast<int>(ReadBigEndian(file, 20, 4))};
+PixelSize ReadPngSize(std::string_view start) {
+  if (start.size() < 24 || start.substr(12, 4) != "IHDR") return {};
+  return {static_cast<int>(ReadBigEndian(start, 16, 4)),
+          static_cast<int>(ReadBigEndian(start, 20, 4))};
 }
 
 bool IsJpegFrameHeader(uint32_t marker) {
@@ -98,9 +97,14 @@ bool Bitmap::IsValidSize(PixelSize size) {
 }
 
 std::optional<PixelSize> Bitmap::ReadSize(std::string_view file) {
+  const bool isCut = file.starts_with(kPngSignature) && file.rfind("IEND") == file.npos;
+  return isCut ? std::nullopt : ReadHeaderSize(file);
+}
+
+std::optional<PixelSize> Bitmap::ReadHeaderSize(std::string_view start) {
   PixelSize size;
-  if (file.starts_with(kPngSignature)) size = ReadPngSize(file);
-  if (file.starts_with(kJpegSignature)) size = ReadJpegSize(file);
+  if (start.starts_with(kPngSignature)) size = ReadPngSize(start);
+  if (start.starts_with(kJpegSignature)) size = ReadJpegSize(start);
   if (!IsValidSize(size)) return std::nullopt;
   return size;
 }

@@ -25,6 +25,9 @@ struct Bitmap {
   static bool IsValidSize(PixelSize size);
   /// The size that a PNG or JPEG file states; nothing for other bytes or an invalid size.
   static std::optional<PixelSize> ReadSize(std::string_view file);
+  /// The same from the file's first bytes, which may not show that the rest is whole. Nothing also
+  /// when they end before the size.
+  static std::optional<PixelSize> ReadHeaderSize(std::string_view start);
   /// Safe on any thread.
   static std::optional<Bitmap> Decode(std::string_view file);
 

@@ -17,11 +17,17 @@ class TemplateError : public std::runtime_error {
 };
 
 /// The files of a downloaded bundle. What a template names is looked for in its own source first
-/// and then among the built-in resources.
+/// and then among the built-in resources. Reads are safe on any thread.
 class AssetSource {
  public:
   virtual ~AssetSource() = default;
   virtual std::optional<std::string> Read(std::string_view path) const = 0;
+  /// The start of the file, at least `count` bytes of it where it has them, for a look at its
+  /// header; nothing when it is absent.
+  virtual std::optional<std::string> ReadStart(std::string_view path,
+                                               [[maybe_unused]] std::size_t count) const {
+    return Read(path);
+  }
 };
 
 struct TemplateFile;
