@@ -1,5 +1,6 @@
 #include "sound/mixer_sound_setting.h"
 
+#include "foundation/files.h"
 #include "foundation/log.h"
 #include "platform/scene/engine.h"
 
@@ -40,8 +41,11 @@ AddCueSheetStatus MixerSoundSetting::AddCueSheet(const std::string& name,
                                                  CueSheet::FileReader package) {
   if (!_initialized) return AddCueSheetStatus::NotInitialized;
   if (FindCueSheet(name)) return AddCueSheetStatus::AlreadyRegistered;
-  const CueSheet::FileReader builtIn = [folder = _folder](const std::string& fileName) {
-    return Engine::Get().ReadAsset(folder + "/" + fileName);
+  // Wave banks are read on the thread that mixes, which must not reach the engine.
+  const std::filesystem::path folder = Engine::Get().GetAssetsDir() / _folder;
+  const CueSheet::FileReader builtIn = [folder](const std::string& fileName) {
+    const auto file = SafeJoin(folder, fileName);
+    return file ? std::optional<std::string>(ReadFile(*file)) : std::nullopt;
   };
   auto sheet = IsPlainFileName(name) ? CueSheet::Load(name, package ? package : builtIn) : nullptr;
   if (!sheet) {

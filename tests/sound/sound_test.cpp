@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <cmath>
 
 #include "foundation/files.h"
@@ -94,6 +95,25 @@ TEST_F(SoundTest, MixShowsCrossFadeLoopAndVolume) {
   GetSound().Pause(Se, false);
   GetSound().Stop(Bgm, true);
   ExpectLevelsAfter(0.1f, 0.25f, 0);
+}
+
+TEST_F(SoundTest, TheWaveBankIsReadOnceAndOnlyForTheMix) {
+  Service<AudioMixer>().EnableReadBack();
+  const std::string left = SteadyWave(16384, 0);
+  const std::string index =
+      fmt::format("meridian-cues 1\nleft 0 {0} 0.5\nright {0} {0} 0.5\n", left.size());
+  const auto reads = std::make_shared<std::atomic<int>>(0);
+  Service<MixerSoundSetting>().AddCueSheet(
+      "TEST", [=](const std::string& file) -> std::optional<std::string> {
+        if (file.ends_with(".acb")) return index;
+        ++*reads;
+        return left + SteadyWave(0, 16384);
+      });
+  GetSound().Play(Se, "TEST/left");
+  GetSound().Play(Se, "TEST/right");
+  EXPECT_EQ(*reads, 0);
+  ExpectLevelsAfter(0.1f, 0.25f, 0.25f);
+  EXPECT_EQ(*reads, 1);
 }
 
 TEST_F(SoundTest, BuiltInMusicLoopsWithoutASeam) {

@@ -28,20 +28,21 @@ SwrContext* CreateResampler(const AVFrame& frame) {
 }  // namespace
 
 std::unique_ptr<AudioDecoder> AudioDecoder::Open(MediaBytes bytes, bool loop) {
-  auto decoder = OpenLater(std::move(bytes), loop, nullptr);
+  auto decoder = OpenLater([bytes = std::move(bytes)] { return bytes; }, loop, nullptr);
   return decoder->OpenStream() ? std::move(decoder) : nullptr;
 }
 
-std::unique_ptr<AudioDecoder> AudioDecoder::OpenLater(MediaBytes bytes, bool loop,
+std::unique_ptr<AudioDecoder> AudioDecoder::OpenLater(BytesReader readBytes, bool loop,
                                                       std::function<void()> onFailure) {
   auto decoder = std::make_unique<AudioDecoder>();
-  decoder->_bytes = std::move(bytes);
+  decoder->_readBytes = std::move(readBytes);
   decoder->_loop = loop;
   decoder->_onFailure = std::move(onFailure);
   return decoder;
 }
 
 bool AudioDecoder::OpenStream() {
+  _bytes = std::exchange(_readBytes, nullptr)();
   _stream = StreamDecoder::Open(_bytes, StreamDecoder::Kind::Audio);
   if (_stream && !Refill()) _stream.reset();
   return _stream != nullptr;

@@ -17,11 +17,14 @@ inline constexpr int kMixChannels = 2;
 /// Streams a sound in the mixer's format, decoding only as much as is read.
 class AudioDecoder {
  public:
+  /// Gives the encoded sound; null for none.
+  using BytesReader = std::function<MediaBytes()>;
+
   /// Null when the bytes hold no sound.
   static std::unique_ptr<AudioDecoder> Open(MediaBytes bytes, bool loop);
-  /// Leaves the opening, which takes longer than a frame may, to the first `Read`. That calls
-  /// `onFailure`, on its own thread, when the bytes hold no sound.
-  static std::unique_ptr<AudioDecoder> OpenLater(MediaBytes bytes, bool loop,
+  /// Leaves the reading and the opening, which take longer than a frame may, to the first `Read`.
+  /// That calls `onFailure`, on its own thread, when the bytes hold no sound.
+  static std::unique_ptr<AudioDecoder> OpenLater(BytesReader readBytes, bool loop,
                                                  std::function<void()> onFailure);
 
   /// Fills `samples` and returns how many it wrote: fewer only at the end of the sound.
@@ -36,6 +39,7 @@ class AudioDecoder {
   const AVFrame* NextFrame();
   bool Refill();
 
+  BytesReader _readBytes;
   MediaBytes _bytes;
   bool _loop = false;
   /// Set while the opening is yet to come.

@@ -12,10 +12,10 @@
 namespace meridian {
 
 /// A bank of named sounds: an index and a wave bank (docs/sound.md). The wave bank is not read
-/// until one of its cues is heard.
+/// until one of its cues is heard, and then by the thread that mixes.
 class CueSheet {
  public:
-  /// Gives the bytes of a file beside the sheet, or nothing.
+  /// Gives the bytes of a file beside the sheet, or nothing. It must be safe on any thread.
   using FileReader = std::function<std::optional<std::string>(const std::string& fileName)>;
 
   struct Cue {
@@ -28,14 +28,15 @@ class CueSheet {
   static std::shared_ptr<CueSheet> Load(const std::string& name, FileReader read);
 
   const Cue* Find(const std::string& cueName) const;
-  /// The cue's encoded sound; null when the wave bank is missing or too short.
-  MediaBytes ReadSound(const Cue& cue);
+  /// Gives the cue's encoded sound, on any thread; null when the wave bank is missing or too short.
+  /// The first call reads the wave bank, which the sheet then keeps.
+  std::function<MediaBytes()> ReadSoundLater(const Cue& cue) const;
 
  private:
-  std::string _name;
-  FileReader _read;
+  struct WaveBank;
+
   std::map<std::string, Cue> _cues;
-  std::optional<std::string> _waveBank;
+  std::shared_ptr<WaveBank> _waveBank;
 };
 
 }  // namespace meridian

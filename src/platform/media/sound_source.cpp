@@ -32,7 +32,7 @@ void SoundSource::Play(CueSheet& sheet, const std::string& cueName, bool loop) {
 }
 
 void SoundSource::StartTrack(CueSheet& sheet, const CueSheet::Cue& cue) {
-  auto decoder = AudioDecoder::OpenLater(sheet.ReadSound(cue), _loop, [name = _cueName] {
+  auto decoder = AudioDecoder::OpenLater(sheet.ReadSoundLater(cue), _loop, [name = _cueName] {
     LogError("Cannot decode the cue {}", name);
   });
   _track = _mixer.Start(std::move(decoder), _volume, ToSeconds(_fader.fadeInTime));
