@@ -1,9 +1,12 @@
+#include <list>
+
 #include "foundation/encoding.h"
 #include "foundation/files.h"
 #include "foundation/log.h"
 #include "foundation/text/strings.h"
 #include "platform/io/archive.h"
 #include "platform/io/http.h"
+#include "platform/scene/engine.h"
 #include "resources/binders.h"
 #include "resources/storage/background_read.h"
 #include "resources/storage/download_history.h"
@@ -20,13 +23,48 @@ std::string MakeUrl(const std::string& base, std::string_view path) {
   return base + Join(steps, "/");
 }
 
-void Keep(const Partition& partition, const std::string& path, const std::string& bytes) {
-  std::string error;
-  if (!WriteFileAtomically(DirectoryCache::FilePath(partition, path), bytes, &error)) {
-    return LogError("DirectoryBinder Error: {}", error);
+/// Downloads that are being written to disk on another thread. The history names each once it is
+/// whole there, at the end of the frame after the one that fetched it, or at the end of the run:
+/// the picture is wanted at once, and a kill before then costs only a second download.
+class DownloadWrites : public Tracked {
+ public:
+  DownloadWrites() {
+    Engine& engine = Engine::Get();
+    engine.On(Phase::EndOfFrame).AddListener(this, [this] { RecordWritten(false); });
+    engine.OnQuit.AddListener(this, [this] { RecordWritten(true); });
   }
-  DownloadHistoryManager::Save(DirectoryCache::CacheKey(partition, path), partition.version);
-}
+
+  void Start(const Partition& partition, const std::string& path, std::string bytes) {
+    Write& write = _writes.emplace_back();
+    write.key = DirectoryCache::CacheKey(partition, path);
+    write.version = partition.version;
+    write.file.Start(DirectoryCache::FilePath(partition, path),
+                     std::make_shared<const std::string>(std::move(bytes)));
+  }
+
+ private:
+  struct Write {
+    std::string key;
+    std::string version;
+    BackgroundWrite file;
+    bool isOfThisFrame = true;
+  };
+
+  void RecordWritten(bool isLast) {
+    std::erase_if(_writes, [isLast](Write& write) {
+      if (std::exchange(write.isOfThisFrame, false) && !isLast) return false;
+      const std::string error = write.file.Finish().value_or("");
+      if (error.empty()) {
+        DownloadHistoryManager::SaveAtEndOfFrame(write.key, write.version);
+      } else {
+        LogError("DirectoryBinder Error: {}", error);
+      }
+      return true;
+    });
+  }
+
+  std::list<Write> _writes;
+};
 
 Task<std::optional<std::string>> Download(Partition partition, std::string path) {
   HttpResponse answer = co_await Fetch({MakeUrl(partition.url, path)});
@@ -34,7 +72,7 @@ Task<std::optional<std::string>> Download(Partition partition, std::string path)
     LogError("DirectoryBinder Error: {}", answer.Describe());
     co_return std::nullopt;
   }
-  Keep(partition, path, answer.body);
+  Service<DownloadWrites>().Start(partition, path, answer.body);
   if (answer.body.empty()) co_return std::nullopt;
   co_return std::move(answer.body);
 }

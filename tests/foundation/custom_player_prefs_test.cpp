@@ -155,5 +155,26 @@ TEST_F(CustomPlayerPrefsTest, WritesOnlyChangesAndRetriesAFailure) {
   EXPECT_EQ(ReadFile(config.dataDir / kSecureFile), "");
 }
 
+TEST_F(CustomPlayerPrefsTest, AFlushAtTheEndOfTheFrameIsWrittenOrReportedByTheNext) {
+  ExpectError("The preferences were not saved");
+  auto prefs = Open();
+  prefs.SetString("k", "v");
+  prefs.FlushAtEndOfFrame();
+  Step(2);
+  EXPECT_EQ(Open().GetString("k"), "v");
+
+  std::filesystem::remove(config.dataDir / kSecureFile);
+  std::filesystem::create_directories(config.dataDir / kSecureFile);
+  prefs.SetString("k", "w");
+  prefs.FlushAtEndOfFrame();
+  Step(2);
+  EXPECT_TRUE(prefs.HasFlushFailed());
+  EXPECT_EQ(CountLogLines("were not saved"), 1);
+  std::filesystem::remove(config.dataDir / kSecureFile);
+  EXPECT_TRUE(prefs.Flush());
+  EXPECT_FALSE(prefs.HasFlushFailed());
+  EXPECT_EQ(Open().GetString("k"), "w");
+}
+
 }  // namespace
 }  // namespace meridian

@@ -38,6 +38,16 @@ CustomPlayerPrefs::CustomPlayerPrefs(std::filesystem::path folder, std::string_v
   }
   _masterAPICache.Load();
   std::erase_if(_table, [](const auto& entry) { return Contains(entry.first, kOldCacheMark); });
+  // As with the engine's preferences, a frame takes the outcome of the last one's flush.
+  Engine::Get().On(Phase::EndOfFrame).AddListener(this, [this] {
+    FinishFlushing();
+    if (std::exchange(_isFlushDue, false)) StartFlushing();
+  });
+}
+
+CustomPlayerPrefs::~CustomPlayerPrefs() {
+  FinishFlushing();
+  if (_isFlushDue) Flush();
 }
 
 std::filesystem::path CustomPlayerPrefs::FilePath(bool encrypted) const {
@@ -101,18 +111,42 @@ void CustomPlayerPrefs::DeleteAll() {
 
 bool CustomPlayerPrefs::Flush() {
   LogInfo("call CustomPlayerPrefs Flush Call");
+  // A flush still under way would otherwise land after this one.
+  FinishFlushing();
+  _isFlushDue = false;
   if (!_tableChanged) {
     LogInfo("HashTable No Diff");
     return true;
   }
   LogInfo("HashTable Diff!!");
+  std::string error;
+  const bool isWritten = WriteFileAtomically(FilePath(_securityModeEnabled), WriteText(), &error);
+  _tableChanged = false;
+  TakeOutcome(isWritten ? std::string() : error);
+  return !_tableChanged;
+}
+
+std::string CustomPlayerPrefs::WriteText() const {
   std::string text = SerializePreferences(_table);
   if (_securityModeEnabled && !text.empty()) text = Des::EncryptBase64(text, _key, _key);
-  std::string error;
-  _tableChanged = !WriteFileAtomically(FilePath(_securityModeEnabled), text, &error);
-  if (_tableChanged) LogError("The preferences were not saved. {}", error);
-  _hasFlushFailed = _tableChanged;
-  return !_tableChanged;
+  return text;
+}
+
+void CustomPlayerPrefs::StartFlushing() {
+  if (!_tableChanged) return;
+  _flushing.Start(FilePath(_securityModeEnabled), std::make_shared<const std::string>(WriteText()));
+  _tableChanged = false;
+}
+
+void CustomPlayerPrefs::FinishFlushing() {
+  if (const std::optional<std::string> error = _flushing.Finish()) TakeOutcome(*error);
+}
+
+void CustomPlayerPrefs::TakeOutcome(const std::string& error) {
+  _hasFlushFailed = !error.empty();
+  if (!_hasFlushFailed) return;
+  LogError("The preferences were not saved. {}", error);
+  _tableChanged = true;
 }
 
 void CustomPlayerPrefs::SetMasterAPICache(std::string_view key, std::string_view val) {

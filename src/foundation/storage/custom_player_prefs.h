@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/files.h"
 #include "foundation/storage/dictionary_file_cache.h"
 #include "foundation/storage/preference_table.h"
+#include "platform/scene/ref.h"
 
 namespace meridian {
 
@@ -14,11 +16,13 @@ namespace meridian {
 ///
 /// An absent key reads as "", 0 or false. A key keeps its kind: a typed getter or setter of another
 /// kind throws std::logic_error, except that every value can be read and replaced as a string.
-class CustomPlayerPrefs {
+class CustomPlayerPrefs : public Tracked {
  public:
   /// In the engine's data folder, with this device's key.
   CustomPlayerPrefs();
   CustomPlayerPrefs(std::filesystem::path folder, std::string_view deviceId);
+  CustomPlayerPrefs(const CustomPlayerPrefs&) = delete;
+  ~CustomPlayerPrefs() override;
 
   bool HasKey(std::string_view key) const { return _table.contains(key); }
   std::string GetString(std::string_view key) const;
@@ -40,6 +44,10 @@ class CustomPlayerPrefs {
   /// Writes the table if it changed. When that fails it logs the reason and answers false, and the
   /// next flush tries again.
   bool Flush();
+  /// The same at the end of the frame, on another thread, for what need not wait for the disk, or
+  /// at the end of the run. A failure is logged, and the next flush tries again, by the end of the
+  /// next frame.
+  void FlushAtEndOfFrame() { _isFlushDue = true; }
   /// From a failed flush until one succeeds.
   bool HasFlushFailed() const { return _hasFlushFailed; }
 
@@ -55,6 +63,11 @@ class CustomPlayerPrefs {
   void Store(std::string_view key, PreferenceValue value);
   std::filesystem::path FilePath(bool encrypted) const;
   std::string ReadText() const;
+  std::string WriteText() const;
+  void StartFlushing();
+  /// Takes the outcome of the flush that the last frame started.
+  void FinishFlushing();
+  void TakeOutcome(const std::string& error);
 
   std::filesystem::path _folder;
   /// Both the DES key and its initialisation vector.
@@ -65,6 +78,8 @@ class CustomPlayerPrefs {
   bool _hasFlushFailed = false;
   bool _wasEncrypted = false;
   bool _securityModeEnabled = true;
+  bool _isFlushDue = false;
+  BackgroundWrite _flushing;
 };
 
 }  // namespace meridian

@@ -16,6 +16,11 @@ void Save(const std::string& key, const std::string& version) {
   Service<CustomPlayerPrefs>().Flush();
 }
 
+void SaveAtEndOfFrame(const std::string& key, const std::string& version) {
+  Service<CustomPlayerPrefs>().SetString(GetKeyName(key), version);
+  Service<CustomPlayerPrefs>().FlushAtEndOfFrame();
+}
+
 bool Exists(const std::string& key, const std::string& version, const std::filesystem::path& dst) {
   return FileExists(dst) && Service<CustomPlayerPrefs>().GetString(GetKeyName(key)) == version;
 }
