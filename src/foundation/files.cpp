@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "foundation/background.h"
+
 namespace meridian {
 namespace {
 
@@ -86,7 +88,7 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
 
 void BackgroundWrite::Start(fs::path path, std::shared_ptr<const std::string> bytes) {
   Finish();
-  _writing = std::async(std::launch::async, [path = std::move(path), bytes = std::move(bytes)] {
+  _writing = StartInBackground([path = std::move(path), bytes = std::move(bytes)] {
     std::string error;
     return WriteFileAtomically(path, *bytes, &error) ? std::string() : error;
   });

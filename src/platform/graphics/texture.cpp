@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <future>
 
+#include "foundation/background.h"
 #include "foundation/log.h"
 #include "platform/graphics/render/mipmaps.h"
 #include "platform/graphics/render/renderer.h"
@@ -125,8 +126,8 @@ void Texture::RequireMipmaps() {
 
 void Texture::StartDecoding() {
   if (_source != Source::File || _decoding) return;
-  _decoding = std::make_unique<Decoding>(
-      std::async(std::launch::async, DecodeFile, _readFile, !LacksMipmaps()));
+  _decoding = std::make_unique<Decoding>(StartInBackground(
+      [read = _readFile, withSmaller = !LacksMipmaps()] { return DecodeFile(read, withSmaller); }));
 }
 
 bool Texture::AwaitDecoding(std::chrono::steady_clock::time_point deadline) const {
