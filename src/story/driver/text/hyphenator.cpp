@@ -1,5 +1,8 @@
 #include "story/driver/text/hyphenator.h"
 
+#include <map>
+#include <tuple>
+
 #include "foundation/text/unicode.h"
 
 namespace meridian::story {
@@ -31,6 +34,7 @@ void Hyphenator::UpdateText(Ref<Text> text, std::string_view message) {
 std::string Hyphenator::Format(Text& text, std::string_view message) {
   text.SetWrapping(false);
   const float maxWidth = text.Object().GetRect().width;
+  Widths& widths = GetWidths(text);
   std::string result;
   float lineWidth = 0;
   bool breakPending = false;
@@ -44,7 +48,7 @@ std::string Hyphenator::Format(Text& text, std::string_view message) {
     if (letter == U'\n' || breakPending) breakLine();
     if (letter == U'\n') continue;
 
-    const float width = GetLetterWidth(text, letter);
+    const float width = GetLetterWidth(text, widths, letter);
     if (lineWidth + width >= maxWidth) {
       breakPending = IsHyphenationChara(letter);
       if (!breakPending) breakLine();
@@ -55,8 +59,14 @@ std::string Hyphenator::Format(Text& text, std::string_view message) {
   return result;
 }
 
-float Hyphenator::GetLetterWidth(Text& text, char32_t letter) {
-  const auto [entry, isNew] = _widths.try_emplace(letter);
+Hyphenator::Widths& Hyphenator::GetWidths(const Text& text) {
+  using Style = std::tuple<FontFamily, bool, float, float>;
+  static std::map<Style, Widths> widths;
+  return widths[{text.GetFont(), text.IsBold(), text.GetFontSize(), text.GetLetterSpacing()}];
+}
+
+float Hyphenator::GetLetterWidth(Text& text, Widths& widths, char32_t letter) {
+  const auto [entry, isNew] = widths.try_emplace(letter);
   if (isNew) {
     entry->second =
         letter == U' ' ? GetSpaceWidth(text) : GetTextWidth(text, ToUtf8(std::u32string{letter}));

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
 #include "platform/text/text.h"
 
 namespace meridian::story {
@@ -24,11 +25,14 @@ class Hyphenator {
   std::string Format(Text& text, std::string_view message);
 
  private:
-  float GetLetterWidth(Text& text, char32_t letter);
+  using Widths = std::unordered_map<char32_t, float>;
+
+  /// Those of the label's font, size and spacing, which every reading shares. The typewriter has
+  /// the whole text broken again for each new letter.
+  static Widths& GetWidths(const Text& text);
+  static float GetLetterWidth(Text& text, Widths& widths, char32_t letter);
 
   std::u32string _hyphenationLetters{HyphenationLetters};
-  /// The typewriter has the whole text broken again for each new letter.
-  std::unordered_map<char32_t, float> _widths;
 };
 
 }  // namespace meridian::story
