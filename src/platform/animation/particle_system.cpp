@@ -22,6 +22,16 @@ Vec2 Heading(float radians) { return {std::cos(radians), std::sin(radians)}; }
 
 MERIDIAN_COMPONENT(ParticleSystem);
 
+const Curve& ParticleSystem::DefaultSizeOverLife() {
+  static const Curve curve = Curve::Parse("1");
+  return curve;
+}
+
+const Curve& ParticleSystem::DefaultAlphaOverLife() {
+  static const Curve curve = Curve::Parse("0: 0 | 0.15: 1 | 0.6: 1 | 1: 0");
+  return curve;
+}
+
 void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
   schema.Element();
   schema.Inherit<Graphic>();

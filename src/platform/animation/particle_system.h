@@ -52,6 +52,8 @@ class ParticleSystem : public Graphic {
   Quad MakeQuad(const Particle& particle, const Sprite& sprite) const;
   float Draw(Vec2 range);
   size_t Pick(size_t count);
+  static const Curve& DefaultSizeOverLife();
+  static const Curve& DefaultAlphaOverLife();
 
   std::vector<Sprite> _sprites;
   std::vector<Color> _colors;
@@ -71,8 +73,9 @@ class ParticleSystem : public Graphic {
   Vec2 _gravity{0, 0};
   float _drag = 0;
   float _sway = 0;
-  Curve _sizeOverLife = Curve::Parse("1");
-  Curve _alphaOverLife = Curve::Parse("0: 0 | 0.15: 1 | 0.6: 1 | 1: 0");
+  // Parsed once, since an effect is made for every tap.
+  Curve _sizeOverLife = DefaultSizeOverLife();
+  Curve _alphaOverLife = DefaultAlphaOverLife();
 
   std::vector<Particle> _particles;
   /// Its own, so that decoration does not use up the random numbers of the game.
