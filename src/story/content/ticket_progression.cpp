@@ -29,11 +29,15 @@ bool TicketProgression::IsStorySuspended() {
 
 void TicketProgression::Progress(std::string sceneCode) {
   SceneCode = std::move(sceneCode);
-  UserConfig::SaveAtEndOfFrame([this] { Set(); });
+  SaveAtEndOfFrame();
 }
 
 void TicketProgression::Save() const {
   UserConfig::SaveTogether([this] { Set(); });
+}
+
+void TicketProgression::SaveAtEndOfFrame() const {
+  UserConfig::SaveAtEndOfFrame([this] { Set(); });
 }
 
 void TicketProgression::Set() const {

@@ -16,10 +16,11 @@ struct TicketProgression {
   static bool IsStorySuspended();
 
   bool IsSuspended() const { return !TicketCode.empty(); }
-  /// Moves on to the scene, which is saved at the end of the frame: a page does not wait for the
-  /// disk.
+  /// Moves on to the scene, which is saved at the end of the frame.
   void Progress(std::string sceneCode);
   void Save() const;
+  /// At the end of the frame, on another thread, so that a reading does not wait for the disk.
+  void SaveAtEndOfFrame() const;
 
   StoryKind Kind = StoryKind::Normal;
   std::string ChapterCode;

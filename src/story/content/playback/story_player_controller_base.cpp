@@ -116,7 +116,7 @@ std::shared_ptr<ICommandProvider> StoryPlayerControllerBase::Resume(Option<std::
 }
 
 void StoryPlayerControllerBase::RecordProgress(TicketProgression progression) {
-  progression.Save();
+  progression.SaveAtEndOfFrame();
   _ticketMaster->OnSceneStart.AddListener(
       this, [progression](const StoryScene& scene) mutable { progression.Progress(scene.Code); });
 }

@@ -58,7 +58,7 @@ class StoryPlayerControllerBase : public Component {
 
   /// A provider that plays the ticket on from a scene, with the music and backlog up to there.
   std::shared_ptr<ICommandProvider> Resume(Option<std::string> sceneCode, Option<int> selectionId);
-  /// Saves the suspend record now, and again at the start of every scene.
+  /// Saves the suspend record at the end of the frame, and again at the start of every scene.
   void RecordProgress(TicketProgression progression);
 
   /// Null until it has been fetched.
