@@ -36,16 +36,19 @@ struct Texture::Decoding {
 };
 
 std::shared_ptr<Texture> Texture::Decode(std::string file, std::string name) {
-  const std::optional<PixelSize> size = Bitmap::ReadSize(file);
+  return Decode(std::make_shared<const std::string>(std::move(file)), std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::shared_ptr<const std::string> file,
+                                         std::string name) {
+  const std::optional<PixelSize> size = Bitmap::ReadSize(*file);
   if (!size) {
     LogUndecodable(name);
     return nullptr;
   }
   auto texture = std::make_shared<Texture>(*size, std::move(name));
   texture->_source = Source::File;
-  texture->_readFile = [kept = std::make_shared<const std::string>(std::move(file))] {
-    return *kept;
-  };
+  texture->_readFile = [kept = std::move(file)] { return *kept; };
   return texture;
 }
 

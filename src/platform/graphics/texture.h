@@ -27,6 +27,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// From a PNG or JPEG file's bytes. Logs an error and gives null when they are no picture or an
   /// absurdly large one.
   static std::shared_ptr<Texture> Decode(std::string file, std::string name = {});
+  /// The same for bytes that others share, which it keeps rather than copy.
+  static std::shared_ptr<Texture> Decode(std::shared_ptr<const std::string> file,
+                                         std::string name = {});
   /// The same from the file's first bytes, and `read`, which gives the whole file whenever it is
   /// decoded. Damage that the first bytes do not show is logged then, and leaves it blank.
   static std::shared_ptr<Texture> Open(std::string_view start, FileReader read,

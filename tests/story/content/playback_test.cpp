@@ -217,7 +217,8 @@ TEST(CacheControllerTest, DropsTheLeastRecentlyUsed) {
   cache.Set("d", "123");
   cache.Set("a", "other");
   cache.Set("huge", "1234567");
-  EXPECT_EQ(cache.Fetch("a"), Some<std::string>("12"));
+  EXPECT_EQ(*cache.Fetch("a"), "12");
+  EXPECT_EQ(cache.Fetch("a"), cache.Fetch("a")) << "a fetch copies";
   EXPECT_TRUE(cache.Fetch("d"));
   for (const char* key : {"b", "c", "huge"}) EXPECT_FALSE(cache.Fetch(key)) << key;
 }

@@ -45,8 +45,8 @@ Routine PreloadRawImages(Resources resources, PackageDataRequest backgrounds,
                          Ref<RawImageLoaderFactory> factory) {
   for (const DependentResource& resource : resources) {
     if (resource.Type != ResourceType::StoryBg) continue;
-    const auto bytes = co_await backgrounds.LoadString(resource.Name);
-    if (bytes) factory->AddToCache(resource.Name, *bytes);
+    auto bytes = co_await backgrounds.LoadString(resource.Name);
+    if (bytes) factory->AddToCache(resource.Name, std::move(*bytes));
   }
 }
 

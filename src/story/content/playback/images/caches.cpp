@@ -17,26 +17,37 @@ std::list<CacheController::CacheEntry>::iterator CacheController::Find(const std
   return std::ranges::find(_entries, key, &CacheEntry::Key);
 }
 
-Option<std::string> CacheController::Fetch(const std::string& key) {
+CacheController::File CacheController::Fetch(const std::string& key) {
   const auto entry = Find(key);
-  if (entry == _entries.end()) return {};
+  if (entry == _entries.end()) return nullptr;
   _entries.splice(_entries.end(), _entries, entry);
   return entry->Data;
 }
 
-bool CacheController::TrySet(const std::string& key, const std::string& bytes) {
-  if (Find(key) != _entries.end() || bytes.size() > _capacity) return true;
+bool CacheController::TrySet(const std::string& key, std::string bytes) {
+  if (IsLeftOut(key, bytes.size())) return true;
   if (_usage + bytes.size() > _capacity) return false;
-  _entries.push_back({key, bytes});
-  _usage += bytes.size();
+  Add(key, std::move(bytes));
   return true;
 }
 
-void CacheController::Set(const std::string& key, const std::string& bytes) {
-  while (!TrySet(key, bytes)) {
-    _usage -= _entries.front().Data.size();
+CacheController::File CacheController::Set(const std::string& key, std::string bytes) {
+  if (const auto known = Find(key); known != _entries.end()) return known->Data;
+  if (IsLeftOut(key, bytes.size())) return std::make_shared<const std::string>(std::move(bytes));
+  while (_usage + bytes.size() > _capacity) {
+    _usage -= _entries.front().Data->size();
     _entries.pop_front();
   }
+  return Add(key, std::move(bytes));
+}
+
+bool CacheController::IsLeftOut(const std::string& key, std::uint64_t size) {
+  return Find(key) != _entries.end() || size > _capacity;
+}
+
+CacheController::File CacheController::Add(const std::string& key, std::string bytes) {
+  _usage += bytes.size();
+  return _entries.emplace_back(key, std::make_shared<const std::string>(std::move(bytes))).Data;
 }
 
 }  // namespace meridian::story

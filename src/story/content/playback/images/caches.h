@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "foundation/option.h"
-
 namespace meridian {
 class AssetBundle;
 }
@@ -27,24 +25,31 @@ class AssetBundleCacheController {
   std::map<std::string, std::shared_ptr<AssetBundle>> _cache;
 };
 
-/// Picture files within a budget of bytes. The least recently used go first.
+/// Picture files within a budget of bytes. The least recently used go first. Files are shared
+/// with those who fetch them, not copied.
 class CacheController {
  public:
+  using File = std::shared_ptr<const std::string>;
+
   explicit CacheController(std::uint64_t capacity) : _capacity(capacity) {}
 
-  Option<std::string> Fetch(const std::string& key);
+  /// Null when it is not kept.
+  File Fetch(const std::string& key);
   /// False only when others would have to go. A known key, or a file that could never fit, is
   /// left out.
-  bool TrySet(const std::string& key, const std::string& bytes);
-  void Set(const std::string& key, const std::string& bytes);
+  bool TrySet(const std::string& key, std::string bytes);
+  /// Makes room as needed. Answers the file that is kept, or else the bytes given.
+  File Set(const std::string& key, std::string bytes);
 
  private:
   struct CacheEntry {
     std::string Key;
-    std::string Data;
+    File Data;
   };
 
   std::list<CacheEntry>::iterator Find(const std::string& key);
+  bool IsLeftOut(const std::string& key, std::uint64_t size);
+  File Add(const std::string& key, std::string bytes);
 
   std::uint64_t _usage = 0;
   std::uint64_t _capacity;

@@ -89,12 +89,13 @@ class RawImageLoader : public PackageImageLoader {
 
  private:
   Task<Ref<INovelImage>> MakeImage(PackageDataRequest request) override {
-    Option<std::string> bytes = Cache->Fetch(AssetName());
-    if (!bytes) bytes = co_await request.LoadString(AssetName());
-    if (!bytes) co_return {};
-    Cache->Set(AssetName(), *bytes);
-    co_return CreateRawImageFromBytesService::Create(AssetName(), std::move(*bytes),
-                                                     PreferedHeight);
+    CacheController::File bytes = Cache->Fetch(AssetName());
+    if (!bytes) {
+      std::optional<std::string> loaded = co_await request.LoadString(AssetName());
+      if (!loaded) co_return {};
+      bytes = Cache->Set(AssetName(), std::move(*loaded));
+    }
+    co_return CreateRawImageFromBytesService::Create(AssetName(), std::move(bytes), PreferedHeight);
   }
 };
 
@@ -132,8 +133,8 @@ Ref<ImageLoader> RawImageLoaderFactory::Create(const std::string& packageName,
   return loader;
 }
 
-void RawImageLoaderFactory::AddToCache(const std::string& key, const std::string& bytes) {
-  _cacheController->TrySet(key, bytes);
+void RawImageLoaderFactory::AddToCache(const std::string& key, std::string bytes) {
+  _cacheController->TrySet(key, std::move(bytes));
 }
 
 }  // namespace meridian::story

@@ -37,7 +37,7 @@ class RawImageLoaderFactory : public AbstractImageLoaderFactory {
   Ref<ImageLoader> Create(const std::string& packageName, const std::string& imageName,
                           float preferedHeight) override;
   /// Keeps the file if there is room for it.
-  void AddToCache(const std::string& key, const std::string& bytes);
+  void AddToCache(const std::string& key, std::string bytes);
 
  private:
   std::map<std::string, PackageDataRequest> _packages;

@@ -67,6 +67,12 @@ void RawImage2D::SetColorPropertyInner(const ColorProperty& property) {
 
 Ref<INovelImage> CreateRawImageFromBytesService::Create(const std::string& imageName,
                                                         std::string bytes, float preferedHeight) {
+  return Create(imageName, std::make_shared<const std::string>(std::move(bytes)), preferedHeight);
+}
+
+Ref<INovelImage> CreateRawImageFromBytesService::Create(const std::string& imageName,
+                                                        std::shared_ptr<const std::string> bytes,
+                                                        float preferedHeight) {
   std::shared_ptr<Texture> texture = Texture::Decode(std::move(bytes), imageName);
   if (!texture) return {};
   const Ref<GameObject> go = GameObject::Create(imageName);

@@ -51,6 +51,9 @@ struct CreateRawImageFromBytesService {
   /// From a PNG or JPEG file. Other bytes give no image, and a logged error.
   static Ref<INovelImage> Create(const std::string& imageName, std::string bytes,
                                  float preferedHeight);
+  /// The same for bytes that others share.
+  static Ref<INovelImage> Create(const std::string& imageName,
+                                 std::shared_ptr<const std::string> bytes, float preferedHeight);
   static Ref<INovelImage> CreateRawImage(Ref<GameObject> go, std::shared_ptr<Texture> texture,
                                          float preferedHeight);
 };
