@@ -43,9 +43,13 @@ void PrepareDataDir(const std::filesystem::path& folder) {
 void ReturnLargeBlocksWhenFreed() {
   constexpr int kLargeBlock = 256 * 1024;
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-  // Nor should each of those threads have a heap of its own to keep them in.
+  // Nor should each of those threads have a heap of its own to keep them in. The allocator settles
+  // the number of heaps once a few threads have started, so this comes before any thread does,
+  // whatever a program makes first.
   mallopt(M_ARENA_MAX, 2);
 }
+
+[[maybe_unused]] const bool kIsAllocatorSet = (ReturnLargeBlocksWhenFreed(), true);
 
 /// 0 for anything but a whole number.
 int ReadSide(std::string_view text) {
@@ -57,7 +61,6 @@ int ReadSide(std::string_view text) {
 }  // namespace
 
 Application::Application(ApplicationOptions options) {
-  ReturnLargeBlocksWhenFreed();
   EngineConfig& config = options.engine;
   if (config.dataDir.empty()) config.dataDir = GetDefaultDataDir();
   PrepareDataDir(config.dataDir);
