@@ -12,6 +12,9 @@ using PackedVertex = Batcher::PackedVertex;
 
 constexpr std::array<GLuint, 6> kQuadIndices = {0, 1, 2, 2, 3, 0};
 constexpr size_t kQuadCorners = 4;
+/// The shader compiler's tables take megabytes, and making them again takes some milliseconds, so
+/// they are let go of once the programs of a new screen have been built.
+constexpr int kFramesBeforeReleasingCompiler = 30;
 
 const void* AsOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
@@ -112,6 +115,10 @@ void Device::Draw(std::span<const Batcher::Batch> batches, Color background, con
     firstIndex += count;
   }
   _textures.Collect();
+  if (_framesSinceBuild && ++*_framesSinceBuild > kFramesBeforeReleasingCompiler) {
+    glReleaseShaderCompiler();
+    _framesSinceBuild.reset();
+  }
 }
 
 void Device::ExpectKinds(std::span<const DrawKind> kinds) {
@@ -175,7 +182,9 @@ void Device::ReserveIndices(size_t quads) {
 }
 
 const ShaderProgram& Device::GetProgram(const std::string& shader, bool masked) {
-  return _programs.try_emplace({shader, masked}, shader, masked).first->second;
+  const auto [entry, isNew] = _programs.try_emplace({shader, masked}, shader, masked);
+  if (isNew) _framesSinceBuild = 0;
+  return entry->second;
 }
 
 }  // namespace meridian

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -44,6 +45,8 @@ class Device {
 
   TextureStore _textures;
   std::map<std::pair<std::string, bool>, ShaderProgram> _programs;
+  /// Since a program was last built; none while the compiler is let go of.
+  std::optional<int> _framesSinceBuild;
   Material _defaultMaterial{"Default"};
   std::vector<Batcher::PackedVertex> _vertices;
   GLuint _vertexArray = 0;
