@@ -1,7 +1,9 @@
 #include "platform/graphics/texture.h"
 
 #include <algorithm>
+#include <deque>
 #include <future>
+#include <mutex>
 
 #include "foundation/background.h"
 #include "foundation/log.h"
@@ -29,9 +31,79 @@ std::optional<Mipmaps> DecodeFile(const Texture::FileReader& read, bool withSmal
   return Mipmaps::Decode(read().value_or(""), withSmaller);
 }
 
+/// A file to decode. Its picture counts as held from its start until the job is gone.
+struct DecodingJob {
+  ~DecodingJob();
+
+  std::packaged_task<std::optional<Mipmaps>()> task;
+  size_t bytes = 0;
+  /// Guarded by the queue.
+  bool isStarted = false;
+};
+
+/// Decodes files a few at a time, oldest first, and starts no new one while the pictures that it
+/// holds take more than a few screenfuls of memory, unless nothing else is decoding. The frames
+/// upload pictures more slowly than the threads decode them: left alone, the queue would hold most
+/// of a new screen's pictures at once while they waited for their upload.
+class DecodingQueue {
+ public:
+  /// It is never destroyed, since a job may be let go of at any moment, however late.
+  static DecodingQueue& Get() {
+    static auto* const queue = new DecodingQueue;
+    return *queue;
+  }
+
+  /// It is dropped if it is gone before its turn comes.
+  void Add(std::weak_ptr<DecodingJob> job) {
+    const std::lock_guard lock(_mutex);
+    _waiting.push_back(std::move(job));
+    StartWhatMayRun();
+  }
+
+  void Release(size_t bytes) {
+    const std::lock_guard lock(_mutex);
+    _heldBytes -= bytes;
+    StartWhatMayRun();
+  }
+
+ private:
+  static constexpr int kRunning = 3;
+  static constexpr size_t kHeldBytes = 12 << 20;
+
+  /// The caller holds the mutex.
+  void StartWhatMayRun() {
+    while (_running < kRunning && !_waiting.empty()) {
+      std::shared_ptr<DecodingJob> job = _waiting.front().lock();
+      if (job && _running > 0 && _heldBytes + job->bytes > kHeldBytes) return;
+      _waiting.pop_front();
+      if (!job) continue;
+      job->isStarted = true;
+      _heldBytes += job->bytes;
+      ++_running;
+      RunInBackground([this, job = std::move(job)] {
+        job->task();
+        const std::lock_guard lock(_mutex);
+        --_running;
+        StartWhatMayRun();
+      });
+    }
+  }
+
+  std::mutex _mutex;
+  std::deque<std::weak_ptr<DecodingJob>> _waiting;
+  size_t _heldBytes = 0;
+  int _running = 0;
+};
+
+DecodingJob::~DecodingJob() {
+  if (isStarted) DecodingQueue::Get().Release(bytes);
+}
+
 }  // namespace
 
 struct Texture::Decoding {
+  /// The queue drops it once the texture lets go of it.
+  std::shared_ptr<DecodingJob> job;
   std::future<std::optional<Mipmaps>> result;
 };
 
@@ -129,8 +201,14 @@ void Texture::RequireMipmaps() {
 
 void Texture::StartDecoding() {
   if (_source != Source::File || _decoding) return;
-  _decoding = std::make_unique<Decoding>(StartInBackground(
-      [read = _readFile, withSmaller = !LacksMipmaps()] { return DecodeFile(read, withSmaller); }));
+  const bool withSmaller = !LacksMipmaps();
+  auto job = std::make_shared<DecodingJob>();
+  job->task = decltype(job->task)(
+      [read = _readFile, withSmaller] { return DecodeFile(read, withSmaller); });
+  job->bytes = static_cast<size_t>(_size.width) * _size.height * Bitmap::kChannels *
+               (withSmaller ? 4 : 3) / 3;
+  _decoding = std::make_unique<Decoding>(job, job->task.get_future());
+  DecodingQueue::Get().Add(job);
 }
 
 bool Texture::AwaitDecoding(std::chrono::steady_clock::time_point deadline) const {

@@ -188,6 +188,13 @@ bool Renderer::UploadBatchedPictures(Deadline deadline) {
   }
   store.Trim();
   if (!missing.empty()) store.MakeRoom();
+  // Those that are ready go first, so that none of them waits in memory for a slower one.
+  std::erase_if(missing, [&](Texture* texture) {
+    if (Clock::now() >= deadline || !texture->AwaitDecoding(Deadline())) return false;
+    store.Bind(texture);
+    return true;
+  });
+  if (missing.empty()) return Clock::now() < deadline;
   return std::ranges::all_of(missing, [&](Texture* texture) {
     if (!texture->AwaitDecoding(deadline)) return false;
     store.Bind(texture);
