@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -41,6 +42,19 @@ std::error_code ReadAll(int file, std::string& bytes) {
   return {};
 }
 
+std::error_code ReadPart(int file, FilePart part, std::string& bytes) {
+  constexpr uint64_t kUnit = 1 << 16;
+  while (bytes.size() < part.size) {
+    const size_t have = bytes.size();
+    bytes.resize(have + std::min(kUnit, part.size - have));
+    const ssize_t count = pread(file, bytes.data() + have, bytes.size() - have, part.offset + have);
+    bytes.resize(have + std::max<ssize_t>(count, 0));
+    if (count == 0) break;
+    if (count < 0 && errno != EINTR) return LastError();
+  }
+  return {};
+}
+
 std::error_code WriteAll(int file, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t count = write(file, bytes.data(), bytes.size());
@@ -71,9 +85,18 @@ std::error_code Replace(const fs::path& path, std::string_view bytes) {
 }  // namespace
 
 Option<std::string> ReadFile(const fs::path& path, std::string* error) {
+  return ReadFile(path, FilePart{}, error);
+}
+
+Option<std::string> ReadFile(const fs::path& path, FilePart part, std::string* error) {
   std::string bytes;
   const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  const std::error_code code = file < 0 ? LastError() : ReadAll(file, bytes);
+  std::error_code code;
+  if (file < 0) {
+    code = LastError();
+  } else {
+    code = part.IsWhole() ? ReadAll(file, bytes) : ReadPart(file, part, bytes);
+  }
   if (file >= 0) close(file);
   if (!code) return bytes;
   Report(error, "read", path, code);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <future>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +16,17 @@
 namespace meridian {
 
 Option<std::string> ReadFile(const std::filesystem::path& path, std::string* error = nullptr);
+
+/// Some of a file's bytes: `size` of them from `offset` on, or fewer where the file ends.
+struct FilePart {
+  bool IsWhole() const { return offset == 0 && size == std::numeric_limits<uint64_t>::max(); }
+
+  uint64_t offset = 0;
+  uint64_t size = std::numeric_limits<uint64_t>::max();
+};
+
+Option<std::string> ReadFile(const std::filesystem::path& path, FilePart part,
+                             std::string* error = nullptr);
 
 /// Replaces the file through a temporary one, so that a reader or a crash finds
 /// either the old content or the new. Missing folders are made. Only the user

@@ -6,9 +6,9 @@
 
 namespace meridian {
 
-std::optional<std::string> ArchiveFileSystem::Read(std::string_view path) const {
+std::optional<std::string> ArchiveFileSystem::Read(std::string_view path, FilePart part) const {
   for (const auto& archive : archives) {
-    if (auto bytes = archive->Read(path)) return bytes;
+    if (auto bytes = archive->Read(path, part)) return bytes;
   }
   return {};
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/files.h"
 #include "platform/scene/routine.h"
 #include "resources/manifest.h"
 
@@ -29,7 +30,7 @@ class BaseBinder {
 
 /// Several archives read as one. A copy keeps them open, and may be read on any thread.
 struct ArchiveFileSystem {
-  std::optional<std::string> Read(std::string_view path) const;
+  std::optional<std::string> Read(std::string_view path, FilePart part = {}) const;
 
   std::vector<std::shared_ptr<const Archive>> archives;
 };

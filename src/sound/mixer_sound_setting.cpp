@@ -43,9 +43,9 @@ AddCueSheetStatus MixerSoundSetting::AddCueSheet(const std::string& name,
   if (FindCueSheet(name)) return AddCueSheetStatus::AlreadyRegistered;
   // Wave banks are read on the thread that mixes, which must not reach the engine.
   const std::filesystem::path folder = Engine::Get().GetAssetsDir() / _folder;
-  const CueSheet::FileReader builtIn = [folder](const std::string& fileName) {
+  const CueSheet::FileReader builtIn = [folder](const std::string& fileName, FilePart part) {
     const auto file = SafeJoin(folder, fileName);
-    return file ? std::optional<std::string>(ReadFile(*file)) : std::nullopt;
+    return file ? std::optional<std::string>(ReadFile(*file, part)) : std::nullopt;
   };
   auto sheet = IsPlainFileName(name) ? CueSheet::Load(name, package ? package : builtIn) : nullptr;
   if (!sheet) {

@@ -134,7 +134,8 @@ AddCueSheetStatus MixerSoundSubSystem::AddCueSheet(const std::string& cueSheetNa
   const ArchiveFileSystem& files = packed->GetArchiveFsBinder();
   if (files.archives.empty()) return AddCueSheet(cueSheetName);
   return Service<MixerSoundSetting>().AddCueSheet(
-      cueSheetName, [files](const std::string& fileName) { return files.Read(fileName); });
+      cueSheetName,
+      [files](const std::string& fileName, FilePart part) { return files.Read(fileName, part); });
 }
 
 void MixerSoundSubSystem::RemoveCueSheet(const std::string& cueSheetName) {

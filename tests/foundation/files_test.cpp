@@ -29,6 +29,16 @@ TEST_F(FilesTest, ReplacingLeavesTheOldContentToItsReadersAndNoLitter) {
   EXPECT_FALSE(ReadFile(path.parent_path()));
 }
 
+TEST_F(FilesTest, ReadsPartsOfAFile) {
+  const auto path = config.dataDir / "file";
+  ASSERT_TRUE(WriteFileAtomically(path, "0123456789"));
+  EXPECT_EQ(ReadFile(path, {2, 3}), "234");
+  EXPECT_EQ(ReadFile(path, {8, 5}), "89");
+  EXPECT_EQ(ReadFile(path, {20, 5}), "");
+  EXPECT_EQ(ReadFile(path, {4}), "456789");
+  EXPECT_FALSE(ReadFile(config.dataDir / "none", {0, 1}));
+}
+
 TEST_F(FilesTest, SafeJoinStaysUnderTheRoot) {
   EXPECT_EQ(SafeJoin("/root", "a/./b..c")->string(), "/root/a/b..c");
   for (const char* bad : {"", ".", "./", "/etc", "../x", "a/../../x", "a\\b"}) {

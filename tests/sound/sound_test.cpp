@@ -36,6 +36,14 @@ std::string SteadyWave(std::int16_t left, std::int16_t right) {
   return wave;
 }
 
+/// Serves parts of an index and of a wave bank, as a package does.
+CueSheet::FileReader Serve(std::string index, std::string waveBank) {
+  return [=](const std::string& file, FilePart part) {
+    const std::string& whole = file.ends_with(".acb") ? index : waveBank;
+    return std::optional(whole.substr(std::min<uint64_t>(part.offset, whole.size()), part.size));
+  };
+}
+
 class SoundTest : public EngineTest {
  protected:
   SoundTest() {
@@ -49,9 +57,7 @@ class SoundTest : public EngineTest {
     const std::string index = fmt::format(
         "meridian-cues 1\nleft 0 {0} 0.5\nright {0} {0} 0.5\nnoise 50 999 0.5\nbeyond 9 {1} 0.5\n",
         left.size(), SIZE_MAX);
-    Service<MixerSoundSetting>().AddCueSheet(name, [=](const std::string& file) {
-      return file.ends_with(".acb") ? index : left + SteadyWave(0, 16384);
-    });
+    Service<MixerSoundSetting>().AddCueSheet(name, Serve(index, left + SteadyWave(0, 16384)));
   }
 
   /// Lets time pass and answers the mix of that time.
@@ -97,23 +103,24 @@ TEST_F(SoundTest, MixShowsCrossFadeLoopAndVolume) {
   ExpectLevelsAfter(0.1f, 0.25f, 0);
 }
 
-TEST_F(SoundTest, TheWaveBankIsReadOnceAndOnlyForTheMix) {
+TEST_F(SoundTest, ACueReadsOnlyItsOwnBytesAndOnlyForTheMix) {
   Service<AudioMixer>().EnableReadBack();
   const std::string left = SteadyWave(16384, 0);
   const std::string index =
-      fmt::format("meridian-cues 1\nleft 0 {0} 0.5\nright {0} {0} 0.5\n", left.size());
-  const auto reads = std::make_shared<std::atomic<int>>(0);
-  Service<MixerSoundSetting>().AddCueSheet(
-      "TEST", [=](const std::string& file) -> std::optional<std::string> {
-        if (file.ends_with(".acb")) return index;
-        ++*reads;
-        return left + SteadyWave(0, 16384);
-      });
+      fmt::format("meridian-cues 1\nleft 0 {0} 0.5\nright {0} {0} 0.5\nunheard {1} {0} 0.5\n",
+                  left.size(), 2 * left.size());
+  const auto bytesRead = std::make_shared<std::atomic<size_t>>(0);
+  const CueSheet::FileReader serve = Serve(index, left + SteadyWave(0, 16384) + left);
+  Service<MixerSoundSetting>().AddCueSheet("TEST", [=](const std::string& file, FilePart part) {
+    std::optional<std::string> bytes = serve(file, part);
+    if (!file.ends_with(".acb")) *bytesRead += bytes->size();
+    return bytes;
+  });
   GetSound().Play(Se, "TEST/left");
   GetSound().Play(Se, "TEST/right");
-  EXPECT_EQ(*reads, 0);
+  EXPECT_EQ(*bytesRead, 0);
   ExpectLevelsAfter(0.1f, 0.25f, 0.25f);
-  EXPECT_EQ(*reads, 1);
+  EXPECT_EQ(*bytesRead, 2 * left.size());
 }
 
 TEST_F(SoundTest, BuiltInMusicLoopsWithoutASeam) {
@@ -205,8 +212,7 @@ TEST_F(SoundTest, AbsurdSoundsAreOnlyLogged) {
   const std::string index =
       fmt::format("meridian-cues 1\nslow 0 {0} 0.5\nendless 0 {0} 1e12\n", slow.size());
   ExpectError("skipped 1 unreadable lines");
-  Service<MixerSoundSetting>().AddCueSheet(
-      "TEST", [=](const std::string& file) { return file.ends_with(".acb") ? index : slow; });
+  Service<MixerSoundSetting>().AddCueSheet("TEST", Serve(index, slow));
   EXPECT_FALSE(GetSound().IsSoundAvailable("TEST/endless"));
 
   ExpectError("Cannot decode the cue slow");

@@ -4,14 +4,14 @@
 
 namespace meridian {
 
-std::string MakeZip(const std::map<std::string, std::string>& files) {
+std::string MakeZip(const std::map<std::string, std::string>& files, bool deflated) {
   zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, nullptr);
   zip_source_keep(memory);
   zip_t* archive = zip_open_from_source(memory, ZIP_TRUNCATE, nullptr);
   for (const auto& [path, content] : files) {
     zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
     const zip_int64_t index = zip_file_add(archive, path.c_str(), source, 0);
-    zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
+    zip_set_file_compression(archive, index, deflated ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
   }
   zip_close(archive);
 

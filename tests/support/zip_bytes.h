@@ -5,7 +5,7 @@
 
 namespace meridian {
 
-/// A zip file that holds `files` (content by path) uncompressed.
-std::string MakeZip(const std::map<std::string, std::string>& files);
+/// A zip file that holds `files` (content by path), uncompressed unless `deflated`.
+std::string MakeZip(const std::map<std::string, std::string>& files, bool deflated = false);
 
 }  // namespace meridian

@@ -27,20 +27,45 @@ zip* OpenSource(const std::string& name, F createSource) {
   return opened;
 }
 
+using Entry = std::unique_ptr<zip_file_t, int (*)(zip_file_t*)>;
+
+Entry OpenEntry(zip* archive, std::int64_t index) {
+  Entry entry(zip_fopen_index(archive, index, 0), zip_fclose);
+  if (!entry) throw std::runtime_error(zip_strerror(archive));
+  return entry;
+}
+
+/// Reads on from the start of a stored entry to `offset`, where it cannot seek, as in a compressed
+/// one, which inflates only from its start.
+void SkipTo(zip* archive, std::int64_t index, Entry& entry, std::uint64_t offset) {
+  if (offset == 0 || zip_fseek(entry.get(), static_cast<zip_int64_t>(offset), SEEK_SET) == 0) {
+    return;
+  }
+  entry = OpenEntry(archive, index);
+  std::string skipped(std::min(kReadUnit, offset), '\0');
+  while (offset > 0) {
+    const zip_int64_t count =
+        zip_fread(entry.get(), skipped.data(), std::min<std::uint64_t>(skipped.size(), offset));
+    if (count < 0) throw std::runtime_error(zip_file_strerror(entry.get()));
+    if (count == 0) throw std::runtime_error("it is not of its stated size");
+    offset -= count;
+  }
+}
+
 /// The stated size is not trusted: memory grows only with the bytes that really come. Only a read
 /// of the whole entry can have its checksum compared.
-std::string ReadFromZip(zip* archive, std::int64_t index, std::uint64_t limit) {
+std::string ReadFromZip(zip* archive, std::int64_t index, FilePart part) {
   zip_stat_t stated;
   if (zip_stat_index(archive, index, 0, &stated) != 0) {
     throw std::runtime_error(zip_strerror(archive));
   }
   if (stated.size > Archive::kMaxEntryBytes) throw std::runtime_error("it is too large");
-  const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(archive, index, 0),
-                                                                zip_fclose);
-  if (!entry) throw std::runtime_error(zip_strerror(archive));
+  Entry entry = OpenEntry(archive, index);
+  const std::uint64_t offset = std::min(part.offset, stated.size);
+  SkipTo(archive, index, entry, offset);
 
-  const bool isWhole = limit >= stated.size;
-  const std::uint64_t size = std::min(limit, stated.size);
+  const bool isWhole = offset == 0 && part.size >= stated.size;
+  const std::uint64_t size = std::min(part.size, stated.size - offset);
   std::string bytes;
   zip_int64_t count = 0;
   do {
@@ -89,20 +114,16 @@ bool Archive::Contains(std::string_view path) const {
   return Locate(path) >= 0;
 }
 
-std::optional<std::string> Archive::Read(std::string_view path) const {
-  return ReadUpTo(path, kMaxEntryBytes);
-}
-
 std::optional<std::string> Archive::ReadStart(std::string_view path, std::size_t count) const {
-  return ReadUpTo(path, count);
+  return Read(path, {0, count});
 }
 
-std::optional<std::string> Archive::ReadUpTo(std::string_view path, std::uint64_t limit) const {
+std::optional<std::string> Archive::Read(std::string_view path, FilePart part) const {
   const std::lock_guard lock(_mutex);
   const std::int64_t index = Locate(path);
   if (index < 0) return {};
   try {
-    return ReadFromZip(_zip, index, limit);
+    return ReadFromZip(_zip, index, part);
   } catch (const std::runtime_error& error) {
     LogError("Cannot read {} from the archive {}: {}", path, _name, error.what());
     return {};

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/files.h"
+
 struct zip;
 
 namespace meridian {
@@ -28,17 +30,15 @@ class Archive {
   ~Archive();
 
   bool Contains(std::string_view path) const;
-  /// Nothing when the entry is absent; nothing and a logged error when it is damaged.
-  std::optional<std::string> Read(std::string_view path) const;
-  /// The entry's first `count` bytes, or all of it when it is shorter. Damage beyond them, which
-  /// only a whole read finds, goes unnoticed.
+  /// Nothing when the entry is absent; nothing and a logged error when it is damaged. Damage
+  /// outside a part, which only a whole read finds, goes unnoticed.
+  std::optional<std::string> Read(std::string_view path, FilePart part = {}) const;
+  /// The entry's first `count` bytes, or all of it when it is shorter.
   std::optional<std::string> ReadStart(std::string_view path, std::size_t count) const;
 
  private:
   /// Negative when absent. The caller holds the mutex.
   std::int64_t Locate(std::string_view path) const;
-  /// `Read` and `ReadStart`: nothing when absent, and logs what went wrong.
-  std::optional<std::string> ReadUpTo(std::string_view path, std::uint64_t limit) const;
 
   std::string _name;
   /// What an archive in memory reads from.

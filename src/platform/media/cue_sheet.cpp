@@ -1,6 +1,5 @@
 #include "platform/media/cue_sheet.h"
 
-#include <mutex>
 #include <sstream>
 
 #include "foundation/log.h"
@@ -16,27 +15,14 @@ constexpr double kLongestCue = 3600.0;
 
 }  // namespace
 
-struct CueSheet::WaveBank {
-  const std::optional<std::string>& Read() {
-    std::call_once(isRead, [this] { bytes = read(fileName); });
-    return bytes;
-  }
-
-  std::string fileName;
-  FileReader read;
-  std::once_flag isRead;
-  std::optional<std::string> bytes;
-};
-
 std::shared_ptr<CueSheet> CueSheet::Load(const std::string& name, FileReader read) {
-  std::istringstream index(read(name + kIndexSuffix).value_or(""));
+  std::istringstream index(read(name + kIndexSuffix, FilePart{}).value_or(""));
   std::string line;
   if (!std::getline(index, line) || line != kSignature) return nullptr;
 
   auto sheet = std::make_shared<CueSheet>();
-  sheet->_waveBank = std::make_shared<WaveBank>();
-  sheet->_waveBank->fileName = name + kWaveBankSuffix;
-  sheet->_waveBank->read = std::move(read);
+  sheet->_name = name;
+  sheet->_read = std::move(read);
   int skipped = 0;
   while (std::getline(index, line)) {
     std::istringstream fields(line);
@@ -59,12 +45,10 @@ const CueSheet::Cue* CueSheet::Find(const std::string& cueName) const {
 }
 
 std::function<MediaBytes()> CueSheet::ReadSoundLater(const Cue& cue) const {
-  return [bank = _waveBank, cue]() -> MediaBytes {
-    const std::optional<std::string>& bytes = bank->Read();
-    if (!bytes || cue.offset > bytes->size() || cue.size > bytes->size() - cue.offset) {
-      return nullptr;
-    }
-    return std::make_shared<const std::string>(*bytes, cue.offset, cue.size);
+  return [read = _read, file = _name + kWaveBankSuffix, cue]() -> MediaBytes {
+    std::optional<std::string> sound = read(file, {cue.offset, cue.size});
+    if (!sound || sound->size() != cue.size) return nullptr;
+    return std::make_shared<const std::string>(std::move(*sound));
   };
 }
 

@@ -7,16 +7,18 @@
 #include <optional>
 #include <string>
 
+#include "foundation/files.h"
 #include "platform/media/stream_decoder.h"
 
 namespace meridian {
 
-/// A bank of named sounds: an index and a wave bank (docs/sound.md). The wave bank is not read
-/// until one of its cues is heard, and then by the thread that mixes.
+/// A bank of named sounds: an index and a wave bank (docs/sound.md). Of the wave bank, only the
+/// cues that are heard are read, by the thread that mixes.
 class CueSheet {
  public:
-  /// Gives the bytes of a file beside the sheet, or nothing. It must be safe on any thread.
-  using FileReader = std::function<std::optional<std::string>(const std::string& fileName)>;
+  /// Gives some of the bytes of a file beside the sheet, or nothing. It must be safe on any thread.
+  using FileReader =
+      std::function<std::optional<std::string>(const std::string& fileName, FilePart part)>;
 
   struct Cue {
     std::size_t offset = 0;
@@ -29,14 +31,12 @@ class CueSheet {
 
   const Cue* Find(const std::string& cueName) const;
   /// Gives the cue's encoded sound, on any thread; null when the wave bank is missing or too short.
-  /// The first call reads the wave bank, which the sheet then keeps.
   std::function<MediaBytes()> ReadSoundLater(const Cue& cue) const;
 
  private:
-  struct WaveBank;
-
+  std::string _name;
+  FileReader _read;
   std::map<std::string, Cue> _cues;
-  std::shared_ptr<WaveBank> _waveBank;
 };
 
 }  // namespace meridian

@@ -22,6 +22,24 @@ TEST(ArchiveTest, ReadsEntriesWithOrWithoutALeadingSlash) {
   EXPECT_FALSE(archive->Contains(std::string("empty\0x", 7)));
 }
 
+TEST(ArchiveTest, ReadsPartsOfStoredAndOfDeflatedEntries) {
+  std::string large;
+  for (int i = 0; large.size() < 1'500'000; ++i) large += std::to_string(i);
+  const std::pair<uint64_t, uint64_t> parts[] = {
+      {0, 10}, {700'000, 900'000}, {1'400'000, 600'000}, {large.size(), 1}, {UINT64_MAX, 1}};
+  for (const bool deflated : {false, true}) {
+    const auto archive = Archive::FromBytes(MakeZip({{"a", large}}, deflated), "test");
+    ASSERT_TRUE(archive);
+    for (const auto& [offset, size] : parts) {
+      EXPECT_EQ(archive->Read("a", {offset, size}),
+                large.substr(std::min<uint64_t>(offset, large.size()), size))
+          << deflated << " " << offset;
+    }
+    EXPECT_EQ(archive->Read("a", {}), large);
+    EXPECT_FALSE(archive->Read("b", {0, 1}));
+  }
+}
+
 TEST(ArchiveTest, RefusesWhatIsNoArchive) {
   ExpectError("Cannot open the archive");
   const std::string whole = MakeZip({{"a", "content"}});
