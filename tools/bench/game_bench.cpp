@@ -134,16 +134,34 @@ void FirstRun(benchmark::State& state) {
       std::ranges::max(frames, {}, &Frame::peakMegabytes).peakMegabytes - bare;
 }
 
-/// Compares the same moment of an early round, when all has been seen, and of a later one.
+/// The mean memory at the start of ten scenes, which is one round of the journey.
+double MeasureRound(const Frames& changes, size_t start) {
+  constexpr size_t kRound = 10;
+  if (start + kRound > changes.size()) throw std::runtime_error("the journey is too short");
+  double sum = 0;
+  for (size_t i = start; i < start + kRound; ++i) sum += changes[i].megabytes;
+  return sum / kRound;
+}
+
+/// Compares an early round, when all has been seen, with the round 200 changes later. A single
+/// scene's memory swings by a megabyte or two from one visit to the next; a round's mean by less.
 void SceneChanges(benchmark::State& state) {
   constexpr size_t kWarmUp = 30;
   Frames changes = Record("tools/bench/journeys/scene_changes.journey");
   std::erase_if(changes, [](const Frame& frame) { return frame.sceneAge != 0; });
-  const Frame& first = changes.at(kWarmUp);
-  const Frame& last = changes.at(kWarmUp + kSceneChanges);
-  if (first.scene != last.scene) throw std::runtime_error("the rounds do not divide the changes");
-  state.counters["before_mb"] = first.megabytes;
-  state.counters["growth_mb"] = last.megabytes - first.megabytes;
+  if (changes.at(kWarmUp).scene != changes.at(kWarmUp + kSceneChanges).scene) {
+    throw std::runtime_error("the rounds do not divide the changes");
+  }
+  const double before = MeasureRound(changes, kWarmUp);
+  double low = before, high = before;
+  for (size_t start = kWarmUp; start <= kWarmUp + kSceneChanges; start += 10) {
+    const double round = MeasureRound(changes, start);
+    low = std::min(low, round);
+    high = std::max(high, round);
+  }
+  state.counters["before_mb"] = before;
+  state.counters["growth_mb"] = MeasureRound(changes, kWarmUp + kSceneChanges) - before;
+  state.counters["round_swing_mb"] = high - low;
 }
 
 void UnchangedScreen(benchmark::State& state) {
