@@ -25,15 +25,22 @@ void Canvas::SetCamera(Ref<Camera> camera) {
   if (Change(_camera, camera)) FitToScreen();
 }
 
-Ref<Canvas> Canvas::GetRoot() const {
-  const Ref<GameObject> parent = _camera ? nullptr : Object().GetParent();
-  const Ref<Canvas> outer = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
-  return outer ? outer->GetRoot() : Ref(const_cast<Canvas*>(this));
+const Canvas* Canvas::FindOuter() const {
+  if (_camera) return nullptr;
+  return static_cast<const Canvas*>(Object().FindKindAbove(static_cast<int>(Role::Canvas)));
 }
 
-float Canvas::GetScaleFactor() const {
+Ref<Canvas> Canvas::GetRoot() const {
+  const Canvas* root = this;
+  while (const Canvas* outer = root->FindOuter()) root = outer;
+  return Ref(const_cast<Canvas*>(root));
+}
+
+float Canvas::GetScaleFactor() const { return GetRoot()->GetOwnScaleFactor(); }
+
+float Canvas::GetOwnScaleFactor() const {
   const Vec2 screen = Engine::Get().GetScreenSize();
-  const Ref<CanvasScaler> scaler = GetRoot()->GetComponent<CanvasScaler>();
+  const auto* scaler = static_cast<const CanvasScaler*>(Object().FindKind(CanvasScaler::kKind));
   return scaler ? scaler->GetScaleFactor(screen) : Camera::GetDefaultView(screen).xAxis.x;
 }
 
@@ -41,7 +48,7 @@ void Canvas::FitToScreen() {
   if (!IsRoot()) return;
   const Vec2 screen = Engine::Get().GetScreenSize();
   const Affine view = _camera ? _camera->GetView(screen) : Camera::GetDefaultView(screen);
-  const float scaleFactor = GetScaleFactor();
+  const float scaleFactor = GetOwnScaleFactor();
   Placement placement{.sizeDelta = screen / scaleFactor, .z = Object().GetPlacement().z};
   Vec2 scale(scaleFactor / view.xAxis.x);
   placement.anchoredPosition = _camera ? Vec2(_camera->Object().GetWorldPosition()) : Vec2{0, 0};

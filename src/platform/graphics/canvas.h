@@ -15,7 +15,7 @@ class Canvas : public DrawComponent {
   Canvas() : DrawComponent(Role::Canvas) {}
 
   /// The canvas is shown only while its camera is active and enabled.
-  Ref<Camera> GetCamera() const { return _camera; }
+  const Ref<Camera>& GetCamera() const { return _camera; }
   void SetCamera(Ref<Camera> camera);
 
   /// The order among the canvases of one camera. Without a camera it is also the canvas's depth
@@ -27,7 +27,7 @@ class Canvas : public DrawComponent {
   bool SortsByZ() const { return _sortsByZ; }
   void SetSortsByZ(bool sorts) { Change(_sortsByZ, sorts); }
 
-  bool IsRoot() const { return GetRoot() == this; }
+  bool IsRoot() const { return FindOuter() == nullptr; }
   Ref<Canvas> GetRoot() const;
   /// Screen pixels for each unit.
   float GetScaleFactor() const;
@@ -41,6 +41,11 @@ class Canvas : public DrawComponent {
   void OnParentChanged() override { FitToScreen(); }
 
  private:
+  /// The canvas that this one is nested in; none for a root.
+  const Canvas* FindOuter() const;
+  /// As a root.
+  float GetOwnScaleFactor() const;
+
   Ref<Camera> _camera;
   std::optional<int> _sortingOrder;
   bool _sortsByZ = false;
@@ -50,7 +55,12 @@ class Canvas : public DrawComponent {
 /// canvas grows beyond the reference on one side so that the whole reference fits.
 class CanvasScaler : public Component {
  public:
+  /// After the roles of the drawing's components, so that its canvas finds it without a cast.
+  static constexpr int kKind = 6;
+
   static void Describe(Schema<CanvasScaler>& schema);
+
+  CanvasScaler() : Component(kKind) {}
 
   Vec2 GetReferenceResolution() const { return _reference; }
   /// 0 keeps the reference's width, 1 its height.

@@ -42,6 +42,7 @@ void Component::RefreshRunning() {
   if (running == _running) return;
   _running = running;
   Engine::MarkChanged();
+  World::MarkHierarchyChanged();
   if (running) World::Get().Enlist(*this);
   RunHook(running ? &Component::OnEnable : &Component::OnDisable);
 }

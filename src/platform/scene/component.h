@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ class Component : public Tracked {
   void SetEnabled(bool enabled);
   /// Enabled, and on an object that is active in the hierarchy.
   bool IsActiveAndEnabled() const { return _running; }
+  int GetKind() const { return _kind; }
 
   /// Runs the first step at once. The routine ends when this component is destroyed or its object
   /// becomes inactive; on an inactive object it is refused, with a warning.
@@ -42,6 +44,11 @@ class Component : public Tracked {
   }
 
  protected:
+  /// A kind from 1 to 31 lets the engine's own walks find the component without casts
+  /// (`GameObject::GetKinds`); the drawing's components take 1 to 7. Plain components are of
+  /// kind 0.
+  explicit Component(int kind) : _kind(static_cast<std::uint8_t>(kind)) {}
+
   // In a subtree that comes alive, the children's hooks run before their parent's.
   /// Once: inside the instantiation, with all fields set, or else at the first activation.
   virtual void Awake() {}
@@ -70,8 +77,8 @@ class Component : public Tracked {
   void RunHook(void (Component::*hook)());
   void RefreshRunning();
 
-  GameObject* _object = nullptr;
-  std::vector<RoutineHandle> _routines;
+  // The flags that the walks of each frame read come first, beside the base's pointers.
+  std::uint8_t _kind = 0;
   bool _enabled = true;
   bool _awake = false;
   bool _running = false;
@@ -81,6 +88,8 @@ class Component : public Tracked {
   // The base hooks clear these, so the frame loop stops visiting components that have no work.
   bool _hasUpdate = true;
   bool _hasLateUpdate = true;
+  GameObject* _object = nullptr;
+  std::vector<RoutineHandle> _routines;
 };
 
 }  // namespace meridian

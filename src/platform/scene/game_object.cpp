@@ -110,6 +110,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
   std::unique_ptr<GameObject> self = std::move(*place);
   siblings.erase(place);
   Engine::MarkChanged();
+  World::MarkHierarchyChanged();
   return self;
 }
 
@@ -118,6 +119,7 @@ void GameObject::Attach(std::unique_ptr<GameObject> self, GameObject* parent, Sc
   _scene = parent ? nullptr : &scene;
   Siblings().push_back(std::move(self));
   Engine::MarkChanged();
+  World::MarkHierarchyChanged();
   RefreshRect();
   RefreshActive();
   if (parent) parent->Notify(&Component::OnChildrenChanged);
@@ -200,6 +202,8 @@ Ref<GameObject> GameObject::FindDescendant(std::string_view name) const {
 Component& GameObject::AddComponent(std::unique_ptr<Component> owned) {
   Component& component = *_components.emplace_back(std::move(owned));
   component._object = this;
+  _kinds |= 1u << component._kind;
+  World::MarkHierarchyChanged();
   if (_activeInHierarchy) {
     component._awake = true;
     component.RunHook(&Component::Awake);
@@ -214,6 +218,27 @@ bool GameObject::SendMessage(std::string_view method, const Argument& argument) 
     handled |= CallHandler(*_components[i], method, std::span(&argument, 1));
   }
   return handled;
+}
+
+Component* GameObject::FindKind(int kind) const {
+  if (!HasKind(kind)) return nullptr;
+  for (const auto& component : _components) {
+    if (component->_kind == kind) return component.get();
+  }
+  return nullptr;
+}
+
+Component* GameObject::FindKindAbove(int kind) const {
+  for (const GameObject* object = _parent; object; object = object->_parent) {
+    if (Component* found = object->FindKind(kind)) return found;
+  }
+  return nullptr;
+}
+
+void GameObject::RefreshKinds() {
+  World::MarkHierarchyChanged();
+  _kinds = 0;
+  for (const auto& component : _components) _kinds |= 1u << component->_kind;
 }
 
 void GameObject::VisitComponents(bool includeInactive,
@@ -235,6 +260,7 @@ void GameObject::SpreadActive(std::vector<Ref<Component>>& affected) {
   if (active == _activeInHierarchy) return;
   _activeInHierarchy = active;
   Engine::MarkChanged();
+  World::MarkHierarchyChanged();
   for (const auto& child : _children) child->SpreadActive(affected);
   for (const auto& component : _components) affected.push_back(component.get());
 }

@@ -112,6 +112,10 @@ class GameObject final : public Tracked {
     const Ref<T> found = GetComponent<T>();
     return found || !_parent ? found : _parent->GetComponentInParent<T>();
   }
+  /// The first component of that kind (`Component::GetKind`) on this object.
+  Component* FindKind(int kind) const;
+  /// The same on the nearest ancestor that has one.
+  Component* FindKindAbove(int kind) const;
   /// On this object and its descendants, depth first.
   template <class T>
   std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
@@ -133,6 +137,9 @@ class GameObject final : public Tracked {
   // For the engine's own walks, which must not change the hierarchy on the way.
   const std::vector<std::unique_ptr<GameObject>>& Children() const { return _children; }
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+  /// One bit for each kind of component that the object has (`Component::GetKind`).
+  std::uint32_t GetKinds() const { return _kinds; }
+  bool HasKind(int kind) const { return (_kinds >> kind & 1) != 0; }
 
   // The rectangle transform.
 
@@ -203,26 +210,29 @@ class GameObject final : public Tracked {
   void RefreshActive();
   void SpreadActive(std::vector<Ref<Component>>& affected);
   void RefreshRect();
+  void RefreshKinds();
   void InvalidateWorld() const;
   void Notify(void (Component::*hook)());
   void VisitComponents(bool includeInactive, const std::function<void(Component&)>& visit) const;
 
-  std::string _name;
-  GameObject* _parent = nullptr;
-  /// Only of a root.
-  Scene* _scene = nullptr;
+  // What the walks of each frame read comes first, to share as few cache lines as can be.
+  bool _activeInHierarchy = true;
+  bool _active = true;
+  /// Holds the subtree inactive while it is being built or taken down.
+  bool _held = false;
+  mutable bool _worldIsStale = true;
+  std::uint32_t _kinds = 0;
   std::vector<std::unique_ptr<GameObject>> _children;
   std::vector<std::unique_ptr<Component>> _components;
-  Placement _placement;
   Rect _rect;
   mutable Mat4 _world{1};
   mutable std::uint32_t _transformVersion = 0;
-  mutable bool _worldIsStale = true;
   int _layer = 0;
-  bool _active = true;
-  bool _activeInHierarchy = true;
-  /// Holds the subtree inactive while it is being built or taken down.
-  bool _held = false;
+  GameObject* _parent = nullptr;
+  /// Only of a root.
+  Scene* _scene = nullptr;
+  Placement _placement;
+  std::string _name;
 };
 
 }  // namespace meridian

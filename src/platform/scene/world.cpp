@@ -140,11 +140,13 @@ void World::DestroyDue() {
     for (const Ref<Component>& component : std::exchange(_doomedComponents, {})) {
       if (!component) continue;
       Retire(*component);
-      auto& siblings = component->_object->_components;
+      GameObject& object = *component->_object;
+      auto& siblings = object._components;
       const auto place =
           std::ranges::find(siblings, component.Get(), &std::unique_ptr<Component>::get);
       const std::unique_ptr<Component> removed = std::move(*place);
       siblings.erase(place);
+      object.RefreshKinds();
     }
   }
 }

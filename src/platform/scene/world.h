@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,8 +40,20 @@ class World : public Tracked {
   Event<const std::string&> OnSceneLoaded;
   Event<const std::string&> OnSceneUnloaded;
 
+  /// Differs whenever an object comes, goes or moves, becomes active or inactive, or gains, loses,
+  /// starts or stops running a component, so that walks over the hierarchy can be kept against it.
+  static std::uint64_t GetHierarchyVersion() { return _hierarchyVersion; }
+
   /// Of the loaded scenes in order, then those kept across scenes.
   std::vector<Ref<GameObject>> GetRoots() const;
+  /// The same, for the engine's own walks, which must not change the hierarchy on the way.
+  template <class F>
+  void VisitRoots(F&& visit) const {
+    for (const auto& scene : _scenes) {
+      for (const auto& root : scene->roots) visit(*root);
+    }
+    for (const auto& root : _kept.roots) visit(*root);
+  }
   /// An active object by name, or by a name followed by a path of children.
   Ref<GameObject> Find(std::string_view path) const;
 
@@ -76,6 +89,7 @@ class World : public Tracked {
     double at;
   };
 
+  static void MarkHierarchyChanged() { ++_hierarchyVersion; }
   void Enlist(Component& component);
   void StartComponents();
   void UpdateComponents();
@@ -88,6 +102,8 @@ class World : public Tracked {
   void Clear();
   static void DestroyNow(const std::vector<Ref<GameObject>>& objects);
   static void Retire(Component& component);
+
+  static inline std::uint64_t _hierarchyVersion = 0;
 
   std::vector<std::unique_ptr<Scene>> _scenes;
   Scene _kept;

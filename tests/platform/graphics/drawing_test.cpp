@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <functional>
 #include <map>
 
 #include "platform/graphics/camera.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/canvas_group.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/mask.h"
 #include "platform/graphics/render/draw_list.h"
@@ -253,6 +255,46 @@ TEST_F(DrawingTest, BatchesMergeOnlyWhereNothingLiesBetween) {
   EXPECT_EQ(Service<Renderer>().BuildBatches(GetDrawList()), 3u);
   Draw();
   EXPECT_EQ(At(200, 0), kGreen);
+}
+
+// The screen's list repeats its last walk over the hierarchy until the hierarchy changes.
+TEST_F(DrawingTest, TheListFollowsEveryChangeOfTheHierarchy) {
+  root = Build(R"(<Canvas>
+    <Image id="A" color="#f00" size="100"/>
+    <Object id="Faded" alpha="0.5"><Image id="B" color="#0f0" size="100"/></Object>
+    <Object id="Clip" clip="true" size="100"><Image id="C" color="#00f" size="300"/></Object>
+    <Object id="Bare"/>
+  </Canvas>)");
+  const auto drawn = [] {
+    std::string names;
+    for (const DrawItem& item : GetDrawList().GetItems()) names += item.graphic->Object().GetName();
+    return names;
+  };
+  const auto find = [this](std::string_view name) { return root->FindDescendant(name); };
+  const struct {
+    std::string_view change;
+    std::function<void()> apply;
+    std::string_view drawn;
+  } cases[] = {
+      {"deactivating", [&] { find("Faded")->SetActive(false); }, "AC"},
+      {"activating", [&] { find("Faded")->SetActive(true); }, "ABC"},
+      {"disabling", [&] { Get<Image>("A")->SetEnabled(false); }, "BC"},
+      {"enabling", [&] { Get<Image>("A")->SetEnabled(true); }, "ABC"},
+      {"reordering", [&] { find("A")->SetAsLastSibling(); }, "BCA"},
+      {"reparenting", [&] { find("A")->SetParent(find("Clip")); }, "BCA"},
+      {"adding", [&] { find("Bare")->AddComponent<Image>(); }, "BCABare"},
+      {"removing a mask", [&] { Get<Mask>("Clip")->DestroyComponent(); }, "BCABare"},
+      {"destroying", [&] { find("Clip")->Destroy(); }, "BBare"},
+      {"fading", [&] { Get<CanvasGroup>("Faded")->SetAlpha(0.25f); }, "BBare"},
+  };
+  for (const auto& [change, apply, expected] : cases) {
+    SCOPED_TRACE(change);
+    apply();
+    Step();
+    EXPECT_EQ(drawn(), expected);
+    EXPECT_EQ(GetDrawList().GetItems(), DrawList::ForScreen().GetItems());
+  }
+  EXPECT_EQ(GetDrawList().GetItems()[0].alpha, 0.25f);
 }
 
 TEST_F(DrawingTest, AMeshEffectChangesTheVertices) {

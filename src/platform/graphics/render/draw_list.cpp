@@ -2,19 +2,23 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <span>
 #include <tuple>
-#include <unordered_map>
 
+#include "foundation/log.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/canvas_group.h"
 #include "platform/graphics/graphic.h"
 #include "platform/graphics/mask.h"
+#include "platform/graphics/render/prefetch.h"
 #include "platform/scene/world.h"
 
 namespace meridian {
 namespace {
 
 constexpr size_t kNoCanvas = SIZE_MAX;
+/// What a walk reads of each object.
+constexpr size_t kWalkedObjectBytes = 80;
 
 /// Graphics that stay together in the order: a canvas, or one sprite of the world. Until they are
 /// placed in a view, their clips are in world units.
@@ -49,24 +53,19 @@ struct Inherited {
   bool hidden = false;
 };
 
-/// Asking `dynamic_cast` of every component in every frame took two fifths of the walk.
-DrawComponent* AsDrawComponent(Component& component) {
-  static std::unordered_map<const std::type_info*, bool> draws;
-  const auto [entry, isNew] = draws.try_emplace(&typeid(component));
-  if (isNew) entry->second = dynamic_cast<DrawComponent*>(&component) != nullptr;
-  return entry->second ? static_cast<DrawComponent*>(&component) : nullptr;
-}
-
 struct DrawComponents {
   explicit DrawComponents(const GameObject& object) {
+    if ((object.GetKinds() & DrawComponent::kKinds) == 0) return;
+    for (const auto& component : object.Components()) Prefetch(component.get());
     for (const auto& component : object.Components()) {
-      if (DrawComponent* found = AsDrawComponent(*component)) Take(*found);
+      if (const auto role = DrawComponent::RoleOf(*component)) {
+        Take(*role, static_cast<DrawComponent&>(*component));
+      }
     }
   }
 
-  void Take(DrawComponent& component) {
+  void Take(DrawComponent::Role role, DrawComponent& component) {
     using Role = DrawComponent::Role;
-    const Role role = component.GetRole();
     if (role == Role::Canvas) canvas = static_cast<Canvas*>(&component);
     if (!component.IsActiveAndEnabled()) return;
     if (role == Role::Graphic) graphic = static_cast<Graphic*>(&component);
@@ -75,34 +74,62 @@ struct DrawComponents {
     if (role == Role::Mask) mask = static_cast<Mask*>(&component);
   }
 
-  const Canvas* canvas = nullptr;
+  /// Whether the children take over something else than the object's parent gives them.
+  bool ChangesInherited() const { return canvas || group || mask; }
+
+  Canvas* canvas = nullptr;
   Graphic* graphic = nullptr;
-  const Camera* camera = nullptr;
-  const CanvasGroup* group = nullptr;
-  const Mask* mask = nullptr;
+  Camera* camera = nullptr;
+  CanvasGroup* group = nullptr;
+  Mask* mask = nullptr;
 };
+
+/// A step of the walk over the hierarchy. The steps stay the same until the hierarchy changes,
+/// so a walk records them, and later frames repeat them without visiting the objects again.
+struct Step {
+  enum class Kind : uint8_t { Enter, Leave, Camera, Canvas, Group, Graphic, Mask };
+
+  bool operator==(const Step&) const = default;
+
+  Kind kind = Kind::Enter;
+  /// Of any kind but `Enter` and `Leave`.
+  DrawComponent* component = nullptr;
+};
+
+/// How far ahead of its step a component is fetched.
+constexpr size_t kStepsAhead = 4;
 
 float GetZ(const DrawItem& item) { return item.graphic->Object().GetWorldPosition().z; }
 
-struct CachedDrawList {
-  DrawList list;
-  std::optional<uint64_t> changeCount;
-};
+/// These lists are mostly in order already, and a stable sort would ask for memory each time.
+template <class T, class Less, class Key>
+void SortStably(std::vector<T>& items, Less less, Key key) {
+  if (!std::ranges::is_sorted(items, less, key)) std::ranges::stable_sort(items, less, key);
+}
 
 }  // namespace
 
+/// Keeps its memory from one walk to the next, since a changed frame walks again.
 class DrawList::Builder {
  public:
-  Builder() {
-    for (const Ref<GameObject>& root : World::Get().GetRoots()) Visit(*root, {});
-    std::ranges::stable_sort(_cameras, {}, &Camera::GetDepth);
-    for (Sheet& sheet : _sheets) {
-      if (sheet.sortsByZ) std::ranges::stable_sort(sheet.items, std::greater(), GetZ);
+  void Walk() {
+    const uint64_t version = World::GetHierarchyVersion();
+    if (_recordedVersion != version) {
+      Record(_steps);
+      _recordedVersion = version;
+    } else {
+      CheckSteps();
+    }
+    Replay();
+    SortStably(_cameras, std::ranges::less(), &Camera::GetDepth);
+    for (Sheet& sheet : GetSheets()) {
+      if (sheet.sortsByZ) SortStably(sheet.items, std::greater(), GetZ);
     }
   }
 
-  DrawList BuildForScreen() {
-    DrawList list;
+  void FillForScreen(DrawList& list) {
+    list.Clear();
+    _passes.clear();
     for (const Camera* camera : _cameras) {
       if (camera->GetTarget()) {
         list._textureCameras.push_back(camera);
@@ -110,40 +137,115 @@ class DrawList::Builder {
         AddPasses(*camera);
       }
     }
-    for (const Sheet& sheet : _sheets) {
+    for (const Sheet& sheet : GetSheets()) {
       if (sheet.camera || sheet.layer) continue;
       _passes.push_back({static_cast<float>(sheet.order), SIZE_MAX, nullptr, &sheet});
     }
     Fill(list, Engine::Get().GetScreenSize());
-    return list;
   }
 
-  DrawList BuildFor(const Camera& camera) {
-    DrawList list;
+  void FillFor(const Camera& camera, DrawList& list) {
+    list.Clear();
     list._background = Color::Clear();
+    _passes.clear();
     AddPasses(camera);
     Fill(list, camera.GetPixelSize());
-    return list;
   }
 
  private:
-  void Visit(const GameObject& object, Inherited state) {
+  std::span<Sheet> GetSheets() { return {_sheets.data(), _sheetCount}; }
+
+  /// Reuses the memory of a sheet of the last walk.
+  Sheet& AddSheet(Sheet sheet) {
+    if (_sheetCount == _sheets.size()) _sheets.emplace_back();
+    Sheet& added = _sheets[_sheetCount++];
+    sheet.items = std::move(added.items);
+    sheet.items.clear();
+    added = std::move(sheet);
+    return added;
+  }
+
+  static void Record(std::vector<Step>& steps) {
+    steps.clear();
+    World::Get().VisitRoots([&steps](const GameObject& root) { Record(root, steps); });
+  }
+
+  static void Record(const GameObject& object, std::vector<Step>& steps) {
+    using Kind = Step::Kind;
     if (!object.IsActiveInHierarchy()) return;
+    for (const auto& child : object.Children()) Prefetch(child.get(), kWalkedObjectBytes);
     const DrawComponents found(object);
-    if (found.camera) _cameras.push_back(found.camera);
-    if (found.canvas) EnterCanvas(*found.canvas, state);
-    if (found.group) {
-      state.item.alpha *= found.group->GetAlpha();
-      state.item.interactable &= found.group->IsInteractable();
-      state.item.blocksRaycasts &= found.group->BlocksRaycasts();
+    const auto add = [&steps](Kind kind, DrawComponent* component) {
+      if (component) steps.push_back({kind, component});
+    };
+    add(Kind::Camera, found.camera);
+    if (found.ChangesInherited()) steps.push_back({Kind::Enter});
+    add(Kind::Canvas, found.canvas);
+    add(Kind::Group, found.group);
+    add(Kind::Graphic, found.graphic);
+    add(Kind::Mask, found.mask);
+    for (const auto& child : object.Children()) Record(*child, steps);
+    if (found.ChangesInherited()) steps.push_back({Kind::Leave});
+  }
+
+  /// A debug build makes sure that the hierarchy's version has told of every change.
+  void CheckSteps() {
+#ifdef MERIDIAN_DEV
+    std::vector<Step> fresh;
+    Record(fresh);
+    if (fresh == _steps) return;
+    LogError("The draw list missed a change of the hierarchy");
+    _steps = std::move(fresh);
+#endif
+  }
+
+  /// Does what the recorded steps say, with the values of this frame.
+  void Replay() {
+    using Kind = Step::Kind;
+    _cameras.clear();
+    _sheetCount = 0;
+    _states.assign(1, {});
+    for (size_t i = 0; i < _steps.size(); ++i) {
+      if (i + kStepsAhead < _steps.size()) Prefetch(_steps[i + kStepsAhead].component);
+      DrawComponent* component = _steps[i].component;
+      Inherited& state = _states.back();
+      switch (_steps[i].kind) {
+        case Kind::Enter:
+          _states.push_back(_states.back());
+          break;
+        case Kind::Leave:
+          _states.pop_back();
+          break;
+        case Kind::Camera:
+          _cameras.push_back(static_cast<const Camera*>(component));
+          break;
+        case Kind::Canvas:
+          EnterCanvas(*static_cast<const Canvas*>(component), state);
+          break;
+        case Kind::Group:
+          EnterGroup(*static_cast<const CanvasGroup*>(component), state);
+          break;
+        case Kind::Graphic:
+          if (!state.hidden) AddGraphic(*static_cast<Graphic*>(component), state);
+          break;
+        case Kind::Mask:
+          EnterMask(*static_cast<const Mask*>(component), state);
+          break;
+      }
     }
-    if (found.graphic && !state.hidden) AddGraphic(*found.graphic, state);
-    if (found.mask) {
-      const Box box = Affine::From(object.GetWorldMatrix()).Apply(Box::From(object.GetRect()));
-      state.item.clip = state.item.clip.Intersect(box);
-      if (found.mask->GetSprite()) state.item.shape = found.mask;
-    }
-    for (const auto& child : object.Children()) Visit(*child, state);
+  }
+
+  static void EnterGroup(const CanvasGroup& group, Inherited& state) {
+    state.item.alpha *= group.GetAlpha();
+    state.item.interactable &= group.IsInteractable();
+    state.item.blocksRaycasts &= group.BlocksRaycasts();
+  }
+
+  static void EnterMask(const Mask& mask, Inherited& state) {
+    const GameObject& object = mask.Object();
+    const Box box = Affine::From(object.GetWorldMatrix()).Apply(Box::From(object.GetRect()));
+    state.item.clip = state.item.clip.Intersect(box);
+    if (mask.GetSprite()) state.item.shape = &mask;
   }
 
   void EnterCanvas(const Canvas& canvas, Inherited& state) {
@@ -154,29 +256,31 @@ class DrawList::Builder {
 
     const Mat4& world = canvas.Object().GetWorldMatrix();
     if (isRoot) state.item.canvasScale = glm::length(Vec2(world[0]));
-    _sheets.push_back({.camera = isRoot ? camera : _sheets[state.sheet].camera,
-                       .order = canvas.GetSortingOrder(),
-                       .z = world[3].z,
-                       .sortsByZ = canvas.SortsByZ()});
-    state.sheet = _sheets.size() - 1;
+    AddSheet({.camera = isRoot ? camera : _sheets[state.sheet].camera,
+              .order = canvas.GetSortingOrder(),
+              .z = world[3].z,
+              .sortsByZ = canvas.SortsByZ()});
+    state.sheet = _sheetCount - 1;
     state.item.clip = Box::Everything();
     state.item.shape = nullptr;
   }
 
   void AddGraphic(Graphic& graphic, const Inherited& state) {
-    DrawItem item = state.item;
+    // Outside any canvas, a graphic is a sheet of its own.
+    const bool isOwnSheet = state.sheet == kNoCanvas;
+    if (isOwnSheet) {
+      AddSheet({.layer = graphic.Object().GetLayer(), .order = graphic.GetSortingOrder()});
+    }
+    Sheet& sheet = _sheets[isOwnSheet ? _sheetCount - 1 : state.sheet];
+    DrawItem& item = sheet.items.emplace_back(state.item);
     item.graphic = &graphic;
-    if (state.sheet != kNoCanvas) return _sheets[state.sheet].items.push_back(item);
-    _sheets.push_back({.layer = graphic.Object().GetLayer(),
-                       .order = graphic.GetSortingOrder(),
-                       .z = GetZ(item),
-                       .items = {item}});
+    if (isOwnSheet) sheet.z = GetZ(item);
   }
 
   void AddPasses(const Camera& camera) {
     const size_t rank = _passes.size();
     if (camera.IsClearing()) _passes.push_back({camera.GetDepth(), rank, &camera, nullptr});
-    for (const Sheet& sheet : _sheets) {
+    for (const Sheet& sheet : GetSheets()) {
       if (sheet.layer ? camera.SeesLayer(*sheet.layer) : sheet.camera == &camera) {
         _passes.push_back({camera.GetDepth(), rank, &camera, &sheet});
       }
@@ -184,7 +288,7 @@ class DrawList::Builder {
   }
 
   void Fill(DrawList& list, Vec2 size) {
-    std::ranges::stable_sort(_passes, {}, &Pass::GetSortKey);
+    SortStably(_passes, std::ranges::less(), &Pass::GetSortKey);
     const Box target{{0, 0}, size};
     list._area = target;
     for (const Pass& pass : _passes) {
@@ -203,8 +307,14 @@ class DrawList::Builder {
     }
   }
 
+  std::vector<Step> _steps;
+  std::optional<uint64_t> _recordedVersion;
+  /// Of the objects that the replay is in.
+  std::vector<Inherited> _states;
   std::vector<const Camera*> _cameras;
+  /// Only the first `_sheetCount` are of this walk.
   std::vector<Sheet> _sheets;
+  size_t _sheetCount = 0;
   std::vector<Pass> _passes;
 };
 
@@ -229,9 +339,28 @@ bool DrawItem::IsVisible() const {
   return alpha * graphic->GetAlpha() * graphic->GetTint().a > 0 && !GetVisibleRect().IsEmpty();
 }
 
-DrawList DrawList::ForScreen() { return Builder().BuildForScreen(); }
+DrawList DrawList::ForScreen() {
+  Builder builder;
+  builder.Walk();
+  DrawList list;
+  builder.FillForScreen(list);
+  return list;
+}
 
-DrawList DrawList::ForCamera(const Camera& camera) { return Builder().BuildFor(camera); }
+DrawList DrawList::ForCamera(const Camera& camera) {
+  Builder builder;
+  builder.Walk();
+  DrawList list;
+  builder.FillFor(camera, list);
+  return list;
+}
+
+void DrawList::Clear() {
+  _items.clear();
+  _background = Color::Black();
+  _area = {};
+  _textureCameras.clear();
+}
 
 std::vector<std::string> DrawList::FindFaults() const {
   std::vector<std::string> faults;
@@ -243,10 +372,17 @@ std::vector<std::string> DrawList::FindFaults() const {
   return faults;
 }
 
+struct DrawList::Cache {
+  Builder builder;
+  DrawList list;
+  std::optional<uint64_t> changeCount;
+};
+
 const DrawList& GetDrawList() {
-  auto& cache = Service<CachedDrawList>();
+  auto& cache = Service<DrawList::Cache>();
   if (cache.changeCount != Engine::GetChangeCount()) {
-    cache.list = DrawList::ForScreen();
+    cache.builder.Walk();
+    cache.builder.FillForScreen(cache.list);
     cache.changeCount = Engine::GetChangeCount();
   }
   return cache.list;

@@ -22,6 +22,8 @@ struct DrawItem {
   /// Not faded out, and not wholly clipped or off the screen.
   bool IsVisible() const;
 
+  bool operator==(const DrawItem&) const = default;
+
   Graphic* graphic = nullptr;
   /// What the canvas groups above it leave.
   float alpha = 1;
@@ -58,7 +60,12 @@ class DrawList {
   std::vector<std::string> FindFaults() const;
 
  private:
+  friend const DrawList& GetDrawList();
   class Builder;
+  struct Cache;
+
+  /// As new, keeping the memory.
+  void Clear();
 
   std::vector<DrawItem> _items;
   Color _background = Color::Black();

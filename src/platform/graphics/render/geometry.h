@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "platform/scene/math.h"
@@ -48,7 +49,9 @@ struct Box {
 /// object's matrix once it is seen.
 struct Affine {
   /// Looks at the matrix along z.
-  static Affine From(const Mat4& matrix);
+  static Affine From(const Mat4& matrix) {
+    return {{matrix[0].x, matrix[0].y}, {matrix[1].x, matrix[1].y}, {matrix[3].x, matrix[3].y}};
+  }
 
   Vec2 Apply(Vec2 point) const {
     return {xAxis.x * point.x + yAxis.x * point.y + origin.x,
@@ -57,14 +60,24 @@ struct Affine {
 
   /// The upright box around the mapped one.
   Box Apply(const Box& box) const;
-  /// Nothing when the plane is seen edge-on or scaled to zero.
+  /// False when the plane is seen edge-on or scaled to zero.
+  bool IsInvertible() const { return std::isnormal(GetDeterminant()); }
+  /// Nothing when it is not invertible.
   std::optional<Affine> Invert() const;
   /// Applies `inner` first.
-  Affine operator*(const Affine& inner) const;
+  Affine operator*(const Affine& inner) const {
+    const Affine linear{xAxis, yAxis};
+    return {linear.Apply(inner.xAxis), linear.Apply(inner.yAxis), Apply(inner.origin)};
+  }
+
+  bool operator==(const Affine&) const = default;
 
   Vec2 xAxis{1, 0};
   Vec2 yAxis{0, 1};
   Vec2 origin{0, 0};
+
+ private:
+  float GetDeterminant() const { return xAxis.x * yAxis.y - yAxis.x * xAxis.y; }
 };
 
 }  // namespace meridian
