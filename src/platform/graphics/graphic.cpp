@@ -1,5 +1,8 @@
 #include "platform/graphics/graphic.h"
 
+#include <algorithm>
+
+#include "platform/graphics/render/prefetch.h"
 #include "platform/scene/templates/schema.h"
 
 namespace meridian {
@@ -25,11 +28,21 @@ const Mesh& Graphic::GetMesh(float pixelsPerUnit) {
 
   _mesh.Clear();
   BuildMesh(_mesh, pixelsPerUnit);
+  if (!Object().HasKind(MeshEffect::kKind)) return _mesh;
   for (const auto& component : Object().Components()) {
-    const auto* effect = dynamic_cast<const MeshEffect*>(component.get());
-    if (effect && effect->IsActiveAndEnabled()) effect->ModifyMesh(_mesh);
+    if (component->GetKind() != MeshEffect::kKind || !component->IsActiveAndEnabled()) continue;
+    static_cast<const MeshEffect&>(*component).ModifyMesh(_mesh);
   }
   return _mesh;
+}
+
+void Graphic::PrefetchForDrawing() const {
+  constexpr size_t kObjectBytes = 192;
+  constexpr size_t kMostVertexBytes = 512;
+  Prefetch(&Object(), kObjectBytes);
+  const std::span<const Vertex> vertices = _mesh.GetVertices();
+  Prefetch(vertices.data(), std::min(vertices.size_bytes(), kMostVertexBytes));
+  Prefetch(_mesh.GetParts().data(), sizeof(Mesh::Part));
 }
 
 void MeshEffect::SetMeshDirty() {

@@ -46,6 +46,8 @@ class Graphic : public DrawComponent {
   /// Has the mesh built again before it is next drawn.
   void SetMeshDirty();
   const Mesh& GetMesh(float pixelsPerUnit = 1);
+  /// Asks the processor to fetch what drawing reads next of the mesh and the object.
+  void PrefetchForDrawing() const;
   /// Whether the mesh is made for one pixel grid, and should be laid on it.
   virtual bool IsPixelAligned() const { return false; }
 
@@ -76,6 +78,11 @@ class Graphic : public DrawComponent {
 /// The vertex hook: alters the mesh of the graphic on the same object, each time it is built.
 class MeshEffect : public Component {
  public:
+  /// After the drawing's roles, so that a graphic finds its effects without casts.
+  static constexpr int kKind = 7;
+
+  MeshEffect() : Component(kKind) {}
+
   virtual void ModifyMesh(Mesh& mesh) const = 0;
 
  protected:

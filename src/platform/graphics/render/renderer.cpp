@@ -8,6 +8,7 @@
 #include "platform/graphics/graphic.h"
 #include "platform/graphics/mask.h"
 #include "platform/graphics/render/draw_list.h"
+#include "platform/graphics/render/prefetch.h"
 #include "platform/graphics/render/window.h"
 #include "platform/text/glyph_atlas.h"
 
@@ -18,6 +19,8 @@ using Clock = std::chrono::steady_clock;
 
 /// What one frame may spend on waiting for pictures and glyphs, and on uploading them.
 constexpr std::chrono::milliseconds kUploadTime{8};
+/// What drawing reads of most graphics.
+constexpr size_t kGraphicBytes = 320;
 
 /// The scale to rasterise at. It follows the screen exactly, but an object's own scale only in
 /// steps, so that a label does not need new glyphs in each frame of an animation.
@@ -69,7 +72,7 @@ void AddItem(Batcher& batcher, const DrawItem& item) {
   Graphic& graphic = *item.graphic;
   const Color tint = graphic.GetTint().WithAlpha(graphic.GetTint().a * item.alpha);
   Affine toPixels = item.GetLocalToScreen();
-  if (tint.a * graphic.GetAlpha() <= 0 || item.clip.IsEmpty() || !toPixels.Invert()) return;
+  if (tint.a * graphic.GetAlpha() <= 0 || item.clip.IsEmpty() || !toPixels.IsInvertible()) return;
 
   float pixelsPerUnit = 1;
   if (graphic.IsPixelAligned()) {
@@ -163,7 +166,13 @@ size_t Renderer::BuildBatches(const DrawList& list) {
 
 void Renderer::Batch(const DrawList& list) {
   _batcher.Begin(list.GetArea());
-  for (const DrawItem& item : list.GetItems()) AddItem(_batcher, item);
+  const std::vector<DrawItem>& items = list.GetItems();
+  for (size_t i = 0; i < items.size(); ++i) {
+    // Two items ahead the graphic is fetched, and one ahead what it leads to.
+    if (i + 2 < items.size()) Prefetch(items[i + 2].graphic, kGraphicBytes);
+    if (i + 1 < items.size()) items[i + 1].graphic->PrefetchForDrawing();
+    AddItem(_batcher, items[i]);
+  }
 }
 
 void Renderer::DrawBatches(Color background, RenderTexture& target) {
