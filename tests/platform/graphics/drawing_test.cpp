@@ -122,7 +122,7 @@ TEST_F(DrawingTest, CamerasDrawByDepthAndSpritesByZ) {
     <Canvas camera="#Front"><Image color="#fff" size="100"/></Canvas>
     <Canvas><Image color="#00f" size="200"/></Canvas>
     <Image layer="3" color="#0f0" size="300" z="-1"/>
-    <Image layer="3" color="#f00" size="400" z="2"/>
+    <Image id="Red" layer="3" color="#f00" size="400" z="2"/>
     <Image layer="4" color="#ff0" size="700" z="-9"/>
   </Object>)");
   EXPECT_THAT((std::array{At(0, 0), At(75, 0), At(125, 0), At(175, 0), At(300, 0)}),
@@ -136,6 +136,10 @@ TEST_F(DrawingTest, CamerasDrawByDepthAndSpritesByZ) {
   Get<Camera>("Front")->SetEnabled(false);
   Draw();
   EXPECT_EQ(At(0, 0), kBlue);
+
+  Get<Image>("Red")->Object().SetLocalPosition({0, 0, -2});
+  Draw();
+  EXPECT_EQ(At(125, 0), kRed);
 }
 
 TEST_F(DrawingTest, ANestedCanvasWithAnOrderLeavesItsPlaceAndClip) {
@@ -283,9 +287,12 @@ TEST_F(DrawingTest, TheListFollowsEveryChangeOfTheHierarchy) {
       {"reordering", [&] { find("A")->SetAsLastSibling(); }, "BCA"},
       {"reparenting", [&] { find("A")->SetParent(find("Clip")); }, "BCA"},
       {"adding", [&] { find("Bare")->AddComponent<Image>(); }, "BCABare"},
+      {"moving", [&] { find("Clip")->SetAnchoredPosition({30, 0}); }, "BCABare"},
       {"removing a mask", [&] { Get<Mask>("Clip")->DestroyComponent(); }, "BCABare"},
       {"destroying", [&] { find("Clip")->Destroy(); }, "BBare"},
       {"fading", [&] { Get<CanvasGroup>("Faded")->SetAlpha(0.25f); }, "BBare"},
+      {"nesting a canvas", [&] { find("Bare")->AddComponent<Canvas>(); }, "BBare"},
+      {"sorting", [&] { Get<Canvas>("Bare")->SetSortingOrder(-1); }, "BareB"},
   };
   for (const auto& [change, apply, expected] : cases) {
     SCOPED_TRACE(change);
@@ -294,7 +301,7 @@ TEST_F(DrawingTest, TheListFollowsEveryChangeOfTheHierarchy) {
     EXPECT_EQ(drawn(), expected);
     EXPECT_EQ(GetDrawList().GetItems(), DrawList::ForScreen().GetItems());
   }
-  EXPECT_EQ(GetDrawList().GetItems()[0].alpha, 0.25f);
+  EXPECT_EQ(GetDrawList().GetItems().back().alpha, 0.25f);
 }
 
 TEST_F(DrawingTest, AMeshEffectChangesTheVertices) {
