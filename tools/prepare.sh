@@ -44,11 +44,11 @@ build() {
   say "Building the game ($preset) and its sample content"
   mkdir -p build
   : >build/content.log
-  /usr/bin/python3 tools/content/build.py --progress >>build/content.log 2>&1 &
+  /usr/bin/python3 tools/content/build.py --progress ${MERIDIAN_JOBS:+--jobs "$MERIDIAN_JOBS"} >>build/content.log 2>&1 &
   local content=$!
   trap "kill $content 2>/dev/null" EXIT
   [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING >/dev/null
-  ninja -C "build/$preset" "$@"
+  ninja -C "build/$preset" ${MERIDIAN_JOBS:+-j "$MERIDIAN_JOBS"} "$@"
   tail --lines=5 --follow --sleep-interval=0.1 --pid=$content build/content.log >&2
   trap - EXIT
   wait $content

@@ -78,7 +78,8 @@ def main():
         sys.exit(f'No check has "{wanted}" in its name.')
 
     failed = []
-    with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
+    workers = int(os.environ.get("MERIDIAN_JOBS") or len(os.sched_getaffinity(0)))
+    with ThreadPoolExecutor(workers) as pool:
         names = {pool.submit(run, command): name for name, command in checks}
         for future in as_completed(names):
             name = names[future]
