@@ -14,6 +14,28 @@ wanted_packages() {
   sed -e 's/#.*//' -e "$script" packages.txt | xargs -n 1
 }
 
+# Shows apt's status lines (on descriptor 3) as one line of progress; apt's and dpkg's own output
+# goes to build/install.log.
+show_install_progress() {
+  local kind percent what shown=""
+  while IFS=: read -r kind _ percent what; do
+    case $kind in
+      dlstatus) what="Downloading" ;;
+      pmstatus) ;;
+      *) continue ;;
+    esac
+    percent=${percent%%.*}
+    if [ -t 2 ]; then
+      printf '\r\033[K    %3d %% %s' "$percent" "$what" >&2
+    elif [ "$kind:$((percent / 10))" != "$shown" ]; then
+      shown="$kind:$((percent / 10))"
+      printf '    %3d %% %s\n' "$percent" "$what" >&2
+    fi
+  done
+  [ -t 2 ] && printf '\r\033[K' >&2
+  return 0
+}
+
 install_packages() {
   if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
     command -v clang++-19 >/dev/null && command -v cmake >/dev/null && return
@@ -25,15 +47,23 @@ install_packages() {
   missing=$(comm -23 <(wanted_packages "$1" | sort) \
     <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort) | xargs)
   [ -n "$missing" ] || return 0
+  local count
+  count=$(wc -w <<<"$missing")
   if [ "$(id -u)" != 0 ]; then
-    command -v sudo >/dev/null || fail "Packages are missing. As root, run: apt-get install $missing"
+    local refused="$count packages are missing, and you may not install them."
+    command -v sudo >/dev/null || fail "$refused As root, run: apt-get install $missing"
+    say "$count packages are missing; sudo asks for your password to install them"
+    sudo -v || fail "$refused As root, run: apt-get install $missing"
     as_root=(sudo)
   fi
-  say "Installing: $missing"
-  "${as_root[@]}" apt-get update -qq &&
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-      apt-get install -y -qq --no-install-recommends $missing ||
-    fail "These packages could not be installed (their names are Debian 12's): $missing"
+  say "Installing $count packages (a first time downloads about 400 MB): $missing"
+  mkdir -p build
+  { "${as_root[@]}" apt-get update -qq >build/install.log 2>&1 &&
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+      --no-install-recommends -o APT::Status-Fd=3 -o Dpkg::Use-Pty=0 $missing \
+      3>&1 >>build/install.log 2>&1 | show_install_progress; } ||
+    fail "The installation failed; build/install.log tells why. As root, this would install" \
+      "them: apt-get install $missing"
 }
 
 # build PRESET [TARGET...]

@@ -1,8 +1,11 @@
 #include "platform/media/audio_mixer.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "foundation/log.h"
 #include "platform/media/ffmpeg.h"
@@ -17,6 +20,46 @@ constexpr float kShortestFadeOut = 0.004f;
 void FillDeviceBuffer(void* mixer, Uint8* buffer, int size) {
   static_cast<AudioMixer*>(mixer)->Render({reinterpret_cast<float*>(buffer), size / sizeof(float)});
 }
+
+/// Holds back what the sound libraries print on the standard error while the device opens, so
+/// that the game's own sentence comes first and their details after it.
+class HeldBackErrors {
+ public:
+  HeldBackErrors() {
+    _file = std::tmpfile();
+    _saved = _file ? dup(STDERR_FILENO) : -1;
+    if (_saved < 0) return;
+    std::fflush(stderr);
+    dup2(fileno(_file), STDERR_FILENO);
+  }
+  ~HeldBackErrors() {
+    Release();
+    if (_file) std::fclose(_file);
+  }
+  HeldBackErrors(const HeldBackErrors&) = delete;
+  HeldBackErrors& operator=(const HeldBackErrors&) = delete;
+
+  /// Gives the standard error back and answers what was held back.
+  std::string Release() {
+    if (_saved < 0) return {};
+    std::fflush(stderr);
+    dup2(_saved, STDERR_FILENO);
+    close(_saved);
+    _saved = -1;
+    std::string text;
+    std::rewind(_file);
+    char buffer[512];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, _file)) > 0;) {
+      text.append(buffer, read);
+    }
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+  }
+
+ private:
+  std::FILE* _file = nullptr;
+  int _saved = -1;
+};
 
 }  // namespace
 
@@ -36,13 +79,17 @@ bool AudioMixer::OpenDevice() {
   format.samples = kDeviceBufferFrames;
   format.callback = &FillDeviceBuffer;
   format.userdata = this;
+  HeldBackErrors libraryErrors;
   const bool available = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (available) _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+  const std::string details = libraryErrors.Release();
   if (_device == 0) {
     LogWarning("No sound device, so the game is silent: {}", SDL_GetError());
+    if (!details.empty()) LogInfo("The sound library said:\n{}", details);
     if (available) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
+  if (!details.empty()) LogInfo("The sound library said:\n{}", details);
   SDL_PauseAudioDevice(_device, 0);
   return true;
 }

@@ -82,12 +82,6 @@ void PagePainter::split_text(const char* text, const std::function<void(const ch
   const std::string_view all = text;
   std::string breaks(all.size(), LINEBREAK_NOBREAK);
   set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(text), all.size(), "zh", breaks.data());
-  // A sentence's last characters stay together, so that none is left alone on a line.
-  constexpr std::string_view kFullStop = "。";
-  constexpr std::size_t kTailBytes = 4 * kFullStop.size();
-  if (all.size() > kTailBytes && all.ends_with(kFullStop)) {
-    std::fill(breaks.end() - kTailBytes, breaks.end(), LINEBREAK_NOBREAK);
-  }
   std::string word;
   for (std::size_t i = 0; i < all.size(); ++i) {
     const bool isSpace = IsCollapsibleSpace(all[i]);

@@ -118,6 +118,16 @@ TEST_F(WebViewTest, FollowsLinksAndScrolls) {
   EXPECT_FALSE(view->CanGoBack());
 }
 
+// Chinese breaks between any two characters that the rules allow, filling each line as the rest
+// of the game does; only a full stop keeps its character company.
+TEST_F(WebViewTest, BreaksChineseWhereverTheRulesAllow) {
+  Show(R"(<p style="width: 250px; font-size: 20px; margin: 0">春夏秋冬東西南北上下左右中。</p>)");
+  const auto lineOf = [](const char* text) { return drive::AimAt(text).point.value().y; };
+  EXPECT_EQ(lineOf("page:右"), lineOf("page:春"));
+  EXPECT_NE(lineOf("page:中"), lineOf("page:春"));
+  EXPECT_EQ(lineOf("page:。"), lineOf("page:中"));
+}
+
 TEST_F(WebViewTest, ReportsAPageThatCannotBeHad) {
   Open("missing.html");
   view->LoadUrl("file:///etc/passwd");
