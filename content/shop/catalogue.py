@@ -1,0 +1,86 @@
+"""What the item shop, the parameter shop and the set sale sell."""
+
+from dataclasses import dataclass, field
+
+# Items that only the shops bring. Their codes are also the names of their pictures.
+ITEMS = {
+    "tea": ("鐘樓午茶", "nml_002", "鐘樓頂上泡的紅茶，一杯就能讓體力全部回滿。", 100),
+    "book": ("練習樂譜", "nml_003", "守時人們練習時用的樂譜，小遊戲點數上升 10 點。", 10),
+    "violin": ("名琴松香", "nml_003", "讓琴聲更圓潤的松香，小遊戲點數上升 30 點。", 30),
+    "letter": ("心願信箋", "nml_008", "寫下心願寄往活動會場，活動點數上升 20 點。", 20),
+    "cex_001_001": ("衣櫥擴充券", "cex_001", "衣櫥可以多放 10 件衣裝。", 10),
+}
+CATEGORY_NAMES = {
+    "nml_002": "體力道具",
+    "nml_003": "小遊戲點數道具",
+    "nml_008": "活動道具",
+    "cex_001": "衣櫥擴充",
+}
+
+
+@dataclass(frozen=True)
+class Row:
+    code: str
+    item: str
+    name: str
+    about: str
+    category: str
+    gold: int = 0
+    gems: int = 0
+    effect: int = 0
+    target: str = ""
+    at_once: bool = False
+    most: int = 10
+    limit: int = 0
+    constraint: str = ""
+
+
+# The shop categories: 1 tickets, 2 stamina, 4 parameter items, 5 love items, 10 event items.
+ROWS = (
+    Row("ticket_gold", "ticket", "故事券", "可以閱讀一節故事。", "1", gold=300),
+    Row("ticket_daily", "ticket", "故事券・每日特價", "每天可以用優惠價購買三張。", "1",
+        gold=100, limit=3, constraint="daily", most=3),
+    Row("key_once", "key", "心之鑰・初次限定", "只能購買一次的特價心之鑰。", "1",
+        gems=10, limit=1, constraint="total", most=1),
+    Row("stamina_full", "tea", "鐘樓午茶", "體力立刻全部回滿。", "2",
+        gems=50, effect=100, target="stamina_p", at_once=True, most=1),
+    Row("charm_gems", "charm", "相思護符", "和搭檔的兩種好感度各上升 5 點。", "5",
+        gems=40, effect=5, target="love_p", at_once=True),
+    Row("book_gold", "book", "練習樂譜", "小遊戲點數立刻上升 10 點。", "4",
+        gold=200, effect=10, target="minigame_p", at_once=True),
+    Row("violin_gems", "violin", "名琴松香", "小遊戲點數立刻上升 30 點。", "4",
+        gems=20, effect=30, target="minigame_p", at_once=True),
+    Row("letter_gems", "letter", "心願信箋", "活動點數立刻上升 20 點。活動期間限定。", "10",
+        gems=20, effect=20, target="event_parameter", at_once=True),
+    Row("cex_001_001", "cex_001_001", "衣櫥擴充券", "衣櫥可以多放 10 件衣裝。", "3",
+        gems=100, effect=10, target="room_avatar_max", at_once=True, most=5),
+)
+
+
+@dataclass(frozen=True)
+class Bundle:
+    code: str
+    name: str
+    about: str
+    gems: int = 0
+    gold: int = 0
+    limit: int = -1
+    most: int = 30
+    presents: tuple = ()
+    stills: tuple = field(default_factory=tuple)
+    props: tuple = ()
+
+
+SALE_CODE = "cs_harbour"
+SALE = {
+    "name": "港口夜市特選禮包",
+    "about": "夜市只開到月底。守時人們挑好的禮物，裝進了三個籃子裡。",
+}
+BUNDLES = (
+    Bundle("harbour_first", "初次見面禮包", "只能購買一次，內含故事券與寶石。", gems=30, limit=1,
+           presents=("ticket_3", "gem_30"), props=("ticket", "gem")),
+    Bundle("harbour_rose", "玫瑰與黃昏禮包", "不凋的玫瑰，以及港口黃昏的回憶。", gems=120, limit=3,
+           presents=("rose_1", "ticket_3"), stills=("still_12_2",), props=("rose", "ticket")),
+    Bundle("harbour_tea", "午後茶會禮包", "提神花茶與謝禮，用金幣就能買。", gold=2000,
+           presents=("drink_1", "gift_1", "ticket_3"), props=("drink", "gift")),
+)

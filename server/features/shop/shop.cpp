@@ -1,0 +1,178 @@
+#include "server/core/wallet.h"
+#include "server/features/shop/item_effects.h"
+#include "server/features/shop/shop_offer.h"
+#include "server/features/story/keepsakes.h"
+
+// The shops that sell for gold or gems.
+namespace meridian::server {
+namespace {
+
+constexpr int64_t kMostInOnePurchase = 9999;
+constexpr int kPayInGems = 1;
+constexpr int kPayInGold = 2;
+constexpr char kSpecialStories[] = "special_stories";
+
+const Refusal kNotOnSale{"1402", "NotSaleItemError"};
+const Refusal kOverLimit{"1406", "ShopBuyLimitError"};
+const Refusal kAtCap{"1410", "UserStatusMaxError"};
+const Refusal kShortOfGold{"1405", "NotGoldOrPointError"};
+const Refusal kShortOfGems{"1412", "NotGemQuantityError"};
+
+void RequireWithinLimits(const Call& call, const ShopOffer& offer, int64_t count) {
+  if (offer.oneTimeLimit > 0 && count > offer.oneTimeLimit) throw kOverLimit;
+  if (offer.buyLimit == ShopOffer::kNoLimit) return;
+  if (CountBought(call, offer) + count > offer.buyLimit) throw kOverLimit;
+}
+
+/// Only the currency that the offer is priced in is looked at, and `buy_type` must name it.
+void PayFor(Call& call, const ShopOffer& offer, int64_t count, int64_t payType) {
+  const int expected = offer.IsPaidInGems() ? kPayInGems : kPayInGold;
+  if (payType != expected) throw Refusal::BadParameters("the offer is not sold for that");
+  if (offer.IsPaidInGems())
+    return Pay(call, Currency::Gems, offer.pointPrice * count, kShortOfGems);
+  Pay(call, Currency::Gold, offer.goldPrice * count, kShortOfGold);
+}
+
+void GiveItem(Call& call, const JsonObject& item, int64_t count) {
+  const std::string code = item.GetAsString("item_cd");
+  if (CountOwned(call, Goods::Item, code) + count > kMaxHeldItems) throw kAtCap;
+  Give(call, Goods::Item, code, count);
+}
+
+/// A row names an item, a card or an avatar item by its "item_cd".
+void DeliverRow(Call& call, const ShopOffer& offer, int64_t count) {
+  const std::string code = offer.row.GetAsString("item_cd");
+  const int64_t perPurchase = offer.row.GetAsLong("item_count", 1);
+  if (const auto item = call.FindRow("item/mst", "item_cd", code)) {
+    if (offer.row.GetAsLong("immediate_use_flg") == 0)
+      return GiveItem(call, *item, perPurchase * count);
+    return ApplyEffect(call, item->GetAsString("category_cd"), offer.row.GetAsLong("item_effect"),
+                       perPurchase * count, kAtCap);
+  }
+  if (const auto card = call.FindRow("card/mst", "item_cd", code)) {
+    return Give(call, Goods::Card, card->GetAsString("card_cd"), perPurchase * count);
+  }
+  if (const auto avatar = call.FindRow("avatar/mst", "item_cd", code)) {
+    return Give(call, Goods::Avatar, avatar->GetAsString("avatar_item_cd"), perPurchase * count);
+  }
+  throw Refusal("1301", "PresentItemMstDataError", "nothing is named " + code);
+}
+
+std::vector<std::string> ListCodes(const JsonObject& bundle, const std::string& list,
+                                   const std::string& key) {
+  std::vector<std::string> codes;
+  for (const JsonObject& content : bundle.GetAsArray(list))
+    codes.push_back(content.GetAsString(key));
+  return codes;
+}
+
+void DeliverBundle(Call& call, const JsonObject& bundle, int64_t count) {
+  for (int64_t each = 0; each < count; ++each) {
+    for (const auto& code : ListCodes(bundle, "present_list", "present_cd")) Grant(call, code);
+  }
+  for (const auto& code : ListCodes(bundle, "still_list", "still_cd")) GiveStill(call, code);
+  for (const auto& code : ListCodes(bundle, "letter_list", "letter_cd")) GiveLetter(call, code);
+  for (const auto& code : ListCodes(bundle, "special_story_list", "special_story_cd")) {
+    call.player.Mark(kSpecialStories, code, call.now);
+  }
+}
+
+JsonObject ReportPurchase(Call& call, const ShopOffer& offer) {
+  const JsonObject status = GetEffectStatus(call);
+  const std::string itemCode = offer.row.GetAsString("item_cd");
+  return {{"point", status["point"]},
+          {"gold", status["gold"]},
+          {"item_cd", itemCode},
+          {"item_count", CountOwned(call, Goods::Item, itemCode)},
+          {"user_avatar_id", ""},
+          {"avatar_p", call.player.GetNumber("avatar_point")},
+          {"minigame_p", status["minigame_point"]},
+          {"stamina_p", status["stamina_point"]},
+          {"love_p1", status["love_p_a"]},
+          {"love_p2", status["love_p_b"]},
+          {"room_avatar_max", status["room_avatar_max"]},
+          {"scenario_event_parameter", status["scenario_event_parameter"]},
+          {"collect_event_parameter", 0},
+          {"substitute_list", JsonArray()}};
+}
+
+/// Checks everything before paying; a refusal later undoes the whole batch anyway.
+Json BuyItem(Call& call) {
+  const std::string code = call.GetText("shop_item_cd");
+  const int64_t count = call.GetNumber("buy_count");
+  if (count < 1 || count > kMostInOnePurchase) throw Refusal::BadParameters("a bad buy_count");
+  const auto offer = ShopOffer::Find(call, code);
+  if (!offer) throw Refusal::BadParameters("no shop item " + code);
+  if (!offer->IsOnSale(call.now)) throw kNotOnSale;
+  RequireWithinLimits(call, *offer, count);
+  PayFor(call, *offer, count, call.GetNumber("buy_type"));
+  if (offer->isBundle) {
+    DeliverBundle(call, offer->row, count);
+  } else {
+    DeliverRow(call, *offer, count);
+  }
+  RecordPurchase(call, *offer, count);
+  return ReportPurchase(call, *offer);
+}
+
+/// The player's purchases of every limited row.
+Json ListLimits(Call& call) {
+  JsonArray limits;
+  for (const Json& row : call.Master("shop/item").Elements()) {
+    const auto offer = ShopOffer::Find(call, row.Members().GetAsString("shop_item_cd"));
+    if (!offer || offer->buyLimit == ShopOffer::kNoLimit) continue;
+    limits.push_back(JsonObject{{"shop_item_cd", offer->code},
+                                {"constraint_type", offer->constraintType},
+                                {"buy_count", CountBought(call, *offer)},
+                                {"buy_limit", offer->buyLimit}});
+  }
+  return JsonObject{{"shop_list", limits}};
+}
+
+JsonObject DescribeBundle(const Call& call, const JsonObject& bundle) {
+  const auto offer = ShopOffer::Find(call, bundle.GetAsString("shop_item_cd"));
+  return {{"item_cd", bundle["item_cd"]},
+          {"combinedsale_item_cd", bundle["combinedsale_item_cd"]},
+          {"start", bundle.GetAsLong("start")},
+          {"end", bundle.GetAsLong("end")},
+          {"buy_count", offer ? CountBought(call, *offer) : 0},
+          {"buy_limit", bundle.GetAsLong("buy_limit", ShopOffer::kNoLimit)}};
+}
+
+/// The running sales of one kind: 0 the set sales, 1 the scenario sales.
+Json ListSales(Call& call) {
+  const int64_t kind = call.GetNumber("sale_mst_type");
+  JsonArray sales;
+  for (const Json& each : call.Master("shop/combinedsale").Elements()) {
+    const JsonObject sale = each.Members();
+    const int64_t end = sale.GetAsLong("end");
+    if (sale.GetAsLong("sale_mst_type") != kind || call.now < sale.GetAsLong("start")) continue;
+    if (end != 0 && call.now >= end) continue;
+    JsonArray bundles;
+    for (const JsonObject& bundle : sale.GetAsArray("combinedsale_item_list")) {
+      bundles.push_back(DescribeBundle(call, bundle));
+    }
+    sales.push_back(JsonObject{{"combinedsale_cd", sale["combinedsale_cd"]},
+                               {"start", sale.GetAsLong("start")},
+                               {"end", end},
+                               {"combinedsale_item_list", bundles}});
+  }
+  return JsonObject{{"combinedsale_list", sales}};
+}
+
+/// The event items that the player has bought or used count towards the running event.
+void AddEventParameter(Call& call, JsonObject& data) {
+  JsonArray scenario = data["scenario"].Elements();
+  for (Json& event : scenario) {
+    event.MakeObject()["event_parameter"] = call.player.GetNumber("scenario_event_parameter");
+  }
+  data.Set("scenario", scenario);
+}
+
+const UserAction kBuy("shop/buyitem", BuyItem);
+const UserAction kLimits("shop/getlimititem", ListLimits);
+const UserAction kSales("shop/listcombinedsale", ListSales);
+const ReplyExtension kEventParameter("user/eventstatus", AddEventParameter);
+
+}  // namespace
+}  // namespace meridian::server

@@ -1,0 +1,83 @@
+#include "server/features/shop/shop_offer.h"
+
+#include <algorithm>
+
+#include "server/core/clock.h"
+
+namespace meridian::server {
+namespace {
+
+constexpr char kPurchases[] = "shop_purchases";
+
+bool IsWithin(int64_t now, int64_t start, int64_t end) {
+  return start <= now && (end == 0 || now < end);
+}
+
+ShopOffer FromRow(const JsonObject& row) {
+  const int64_t limit = row.GetAsLong("buy_limit");
+  return {.code = row.GetAsString("shop_item_cd"),
+          .row = row,
+          .pointPrice = row.GetAsLong("point_price"),
+          .goldPrice = row.GetAsLong("gold_price"),
+          .oneTimeLimit = row.GetAsLong("one_time_limit_count"),
+          .buyLimit = limit > 0 ? limit : ShopOffer::kNoLimit,
+          .constraintType = limit > 0 ? row.GetAsString("constraint_type", "total") : "",
+          .start = row.GetAsLong("start"),
+          .end = row.GetAsLong("end"),
+          .isShown = row.GetAsLong("show_flg") == 1};
+}
+
+/// A bundle is on sale while both it and its sale are.
+ShopOffer FromBundle(const JsonObject& sale, const JsonObject& bundle) {
+  const int64_t limit = bundle.GetAsLong("buy_limit", ShopOffer::kNoLimit);
+  const int64_t saleEnd = sale.GetAsLong("end");
+  const int64_t bundleEnd = bundle.GetAsLong("end");
+  const int64_t end =
+      saleEnd == 0 || bundleEnd == 0 ? std::max(saleEnd, bundleEnd) : std::min(saleEnd, bundleEnd);
+  return {.code = bundle.GetAsString("shop_item_cd"),
+          .row = bundle,
+          .isBundle = true,
+          .pointPrice = bundle.GetAsLong("point_price"),
+          .goldPrice = bundle.GetAsLong("gold_price"),
+          .oneTimeLimit = bundle.GetAsLong("one_time_limit_count"),
+          .buyLimit = limit < 0 ? ShopOffer::kNoLimit : limit,
+          .constraintType = limit < 0 ? "" : "total",
+          .start = std::max(sale.GetAsLong("start"), bundle.GetAsLong("start")),
+          .end = end};
+}
+
+JsonObject GetRecord(const Call& call, const std::string& code) {
+  return call.player.Get(kPurchases)[code].Members();
+}
+
+}  // namespace
+
+Option<ShopOffer> ShopOffer::Find(const MasterCall& call, const std::string& code) {
+  if (const auto row = call.FindRow("shop/item", "shop_item_cd", code)) return FromRow(*row);
+  for (const Json& sale : call.Master("shop/combinedsale").Elements()) {
+    const JsonObject members = sale.Members();
+    const auto bundle = FindRowIn(members["combinedsale_item_list"], "shop_item_cd", code);
+    if (bundle) return FromBundle(members, *bundle);
+  }
+  return {};
+}
+
+bool ShopOffer::IsOnSale(int64_t now) const { return isShown && IsWithin(now, start, end); }
+
+int64_t CountBought(const Call& call, const ShopOffer& offer) {
+  const JsonObject record = GetRecord(call, offer.code);
+  if (!offer.IsDaily()) return record.GetAsLong("total");
+  return record.GetAsLong("day") == StartOfDay(call.now) ? record.GetAsLong("today") : 0;
+}
+
+void RecordPurchase(Call& call, const ShopOffer& offer, int64_t count) {
+  const JsonObject record = GetRecord(call, offer.code);
+  const int64_t today = StartOfDay(call.now);
+  const int64_t boughtToday = record.GetAsLong("day") == today ? record.GetAsLong("today") : 0;
+  call.player.Table(kPurchases)
+      .Set(offer.code, JsonObject{{"total", record.GetAsLong("total") + count},
+                                  {"day", today},
+                                  {"today", boughtToday + count}});
+}
+
+}  // namespace meridian::server

@@ -1,0 +1,142 @@
+#include "tests/support/server_test.h"
+
+namespace meridian {
+namespace {
+
+using ShopServerTest = ServerTest;
+
+struct Purchase {
+  std::string code;
+  int count;
+  int payType;
+};
+
+JsonObject Params(const Purchase& purchase) {
+  return {{"shop_item_cd", purchase.code},
+          {"buy_count", purchase.count},
+          {"buy_type", purchase.payType}};
+}
+
+int64_t CountHeld(const Json& list, const std::string& code) {
+  for (const Json& item : list["item_list"].Elements()) {
+    if (item["item_cd"] == code) return item["item_count"].AsLong().GetOrElse(0);
+  }
+  return 0;
+}
+
+TEST_F(ShopServerTest, AStoredRowPaysItsOneCurrencyAndFillsTheBag) {
+  server->Control("player after_tutorial");
+  const int64_t heldBefore = CountHeld(CallUser("item/list"), "ticket");
+  const Json reply = CallUser("shop/buyitem", Params({"ticket_gold", 2, 2}));
+  EXPECT_EQ(reply["gold"], 3000 - 2 * 300);
+  EXPECT_EQ(reply["point"], 300);  // The gems are not touched.
+  EXPECT_EQ(reply["item_count"], heldBefore + 2);
+  EXPECT_EQ(CountHeld(CallUser("item/list"), "ticket"), heldBefore + 2);
+}
+
+TEST_F(ShopServerTest, ImmediateRowsChangeTheStatusAndItemsWork) {
+  server->Control("player after_tutorial");
+  Json reply = CallUser("shop/buyitem", Params({"book_gold", 3, 2}));
+  EXPECT_EQ(reply["minigame_p"], 30);
+  EXPECT_EQ(CountHeld(CallUser("item/list"), "book"), 0);
+
+  reply = CallUser("shop/buyitem", Params({"cex_001_001", 2, 1}));
+  EXPECT_EQ(reply["room_avatar_max"], 150 + 20);
+  EXPECT_EQ(reply["point"], 300 - 200);
+
+  server->Control("player set items {\"book\": {\"count\": 5, \"opened_at\": 0}}");
+  reply = CallUser("item/use", {{"item_cd", "book"}, {"item_count", 2}});
+  EXPECT_EQ(reply["minigame_point"], 30 + 20);
+  EXPECT_EQ(reply["item_count"], 3);
+}
+
+// Each refusal comes from the player's real state.
+TEST_F(ShopServerTest, RefusalsFollowThePlayersState) {
+  server->Control("player after_tutorial");
+  server->Control("player set gold 500");
+  struct Case {
+    const char* why;
+    Purchase purchase;
+    const char* code;
+  };
+  const Case cases[] = {
+      {"over the one-time limit", {"ticket_gold", 11, 2}, "1406"},
+      {"gems short", {"charm_gems", 8, 1}, "1412"},
+      {"gold short", {"ticket_gold", 2, 2}, "1405"},
+      {"stamina full", {"stamina_full", 1, 1}, "1410"},
+      {"no scenario event", {"letter_gems", 1, 1}, "3001"},
+      {"over the daily limit", {"ticket_daily", 4, 2}, "1406"},
+      {"paid in the wrong currency", {"violin_gems", 1, 2}, "0101"},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(GetRefusal("shop/buyitem", Params(each.purchase)), each.code) << each.why;
+  }
+  // The refusals took nothing.
+  const Json status = CallUser("user/statusmin");
+  EXPECT_EQ(status["gold"], 500);
+  EXPECT_EQ(status["point"], 300);
+}
+
+TEST_F(ShopServerTest, LimitsCountDownAndTheDailyOneStartsAgain) {
+  server->Control("player after_tutorial");
+  const auto findLimit = [&](const std::string& code) {
+    for (const Json& row : CallUser("shop/getlimititem")["shop_list"].Elements()) {
+      if (row["shop_item_cd"] == code) return row.Members();
+    }
+    return JsonObject();
+  };
+  CallUser("shop/buyitem", Params({"ticket_daily", 2, 2}));
+  EXPECT_EQ(findLimit("ticket_daily").GetAsLong("buy_count"), 2);
+  EXPECT_EQ(findLimit("ticket_daily").GetAsString("constraint_type"), "daily");
+  EXPECT_EQ(GetRefusal("shop/buyitem", Params({"ticket_daily", 2, 2})), "1406");
+
+  CallUser("shop/buyitem", Params({"key_once", 1, 1}));
+  server->Control("server clock advance 1d");
+  EXPECT_EQ(findLimit("ticket_daily").GetAsLong("buy_count"), 0);
+  EXPECT_EQ(findLimit("key_once").GetAsLong("buy_count"), 1);
+  EXPECT_EQ(GetRefusal("shop/buyitem", Params({"key_once", 1, 1})), "1406");
+}
+
+TEST_F(ShopServerTest, LoveItemsStopAtTheirCap) {
+  server->Control("player after_tutorial");
+  server->Control("player set love_p_a 90");
+  EXPECT_EQ(GetRefusal("shop/buyitem", Params({"charm_gems", 3, 1})), "1410");
+  const Json reply = CallUser("shop/buyitem", Params({"charm_gems", 2, 1}));
+  EXPECT_EQ(reply["love_p1"], 100);
+  EXPECT_EQ(reply["point"], 300 - 80);
+}
+
+TEST_F(ShopServerTest, ABundleCountsAgainstItsLimitAndListsItsSale) {
+  server->Control("player after_tutorial");
+  const auto listBundles = [&] {
+    const Json sales = CallUser("shop/listcombinedsale", {{"sale_mst_type", 0}});
+    return sales["combinedsale_list"].Elements().at(0)["combinedsale_item_list"].Elements();
+  };
+  ASSERT_EQ(listBundles().size(), 3u);
+  EXPECT_EQ(listBundles()[0]["buy_limit"], 1);
+
+  const Json reply = CallUser("shop/buyitem", Params({"harbour_first", 1, 1}));
+  EXPECT_EQ(reply["point"], 300 - 30 + 30);  // The bundle holds 30 gems.
+  EXPECT_EQ(listBundles()[0]["buy_count"], 1);
+  EXPECT_EQ(GetRefusal("shop/buyitem", Params({"harbour_first", 1, 1})), "1406");
+  EXPECT_TRUE(CallUser("shop/listcombinedsale", {{"sale_mst_type", 1}})["combinedsale_list"]
+                  .Elements()
+                  .empty());
+
+  server->Control("server clock advance 21d");
+  EXPECT_EQ(GetRefusal("shop/buyitem", Params({"harbour_tea", 1, 2})), "1402");
+}
+
+TEST_F(ShopServerTest, AnItemIsUsedWithinItsLimitAndItsPeriod) {
+  server->Control("player after_tutorial");
+  server->Control("player set items {\"charm\": {\"count\": 3, \"opened_at\": 0}}");
+  EXPECT_EQ(GetRefusal("item/use", {{"item_cd", "charm"}, {"item_count", 2}}), "1206");
+  EXPECT_EQ(GetRefusal("item/use", {{"item_cd", "book"}, {"item_count", 1}}), "1203");
+  const Json reply = CallUser("item/use", {{"item_cd", "charm"}, {"item_count", 1}});
+  EXPECT_EQ(reply["love_p_a"], 5);
+  EXPECT_EQ(reply["love_p_b"], 5);
+  EXPECT_EQ(reply["item_count"], 2);
+}
+
+}  // namespace
+}  // namespace meridian
