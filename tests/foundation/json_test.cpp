@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 namespace meridian {
 namespace {
 
@@ -74,6 +76,60 @@ TEST(JsonTest, CopiesChangeIndependently) {
   original.Set("self", original);
   EXPECT_EQ(copy.Serialize(), R"({"inner":{"n":1}})");
   EXPECT_EQ(original.Serialize(), R"({"inner":{"n":2},"self":{"inner":{"n":2}}})");
+}
+
+TEST(JsonTest, LargeObjectsFindTheirKeysQuicklyAndKeepTheirOrder) {
+  constexpr int kCount = 40000;
+  std::vector<JsonMember> members;
+  for (int i = 0; i < kCount; ++i) members.push_back({std::to_string(kCount - i), i});
+  members.push_back({"7", -7});  // A repeated key keeps the first place.
+  JsonObject object = JsonObject::FromMembers(std::move(members));
+
+  const auto start = std::chrono::steady_clock::now();
+  int64_t sum = 0;
+  for (int i = 0; i < kCount; ++i) sum += object.GetAsLong(std::to_string(kCount - i));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_EQ(sum, int64_t(kCount) * (kCount - 1) / 2 - (kCount - 7) - 7);
+  EXPECT_EQ(object.begin()->key, "40000");
+  EXPECT_EQ(object.begin()[kCount - 7].value, -7);
+
+  // Changes keep the lookups true, in a copy too.
+  const JsonObject before = object;
+  EXPECT_TRUE(object.Remove("40000"));
+  object["new"] = 1;
+  object.Set("3", "three");
+  EXPECT_FALSE(object.Contains("40000"));
+  EXPECT_EQ(object.GetAsLong("39999"), 1);
+  EXPECT_EQ(object.GetAsString("3"), "three");
+  EXPECT_EQ((object.end() - 1)->key, "new");
+  EXPECT_EQ(before.GetAsLong("40000"), 0);
+  EXPECT_FALSE(before.Contains("new"));
+  EXPECT_EQ(before.size(), size_t(kCount));
+  for (int i = 1; i <= 100; ++i) object.Remove(std::to_string(i));
+  EXPECT_EQ(object.size(), size_t(kCount) - 100);
+  EXPECT_EQ(object.GetAsLong("101"), kCount - 101);
+}
+
+TEST(JsonTest, DeepValuesAreWrittenAndDestroyedWithoutRecursion) {
+  constexpr int kDepth = 100000;
+  Json lists;
+  JsonObject objects;
+  for (int i = 0; i < kDepth; ++i) {
+    JsonArray outer;
+    outer.push_back(std::move(lists));
+    lists = std::move(outer);
+    objects = JsonObject{{"a", std::move(objects)}};
+  }
+  const std::string text = lists.Serialize();
+  EXPECT_EQ(text.size(), 2u * kDepth + 4);
+  EXPECT_EQ(text.substr(kDepth - 2, 8), "[[null]]");
+  const std::string objectText = objects.Serialize();
+  EXPECT_EQ(objectText.size(), 6u * kDepth + 2);
+  EXPECT_TRUE(objectText.starts_with(R"({"a":{"a":)"));
+  EXPECT_EQ(objectText.substr(5 * kDepth - 5, 9), R"({"a":{}}})");
+  lists = nullptr;
+  objects = JsonObject();
+  EXPECT_TRUE(lists.IsNull());
 }
 
 }  // namespace

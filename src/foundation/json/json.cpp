@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <ostream>
-#include <unordered_map>
 
 namespace meridian {
 namespace {
@@ -37,44 +37,106 @@ double WidenByDecimalForm(float value) {
 
 }  // namespace
 
+/// The members in their order and, past a few, an open-addressed table of their places.
+struct JsonObject::Storage {
+  /// Up to this many members, a search through them is as quick as the table.
+  static constexpr size_t kUnindexed = 8;
+
+  std::vector<JsonMember> members;
+  /// A member's place plus one, or 0 for a free slot. Empty while there are few members.
+  std::vector<uint32_t> slots;
+
+  static size_t Hash(std::string_view key) { return std::hash<std::string_view>()(key); }
+
+  size_t Mask() const { return slots.size() - 1; }
+
+  /// The slot that holds the key, or the free slot where it would go.
+  size_t Probe(std::string_view key) const {
+    for (size_t slot = Hash(key) & Mask();; slot = (slot + 1) & Mask()) {
+      const uint32_t place = slots[slot];
+      if (place == 0 || members[place - 1].key == key) return slot;
+    }
+  }
+
+  Option<size_t> Locate(std::string_view key) const {
+    if (slots.empty()) {
+      for (size_t place = 0; place < members.size(); ++place) {
+        if (members[place].key == key) return place;
+      }
+      return {};
+    }
+    const uint32_t place = slots[Probe(key)];
+    if (place == 0) return {};
+    return place - 1;
+  }
+
+  void Reindex() {
+    slots.clear();
+    if (members.size() <= kUnindexed) return;
+    slots.assign(std::bit_ceil(members.size() * 2), 0);
+    for (size_t place = 0; place < members.size(); ++place) {
+      slots[Probe(members[place].key)] = static_cast<uint32_t>(place + 1);
+    }
+  }
+
+  /// Adds a member whose key is not there yet.
+  JsonMember& Append(std::string key, Json value) {
+    members.push_back({std::move(key), std::move(value)});
+    if (slots.empty() || members.size() * 2 > slots.size()) {
+      Reindex();
+    } else {
+      slots[Probe(members.back().key)] = static_cast<uint32_t>(members.size());
+    }
+    return members.back();
+  }
+};
+
 JsonObject::JsonObject(std::initializer_list<JsonMember> members) {
   for (const JsonMember& member : members) Set(member.key, member.value);
 }
 
 JsonObject JsonObject::FromMembers(std::vector<JsonMember> members) {
   JsonObject object;
-  auto& kept = object.OwnMembers();
-  kept.reserve(members.size());  // The views below point into it.
-  std::unordered_map<std::string_view, size_t> places;
+  Storage& storage = object.Own();
+  storage.members.reserve(members.size());
   for (JsonMember& member : members) {
-    if (const auto found = places.find(member.key); found != places.end()) {
-      kept[found->second].value = std::move(member.value);
-      continue;
+    if (const Option<size_t> place = storage.Locate(member.key)) {
+      storage.members[*place].value = std::move(member.value);
+    } else {
+      storage.Append(std::move(member.key), std::move(member.value));
     }
-    kept.push_back(std::move(member));
-    places.emplace(kept.back().key, kept.size() - 1);
   }
   return object;
 }
 
-std::vector<JsonMember>& JsonObject::OwnMembers() {
-  if (!_members || _members.use_count() > 1) {
-    _members = std::make_shared<std::vector<JsonMember>>(begin(), end());
+JsonObject::Storage& JsonObject::Own() {
+  if (!_members) {
+    _members = std::make_shared<Storage>();
+  } else if (_members.use_count() > 1) {
+    _members = std::make_shared<Storage>(*_members);
   }
   return *_members;
 }
 
-size_t JsonObject::size() const { return _members ? _members->size() : 0; }
+void JsonObject::TakeNested(std::vector<Json>& into) {
+  if (!_members || _members.use_count() > 1) return;
+  for (JsonMember& member : _members->members) {
+    if (member.value.HasNested()) into.push_back(std::move(member.value));
+  }
+}
 
-const JsonMember* JsonObject::begin() const { return _members ? _members->data() : nullptr; }
+size_t JsonObject::size() const { return _members ? _members->members.size() : 0; }
+
+const JsonMember* JsonObject::begin() const {
+  return _members ? _members->members.data() : nullptr;
+}
 
 const JsonMember* JsonObject::end() const { return begin() + size(); }
 
 const Json* JsonObject::Find(std::string_view key) const {
-  for (const JsonMember& member : *this) {
-    if (member.key == key) return &member.value;
-  }
-  return nullptr;
+  if (!_members) return nullptr;
+  const Option<size_t> place = _members->Locate(key);
+  return place ? &_members->members[*place].value : nullptr;
 }
 
 const Json& JsonObject::Get(std::string_view key) const {
@@ -84,21 +146,18 @@ const Json& JsonObject::Get(std::string_view key) const {
 }
 
 Json& JsonObject::operator[](std::string_view key) {
-  auto& members = OwnMembers();
-  for (JsonMember& member : members) {
-    if (member.key == key) return member.value;
-  }
-  members.push_back({std::string(key), Json()});
-  return members.back().value;
+  Storage& storage = Own();
+  if (const Option<size_t> place = storage.Locate(key)) return storage.members[*place].value;
+  return storage.Append(std::string(key), Json()).value;
 }
 
 void JsonObject::Set(std::string_view key, Json value) { (*this)[key] = std::move(value); }
 
 bool JsonObject::Remove(std::string_view key) {
-  auto& members = OwnMembers();
-  const auto found = std::ranges::find(members, key, &JsonMember::key);
-  if (found == members.end()) return false;
-  members.erase(found);
+  if (!Contains(key)) return false;
+  Storage& storage = Own();
+  storage.members.erase(storage.members.begin() + static_cast<ptrdiff_t>(*storage.Locate(key)));
+  storage.Reindex();
   return true;
 }
 
@@ -209,7 +268,33 @@ Json::Json(JsonArray value) : _value(std::move(value)) {}
 Json::Json(JsonObject value) : _value(std::move(value)) {}
 Json::Json(const Json& other) = default;
 Json::Json(Json&& other) noexcept = default;
-Json::~Json() = default;
+
+// Without recursion, so that a value nested however deep can be let go of.
+Json::~Json() {
+  if (!HasNested()) return;
+  std::vector<Json> pending;
+  TakeNested(pending);
+  while (!pending.empty()) {
+    Json next = std::move(pending.back());
+    pending.pop_back();
+    next.TakeNested(pending);
+  }
+}
+
+bool Json::HasNested() const {
+  if (const auto* elements = std::get_if<JsonArray>(&_value)) return !elements->empty();
+  if (const auto* members = std::get_if<JsonObject>(&_value)) return !members->empty();
+  return false;
+}
+
+void Json::TakeNested(std::vector<Json>& into) {
+  if (auto* members = std::get_if<JsonObject>(&_value)) return members->TakeNested(into);
+  if (auto* elements = std::get_if<JsonArray>(&_value)) {
+    for (Json& element : *elements) {
+      if (element.HasNested()) into.push_back(std::move(element));
+    }
+  }
+}
 
 // By value, so that a value may be replaced by one of its own parts.
 Json& Json::operator=(Json other) noexcept {

@@ -27,7 +27,8 @@ class JsonError : public std::runtime_error {
 
 /// A dictionary that keeps its keys in insertion order: `JsonObject{{"id", 1},
 /// {"name", "x"}}`. It is a value; copies share their members until one of them
-/// is changed, so copying is cheap.
+/// is changed, so copying is cheap. A large one keeps an index of its keys, so a
+/// lookup takes the same time however many members there are.
 ///
 /// The typed readers never fail: an absent key, a null or a value of another
 /// kind counts as absent. Nothing is converted, except that integers narrow to
@@ -93,9 +94,14 @@ class JsonObject {
   bool operator==(const JsonObject& other) const;
 
  private:
-  std::vector<JsonMember>& OwnMembers();
+  friend class Json;
+  struct Storage;
 
-  std::shared_ptr<std::vector<JsonMember>> _members;
+  Storage& Own();
+  /// Moves out the values that hold further values, when no copy shares them.
+  void TakeNested(std::vector<Json>& into);
+
+  std::shared_ptr<Storage> _members;
 };
 
 /// Any JSON value. Beware that `JsonArray{other}` is a list that holds `other`,
@@ -169,6 +175,14 @@ class Json {
   bool operator==(const Json& other) const;
 
  private:
+  friend class JsonObject;
+
+  /// A list or dictionary that is not empty.
+  bool HasNested() const;
+  /// Moves out the children that hold further values, so that destroying this value goes no
+  /// deeper than its children.
+  void TakeNested(std::vector<Json>& into);
+
   std::variant<std::monostate, bool, int64_t, double, std::string, JsonArray, JsonObject> _value;
 };
 

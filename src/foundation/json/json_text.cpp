@@ -2,6 +2,7 @@
 #include <simdjson.h>
 
 #include <cmath>
+#include <vector>
 
 #include "foundation/json/json.h"
 #include "foundation/text/unicode.h"
@@ -57,34 +58,8 @@ void WriteString(std::string_view text, std::string& out) {
   out += '"';
 }
 
-void Write(const Json& value, std::string& out);
-
-void WriteArray(const JsonArray& elements, std::string& out) {
-  out += '[';
-  for (const Json& element : elements) {
-    if (&element != elements.data()) out += ',';
-    Write(element, out);
-  }
-  out += ']';
-}
-
-void WriteObject(const JsonObject& members, std::string& out) {
-  out += '{';
-  for (const JsonMember& member : members) {
-    if (&member != members.begin()) out += ',';
-    WriteString(member.key, out);
-    out += ':';
-    Write(member.value, out);
-  }
-  out += '}';
-}
-
-void Write(const Json& value, std::string& out) {
-  if (value.IsObject()) {
-    WriteObject(value.Members(), out);
-  } else if (value.IsArray()) {
-    WriteArray(value.Elements(), out);
-  } else if (value.IsString()) {
+void WriteScalar(const Json& value, std::string& out) {
+  if (value.IsString()) {
     WriteString(*value.AsString(), out);
   } else if (value.IsBool()) {
     out += *value.AsBool() ? "true" : "false";
@@ -94,6 +69,46 @@ void Write(const Json& value, std::string& out) {
     out += fmt::to_string(*value.AsDouble());
   } else {
     out += "null";
+  }
+}
+
+/// Without recursion, so that a value built in code may be nested however deep.
+void Write(const Json& root, std::string& out) {
+  struct Open {
+    const Json* value;
+    size_t written;
+  };
+  std::vector<Open> open;
+  const auto begin = [&](const Json& value) {
+    if (value.IsObject()) {
+      out += '{';
+      open.push_back({&value, 0});
+    } else if (value.IsArray()) {
+      out += '[';
+      open.push_back({&value, 0});
+    } else {
+      WriteScalar(value, out);
+    }
+  };
+  begin(root);
+  while (!open.empty()) {
+    const Json& value = *open.back().value;
+    const size_t next = open.back().written++;
+    const bool isObject = value.IsObject();
+    if (next == (isObject ? value.Members().size() : value.Elements().size())) {
+      out += isObject ? '}' : ']';
+      open.pop_back();
+      continue;
+    }
+    if (next > 0) out += ',';
+    if (isObject) {
+      const JsonMember& member = value.Members().begin()[next];
+      WriteString(member.key, out);
+      out += ':';
+      begin(member.value);
+    } else {
+      begin(value.Elements()[next]);
+    }
   }
 }
 
