@@ -60,12 +60,12 @@ TEST_F(ShopServerTest, RefusalsFollowThePlayersState) {
     const char* code;
   };
   const Case cases[] = {
-      {"over the one-time limit", {"ticket_gold", 11, 2}, "1406"},
+      {"over the one-time limit", {"ticket_gold", 11, 2}, "1403"},
       {"gems short", {"charm_gems", 8, 1}, "1412"},
       {"gold short", {"ticket_gold", 2, 2}, "1405"},
-      {"stamina full", {"stamina_full", 1, 1}, "1410"},
+      {"stamina full", {"stamina_full", 1, 1}, "1419"},
       {"no scenario event", {"letter_gems", 1, 1}, "3001"},
-      {"over the daily limit", {"ticket_daily", 4, 2}, "1406"},
+      {"over the daily limit", {"ticket_daily", 4, 2}, "1403"},
       {"paid in the wrong currency", {"violin_gems", 1, 2}, "0101"},
   };
   for (const Case& each : cases) {
@@ -88,19 +88,19 @@ TEST_F(ShopServerTest, LimitsCountDownAndTheDailyOneStartsAgain) {
   CallUser("shop/buyitem", Params({"ticket_daily", 2, 2}));
   EXPECT_EQ(findLimit("ticket_daily").GetAsLong("buy_count"), 2);
   EXPECT_EQ(findLimit("ticket_daily").GetAsString("constraint_type"), "daily");
-  EXPECT_EQ(GetRefusal("shop/buyitem", Params({"ticket_daily", 2, 2})), "1406");
+  EXPECT_EQ(GetRefusal("shop/buyitem", Params({"ticket_daily", 2, 2})), "1402");
 
   CallUser("shop/buyitem", Params({"key_once", 1, 1}));
   server->Control("server clock advance 1d");
   EXPECT_EQ(findLimit("ticket_daily").GetAsLong("buy_count"), 0);
   EXPECT_EQ(findLimit("key_once").GetAsLong("buy_count"), 1);
-  EXPECT_EQ(GetRefusal("shop/buyitem", Params({"key_once", 1, 1})), "1406");
+  EXPECT_EQ(GetRefusal("shop/buyitem", Params({"key_once", 1, 1})), "1402");
 }
 
 TEST_F(ShopServerTest, LoveItemsStopAtTheirCap) {
   server->Control("player after_tutorial");
   server->Control("player set love_p_a 90");
-  EXPECT_EQ(GetRefusal("shop/buyitem", Params({"charm_gems", 3, 1})), "1410");
+  EXPECT_EQ(GetRefusal("shop/buyitem", Params({"charm_gems", 3, 1})), "1419");
   const Json reply = CallUser("shop/buyitem", Params({"charm_gems", 2, 1}));
   EXPECT_EQ(reply["love_p1"], 100);
   EXPECT_EQ(reply["point"], 300 - 80);
@@ -118,7 +118,7 @@ TEST_F(ShopServerTest, ABundleCountsAgainstItsLimitAndListsItsSale) {
   const Json reply = CallUser("shop/buyitem", Params({"harbour_first", 1, 1}));
   EXPECT_EQ(reply["point"], 300 - 30 + 30);  // The bundle holds 30 gems.
   EXPECT_EQ(listBundles()[0]["buy_count"], 1);
-  EXPECT_EQ(GetRefusal("shop/buyitem", Params({"harbour_first", 1, 1})), "1406");
+  EXPECT_EQ(GetRefusal("shop/buyitem", Params({"harbour_first", 1, 1})), "1402");
   EXPECT_TRUE(CallUser("shop/listcombinedsale", {{"sale_mst_type", 1}})["combinedsale_list"]
                   .Elements()
                   .empty());

@@ -12,16 +12,18 @@ constexpr int kPayInGems = 1;
 constexpr int kPayInGold = 2;
 constexpr char kSpecialStories[] = "special_stories";
 
-const Refusal kNotOnSale{"1402", "NotSaleItemError"};
-const Refusal kOverLimit{"1406", "ShopBuyLimitError"};
-const Refusal kAtCap{"1410", "UserStatusMaxError"};
+/// Out of its period, or bought up to its limit.
+const Refusal kCannotBuy{"1402", "NotCanBuyShopItemError"};
+const Refusal kTooManyAtOnce{"1403", "BuyShopItemCountMaxError"};
+const Refusal kBagFull{"1305", "UserItemCountMaxError"};
+const Refusal kAtCap{"1419", "UserParameterMaxError"};
 const Refusal kShortOfGold{"1405", "NotGoldOrPointError"};
 const Refusal kShortOfGems{"1412", "NotGemQuantityError"};
 
 void RequireWithinLimits(const Call& call, const ShopOffer& offer, int64_t count) {
-  if (offer.oneTimeLimit > 0 && count > offer.oneTimeLimit) throw kOverLimit;
+  if (offer.oneTimeLimit > 0 && count > offer.oneTimeLimit) throw kTooManyAtOnce;
   if (offer.buyLimit == ShopOffer::kNoLimit) return;
-  if (CountBought(call, offer) + count > offer.buyLimit) throw kOverLimit;
+  if (CountBought(call, offer) + count > offer.buyLimit) throw kCannotBuy;
 }
 
 /// Only the currency that the offer is priced in is looked at, and `buy_type` must name it.
@@ -35,7 +37,7 @@ void PayFor(Call& call, const ShopOffer& offer, int64_t count, int64_t payType) 
 
 void GiveItem(Call& call, const JsonObject& item, int64_t count) {
   const std::string code = item.GetAsString("item_cd");
-  if (CountOwned(call, Goods::Item, code) + count > kMaxHeldItems) throw kAtCap;
+  if (CountOwned(call, Goods::Item, code) + count > kMaxHeldItems) throw kBagFull;
   Give(call, Goods::Item, code, count);
 }
 
@@ -103,7 +105,7 @@ Json BuyItem(Call& call) {
   if (count < 1 || count > kMostInOnePurchase) throw Refusal::BadParameters("a bad buy_count");
   const auto offer = ShopOffer::Find(call, code);
   if (!offer) throw Refusal::BadParameters("no shop item " + code);
-  if (!offer->IsOnSale(call.now)) throw kNotOnSale;
+  if (!offer->IsOnSale(call.now)) throw kCannotBuy;
   RequireWithinLimits(call, *offer, count);
   PayFor(call, *offer, count, call.GetNumber("buy_type"));
   if (offer->isBundle) {

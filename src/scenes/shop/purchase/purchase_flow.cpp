@@ -1,0 +1,155 @@
+#include "scenes/shop/purchase/purchase_flow.h"
+
+#include <memory>
+
+#include "core/ad_utility.h"
+#include "core/ui_manager/ui_manager.h"
+#include "net/request.h"
+#include "net/statuses.h"
+#include "scenes/minigame/minigame_top_scene_controller.h"
+#include "scenes/shop/gem_shop_root_controller.h"
+#include "scenes/shop/purchase/purchase_dialogs.h"
+#include "ui/dialogs.h"
+#include "ui/localize.h"
+#include "ui/pictures.h"
+
+namespace meridian::shop {
+namespace {
+
+constexpr int kBuyForGems = 1;
+constexpr int kBuyForGold = 2;
+constexpr int kWayOut = 1;
+
+/// Refusals of the purchase that the shop's own checks should have kept from happening, but
+/// which a change elsewhere can still bring: the shop stays, with the purchase error.
+const std::vector<std::string>& GetUnforeseenRefusals() {
+  static const std::vector<std::string> kCodes{
+      Statuses::NotCanBuyShopItemError, Statuses::BuyShopItemCountMaxError,
+      Statuses::UserItemCountMaxError, Statuses::UserParameterMaxError};
+  return kCodes;
+}
+
+struct Refused {
+  std::string status;
+};
+
+ErrorHandlers MakeHandlers(const PurchasePlan& plan, const std::shared_ptr<Refused>& refused) {
+  ErrorHandlers handlers = plan.handlers;
+  const auto note = [&](const std::string& code) {
+    handlers.try_emplace(code, OnRecoverbleError(Owner::App(), [refused](const auto& error) {
+                           refused->status = error.Status;
+                         }));
+  };
+  note(Statuses::NotGoldOrPointError);
+  note(Statuses::NotGemQuantityError);
+  for (const auto& code : plan.ownDialogs) note(code);
+  for (const auto& code : GetUnforeseenRefusals()) note(code);
+  return handlers;
+}
+
+JsonObject MakeParams(const PurchaseOffer& offer, int count) {
+  return {{"shop_item_cd", offer.shopItemCd},
+          {"buy_count", count},
+          {"buy_type", static_cast<int>(offer.GetCurrency())}};
+}
+
+/// The server's "1412" always means gems; "1405" and the local check mean the paying currency.
+Routine ShowRefusal(PurchasePlan plan, std::string status, int count) {
+  const PurchaseOffer& offer = plan.offer;
+  const int64_t counted = plan.shortageShowsTotal ? count : 1;
+  if (status == Statuses::NotGemQuantityError) {
+    co_await ShowShortage(plan.messageDialog, PayingCurrency::Gems, offer.pointPrice * counted,
+                          plan.status.point);
+    co_return;
+  }
+  if (status == Statuses::NotGoldOrPointError) {
+    co_await ShowShortage(plan.messageDialog, offer.GetCurrency(), offer.GetUnitPrice() * counted,
+                          GetBalance(plan.status, offer.GetCurrency()));
+    co_return;
+  }
+  if (std::ranges::count(plan.ownDialogs, status) > 0) {
+    const std::string prefix = "ERROR_" + status + "_DIALOG_";
+    co_await ShowShopMessage(plan.messageDialog, Localize(prefix + "TITLE"),
+                             Localize(prefix + "MESSAGE"));
+    co_return;
+  }
+  co_await ShowPurchaseError(plan.messageDialog);
+}
+
+Task<int> ShowFinish(PurchasePlan plan, int count, UserStatus after) {
+  std::vector<ValueChange> rows =
+      plan.results ? plan.results(count, after) : std::vector<ValueChange>();
+  rows.push_back(GetPaidChange(plan.offer, after, count, plan.goldTitleKey));
+  const auto dialog = CreateDialog<PurchaseFinishDialogController>(plan.finishDialog);
+  dialog->Init(Localize(plan.finishMessageKey), rows, plan.wayOutKey);
+  const int button = co_await AwaitButton(dialog);
+  if (dialog) dialog->Object().Destroy();
+  co_return button;
+}
+
+}  // namespace
+
+Task<int> ShowShopMessage(const Template& dialog, std::string title, std::string message,
+                          std::string button, Callback<> action) {
+  const auto modal = CreateDialog<UniversalDialogController>(dialog);
+  modal->Init(title, message, button, std::move(action));
+  co_return co_await AwaitButton(modal);
+}
+
+Routine ShowPurchaseError(const Template& dialog) {
+  co_await ShowShopMessage(dialog, Localize("ERROR_ITEM_PURCHASE_TITLE"),
+                           Localize("ERROR_ITEM_PURCHASE_MESSAGE"));
+}
+
+Routine ShowShortage(const Template& dialog, PayingCurrency currency, int64_t price,
+                     int64_t balance) {
+  const std::string prefix = currency == PayingCurrency::Gems ? "ERROR_1412" : "ERROR_1405";
+  const Callback<> wayOut = currency == PayingCurrency::Gems
+                                ? Callback<>([] { GemShopRootController::ChangeScene(); })
+                                : Callback<>([] { MinigameTopSceneController::ChangeScene(); });
+  co_await ShowShopMessage(dialog, Localize(prefix + "_DIALOG_TITLE"),
+                           Localize(prefix + "_DIALOG_MESSAGE", price, balance),
+                           Localize(prefix + "_DIALOG_BUTTON1_TEXT"), wayOut);
+}
+
+Task<PurchaseResult> RunPurchase(Owner owner, PurchasePlan plan) {
+  const PurchaseOffer& offer = plan.offer;
+  const auto dialog = CreateDialog<PurchaseDialogController>(plan.purchaseDialog);
+  dialog->Init(offer, plan.status, CountChoices(offer, plan.status), plan.previews);
+  if (!plan.picture.empty() && dialog->GetThumbnail()) {
+    LoadPicture(dialog->GetThumbnail(), plan.package, plan.picture);
+  }
+  const int button = co_await AwaitButton(dialog);
+  const int count = dialog ? dialog->PurchaseNum : 1;
+  if (dialog) dialog->Object().Destroy();
+  if (button != kBuyForGems && button != kBuyForGold) co_return PurchaseResult();
+
+  if (IsShort(offer, plan.status, count)) {
+    co_await ShowRefusal(plan, Statuses::NotGoldOrPointError, count);
+    co_return PurchaseResult();
+  }
+  if (offer.GetCurrency() == PayingCurrency::Gems) AdUtility::TrackUseGem();
+  const auto refused = std::make_shared<Refused>();
+  UIManager::Instance().InputNG();
+  const auto reply = co_await RequestUser(owner, {{"shop/buyitem", MakeParams(offer, count)}},
+                                          MakeHandlers(plan, refused));
+  UIManager::Instance().InputOK();
+  if (!reply) {
+    if (!refused->status.empty()) co_await ShowRefusal(plan, refused->status, count);
+    co_return PurchaseResult();
+  }
+
+  PurchaseResult result{.bought = true,
+                        .count = count,
+                        .reply = ShopBuyItem::FromJson(reply->GetObject("shop/buyitem")),
+                        .status = plan.status};
+  result.status.UpdateUserStatusByShopBuyItem(result.reply);
+  const int finishButton = co_await ShowFinish(plan, count, result.status);
+  if (finishButton == kWayOut && plan.wayOut) {
+    result.isLeaving = true;
+    plan.wayOut();
+  }
+  co_return result;
+}
+
+}  // namespace meridian::shop

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "net/recoverable_error.h"
+#include "platform/scene/templates/template.h"
+#include "resources/package_data_request.h"
+#include "scenes/shop/purchase/purchase_offer.h"
+
+// One purchase through "shop/buyitem", as every shop that sells for gold or gems runs it:
+//
+//     shop::PurchasePlan plan{.offer = offer, .status = status};
+//     plan.previews = [=](int count) { return shop::RaiseFields(fields, status, 10, count); };
+//     const auto result = co_await shop::RunPurchase(this, std::move(plan));
+//     if (result.bought) co_await Reload();
+namespace meridian::shop {
+
+/// What one shop's purchase differs in. Everything but the offer and the status has a default.
+struct PurchasePlan {
+  using Results = std::function<std::vector<ValueChange>(int count, const UserStatus& after)>;
+
+  PurchaseOffer offer;
+  /// The balances that the dialog shows and the local check reads.
+  UserStatus status;
+  /// The offer's picture, from a loaded package; none when `picture` is empty.
+  PackageDataRequest package;
+  std::string picture;
+  /// The purchase dialog's rows for a count; none without.
+  std::function<std::vector<ValueChange>(int count)> previews;
+  /// The finish dialog's rows before that of the paid currency.
+  Results results;
+  std::string goldTitleKey = "GOLD";
+  std::string finishMessageKey = "MESSAGE_FINISH_PURCHASE_ITEM";
+  /// The finish dialog's second button and where it leads, such as the present box; none when
+  /// the key is empty.
+  std::string wayOutKey;
+  Callback<> wayOut;
+  /// Refusals with a handler of their own, such as the event's "3001".
+  ErrorHandlers handlers;
+  /// Refusals that show the dialog "ERROR_<code>_DIALOG_TITLE" and "..._MESSAGE" and leave the
+  /// shop as it was, such as "1402".
+  std::vector<std::string> ownDialogs;
+  /// The shortage dialog names the price of the whole count, not of one.
+  bool shortageShowsTotal = false;
+  Template purchaseDialog = RequireTemplate("Prefabs/Shop/PurchaseDialog");
+  Template finishDialog = RequireTemplate("Prefabs/Shop/PurchaseFinishDialog");
+  Template messageDialog = RequireTemplate("Prefabs/Shop/ShopDialog");
+};
+
+struct PurchaseResult {
+  bool bought = false;
+  int count = 0;
+  ShopBuyItem reply;
+  /// The status after the purchase: `PurchasePlan::status` with the reply's values.
+  UserStatus status;
+  /// The finish dialog's way out was taken: the scene is being left.
+  bool isLeaving = false;
+};
+
+/// From the purchase dialog to the last dialog's close: the count, the check of the paying
+/// balance, the request, and the shortage, error or finish dialog. Input is locked while the
+/// request is open. Refusals that the shop could not foresee show the purchase error and keep the
+/// shop; one with none of the plan's handlers gets the common notice.
+Task<PurchaseResult> RunPurchase(Owner owner, PurchasePlan plan);
+
+/// The message dialog of every shop: a title, a message and up to one button with its action.
+Task<int> ShowShopMessage(const Template& dialog, std::string title, std::string message,
+                          std::string button = {}, Callback<> action = {});
+/// "ERROR_ITEM_PURCHASE_TITLE" with its message, and no button but the close.
+Routine ShowPurchaseError(const Template& dialog);
+/// The shortage dialog of the currency, which leads to the gem shop or to the mini-game.
+Routine ShowShortage(const Template& dialog, PayingCurrency currency, int64_t price,
+                     int64_t balance);
+
+}  // namespace meridian::shop

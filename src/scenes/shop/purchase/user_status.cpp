@@ -1,0 +1,104 @@
+#include "scenes/shop/purchase/user_status.h"
+
+#include <algorithm>
+#include <map>
+
+namespace meridian::shop {
+namespace {
+
+constexpr int64_t kNotEntered = -1;
+
+using Field = int64_t UserStatus::*;
+
+const std::map<std::string_view, Field>& GetFields() {
+  static const std::map<std::string_view, Field> kFields{
+      {"staminaPoint", &UserStatus::staminaPoint},
+      {"gold", &UserStatus::gold},
+      {"point", &UserStatus::point},
+      {"lovePA", &UserStatus::lovePA},
+      {"lovePB", &UserStatus::lovePB},
+      {"lovePC", &UserStatus::lovePC},
+      {"gachaPoint", &UserStatus::gachaPoint},
+      {"roomAvatarMax", &UserStatus::roomAvatarMax},
+      {"minigamePoint", &UserStatus::minigamePoint},
+      {"avatarPoint", &UserStatus::avatarPoint},
+      {"remainTickets", &UserStatus::remainTickets},
+      {"scenarioEventParameter", &UserStatus::scenarioEventParameter},
+      {"collectItemParameter", &UserStatus::collectItemParameter},
+  };
+  return kFields;
+}
+
+int64_t GetFirst(const std::vector<JsonObject>& list, std::string_view key) {
+  return list.empty() ? 0 : list.front().GetAsLong(key);
+}
+
+}  // namespace
+
+ShopBuyItem ShopBuyItem::FromJson(const JsonObject& data) {
+  return {.point = data.GetAsLong("point"),
+          .gold = data.GetAsLong("gold"),
+          .itemCd = data.GetAsString("item_cd"),
+          .itemCount = data.GetAsLong("item_count"),
+          .userAvatarId = data.GetAsString("user_avatar_id"),
+          .avatarP = data.GetAsLong("avatar_p"),
+          .minigameP = data.GetAsLong("minigame_p"),
+          .staminaP = data.GetAsLong("stamina_p"),
+          .loveP1 = data.GetAsLong("love_p1"),
+          .loveP2 = data.GetAsLong("love_p2"),
+          .roomAvatarMax = data.GetAsLong("room_avatar_max"),
+          .scenarioEventParameter = data.GetAsLong("scenario_event_parameter"),
+          .collectItemParameter = data.GetAsLong("collect_event_parameter")};
+}
+
+UserStatus UserStatus::FromJson(const JsonObject& status, int64_t timestamp,
+                                const JsonObject& eventStatus) {
+  UserStatus user{.nickname = status.GetAsString("nickname"),
+                  .staminaPoint = status.GetAsLong("stamina_point"),
+                  .gold = status.GetAsLong("gold"),
+                  .point = status.GetAsLong("point"),
+                  .pointFree = status.GetAsLong("point_free"),
+                  .pointPurchased = status.GetAsLong("point_purchased"),
+                  .lovePA = status.GetAsLong("love_p_a"),
+                  .lovePB = status.GetAsLong("love_p_b"),
+                  .lovePC = status.GetAsLong("love_p_c"),
+                  .gachaPoint = status.GetAsLong("gacha_point"),
+                  .roomAvatarMax = status.GetAsLong("room_avatar_max"),
+                  .minigamePoint = status.GetAsLong("minigame_point"),
+                  .avatarPoint = status.GetAsLong("avatar_point"),
+                  .storyStatus = status.GetAsLong("story_status"),
+                  .remainTickets = status.GetAsLong("remain_tickets"),
+                  .timestamp = timestamp};
+  if (eventStatus.empty()) return user;
+  user.scenarioStatus = eventStatus.GetAsArray("scenario");
+  user.scenarioEventParameter = GetFirst(user.scenarioStatus, "event_parameter");
+  user.collectItemParameter =
+      GetFirst(eventStatus.GetAsArray("collect"), "collect_event_parameter");
+  return user;
+}
+
+bool UserStatus::IsEntryScenarioEvent() const {
+  return std::ranges::any_of(scenarioStatus, [](const JsonObject& event) {
+    return event.GetAsLong("entry_at") != kNotEntered;
+  });
+}
+
+int64_t UserStatus::GetValue(std::string_view field) const {
+  const auto found = GetFields().find(field);
+  return found == GetFields().end() ? 0 : this->*found->second;
+}
+
+void UserStatus::UpdateUserStatusByShopBuyItem(const ShopBuyItem& bought) {
+  point = bought.point;
+  gold = bought.gold;
+  avatarPoint = bought.avatarP;
+  minigamePoint = bought.minigameP;
+  staminaPoint = bought.staminaP;
+  lovePA = bought.loveP1;
+  lovePB = bought.loveP2;
+  roomAvatarMax = bought.roomAvatarMax;
+  scenarioEventParameter = bought.scenarioEventParameter;
+  collectItemParameter = bought.collectItemParameter;
+}
+
+}  // namespace meridian::shop

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/json/json.h"
+
+// The player's balances as every shop sees them.
+namespace meridian::shop {
+
+/// The data of "shop/buyitem": each value as it stands after the purchase.
+struct ShopBuyItem {
+  static ShopBuyItem FromJson(const JsonObject& data);
+
+  int64_t point = 0;
+  int64_t gold = 0;
+  std::string itemCd;
+  int64_t itemCount = 0;
+  std::string userAvatarId;
+  int64_t avatarP = 0;
+  int64_t minigameP = 0;
+  int64_t staminaP = 0;
+  int64_t loveP1 = 0;
+  int64_t loveP2 = 0;
+  int64_t roomAvatarMax = 0;
+  int64_t scenarioEventParameter = 0;
+  int64_t collectItemParameter = 0;
+};
+
+/// From "user/status" or "user/statusmin", and "user/eventstatus" when the shop asks for it. A
+/// shop that asks only for the smaller status reads zeros for the rest.
+struct UserStatus {
+  static UserStatus FromJson(const JsonObject& status, int64_t timestamp,
+                             const JsonObject& eventStatus = {});
+
+  /// Whether the player has entered a running scenario event. An entry without "entry_at"
+  /// counts as entered.
+  bool IsEntryScenarioEvent() const;
+  /// A status value by the name that the shops' tables give it, such as "staminaPoint"; 0 for a
+  /// name that is none of them.
+  int64_t GetValue(std::string_view field) const;
+  /// Takes the values that the purchase reply carries; the others wait for the next reload.
+  void UpdateUserStatusByShopBuyItem(const ShopBuyItem& bought);
+
+  std::string nickname;
+  int64_t staminaPoint = 0;
+  int64_t gold = 0;
+  /// Gems, free and purchased together.
+  int64_t point = 0;
+  int64_t pointFree = 0;
+  int64_t pointPurchased = 0;
+  int64_t lovePA = 0;
+  int64_t lovePB = 0;
+  int64_t lovePC = 0;
+  int64_t gachaPoint = 0;
+  int64_t roomAvatarMax = 0;
+  int64_t minigamePoint = 0;
+  int64_t avatarPoint = 0;
+  int64_t storyStatus = 0;
+  int64_t remainTickets = 0;
+  /// The server's time of the reply, in Unix seconds.
+  int64_t timestamp = 0;
+  int64_t scenarioEventParameter = 0;
+  int64_t collectItemParameter = 0;
+  /// The "scenario" list of "user/eventstatus", whole.
+  std::vector<JsonObject> scenarioStatus;
+};
+
+}  // namespace meridian::shop
