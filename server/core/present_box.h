@@ -19,6 +19,8 @@ Option<PresentType> ParsePresentType(const std::string& name);
 
 /// At most this many presents are received or deleted by one request.
 constexpr int kPresentsPerRequest = 100;
+/// The `PresentOptions::source` of the login bonus.
+constexpr char kLoginBonus[] = "login_bonus";
 /// The item that adds a place to the closet of avatar items.
 constexpr char kClosetItem[] = "cex_001_001";
 

@@ -1,5 +1,6 @@
 #include "server/core/clock.h"
 #include "server/core/prepared_player.h"
+#include "server/core/present_box.h"
 #include "server/core/wallet.h"
 
 namespace meridian::server {
@@ -45,7 +46,8 @@ Json SaveStamp(Call& call) {
   if (!CanStamp(call, *campaign)) return JsonObject();
   const JsonArray& panels = campaign->Get("panels").Elements();
   const int64_t count = GetProgress(call, *campaign).GetAsLong("count");
-  Grant(call, panels[count % panels.size()].Members().GetAsString("present_item_cd"));
+  SendPresent(call, panels[count % panels.size()].Members().GetAsString("present_item_cd"),
+              {.message = "登入獎勵", .source = kLoginBonus});
   SetProgress(call, *campaign, count + 1, call.now);
   return JsonObject();
 }

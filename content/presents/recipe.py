@@ -1,0 +1,101 @@
+"""The present box's sample: what a new player finds in it, the closet's expansion and the barter
+stamp exchange."""
+
+from . import art
+
+CLOSET = "cex_001_001"
+
+# (present, hours until it can no longer be received or None, message). The one due today is
+# received or lost on the first day.
+WELCOME = (
+    ("ticket_3", None, "歡迎來到子午港"),
+    ("gem_30", None, "歡迎來到子午港"),
+    ("gold_1000", None, "歡迎來到子午港"),
+    ("card_101", None, "新人禮物"),
+    ("card_501", None, "新人禮物"),
+    ("drink_1", None, "新人禮物"),
+    ("charm_1", "23h30m", "今日限定：今天之內領取"),
+)
+
+# (code, kind, present, prize's master code, stamps, limit type, limit, days on offer or None)
+EXCHANGES = (
+    ("bx_card_1201", "card", "card_1201", "1201", 300, "normal", 1, None),
+    ("bx_card_601", "card", "card_601", "601", 150, "normal", 1, 14),
+    ("bx_item_ticket", "item", "ticket_1", "ticket", 10, "daily", 3, None),
+    ("bx_item_key", "item", "key_1", "key", 40, "weekly", 2, None),
+    ("bx_item_drink", "item", "drink_1", "drink", 5, "", 0, None),
+    ("bx_item_gem", "item", "gem_10", "gem", 25, "monthly", 5, 30),
+)
+
+
+def _exchange_row(order, code, kind, present, prize, stamps, limit_type, limit, days):
+    return {
+        "exchange_cd": code,
+        "present_cd": present,
+        "type": kind,
+        "item_cd": f"card_{prize}" if kind == "card" else prize,
+        "card_cd": prize if kind == "card" else "",
+        "avatar_item_cd": prize if kind == "avatar" else "",
+        "special_story_cd": "",
+        "exchange_count": stamps,
+        "limit_type": limit_type,
+        "limit_count": limit,
+        "started_at": "${today-7d}",
+        "ended_at": f"${{today+{days}d}}" if days else 0,
+        "new_disp_ended_at": "${today+3d}" if order < 2 else 0,
+        "order_no": order,
+    }
+
+
+def _add_closet(build):
+    build.master(
+        "item/mst",
+        [
+            {
+                "item_cd": CLOSET,
+                "item_name": "衣櫃擴充",
+                "category_cd": "cex_001",
+                "category_type": "cex",
+                "category_name": "衣櫃",
+                "description": "衣櫃可以多放一件裝扮。",
+                "item_target": "closet",
+                "item_effect": 1,
+                "use_limit": 0,
+                "use_start": 0,
+                "use_end": 0,
+            }
+        ],
+    )
+    build.package("PackageTextureItem").picture(f"thumbnail/{CLOSET}.png", art.icon(art.wardrobe()))
+    build.master(
+        "shop/item",
+        [
+            {
+                "shop_item_cd": "shop_closet_1",
+                "shop_item_name": "衣櫃擴充",
+                "shop_item_description": "衣櫃可以多放一件裝扮，擴充後永久有效。",
+                "item_cd": CLOSET,
+                "point_price": 30,
+                "gold_price": 0,
+                "one_time_limit_count": 10,
+            }
+        ],
+    )
+
+
+def recipe(build):
+    _add_closet(build)
+    for present, _, _ in WELCOME:
+        build.require("present", present)
+    build.data.json(
+        "presents/welcome.json",
+        [
+            {"present_cd": code, "accept_limit": f"${{today+{due}}}" if due else 0, "message": words}
+            for code, due, words in WELCOME
+        ],
+    )
+    rows = []
+    for order, exchange in enumerate(EXCHANGES):
+        build.require("present", exchange[2])
+        rows.append(_exchange_row(order, *exchange))
+    build.master("barterstamp/mst", {"present_info": rows})
