@@ -1,0 +1,71 @@
+#include "tests/support/server_test.h"
+
+namespace meridian {
+namespace {
+
+class GachaServerTest : public ServerTest {
+ protected:
+  GachaServerTest() { server->Control("player lottery_fan"); }
+
+  JsonObject Draw(const std::string& playType, const std::string& execId) {
+    return CallUser("gacha/exec",
+                    {{"gacha_cd", "oath"}, {"gacha_play_type", playType}, {"exec_id", execId}})
+        .Members();
+  }
+  int64_t Gems() { return CallUser("gacha/list")["point"].AsLong().GetOrElse(-1); }
+};
+
+TEST_F(GachaServerTest, ATenDrawGivesTenPrizesWithItsGuaranteeAndIsChargedOnce) {
+  const int64_t before = Gems();
+  const JsonObject first = Draw("ten", "draw-1");
+  const auto prizes = first.GetAsArray("present_list");
+  ASSERT_EQ(prizes.size(), 10u);
+  EXPECT_GE(prizes[9].GetAsLong("rarity"), 4);  // The tenth of a run of ten.
+  EXPECT_EQ(Gems(), before - 300);
+  // A retry of a reply that was lost is answered alike, and charges nothing.
+  EXPECT_EQ(Draw("ten", "draw-1"), first);
+  EXPECT_EQ(Gems(), before - 300);
+  EXPECT_EQ(CallUser("gacha/list")["gacha_list"].Elements().at(0)["exec_count"], Json(10));
+}
+
+TEST_F(GachaServerTest, ADrawIsOfferedAgainUntilTheResultHasBeenSeen) {
+  const JsonObject drawn = Draw("one", "draw-2");
+  EXPECT_EQ(CallUser("gacha/list")["unseen_draw"]["present_list"], drawn["present_list"]);
+  CallUser("gacha/list", {{"seen_exec_id", "draw-2"}});
+  EXPECT_TRUE(CallUser("gacha/list")["unseen_draw"].IsNull());
+}
+
+TEST_F(GachaServerTest, ADuplicateCardIsTradedForAStamp) {
+  // Forty prizes among two dozen cards must repeat one.
+  bool traded = false;
+  for (int draw = 0; draw < 4 && !traded; ++draw) {
+    for (const JsonObject& prize :
+         Draw("ten", "dup-" + std::to_string(draw)).GetAsArray("present_list")) {
+      if (prize.GetAsString("give_present_cd") != prize.GetAsString("hit_present_cd")) {
+        EXPECT_EQ(prize.GetAsString("give_present_cd"), "stamp_1");
+        EXPECT_EQ(prize.GetAsLong("new_flg"), 0);
+        traded = true;
+      }
+    }
+    server->Control("player set point_free 3000");
+  }
+  EXPECT_TRUE(traded);
+}
+
+TEST_F(GachaServerTest, RefusesWhatCannotBePaidOrHasEnded) {
+  server->Control("player set point_free 0");
+  server->Control("player set point_purchased 0");
+  server->Control("player set gacha_medal 0");
+  EXPECT_EQ(GetRefusal("gacha/exec", {{"gacha_cd", "oath"}, {"gacha_play_type", "one"}}), "1412");
+  EXPECT_EQ(GetRefusal("gacha/exec", {{"gacha_cd", "gone"}, {"gacha_play_type", "one"}}), "0901");
+  EXPECT_EQ(GetRefusal("gacha/exec", {{"gacha_cd", "festival"}, {"gacha_play_type", "free"}}),
+            "0901");
+  // The daily draw is free once, then once for purchased gems.
+  EXPECT_EQ(GetRefusal("gacha/exec", {{"gacha_cd", "oath"}, {"gacha_play_type", "free"}}), "");
+  EXPECT_EQ(GetRefusal("gacha/exec", {{"gacha_cd", "oath"}, {"gacha_play_type", "free"}}), "0901");
+  EXPECT_EQ(GetRefusal("gacha/exec", {{"gacha_cd", "oath"}, {"gacha_play_type", "discount"}}),
+            "1412");
+}
+
+}  // namespace
+}  // namespace meridian
