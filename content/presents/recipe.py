@@ -1,7 +1,6 @@
 """The present box's sample: what a new player finds in it, the closet's expansion and the barter
 stamp exchange."""
 
-from . import art
 
 CLOSET = "cex_001_001"
 
@@ -47,44 +46,7 @@ def _exchange_row(order, code, kind, present, prize, stamps, limit_type, limit, 
     }
 
 
-def _add_closet(build):
-    build.master(
-        "item/mst",
-        [
-            {
-                "item_cd": CLOSET,
-                "item_name": "衣櫃擴充",
-                "category_cd": "cex_001",
-                "category_type": "cex",
-                "category_name": "衣櫃",
-                "description": "衣櫃可以多放一件裝扮。",
-                "item_target": "closet",
-                "item_effect": 1,
-                "use_limit": 0,
-                "use_start": 0,
-                "use_end": 0,
-            }
-        ],
-    )
-    build.package("PackageTextureItem").picture(f"thumbnail/{CLOSET}.png", art.icon(art.wardrobe()))
-    build.master(
-        "shop/item",
-        [
-            {
-                "shop_item_cd": "shop_closet_1",
-                "shop_item_name": "衣櫃擴充",
-                "shop_item_description": "衣櫃可以多放一件裝扮，擴充後永久有效。",
-                "item_cd": CLOSET,
-                "point_price": 30,
-                "gold_price": 0,
-                "one_time_limit_count": 10,
-            }
-        ],
-    )
-
-
 def recipe(build):
-    _add_closet(build)
     for present, _, _ in WELCOME:
         build.require("present", present)
     build.data.json(
