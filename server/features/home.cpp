@@ -66,8 +66,19 @@ const UserAction kStarterPack("kelpa/new48", GetStarterPack);
 
 }  // namespace
 
+Option<JsonObject> FindKeeperCard(const MasterCall& call, const std::string& charaCode) {
+  Option<JsonObject> first;
+  for (const Json& row : call.Master("card/mst").Elements()) {
+    const JsonObject& card = row.Members();
+    if (card.GetAsString("chara_cd") != charaCode) continue;
+    if (!card.GetAsArray("messages").empty()) return card;
+    if (!first) first = card;
+  }
+  return first;
+}
+
 void ShowPartnerAtHome(Call& call, const std::string& charaCode) {
-  const auto row = call.FindRow("card/mst", "chara_cd", charaCode);
+  const auto row = FindKeeperCard(call, charaCode);
   if (!row) return;
   const std::string card = row->GetAsString("card_cd");
   if (CountOwned(call, Goods::Card, card) == 0) Give(call, Goods::Card, card);

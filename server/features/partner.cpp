@@ -35,7 +35,7 @@ Json GetStoryStatus(Call& call) {
 
 /// The present that holds the keeper's first card, unless the player has that card.
 std::string FindWelcomePresent(const Call& call, const std::string& charaCode) {
-  const auto card = call.FindRow("card/mst", "chara_cd", charaCode);
+  const auto card = FindKeeperCard(call, charaCode);
   if (!card || CountOwned(call, Goods::Card, card->GetAsString("card_cd")) > 0) return {};
   const auto present = call.FindRow("present/mst", "item_cd", card->Get("item_cd"));
   return present ? present->GetAsString("present_cd") : "";

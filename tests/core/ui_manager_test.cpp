@@ -132,6 +132,7 @@ TEST_F(Interface, ModelessNoticesTakeTurnsAndClosingSkipsToTheEnd) {
 
 TEST_F(Interface, BadgesFollowTheServerAndCompensationIsAskedForOnce) {
   UserBadge& badges = CoreManager::Instance().UserBadge();
+  server->Control("player set badges {}");  // Leaves out the welcome presents.
   Await(Ui().CreateHeaderFooter());
   Await(badges.Pull());
   EXPECT_FALSE(Shown("MenuBadge"));

@@ -2,6 +2,7 @@
 
 #include "server/core/prepared_player.h"
 #include "server/core/wallet.h"
+#include "server/features/home.h"
 
 namespace meridian::server {
 namespace {
@@ -20,7 +21,7 @@ std::string GetCharacter(const MasterCall& call, const std::string& card) {
 
 /// What a player who has never saved a deck plays with: the first card of the chosen keeper.
 Deck GetFirstDeck(const Call& call) {
-  const auto card = call.FindRow("card/mst", "chara_cd", call.player.GetText("chara_cd"));
+  const auto card = FindKeeperCard(call, call.player.GetText("chara_cd"));
   if (!card) return {};
   const std::string code = card->GetAsString("card_cd");
   return {CountOwned(call, Goods::Card, code) > 0 ? code : "", ""};
