@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -129,6 +130,8 @@ class Batcher {
 
   std::span<const Piece> GetPieces() const { return _pieces; }
   std::span<const Batch> GetBatches() const { return {_batches.data(), _count}; }
+  /// How many batches the last `Finish` built again.
+  size_t GetRebuiltCount() const { return static_cast<size_t>(std::ranges::count(_rebuilt, true)); }
 
  private:
   /// Of the mesh that is being added, which covers `box`.
