@@ -1,3 +1,4 @@
+#include "platform/animation/particle_system.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/camera.h"
 #include "platform/text/text.h"
@@ -68,18 +69,35 @@ TEST_F(WidgetsTest, OneTapFlipsAToggleOnceWhereverItsButtonIs) {
   }
 }
 
-TEST_F(WidgetsTest, TheTapEffectsCameraIsOnUntilTheLastEffectEnds) {
+TEST_F(WidgetsTest, TheTapEffectsCameraIsOnUntilTheLastEffectEndsAndEffectsAreBuiltOnce) {
   const auto camera = TapEffectManager::Instance()->Object().GetComponentInChildren<Camera>();
   Show(R"(<Object id="Spot"/>)");
   EXPECT_FALSE(camera->IsActiveAndEnabled());
-  for (int tap = 0; tap < 3; ++tap) {
-    Tap("Spot");
-    Advance(0.25f);
-    EXPECT_TRUE(camera->IsActiveAndEnabled());
+  const auto countEffects = [] {
+    return std::ranges::count_if(World::Get().GetRoots(), [](const Ref<GameObject>& root) {
+      return root->GetName() == "TapParticles";
+    });
+  };
+  std::vector<ptrdiff_t> built;
+  for (int round = 0; round < 2; ++round) {
+    for (int tap = 0; tap < 3; ++tap) {
+      Tap("Spot");
+      Advance(0.25f);
+      EXPECT_TRUE(camera->IsActiveAndEnabled());
+      EXPECT_GT(World::Get()
+                    .Find("TapParticles")
+                    ->GetComponentInChildren<ParticleSystem>()
+                    ->GetParticleCount(),
+                0);
+    }
+    Advance(0.5f);
+    EXPECT_FALSE(camera->IsActiveAndEnabled());
+    EXPECT_FALSE(World::Get().Find("TapParticles"));
+    built.push_back(countEffects());
   }
-  Advance(0.5f);
-  EXPECT_FALSE(camera->IsActiveAndEnabled());
-  EXPECT_FALSE(World::Get().Find("TapParticles"));
+  // The second round showed the effects of the first again.
+  EXPECT_GT(built[0], 0);
+  EXPECT_EQ(built[1], built[0]);
 
   TapEffectManager::Instance()->IsAvailableTapEffect = false;
   Tap("Spot");

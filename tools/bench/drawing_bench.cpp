@@ -26,11 +26,15 @@ constexpr std::string_view kWidgets[] = {
 class Stage {
  public:
   Ref<GameObject> ShowWidgets() {
+    return ShowWidgets(kWidgetCount, "columns=\"10\" cellSize=\"70 40\"");
+  }
+
+  /// `grid` gives the grid's columns and cells.
+  Ref<GameObject> ShowWidgets(int count, std::string_view grid) {
     std::string widgets;
-    for (int i = 0; i < kWidgetCount; ++i) widgets += kWidgets[i % std::size(kWidgets)];
-    return Show(R"(<Image sprite="Theme/page" fill="0"/>
-                   <Grid id="Widgets" fill="8" columns="10" cellSize="70 40" spacing="3">)" +
-                widgets + "</Grid>");
+    for (int i = 0; i < count; ++i) widgets += kWidgets[i % std::size(kWidgets)];
+    return Show(R"(<Image sprite="Theme/page" fill="0"/><Grid id="Widgets" fill="8" )" +
+                std::string(grid) + R"( spacing="3">)" + widgets + "</Grid>");
   }
 
   Ref<GameObject> ShowFullScreenQuads() {
@@ -44,6 +48,25 @@ class Stage {
   }
 
   void Step() { _engine.Step(kFrame); }
+
+  /// The seconds that batching a frame of `root` takes, with one of its widgets moving.
+  double TimeBatching(const Ref<GameObject>& root) {
+    root->SetActive(true);
+    Step();
+    Batch();
+    const Ref<GameObject> moving = root->Find("Widgets")->GetChild(0);
+    double seconds = 0;
+    for (int frame = 0; frame < 4; ++frame) {
+      moving->SetLocalScale(Vec3(1 + 0.1f * static_cast<float>(frame % 2)));
+      Step();
+      GetDrawList();
+      const auto start = std::chrono::steady_clock::now();
+      Batch();
+      seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    root->SetActive(false);
+    return seconds;
+  }
   size_t Batch() { return Service<Renderer>().BuildBatches(GetDrawList()); }
 
   /// The seconds that drawing takes with only `root` shown.
@@ -87,6 +110,28 @@ void UnchangedFrame(benchmark::State& state) {
   for (auto _ : state) stage.Step();
 }
 BENCHMARK(UnchangedFrame)->Unit(benchmark::kMillisecond);
+
+/// Batching grows with the number of widgets, not faster: goal 12 times for ten times as many. The
+/// widgets are packed onto one screen, so that many of them overlap.
+void BatchingGrowth(benchmark::State& state) {
+  constexpr int kFew = 3'000;
+  constexpr int kMany = 30'000;
+  Stage stage;
+  const Ref<GameObject> few = stage.ShowWidgets(kFew, R"(columns="50" cellSize="11 11")");
+  few->SetActive(false);
+  const Ref<GameObject> many = stage.ShowWidgets(kMany, R"(columns="150" cellSize="2 2")");
+  many->SetActive(false);
+  double fewSeconds = 0;
+  double manySeconds = 0;
+  for (auto _ : state) {
+    fewSeconds += stage.TimeBatching(few);
+    manySeconds += stage.TimeBatching(many);
+  }
+  state.counters["few_ms"] = fewSeconds * 1000 / state.iterations() / 4;
+  state.counters["many_ms"] = manySeconds * 1000 / state.iterations() / 4;
+  state.counters["times_few"] = manySeconds / fewSeconds;
+}
+BENCHMARK(BatchingGrowth)->Unit(benchmark::kSecond)->Iterations(3);
 
 /// Alternates with four full-screen blended quads, so that both meet the same load.
 void WidgetDrawing(benchmark::State& state) {

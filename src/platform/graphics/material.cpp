@@ -1,5 +1,6 @@
 #include "platform/graphics/material.h"
 
+#include "platform/graphics/render/digest.h"
 #include "platform/scene/engine.h"
 
 namespace meridian {
@@ -65,6 +66,20 @@ void Material::SetTextureOffset(std::string_view name, Vec2 offset) {
 Vec2 Material::GetTextureOffset(std::string_view name) const {
   const Vector offset = GetVector(OffsetName(name));
   return {offset[0], offset[1]};
+}
+
+uint64_t Material::GetDigest() const {
+  Digest digest;
+  digest.Add(_shader);
+  for (const auto& [name, value] : _values) {
+    digest.Add(name);
+    for (const float part : value) digest.Add(part);
+  }
+  for (const auto& [name, texture] : _textures) {
+    digest.Add(name);
+    digest.Add(texture.get());
+  }
+  return digest.Get();
 }
 
 std::shared_ptr<Material> FieldCodec<std::shared_ptr<Material>>::Read(const FieldValue& value) {

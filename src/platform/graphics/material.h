@@ -48,6 +48,13 @@ class Material {
   void SetTextureOffset(std::string_view name, Vec2 offset);
   Vec2 GetTextureOffset(std::string_view name) const;
 
+  const std::map<std::string, std::shared_ptr<Texture>, std::less<>>& GetTextures() const {
+    return _textures;
+  }
+
+  /// Equal materials have equal digests. Their textures count by identity, not by their pixels.
+  uint64_t GetDigest() const;
+
   bool operator==(const Material&) const = default;
 
  private:

@@ -1,6 +1,7 @@
 #include "platform/graphics/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <future>
 #include <mutex>
@@ -13,6 +14,10 @@
 
 namespace meridian {
 namespace {
+
+std::atomic<uint64_t> lastStamp = 0;
+
+uint64_t NewStamp() { return ++lastStamp; }
 
 /// Below this, mipmaps cost less than decoding the file a second time would.
 constexpr int kLargePicturePixels = 250'000;
@@ -150,13 +155,18 @@ std::shared_ptr<Texture> Texture::CreateCoverage(int width, int height) {
   return texture;
 }
 
-Texture::Texture(PixelSize size, std::string name) : _name(std::move(name)), _size(size) {}
+Texture::Texture(PixelSize size, std::string name)
+    : _name(std::move(name)), _size(size), _stamp(NewStamp()) {}
 
 Texture::~Texture() = default;
 
 void Texture::SetWrap(TextureWrap wrap) {
-  if (std::exchange(_wrap, wrap) != wrap) Engine::MarkChanged();
+  if (std::exchange(_wrap, wrap) == wrap) return;
+  Touch();
+  Engine::MarkChanged();
 }
+
+void Texture::Touch() { _stamp = NewStamp(); }
 
 void Texture::SetPixels(Bitmap bitmap) {
   bitmap.Premultiply();
@@ -175,6 +185,8 @@ void Texture::ReplacePixels(Bitmap bitmap, bool isOpaque) {
   if (!CheckSize(size)) return;
   bitmap.pixels.resize(static_cast<size_t>(size.width) * size.height * Bitmap::kChannels);
   _isOpaque = isOpaque;
+  _visibleUv = {0, 0, 1, 1};
+  Touch();
   _size = size;
   _source = Source::Pixels;
   _readFile = nullptr;
@@ -196,6 +208,7 @@ bool Texture::LacksMipmaps() const {
 void Texture::RequireMipmaps() {
   _isShownSmall = true;
   _isDirty = true;
+  Touch();
   _decoding = nullptr;
 }
 
@@ -228,6 +241,7 @@ std::optional<Mipmaps> Texture::TakeDecodedFile() {
       _decoding ? _decoding->result.get() : DecodeFile(_readFile, !LacksMipmaps());
   _decoding = nullptr;
   _isOpaque = picture && picture->isOpaque;
+  _visibleUv = picture ? picture->visibleUv : Rect{0, 0, 1, 1};
   if (!picture) LogUndecodable(_name);
   return picture;
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/graphics/render/bitmap.h"
+#include "platform/scene/math.h"
 
 namespace meridian {
 
@@ -56,6 +57,15 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool AwaitDecoding(std::chrono::steady_clock::time_point deadline) const;
   /// Whether it is known to hide all that lies behind it. Of a file that is known once it is drawn.
   bool IsOpaque() const { return _isOpaque; }
+  /// The part of it, in texture coordinates, outside which every pixel is clear. Of a file that is
+  /// known once it is drawn; until then, and for other pictures, the whole.
+  const Rect& GetVisibleUv() const { return _visibleUv; }
+
+  /// Differs from every other texture's, and changes whenever what it shows does, so that a frame
+  /// can tell which of its pictures changed since the last one.
+  uint64_t GetStamp() const { return _stamp; }
+  /// Says that its pixels were drawn anew, as a camera does to its target.
+  void Touch();
 
   /// A large picture gets smaller copies of itself only once it is shown small.
   bool LacksMipmaps() const;
@@ -70,7 +80,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// The same, but faster, for pixels that are all opaque, as a movie's are. Gives back the memory
   /// of the old ones, for the next picture.
   std::vector<uint8_t> SetOpaquePixels(Bitmap bitmap);
-  /// Writes a block of a coverage texture; `x` and `y` count from the top left.
+  /// Writes a block of a coverage texture; `x` and `y` count from the top left. The block must be
+  /// clear so far, as a new glyph's is: what was drawn from the texture does not change.
   void WriteCoverage(int x, int y, int width, std::span<const uint8_t> coverage);
   /// The picture with straight alpha; empty when it cannot be decoded.
   virtual Bitmap ReadPixels() const;
@@ -96,6 +107,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   PixelSize _size;
   TextureWrap _wrap = TextureWrap::Clamp;
   bool _isOpaque = false;
+  Rect _visibleUv{0, 0, 1, 1};
+  uint64_t _stamp;
   bool _isPinned = false;
   bool _isShownSmall = false;
   Source _source = Source::None;

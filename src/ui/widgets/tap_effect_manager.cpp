@@ -14,8 +14,7 @@ class TapEffectParticleSystem : public Component {
     for (const Ref<ParticleSystem>& system : Object().GetComponentsInChildren<ParticleSystem>()) {
       if (system->IsAlive()) return;
     }
-    Object().Destroy();
-    TapEffectManager::Instance()->DestroyParticle();
+    TapEffectManager::Instance()->DestroyParticle(Object());
   }
 };
 
@@ -50,8 +49,16 @@ void TapEffectManager::Update() {
 
 void TapEffectManager::AddEffect(Vec2 screenPoint) {
   _camera->Object().SetActive(true);
-  const Ref<GameObject> effect = _particle.Instantiate();
-  effect->KeepAcrossScenes();
+  std::erase_if(_spare, [](const Ref<GameObject>& effect) { return !effect; });
+  Ref<GameObject> effect;
+  if (_spare.empty()) {
+    effect = _particle.Instantiate();
+    effect->KeepAcrossScenes();
+  } else {
+    effect = _spare.back();
+    _spare.pop_back();
+    effect->SetActive(true);
+  }
   effect->SetWorldPosition(_camera->ScreenToWorldPoint(screenPoint));
   for (const Ref<ParticleSystem>& system : effect->GetComponentsInChildren<ParticleSystem>()) {
     system->Play();
@@ -59,7 +66,9 @@ void TapEffectManager::AddEffect(Vec2 screenPoint) {
   ++_liveCount;
 }
 
-void TapEffectManager::DestroyParticle() {
+void TapEffectManager::DestroyParticle(GameObject& effect) {
+  effect.SetActive(false);
+  _spare.emplace_back(&effect);
   if (--_liveCount == 0) _camera->Object().SetActive(false);
 }
 

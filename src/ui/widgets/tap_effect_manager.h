@@ -16,8 +16,8 @@ class TapEffectManager : public SingletonMonoBehaviour<TapEffectManager> {
   static void Initialize();
 
   void AddEffect(Vec2 screenPoint);
-  /// Called by each effect as it ends.
-  void DestroyParticle();
+  /// Called by each effect as it ends. The effect is put away, for a later tap to show again.
+  void DestroyParticle(GameObject& effect);
 
   bool IsAvailableTapEffect = true;
 
@@ -27,6 +27,8 @@ class TapEffectManager : public SingletonMonoBehaviour<TapEffectManager> {
 
   Template _particle;
   Ref<Camera> _camera;
+  /// Effects that have ended, inactive: a tap shows one again rather than build another.
+  std::vector<Ref<GameObject>> _spare;
   int _liveCount = 0;
 };
 

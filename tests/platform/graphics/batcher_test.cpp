@@ -4,12 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/graphics/material.h"
 #include "platform/graphics/render/batcher.h"
 
 namespace meridian {
 namespace {
 
-// Corners on the edges of the cells and boxes beyond the area are the cases to get right.
+// Corners on the edges of the cells and boxes beyond the area are the cases to get right, with
+// grids of a few cells, of 16 by 16 and of many.
 TEST(BoxGridTest, FindsTheLatestOverlapAsATestOfEveryBoxWould) {
   constexpr Vec2 kCell{10, 20};
   const Box area{{0, 0}, kCell * 16.0f};
@@ -17,9 +19,9 @@ TEST(BoxGridTest, FindsTheLatestOverlapAsATestOfEveryBoxWould) {
   const auto halfCells = [&random](float cell) {
     return static_cast<float>(std::uniform_int_distribution(-4, 36)(random)) * cell / 2;
   };
-  for (int round = 0; round < 20; ++round) {
+  for (int round = 0; round < 30; ++round) {
     BoxGrid grid;
-    grid.Reset(area);
+    grid.Reset(area, std::array<size_t, 3>{256, 3, 5000}[round % 3]);
     std::vector<std::pair<Box, uint32_t>> added;
     for (int i = 0; i < 60; ++i) {
       Box box;
@@ -35,6 +37,38 @@ TEST(BoxGridTest, FindsTheLatestOverlapAsATestOfEveryBoxWould) {
       added.emplace_back(box, batch);
     }
   }
+}
+
+TEST(BatcherTest, ABatchWhosePiecesAreTheSameIsNotBuiltAgain) {
+  const Box target{{0, 0}, {100, 100}};
+  const auto quad = [](float x, Color color) {
+    return Mesh::MakeQuad({x, 0, 10, 10}, {0, 0, 1, 1}, color);
+  };
+  const Material additive("Additive");
+  Batcher batcher;
+  const auto batch = [&](Color last) {
+    batcher.Begin(target);
+    const Batcher::State plain{.clip = target};
+    const Batcher::State glowing{.material = &additive, .clip = target};
+    batcher.Add(plain, quad(0, Color::White()), {}, Color::White());
+    batcher.Add(glowing, quad(5, Color::White()), {}, Color::White());
+    batcher.Add(plain, quad(50, last), {}, Color::White());
+    batcher.Finish();
+    return batcher.GetRebuiltCount();
+  };
+  // The third quad overlaps nothing after the first, so it joins the first's batch.
+  EXPECT_EQ(batch(Color::White()), 2u);
+  ASSERT_EQ(batcher.GetBatches().size(), 2u);
+  EXPECT_EQ(batcher.GetBatches()[0].vertices.size(), 8u);
+  EXPECT_TRUE(batcher.GetBatches()[0].isOpaque);
+  EXPECT_FALSE(batcher.GetBatches()[1].isOpaque);
+  const uint64_t digest = batcher.GetBatches()[0].digest;
+
+  EXPECT_EQ(batch(Color::White()), 0u);
+  EXPECT_EQ(batcher.GetBatches()[0].digest, digest);
+  EXPECT_EQ(batch(Color::Black()), 1u);
+  EXPECT_NE(batcher.GetBatches()[0].digest, digest);
+  EXPECT_EQ(batcher.GetBatches()[0].vertices[4].color, (std::array<uint8_t, 4>{0, 0, 0, 255}));
 }
 
 }  // namespace

@@ -32,6 +32,16 @@ void SetPixelBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Box& box) {
   set(left, bottom, round(box.max.x) - left, round(box.max.y) - bottom);
 }
 
+PixelSize ToPixels(const Box& area) {
+  const Vec2 size = area.max - area.min;
+  return {static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
+}
+
+/// Only the plain shader, of a picture and not a glyph page, is drawn without blending.
+bool MayDrawOpaque(const DrawKind& kind) {
+  return kind.shader == "Default" && !kind.mask && !kind.picture.isCoverage;
+}
+
 void Clear(Color color) {
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -55,18 +65,75 @@ Device::Device() {
 }
 
 Device::~Device() {
+  glDeleteFramebuffers(1, &_screen.framebuffer);
+  glDeleteRenderbuffers(1, &_screen.colors);
   glDeleteBuffers(1, &_indexBuffer);
   glDeleteBuffers(1, &_vertexBuffer);
   glDeleteVertexArrays(1, &_vertexArray);
 }
 
 void Device::DrawToWindow(std::span<const Batcher::Batch> batches, Color background,
-                          const Box& area) {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+                          const Box& area, std::span<const Box> damage) {
+  const PixelSize size = ToPixels(area);
+  if (!HoldsScreen(size)) damage = {};
+  BindScreen(size);
+  background.a = 1;
+  Draw(batches, background, {{0, 0}, Vec2(size.width, size.height)}, /*upsideDown=*/false, damage);
+  ShowScreen(area);
+}
+
+void Device::ShowScreen(const Box& area) {
+  if (!_screen.framebuffer) return;
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _screen.framebuffer);
   glDisable(GL_SCISSOR_TEST);
   Clear({0, 0, 0, 1});
-  background.a = 1;
-  Draw(batches, background, area, /*upsideDown=*/false);
+  const auto left = static_cast<GLint>(std::lround(area.min.x));
+  const auto bottom = static_cast<GLint>(std::lround(area.min.y));
+  glBlitFramebuffer(0, 0, _screen.size.width, _screen.size.height, left, bottom,
+                    left + _screen.size.width, bottom + _screen.size.height, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Bitmap Device::ReadScreen() {
+  if (!_screen.framebuffer) return {};
+  glBindFramebuffer(GL_FRAMEBUFFER, _screen.framebuffer);
+  Bitmap bitmap{_screen.size.width, _screen.size.height};
+  const size_t row = static_cast<size_t>(bitmap.width) * Bitmap::kChannels;
+  bitmap.pixels.resize(row * bitmap.height);
+  glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  for (int y = 0; y < bitmap.height / 2; ++y) {
+    std::swap_ranges(bitmap.pixels.begin() + y * row, bitmap.pixels.begin() + (y + 1) * row,
+                     bitmap.pixels.end() - (y + 1) * row);
+  }
+  return bitmap;
+}
+
+void Device::BindScreen(PixelSize size) {
+  if (!HoldsScreen(size)) {
+    if (!_screen.framebuffer) {
+      glGenFramebuffers(1, &_screen.framebuffer);
+      glGenRenderbuffers(1, &_screen.colors);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, _screen.colors);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.width, size.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, _screen.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              _screen.colors);
+    _screen.size = size;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, _screen.framebuffer);
+}
+
+void Device::SetBlending(bool blends) {
+  if (blends == _blends) return;
+  _blends = blends;
+  if (blends) {
+    glEnable(GL_BLEND);
+  } else {
+    glDisable(GL_BLEND);
+  }
 }
 
 // Textures hold their top row first, which is the wrong way up for OpenGL.
@@ -74,7 +141,8 @@ void Device::DrawToTexture(std::span<const Batcher::Batch> batches, Color backgr
                            Texture& target) {
   _textures.BindAsTarget(target);
   const Box area{{0, 0}, Vec2(target.GetWidth(), target.GetHeight())};
-  Draw(batches, background, area, /*upsideDown=*/true);
+  Draw(batches, background, area, /*upsideDown=*/true, {});
+  target.Touch();
 }
 
 Bitmap Device::ReadPixels(Texture& target) {
@@ -87,33 +155,43 @@ Bitmap Device::ReadPixels(Texture& target) {
 
 void Device::Finish() { glFinish(); }
 
+// Each box of the damage is cleared and drawn on its own, with the batches that meet it.
 void Device::Draw(std::span<const Batcher::Batch> batches, Color background, const Box& area,
-                  bool upsideDown) {
+                  bool upsideDown, std::span<const Box> damage) {
   const Vec2 size = area.max - area.min;
   const float up = upsideDown ? -1 : 1;
   const std::array<float, 4> projection = {2 / size.x, up * 2 / size.y, -1, -up};
   const Affine toFramebuffer{{1, 0}, {0, up}, {area.min.x, upsideDown ? area.max.y : area.min.y}};
+  const Box target{{0, 0}, size};
+  const std::span<const Box> parts = damage.empty() ? std::span(&target, 1) : damage;
 
   SetPixelBox(glViewport, area);
-  SetPixelBox(glScissor, area);
   glEnable(GL_SCISSOR_TEST);
-  Clear(background);
   UploadVertices(batches);
-
-  size_t firstIndex = 0;
-  for (const Batcher::Batch& batch : batches) {
-    const Batcher::State& state = batch.state;
-    const Material& material = state.material ? *state.material : _defaultMaterial;
-    const ShaderProgram& program = GetProgram(material.GetShader(), state.mask.has_value());
-    const size_t count = batch.vertices.size() / kQuadCorners * kQuadIndices.size();
-    if (program.IsValid()) {
+  for (const Box& part : parts) {
+    const Box shown = part.Intersect(target);
+    if (shown.IsEmpty()) continue;
+    SetPixelBox(glScissor, toFramebuffer.Apply(shown));
+    Clear(background);
+    size_t firstIndex = 0;
+    for (const Batcher::Batch& batch : batches) {
+      const Batcher::State& state = batch.state;
+      const size_t count = batch.vertices.size() / kQuadCorners * kQuadIndices.size();
+      const Box clip = state.clip.Intersect(shown);
+      firstIndex += count;
+      if (clip.IsEmpty() || !batch.box.Overlaps(shown)) continue;
+      const Material& material = state.material ? *state.material : _defaultMaterial;
+      const ShaderProgram& program = GetProgram(material.GetShader(), state.mask.has_value());
+      if (!program.IsValid()) continue;
       program.Use(state, material, projection, _textures);
       if (!upsideDown) NoteKind(state, material, program);
-      SetPixelBox(glScissor, toFramebuffer.Apply(state.clip));
-      glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, AsOffset(firstIndex * sizeof(GLuint)));
+      SetBlending(!batch.isOpaque);
+      SetPixelBox(glScissor, toFramebuffer.Apply(clip));
+      glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                     AsOffset((firstIndex - count) * sizeof(GLuint)));
     }
-    firstIndex += count;
   }
+  SetBlending(true);
   _textures.Collect();
   if (_framesSinceBuild && ++*_framesSinceBuild > kFramesBeforeReleasingCompiler) {
     glReleaseShaderCompiler();
@@ -131,7 +209,8 @@ void Device::WarmUp(const DrawKind& kind) {
   if (!program.IsValid()) return;
 
   const Box pixel{{0, 0}, {1, 1}};
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  BindScreen(_screen.framebuffer ? _screen.size : PixelSize{1, 1});
+  _hasWarmUpPixel = true;
   SetPixelBox(glViewport, pixel);
   SetPixelBox(glScissor, pixel);
   glEnable(GL_SCISSOR_TEST);
@@ -146,6 +225,11 @@ void Device::WarmUp(const DrawKind& kind) {
   glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad.data(), GL_STREAM_DRAW);
   ReserveIndices(1);
   glDrawElements(GL_TRIANGLES, kQuadIndices.size(), GL_UNSIGNED_INT, AsOffset(0));
+  if (MayDrawOpaque(kind)) {
+    SetBlending(false);
+    glDrawElements(GL_TRIANGLES, kQuadIndices.size(), GL_UNSIGNED_INT, AsOffset(0));
+    SetBlending(true);
+  }
   glDeleteTextures(1, &picture);
   if (mask) glDeleteTextures(1, &*mask);
 }

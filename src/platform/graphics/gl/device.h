@@ -20,22 +20,45 @@ class Device {
   Device(const Device&) = delete;
   ~Device();
 
-  /// `area` is the part of the window that shows the screen; the rest is left black.
-  void DrawToWindow(std::span<const Batcher::Batch> batches, Color background, const Box& area);
+  /// Draws into the screen's picture, which lasts from one frame to the next, and shows it in
+  /// `area`, the part of the window that shows the screen; the rest is left black. With `damage`,
+  /// in the screen's pixels, it draws only there, and the rest keeps the last frame's picture.
+  void DrawToWindow(std::span<const Batcher::Batch> batches, Color background, const Box& area,
+                    std::span<const Box> damage = {});
+  /// Shows the screen's last picture again.
+  void ShowScreen(const Box& area);
+  /// Whether the screen's picture is of that size, and holds the last frame.
+  bool HoldsScreen(PixelSize size) const {
+    return _screen.framebuffer != 0 && _screen.size == size;
+  }
+  /// The screen's picture, premultiplied, top row first.
+  Bitmap ReadScreen();
+  /// Whether a warm-up has drawn a pixel, at the bottom left, into the screen's picture since the
+  /// last call.
+  bool TakeWarmUpPixel() { return std::exchange(_hasWarmUpPixel, false); }
   void DrawToTexture(std::span<const Batcher::Batch> batches, Color background, Texture& target);
   /// Premultiplied.
   Bitmap ReadPixels(Texture& target);
   void Finish();
   /// Kinds that the window will draw. It logs each other kind that it draws, for the list to grow.
   void ExpectKinds(std::span<const DrawKind> kinds);
-  /// Has the driver ready what drawing that kind in the window needs, by drawing a pixel that the
-  /// next frame clears.
+  /// Has the driver ready what drawing that kind in the window needs, by drawing a pixel into the
+  /// screen's picture, which the next frame must draw again.
   void WarmUp(const DrawKind& kind);
   TextureStore& GetTextures() { return _textures; }
 
  private:
+  struct Screen {
+    GLuint framebuffer = 0;
+    GLuint colors = 0;
+    PixelSize size;
+  };
+
   void Draw(std::span<const Batcher::Batch> batches, Color background, const Box& area,
-            bool upsideDown);
+            bool upsideDown, std::span<const Box> damage);
+  /// Binds the screen's picture as the target; a new one when the size changes.
+  void BindScreen(PixelSize size);
+  void SetBlending(bool blends);
   void UploadVertices(std::span<const Batcher::Batch> batches);
   void ReserveIndices(size_t quads);
   const ShaderProgram& GetProgram(const std::string& shader, bool masked);
@@ -56,6 +79,9 @@ class Device {
   std::set<DrawKind> _expectedKinds;
   /// What the window has drawn or warmed up.
   std::set<DrawKind> _readyKinds;
+  Screen _screen;
+  bool _hasWarmUpPixel = false;
+  bool _blends = true;
 };
 
 }  // namespace meridian

@@ -1,15 +1,18 @@
 #include "platform/graphics/render/batcher.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/graphics/material.h"
+#include "platform/graphics/render/digest.h"
 #include "platform/graphics/texture.h"
 
 namespace meridian {
 namespace {
 
 constexpr float kNearlyHalf = 0.4f;
+constexpr uint32_t kUnbatched = UINT32_MAX;
 
 uint8_t ToByte(float value) {
   return value > 0 ? static_cast<uint8_t>(std::min(value, 1.0f) * 255 + 0.5f) : 0;
@@ -21,15 +24,53 @@ std::array<uint8_t, 4> Pack(Color color, Color tint) {
           ToByte(color.b * tint.b * alpha), ToByte(alpha)};
 }
 
+void AddBox(Digest& digest, const Box& box) {
+  for (const float value : {box.min.x, box.min.y, box.max.x, box.max.y}) digest.Add(value);
+}
+
+/// What batching tells states apart by; equal states have equal digests.
+uint64_t DigestState(const Batcher::State& state) {
+  Digest digest;
+  digest.Add(state.texture);
+  digest.Add(state.material ? state.material->GetDigest() : 0);
+  AddBox(digest, state.clip);
+  if (state.mask) {
+    digest.Add(state.mask->texture);
+    for (const Box& box :
+         {state.mask->outer, state.mask->inner, state.mask->outerUv, state.mask->innerUv}) {
+      AddBox(digest, box);
+    }
+  }
+  return digest.Get();
+}
+
+uint64_t GetStamp(const Texture* texture) { return texture ? texture->GetStamp() : 0; }
+
+bool MeetsAny(std::span<const Box> region, const Box& box) {
+  return std::ranges::any_of(region, [&](const Box& part) { return part.Overlaps(box); });
+}
+
+/// Where `low` and `high` lie on the way from `from` to `to`, as shares of it within [0, 1].
+std::pair<float, float> GetShares(float from, float to, float low, float high) {
+  float first = (low - from) / (to - from);
+  float last = (high - from) / (to - from);
+  if (first > last) std::swap(first, last);
+  return {std::max(first, 0.0f), std::min(last, 1.0f)};
+}
+
 }  // namespace
 
-void BoxGrid::Reset(const Box& area) {
+void BoxGrid::Reset(const Box& area, size_t expectedBoxes) {
   _area = area;
+  _side = std::clamp(static_cast<int>(std::ceil(std::sqrt(static_cast<double>(expectedBoxes)))), 1,
+                     kMostSide);
   const Vec2 size = area.max - area.min;
-  _cellsPerPixel = {size.x > 0 ? kSide / size.x : 0, size.y > 0 ? kSide / size.y : 0};
+  const auto side = static_cast<float>(_side);
+  _cellsPerPixel = {size.x > 0 ? side / size.x : 0, size.y > 0 ? side / size.y : 0};
   _entries.clear();
   _links.clear();
-  _firstLinks.fill(kNone);
+  _firstLinks.assign(static_cast<size_t>(_side) * _side, kNone);
+  _latestBatches.assign(_firstLinks.size(), 0);
 }
 
 void BoxGrid::Add(const Box& box, uint32_t batch) {
@@ -38,7 +79,7 @@ void BoxGrid::Add(const Box& box, uint32_t batch) {
   const Cells cells = GetCells(box);
   for (int y = cells.bottom; y <= cells.top; ++y) {
     for (int x = cells.left; x <= cells.right; ++x) {
-      const int cell = y * kSide + x;
+      const int cell = y * _side + x;
       const bool isFirst = _firstLinks[cell] == kNone;
       _latestBatches[cell] = isFirst ? batch : std::max(_latestBatches[cell], batch);
       _links.push_back({entry, _firstLinks[cell]});
@@ -52,7 +93,7 @@ std::optional<uint32_t> BoxGrid::FindLatestOverlap(const Box& box) const {
   const Cells cells = GetCells(box);
   for (int y = cells.bottom; y <= cells.top; ++y) {
     for (int x = cells.left; x <= cells.right; ++x) {
-      const int cell = y * kSide + x;
+      const int cell = y * _side + x;
       if (_firstLinks[cell] == kNone || (latest && _latestBatches[cell] <= *latest)) continue;
       for (uint32_t link = _firstLinks[cell]; link != kNone; link = _links[link].next) {
         const Entry& entry = _entries[_links[link].entry];
@@ -74,7 +115,7 @@ BoxGrid::Cells BoxGrid::GetCells(const Box& box) const {
 
 int BoxGrid::ToCell(float offset, float cellsPerPixel) const {
   const float cell = std::floor(offset * cellsPerPixel);
-  return cell > 0 ? static_cast<int>(std::min(cell, float{kSide - 1})) : 0;
+  return cell > 0 ? static_cast<int>(std::min(cell, static_cast<float>(_side - 1))) : 0;
 }
 
 bool Batcher::State::operator==(const State& other) const {
@@ -85,11 +126,13 @@ bool Batcher::State::operator==(const State& other) const {
 void Batcher::Begin(const Box& target) {
   _target = target;
   _count = 0;
-  _drawn.Reset(target);
+  _pieces.clear();
+  _packed.clear();
 }
 
 void Batcher::Add(const State& state, std::span<const Vertex> vertices, const Affine& toPixels,
-                  Color tint) {
+                  Color tint, const void* owner, uint32_t part) {
+  if (!CropToVisible(state, vertices)) return;
   Box box;
   _points.clear();
   for (const Vertex& vertex : vertices) {
@@ -101,16 +144,77 @@ void Batcher::Add(const State& state, std::span<const Vertex> vertices, const Af
   if (box.IsEmpty()) return;
   if (HidesTarget(state, box, vertices, tint)) Begin(_target);
 
-  Batch& batch = FindBatch(state, box);
+  Piece piece{.state = state,
+              .box = box,
+              .stateDigest = DigestState(state),
+              .owner = owner,
+              .part = part,
+              .begin = static_cast<uint32_t>(_packed.size())};
+  Digest digest;
+  digest.Add(piece.stateDigest);
+  digest.Add(GetStamp(state.texture));
+  if (state.mask) digest.Add(GetStamp(state.mask->texture));
+  if (state.material) {
+    for (const auto& [name, texture] : state.material->GetTextures()) {
+      digest.Add(GetStamp(texture.get()));
+    }
+  }
+  piece.isOpaque = !state.material && !state.mask && (!state.texture || state.texture->IsOpaque());
   // The vertices of a mesh mostly share a few colours.
   std::optional<Color> last;
   std::array<uint8_t, 4> color{};
   for (size_t i = 0; i < vertices.size(); ++i) {
     const Vertex& vertex = vertices[i];
-    if (last != vertex.color) color = Pack(*(last = vertex.color), tint);
-    batch.vertices.emplace_back(_points[i].x, _points[i].y, vertex.uv.x, vertex.uv.y, color);
+    if (last != vertex.color) {
+      color = Pack(*(last = vertex.color), tint);
+      piece.isOpaque &= color[3] == 255;
+    }
+    const PackedVertex& packed =
+        _packed.emplace_back(_points[i].x, _points[i].y, vertex.uv.x, vertex.uv.y, color);
+    for (const float value : {packed.x, packed.y, packed.u, packed.v}) digest.Add(value);
+    digest.Add(uint64_t{std::bit_cast<uint32_t>(color)});
   }
-  _drawn.Add(box, static_cast<uint32_t>(&batch - _batches.data()));
+  piece.end = static_cast<uint32_t>(_packed.size());
+  piece.digest = digest.Get();
+  _pieces.push_back(piece);
+}
+
+void Batcher::Finish(std::span<const Box> region) {
+  _count = 0;
+  _batchesByState.clear();
+  _newDigests.clear();
+  _drawn.Reset(_target, _pieces.size());
+  for (Piece& piece : _pieces) {
+    if (!region.empty() && !MeetsAny(region, piece.box)) {
+      piece.batch = kUnbatched;
+      continue;
+    }
+    piece.batch = FindBatch(piece);
+    _drawn.Add(piece.box, piece.batch);
+    Batch& batch = _batches[piece.batch];
+    batch.box.Include(piece.box.min);
+    batch.box.Include(piece.box.max);
+    batch.isOpaque &= piece.isOpaque;
+    Digest digest;
+    digest.Add(_newDigests[piece.batch]);
+    digest.Add(piece.digest);
+    _newDigests[piece.batch] = digest.Get();
+  }
+  // A batch whose pieces are the same keeps its vertices.
+  std::vector<bool>& rebuilt = _rebuilt;
+  rebuilt.assign(_count, false);
+  for (size_t i = 0; i < _count; ++i) {
+    if (_batches[i].digest == _newDigests[i] && !_batches[i].vertices.empty()) continue;
+    rebuilt[i] = true;
+    _batches[i].digest = _newDigests[i];
+    _batches[i].vertices.clear();
+  }
+  for (const Piece& piece : _pieces) {
+    if (piece.batch == kUnbatched || !rebuilt[piece.batch]) continue;
+    _batches[piece.batch].vertices.insert(_batches[piece.batch].vertices.end(),
+                                          _packed.begin() + piece.begin,
+                                          _packed.begin() + piece.end);
+  }
 }
 
 bool Batcher::HidesTarget(const State& state, const Box& box, std::span<const Vertex> vertices,
@@ -129,16 +233,54 @@ bool Batcher::HidesTarget(const State& state, const Box& box, std::span<const Ve
   return true;
 }
 
-Batcher::Batch& Batcher::FindBatch(const State& state, const Box& box) {
+uint32_t Batcher::FindBatch(const Piece& piece) {
   // The earliest possible batch leaves the most room for what is drawn over this mesh.
-  for (size_t i = _drawn.FindLatestOverlap(box).value_or(0); i < _count; ++i) {
-    if (_batches[i].state == state) return _batches[i];
+  const uint32_t earliest = _drawn.FindLatestOverlap(piece.box).value_or(0);
+  std::vector<uint32_t>& alike = _batchesByState[piece.stateDigest];
+  for (auto found = std::ranges::lower_bound(alike, earliest); found != alike.end(); ++found) {
+    if (_batches[*found].state == piece.state) return *found;
   }
   if (_count == _batches.size()) _batches.emplace_back();
-  Batch& batch = _batches[_count++];
-  batch.state = state;
-  batch.vertices.clear();
-  return batch;
+  const auto index = static_cast<uint32_t>(_count++);
+  Batch& batch = _batches[index];
+  batch.state = piece.state;
+  batch.box = {};
+  batch.isOpaque = true;
+  _newDigests.push_back(0);
+  alike.push_back(index);
+  return index;
+}
+
+// A quad that `Mesh::MakeQuad` made: upright in its own space, with its corners' texture
+// coordinates on a rectangle's, and of one colour.
+bool Batcher::CropToVisible(const State& state, std::span<const Vertex>& vertices) {
+  if (vertices.size() != 4 || !state.texture || state.texture->GetWrap() == TextureWrap::Repeat) {
+    return true;
+  }
+  const Rect& visible = state.texture->GetVisibleUv();
+  if (visible == Rect{0, 0, 1, 1}) return true;
+  const Vertex& low = vertices[0];
+  const Vertex& high = vertices[2];
+  const auto isCorner = [&](const Vertex& vertex, const Vertex& x, const Vertex& y) {
+    return vertex.position.x == x.position.x && vertex.position.y == y.position.y &&
+           vertex.uv.x == x.uv.x && vertex.uv.y == y.uv.y && vertex.color == low.color;
+  };
+  if (!isCorner(vertices[1], low, high) || !isCorner(vertices[3], high, low) ||
+      high.color != low.color || low.uv.x == high.uv.x || low.uv.y == high.uv.y) {
+    return true;
+  }
+  const auto [left, right] = GetShares(low.uv.x, high.uv.x, visible.x, visible.Max().x);
+  const auto [bottom, top] = GetShares(low.uv.y, high.uv.y, visible.y, visible.Max().y);
+  if (left >= right || bottom >= top) return false;
+  if (left == 0 && bottom == 0 && right == 1 && top == 1) return true;
+  const auto at = [&](float x, float y) {
+    const Vec2 share{x, y};
+    return Vertex{low.position + (high.position - low.position) * share,
+                  low.uv + (high.uv - low.uv) * share, low.color};
+  };
+  _cropped = {at(left, bottom), at(left, top), at(right, top), at(right, bottom)};
+  vertices = _cropped;
+  return true;
 }
 
 }  // namespace meridian

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/graphics/render/geometry.h"
@@ -23,17 +25,18 @@ struct MaskShape {
 };
 
 /// The boxes of the meshes so far, each with its batch, filed by the cells of a grid over the
-/// target, so that a new mesh looks only at the boxes near it.
+/// target, so that a new mesh looks only at the boxes near it. The grid has about as many cells as
+/// there will be boxes.
 class BoxGrid {
  public:
   /// Forgets the boxes but keeps their memory.
-  void Reset(const Box& area);
+  void Reset(const Box& area, size_t expectedBoxes = 256);
   void Add(const Box& box, uint32_t batch);
   /// The latest batch of a box that overlaps this one.
   std::optional<uint32_t> FindLatestOverlap(const Box& box) const;
 
  private:
-  static constexpr int kSide = 16;
+  static constexpr int kMostSide = 256;
   static constexpr uint32_t kNone = UINT32_MAX;
 
   struct Entry {
@@ -53,16 +56,21 @@ class BoxGrid {
   int ToCell(float offset, float cellsPerPixel) const;
 
   Box _area;
+  int _side = 1;
   Vec2 _cellsPerPixel{0, 0};
   std::vector<Entry> _entries;
   std::vector<Link> _links;
-  std::array<uint32_t, kSide * kSide> _firstLinks{};
-  std::array<uint32_t, kSide * kSide> _latestBatches{};
+  std::vector<uint32_t> _firstLinks;
+  std::vector<uint32_t> _latestBatches;
 };
 
 /// Turns meshes into few draw calls. A mesh joins an earlier batch that is drawn alike, as long as
 /// nothing that it overlaps lies in between, and a mesh that hides the whole target drops
 /// those before it. Positions are the target's pixels, y up.
+///
+/// It works in two steps: `Add` turns each part of a mesh into a piece, with the box that it covers
+/// and a digest of how it is drawn; `Finish` gathers pieces into batches, all of them or only those
+/// that meet a part of the target.
 class Batcher {
  public:
   struct PackedVertex {
@@ -82,31 +90,71 @@ class Batcher {
     bool operator==(const State& other) const;
   };
 
+  /// What one part of a mesh draws.
+  struct Piece {
+    State state;
+    /// The upright box around its vertices, within its clip.
+    Box box;
+    /// Of its vertices, its state and the pixels of its pictures: equal digests draw alike.
+    uint64_t digest = 0;
+    /// Of its state alone, which pieces that can share a batch share.
+    uint64_t stateDigest = 0;
+    /// The graphic, and which part of its mesh, so that the next frame can find it again.
+    const void* owner = nullptr;
+    uint32_t part = 0;
+    /// Whether it hides what lies under it wherever it draws, so that it needs no blending.
+    bool isOpaque = false;
+    uint32_t begin = 0;
+    uint32_t end = 0;
+    uint32_t batch = 0;
+  };
+
   struct Batch {
     State state;
     std::vector<PackedVertex> vertices;
+    /// Around its pieces.
+    Box box;
+    bool isOpaque = false;
+    /// Of its pieces, in order.
+    uint64_t digest = 0;
   };
 
-  /// Forgets the batches but keeps their memory.
+  /// Forgets the pieces and batches but keeps their memory.
   void Begin(const Box& target);
   /// The state's texture and material must stay alive until the batches are drawn.
-  void Add(const State& state, std::span<const Vertex> vertices, const Affine& toPixels,
-           Color tint);
+  void Add(const State& state, std::span<const Vertex> vertices, const Affine& toPixels, Color tint,
+           const void* owner = nullptr, uint32_t part = 0);
+  /// Gathers the pieces into batches: those that meet one of `region`'s boxes, or all of them when
+  /// it is empty. A batch whose pieces are the same as last time is not built again.
+  void Finish(std::span<const Box> region = {});
 
+  std::span<const Piece> GetPieces() const { return _pieces; }
   std::span<const Batch> GetBatches() const { return {_batches.data(), _count}; }
+  /// How many batches the last `Finish` built again.
+  size_t GetRebuiltCount() const { return static_cast<size_t>(std::ranges::count(_rebuilt, true)); }
 
  private:
   /// Of the mesh that is being added, which covers `box`.
   bool HidesTarget(const State& state, const Box& box, std::span<const Vertex> vertices,
                    Color tint) const;
-  Batch& FindBatch(const State& state, const Box& box);
+  uint32_t FindBatch(const Piece& piece);
+  /// Of the part of a plain quad that shows its texture's visible part. False when nothing is.
+  bool CropToVisible(const State& state, std::span<const Vertex>& vertices);
 
   Box _target;
   BoxGrid _drawn;
+  std::vector<PackedVertex> _packed;
+  std::vector<Piece> _pieces;
   std::vector<Batch> _batches;
   size_t _count = 0;
+  /// The batches of each state, in order.
+  std::unordered_map<uint64_t, std::vector<uint32_t>> _batchesByState;
   /// Of the mesh that is being added.
   std::vector<Vec2> _points;
+  std::array<Vertex, 4> _cropped;
+  /// Of the batches that are being gathered.
+  std::vector<uint64_t> _newDigests;
+  std::vector<bool> _rebuilt;
 };
 
 }  // namespace meridian

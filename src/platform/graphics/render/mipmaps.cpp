@@ -10,6 +10,10 @@ constexpr size_t kLevels = 4;
 
 using Pixel [[gnu::may_alias]] = uint32_t;
 
+/// Filtering reaches half a pixel beyond a visible one at the largest level, and a pixel of the
+/// smallest level stands for eight.
+constexpr int kFilterReach = 16;
+
 // The sanitizers would make these loops the slowest part of a screenshot, and they stay in bounds
 // by construction.
 __attribute__((no_sanitize("address", "undefined"))) bool IsOpaque(const Bitmap& bitmap) {
@@ -18,6 +22,29 @@ __attribute__((no_sanitize("address", "undefined"))) bool IsOpaque(const Bitmap&
     if (pixel[3] != 255) return false;
   }
   return true;
+}
+
+__attribute__((no_sanitize("address", "undefined"))) Rect FindVisibleUv(const Bitmap& bitmap) {
+  int left = bitmap.width, right = -1, top = bitmap.height, bottom = -1;
+  const uint8_t* pixel = bitmap.pixels.data();
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x, pixel += Bitmap::kChannels) {
+      if (pixel[3] == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {};
+  left = std::max(left - kFilterReach, 0);
+  top = std::max(top - kFilterReach, 0);
+  right = std::min(right + 1 + kFilterReach, bitmap.width);
+  bottom = std::min(bottom + 1 + kFilterReach, bitmap.height);
+  const Vec2 size(bitmap.width, bitmap.height);
+  // Rows run from the top, texture coordinates from the bottom.
+  return Rect::FromCorners({left / size.x, 1 - bottom / size.y},
+                           {right / size.x, 1 - top / size.y});
 }
 
 __attribute__((no_sanitize("address", "undefined"))) Bitmap Halve(const Bitmap& from) {
@@ -50,7 +77,10 @@ std::optional<Mipmaps> Mipmaps::Decode(std::string_view file, bool withSmaller) 
   std::optional<Bitmap> bitmap = Bitmap::Decode(file);
   if (!bitmap) return std::nullopt;
   Mipmaps picture{.isOpaque = IsOpaque(*bitmap)};
-  if (!picture.isOpaque) bitmap->Premultiply();
+  if (!picture.isOpaque) {
+    picture.visibleUv = FindVisibleUv(*bitmap);
+    bitmap->Premultiply();
+  }
   picture.levels.push_back(std::move(*bitmap));
   while (withSmaller && picture.levels.size() < kLevels && CanHalve(picture.levels.back())) {
     picture.levels.push_back(Halve(picture.levels.back()));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/graphics/render/bitmap.h"
+#include "platform/scene/math.h"
 
 namespace meridian {
 
@@ -16,6 +17,9 @@ struct Mipmaps {
   /// The largest first.
   std::vector<Bitmap> levels;
   bool isOpaque = false;
+  /// In texture coordinates: every pixel outside it is clear, and so is every sample that filtering
+  /// takes there, at any level.
+  Rect visibleUv{0, 0, 1, 1};
 };
 
 }  // namespace meridian

@@ -7,6 +7,7 @@
 #include "platform/graphics/gl/device.h"
 #include "platform/graphics/graphic.h"
 #include "platform/graphics/mask.h"
+#include "platform/graphics/render/digest.h"
 #include "platform/graphics/render/draw_list.h"
 #include "platform/graphics/render/prefetch.h"
 #include "platform/graphics/render/window.h"
@@ -83,6 +84,7 @@ void AddItem(Batcher& batcher, const DrawItem& item) {
   if (item.shape) state.mask = GetShape(*item.shape, item.view);
 
   const Mesh& mesh = GetMesh(graphic, pixelsPerUnit);
+  uint32_t index = 0;
   for (const Mesh::Part& part : mesh.GetParts()) {
     state.texture = part.texture.get();
     state.material = (part.material ? part.material : graphic.GetMaterial()).get();
@@ -91,7 +93,7 @@ void AddItem(Batcher& batcher, const DrawItem& item) {
         IsShrunk(*state.texture, vertices, toPixels)) {
       state.texture->RequireMipmaps();
     }
-    batcher.Add(state, vertices, toPixels, tint);
+    batcher.Add(state, vertices, toPixels, tint, &graphic, index++);
   }
 }
 
@@ -106,14 +108,42 @@ bool Renderer::Present() {
   WarmUpOne();
   if (_presentedChangeCount == Engine::GetChangeCount() || _window->IsMinimized()) return false;
   const DrawList& list = PrepareScreen();
-  BuildBatches(list);
+  GlyphAtlas& atlas = Service<GlyphAtlas>();
+  const int64_t misses = atlas.GetMissCount();
+  atlas.BeginDeferring();
+  RunGuarded([&] { Batch(list); });
+  atlas.EndDeferring();
+  _lacksGlyphs = atlas.GetMissCount() != misses;
   _isAwaitingPictures = !UploadBatchedPictures(deadline) || !AddMissingGlyphs(list, deadline);
   if (_isAwaitingPictures) return false;
-  GetDevice().DrawToWindow(_batcher.GetBatches(), list.GetBackground(), _window->GetScreenArea());
-  _window->Present();
+
+  Device& device = GetDevice();
+  const Box area = _window->GetScreenArea();
+  const Vec2 size = area.max - area.min;
+  if (!device.HoldsScreen(
+          {static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))})) {
+    _damage.Forget();
+  }
+  std::optional<Region> damage =
+      _damage.Compare(_batcher.GetPieces(), list.GetArea(), list.GetBackground());
+  if (device.TakeWarmUpPixel() && damage) damage->Add({{0, 0}, {1, 1}});
   _presentedChangeCount = Engine::GetChangeCount();
+  if (damage && damage->IsEmpty()) {
+    if (std::exchange(_mustShow, false)) {
+      device.ShowScreen(area);
+      _window->Present();
+    }
+    return false;
+  }
+  _lastDamage = damage.value_or(Region());
+  _batcher.Finish(_lastDamage.GetBoxes());
+  device.DrawToWindow(_batcher.GetBatches(), list.GetBackground(), area, _lastDamage.GetBoxes());
+  _window->Present();
+  _mustShow = false;
   return true;
 }
+
+Bitmap Renderer::ReadScreen() { return _device ? _device->ReadScreen() : Bitmap(); }
 
 void Renderer::WarmUp(std::vector<DrawKind> kinds) {
   if (!IsPresenting()) return;
@@ -123,8 +153,8 @@ void Renderer::WarmUp(std::vector<DrawKind> kinds) {
 
 void Renderer::DecodeAhead() {
   BuildBatches(GetDrawList());
-  for (const Batcher::Batch& batch : _batcher.GetBatches()) {
-    if (batch.state.texture) batch.state.texture->StartDecoding();
+  for (const Batcher::Piece& piece : _batcher.GetPieces()) {
+    if (piece.state.texture) piece.state.texture->StartDecoding();
   }
 }
 
@@ -141,14 +171,29 @@ Bitmap Renderer::Capture() {
   if (!target) return {};
   const DrawList& list = PrepareScreen();
   Batch(list);
+  _batcher.Finish();
   DrawBatches(list.GetBackground().WithAlpha(1), *target);
   return ReadPixels(*target);
 }
 
-void Renderer::Render(const Camera& camera) {
+void Renderer::Render(const Camera& camera) { Render(camera, /*always=*/true); }
+
+void Renderer::Render(const Camera& camera, bool always) {
   const DrawList list = DrawList::ForCamera(camera);
   Batch(list);
-  GetDevice().DrawToTexture(_batcher.GetBatches(), list.GetBackground(), *camera.GetTarget());
+  RenderTexture& target = *camera.GetTarget();
+  Digest digest;
+  for (const float part : {list.GetBackground().r, list.GetBackground().g, list.GetBackground().b,
+                           list.GetBackground().a}) {
+    digest.Add(part);
+  }
+  for (const Batcher::Piece& piece : _batcher.GetPieces()) digest.Add(piece.digest);
+  // What it drew last time, if nothing else has drawn into it since.
+  const auto [last, isNew] = _renderedTargets.try_emplace(&target);
+  if (!always && !isNew && last->second == std::pair(target.GetStamp(), digest.Get())) return;
+  _batcher.Finish();
+  GetDevice().DrawToTexture(_batcher.GetBatches(), list.GetBackground(), target);
+  last->second = {target.GetStamp(), digest.Get()};
   Engine::MarkChanged();
 }
 
@@ -158,7 +203,10 @@ size_t Renderer::BuildBatches(const DrawList& list) {
   GlyphAtlas& atlas = Service<GlyphAtlas>();
   const int64_t misses = atlas.GetMissCount();
   if (IsPresenting()) atlas.BeginDeferring();
-  RunGuarded([&] { Batch(list); });
+  RunGuarded([&] {
+    Batch(list);
+    _batcher.Finish();
+  });
   atlas.EndDeferring();
   _lacksGlyphs = atlas.GetMissCount() != misses;
   return _batcher.GetBatches().size();
@@ -191,9 +239,14 @@ Device& Renderer::GetDevice() {
 bool Renderer::UploadBatchedPictures(Deadline deadline) {
   TextureStore& store = GetDevice().GetTextures();
   std::vector<Texture*> missing;
-  for (const Batcher::Batch& batch : _batcher.GetBatches()) {
-    Texture* texture = batch.state.texture;
-    if (texture && !store.Request(*texture)) missing.push_back(texture);
+  Texture* previous = nullptr;
+  for (const Batcher::Piece& piece : _batcher.GetPieces()) {
+    Texture* texture = piece.state.texture;
+    if (!texture || texture == previous) continue;
+    previous = texture;
+    if (!store.Request(*texture) && std::ranges::find(missing, texture) == missing.end()) {
+      missing.push_back(texture);
+    }
   }
   store.Trim();
   if (!missing.empty()) store.MakeRoom();
@@ -239,7 +292,12 @@ void Renderer::WarmUpOne() {
 
 const DrawList& Renderer::PrepareScreen() {
   const DrawList& list = GetDrawList();
-  for (const Camera* camera : list.GetTextureCameras()) Render(*camera);
+  std::erase_if(_renderedTargets, [&](const auto& entry) {
+    return std::ranges::none_of(list.GetTextureCameras(), [&](const Camera* camera) {
+      return camera->GetTarget().get() == entry.first;
+    });
+  });
+  for (const Camera* camera : list.GetTextureCameras()) Render(*camera, /*always=*/false);
   return list;
 }
 

@@ -4,10 +4,12 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/graphics/render/batcher.h"
 #include "platform/graphics/render/bitmap.h"
+#include "platform/graphics/render/damage.h"
 #include "platform/graphics/render/draw_kind.h"
 
 namespace meridian {
@@ -31,8 +33,18 @@ class Renderer {
   bool IsPresenting() const { return _window != nullptr; }
   /// Draws the screen into the window, unless nothing has changed. Answers whether it drew.
   /// Pictures and glyphs are readied for a few milliseconds in each call, and until all of them are
-  /// ready the window keeps what it shows.
+  /// ready the window keeps what it shows. The screen's picture lasts from frame to frame, and
+  /// only the part of it that differs from the last frame is drawn again, unless that is most of
+  /// it.
   bool Present();
+  /// Has the next `Present` show the window's picture again, as after the window was uncovered.
+  void ShowAgain() { _mustShow = true; }
+  /// Has the next `Present` draw the whole screen.
+  void RedrawWhole() { _damage.Forget(); }
+  /// What the last `Present` that drew drew again; empty when it drew the whole screen.
+  std::span<const Box> GetLastDamage() const { return _lastDamage.GetBoxes(); }
+  /// The picture that the window shows, premultiplied; empty before the first.
+  Bitmap ReadScreen();
   /// Whether the last `Present` drew nothing for that reason.
   bool IsAwaitingPictures() const { return _isAwaitingPictures; }
 
@@ -55,8 +67,8 @@ class Renderer {
   /// Premultiplied.
   Bitmap ReadPixels(RenderTexture& texture);
 
-  /// The half of a frame that needs no graphics card. Answers the number of draw calls. With a
-  /// window, new glyphs are left to another thread, and `Present` adds them.
+  /// The half of a frame that needs no graphics card, for the whole screen. Answers the number of
+  /// draw calls. With a window, new glyphs are left to another thread, and `Present` adds them.
   size_t BuildBatches(const DrawList& list);
   /// The other half: draws the last batches and waits until they are done.
   void DrawBatches(Color background, RenderTexture& target);
@@ -65,8 +77,11 @@ class Renderer {
   using Deadline = std::chrono::steady_clock::time_point;
 
   Device& GetDevice();
+  /// Unless `always`, only when what it would draw differs from what it last drew there.
+  void Render(const Camera& camera, bool always);
   /// Draws the cameras that have targets. Answers what is on the screen.
   const DrawList& PrepareScreen();
+  /// Makes the batcher's pieces; `Batcher::Finish` then makes its batches.
   void Batch(const DrawList& list);
   /// These two answer whether the batches can be drawn in what is left of this frame.
   bool UploadBatchedPictures(Deadline deadline);
@@ -80,8 +95,14 @@ class Renderer {
   std::optional<uint64_t> _presentedChangeCount;
   std::vector<std::weak_ptr<Texture>> _preloads;
   std::deque<DrawKind> _warmUps;
+  DamageTracker _damage;
+  /// Of the targets of the cameras on the screen: their stamp and the digest of their drawing, as
+  /// they were drawn last.
+  std::unordered_map<const Texture*, std::pair<uint64_t, uint64_t>> _renderedTargets;
+  Region _lastDamage;
   bool _lacksGlyphs = false;
   bool _isAwaitingPictures = false;
+  bool _mustShow = false;
 };
 
 }  // namespace meridian

@@ -118,6 +118,8 @@ bool Window::IsMinimized() const {
   return (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
+void Window::Resize(PixelSize size) { SDL_SetWindowSize(_window, size.width, size.height); }
+
 void Window::Present() { SDL_GL_SwapWindow(_window); }
 
 }  // namespace meridian

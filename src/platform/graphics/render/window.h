@@ -28,6 +28,8 @@ class Window {
   /// From the coordinates of a mouse event to the screen's pixels, y up.
   Affine GetEventToScreen() const;
   bool IsMinimized() const;
+  /// As the player does by dragging its edge.
+  void Resize(PixelSize size);
   void Present();
 
  private:

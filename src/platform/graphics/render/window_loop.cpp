@@ -77,7 +77,9 @@ void WindowLoop::HandleEvents() {
     if (event.type == SDL_QUIT) Engine::Get().Quit();
     if (event.type == SDL_WINDOWEVENT) {
       FollowWindowSize();
-      Engine::MarkChanged();  // The window may have been uncovered.
+      // The window may have been uncovered.
+      Service<Renderer>().ShowAgain();
+      Engine::MarkChanged();
     }
     HandleSdlEvent(event, _mapping);
   }

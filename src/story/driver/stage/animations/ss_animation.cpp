@@ -35,10 +35,22 @@ void SSAnimationEntity::Destroy() {
 }
 
 void SSAnimationLoader::Prepare(Ref<GameObject> parent, SSAnimationInfo info,
-                                PackageDataRequest dataRequest) {
+                                PackageDataRequest dataRequest,
+                                std::shared_ptr<SSAnimationBundles> bundles) {
   _parent = parent;
   _info = std::move(info);
   _dataRequest = std::move(dataRequest);
+  _bundles = std::move(bundles);
+}
+
+std::shared_ptr<AssetBundle> SSAnimationLoader::LoadAssetBundleFromCache(const std::string& path) {
+  if (!_bundles) return nullptr;
+  const auto found = _bundles->find(path);
+  return found == _bundles->end() ? nullptr : found->second;
+}
+
+void SSAnimationLoader::SetCache(const std::string& path, std::shared_ptr<AssetBundle> bundle) {
+  if (_bundles) _bundles->insert_or_assign(path, std::move(bundle));
 }
 
 void SSAnimationLoader::Load() {
@@ -68,7 +80,7 @@ Ref<IAnimationLoader> SSAnimationLoaderFactory::Create(const std::string& animat
   const auto layer = Object().GetComponentInChildren<EffectLayer>(/*includeInactive=*/true);
   if (info == _infos.end() || !layer) return {};
   const auto loader = GameObject::Create(animationId)->AddComponent<SSAnimationLoader>();
-  loader->Prepare(layer->Object(), info->second, _dataRequest);
+  loader->Prepare(layer->Object(), info->second, _dataRequest, _bundles);
   return loader;
 }
 

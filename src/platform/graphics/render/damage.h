@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/graphics/render/batcher.h"
+
+namespace meridian {
+
+/// A part of the target, as a few upright boxes of whole pixels.
+class Region {
+ public:
+  static constexpr size_t kMostBoxes = 8;
+
+  /// Grows the box to whole pixels, and to one more on each side. Boxes that overlap join, and so
+  /// do the two that grow least by it when there would be too many.
+  void Add(const Box& box);
+  void Clear() { _boxes.clear(); }
+
+  std::span<const Box> GetBoxes() const { return _boxes; }
+  bool IsEmpty() const { return _boxes.empty(); }
+  /// In pixels; the boxes never overlap.
+  float GetArea() const;
+
+ private:
+  void Join(size_t into, size_t from);
+
+  std::vector<Box> _boxes;
+};
+
+/// Tells what differs between one frame drawn into a target and the next, from the pieces that the
+/// batcher made of each: where a piece came, went, changed or moved in the order, before and after.
+class DamageTracker {
+ public:
+  /// A frame whose damage is more than this share of the target is drawn whole.
+  static constexpr float kMostShare = 0.6f;
+
+  /// Compares the frame with the last one, which it then forgets. Nothing means the whole target:
+  /// the first frame, a new size or background, or damage over most of it.
+  std::optional<Region> Compare(std::span<const Batcher::Piece> pieces, const Box& target,
+                                Color background);
+  /// Has the next frame drawn whole.
+  void Forget() { _target.reset(); }
+
+ private:
+  struct Footprint {
+    const void* owner = nullptr;
+    uint32_t part = 0;
+    Box box;
+    uint64_t digest = 0;
+  };
+
+  void AddChanges(std::span<const Footprint> now, Region& damage) const;
+
+  std::vector<Footprint> _last;
+  std::vector<Footprint> _now;
+  std::optional<Box> _target;
+  Color _background;
+};
+
+}  // namespace meridian

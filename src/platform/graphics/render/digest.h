@@ -1,0 +1,30 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <string_view>
+
+namespace meridian {
+
+/// A 64-bit digest of a run of values, for telling whether something drawn has changed. Equal runs
+/// give equal digests; unequal ones almost never do.
+class Digest {
+ public:
+  void Add(uint64_t value) {
+    _state = (_state ^ value) * 0xbf58476d1ce4e5b9;
+    _state ^= _state >> 31;
+  }
+  void Add(float value) { Add(uint64_t{std::bit_cast<uint32_t>(value)}); }
+  void Add(const void* pointer) { Add(reinterpret_cast<uintptr_t>(pointer)); }
+  void Add(std::string_view text) {
+    for (const char letter : text) Add(uint64_t{static_cast<unsigned char>(letter)});
+    Add(uint64_t{text.size()});
+  }
+
+  uint64_t Get() const { return _state * 0x94d049bb133111eb ^ (_state >> 29); }
+
+ private:
+  uint64_t _state = 0x9e3779b97f4a7c15;
+};
+
+}  // namespace meridian
