@@ -22,7 +22,7 @@ class WebViewTest : public ServerTest {
   }
 
   std::string UrlOf(const std::string& path) const {
-    return OriginOf(server->GetServerListUrl()) + "/site/" + path;
+    return server->GetAddress() + "site/" + path;
   }
 
   void Open(const std::string& path) {
