@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 int ModeOf(const fs::path& path) {
-  struct stat status {};
+  struct stat status{};
   EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
   return status.st_mode & 07777;
 }
@@ -65,8 +65,8 @@ TEST_F(DataFolderTest, ASecondGameChangesNothing) {
     const DataFolder second(folder);
     ADD_FAILURE() << "A second game opened the folder";
   } catch (const FolderInUse& error) {
-    EXPECT_THAT(error.what(), testing::HasSubstr("already open on the data folder " +
-                                                 folder.string()));
+    EXPECT_THAT(error.what(),
+                testing::HasSubstr("already open on the data folder " + folder.string()));
   }
   EXPECT_TRUE(fs::exists(folder / "unfinished.json.tmpAbC123"));
   EXPECT_EQ(ModeOf(folder / "unfinished.json.tmpAbC123"), 0644);
@@ -74,7 +74,9 @@ TEST_F(DataFolderTest, ASecondGameChangesNothing) {
 }
 
 TEST_F(DataFolderTest, IsFreeOnceTheGameHasGone) {
-  { const DataFolder first(folder); }
+  {
+    const DataFolder first(folder);
+  }
   const DataFolder next(folder);
   EXPECT_THROW(DataFolder{folder}, FolderInUse);
 }

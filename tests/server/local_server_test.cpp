@@ -98,7 +98,7 @@ TEST_F(LocalServerTest, HoldsItsFolderForItselfAlone) {
   }
   EXPECT_EQ(CallUser("user/gamestart")["init_user_flg"], 1);
   for (const char* name : {"", "/players.sqlite", "/players.sqlite-wal", "/players.sqlite-shm"}) {
-    struct stat status {};
+    struct stat status{};
     ASSERT_EQ(stat((config.dataDir.string() + "/server" + name).c_str(), &status), 0) << name;
     EXPECT_EQ(status.st_mode & 077, 0) << name;
   }
