@@ -20,12 +20,28 @@ void Listen(HttpFront& front, Database& database, int wantedPort) {
   database.SetSetting(kPortSetting, front.GetPort());
 }
 
+FolderLock LockFolder(const std::filesystem::path& folder) {
+  FolderLock lock;
+  std::string error;
+  const FolderLock::Outcome outcome = lock.Take(folder, &error);
+  if (outcome == FolderLock::Outcome::HeldElsewhere) {
+    throw std::runtime_error(fmt::format(
+        "another server or game is already open on the data folder {}", folder.string()));
+  }
+  if (outcome == FolderLock::Outcome::Failed || !RestrictToOwner(folder, &error)) {
+    throw std::runtime_error(error);
+  }
+  return lock;
+}
+
 }  // namespace
 
 LocalServer::LocalServer(const ServerOptions& options)
-    : _world(std::make_unique<World>(options)), _front(std::make_unique<HttpFront>(*_world)) {
+    : _lock(LockFolder(options.dataFolder)),
+      _world(std::make_unique<World>(options)),
+      _front(std::make_unique<HttpFront>(*_world)) {
   Listen(*_front, _world->database, options.port);
-  _world->address = fmt::format("http://127.0.0.1:{}/", _front->GetPort());
+  _world->address = fmt::format("http://127.0.0.1:{}/{}/", _front->GetPort(), _world->secret);
   _world->ReloadContent();
   _front->Start();
 }

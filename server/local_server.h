@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/files.h"
 #include "foundation/json/json.h"
 #include "server/core/testing/recorded_request.h"
 
@@ -29,11 +30,12 @@ struct ServerOptions {
 /// construction to destruction. See docs/server.md.
 class LocalServer {
  public:
-  /// Throws std::runtime_error when the database cannot be opened or no port can be bound.
+  /// Throws std::runtime_error when another server or game holds the data folder, the database
+  /// cannot be opened or no port can be bound. Only its user may enter the data folder.
   explicit LocalServer(const ServerOptions& options);
   ~LocalServer();
 
-  /// "http://127.0.0.1:PORT/"
+  /// "http://127.0.0.1:PORT/SECRET/", where the secret is new at each start.
   std::string GetAddress() const;
   std::string GetServerListUrl() const;
 
@@ -50,6 +52,7 @@ class LocalServer {
   JsonObject GetPlayerState() const;
 
  private:
+  FolderLock _lock;
   std::unique_ptr<World> _world;
   std::unique_ptr<HttpFront> _front;
 };

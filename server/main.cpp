@@ -28,6 +28,7 @@ void Serve(const ServerOptions& options) {
   // Blocked before the server's threads start, so that only the wait below receives them.
   if (!options.testControls) pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+  meridian::MakeNewFilesPrivate();
   LocalServer server(options);
   std::cout << server.GetServerListUrl() << std::endl;
   if (options.testControls) return RunControls(server, std::cin);
@@ -42,7 +43,9 @@ int main(int argc, char** argv) {
   options.contentFolder =
       std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
 
-  CLI::App app("Meridian's local server. Prints the address to give to the game's --server-list.");
+  CLI::App app(
+      "Meridian's local server. Prints the address to give to the game's --server-list, which "
+      "holds a secret that is new at each start.");
   app.add_option("--data-dir", options.dataFolder, "Where the players are kept")->required();
   app.add_option("--content", options.contentFolder, "The built content to serve")
       ->check(CLI::ExistingDirectory);

@@ -33,7 +33,7 @@ class MasterCall {
 
   /// Whether a test has turned on "server switch NAME".
   bool IsSwitchOn(const std::string& name) const;
-  /// "http://127.0.0.1:PORT/"
+  /// "http://127.0.0.1:PORT/SECRET/"
   const std::string& GetAddress() const;
 
   World& world;

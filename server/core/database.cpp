@@ -1,7 +1,10 @@
 #include "server/core/database.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace meridian::server {
 namespace {
@@ -37,14 +40,21 @@ Option<Player> ToPlayer(const JsonArray& row) {
 
 Database::Database(const std::filesystem::path& folder) : _connection(nullptr, sqlite3_close) {
   std::filesystem::create_directories(folder);
+  const std::filesystem::path file = folder / "players.sqlite";
+  // Made for its user alone before SQLite opens it; the journals take the same mode.
+  if (const int made = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); made >= 0) {
+    fchmod(made, 0600);
+    close(made);
+  }
   sqlite3* connection = nullptr;
-  const int result = sqlite3_open((folder / "players.sqlite").c_str(), &connection);
+  const int result = sqlite3_open(file.c_str(), &connection);
   _connection.reset(connection);
   Check(connection, result);
   sqlite3_busy_timeout(connection, kBusyMilliseconds);
-  // A batch is then safe from a killed process without waiting for the disk.
-  Run("PRAGMA synchronous = NORMAL");
   Run("PRAGMA journal_mode = WAL");
+  // Each batch reaches the disk before its reply goes out, so a power cut loses no account that a
+  // game has been told of.
+  Run("PRAGMA synchronous = FULL");
   Run("CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY AUTOINCREMENT,"
       " device TEXT NOT NULL UNIQUE, state TEXT NOT NULL)");
   Run("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value INTEGER NOT NULL)");

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <variant>
+
 #include "foundation/version.h"
 #include "server/core/api.h"
 #include "server/core/reply_body.h"
@@ -108,20 +110,62 @@ class Responder {
   httplib::Response& _response;
 };
 
-void AddRoutes(httplib::Server& server, World& world, const std::atomic<bool>& isStopping) {
+bool IsSameText(std::string_view a, std::string_view b) {
+  // In a time that does not tell how much of the secret was right.
+  unsigned char difference = a.size() == b.size() ? 0 : 1;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i) difference |= a[i] ^ b[i];
+  return difference == 0;
+}
+
+/// The path after the secret, or an HTTP status that turns the request away. A page in a browser
+/// knows neither the secret nor, through a name that leads to loopback, the right host; and it
+/// cannot send JSON to another site without asking first.
+std::variant<std::string, int> Admit(const httplib::Request& request, const World& world,
+                                     int port) {
+  const std::string host = request.get_header_value("Host");
+  if (host != fmt::format("{}:{}", kLoopback, port) && host != fmt::format("localhost:{}", port)) {
+    return 403;
+  }
+  const std::string_view path = request.path;
+  const size_t end = world.secret.size() + 1;
+  if (path.size() <= end || path[0] != '/' || path[end] != '/' ||
+      !IsSameText(path.substr(1, world.secret.size()), world.secret)) {
+    return 403;
+  }
+  if (request.method == "POST") {
+    const std::string type = request.get_header_value("Content-Type");
+    if (type != kJsonType && !type.starts_with(std::string(kJsonType) + ";")) return 415;
+  }
+  return std::string(path.substr(end));
+}
+
+void AddRoutes(httplib::Server& server, World& world, const std::atomic<bool>& isStopping,
+               const int& port) {
   using httplib::Request;
   using httplib::Response;
-  server.Post("/user/api/", [&](const Request& request, Response& response) {
+  const std::string root = "/" + world.secret;
+  server.Post(root + "/user/api/", [&](const Request& request, Response& response) {
     Responder(world, isStopping, response).AnswerApi(Api::User, request.body);
   });
-  server.Post("/master/api/", [&](const Request& request, Response& response) {
+  server.Post(root + "/master/api/", [&](const Request& request, Response& response) {
     Responder(world, isStopping, response).AnswerApi(Api::Master, request.body);
   });
   // Not a route, as matching a pattern against a very long path would overflow the stack.
   server.set_pre_routing_handler([&](const Request& request, Response& response) {
     using Outcome = httplib::Server::HandlerResponse;
+    auto admitted = Admit(request, world, port);
+    if (const int* refusal = std::get_if<int>(&admitted)) {
+      response.status = *refusal;
+      return Outcome::Handled;
+    }
+    const std::string& path = std::get<std::string>(admitted);
+    if (request.method == "POST") {
+      if (path == "/user/api/" || path == "/master/api/") return Outcome::Unhandled;
+      response.status = 404;
+      return Outcome::Handled;
+    }
     if (request.method != "GET" && request.method != "HEAD") return Outcome::Unhandled;
-    Responder(world, isStopping, response).AnswerGet(request.path);
+    Responder(world, isStopping, response).AnswerGet(path);
     return Outcome::Handled;
   });
 }
@@ -144,7 +188,7 @@ bool HttpFront::Bind(int port) {
   // An idle kept-alive connection would hold up `Stop` for seconds.
   _server->set_keep_alive_max_count(1);
   _server->set_payload_max_length(kMaxRequestBytes);
-  AddRoutes(*_server, _world, _isStopping);
+  AddRoutes(*_server, _world, _isStopping, _port);
 
   if (port == 0) {
     port = _server->bind_to_any_port(kLoopback);

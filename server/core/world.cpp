@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "foundation/crypto.h"
+
 namespace meridian::server {
 namespace {
 
@@ -12,6 +14,7 @@ constexpr char kClockAdvanceSetting[] = "clock_advance";
 
 World::World(const ServerOptions& options)
     : hasTestControls(options.testControls),
+      secret(Hash::MakeSHA1(RandomBytes(32)).substr(0, 32)),
       database(options.dataFolder),
       content(options.contentFolder) {
   if (!hasTestControls) return;

@@ -42,6 +42,10 @@ struct World {
 
   std::mutex mutex;
   const bool hasTestControls;
+  /// Made anew at each start. Every request's path begins with it, so only a client that was
+  /// given the address can talk to the server.
+  const std::string secret;
+  /// "http://127.0.0.1:PORT/SECRET/"
   std::string address;
   Database database;
   Content content;

@@ -3,14 +3,11 @@
 #include <malloc.h>
 
 #include <charconv>
-#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 
-#include "foundation/files.h"
 #include "foundation/settings.h"
 #include "net/client_conf.h"
-#include "platform/scene/preferences.h"
 
 namespace meridian {
 namespace {
@@ -21,21 +18,6 @@ std::filesystem::path GetDefaultDataDir() {
   const char* home = std::getenv("HOME");
   if (!home || !*home) throw std::runtime_error("There is no home folder: give --data-dir.");
   return std::filesystem::path(home) / ".local/share/meridian";
-}
-
-/// A game that could not keep its device id would make a new account at every launch.
-void PrepareDataDir(const std::filesystem::path& folder) {
-  // Past a limit on the size of files, a write then fails as on a full disk.
-  std::signal(SIGXFSZ, SIG_IGN);
-  RemoveUnfinishedWrites(folder);
-  const std::filesystem::path preferences = folder / Preferences::kFileName;
-  std::string error;
-  if (CanWriteIn(folder, &error) && (!FileExists(preferences) || ReadFile(preferences, &error))) {
-    return;
-  }
-  throw std::runtime_error(
-      "Meridian cannot use its data folder. " + error +
-      ".\nFree some space, check the permissions, or give another --data-dir.");
 }
 
 /// Left alone, the allocator learns that blocks as large as a picture are common, and from then on
@@ -63,7 +45,7 @@ int ReadSide(std::string_view text) {
 Application::Application(ApplicationOptions options) {
   EngineConfig& config = options.engine;
   if (config.dataDir.empty()) config.dataDir = GetDefaultDataDir();
-  PrepareDataDir(config.dataDir);
+  _dataFolder.emplace(config.dataDir);
   if (!options.settingsFile.empty()) LoadSettings(options.settingsFile);
   if (!options.serverListUrl.empty()) OverrideSetting(kServerListUrl.name, options.serverListUrl);
 

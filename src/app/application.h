@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/data_folder.h"
 #include "platform/graphics/render/bitmap.h"
 #include "platform/scene/engine.h"
 #include "server/local_server.h"
@@ -26,7 +27,8 @@ struct ApplicationOptions {
 /// engine. The game starts with `GetEngine().Launch()`.
 class Application {
  public:
-  /// Throws std::runtime_error, with a sentence for the player, when something cannot start.
+  /// Throws std::runtime_error, with a sentence for the player, when something cannot start, and
+  /// FolderInUse when another game has the data folder open.
   explicit Application(ApplicationOptions options);
   ~Application();
 
@@ -35,6 +37,7 @@ class Application {
   server::LocalServer* GetServer() { return _server.get(); }
 
  private:
+  std::optional<DataFolder> _dataFolder;
   std::unique_ptr<server::LocalServer> _server;
   std::unique_ptr<Engine> _engine;
 };

@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "foundation/version.h"
 #include "platform/device/browser.h"
+#include "platform/device/desktop_alert.h"
 #include "platform/graphics/render/renderer.h"
 #include "platform/graphics/render/window.h"
 #include "platform/graphics/render/window_loop.h"
@@ -71,6 +72,11 @@ int main(int argc, char** argv) {
   CLI11_PARSE(parser, argc, argv);
   try {
     meridian::Play(options);
+  } catch (const meridian::FolderInUse& error) {
+    // Started from a menu, the game has no terminal to say it in.
+    std::cerr << error.what() << '\n';
+    meridian::ShowDesktopAlert(meridian::kTitle, error.what());
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return EXIT_FAILURE;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,7 +68,16 @@ std::error_code WriteAll(int file, std::string_view bytes) {
   return {};
 }
 
-std::error_code Replace(const fs::path& path, std::string_view bytes) {
+std::error_code FlushFolder(const fs::path& folder) {
+  const int file = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (file < 0) return LastError();
+  std::error_code code;
+  if (fsync(file) != 0) code = LastError();
+  close(file);
+  return code;
+}
+
+std::error_code Replace(const fs::path& path, std::string_view bytes, bool isDurable = false) {
   std::error_code code;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), code);
   if (code) return code;
@@ -76,9 +86,11 @@ std::error_code Replace(const fs::path& path, std::string_view bytes) {
   const int file = mkostemp(temporary.data(), O_CLOEXEC);
   if (file < 0) return LastError();
   code = WriteAll(file, bytes);
+  if (isDurable && !code && fsync(file) != 0) code = LastError();
   if (close(file) != 0 && !code) code = LastError();
   if (!code) fs::rename(temporary, path, code);
   if (code) unlink(temporary.c_str());
+  if (isDurable && !code) code = FlushFolder(path.parent_path());
   return code;
 }
 
@@ -109,11 +121,20 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
   return !code;
 }
 
-void BackgroundWrite::Start(fs::path path, std::shared_ptr<const std::string> bytes) {
+bool WriteFileDurably(const fs::path& path, std::string_view bytes, std::string* error) {
+  const std::error_code code = Replace(path, bytes, true);
+  if (code) Report(error, "write", path, code);
+  return !code;
+}
+
+void BackgroundWrite::Start(fs::path path, std::shared_ptr<const std::string> bytes,
+                            bool isDurable) {
   Finish();
-  _writing = StartInBackground([path = std::move(path), bytes = std::move(bytes)] {
+  _writing = StartInBackground([path = std::move(path), bytes = std::move(bytes), isDurable] {
     std::string error;
-    return WriteFileAtomically(path, *bytes, &error) ? std::string() : error;
+    const bool written = isDurable ? WriteFileDurably(path, *bytes, &error)
+                                   : WriteFileAtomically(path, *bytes, &error);
+    return written ? std::string() : error;
   });
 }
 
@@ -147,6 +168,69 @@ void RemoveUnfinishedWrites(const fs::path& folder) {
 bool FileExists(const fs::path& path) {
   std::error_code ignored;
   return fs::is_regular_file(path, ignored);
+}
+
+bool RestrictToOwner(const fs::path& folder, std::string* error) {
+  // What the owner may do stays as it is, so that a folder made read-only stays so.
+  const auto restrict = [](const fs::path& path, fs::perms kept, std::error_code& code) {
+    const fs::file_status status = fs::symlink_status(path, code);
+    const bool isKind = fs::is_directory(status) || fs::is_regular_file(status);
+    if (!code && isKind && (status.permissions() & ~kept) != fs::perms::none) {
+      fs::permissions(path, status.permissions() & kept, code);
+    }
+  };
+  constexpr auto kFileMode = fs::perms::owner_read | fs::perms::owner_write;
+  std::error_code code;
+  fs::create_directories(folder, code);
+  if (!code) restrict(folder, fs::perms::owner_all, code);
+  if (code) {
+    Report(error, "protect", folder, code);
+    return false;
+  }
+  fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied,
+                                         code);
+  for (; !code && entry != fs::end(entry); entry.increment(code)) {
+    std::error_code ignored;
+    restrict(entry->path(), entry->is_directory(ignored) ? fs::perms::owner_all : kFileMode,
+             ignored);
+  }
+  return true;
+}
+
+void MakeNewFilesPrivate() { umask(S_IRWXG | S_IRWXO); }
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+  if (this != &other) {
+    if (_file >= 0) close(_file);
+    _file = std::exchange(other._file, -1);
+  }
+  return *this;
+}
+
+FolderLock::~FolderLock() {
+  if (_file >= 0) close(_file);
+}
+
+FolderLock::Outcome FolderLock::Take(const fs::path& folder, std::string* error) {
+  *this = FolderLock();
+  std::error_code code;
+  fs::create_directories(folder, code);
+  const fs::path path = folder / ".lock";
+  const int file = code ? -1 : open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (file < 0) {
+    Report(error, "lock", folder, code ? code : LastError());
+    return Outcome::Failed;
+  }
+  // Not a lock of a record, which would be shared by the threads of this process.
+  while (flock(file, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    const bool isHeld = errno == EWOULDBLOCK;
+    Report(error, "lock", folder, LastError());
+    close(file);
+    return isHeld ? Outcome::HeldElsewhere : Outcome::Failed;
+  }
+  _file = file;
+  return Outcome::Taken;
 }
 
 Option<fs::path> SafeJoin(const fs::path& root, std::string_view relative) {

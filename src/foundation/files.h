@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "foundation/option.h"
 
@@ -30,9 +31,12 @@ Option<std::string> ReadFile(const std::filesystem::path& path, FilePart part,
 
 /// Replaces the file through a temporary one, so that a reader or a crash finds
 /// either the old content or the new. Missing folders are made. Only the user
-/// may read the file.
+/// may read the file. A durable write reaches the disk before it replaces the old
+/// file, and its folder is flushed after, so that a power cut leaves one of the two.
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                                        std::string* error = nullptr);
+[[nodiscard]] bool WriteFileDurably(const std::filesystem::path& path, std::string_view bytes,
+                                    std::string* error = nullptr);
 
 /// `WriteFileAtomically` on another thread, for a store that must not wait for the disk. One write
 /// at a time, so the newest lands last.
@@ -40,7 +44,8 @@ class BackgroundWrite {
  public:
   /// Waits for the write before, whose outcome is lost unless `Finish` took it. The bytes are
   /// shared with the writing thread until `Finish`.
-  void Start(std::filesystem::path path, std::shared_ptr<const std::string> bytes);
+  void Start(std::filesystem::path path, std::shared_ptr<const std::string> bytes,
+             bool isDurable = false);
   /// Waits for the write that was started last, unless `Finish` has taken it already: its error,
   /// or "" when it succeeded. Nothing when there is none.
   std::optional<std::string> Finish();
@@ -56,6 +61,32 @@ class BackgroundWrite {
 void RemoveUnfinishedWrites(const std::filesystem::path& folder);
 
 bool FileExists(const std::filesystem::path& path);
+
+/// Makes the folder when missing, and lets only its owner into it and everything in it: folders
+/// become 0700 and files 0600. Links are not followed.
+[[nodiscard]] bool RestrictToOwner(const std::filesystem::path& folder,
+                                   std::string* error = nullptr);
+/// From now on, the files and folders that this process makes are its user's alone.
+void MakeNewFilesPrivate();
+
+/// An exclusive hold on a folder, through the file ".lock" in it, until it is destroyed or its
+/// process ends, however that ends.
+class FolderLock {
+ public:
+  enum class Outcome { Taken, HeldElsewhere, Failed };
+
+  FolderLock() = default;
+  FolderLock(FolderLock&& other) noexcept : _file(std::exchange(other._file, -1)) {}
+  FolderLock& operator=(FolderLock&& other) noexcept;
+  ~FolderLock();
+
+  /// Makes the folder when missing. Nothing else in it changes when another holds it.
+  Outcome Take(const std::filesystem::path& folder, std::string* error = nullptr);
+  bool IsHeld() const { return _file >= 0; }
+
+ private:
+  int _file = -1;
+};
 
 /// `root / relative` for a path from outside; empty when it is absolute, holds
 /// "..", a backslash or a NUL, or names the root itself.

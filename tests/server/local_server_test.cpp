@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "net/client_conf.h"
 #include "net/request.h"
 #include "platform/io/http.h"
+#include "platform/web/web_address.h"
 #include "server/core/clock.h"
 #include "server/core/wallet.h"
 #include "tests/support/server_test.h"
@@ -80,12 +82,26 @@ TEST_F(LocalServerTest, KeepsOnePlayerForEachDeviceAcrossARestart) {
   EXPECT_NE(GetStatus("friend_search_code"), code);
 
   Restart();
-  EXPECT_EQ(server->GetAddress(), address);
+  // The same port, with another secret.
+  EXPECT_EQ(OriginOf(server->GetAddress()), OriginOf(address));
+  EXPECT_NE(server->GetAddress(), address);
   EXPECT_EQ(CallUser("user/gamestart")["init_user_flg"], 0);
   EXPECT_EQ(GetStatus("friend_search_code"), code);
+}
 
-  const LocalServer rival({config.dataDir, config.dataDir / "server"});
-  EXPECT_NE(rival.GetAddress(), address);
+TEST_F(LocalServerTest, HoldsItsFolderForItselfAlone) {
+  try {
+    const LocalServer rival({config.dataDir, config.dataDir / "server"});
+    ADD_FAILURE() << "Two servers opened one folder";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("already open on the data folder"));
+  }
+  EXPECT_EQ(CallUser("user/gamestart")["init_user_flg"], 1);
+  for (const char* name : {"", "/players.sqlite", "/players.sqlite-wal", "/players.sqlite-shm"}) {
+    struct stat status{};
+    ASSERT_EQ(stat((config.dataDir.string() + "/server" + name).c_str(), &status), 0) << name;
+    EXPECT_EQ(status.st_mode & 077, 0) << name;
+  }
 }
 
 TEST_F(LocalServerTest, RefusalUndoesItsWholeBatch) {

@@ -21,9 +21,7 @@ class WebViewTest : public ServerTest {
     WriteContent("site/" + path, bytes);
   }
 
-  std::string UrlOf(const std::string& path) const {
-    return OriginOf(server->GetServerListUrl()) + "/site/" + path;
-  }
+  std::string UrlOf(const std::string& path) const { return server->GetAddress() + "site/" + path; }
 
   void Open(const std::string& path) {
     view = Build(R"(<Canvas><WebView fill="0"/></Canvas>)")->GetComponentInChildren<WebView>();

@@ -1,0 +1,126 @@
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "tests/support/server_test.h"
+
+namespace meridian::server {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// A client that writes its requests by hand.
+class Connection {
+ public:
+  explicit Connection(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  }
+  Connection(const Connection&) = delete;
+  ~Connection() { close(_socket); }
+
+  bool Send(std::string_view text) {
+    return send(_socket, text.data(), text.size(), MSG_NOSIGNAL) == std::ssize(text);
+  }
+
+  /// All that comes until the server closes the connection, or the time is up.
+  std::string ReadToEnd(std::chrono::milliseconds limit = 10s) {
+    std::string text;
+    const auto end = Clock::now() + limit;
+    for (char buffer[4096];;) {
+      pollfd wait{.fd = _socket, .events = POLLIN};
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+      if (left.count() <= 0 || poll(&wait, 1, static_cast<int>(left.count())) <= 0) break;
+      const ssize_t count = recv(_socket, buffer, sizeof buffer, 0);
+      if (count <= 0) break;
+      text.append(buffer, static_cast<size_t>(count));
+    }
+    return text;
+  }
+
+  /// Whether the server has closed the connection.
+  bool IsClosed() {
+    pollfd wait{.fd = _socket, .events = POLLIN};
+    char byte = 0;
+    return poll(&wait, 1, 0) == 1 && recv(_socket, &byte, 1, MSG_PEEK) <= 0;
+  }
+
+ private:
+  int _socket;
+};
+
+int StatusOf(const std::string& reply) {
+  return reply.starts_with("HTTP/1.1 ") ? std::stoi(reply.substr(9, 3)) : 0;
+}
+
+class HttpFrontTest : public ServerTest {
+ protected:
+  HttpFrontTest() {
+    const std::string address = server->GetAddress();
+    const size_t colon = address.rfind(':');
+    port = std::stoi(address.substr(colon + 1));
+    root = address.substr(address.find('/', colon));
+    host = fmt::format("127.0.0.1:{}", port);
+  }
+
+  std::string Ask(const std::string& request) {
+    Connection connection(port);
+    EXPECT_TRUE(connection.Send(request));
+    return connection.ReadToEnd();
+  }
+
+  std::string Get(const std::string& path, const std::string& headers = "") {
+    return Ask(fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\n{}\r\n", path, host, headers));
+  }
+
+  int port = 0;
+  /// "/SECRET/"
+  std::string root;
+  std::string host;
+};
+
+TEST_F(HttpFrontTest, AnswersOnlyAClientThatWasGivenItsAddress) {
+  const std::string list = "site/gameServerList.json";
+  std::string wrongSecret = root;
+  wrongSecret[1] = wrongSecret[1] == 'a' ? 'b' : 'a';
+  const std::string body = R"({"header":{"uuid":"A"},"requests":[{"action":"user/status"}]})";
+  const auto post = [&](const std::string& path, const std::string& type) {
+    return fmt::format("POST {} HTTP/1.1\r\nHost: {}\r\n{}Content-Length: {}\r\n\r\n{}", path, host,
+                       type.empty() ? "" : "Content-Type: " + type + "\r\n", body.size(), body);
+  };
+  const struct {
+    std::string request;
+    int status;
+  } cases[] = {
+      {fmt::format("GET {}{} HTTP/1.1\r\nHost: {}\r\n\r\n", root, list, host), 200},
+      {fmt::format("GET {}{} HTTP/1.1\r\nHost: localhost:{}\r\n\r\n", root, list, port), 200},
+      {fmt::format("GET /{} HTTP/1.1\r\nHost: {}\r\n\r\n", list, host), 403},
+      {fmt::format("GET {}{} HTTP/1.1\r\nHost: {}\r\n\r\n", wrongSecret, list, host), 403},
+      {fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\n\r\n", root.substr(0, root.size() - 1), host),
+       403},
+      {fmt::format("GET {}{} HTTP/1.1\r\nHost: rebound.example:{}\r\n\r\n", root, list, port), 403},
+      {fmt::format("GET {}{} HTTP/1.1\r\n\r\n", root, list), 403},
+      {post(root + "user/api/", "application/json"), 200},
+      {post(root + "user/api/", "application/json; charset=utf-8"), 200},
+      {post(root + "user/api/", "text/plain"), 415},
+      {post(root + "user/api/", "application/x-www-form-urlencoded"), 415},
+      {post(root + "user/api/", ""), 415},
+      {post("/user/api/", "application/json"), 403},
+      {post(root + "user/api/x", "application/json"), 404},
+  };
+  for (const auto& [request, status] : cases) {
+    EXPECT_EQ(StatusOf(Ask(request)), status) << request;
+  }
+}
+
+}  // namespace
+}  // namespace meridian::server
