@@ -420,6 +420,13 @@ void AvatarAnimeContoroller::Describe(Schema<AvatarAnimeContoroller>& schema) {
 
 Routine AvatarAnimeContoroller::Start() {
   if (_animation) _animation->Stop();
+  // At rest the eyes are open.
+  for (const auto& [name, alpha] :
+       {std::pair{AvatarConfig::MEyesOpen, 1.f}, {AvatarConfig::MEyesClose, 0.f}}) {
+    const Ref<GameObject> eyes = Object().FindDescendant(name);
+    const Ref<Image> image = eyes ? eyes->GetComponent<Image>() : Ref<Image>();
+    if (image) image->SetAlpha(alpha);
+  }
   _remainNextAnimFrame = 0;
   _started = true;
   co_return;

@@ -105,6 +105,10 @@ void AvatarSceneBaseController::Awake() {
   _prefabsInstantiateService = self.GetComponent<PrefabsInstantiateService>();
   _sortService = self.GetComponent<AvatarThumbnailSortService>();
   _capture = self.GetComponent<ThumbnailCapture>();
+  if (_itemListPrevButton)
+    _itemListPrevButton->OnClick.AddListener(this, [this] { OnClickListPrevButton(); });
+  if (_itemListNextButton)
+    _itemListNextButton->OnClick.AddListener(this, [this] { OnClickListNextButton(); });
   for (const Ref<AvatarController>& figure : {_myAvatar, _partnerAvatar, _bgAvatar, _captureBg}) {
     if (figure) figure->SetServices(_avatarResourceLoadService, _avatarDataManager, this);
   }
