@@ -71,6 +71,8 @@ void PackageVoiceCommon::AddCueSheet() const { AddVoiceCueSheets(*this, "VOICE_C
 
 void PackageVoiceStory::AddCueSheet() const { AddVoiceCueSheets(*this, "VOICE_STORY"); }
 
+void PackageVoiceAvatar::AddCueSheet() const { AddVoiceCueSheets(*this, "VOICE_AVATAR"); }
+
 PackageVoiceParametric::PackageVoiceParametric(std::string sheetName)
     : PackageDataRequest(CreatePackageName(sheetName)), SheetName(std::move(sheetName)) {}
 

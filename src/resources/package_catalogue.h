@@ -61,7 +61,6 @@ using PackageTextureStill = detail::Package<"PackageTextureStill">;
 using PackageTextureStoryCutin = detail::Package<"PackageTextureStoryCutin">;
 using PackageTextureStorySpecial = detail::Package<"PackageTextureStorySpecial">;
 
-using PackageVoiceAvatar = detail::Package<"PackageVoiceAvatar">;
 using PackageVoiceEvent = detail::Package<"PackageVoiceEvent">;
 using PackageVoiceGacha = detail::Package<"PackageVoiceGacha">;
 using PackageVoiceMinigame = detail::Package<"PackageVoiceMinigame">;
@@ -90,6 +89,11 @@ struct PackageVoiceCommon : detail::Package<"PackageVoiceCommon"> {
 };
 
 struct PackageVoiceStory : detail::Package<"PackageVoiceStory"> {
+  /// As `PackageVoiceCommon::AddCueSheet`.
+  void AddCueSheet() const;
+};
+
+struct PackageVoiceAvatar : detail::Package<"PackageVoiceAvatar"> {
   /// As `PackageVoiceCommon::AddCueSheet`.
   void AddCueSheet() const;
 };

@@ -1,0 +1,211 @@
+"""The player's avatar: the heroine's body, her defaults and her wardrobe, each item with its
+atlas, its thumbnail and its row of "avatar/mst"; the room's background; the keepers' remarks."""
+
+from pathlib import Path
+
+from content.art import ornaments
+from content.art.backgrounds import background, scenery
+from content.art.keepers import KEEPERS
+from content.art.svg import BURGUNDY, GOLD_FLAT, defocus, document, place, rect, text
+from tools.content.audio.sheets import add_voice_lines
+from tools.content.builder.avatar_atlas import add_item_atlas
+
+from . import heroine, wardrobe
+
+STRINGS = Path(__file__).resolve().parents[2] / "assets/scenes/avatar/strings.tsv"
+TEXTURES = "PackageTextureAvatar"
+BUNDLES = "NotPackagePrefabAvatarRoom3"
+ITEMS_PER_CATEGORY = 6
+# The last two of each category move.
+ANIMATED_FROM = 4
+
+CATEGORY_KEYS = {
+    "mav_01": "ROOM_AVATAR_CATEGORY_NAME_MY_AVATAR",
+    "mav_02": "MY_AVATAR_CATEGORY_NAME_SET",
+    "mav_03": "MY_AVATAR_CATEGORY_NAME_MAKE",
+    "mav_04": "MY_AVATAR_CATEGORY_NAME_HAIR",
+    "mav_05": "MY_AVATAR_CATEGORY_NAME_ONEPIECE",
+    "mav_06": "MY_AVATAR_CATEGORY_NAME_TOPS",
+    "mav_07": "MY_AVATAR_CATEGORY_NAME_BOTTOMS",
+    "mav_08": "MY_AVATAR_CATEGORY_NAME_OUTER",
+    "mav_09": "MY_AVATAR_CATEGORY_NAME_FOOT",
+    "mav_10": "MY_AVATAR_CATEGORY_NAME_ACCESSORY",
+    "mav_11": "MY_AVATAR_CATEGORY_NAME_ITEM",
+    "mav_12": "MY_AVATAR_CATEGORY_NAME_EFFECT",
+    "rav_01": "ROOM_AVATAR_CATEGORY_NAME_BG",
+}
+NOUNS = {
+    "mav_02": ("外出套裝", "旅行套裝", "茶會套裝"),
+    "mav_03": ("腮紅", "唇彩", "花頰"),
+    "mav_04": ("長髮", "短髮", "披肩髮"),
+    "mav_05": ("連身裙", "蓬裙洋裝", "禮服"),
+    "mav_06": ("襯衫", "長袖上衣", "方領上衣"),
+    "mav_07": ("長裙", "褶裙", "及踝裙"),
+    "mav_08": ("斗篷", "長大衣", "披肩"),
+    "mav_09": ("淺口鞋", "扣帶鞋", "高跟鞋"),
+    "mav_10": ("髮飾", "項鍊", "耳環"),
+    "mav_11": ("懷錶", "陽傘", "手帳"),
+    "mav_12": ("微光", "星屑", "金粉"),
+}
+# Where each category's thumbnail looks: the middle's height and the side, on the figure's canvas.
+THUMBNAIL_VIEWS = {
+    "mav_01": (500, 1000), "mav_02": (560, 760), "mav_03": (160, 150), "mav_04": (220, 440),
+    "mav_05": (500, 560), "mav_06": (370, 300), "mav_07": (570, 340), "mav_08": (400, 460),
+    "mav_09": (955, 110), "mav_10": (160, 260), "mav_11": (510, 170), "mav_12": (500, 1000),
+}
+# The defaults: one for each layer that the body leaves bare.
+DEFAULTS = {
+    "mav_03": ("mav_03_000", "淡淡腮紅", "#f2b8b0", 0),
+    "mav_04": ("mav_04_000", "栗色長髮", heroine.HAIR, 0),
+    "mav_05": ("mav_05_000", "蕾絲襯裙", "#fffaf0", 0),
+    "mav_06": ("mav_06_000", "修鐘師的襯衫", "#f6efe2", 0),
+    "mav_07": ("mav_07_000", "修鐘師的長裙", "#6a4a3a", 1),
+    "mav_08": ("mav_08_000", "工作披肩", "#b99a74", 2),
+    "mav_09": ("mav_09_000", "皮革便鞋", "#7a5036", 0),
+    "mav_10": ("mav_10_000", "黃銅髮夾", "#c89a4a", 0),
+    "mav_11": ("mav_11_000", "修鐘師的懷錶", "#c89a4a", 0),
+    "mav_12": ("mav_12_000", "一點微光", "#fff0c0", 0),
+}
+# The petticoat lies under the skirt's hem and nowhere else.
+PETTICOAT = {"onepiece": wardrobe._trim("M130,742 Q200,760 270,742", "#fffaf0", 10)}
+VOICE_LINES = {
+    122: "這身打扮很適合妳，修鐘師小姐。",
+    123: "嗯……今天的妳，比鐘聲還讓人心動。",
+    124: "換上這身衣服的我，妳還滿意嗎？",
+    125: "是妳替我挑的，那我就一直穿著吧。",
+    126: "房間變得好溫暖，像是妳的手藝。",
+    127: "在這裡待上一整天也不會膩呢。",
+}
+
+
+def _category_names():
+    names = {}
+    for row in STRINGS.read_text(encoding="utf-8").splitlines():
+        key, _, words = row.partition("\t")
+        names[key] = words
+    return {code: names[key] for code, key in CATEGORY_KEYS.items()}
+
+
+def _canvas(markup):
+    return document(heroine.WIDTH, heroine.HEIGHT, markup)
+
+
+def _thumbnail(category, layers, rarity):
+    middle, size = THUMBNAIL_VIEWS[category]
+    scale = size / 160
+    centre = 122 if category == "mav_11" else 200  # Held in her right hand.
+    box = (centre - size / 2, middle - size / 2, size, size)
+    backdrop = place(ornaments.backdrop("#f4e6cc"), centre, middle - size * 0.2, scale * 0.5)
+    border = rect(box[0] + 3 * scale, box[1] + 3 * scale, size - 6 * scale, size - 6 * scale, None,
+                  GOLD_FLAT, 3 * scale, corner=14 * scale)
+    stars = text(centre, box[1] + size - 10 * scale, "★" * rarity, 15 * scale, GOLD_FLAT, scale)
+    return document(160, 160, backdrop + "".join(layers.values()) + border + stars, box)
+
+
+def _bundle(build, code, layer, colour):
+    """The moving piece of an item: a sparkle that rises over its layer."""
+    template = (
+        f'<Object><Object name="{layer}" size="260 360">'
+        f'<ParticleSystem sprite="Theme/sparkle" material="Additive" color="{colour}" fill="0" '
+        'loop="true" rate="5" prewarm="2" lifetime="1.2 2" speed="20 50" direction="70 110" '
+        'particleSize="10 22" sizeOverLife="0: 0 | 0.4: 1 | 1: 0"/></Object></Object>'
+    )
+    build.package(BUNDLES).bundle(code).file(f"{code}.xml", template)
+
+
+def _row(code, name, category, names, rarity, *, default=False, animated=False, gold=0, gems=0):
+    return {
+        "avatar_item_cd": code,
+        "item_cd": code,
+        "item_name": name,
+        "rarity": rarity,
+        "charm_value": rarity * 20 + (0 if default else 10),
+        "description": f"{name}，是修鐘師的{names[category]}。",
+        "get_situation": "一開始就有" if default else "衣櫃裡的收藏",
+        "avatar_type": category[:3],
+        "item_category_name": names[category],
+        "item_category_cd": category,
+        "chara_cd": "",
+        "init_equip_flg": 1 if default else 0,
+        "animation_flg": 1 if animated else 0,
+        "notcount_flg": 0,
+        "gold_price": gold,
+        "point_price": gems,
+        "shop_item_cd": "",
+        "shop_description": "",
+        "show_flg": 1,
+        "shop_start": 0,
+        "shop_end": 0,
+    }
+
+
+def _add_item(build, row, layers):
+    textures = build.package(TEXTURES)
+    code = row["avatar_item_cd"]
+    add_item_atlas(textures, code, {name: _canvas(markup) for name, markup in layers.items()},
+                   heroine.WIDTH, heroine.HEIGHT)
+    textures.picture(f"thumbnail/{code}.png", _thumbnail(row["item_category_cd"], layers, row["rarity"]))
+    build.master("avatar/mst", [row])
+
+
+def _room(build, names):
+    code = "rav_01_001"
+    room = defocus(scenery("workshop"), 1.2) + rect(0, 0, 750, 1334, "#fff4e0", opacity=0.12)
+    build.package(TEXTURES).picture(f"material/{code}.png", document(750, 1334, room))
+    build.package(TEXTURES).picture(f"thumbnail/{code}.png", background("workshop", 160, 160, (0, 300, 750, 750)))
+    row = _row(code, "修鐘工坊", "rav_01", names, 1, default=True)
+    build.master("avatar/mst", [row])
+    return code
+
+
+def recipe(build):
+    names = _category_names()
+    starter = []
+    body = {
+        "body": heroine.body(),
+        "m_eyes_open": heroine.eyes_open(),
+        "m_eyes_close": heroine.eyes_closed(),
+    }
+    _add_item(build, _row("mav_01_001", "修鐘師", "mav_01", names, 1, default=True), body)
+    starter.append("mav_01_001")
+    for category, (code, name, colour, cut) in DEFAULTS.items():
+        layers = PETTICOAT if category == "mav_05" else wardrobe.DRAWERS[category](colour, cut)
+        _add_item(build, _row(code, name, category, names, 1, default=True), layers)
+        starter.append(code)
+    for category, nouns in NOUNS.items():
+        for index in range(ITEMS_PER_CATEGORY):
+            code = f"{category}_{index + 1:03}"
+            colour = wardrobe.COLOURS[index]
+            cut = index % 3 + 3 * (index // 3 % 2)
+            animated = index >= ANIMATED_FROM
+            name = wardrobe.COLOUR_NAMES[index] + nouns[index % len(nouns)]
+            rarity = index % 5 + 1
+            prices = {"gems": 50 * rarity} if index % 2 else {"gold": 300 * rarity}
+            row = _row(code, name, category, names, rarity, animated=animated, **prices)
+            layers = wardrobe.DRAWERS[category](colour, cut)
+            _add_item(build, row, layers)
+            if animated:
+                _bundle(build, code, next(name for name, markup in layers.items() if markup), colour)
+            starter.append(code)
+    starter.append(_room(build, names))
+    build.data.json("avatar_starter.json", starter)
+
+    lines = {}
+    for keeper in KEEPERS:
+        for cue, words in VOICE_LINES.items():
+            lines[str(keeper * 1000 + cue)] = (keeper, words)
+    add_voice_lines(build, "VOICE_AVATAR", lines)
+    _tutorial(build)
+
+
+def _tutorial(build):
+    pages = build.package("NotPackageTextureTutorial")
+    for number, words in ((1, "換上喜歡的衣服"), (2, "讓房間更像妳")):
+        hair = wardrobe.hair(heroine.HAIR, 3 * (number - 1))
+        dress = wardrobe.onepiece(wardrobe.COLOURS[number], number)["onepiece"]
+        look = hair["hair_back"] + heroine.body() + heroine.eyes_open() + dress + hair["hair_front"]
+        room = defocus(place(scenery("workshop"), -8, -260, 0.8), 3)
+        plate = rect(300, 140, 250, 60, BURGUNDY, GOLD_FLAT, 2.5, corner=14)
+        plate += text(425, 180, words, 24, "#fff8e8", 1)
+        page = room + place(look, 80, -10, 0.36) + plate
+        pages.picture(f"avatar_top_{number}.jpg", document(1168, 680, page, (0, 0, 584, 340)))

@@ -1,0 +1,157 @@
+#include <algorithm>
+
+#include "server/core/wallet.h"
+
+namespace meridian::server {
+namespace {
+
+/// Each owned piece, by its own id: {"avatar_item_cd", "equip_flg", "created_at", "coordinate"}.
+constexpr char kPieces[] = "avatar_pieces";
+constexpr char kNextId[] = "avatar_next_id";
+constexpr char kMyAvatar[] = "mav";
+constexpr char kMyBody[] = "mav_01";
+/// Half the height of her figure, so that she stands on the floor.
+constexpr int64_t kBodyHeight = 500;
+
+JsonObject Coordinate(const Json& sent) {
+  const JsonObject from = sent.AsObject().GetOrElse({});
+  return {{"x", from.GetAsLong("x")},
+          {"y", from.GetAsLong("y")},
+          {"z", from.GetAsLong("z")},
+          {"angle", from.GetAsLong("angle")},
+          {"reverse_flg", from.GetAsLong("reverse_flg") == 1 ? 1 : 0}};
+}
+
+JsonObject& Pieces(Call& call) { return call.player.Table(kPieces); }
+
+void AddPiece(Call& call, const JsonObject& master, bool equipped) {
+  const int64_t id = call.player.GetNumber(kNextId) + 1;
+  call.player.Set(kNextId, id);
+  // The player first stands in the middle of her room.
+  const bool isBody = master.GetAsString("item_category_cd") == kMyBody;
+  const JsonObject place = isBody ? JsonObject{{"x", 0}, {"y", kBodyHeight}} : JsonObject();
+  Pieces(call).Set(std::to_string(id),
+                   JsonObject{{"avatar_item_cd", master.GetAsString("avatar_item_cd")},
+                              {"equip_flg", equipped ? 1 : 0},
+                              {"created_at", call.now + id},
+                              {"coordinate", Coordinate(place)}});
+}
+
+/// A piece for each item that the wallet holds and no piece stands for yet, such as one that a
+/// present brought. The defaults come once, worn.
+void MatchPiecesToWallet(Call& call) {
+  if (call.player.Get("avatar_started").IsNull()) {
+    call.player.Set("avatar_started", true);
+    for (const Json& code : call.ReadContent("data/avatar_starter.json").Elements()) {
+      Give(call, Goods::Avatar, code.AsString().GetOrElse(""));
+    }
+  }
+  std::map<std::string, int64_t> pieces;
+  for (const JsonMember& piece : Pieces(call)) {
+    ++pieces[piece.value.Members().GetAsString("avatar_item_cd")];
+  }
+  for (const JsonMember& owned : GetOwned(call, Goods::Avatar)) {
+    const JsonObject master = call.FindRow("avatar/mst", "avatar_item_cd", owned.key).GetOrElse({});
+    if (master.empty()) continue;
+    const bool isDefault = master.GetAsLong("init_equip_flg") == 1;
+    for (int64_t count = pieces[owned.key]; count < CountOwned(call, Goods::Avatar, owned.key);
+         ++count) {
+      AddPiece(call, master, isDefault);
+    }
+  }
+}
+
+Json ListAvatars(Call& call) {
+  MatchPiecesToWallet(call);
+  JsonArray list;
+  for (const JsonMember& piece : Pieces(call)) {
+    JsonObject record = piece.value.Members();
+    record.Set("user_item_id", std::stoll(piece.key));
+    record.Set("animation_flg",
+               call.FindRow("avatar/mst", "avatar_item_cd", record.GetAsString("avatar_item_cd"))
+                   .GetOrElse({})
+                   .GetAsLong("animation_flg"));
+    list.push_back(std::move(record));
+  }
+  return JsonObject{{"have_avatar_list", std::move(list)}};
+}
+
+/// Wears what is sent, of every type, and nothing else. The photographs of the player's avatar
+/// are kept unless new ones come.
+Json SaveAvatar(Call& call) {
+  MatchPiecesToWallet(call);
+  if (!call.params.Get("equip_avatars").IsArray()) {
+    throw Refusal::BadParameters("avatar/save needs equip_avatars");
+  }
+  const auto equipped = call.params.GetAsArray<JsonObject>("equip_avatars");
+  JsonObject& pieces = Pieces(call);
+  std::map<std::string, JsonObject> worn;
+  for (const JsonObject& sent : equipped) {
+    const std::string id = std::to_string(sent.GetAsLong("user_item_id"));
+    if (!pieces.Contains(id)) throw Refusal::BadParameters("no avatar item " + id);
+    worn[id] = Coordinate(sent.Get("coordinate"));
+  }
+  JsonObject updated;
+  for (const JsonMember& piece : pieces) {
+    JsonObject record = piece.value.Members();
+    const auto found = worn.find(piece.key);
+    record.Set("equip_flg", found != worn.end() ? 1 : 0);
+    if (found != worn.end()) record.Set("coordinate", found->second);
+    updated.Set(piece.key, std::move(record));
+  }
+  pieces = std::move(updated);
+  for (const char* key : {"thumbnail_image", "thumbnail_image_s"}) {
+    const std::string picture = call.params.GetAsString(key);
+    if (!picture.empty()) call.player.Set(std::string("avatar_") + key, picture);
+  }
+  const std::string charaCd = call.params.GetAsString("chara_cd");
+  if (!charaCd.empty()) call.player.Set("avatar_chara_cd", charaCd);
+  return JsonObject();
+}
+
+/// Gives up the pieces sent; a default or a worn background stays.
+Json DeleteAvatars(Call& call) {
+  JsonObject& pieces = Pieces(call);
+  for (const JsonObject& entry : call.params.GetAsArray<JsonObject>("user_item_ids")) {
+    const std::string id = std::to_string(entry.GetAsLong("user_item_id"));
+    const Json* piece = pieces.Find(id);
+    if (!piece) throw Refusal::BadParameters("no avatar item " + id);
+    const std::string code = piece->Members().GetAsString("avatar_item_cd");
+    const JsonObject master = call.FindRow("avatar/mst", "avatar_item_cd", code).GetOrElse({});
+    if (master.GetAsLong("init_equip_flg") == 1) {
+      throw Refusal::BadParameters("a default avatar item cannot be given up");
+    }
+    Take(call, Goods::Avatar, code, 1);
+    JsonObject kept;
+    for (const JsonMember& other : pieces) {
+      if (other.key != id) kept.Set(other.key, other.value);
+    }
+    pieces = std::move(kept);
+  }
+  return JsonObject();
+}
+
+/// The charm of what the player's avatar wears, and its photographs.
+void AddAvatarStatus(Call& call, JsonObject& status) {
+  MatchPiecesToWallet(call);
+  int64_t charm = 0;
+  for (const JsonMember& piece : Pieces(call)) {
+    const JsonObject record = piece.value.Members();
+    if (record.GetAsLong("equip_flg") != 1) continue;
+    const JsonObject master =
+        call.FindRow("avatar/mst", "avatar_item_cd", record.GetAsString("avatar_item_cd"))
+            .GetOrElse({});
+    if (master.GetAsString("avatar_type") == kMyAvatar) charm += master.GetAsLong("charm_value");
+  }
+  status.Set("avatar_point", charm);
+  status.Set("avatar_thumbnail_image", call.player.GetText("avatar_thumbnail_image"));
+  status.Set("avatar_thumbnail_image_s", call.player.GetText("avatar_thumbnail_image_s"));
+}
+
+const UserAction kList("avatar/list", ListAvatars);
+const UserAction kSave("avatar/save", SaveAvatar);
+const UserAction kDelete("avatar/delete", DeleteAvatars);
+const ReplyExtension kStatus("user/status", AddAvatarStatus);
+
+}  // namespace
+}  // namespace meridian::server

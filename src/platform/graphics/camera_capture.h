@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/graphics/render/bitmap.h"
+
+namespace meridian {
+
+class Camera;
+
+/// The numbers of the named drawing layers; -1 for a name that has none.
+int NameToLayer(std::string_view name);
+/// The layer that photographs are taken on, which no screen's camera sees.
+inline constexpr int kCaptureLayer = 20;
+
+/// What the camera sees, drawn at once into a picture of that size and read back. The camera's
+/// own target is left as it was.
+Bitmap CaptureCamera(Camera& camera, int width, int height);
+
+/// The picture resampled to another size by bilinear filtering; pixel centres line up.
+Bitmap Resample(const Bitmap& bitmap, int width, int height);
+
+}  // namespace meridian

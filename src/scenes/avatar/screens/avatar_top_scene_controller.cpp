@@ -1,0 +1,125 @@
+#include "scenes/avatar/screens/avatar_top_scene_controller.h"
+
+#include "core/screen.h"
+#include "core/ui_manager/footer_controller.h"
+#include "core/ui_manager/ui_manager.h"
+#include "foundation/log.h"
+#include "platform/text/text.h"
+#include "scenes/avatar/avatar_top_scene.h"
+#include "scenes/avatar/models/avatar_config.h"
+#include "scenes/avatar/models/avatar_data_manager.h"
+#include "scenes/avatar/services/avatar_api_load_service.h"
+#include "scenes/avatar/services/avatar_capture.h"
+#include "scenes/avatar/services/avatar_resource_load_service.h"
+#include "scenes/home/tutorials/tutorial_controller_base.h"
+#include "ui/localize.h"
+
+namespace meridian::avatar {
+namespace {
+
+// The screens that the hub's other doors lead to; each tells the player that it cannot be opened
+// until it is there.
+constexpr char kClosetScene[] = "AvatarClosetScene";
+constexpr char kSellScene[] = "AvatarSellScene";
+constexpr char kOutfitScene[] = "AvatarLoadScene";
+
+}  // namespace
+
+MERIDIAN_COMPONENT(AvatarTopSceneController);
+
+void AvatarTopSceneController::Describe(Schema<AvatarTopSceneController>& schema) {
+  using Self = AvatarTopSceneController;
+  schema.Inherit<AvatarSceneBaseController>();
+  schema.Optional("_buttons", &Self::_buttons);
+  schema.Optional("_charmValueText", &Self::_charmValueText);
+  schema.Optional("_texts", &Self::_texts);
+  schema.Optional("_playerName", &Self::_playerName);
+  schema.Optional("_tutorial", &Self::_tutorial);
+  schema.Optional("_isAction", &Self::_isAction);
+  schema.Optional("_roomThumbnailCapture", &Self::_roomThumbnailCapture);
+  schema.Handler("OnClickMyClothes", &Self::OnClickMyClothes);
+  schema.Handler("OnClickPartnerClothes", &Self::OnClickPartnerClothes);
+  schema.Handler("OnClickRoomClothes", &Self::OnClickRoomClothes);
+  schema.Handler("OnClickCloset", &Self::OnClickCloset);
+  schema.Handler("OnClickSell", &Self::OnClickSell);
+  schema.Handler("OnClickSave", &Self::OnClickSave);
+  schema.Handler("SetButtonVisible", &Self::SetButtonVisible);
+}
+
+Routine AvatarTopSceneController::Start() {
+  co_await CoverScreen();
+  Init({}, std::nullopt);
+  if (!co_await _avatarResourceLoadService->LoadResource()) co_return;
+  const auto replies = co_await _avatarApiLoadService->OnLoadAvatarApi(false);
+  if (!replies) co_return;  // A notice leads back to the title.
+  SetAvatarData(replies->user, replies->master);
+  SetVoiceData(replies->master, {AvatarConfig::MyAvatarType, AvatarConfig::PartnerAvatarType,
+                                 AvatarConfig::RoomAvatarType});
+  const UserStatus& status = _avatarDataManager->MutableUserStatus();
+  if (_playerName) _playerName->SetText(status.Nickname + Localize("PLAYER_ROOM"));
+  if (_charmValueText) _charmValueText->SetText(std::to_string(status.AvatarPoint));
+  co_await LoadAvatar();
+  co_await SetUpFooter();
+  Reveal({this, [this] { StartTutorial(); }});
+  _isVoiceCycleOn = true;
+  PlayVoice();
+}
+
+void AvatarTopSceneController::Update() {
+  if (!_isVoiceCycleOn || _isVoicePlaying) return;
+  _voiceTimer += Time::Delta();
+  if (_voiceTimer > AvatarConfig::VoiceInterval) PlayVoice();
+}
+
+void AvatarTopSceneController::PlayVoice() {
+  _voiceTimer = 0;
+  _isVoicePlaying = true;
+  const UserStatus& status = _avatarDataManager->MutableUserStatus();
+  const std::string charaCd =
+      status.AvatarCharaCd == AvatarConfig::defaultCharaCd ? "" : status.AvatarCharaCd;
+  const std::vector<Voice> voices = _avatarDataManager->GetVoiceListByCharaCd(charaCd);
+  if (voices.empty()) {
+    // The room stays silent for the rest of the visit.
+    if (_voiceMessage) _voiceMessage->Object().SetActive(false);
+    return;
+  }
+  const Voice& voice = voices[Random::Range(0, static_cast<int>(voices.size()))];
+  OnPlayVoice(voice, {this, [this](const std::string& tag) { OnVoiceEnded(tag); }});
+}
+
+void AvatarTopSceneController::OnVoiceEnded(const std::string& tag) {
+  if (tag == _voiceTagName) _isVoicePlaying = false;
+}
+
+void AvatarTopSceneController::StartTutorial() {
+  if (!_tutorial) {
+    LogError("The hub has no tutorial");
+    return;
+  }
+  tutorial::TutorialControllerBase::Open(_tutorial,
+                                         tutorial::TutorialControllerBase::Type::AvatarTop);
+}
+
+void AvatarTopSceneController::OnClickMyClothes() { MyAvatarClothesScene::ChangeScene(); }
+
+void AvatarTopSceneController::OnClickPartnerClothes() { PartnerAvatarClothesScene::ChangeScene(); }
+
+void AvatarTopSceneController::OnClickRoomClothes() { RoomAvatarClothesScene::ChangeScene(); }
+
+void AvatarTopSceneController::OnClickCloset() { EnterScene(kClosetScene); }
+
+void AvatarTopSceneController::OnClickSell() { EnterScene(kSellScene); }
+
+void AvatarTopSceneController::OnClickSave() {
+  if (_roomThumbnailCapture) _roomThumbnailCapture->CaptureTemp();
+  EnterScene(kOutfitScene);
+}
+
+void AvatarTopSceneController::SetButtonVisible() {
+  _isAction = !_isAction;
+  if (_buttons) _buttons->SetActive(_isAction);
+  if (_texts) _texts->SetActive(_isAction);
+  if (const auto footer = UIManager::Instance().Footer()) footer->SetActive(_isAction);
+}
+
+}  // namespace meridian::avatar

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "scenes/avatar/screens/avatar_scene_base_controller.h"
+
+namespace meridian::avatar {
+
+class AvatarRoomThumbnailCapture;
+
+/// The hub of the avatars: the room as it was saved, with the player and her partner, the
+/// player's name and charm, and the doors to the dress-up screens and the wardrobe. The partner
+/// speaks a line 13 seconds after the last one ended.
+class AvatarTopSceneController : public AvatarSceneBaseController {
+ public:
+  static void Describe(Schema<AvatarTopSceneController>& schema);
+
+  void OnClickMyClothes();
+  void OnClickPartnerClothes();
+  void OnClickRoomClothes();
+  void OnClickCloset();
+  void OnClickSell();
+  void OnClickSave();
+  void SetButtonVisible();
+
+ private:
+  Routine Start() override;
+  void Update() override;
+  void PlayVoice();
+  void OnVoiceEnded(const std::string& tag);
+  void StartTutorial();
+
+  Ref<GameObject> _buttons;
+  Ref<Text> _charmValueText;
+  Ref<GameObject> _texts;
+  Ref<Text> _playerName;
+  Template _tutorial;
+  bool _isAction = true;
+  float _voiceTimer = 0;
+  bool _isVoiceCycleOn = false;
+  Ref<AvatarRoomThumbnailCapture> _roomThumbnailCapture;
+};
+
+}  // namespace meridian::avatar

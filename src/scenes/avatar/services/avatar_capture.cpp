@@ -1,0 +1,183 @@
+#include "scenes/avatar/services/avatar_capture.h"
+
+#include <fmt/format.h>
+#include <cmath>
+#include <future>
+
+#include "core/widgets/screen_fitters.h"
+#include "foundation/background.h"
+#include "foundation/encoding.h"
+#include "foundation/files.h"
+#include "foundation/log.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/camera_capture.h"
+#include "platform/graphics/canvas.h"
+#include "platform/scene/engine.h"
+
+namespace meridian::avatar {
+namespace {
+
+constexpr char kOutfitFolder[] = "outfit";
+
+Bitmap WithoutAlpha(Bitmap pixels) {
+  for (size_t i = 3; i < pixels.pixels.size(); i += Bitmap::kChannels) pixels.pixels[i] = 255;
+  return pixels;
+}
+
+/// The pixel at normalised (u, v) from the bottom left, filtered between its neighbours.
+std::array<float, 4> SampleBilinear(const Bitmap& picture, float u, float v) {
+  const float x = u * static_cast<float>(picture.width) - 0.5f;
+  const float y = v * static_cast<float>(picture.height) - 0.5f;
+  const int x0 = static_cast<int>(std::floor(x));
+  const int y0 = static_cast<int>(std::floor(y));
+  const float fx = x - static_cast<float>(x0);
+  const float fy = y - static_cast<float>(y0);
+  const auto at = [&](int px, int py, int channel) {
+    px = std::clamp(px, 0, picture.width - 1);
+    // Rows are kept from the top; v counts from the bottom.
+    py = picture.height - 1 - std::clamp(py, 0, picture.height - 1);
+    return static_cast<float>(
+        picture
+            .pixels[(static_cast<size_t>(py) * picture.width + px) * Bitmap::kChannels + channel]);
+  };
+  std::array<float, 4> result{};
+  for (int c = 0; c < Bitmap::kChannels; ++c) {
+    const float low = at(x0, y0, c) * (1 - fx) + at(x0 + 1, y0, c) * fx;
+    const float high = at(x0, y0 + 1, c) * (1 - fx) + at(x0 + 1, y0 + 1, c) * fx;
+    result[c] = low * (1 - fy) + high * fy;
+  }
+  return result;
+}
+
+}  // namespace
+
+MERIDIAN_COMPONENT(ThumbnailCapture);
+MERIDIAN_COMPONENT(AvatarRoomThumbnailCapture);
+
+void ThumbnailCapture::Describe(Schema<ThumbnailCapture>& schema) {
+  using Self = ThumbnailCapture;
+  schema.Field("Width", &Self::Width);
+  schema.Field("Height", &Self::Height);
+  schema.Optional("_targetLayer", &Self::_targetLayer);
+  schema.Field("_camera", &Self::_camera);
+}
+
+std::string ThumbnailCapture::EncodeOpaquePng(const Bitmap& pixels) {
+  return WithoutAlpha(pixels).EncodePng(false);
+}
+
+std::string ThumbnailCapture::CreateImageBySize(int width, int height) {
+  const Bitmap pixels = CaptureCamera(*_camera, width, height);
+  if (pixels.pixels.empty()) return {};
+  return Base64Encode(EncodeOpaquePng(pixels));
+}
+
+Task<CapturedImages> ThumbnailCapture::CreateImages() {
+  Bitmap pixels = CaptureCamera(*_camera, Width, Height);
+  if (pixels.pixels.empty()) co_return CapturedImages();
+  const int halfWidth = Width / 2;
+  const int halfHeight = Height / 2;
+  std::future<CapturedImages> encoding =
+      StartInBackground([pixels = std::move(pixels), halfWidth, halfHeight] {
+        return CapturedImages{
+            .full = Base64Encode(EncodeOpaquePng(pixels)),
+            .half = Base64Encode(EncodeOpaquePng(Resample(pixels, halfWidth, halfHeight)))};
+      });
+  co_await Until(
+      [&] { return encoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+  co_return encoding.get();
+}
+
+void AvatarRoomThumbnailCapture::Describe(Schema<AvatarRoomThumbnailCapture>& schema) {
+  using Self = AvatarRoomThumbnailCapture;
+  schema.Field("_cam", &Self::_cam);
+  schema.Optional("_width", &Self::_width);
+  schema.Optional("_height", &Self::_height);
+  schema.Optional("_disableCanvasList", &Self::_disableCanvasList);
+}
+
+void AvatarRoomThumbnailCapture::SetActiveDisableCanvasList(bool tf) {
+  for (const Ref<Canvas>& canvas : _disableCanvasList) {
+    if (canvas) canvas->Object().SetActive(tf);
+  }
+}
+
+Bitmap AvatarRoomThumbnailCapture::CropToScreen(const Bitmap& picture, float screenAspect,
+                                                float safeBottom) {
+  const int w = picture.width;
+  const int h = picture.height;
+  const float d = screenAspect / (static_cast<float>(w) / static_cast<float>(h));
+  if (d >= 1 || w <= 0 || h <= 0) return picture;
+  const auto sw = static_cast<float>(std::nearbyint(d * static_cast<float>(w - 1)));
+  const auto sh = static_cast<float>(std::nearbyint(d * static_cast<float>(h - 1)));
+  const int offX = (w - static_cast<int>(sw)) / 2;
+  const auto offY = static_cast<int>(safeBottom * static_cast<float>(h));
+  Bitmap cropped{w, h};
+  cropped.pixels.resize(picture.pixels.size());
+  const float invW = 1.f / static_cast<float>(w);
+  const float invH = 1.f / static_cast<float>(h);
+  for (int i = 0; i < h; ++i) {
+    const float v = invH * (invH * static_cast<float>(i) * sh + static_cast<float>(offY));
+    for (int j = 0; j < w; ++j) {
+      const float u = invW * (invW * static_cast<float>(j) * sw + static_cast<float>(offX));
+      const auto sample = SampleBilinear(picture, u, v);
+      const size_t row = static_cast<size_t>(h - 1 - i);
+      for (int c = 0; c < Bitmap::kChannels; ++c) {
+        cropped.pixels[(row * w + j) * Bitmap::kChannels + c] =
+            static_cast<uint8_t>(std::clamp(std::lround(sample[c]), 0L, 255L));
+      }
+    }
+  }
+  return cropped;
+}
+
+void AvatarRoomThumbnailCapture::Capture(const std::string& fileName) {
+  SetActiveDisableCanvasList(false);
+  const Bitmap picture = CaptureCamera(*_cam, _width, _height);
+  const Vec2 screen = Engine::Get().GetScreenSize();
+  const Rect safe = SetCanvasBounds::GetSafeArea();
+  const Bitmap shown = CropToScreen(picture, screen.x / screen.y, safe.y / screen.y);
+  if (!WriteAllBytes(fileName, ThumbnailCapture::EncodeOpaquePng(shown))) {
+    LogWarning("The room's photograph {} was not saved", fileName);
+  }
+  SetActiveDisableCanvasList(true);
+}
+
+std::filesystem::path AvatarRoomThumbnailCapture::GetSaveDirectory() {
+  return Engine::Get().GetDataDir() / kOutfitFolder;
+}
+
+std::filesystem::path AvatarRoomThumbnailCapture::GetSavePath(const std::string& fileName) {
+  return GetSaveDirectory() / fmt::format("outfit_{}.png", fileName);
+}
+
+std::shared_ptr<Texture> AvatarRoomThumbnailCapture::LoadTexture(const std::string& fileName) {
+  const auto bytes = ReadFile(GetSavePath(fileName));
+  if (!bytes) return nullptr;
+  return Texture::Decode(*bytes, "outfit_" + fileName);
+}
+
+bool AvatarRoomThumbnailCapture::WriteAllBytes(const std::string& fileName, std::string_view png) {
+  return WriteFileAtomically(GetSavePath(fileName), png);
+}
+
+bool AvatarRoomThumbnailCapture::Exists(int64_t userAvatarOutfitID) {
+  return FileExists(GetSavePath(std::to_string(userAvatarOutfitID)));
+}
+
+void AvatarRoomThumbnailCapture::TempToUserAvatarThumbnail(int64_t userAvatarOutfitID) {
+  const auto bytes = ReadFile(GetTempSavePath());
+  if (bytes) WriteAllBytes(std::to_string(userAvatarOutfitID), *bytes);
+}
+
+Ref<GameObject> FindRecursively(const GameObject& trs, std::string_view name) {
+  for (const Ref<GameObject>& child : trs.GetChildren()) {
+    if (child->GetName() == name) return child;
+  }
+  for (const Ref<GameObject>& child : trs.GetChildren()) {
+    if (const Ref<GameObject> found = FindRecursively(*child, name)) return found;
+  }
+  return {};
+}
+
+}  // namespace meridian::avatar

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/render/bitmap.h"
+#include "platform/graphics/texture.h"
+#include "platform/scene/component.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/templates/schema.h"
+
+namespace meridian {
+class Camera;
+class Canvas;
+}  // namespace meridian
+
+namespace meridian::avatar {
+
+/// The full and the half-size photograph of a figure, as Base64 text of PNG files.
+struct CapturedImages {
+  std::string full;
+  std::string half;
+};
+
+/// Photographs what its camera sees, for the thumbnails that the avatar save sends.
+class ThumbnailCapture : public Component {
+ public:
+  static void Describe(Schema<ThumbnailCapture>& schema);
+
+  int Width = 300;
+  int Height = 400;
+
+  /// Both sizes from one drawing, the camera's only; the encoding runs on another thread so
+  /// that no frame waits for it.
+  Task<CapturedImages> CreateImages();
+  /// Base64 text of a PNG; empty when nothing could be drawn.
+  std::string CreateImage() { return CreateImageBySize(Width, Height); }
+  std::string CreateHalfImage() { return CreateImageBySize(Width / 2, Height / 2); }
+  std::string CreateImageBySize(int width, int height);
+
+  /// The pixels without alpha, as the photographs are sent.
+  static std::string EncodeOpaquePng(const Bitmap& pixels);
+
+ private:
+  int _targetLayer = 0;
+  Ref<Camera> _camera;
+};
+
+/// The room's photographs that outfits keep on the device: "outfit/outfit_<id>.png" in the data
+/// folder, and "outfit_temp.png" for the one taken before the outfit screen opens.
+class AvatarRoomThumbnailCapture : public Component {
+ public:
+  static constexpr char TEMP_TEX_NAME[] = "temp";
+
+  static void Describe(Schema<AvatarRoomThumbnailCapture>& schema);
+
+  void CaptureTemp() { Capture(std::string(TEMP_TEX_NAME)); }
+  void Capture(int64_t userAvatarOutfitID) { Capture(std::to_string(userAvatarOutfitID)); }
+  void Capture(const std::string& fileName);
+  void SetActiveDisableCanvasList(bool tf);
+
+  static std::filesystem::path GetSaveDirectory();
+  static std::filesystem::path GetSavePath(const std::string& fileName);
+  static std::filesystem::path GetTempSavePath() { return GetSavePath(TEMP_TEX_NAME); }
+  static std::shared_ptr<Texture> LoadTexture(const std::string& fileName);
+  static std::shared_ptr<Texture> LoadTextureTemp() { return LoadTexture(TEMP_TEX_NAME); }
+  static bool WriteAllBytes(const std::string& fileName, std::string_view png);
+  static bool Exists(int64_t userAvatarOutfitID);
+  static void TempToUserAvatarThumbnail(int64_t userAvatarOutfitID);
+
+  /// On a screen narrower for its height than the picture, the middle of the picture that the
+  /// screen shows, stretched over all of it; otherwise the picture as it is.
+  static Bitmap CropToScreen(const Bitmap& picture, float screenAspect, float safeBottom);
+
+ private:
+  Ref<Camera> _cam;
+  int _width = 375;
+  int _height = 667;
+  std::vector<Ref<Canvas>> _disableCanvasList;
+};
+
+/// The first object of that name below `trs`: a child before any deeper one, and a deeper one
+/// under an earlier child before one under a later.
+Ref<GameObject> FindRecursively(const GameObject& trs, std::string_view name);
+
+}  // namespace meridian::avatar
