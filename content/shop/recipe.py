@@ -62,8 +62,8 @@ def _shop_row(order, row):
 
 def _contents(build, bundle):
     presents = [
-        {"present_cd": code, "order_no": order, "item_name": "", "description": ""}
-        for order, code in enumerate(bundle.presents, 1)
+        {"present_cd": code, "order_no": order, "item_name": words, "description": words}
+        for order, (code, words) in enumerate(bundle.presents, 1)
     ]
     for present in presents:
         build.require("present", present["present_cd"])
@@ -109,7 +109,7 @@ def _bundle_picture(bundle):
 
 
 def _headline():
-    return draw_banner("港口夜市", "三個籃子的特選禮物", 3, "harbour_dusk", "#3c1430")
+    return draw_banner("港口夜市", "三個籃子的特選禮物", 8, "street_night", "#3c1430")
 
 
 def _add_sale(build):

@@ -116,7 +116,7 @@ TEST_F(ShopServerTest, ABundleCountsAgainstItsLimitAndListsItsSale) {
   EXPECT_EQ(listBundles()[0]["buy_limit"], 1);
 
   const Json reply = CallUser("shop/buyitem", Params({"harbour_first", 1, 1}));
-  EXPECT_EQ(reply["point"], 300 - 30 + 30);  // The bundle holds 30 gems.
+  EXPECT_EQ(reply["point"], 300 - 30);
   EXPECT_EQ(listBundles()[0]["buy_count"], 1);
   EXPECT_EQ(GetRefusal("shop/buyitem", Params({"harbour_first", 1, 1})), "1402");
   EXPECT_TRUE(CallUser("shop/listcombinedsale", {{"sale_mst_type", 1}})["combinedsale_list"]

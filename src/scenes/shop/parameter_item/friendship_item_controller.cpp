@@ -1,0 +1,222 @@
+#include "scenes/shop/parameter_item/friendship_item_controller.h"
+
+#include "core/screen.h"
+#include "core/ui_manager/header_controller.h"
+#include "foundation/engine/game_object_extension.h"
+#include "net/request.h"
+#include "platform/controls/button.h"
+#include "platform/graphics/image.h"
+#include "platform/text/text.h"
+#include "resources/picture_paths.h"
+#include "resources/resource_data_manager.h"
+#include "scenes/shop/friendship_item_scene.h"
+#include "scenes/shop/purchase/purchase_dialogs.h"
+#include "scenes/shop/purchase/purchase_flow.h"
+#include "ui/dialogs.h"
+#include "ui/localize.h"
+#include "ui/pictures.h"
+
+namespace meridian::shop::parameter_item {
+namespace {
+
+constexpr int kUseTab = 0;
+constexpr int kBuyTab = 1;
+constexpr int kUse = 1;
+constexpr int kWayOut = 1;
+constexpr char kWayOutKey[] = "FRIENDSHIP_ITEM_GO_TO_MISSION";
+
+template <class Self>
+void DescribeRow(Schema<Self>& schema) {
+  schema.Field("_controller", &Self::_controller);
+  schema.Field("_thumbnail", &Self::_thumbnail);
+  schema.Field("_title", &Self::_title);
+  schema.Field("_description", &Self::_description);
+  schema.Field("_attention", &Self::_attention);
+  schema.Field("_line", &Self::_line);
+  schema.Field("_button", &Self::_button);
+}
+
+UserStatus ReadStatus(const Response& user) {
+  return UserStatus::FromJson(user.GetObject("user/statusmin"), user.GetTimestamp());
+}
+
+}  // namespace
+
+MERIDIAN_COMPONENT(FriendshipUserItemListViewController);
+MERIDIAN_COMPONENT(FriendshipShopItemListViewController);
+MERIDIAN_COMPONENT(FriendshipUserItemListViewCell);
+MERIDIAN_COMPONENT(FriendshipShopItemListViewCell);
+MERIDIAN_COMPONENT(FriendshipItemTabView);
+MERIDIAN_COMPONENT(FriendshipItemTabViewController);
+MERIDIAN_COMPONENT(FriendshipItemController);
+
+void RowParts::Show(const std::string& itemCd, const std::string& title,
+                    const std::string& description, const Availability& availability,
+                    const FriendshipItemController& controller) const {
+  LoadPicture(_thumbnail, controller.GetItemPictures(), GetThumbnailPath(itemCd));
+  _title->SetText(title);
+  _description->SetText(description);
+  _attention->SetText(availability.attention);
+  _attention->Object().SetActive(availability.isDisabled);
+  _line->SetActive(availability.isDisabled);
+  _button->SetInteractable(!availability.isDisabled);
+}
+
+void FriendshipUserItemListViewCell::Describe(Schema<FriendshipUserItemListViewCell>& schema) {
+  DescribeRow(schema);
+  schema.Field("_count", &FriendshipUserItemListViewCell::_count);
+  schema.Handler("OnClickRow", &FriendshipUserItemListViewCell::OnClickRow);
+}
+
+void FriendshipUserItemListViewCell::UpdateContent(const ItemList& item) {
+  _item = item;
+  Show(item.itemCd, item.itemName, item.description, item.availability, *_controller);
+  _count->SetText(Localize("FRIENDSHIP_ITEM_HELD", item.itemCount));
+}
+
+void FriendshipUserItemListViewCell::OnClickRow() {
+  if (!_item.availability.isDisabled) _controller->OnUseButton(_item);
+}
+
+void FriendshipShopItemListViewCell::Describe(Schema<FriendshipShopItemListViewCell>& schema) {
+  DescribeRow(schema);
+  schema.Field("_price", &FriendshipShopItemListViewCell::_price);
+  schema.Handler("OnClickRow", &FriendshipShopItemListViewCell::OnClickRow);
+}
+
+void FriendshipShopItemListViewCell::UpdateContent(const ShopItem& row) {
+  _row = row;
+  Show(row.itemCd, row.shopItemName, row.shopItemDescription, row.availability, *_controller);
+  _price->SetText(row.pointPrice != 0 ? Localize("POINT_LABEL_WITH_UNIT", row.pointPrice)
+                                      : Localize("GOLD_LABEL_WITH_UNIT", row.goldPrice));
+}
+
+void FriendshipShopItemListViewCell::OnClickRow() {
+  if (!_row.availability.isDisabled) _controller->OnPurchaseButton(_row);
+}
+
+void FriendshipItemTabViewController::Describe(Schema<FriendshipItemTabViewController>& schema) {
+  schema.Inherit<TabBarBase>();
+  schema.Field("_pages", &FriendshipItemTabViewController::_pages);
+}
+
+void FriendshipItemTabViewController::OnClickTab(int index) {
+  TabBarBase::OnClickTab(index);
+  ShowOnly(_pages, index);
+}
+
+void FriendshipItemController::Describe(Schema<FriendshipItemController>& schema) {
+  using Self = FriendshipItemController;
+  schema.Optional("_itemCategoryCd", &Self::_itemCategoryCd);
+  schema.Optional("_shopCategoryCd", &Self::_shopCategoryCd);
+  schema.Field("_friendshipItemTabView", &Self::_friendshipItemTabView);
+  schema.Field("_userItemListView", &Self::_userItemListView);
+  schema.Field("_shopItemListView", &Self::_shopItemListView);
+  schema.Field("_userItemAttention", &Self::_userItemAttention);
+  schema.Field("_userPoint", &Self::_userPoint);
+  schema.Field("_userGold", &Self::_userGold);
+  schema.Field("_useDialog", &Self::_useDialog);
+  schema.Field("_useFinishDialog", &Self::_useFinishDialog);
+  schema.Optional("_wayOutScene", &Self::_wayOutScene);
+}
+
+Routine FriendshipItemController::Start() {
+  co_await CoverScreen();
+  _kind = {_itemCategoryCd, _shopCategoryCd};
+  if (!co_await LoadPackage({_itemPictures})) co_return;
+  const auto replies = co_await RequestUserAndMaster(this, {"user/statusmin", "item/list"},
+                                                     {"item/mst", "shop/item"});
+  if (!replies) co_return;  // A notice leads back to the title.
+  _userStatus = ReadStatus(replies->user);
+  _itemMst = KeyRows(replies->master.GetRows("item/mst"), "item_cd");
+  ShowHeld(replies->user.GetObject("item/list"));
+  _shopItemListView->LoadData(
+      ListOnSale(replies->master.GetRows("shop/item"), _itemMst, _kind, _userStatus.timestamp));
+  _friendshipItemTabView->ChangeTab(_userItemListView->GetData().empty() ? kBuyTab : kUseTab);
+  ShowBalances();
+  co_await SetUpHeader("FRIENDSHIP_ITEM_SHOP_TITLE");
+  UIManager::Instance().Header()->SetOnClickBack({this, &FriendshipItemController::GoToMission});
+  Reveal();
+}
+
+void FriendshipItemController::ShowHeld(const JsonObject& itemList) {
+  auto held = ListHeld(itemList, _itemMst, _kind, _userStatus.timestamp);
+  _userItemAttention->SetActive(held.empty());
+  _userItemListView->LoadData(std::move(held));
+}
+
+void FriendshipItemController::ShowBalances() {
+  _userPoint->SetText(FormatNumber(_userStatus.point, "#,0"));
+  _userGold->SetText(FormatNumber(_userStatus.gold, "#,0"));
+}
+
+void FriendshipItemController::GoToMission() { EnterScene(_wayOutScene); }
+
+void FriendshipItemController::OnPurchaseButton(const ShopItem& row) {
+  StartRoutine(Purchase(row));
+}
+
+void FriendshipItemController::OnUseButton(const ItemList& item) { StartRoutine(Use(item)); }
+
+Routine FriendshipItemController::Purchase(ShopItem row) {
+  PurchasePlan plan{.offer = row.ToOffer(), .status = _userStatus};
+  plan.package = _itemPictures;
+  plan.picture = GetThumbnailPath(row.itemCd);
+  const auto& targets = _kind.GetTargets();
+  plan.previews = [targets, row, status = _userStatus](int count) {
+    return RaiseFields(targets, status, row.itemEffect, count);
+  };
+  plan.results = [targets, row](int count, const UserStatus& after) {
+    return RaisedFields(targets, after, row.itemEffect, count);
+  };
+  plan.wayOutKey = kWayOutKey;
+  plan.wayOut = {this, &FriendshipItemController::GoToMission};
+  const PurchaseResult result = co_await RunPurchase(this, std::move(plan));
+  if (!result.bought) co_return;
+  // Whichever way the finish dialog was closed.
+  _userStatus = result.status;
+  ShowBalances();
+}
+
+Routine FriendshipItemController::Use(ItemList item) {
+  const auto dialog = CreateDialog<PurchaseDialogController>(_useDialog);
+  const auto& targets = _kind.GetTargets();
+  dialog->InitUse(item.itemName, item.description, item.itemCount, item.CountChoices(),
+                  [targets, item, status = _userStatus](int count) {
+                    return RaiseFields(targets, status, item.itemEffect, count);
+                  });
+  LoadPicture(dialog->GetThumbnail(), _itemPictures, GetThumbnailPath(item.itemCd));
+  const int button = co_await AwaitButton(dialog);
+  const int count = dialog ? dialog->PurchaseNum : 1;
+  if (dialog) dialog->Object().Destroy();
+  if (button != kUse) co_return;
+
+  UIManager::Instance().InputNG();
+  const auto reply =
+      co_await RequestUser(this, {{"item/use", {{"item_cd", item.itemCd}, {"item_count", count}}}});
+  UIManager::Instance().InputOK();
+  if (!reply) co_return;  // The common notice leads back to the title.
+  _userStatus.minigamePoint = reply->GetObject("item/use").GetAsLong("minigame_point");
+  _userStatus.scenarioEventParameter =
+      reply->GetObject("item/use").GetAsLong("scenario_event_parameter");
+
+  const auto finish = CreateDialog<PurchaseFinishDialogController>(_useFinishDialog);
+  finish->Init(Localize("MESSAGE_FINISH_USE_ITEM", item.itemName, count),
+               RaisedFields(targets, _userStatus, item.itemEffect, count), kWayOutKey);
+  const int finishButton = co_await AwaitButton(finish);
+  if (finish) finish->Object().Destroy();
+  if (finishButton == kWayOut) co_return GoToMission();
+  co_await ReloadData();
+}
+
+Routine FriendshipItemController::ReloadData() {
+  UIManager::Instance().InputNG();
+  const auto reply = co_await RequestUser(this, {"user/statusmin", "item/list"});
+  UIManager::Instance().InputOK();
+  if (!reply) co_return;
+  _userStatus = ReadStatus(*reply);
+  ShowHeld(reply->GetObject("item/list"));
+  ShowBalances();
+}
+
+}  // namespace meridian::shop::parameter_item
