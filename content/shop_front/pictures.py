@@ -93,7 +93,7 @@ BALL_SCENE = Scene(12, "ballroom", "smile", False, (400, 470), 1.2, -5, "#d83050
 def sale_background(title, subtitle):
     body = (
         illustrations.paint(BALL_SCENE)
-        + rect(0, 0, 750, 1334, linear((0, "#2a0814", 0.75), (0.22, "#2a0814", 0), (0.6, "#2a0814", 0), (1, "#2a0814", 0.92)))
+        + rect(0, 0, 750, 1334, linear((0, "#2a0814", 0.85), (0.16, "#2a0814", 0.55), (0.3, "#2a0814", 0), (0.6, "#2a0814", 0), (1, "#2a0814", 0.92)))
         + place(ornaments.frame(750, 1334), 0, 0)
         + _headline(375, 224, title, 64, "#4c1024")
         + line("M200,256 H330 M420,256 H550", GOLD_FLAT, 2)
