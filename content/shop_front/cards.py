@@ -22,7 +22,6 @@ class ShopCard:
     scene: Scene
     still: str = ""  # A still of his story; otherwise the card brings one of its own.
     rarity: int = 3
-    end: str | int = 0
 
     @property
     def still_code(self):
@@ -31,13 +30,13 @@ class ShopCard:
 
 # Soren's cards come with the stills of his story, so a reader finds them as the story goes on.
 _SOREN = (
-    ("1202", "還沒走動的一分鐘", "大鐘前的初次相遇。他手中的懷錶，停在十一點五十九分。", "still_12_1", 160),
-    ("1203", "捲起袖子的午後", "休假日的港口，他第一次在妳面前放聲大笑。", "still_12_2", 160),
-    ("1204", "玫瑰與眨眼", "舞會的燈火下，他把一朵不凋的玫瑰別在妳的髮間。", "still_12_3", 200),
-    ("1205", "午夜的屋頂", "十二點的鐘聲裡，他靠得比任何時候都近。", "still_12_4", 240),
+    ("1203", "還沒走動的一分鐘", "大鐘前的初次相遇。他手中的懷錶，停在十一點五十九分。", "still_12_1", 160),
+    ("1204", "捲起袖子的午後", "休假日的港口，他第一次在妳面前放聲大笑。", "still_12_2", 160),
+    ("1205", "玫瑰與眨眼", "舞會的燈火下，他把一朵不凋的玫瑰別在妳的髮間。", "still_12_3", 200),
+    ("1206", "午夜的屋頂", "十二點的鐘聲裡，他靠得比任何時候都近。", "still_12_4", 240),
 )
 
-# Two more of each other keeper: (title, description, background, expression, petals, lean).
+# Two more of each other keeper (the lotteries have their second cards): (title, description, background, expression, petals, lean).
 _OTHERS = {
     1: (("觀星的夜", "他把望遠鏡讓給妳，自己卻一直看著妳的側臉。", "rooftop_night", "shy", "#c8d8ff", 4),
         ("書頁間的星圖", "圖書館的角落，他小聲念出一顆星星的名字。", "library", "smile", None, -4)),
@@ -66,7 +65,7 @@ _OTHERS = {
 
 def _other_cards():
     for keeper, looks in _OTHERS.items():
-        for number, (title, about, place, mood, petals, lean) in enumerate(looks, 2):
+        for number, (title, about, place, mood, petals, lean) in enumerate(looks, 3):
             scene = Scene(keeper, place, mood, False, (375 + lean * 5, 430), 1.34, lean, petals)
             gems = (keeper + number) % 3 == 0
             price = 150 + 10 * keeper if gems else 2000 + 500 * number
@@ -78,15 +77,15 @@ def _other_cards():
 def _soren_cards():
     for code, title, about, still, price in _SOREN:
         scene = illustrations.STILLS[still]
-        rarity = 4 if code == "1205" else 3
+        rarity = 4 if code == "1206" else 3
         yield ShopCard(code, 12, title, about, GEMS, price, scene, still, rarity)
 
 
 SHOP_CARDS = [*_soren_cards(), *_other_cards()]
 # The one offer that the shop announces as new.
-NEW_CARD = "1202"
+NEW_CARD = "1203"
 # An offer that ends within the month.
-LIMITED_CARD = "1103"
+LIMITED_CARD = "1104"
 
 
 def add_shop_card(build, card, order):
@@ -122,9 +121,38 @@ def add_shop_card(build, card, order):
         },
     }
     build.master("card/mst", [row])
+    build.master("shop/item", [_shop_row(row)])
     add_present(build, row["item_cd"], "card", row["item_cd"], 1, name)
     if not card.still:
         _add_still(build, card, name)
+
+
+def _shop_row(card):
+    """What "shop/buyitem" sells. The item shop does not list it: its display never starts."""
+    offer = card["shopinfo"]
+    return {
+        "shop_item_cd": offer["shop_item_cd"],
+        "shop_item_name": offer["item_name"],
+        "shop_item_description": offer["description"],
+        "shop_category_cd": "card",
+        "shop_category_name": "",
+        "item_cd": card["item_cd"],
+        "item_count": 1,
+        "item_target": "",
+        "item_effect": 0,
+        "point_price": offer["point_price"],
+        "gold_price": offer["gold_price"],
+        "one_time_limit_count": 1,
+        "order_no": offer["order_no"],
+        "show_flg": 1,
+        "start": offer["start"],
+        "end": offer["end"],
+        "display_start": "${today+3650d}",
+        "display_end": 0,
+        "immediate_use_flg": 0,
+        "buy_limit": 1,
+        "constraint_type": "total",
+    }
 
 
 def _add_still(build, card, name):

@@ -9,23 +9,25 @@ SALE = "ss_12_ball"
 SALE_PACKAGE = "PackageTextureShopScenariosale"
 DIGEST_TICKET = "12_digest_1"
 BALL_MUSIC = "1008"
+SALE_START, SALE_END = "${today-3d}", "${today+30d}"
 
 # (code, name, currency, price, limit, most at once, contents, picture's props, colour)
 # Contents are (list, present, description); the lists are those of the sale's master.
 BUNDLES = (
     (
         f"{SALE}_invitation", "舞會邀請組合", "gems", 120, -1, 10,
-        (("present_list", "rose_1", "不凋的玫瑰 ×1"), ("present_list", "ticket_3", "故事券 ×3")),
+        (("present_list", "rose_1", "不凋的玫瑰 ×1"), ("present_list", "ticket_3", "故事券 ×3"),
+         ("present_list", "charm_1", "相思護符 ×1")),
         ("rose", "ticket", "letter"), "#a02848",
     ),
     (
         f"{SALE}_midnight", "午夜之約", "gold", 2400, 1, 1,
-        (("still_list", "card_1205", "卡片［午夜的屋頂］索倫"), ("letter_list", "gift_1", "守時人的謝禮 ×1")),
+        (("present_list", "card_1206", "卡片［午夜的屋頂］索倫"), ("present_list", "gift_1", "守時人的謝禮 ×1")),
         ("watch", "gift"), "#2c3a78",
     ),
     (
         f"{SALE}_noon", "正午的誓言", "gems", 300, 3, 3,
-        (("special_story_list", "key_1", "心之鑰 ×1"), ("present_list", "gear_1", "正午的齒輪 ×1"),
+        (("present_list", "key_1", "心之鑰 ×1"), ("present_list", "gear_1", "正午的齒輪 ×1"),
          ("present_list", "gold_500", "金幣 ×500")),
         ("gear", "key", "gold"), "#9a6a1c",
     ),
@@ -47,9 +49,13 @@ def _add_card_shop(build):
 
 
 def _bundle_master(order, bundle):
-    code, name, currency, price, _, at_once, contents, _, _ = bundle
+    code, name, currency, price, limit, at_once, contents, _, _ = bundle
     master = {
         "combinedsale_item_cd": code,
+        "item_cd": code,
+        "start": SALE_START,
+        "end": SALE_END,
+        "buy_limit": limit,
         "item_name": name,
         "shop_item_cd": code,
         "gold_price": price if currency == "gold" else 0,
@@ -89,15 +95,9 @@ def _add_scenario_sale(build):
                 ),
                 "digest_ticket_cd": DIGEST_TICKET,
                 "bgm_cd": BALL_MUSIC,
-                "start": "${today-3d}",
-                "end": "${today+30d}",
+                "start": SALE_START,
+                "end": SALE_END,
                 "combinedsale_item_list": masters,
-                # How the sale runs: every bundle from the sale's start, each with its limit.
-                "schedule": [
-                    {"combinedsale_item_cd": bundle[0], "item_cd": bundle[0], "buy_limit": bundle[4],
-                     "start": "${today-3d}", "end": "${today+30d}"}
-                    for bundle in BUNDLES
-                ],
             }
         ],
     )  # fmt: skip

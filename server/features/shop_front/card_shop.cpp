@@ -1,7 +1,7 @@
 #include "server/core/prepared_player.h"
 #include "server/core/wallet.h"
 
-// The card shop: what the player owns and has seen, and the offers that it announces as new.
+// The card shop: the stills that the player has seen, and the offers that it announces as new.
 namespace meridian::server {
 namespace {
 
@@ -10,14 +10,6 @@ constexpr char kReadNotices[] = "cardshop_read";
 /// Written by content/shop_front; the same for every player.
 const Json& GetNotices(const Call& call) {
   return call.ReadContent("data/shop/cardshop_notices.json");
-}
-
-Json ListCards(Call& call) {
-  JsonArray cards;
-  for (const auto& [code, entry] : GetOwned(call, Goods::Card)) {
-    cards.push_back(JsonObject{{"card_cd", code}, {"count", entry["count"].AsLong().GetOrElse(0)}});
-  }
-  return JsonObject{{"cards", std::move(cards)}};
 }
 
 Json ListStills(Call& call) {
@@ -56,7 +48,6 @@ Json ReadShopNotice(Call& call) {
   return JsonObject();
 }
 
-const UserAction kCards("card/list", ListCards);
 const UserAction kStills("still/list", ListStills);
 const UserAction kGet("cardshop/get", GetShopNotices);
 const UserAction kRead("cardshop/read", ReadShopNotice);

@@ -49,6 +49,7 @@ class ScenariosaleController : public Component {
   Routine LeaveForMissingSale();
   Routine PlayDigest();
   Routine ReturnFromDigest();
+  Routine Purchase(std::string combinedsaleItemCd);
   Routine Reload();
 
   std::vector<Ref<GameObject>> hiddenObjectsCaseOf2NotMoreThan;
@@ -59,8 +60,6 @@ class ScenariosaleController : public Component {
   Ref<scenario_sale::ScenariosaleCommunicator> communicator;
   Ref<scenario_sale::ScenariosaleResourceLoader> resourceLoader;
   Ref<scenario_sale::ThumbnailScrollController> thumbnailScrollController;
-  Template scenariosalePurchaseController;
-  Template scenariosaleFinishController;
   Template digestStoryPlayerController;
   Template _prefabHelpModal;
   std::string messageText;

@@ -25,11 +25,10 @@ RequestParams CardShopCommunicator::MakeUserRequests() {
 }
 
 Routine CardShopCommunicator::LoadOffers(Response reply, Ref<CardShopResourceLoader> loader) {
-  _userStatus = reply.GetObject("user/statusmin");
-  _timestamp = reply.GetTimestamp();
+  _userStatus = shop::UserStatus::FromJson(reply.GetObject("user/statusmin"), reply.GetTimestamp());
   const ShopState state = ShopState::Read(
       reply.GetObject("card/list"), reply.GetObject("still/list"), reply.GetObject("cardshop/get"));
-  std::vector<StillList> offers = BuildOffers(state, _cardMst, _timestamp);
+  std::vector<StillList> offers = BuildOffers(state, _cardMst, _userStatus.timestamp);
   // One after another, in the order of the stills.
   for (StillList& offer : offers) co_await loader->LoadCardTexture(offer);
   SortOffers(offers);

@@ -5,6 +5,7 @@
 #include "platform/scene/templates/schema.h"
 #include "resources/package_catalogue.h"
 #include "scenes/shop/card_shop/card_shop_models.h"
+#include "scenes/shop/purchase/user_status.h"
 
 namespace meridian {
 class Text;
@@ -33,8 +34,8 @@ class CardShopCommunicator : public Component {
 
   void SetCardMst(std::vector<CardMst> cards) { _cardMst = std::move(cards); }
   const std::vector<CardMst>& GetCardMst() const { return _cardMst; }
-  const JsonObject& GetUserStatus() const { return _userStatus; }
-  int64_t GetTimestamp() const { return _timestamp; }
+  const shop::UserStatus& GetUserStatus() const { return _userStatus; }
+  void SetUserStatus(shop::UserStatus status) { _userStatus = std::move(status); }
 
   /// Builds the offers anew from a reply of `MakeUserRequests`, with their pictures, and shows
   /// either them or the notice that there are none.
@@ -46,8 +47,7 @@ class CardShopCommunicator : public Component {
 
  private:
   std::vector<CardMst> _cardMst;
-  JsonObject _userStatus;
-  int64_t _timestamp = 0;
+  shop::UserStatus _userStatus;
 };
 
 }  // namespace meridian::card_shop

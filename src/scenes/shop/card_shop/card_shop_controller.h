@@ -19,6 +19,7 @@ class CardShopController : public Component {
 
  private:
   Routine Start() override;
+  Routine Purchase(StillList offer, Ref<CardShopListViewController> list);
 
   Ref<CardShopCommunicator> communicator;
   Ref<CardShopResourceLoader> resourceLoader;

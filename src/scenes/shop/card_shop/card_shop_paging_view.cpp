@@ -9,6 +9,7 @@
 #include "platform/text/text.h"
 #include "scenes/shop/card_shop/card_shop_communicator.h"
 #include "scenes/shop/card_shop/card_shop_controller.h"
+#include "scenes/shop/purchase/purchase_offer.h"
 #include "ui/dialogs.h"
 #include "ui/foremost_canvas_controller.h"
 #include "ui/localize.h"
@@ -19,10 +20,8 @@ namespace meridian::card_shop {
 MERIDIAN_COMPONENT(CardShopListViewController);
 
 std::string FormatOfferPrice(const StillList& offer) {
-  if (offer.IsPointItem()) {
-    return Localize("POINT_LABEL") + Localize("NUM_MAGICKSTONE_WITH_UNIT", offer.pointPrice);
-  }
-  return Localize("GOLD_LABEL") + Localize("NUM_GOLD_WITH_UNIT", offer.goldPrice);
+  return offer.IsPointItem() ? shop::FormatPrice(shop::PayingCurrency::Gems, offer.pointPrice)
+                             : shop::FormatPrice(shop::PayingCurrency::Gold, offer.goldPrice);
 }
 
 MERIDIAN_COMPONENT(CardShopListViewCell);

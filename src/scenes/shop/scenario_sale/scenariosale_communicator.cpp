@@ -14,7 +14,7 @@ void ScenariosaleCommunicator::SetMaster(JsonObject presentMst, RowsByCode itemM
   CardMst = std::move(cardMst);
 }
 
-void ScenariosaleCommunicator::UpdateUserStatusByShopBuyItem(const ShopBuyItem& shopBuyItem) {
+void ScenariosaleCommunicator::UpdateUserStatusByShopBuyItem(const shop::ShopBuyItem& shopBuyItem) {
   UserStatus.point = shopBuyItem.point;
   UserStatus.gold = shopBuyItem.gold;
 }

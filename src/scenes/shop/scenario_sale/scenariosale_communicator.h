@@ -11,11 +11,11 @@ namespace meridian::scenario_sale {
 class ScenariosaleCommunicator : public Component {
  public:
   void SetMaster(JsonObject presentMst, RowsByCode itemMst, RowsByCode cardMst);
-  void UpdateUserStatusByShopBuyItem(const ShopBuyItem& shopBuyItem);
+  void UpdateUserStatusByShopBuyItem(const shop::ShopBuyItem& shopBuyItem);
 
   Option<scenario_sale::ShopScenariosale> ShopScenariosale;
   std::string Code;
-  scenario_sale::UserStatus UserStatus;
+  shop::UserStatus UserStatus;
   JsonObject PresentMst;
   RowsByCode ItemMst;
   RowsByCode CardMst;
@@ -31,6 +31,7 @@ class ScenariosaleResourceLoader : public Component {
   Routine LoadDummyTexture(scenario_sale::ShopScenariosale& sale);
   Routine LoadStyleData(scenario_sale::ShopScenariosale& sale);
   Routine LoadItemTexture(std::string combinedsaleCd, SaleItem& item);
+  const PackageTextureShopScenariosale& GetPackage() const { return _package; }
 
  private:
   PackageTextureShopScenariosale _package;

@@ -5,6 +5,8 @@
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
+#include "scenes/gacha/present_box_scene.h"
+#include "scenes/shop/purchase/purchase_flow.h"
 #include "scenes/shop/scenario_sale/digest_story_player_controller.h"
 #include "scenes/shop/scenario_sale/scenariosale_communicator.h"
 #include "scenes/shop/scenario_sale/scenariosale_help_modal.h"
@@ -18,6 +20,51 @@ namespace meridian {
 
 using namespace scenario_sale;
 
+namespace {
+
+std::string DescribeContents(const SaleItem& item) {
+  std::string text = Localize("COMBINED_SALE_CONTENTS");
+  for (const auto& content : item.presentList) {
+    text += Localize("COMBINED_SALE_CONTENTS_LIST", content.description);
+  }
+  return text;
+}
+
+std::string DescribeLimit(const SaleItem& item) {
+  if (!item.HasLimit()) return "";
+  if (!item.IsSoldOut()) {
+    return Localize("SALE_LIMIT_COUNT2", item.buyLimit) +
+           Localize("REMAINING_PURCHASE_COUNT", item.buyLimit - item.buyCount);
+  }
+  return Localize("SALE_LIMIT_COUNT3", item.buyLimit) +
+         Localize("ATTENTION_LIMIT_REACHED_CANT_PURCHASE");
+}
+
+shop::PurchaseOffer MakeOffer(const SaleItem& item) {
+  return {.shopItemCd = item.shopItemCd,
+          .name = item.itemName,
+          .description = DescribeContents(item),
+          .pointPrice = item.pointPrice,
+          .goldPrice = item.goldPrice,
+          .countCap = GetCountCap(item),
+          .notice = DescribeLimit(item),
+          .isSoldOut = item.IsSoldOut()};
+}
+
+/// The presents of the bundle that the player had already, and what came in their place.
+std::string DescribeExchanges(const ScenariosaleCommunicator& communicator,
+                              const shop::ShopBuyItem& reply) {
+  std::string text;
+  for (const auto& [cardName, count] :
+       ListExchanges(reply, communicator.PresentMst, communicator.CardMst)) {
+    if (!text.empty()) text += "\n";
+    text += Localize("MESSAGE_BARTERSTAMP_PURCHASE_COMBINED_SALE", cardName, count);
+  }
+  return text;
+}
+
+}  // namespace
+
 MERIDIAN_COMPONENT(ScenariosaleController);
 
 void ScenariosaleController::Describe(Schema<ScenariosaleController>& schema) {
@@ -30,8 +77,6 @@ void ScenariosaleController::Describe(Schema<ScenariosaleController>& schema) {
   schema.Field("communicator", &Self::communicator);
   schema.Field("resourceLoader", &Self::resourceLoader);
   schema.Field("thumbnailScrollController", &Self::thumbnailScrollController);
-  schema.Optional("scenariosalePurchaseController", &Self::scenariosalePurchaseController);
-  schema.Optional("scenariosaleFinishController", &Self::scenariosaleFinishController);
   schema.Field("digestStoryPlayerController", &Self::digestStoryPlayerController);
   schema.Field("_prefabHelpModal", &Self::_prefabHelpModal);
   schema.Handler("OpenHelpModal", &Self::OpenHelpModal);
@@ -58,7 +103,8 @@ Task<bool> ScenariosaleController::Init() {
   if (!replies) co_return false;  // A notice leads back to the title.
 
   const int64_t now = replies->user.GetTimestamp();
-  communicator->UserStatus = UserStatus(replies->user.GetObject("user/statusmin"), now);
+  communicator->UserStatus =
+      shop::UserStatus::FromJson(replies->user.GetObject("user/statusmin"), now);
   communicator->SetMaster(replies->master.GetObject("present/mst"),
                           KeyRows(replies->master.GetRows("item/mst"), "item_cd"),
                           KeyRows(replies->master.GetRows("card/mst"), "item_cd"));
@@ -159,7 +205,32 @@ void ScenariosaleController::OpenHelpModal() {
   modal->Show();
 }
 
-void ScenariosaleController::OnThumbnailClicked(const SaleItem& item) { (void)item; }
+void ScenariosaleController::OnThumbnailClicked(const SaleItem& item) {
+  StartRoutine(Purchase(item.combinedsaleItemCd));
+}
+
+Routine ScenariosaleController::Purchase(std::string combinedsaleItemCd) {
+  const ShopScenariosale& sale = *communicator->ShopScenariosale;
+  const auto item = std::ranges::find(sale.combinedsaleItemList, combinedsaleItemCd,
+                                      &SaleItem::combinedsaleItemCd);
+  if (item == sale.combinedsaleItemList.end()) co_return;
+
+  shop::PurchasePlan plan{.offer = MakeOffer(*item), .status = communicator->UserStatus};
+  plan.package = resourceLoader->GetPackage();
+  plan.picture = sale.combinedsaleCd + "/thumbnails/" + item->combinedsaleItemCd + ".png";
+  plan.ownDialogs = {"1402"};
+  plan.shortageShowsTotal = true;
+  plan.finishNote = [communicator = communicator](const shop::ShopBuyItem& reply) {
+    return communicator ? DescribeExchanges(*communicator, reply) : std::string();
+  };
+  plan.wayOutKey = "SCENARIO_SALE_TO_PRESENT_BOX";
+  plan.wayOut = {this, [] { PresentBoxScene::ChangeScene(0); }};
+  const auto result = co_await shop::RunPurchase(this, std::move(plan));
+  if (!result.bought) co_return;
+  communicator->UpdateUserStatusByShopBuyItem(result.reply);
+  // The present box is on its way; the sale is not loaded again.
+  if (!result.isLeaving) co_await Reload();
+}
 
 Routine ScenariosaleController::Reload() {
   UIManager::Instance().InputNG();

@@ -75,24 +75,6 @@ ShopScenariosale::ShopScenariosale(const JsonObject& data, const JsonObject& mas
   std::ranges::stable_sort(combinedsaleItemList, {}, &SaleItem::orderNo);
 }
 
-UserStatus::UserStatus(const JsonObject& status, int64_t timestamp)
-    : nickname(status.GetAsString("nickname")),
-      gold(status.GetAsLong("gold")),
-      point(status.GetAsLong("point")),
-      pointFree(status.GetAsLong("point_free")),
-      pointPurchased(status.GetAsLong("point_purchased")),
-      timestamp(timestamp) {}
-
-ShopBuyItem::ShopBuyItem(const JsonObject& data)
-    : point(data.GetAsLong("point")),
-      gold(data.GetAsLong("gold")),
-      itemCd(data.GetAsString("item_cd")) {
-  for (const JsonObject& entry : data.GetAsArray<JsonObject>("substitute_list")) {
-    substituteList.push_back(
-        {entry.GetAsString("get_present_cd"), entry.GetAsString("give_present_cd")});
-  }
-}
-
 Option<ShopScenariosale> FindSale(const std::string& code, const std::vector<JsonObject>& masters,
                                   const std::vector<JsonObject>& records, int64_t now) {
   const JsonObject master = FindRow(masters, "combinedsale_cd", code);
@@ -125,16 +107,13 @@ std::vector<const SaleItem*> ListShownItems(const ShopScenariosale& sale, int64_
   return shown;
 }
 
-int64_t GetMaxPurchaseCount(const SaleItem& item, const UserStatus& status) {
-  const int64_t balance = item.IsPointItem() ? status.point : status.gold;
-  const int64_t price = item.GetPrice();
-  const int64_t affordable = price > 0 ? balance / price : 0;
-  const int64_t cap = item.HasLimit() ? item.buyLimit - item.buyCount : kNonLimitPurchaseMax;
-  if (affordable < 2 || cap < 2) return std::min<int64_t>(1, std::max<int64_t>(cap, 0));
-  return std::min({item.oneTimeLimitCount, cap, affordable});
+int64_t GetCountCap(const SaleItem& item) {
+  const int64_t left = item.HasLimit() ? item.buyLimit - item.buyCount : kNonLimitPurchaseMax;
+  // A bundle without a one-time limit is held by the other limit alone.
+  return item.oneTimeLimitCount > 0 ? std::min(item.oneTimeLimitCount, left) : left;
 }
 
-std::vector<std::pair<std::string, int64_t>> ListExchanges(const ShopBuyItem& reply,
+std::vector<std::pair<std::string, int64_t>> ListExchanges(const shop::ShopBuyItem& reply,
                                                            const JsonObject& presentMst,
                                                            const RowsByCode& cardMst) {
   std::vector<std::pair<std::string, int64_t>> lines;

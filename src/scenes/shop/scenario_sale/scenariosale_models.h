@@ -8,6 +8,7 @@
 #include "foundation/json/json_rows.h"
 #include "foundation/option.h"
 #include "platform/scene/math.h"
+#include "scenes/shop/purchase/user_status.h"
 
 namespace meridian {
 class Texture;
@@ -83,35 +84,6 @@ struct ShopScenariosale {
 
 using SaleItem = ShopScenariosale::CombinedsaleItemList;
 
-/// The balances that the sale shows and checks, with the server's time of the load.
-struct UserStatus {
-  UserStatus() = default;
-  UserStatus(const JsonObject& status, int64_t timestamp);
-
-  std::string nickname;
-  int64_t gold = 0;
-  int64_t point = 0;
-  int64_t pointFree = 0;
-  int64_t pointPurchased = 0;
-  int64_t timestamp = 0;
-};
-
-/// The reply of "shop/buyitem".
-struct ShopBuyItem {
-  /// A present of the bundle that was given as another, since the player had it.
-  struct Substitute {
-    std::string getPresentCode;
-    std::string givePresentCode;
-  };
-
-  explicit ShopBuyItem(const JsonObject& data);
-
-  int64_t point;
-  int64_t gold;
-  std::string itemCd;
-  std::vector<Substitute> substituteList;
-};
-
 /// Finds the sale `code`: its master (at any time) and the player's record, running at `now`.
 /// Empty when either is missing, as for a sale that has ended since the link to it was shown.
 Option<ShopScenariosale> FindSale(const std::string& code, const std::vector<JsonObject>& masters,
@@ -124,13 +96,14 @@ void ParseStyleJson(const JsonObject& style, ShopScenariosale& sale);
 /// The bundles that the carousel shows at `now`, in their order.
 std::vector<const SaleItem*> ListShownItems(const ShopScenariosale& sale, int64_t now);
 
-/// The most units that one purchase may take, given what the player can pay for; below 2 the
-/// count cannot be chosen.
-int64_t GetMaxPurchaseCount(const SaleItem& item, const UserStatus& status);
+/// Most units in one purchase of a bundle without a limit.
 constexpr int64_t kNonLimitPurchaseMax = 30;
+/// The most units that one purchase may take, before what the balance covers: the one-time
+/// limit, and what is left of the bundle's limit or else `kNonLimitPurchaseMax`.
+int64_t GetCountCap(const SaleItem& item);
 
 /// A line for each present that was given as another: the card's name and the count given.
-std::vector<std::pair<std::string, int64_t>> ListExchanges(const ShopBuyItem& reply,
+std::vector<std::pair<std::string, int64_t>> ListExchanges(const shop::ShopBuyItem& reply,
                                                            const JsonObject& presentMst,
                                                            const RowsByCode& cardMst);
 
