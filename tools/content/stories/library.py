@@ -121,6 +121,11 @@ class Library:
     def _add_outline(self, section):
         self._write(self._file(Chapter(f"{self._keeper}_outline", self._keeper, section)), section)
 
+    def _add_digest(self, section):
+        """The preview of a sale: one ticket, played from the shop."""
+        section.allow()
+        self._write(self._file(Chapter(f"{self._keeper}_digest", self._keeper, section)), section)
+
     def _add_voices(self, section):
         self.voices.append((self._keeper, section))
 

@@ -76,12 +76,15 @@ Routine ShowRefusal(PurchasePlan plan, std::string status, int count) {
   co_await ShowPurchaseError(plan.messageDialog);
 }
 
-Task<int> ShowFinish(PurchasePlan plan, int count, UserStatus after) {
+Task<int> ShowFinish(PurchasePlan plan, int count, UserStatus after, ShopBuyItem reply) {
   std::vector<ValueChange> rows =
       plan.results ? plan.results(count, after) : std::vector<ValueChange>();
   rows.push_back(GetPaidChange(plan.offer, after, count, plan.goldTitleKey));
+  std::string message = Localize(plan.finishMessageKey);
+  const std::string note = plan.finishNote ? plan.finishNote(reply) : "";
+  if (!note.empty()) message += "\n" + note;
   const auto dialog = CreateDialog<PurchaseFinishDialogController>(plan.finishDialog);
-  dialog->Init(Localize(plan.finishMessageKey), rows, plan.wayOutKey);
+  dialog->Init(message, rows, plan.wayOutKey);
   const int button = co_await AwaitButton(dialog);
   if (dialog) dialog->Object().Destroy();
   co_return button;
@@ -144,7 +147,7 @@ Task<PurchaseResult> RunPurchase(Owner owner, PurchasePlan plan) {
                         .reply = ShopBuyItem::FromJson(reply->GetObject("shop/buyitem")),
                         .status = plan.status};
   result.status.UpdateUserStatusByShopBuyItem(result.reply);
-  const int finishButton = co_await ShowFinish(plan, count, result.status);
+  const int finishButton = co_await ShowFinish(plan, count, result.status, result.reply);
   if (finishButton == kWayOut && plan.wayOut) {
     result.isLeaving = true;
     plan.wayOut();

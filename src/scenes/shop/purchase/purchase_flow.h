@@ -33,6 +33,8 @@ struct PurchasePlan {
   Results results;
   std::string goldTitleKey = "GOLD";
   std::string finishMessageKey = "MESSAGE_FINISH_PURCHASE_ITEM";
+  /// Lines under the finish message that depend on the reply, such as the presents exchanged.
+  std::function<std::string(const ShopBuyItem&)> finishNote;
   /// The finish dialog's second button and where it leads, such as the present box; none when
   /// the key is empty.
   std::string wayOutKey;

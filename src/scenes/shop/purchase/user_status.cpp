@@ -36,6 +36,11 @@ int64_t GetFirst(const std::vector<JsonObject>& list, std::string_view key) {
 }  // namespace
 
 ShopBuyItem ShopBuyItem::FromJson(const JsonObject& data) {
+  std::vector<Substitute> substitutes;
+  for (const JsonObject& entry : data.GetAsArray<JsonObject>("substitute_list")) {
+    substitutes.push_back(
+        {entry.GetAsString("get_present_cd"), entry.GetAsString("give_present_cd")});
+  }
   return {.point = data.GetAsLong("point"),
           .gold = data.GetAsLong("gold"),
           .itemCd = data.GetAsString("item_cd"),
@@ -48,7 +53,8 @@ ShopBuyItem ShopBuyItem::FromJson(const JsonObject& data) {
           .loveP2 = data.GetAsLong("love_p2"),
           .roomAvatarMax = data.GetAsLong("room_avatar_max"),
           .scenarioEventParameter = data.GetAsLong("scenario_event_parameter"),
-          .collectItemParameter = data.GetAsLong("collect_event_parameter")};
+          .collectItemParameter = data.GetAsLong("collect_event_parameter"),
+          .substituteList = std::move(substitutes)};
 }
 
 UserStatus UserStatus::FromJson(const JsonObject& status, int64_t timestamp,

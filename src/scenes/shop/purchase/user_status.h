@@ -12,6 +12,12 @@ namespace meridian::shop {
 
 /// The data of "shop/buyitem": each value as it stands after the purchase.
 struct ShopBuyItem {
+  /// A present of a bundle that the player had already, and the one given in its place.
+  struct Substitute {
+    std::string getPresentCode;
+    std::string givePresentCode;
+  };
+
   static ShopBuyItem FromJson(const JsonObject& data);
 
   int64_t point = 0;
@@ -27,6 +33,7 @@ struct ShopBuyItem {
   int64_t roomAvatarMax = 0;
   int64_t scenarioEventParameter = 0;
   int64_t collectItemParameter = 0;
+  std::vector<Substitute> substituteList;
 };
 
 /// From "user/status" or "user/statusmin", and "user/eventstatus" when the shop asks for it. A
