@@ -1,8 +1,6 @@
-"""The present box's sample: what a new player finds in it, the closet's expansion and the barter
-stamp exchange."""
+"""The present box's sample: what a new player finds in it, and the barter stamp exchange."""
 
-
-CLOSET = "cex_001_001"
+from . import tutorial
 
 # (present, hours until it can no longer be received or None, message). The one due today is
 # received or lost on the first day.
@@ -61,3 +59,5 @@ def recipe(build):
         build.require("present", exchange[2])
         rows.append(_exchange_row(order, *exchange))
     build.master("barterstamp/mst", {"present_info": rows})
+    for name, picture in tutorial.pages().items():
+        build.package("NotPackageTextureTutorial").picture(f"{name}.jpg", picture)

@@ -17,6 +17,13 @@ TEST(DateTimeTest, FillsPatternsFromTheClockReading) {
   EXPECT_EQ(DateTime(-1, 0).ToString(), "1969/12/31 23:59:59");
 }
 
+TEST(DateTimeTest, ThePresentBoxPatternDropsLeadingZerosOfTheDateOnly) {
+  EXPECT_EQ(UnixTime::ToDateTimePattern(DateTime(0, 8 * kHour)), "1月1日 08:00");
+  EXPECT_EQ(UnixTime::ToDateTimePattern(DateTime(60, 8 * kHour)), "1月1日 08:01");
+  EXPECT_EQ(UnixTime::ToDateTimePattern(DateTime(kLeapDay + 23 * kHour + 59 * 60, 0)),
+            "2月29日 23:59");
+}
+
 TEST(DateTimeTest, LocalTimesRoundTripWithinTheCalendar) {
   const DateTime time = UnixTime::FromUnixTime(kLeapDay);
   EXPECT_EQ(UnixTime::FromDateTime(

@@ -134,6 +134,10 @@ DateTime UnixTime::FromUnixTime(int64_t unixTime) {
 
 int64_t UnixTime::FromDateTime(const DateTime& dateTime) { return dateTime.UnixSeconds(); }
 
+std::string UnixTime::ToDateTimePattern(const DateTime& dateTime) {
+  return dateTime.ToString("M'月'd'日' HH:mm");
+}
+
 UnixTime::ElapsedTime UnixTime::GetElapsedSinceLogin(int64_t timestamp, int64_t now) {
   constexpr int64_t kMinuteStep = 5;
   constexpr int64_t kJustNow = 6 * kSecondsPerMinute;

@@ -78,6 +78,8 @@ namespace UnixTime {
 /// In the device's time zone.
 DateTime FromUnixTime(int64_t unixTime);
 int64_t FromDateTime(const DateTime& dateTime);
+/// "M月d日 HH:mm", as the present box, the lotteries and the panel missions date things.
+std::string ToDateTimePattern(const DateTime& dateTime);
 
 /// A text key and the count for its "{0}".
 struct ElapsedTime {

@@ -8,7 +8,9 @@
 
 namespace meridian {
 
+namespace presents {
 struct Present;
+}
 
 /// The presents that were received.
 class PresentBoxHistoryScene {
@@ -16,7 +18,7 @@ class PresentBoxHistoryScene {
   struct SceneParam {
     Response MasterApiResponse;
     /// By present code.
-    std::map<std::string, std::shared_ptr<Present>> Presents;
+    std::map<std::string, std::shared_ptr<presents::Present>> Presents;
     int ItemType;
   };
 
