@@ -2,8 +2,8 @@
 
 #include "foundation/log.h"
 #include "net/request.h"
-#include "platform/text/text.h"
 #include "platform/graphics/canvas_group.h"
+#include "platform/text/text.h"
 #include "resources/package_catalogue.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/gacha/barterstamp_scene.h"
