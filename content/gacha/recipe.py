@@ -117,7 +117,7 @@ def top_image(title, caption, keepers, background, ink, flourish):
         + headline(210, 132, title, min(64, 380 // len(title)), ink)
         + line("M40,160 H184 M236,160 H380", GOLD_FLAT, 2)
         + sparkle(210, 160, 12, GOLD_FLAT)
-        + text(210, 206, caption, min(28, 360 // len(caption)), "#fffaf0", 2)
+        + text(210, 206, caption, min(27, 310 // len(caption)), "#fffaf0", 2)
         + rect(0, 232, 690, 68, linear((0, "#1a0810", 0), (1, "#1a0810", 0.55)))
         + place(ornaments.frame(690, 300, 8), 0, 0)
     )

@@ -32,6 +32,8 @@ const Refusal kNoMedals{"0902", "GachaMedalError"};
 /// Written by content/gacha/recipe.py.
 const Json& GetGachas(const Call& call) { return call.ReadContent("data/gachas.json"); }
 
+bool IsEvent(const JsonObject& gacha) { return gacha.GetAsLong("event_flg") == 1; }
+
 bool IsOnOffer(const JsonObject& gacha, int64_t now) {
   const int64_t start = gacha.GetAsLong("start");
   const int64_t end = gacha.GetAsLong("end");
@@ -80,7 +82,7 @@ void TakeMedals(Call& call, const char* key, int64_t count) {
 JsonObject DescribeGacha(const Call& call, const JsonObject& gacha) {
   JsonObject shown = gacha;
   const std::string code = gacha.GetAsString("gacha_cd");
-  const bool isEvent = gacha.GetAsBool("event_flg");
+  const bool isEvent = IsEvent(gacha);
   shown.Set("event_flg", isEvent ? 1 : 0);
   shown.Set("exec_count", GetState(call, code).GetAsLong("exec_count"));
   const bool isFree = !isEvent && IsFreeNow(call, gacha);
@@ -133,7 +135,7 @@ std::pair<int64_t, int64_t> PayForDraw(Call& call, const JsonObject& gacha,
                                        const std::string& playType) {
   const std::string code = gacha.GetAsString("gacha_cd");
   const JsonObject price = gacha.GetAsDictionary("price");
-  const bool isEvent = gacha.GetAsBool("event_flg");
+  const bool isEvent = IsEvent(gacha);
   JsonObject state = GetState(call, code);
   if (playType == "one") {
     if (CountLimited(call, code, "medal") > 0) {

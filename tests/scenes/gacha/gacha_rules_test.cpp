@@ -182,5 +182,25 @@ TEST(GachaUtility, ClassesRaritiesForTheReveal) {
   EXPECT_EQ(RarityLabel(3), "★★★3");
 }
 
+
+TEST(GachaUtility, OpensTheBoxOnTheTabOfMostPrizes) {
+  const Gacha gacha = MakeGacha({{"card", 3}, {"avatar", 3}}, {});
+  const auto box = [&](int cards, int avatars, int others) {
+    GachaResult result;
+    result.gacha = std::make_shared<Gacha>(gacha);
+    const auto add = [&](int count, const char* code) {
+      for (int i = 0; i < count; ++i) result.Presents.push_back({.GivePresentCode = code});
+    };
+    add(cards, "p0");
+    add(avatars, "p1");
+    add(others, "stamp");
+    return PresentBoxTabFor(result);
+  };
+  EXPECT_EQ(box(3, 5, 2), 2);
+  EXPECT_EQ(box(4, 4, 2), 1);
+  EXPECT_EQ(box(2, 2, 6), 0);
+  EXPECT_EQ(box(2, 4, 4), 2);
+}
+
 }  // namespace
 }  // namespace meridian::gacha

@@ -138,6 +138,26 @@ ItemType ToItemType(const Gacha& gacha, const std::string& presentCode) {
   return ToItemType(*present);
 }
 
+int PresentBoxTabFor(const GachaResult& result) {
+  int cards = 0;
+  int avatars = 0;
+  int others = 0;
+  for (const GachaResult::Present& prize : result.Presents) {
+    const Present* present = result.gacha->master->FindPresent(prize.GivePresentCode);
+    const std::string type = present ? present->Type : std::string();
+    if (type == CardString) {
+      ++cards;
+    } else if (type == AvatarString) {
+      ++avatars;
+    } else {
+      ++others;
+    }
+  }
+  if (cards >= avatars && cards >= others) return 1;
+  if (avatars < others) return 0;
+  return 2;
+}
+
 std::string RarityLabel(int64_t rarity) {
   std::string stars;
   for (int64_t star = 0; star < rarity; ++star) stars += "★";

@@ -60,6 +60,10 @@ ItemType ToItemType(const Present& present);
 /// The type of the master present of a prize, or `Bad`.
 ItemType ToItemType(const Gacha& gacha, const std::string& presentCode);
 
+/// The present box tab (0 items, 1 cards, 2 avatar items) for what a draw gave: cards when they
+/// are at least as many as either other kind, else avatar items unless the others outnumber them.
+int PresentBoxTabFor(const GachaResult& result);
+
 /// "★★★3"
 std::string RarityLabel(int64_t rarity);
 
