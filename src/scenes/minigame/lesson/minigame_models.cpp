@@ -55,7 +55,8 @@ Card::Card(const JsonObject& master, const JsonObject& deck)
       Rarity(master.GetAsLong("rarity")),
       IsGainCollectEvent(!CardCode.empty() && HoldsCard(deck, CardCode)),
       IsLoadedThumbnail(CardCode.empty()),
-      IsLoadedCard(CardCode.empty()) {}
+      IsLoadedCard(CardCode.empty()),
+      IsLoadedChara(CharaCode.empty()) {}
 
 Player::Player(const JsonObject& player)
     : FriendSearchCode(player.GetAsString("friend_search_code")),

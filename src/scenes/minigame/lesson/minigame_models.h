@@ -42,8 +42,11 @@ struct Card {
   bool IsGainCollectEvent = false;
   Sprite SpriteThumbnail;
   Sprite SpriteCard;
+  /// The keeper's own picture, which the secret date shows.
+  Sprite SpriteChara;
   bool IsLoadedThumbnail = true;
   bool IsLoadedCard = true;
+  bool IsLoadedChara = true;
 };
 using CardPtr = std::shared_ptr<Card>;
 

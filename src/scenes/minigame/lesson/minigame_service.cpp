@@ -64,6 +64,14 @@ Task<Sprite> ResourceLoader::LoadTextureBg(std::string backgroundFileName) const
   return NotPackageTextureStoryBg.LoadSprite("/" + backgroundFileName);
 }
 
+Task<Sprite> ResourceLoader::LoadTextureMinigameMessageAction(std::string voiceCode) const {
+  return PackageTextureMinigame.LoadSprite("message/action/" + voiceCode + ".png");
+}
+
+Task<Sprite> ResourceLoader::LoadTextureChara(std::string charaCode) const {
+  return PackageTextureMinigame.LoadSprite("chara/" + charaCode + ".png");
+}
+
 void ResourceLoader::LoadCardOutlivingScene(CardPtr card) const {
   StartRoutine(Owner::App(), LoadCardInto(*this, std::move(card)));
 }

@@ -39,6 +39,9 @@ class ResourceLoader {
   Task<Sprite> LoadTextureMinigameCutin(std::string charaCode) const;
   Task<Sprite> LoadTextureMinigameMessageCutin(std::string voiceCode) const;
   Task<Sprite> LoadTextureBg(std::string backgroundFileName) const;
+  /// The secret date's lines and the keeper's own picture.
+  Task<Sprite> LoadTextureMinigameMessageAction(std::string voiceCode) const;
+  Task<Sprite> LoadTextureChara(std::string charaCode) const;
 
   /// Loads the card's picture into it, on a host that outlives the scene, so that the next scene
   /// can wait for it.

@@ -20,7 +20,7 @@ class StaminaOfferModal : public Modal {
  public:
   static void Describe(Schema<StaminaOfferModal>& schema);
 
- /// What the video button does; the dialog closes first.
+  /// What the video button does; the dialog closes first.
   void SetAdvertCallback(Callback<> onAdvert) { _onAdvert = std::move(onAdvert); }
   void OnTouchEndAdvertButton();
 
