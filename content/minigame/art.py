@@ -104,3 +104,32 @@ def tonic():
         + sparkle(44, 84, 10)
     )
     return document(160, 160, body)
+
+
+def tutorial_pages():
+    """{file name: SVG} of the first-use pages of the lesson and the secret date."""
+    from content.tutorials import pictures as tutorial
+
+    crowns = "".join(
+        place(path("M -26 14 L -30 -16 L -12 0 L 0 -22 L 12 0 L 30 -16 L 26 14 Z",
+                   GOLD if lit else "#7a5a60", CREAM, 2), 300 + 76 * index, 170, 0.95)
+        for index, lit in enumerate((True, True, True, True, False), -2)
+    )
+    return {
+        "minigame_1": tutorial._page(
+            "workshop", tutorial._guide("smile"),
+            tutorial._plate(410, 120, 260, "搭檔的魅力", True),
+            tutorial._plate(410, 200, 260, "對手的魅力"),
+        ),
+        "minigame_2": tutorial._page(
+            "hall", tutorial._guide("serious"), tutorial._prop("gear", 410, 150, 1),
+            tutorial._plate(410, 280, 280, "一堂課 20 體力", True),
+        ),
+        "minigame_3": tutorial._page("tower_dusk", crowns, tutorial._plate(300, 270, 320, "集滿 5 個就能約會", True)),
+        "secret_date_1": tutorial._page(
+            "rooftop_night", tutorial._guide("shy", 292), tutorial._prop("rose", 470, 150, 0.9),
+        ),
+        "secret_date_2": tutorial._page(
+            "rooftop_night", tutorial._prop("tea", 200, 160, 0.9), tutorial._prop("gift", 400, 160, 0.9),
+        ),
+    }

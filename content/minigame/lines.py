@@ -35,18 +35,18 @@ DATE = {
 }
 
 
-# Partners who know each other well, with the word that the second one adds.
+# Partners who know each other well, with the word that the sub-partner adds.
 FRIENDS = {
-    (12, 1): "伊凡德算好了星軌，我來守住時間。",
-    (1, 12): "索倫的懷錶與星辰同步，不會有錯。",
-    (4, 7): "菲力把麵包送到前，我們就會完成！",
-    (7, 4): "巴斯汀的麵包在等著我們慶功！",
+    (12, 1): "索倫守著時間，星軌就交給我。",
+    (1, 12): "伊凡德的星圖不會出錯，我保證。",
+    (4, 7): "麵包出爐前，我一定送到！",
+    (7, 4): "慶功的麵包，我已經烤好了。",
 }
-# Rivals who never give an inch to each other.
+# Rivals who never give an inch to each other, with what the rival's partner says.
 RIVALS = {
-    (2, 5): "又是你這個大嗓門……這次我不會輸。",
-    (5, 2): "守夜的小子，今天換我贏！",
-    (9, 11): "你的即興演奏，可換不到我的籌碼。",
-    (11, 9): "精打細算的人，是跳不好舞的喔。",
+    (2, 5): "守夜的小子，今天換我贏！",
+    (5, 2): "又是你這個大嗓門……這次我不會輸。",
+    (9, 11): "精打細算的人，是跳不好舞的喔。",
+    (11, 9): "你的即興演奏，可換不到我的籌碼。",
 }
 # fmt: on

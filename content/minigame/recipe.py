@@ -151,6 +151,8 @@ def recipe(build):
     downloads = build.package("NotPackageTextureDownload")
     downloads.picture("ZEL_battle_bg_secretDate1.png", art.date_panel())
     downloads.picture("ZEL_battle_bg_secretDate2.png", art.date_title())
+    for name, picture in art.tutorial_pages().items():
+        build.package("NotPackageTextureTutorial").picture(f"{name}.jpg", picture)
     _add_rivals(build)
     _add_tonic(build)
     for cue in ("2017", "2018", "2019"):

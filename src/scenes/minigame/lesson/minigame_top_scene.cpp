@@ -1,0 +1,373 @@
+#include "scenes/minigame/lesson/minigame_top_scene.h"
+
+#include "core/screen.h"
+#include "core/user/user_config.h"
+#include "foundation/log.h"
+#include "foundation/text/format.h"
+#include "platform/graphics/image.h"
+#include "platform/scene/engine.h"
+#include "platform/text/text.h"
+#include "scenes/home/tutorials/tutorial_controller_base.h"
+#include "scenes/minigame/bonus_minigame_top_scene_controller.h"
+#include "scenes/minigame/deck_organize_controller.h"
+#include "scenes/minigame/lesson/stamina_dialogs.h"
+#include "scenes/minigame/minigame_effect_scene_controller.h"
+#include "scenes/minigame/minigame_history_scene_controller.h"
+#include "scenes/minigame/minigame_result_scene_controller.h"
+#include "scenes/minigame/minigame_views.h"
+#include "scenes/mission/mission_scene_controller.h"
+#include "scenes/notices/adverts/kiln_ads_util.h"
+#include "scenes/shop/gem_shop_root_controller.h"
+#include "ui/dialogs.h"
+#include "ui/localize.h"
+#include "ui/thumbnail_loader.h"
+
+namespace meridian::minigame {
+
+MERIDIAN_COMPONENT(PartnerController);
+MERIDIAN_COMPONENT(MinigameTopSceneController);
+
+namespace {
+
+constexpr int64_t kRequiredStamina = MinigameConfig::MinimumRequiredStaminaPerPlay;
+
+std::string Number(int64_t value) { return Format("{0:#,0}", value); }
+
+int RandomIndex(int low, int high) { return Random::Range(low, high); }
+
+/// The cleared flag of the player's current parameter mission.
+bool IsParameterMissionClear(const JsonObject& status, const JsonObject& missions) {
+  for (const JsonObject& mission : status.GetAsArray<JsonObject>("mission_list")) {
+    if (mission.GetAsString("type") != "parameter") continue;
+    const std::string code = mission.GetAsString("mission_cd");
+    for (const JsonObject& row : missions.GetAsArray<JsonObject>("parameter")) {
+      if (row.GetAsString("mission_cd") != code) continue;
+      const int64_t goal = row.GetAsDictionary("conditions").GetAsLong("parameter") +
+                           status.GetAsLong("mission_minigame_p_base");
+      return status.GetAsLong("minigame_point") >= goal;
+    }
+    return false;
+  }
+  return false;
+}
+
+template <class T>
+Ref<T> ShowDialog(const Template& dialog) {
+  return CreateDialog<T>(dialog);
+}
+
+}  // namespace
+
+void PartnerController::Describe(Schema<PartnerController>& schema) {
+  using Self = PartnerController;
+  schema.Field("_mainPartnerImage", &Self::_mainPartnerImage);
+  schema.Field("_subPartnerImage", &Self::_subPartnerImage);
+  schema.Field("_avatarImage", &Self::_avatarImage);
+  schema.Optional("_avatarFrame", &Self::_avatarFrame);
+  schema.Field("_nicknameText", &Self::_nicknameText);
+  schema.Optional("_charmText", &Self::_charmText);
+  schema.Field("_minigamePointText", &Self::_minigamePointText);
+  schema.Field("_thumbnailLoader", &Self::_thumbnailLoader);
+  schema.Optional("_mainCollectMark", &Self::_mainCollectMark);
+  schema.Optional("_subCollectMark", &Self::_subCollectMark);
+}
+
+void PartnerController::SetPlayer(const Player& player) {
+  const Ref<GameObject> frame = _avatarFrame;
+  StartRoutine(_thumbnailLoader->LoadSprite(player.FriendSearchCode, _avatarImage,
+                                            {this, [frame] {
+                                               if (frame) frame->SetActive(true);
+                                             }}));
+  _nicknameText->SetText(player.Nickname);
+  if (_charmText) _charmText->SetText(Number(player.TotalParameter()));
+  _minigamePointText->SetText(Number(player.MinigamePoint));
+  SetPartnerImage(*player.PartnerCard, _mainPartnerImage);
+  SetPartnerImage(*player.SubPartnerCard, _subPartnerImage);
+  if (_mainCollectMark) _mainCollectMark->SetActive(player.PartnerCard->IsGainCollectEvent);
+  if (_subCollectMark) _subCollectMark->SetActive(player.SubPartnerCard->IsGainCollectEvent);
+}
+
+void PartnerController::SetPartnerImage(const Card& card, Ref<Image> image) {
+  if (!card.IsEmptyCard()) image->SetSprite(card.SpriteThumbnail);
+  image->Object().SetActive(!card.IsEmptyCard());
+}
+
+void MinigameTopSceneController::Describe(Schema<MinigameTopSceneController>& schema) {
+  using Self = MinigameTopSceneController;
+  schema.Field("_playerPartnerController", &Self::_playerPartnerController);
+  schema.Field("_enemyPartnerController", &Self::_enemyPartnerController);
+  schema.Field("_excellentCountController", &Self::_excellentCountController);
+  schema.Field("_minigamePowerMeterController", &Self::_minigamePowerMeterController);
+  schema.Field("_minigameStartButton", &Self::_minigameStartButton);
+  schema.Field("_minigameSummaryStartButton", &Self::_minigameSummaryStartButton);
+  schema.Field("_secretDateButton", &Self::_secretDateButton);
+  schema.Field("_parameterMissionButton", &Self::_parameterMissionButton);
+  schema.Optional("_changeRivalButton", &Self::_changeRivalButton);
+  schema.Optional("_tutorial", &Self::_tutorial);
+  schema.Field("_confirmUseStaminaRecoverModal", &Self::_confirmUseStaminaRecoverModal);
+  schema.Field("_confirmBuyStaminaRecoverModal", &Self::_confirmBuyStaminaRecoverModal);
+  schema.Field("_confirmPointShopModal", &Self::_confirmPointShopModal);
+  schema.Field("_completeStaminaRecoverModal", &Self::_completeStaminaRecoverModal);
+  schema.Field("_completeStaminaRecoveryByEarning", &Self::_completeStaminaRecoveryByEarning);
+  schema.Handler("OnLessonButton", &Self::OnLessonButton);
+  schema.Handler("OnLessonSummaryButton", &Self::OnLessonSummaryButton);
+  schema.Handler("ChangeRival", &Self::ChangeRival);
+  schema.Handler("ChangeMinigameHistoryScene", &Self::ChangeMinigameHistoryScene);
+  schema.Handler("ChangeDeckOrganizeScene", &Self::ChangeDeckOrganizeScene);
+  schema.Handler("OnParameterMissionButton", &Self::OnParameterMissionButton);
+  schema.Handler("GoToPointShop", &Self::GoToPointShop);
+  schema.Handler("PlayKilnAds", &Self::PlayKilnAds);
+}
+
+Routine MinigameTopSceneController::Start() {
+  co_await CoverScreen();
+  _apiLoader.emplace(
+      this, ErrorHandlers{{Statuses::NotEnoughStaminaError,
+                           {this, &MinigameTopSceneController::OnErrorNotEnoughStaminaError}}});
+  if (!co_await _resourceLoader.Load()) co_return;  // A notice leads back to the title.
+  const auto replies = co_await _apiLoader->LoadInitializeTop();
+  if (!replies) co_return;
+
+  _cardMstList = IndexCards(replies->master.GetRows("card/mst"));
+  _minigameEffectList = replies->master.GetObject("minigame/effect");
+  const JsonObject status = replies->user.GetObject("user/status");
+  const bool isMissionClear =
+      IsParameterMissionClear(status, replies->master.GetObject("mission/mst"));
+  JsonObject userData = replies->user.GetObject("deck/get");
+  for (const JsonMember& member : status) userData.Set(member.key, member.value);
+  _player = MakePlayerModel(userData);
+  _user.emplace(userData, isMissionClear);
+
+  const auto rivals = replies->user.GetObject("deck/rival").GetAsArray<JsonObject>("rivals");
+  if (rivals.empty()) {
+    co_await ShowNoRival();
+    co_return;
+  }
+  const int first = RandomIndex(0, static_cast<int>(rivals.size()));
+  _rival = MakePlayerModel(rivals[first]);
+  _rivalList.push_back(_rival);
+
+  co_await Until([player = _player] { return player->IsLoadedThumbnailResource(); });
+  co_await Until([rival = _rival] { return rival->IsLoadedThumbnailResource(); });
+  RefreshAllView();
+  co_await SetUpHeader("TITLE_MINIGAME_TOP", {.backButton = false});
+  for (int index = 0; index < std::ssize(rivals); ++index) {
+    if (index != first) _rivalList.push_back(MakePlayerModel(rivals[index]));
+  }
+  RefreshAllView();
+  Reveal({this, &MinigameTopSceneController::OpenTutorial});
+}
+
+/// The server always offers someone; should it not, the player is told and goes back.
+Routine MinigameTopSceneController::ShowNoRival() {
+  LogWarning("deck/rival offers no rival");
+  Reveal();
+  co_await ShowMessage(Localize("TITLE_MINIGAME_TOP"), Localize("MINIGAME_NO_RIVAL"));
+  ReturnToPreviousScene();
+}
+
+PlayerPtr MinigameTopSceneController::MakePlayerModel(const JsonObject& data) {
+  auto player = std::make_shared<Player>(data);
+  player->PartnerCard = MakeCard(_cardMstList, data.GetAsString("partner_card_cd"), data);
+  player->SubPartnerCard = MakeCard(_cardMstList, data.GetAsString("sub_partner_card_cd"), data);
+  for (const CardPtr& card : {player->PartnerCard, player->SubPartnerCard}) {
+    StartRoutine(LoadThumbnailInto(_resourceLoader, card));
+  }
+  return player;
+}
+
+void MinigameTopSceneController::OpenTutorial() {
+  if (!_tutorial) {
+    LogError("The mini-game top has no tutorial");
+    return;
+  }
+  tutorial::TutorialControllerBase::Open(_tutorial,
+                                         tutorial::TutorialControllerBase::Type::MiniGame);
+}
+
+void MinigameTopSceneController::RefreshAllView() {
+  _playerPartnerController->SetPlayer(*_player);
+  _enemyPartnerController->SetPlayer(*_rival);
+  _excellentCountController->SetExcellentCount(_user->ExcellentCount);
+  _minigamePowerMeterController->SetMinigamePower(_user->StaminaPoint);
+  const bool isBonus = _user->IsBonusMinigameMode();
+  _minigameStartButton->SetActive(!isBonus);
+  _minigameSummaryStartButton->SetActive(!isBonus);
+  _secretDateButton->SetActive(isBonus);
+  _parameterMissionButton->SetActive(_user->IsParameterMissionClear);
+  if (_changeRivalButton) _changeRivalButton->SetActive(_rivalList.size() > 1 && !isBonus);
+}
+
+void MinigameTopSceneController::ExecuteMinigame(int summaryFlg) {
+  if (_isLessonButton) return;
+  _isLessonButton = true;
+  if (_user->IsBonusMinigameMode()) return BonusMinigameTopSceneController::ChangeScene();
+  if (_user->StaminaPoint < kRequiredStamina) {
+    StartRoutine(ShowStaminaShortageModal());
+    return;
+  }
+  StartRoutine(Execute(summaryFlg));
+}
+
+Routine MinigameTopSceneController::Execute(int summaryFlg) {
+  // The rival that was sent is the one staged, whatever is tapped meanwhile.
+  const PlayerPtr rival = _rival;
+  const auto reply = co_await _apiLoader->LoadMinigameExec(rival->FriendSearchCode, summaryFlg);
+  if (!reply) co_return;  // A refusal for stamina opens the offers instead.
+  const JsonObject exec = reply->GetObject("minigame/exec");
+  auto container = std::make_shared<MinigameContainer>(MinigameContainer{
+      .Result = Result(exec),
+      .Effect = Effect(_minigameEffectList, *_player, *rival, reply->GetTimestamp(), RandomIndex),
+      .Player = _player,
+      .Rival = rival,
+      .Timestamp = reply->GetTimestamp()});
+  _user->ExcellentCount = exec.GetAsLong("excellent_count");
+  if (UserConfig::GetMinigameEffectFlg()) {
+    MinigameEffectSceneController::ChangeScene(std::move(container));
+    co_return;
+  }
+  for (const CardPtr& card : {_player->PartnerCard, _player->SubPartnerCard}) {
+    _resourceLoader.LoadCardOutlivingScene(card);
+  }
+  MinigameResultSceneController::ChangeScene(std::move(container));
+}
+
+void MinigameTopSceneController::ChangeRival() {
+  if (_isLessonButton || _rivalList.size() <= 1) return;
+  std::vector<PlayerPtr> others;
+  for (const PlayerPtr& rival : _rivalList) {
+    if (rival->FriendSearchCode != _rival->FriendSearchCode) others.push_back(rival);
+  }
+  if (others.empty()) return;
+  _rival = others[RandomIndex(0, static_cast<int>(others.size()))];
+  StartRoutine(ShowRival(_rival));
+}
+
+Routine MinigameTopSceneController::ShowRival(PlayerPtr rival) {
+  if (!rival->IsLoadedThumbnailResource()) {
+    UIManager::Instance().ShowLoadingDisplay();
+    co_await Until([rival] { return rival->IsLoadedThumbnailResource(); });
+    UIManager::Instance().CloseLoadingDisplay();
+  }
+  _enemyPartnerController->SetPlayer(*rival);
+}
+
+void MinigameTopSceneController::ChangeMinigameHistoryScene() {
+  MinigameHistorySceneController::ChangeScene();
+}
+
+void MinigameTopSceneController::ChangeDeckOrganizeScene() {
+  DeckOrganizeController::ChangeScene(false);
+}
+
+void MinigameTopSceneController::OnParameterMissionButton() {
+  if (_user && _user->IsParameterMissionClear) MissionSceneController::ChangeScene();
+}
+
+void MinigameTopSceneController::GoToPointShop() { GemShopRootController::ChangeScene(); }
+
+void MinigameTopSceneController::OnErrorNotEnoughStaminaError(const WWWRecoverbleError&) {
+  StartRoutine(ShowStaminaShortageModal());
+}
+
+Routine MinigameTopSceneController::ShowStaminaShortageModal() {
+  UIManager::Instance().InputNG();
+  const auto replies = co_await _apiLoader->LoadStaminaShortage();
+  if (!replies) co_return;
+  const auto advert = co_await KilnAdsUtil::ApiKilnAdsGet(this, "minigame");
+  if (!advert) co_return;
+  _kilnAdsCd = advert->adsCd;
+  _kilnAdsStamina = advert->addStaminaP;
+  const bool isAdvertReady = !_kilnAdsCd.empty() && KilnAdsUtil::IsReady();
+  UIManager::Instance().InputOK();
+
+  const StaminaOffer offer =
+      ChooseStaminaOffer(replies->master.GetRows("item/mst"),
+                         replies->user.GetObject("item/list").GetAsArray<JsonObject>("item_list"),
+                         replies->master.GetRows("shop/item"), _user->Point);
+  using Kind = StaminaOffer::Kind;
+  switch (offer.kind) {
+    case Kind::UseItem: {
+      const auto dialog =
+          ShowDialog<ConfirmUseStaminaRecoverModalController>(_confirmUseStaminaRecoverModal);
+      dialog->Init(*offer.item, offer.itemCount, {this, &MinigameTopSceneController::UseItem},
+                   kRequiredStamina, _kilnAdsStamina, isAdvertReady);
+      OfferAdvert(*dialog);
+      dialog->Show();
+      break;
+    }
+    case Kind::BuyItem: {
+      const auto dialog =
+          ShowDialog<ConfirmBuyStaminaRecoverModalController>(_confirmBuyStaminaRecoverModal);
+      dialog->Init(*offer.product, _user->Point, {this, &MinigameTopSceneController::BuyShopItem},
+                   kRequiredStamina, _kilnAdsStamina, isAdvertReady);
+      OfferAdvert(*dialog);
+      dialog->Show();
+      break;
+    }
+    case Kind::PointShop: {
+      const auto dialog = ShowDialog<ConfirmPointShopModalController>(_confirmPointShopModal);
+      dialog->Init(offer.shortage, kRequiredStamina, _kilnAdsStamina, isAdvertReady);
+      dialog->SetShopCallback({this, &MinigameTopSceneController::GoToPointShop});
+      OfferAdvert(*dialog);
+      dialog->Show();
+      break;
+    }
+    case Kind::None:
+      LogWarning("Nothing refills the stamina");
+      break;
+  }
+  _isLessonButton = false;
+}
+
+Routine MinigameTopSceneController::ExecuteUseItem(Item item) {
+  UIManager::Instance().InputNG();
+  const auto reply =
+      co_await _apiLoader->LoadUseItem({{"item_cd", item.ItemCode}, {"item_count", 1}});
+  if (!reply) co_return;
+  _user->UpdateByUseItemResponse(reply->GetObject("item/use"));
+  ShowCompletion(_user->StaminaPoint, item.ItemEffect);
+}
+
+Routine MinigameTopSceneController::ExecuteBuyItem(ShopItem shopItem) {
+  UIManager::Instance().InputNG();
+  const auto reply = co_await _apiLoader->LoadBuyItem(
+      {{"shop_item_cd", shopItem.ShopItemCode}, {"buy_count", 1}, {"buy_type", 1}});
+  if (!reply) co_return;
+  _user->UpdateByBuyItemResponse(reply->GetObject("shop/buyitem"));
+  ShowCompletion(_user->StaminaPoint, shopItem.ItemEffect);
+}
+
+/// The "before" figure is worked back from the new stamina.
+void MinigameTopSceneController::ShowCompletion(int64_t after, int64_t effect) {
+  const auto dialog =
+      ShowDialog<CompleteStaminaRecoverModalController>(_completeStaminaRecoverModal);
+  dialog->Init(after - effect, after, effect);
+  dialog->Show();
+  _minigamePowerMeterController->SetMinigamePower(after);
+  UIManager::Instance().InputOK();
+}
+
+void MinigameTopSceneController::OfferAdvert(StaminaOfferModal& dialog) {
+  dialog.SetAdvertCallback({this, &MinigameTopSceneController::PlayKilnAds});
+}
+
+void MinigameTopSceneController::PlayKilnAds() {
+  const std::string adsCd = _kilnAdsCd;
+  KilnAdsUtil::Show({this, [this, adsCd] { StartRoutine(SaveKilnAds(adsCd)); }});
+}
+
+Routine MinigameTopSceneController::SaveKilnAds(std::string adsCd) {
+  UIManager::Instance().InputNG();
+  const auto result = co_await KilnAdsUtil::ApiKilnAdsSave(this, adsCd);
+  if (!result) co_return;
+  const auto dialog =
+      ShowDialog<CompleteStaminaRecoverByEarningModal>(_completeStaminaRecoveryByEarning);
+  dialog->Init(_user->StaminaPoint, result->staminaP, result->addStaminaP, kRequiredStamina);
+  dialog->Show();
+  _user->StaminaPoint = result->staminaP;
+  RefreshAllView();
+  UIManager::Instance().InputOK();
+}
+
+}  // namespace meridian::minigame
