@@ -77,6 +77,7 @@ PurchaseOffer CombinedsaleItemList::ToOffer() const {
   for (const std::string& content : contents) {
     listed += Localize("COMBINED_SALE_CONTENTS_LIST", content);
   }
+  if (listed.starts_with('\n')) listed.erase(0, 1);  // Each item starts a line of its own.
   return {.shopItemCd = shopItemCd,
           .name = itemName,
           .description = listed,
