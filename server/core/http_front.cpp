@@ -4,6 +4,7 @@
 
 #include <variant>
 
+#include "foundation/files.h"
 #include "foundation/version.h"
 #include "server/core/api.h"
 #include "server/core/reply_body.h"
@@ -52,9 +53,23 @@ class Responder {
   Option<ReplyBody> FindBody(const std::string& path) {
     if (path == kServerListPath) return MakeServerList();
     if (path.starts_with("/site/") && path.ends_with(".json")) return MakeSiteDocument(path);
-    // The support site's addresses carry the player's details in their path.
-    const std::string file = path.starts_with(kSupportPath) ? kSupportPath : path;
-    return ReplyBody::FromFile(_world.content.GetFolder(), file);
+    if (path.starts_with(kSupportPath)) return MakeSupportPage();
+    return ReplyBody::FromFile(_world.content.GetFolder(), path);
+  }
+
+  /// One page for all its addresses, which carry the player's details in their path. It names its
+  /// files through the server's address, as a path from the root would miss the secret.
+  Option<ReplyBody> MakeSupportPage() const {
+    const auto page =
+        ReadFile(_world.content.GetFolder() / std::string(kSupportPath).substr(1) / "index.html");
+    if (!page) return {};
+    std::string text = *page;
+    constexpr std::string_view kPlaceholder = "${server}";
+    for (size_t at = text.find(kPlaceholder); at != text.npos;
+         at = text.find(kPlaceholder, at + _world.address.size())) {
+      text.replace(at, kPlaceholder.size(), _world.address);
+    }
+    return ReplyBody::FromText(std::move(text), "text/html; charset=utf-8");
   }
 
   /// With its placeholders filled in.

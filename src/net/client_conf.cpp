@@ -38,9 +38,14 @@ std::string GetWebviewSiteUrl() {
 
 std::string GetUserdataSiteUrl() {
   if (std::string url = kUserdataSiteUrl.Get(); !url.empty()) return url;
-  const std::string list = kServerListUrl.Get();
-  const size_t host = list.find("//");
-  return host == std::string::npos ? "" : list.substr(0, list.find('/', host + 2)) + "/";
+  // The folder that holds the site's, which is the host's root unless the server keeps all its
+  // addresses under a path.
+  const std::string site = GetWebviewSiteUrl();
+  const size_t host = site.find("//");
+  if (host == std::string::npos) return "";
+  const size_t root = site.find('/', host + 2);
+  const size_t above = site.size() > 1 ? site.rfind('/', site.size() - 2) : std::string::npos;
+  return site.substr(0, (above == std::string::npos || above < root ? root : above) + 1);
 }
 
 void WWWClientConf::Initialize() { Service<ServerList>().Fetch(); }

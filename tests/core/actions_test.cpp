@@ -230,6 +230,14 @@ TEST_F(Actions, AStoryEndsWhereItsRequestSays) {
   EXPECT_EQ(GetSceneParam<Page>()->url, GetWebviewSiteUrl() + "credit/index.html");
   EXPECT_EQ(GetSceneParam<Page>()->title, "Help");
 
+  // A path that does not begin at the root could name another host.
+  ExpectError("not a path");
+  ExpectError("[playstory]");
+  const JsonObject away{{"redirect_name", "webview"},
+                        {"redirect_params", JsonObject{{"url", "@other.example/x"}}}};
+  Run("playstory", {{"end_id", 4}, {"redirect", away}}, PageScreen());
+  EXPECT_EQ(Scene(), "BasicWebviewScene");
+
   Run("playstory");
   FinishStory();
   EXPECT_EQ(Scene(), "MyPageScene");

@@ -66,6 +66,8 @@ ActionRunner::Parameter ReadRedirect(const JsonObject& redirect, const Component
   const BasicWebviewController& page = GetCallingPage(caller);
   const auto path = next.Param.GetAsStringOption("url");
   if (!path) throw std::invalid_argument("The redirect has no url");
+  // Anything else, such as "@other.host/", could lead away from the page's own site.
+  if (!path->starts_with('/')) throw std::invalid_argument("The redirect's url is not a path");
   next.Param.Set("url", page.GetWebviewDomain() + *path);
   next.Param.Set("title", page.GetWebviewTitle());
   return next;

@@ -41,7 +41,7 @@ class Pages : public CoreTest {
   }
 };
 
-TEST_F(Pages, OnlyTheSiteAndTheFirstOriginTalkWithTheGame) {
+TEST_F(Pages, OnlyTheSiteTalksWithTheGame) {
   WriteContent("site/a.html", R"(<script>
       function say(text) { App.call(text); localStorage.setItem("heard", text); }
       App.call(localStorage.getItem("heard") ? "again" : "page");</script>)");
@@ -50,8 +50,8 @@ TEST_F(Pages, OnlyTheSiteAndTheFirstOriginTalkWithTheGame) {
   other.replace(other.find("127.0.0.1"), 9, "localhost");
 
   EXPECT_THAT(Listen(own, other), ElementsAre("page", "script"));
-  // "page" once more: the start script never reached the other origin.
-  EXPECT_THAT(Listen(other, own), ElementsAre("page", "script", "again", "script"));
+  // Opening the view on another origin does not make it trusted.
+  EXPECT_THAT(Listen(other, own), ElementsAre("again", "script"));
 
   // Nor does a page inherit the trust of an address that redirected to it.
   httplib::Server redirector;

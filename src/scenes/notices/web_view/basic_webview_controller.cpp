@@ -74,7 +74,13 @@ bool BasicWebviewController::IsProseccingChangeSceneToContactUS() {
   return Service<NoticeFlags>().isOpeningContactPage;
 }
 
-std::string BasicWebviewController::GetWebviewDomain() const { return OriginOf(_param.url); }
+std::string BasicWebviewController::GetWebviewDomain() const {
+  // The game's own server may keep all its addresses under a path.
+  const WWWClientConf* conf = WWWClientConf::Instance();
+  const std::string root = conf ? conf->userdataSiteUrl : GetUserdataSiteUrl();
+  if (root.ends_with('/') && _param.url.starts_with(root)) return root.substr(0, root.size() - 1);
+  return OriginOf(_param.url);
+}
 
 Routine BasicWebviewController::Start() {
   _param = GetSceneParam<SceneParam>().value_or(SceneParam());

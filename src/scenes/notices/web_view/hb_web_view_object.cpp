@@ -15,7 +15,6 @@ void HBWebViewObject::Describe(Schema<HBWebViewObject>& schema) { schema.Element
 void HBWebViewObject::Init(Options options) {
   RemoveView();
   _options = std::move(options);
-  _firstOrigin.reset();
 
   _webView = Template::Parse(R"(<WebView id="WebView" fill="0"/>)").Instantiate<WebView>(Object());
   _webView->SetVisible(false);
@@ -34,13 +33,11 @@ void HBWebViewObject::RemoveView() {
 
 void HBWebViewObject::LoadURL(const std::string& url) {
   if (!_webView || url.empty()) return;
-  if (!_firstOrigin) _firstOrigin = OriginOf(url);
   _webView->LoadUrl(url);
 }
 
 void HBWebViewObject::LoadHTML(std::string html, std::string baseUrl) {
   if (!_webView || html.empty()) return;
-  if (!_firstOrigin) _firstOrigin = OriginOf(baseUrl);
   _webView->LoadHtml(std::move(html), std::move(baseUrl));
 }
 
@@ -77,8 +74,9 @@ void HBWebViewObject::CallOnError(const std::string& reason) {
   _options.onError(reason);
 }
 
+// Whatever address the view was opened with: a trusted page may open it on any other.
 bool HBWebViewObject::IsTrusted(const std::string& origin) const {
-  return origin == _firstOrigin || origin == OriginOf(GetWebviewSiteUrl());
+  return !origin.empty() && origin == OriginOf(GetWebviewSiteUrl());
 }
 
 }  // namespace meridian

@@ -10,8 +10,8 @@ namespace meridian {
 class WebView;
 
 /// The game's side of a web view, which covers this component's object. Only pages of the game's
-/// site and of the origin first opened can send messages or receive scripts. Calls before `Init`
-/// do nothing.
+/// site can send messages or receive scripts, whatever address the view was opened with. Calls
+/// before `Init` do nothing.
 class HBWebViewObject : public WebOverlay {
  public:
   using Handler = Callback<const std::string&>;
@@ -52,7 +52,6 @@ class HBWebViewObject : public WebOverlay {
 
   Options _options;
   Ref<WebView> _webView;
-  std::optional<std::string> _firstOrigin;
 };
 
 }  // namespace meridian
