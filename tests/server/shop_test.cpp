@@ -1,5 +1,7 @@
 #include "tests/support/server_test.h"
 
+#include <gmock/gmock.h>
+
 namespace meridian {
 namespace {
 
@@ -119,9 +121,9 @@ TEST_F(ShopServerTest, ABundleCountsAgainstItsLimitAndListsItsSale) {
   EXPECT_EQ(reply["point"], 300 - 30);
   EXPECT_EQ(listBundles()[0]["buy_count"], 1);
   EXPECT_EQ(GetRefusal("shop/buyitem", Params({"harbour_first", 1, 1})), "1402");
-  EXPECT_TRUE(CallUser("shop/listcombinedsale", {{"sale_mst_type", 1}})["combinedsale_list"]
-                  .Elements()
-                  .empty());
+  // The scenario sales are listed apart.
+  EXPECT_THAT(CallUser("shop/listcombinedsale", {{"sale_mst_type", 1}}).Serialize(),
+              testing::Not(testing::HasSubstr("harbour_first")));
 
   server->Control("server clock advance 21d");
   EXPECT_EQ(GetRefusal("shop/buyitem", Params({"harbour_tea", 1, 2})), "1402");

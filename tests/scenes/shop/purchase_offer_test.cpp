@@ -53,7 +53,7 @@ TEST_F(PurchaseRowsTest, PreviewsAndFinishRowsAgree) {
   before.minigamePoint = 40;
   const auto previews = RaiseFields({"minigamePoint"}, before, 10, 3);
   ASSERT_EQ(previews.size(), 1u);
-  EXPECT_EQ(previews[0].title, "小遊戲點數");
+  EXPECT_EQ(previews[0].title, "修鐘點數");
   EXPECT_EQ(previews[0].before, 40);
   EXPECT_EQ(previews[0].after, 70);
 

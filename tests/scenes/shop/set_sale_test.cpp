@@ -46,9 +46,9 @@ TEST_F(SetSaleTest, ABundleOffersWhatItsLimitLeaves) {
   };
   const Case cases[] = {
       {-1, 0, 30, false, ""},
-      {3, 2, 1, false, "限購 3 次・還能購買 1 次"},
-      {3, 3, 0, true, "限購 3 次・已達購買上限"},
-      {0, 0, 0, true, "限購 0 次・已達購買上限"},
+      {3, 2, 1, false, "每人限購 3 次，還可以購買 1 次。"},
+      {3, 3, 0, true, "每人限購 3 次，已達購買上限。"},
+      {0, 0, 0, true, "每人限購 0 次，已達購買上限。"},
   };
   for (const Case& each : cases) {
     CombinedsaleItemList bundle{
