@@ -11,7 +11,7 @@ fail() {
 wanted_packages() {
   local script='/^\[check\]/d'
   [ "$1" = check ] || script='/^\[check\]/,$d'
-  sed -e 's/#.*//' -e "$script" packages.txt | xargs -n 1
+  sed -e 's/#.*//' -e "$script" packages.txt | tr -s ' \t' '\n' | sed '/^$/d'
 }
 
 # Shows apt's status lines (on descriptor 3) as one line of progress; apt's and dpkg's own output
@@ -79,7 +79,13 @@ build() {
   trap "kill $content 2>/dev/null" EXIT
   [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING >/dev/null
   ninja -C "build/$preset" ${MERIDIAN_JOBS:+-j "$MERIDIAN_JOBS"} "$@"
-  tail --lines=5 --follow --sleep-interval=0.1 --pid=$content build/content.log >&2
+  # A builder that has already finished is not waited for: following its log would poll.
+  if kill -0 "$content" 2>/dev/null; then
+    tail --lines=5 --follow --sleep-interval=0.1 --pid=$content build/content.log >&2
+  fi
   trap - EXIT
-  wait $content
+  wait $content || {
+    tail --lines=5 build/content.log >&2
+    return 1
+  }
 }

@@ -125,6 +125,25 @@ void FirstPicture(benchmark::State& state) {
   state.counters["ratio"] = Percentile(game, 50) / Percentile(bare, 50);
 }
 
+/// `./play` with nothing to rebuild, against the game's binary alone, taking turns.
+void PlayStart(benchmark::State& state) {
+  constexpr int kLaunches = 11;
+  const std::string play = std::filesystem::canonical(FromProject("play"));
+  const auto arguments = [] {
+    return std::vector<std::string>{"--size", kSize, "--data-dir", PrepareOutput("data")};
+  };
+  // The first builds what the benchmarks do not, and readies the system's caches.
+  TimeFirstPicture(play, arguments());
+  std::vector<double> binary, played;
+  for (int launch = 0; launch < kLaunches; ++launch) {
+    binary.push_back(TimeFirstPicture("meridian", arguments()));
+    played.push_back(TimeFirstPicture(play, arguments()));
+  }
+  state.counters["binary_ms"] = Percentile(binary, 50);
+  state.counters["play_ms"] = Percentile(played, 50);
+  state.counters["ratio"] = Percentile(played, 50) / Percentile(binary, 50);
+}
+
 void FirstRun(benchmark::State& state) {
   const Frames frames = Record("tests/journeys/first_run.journey");
   const double bare = MeasureBareMegabytes();
@@ -173,6 +192,29 @@ void UnchangedScreen(benchmark::State& state) {
   state.counters["changes"] = std::stod(line.substr(line.find(',') + 1));
 }
 
+/// The screens where a player sits, 30 s each with music, as percentages of a core for the whole
+/// process, and the bare window's sitting as long. Goals: the home under 25, a waiting story page
+/// under 15.
+void AtRest(benchmark::State& state) {
+  constexpr std::string_view kPercent = "percent of a core";
+  const std::pair<const char*, const char*> screens[] = {{"title", "TitleScene"},
+                                                         {"home", "MyPageScene"},
+                                                         {"partner_choice", "CharaSelectScene"},
+                                                         {"chapter_list", "StoryListScene"},
+                                                         {"story_page", "SimpleStoryPlayerScene"}};
+  Program driver("meridian-drive",
+                 {"--window", "--size", kSize, FromProject("tools/bench/journeys/rest.journey")});
+  for (const auto& [counter, scene] : screens) {
+    const std::string line = driver.AwaitLine(kPercent);
+    if (!line.ends_with(scene))
+      throw std::runtime_error("rest.journey sat in another scene: " + line);
+    state.counters[std::string(counter) + "_percent"] = std::stod(line);
+  }
+  driver.AwaitEnd();
+  const std::string bare = Program("meridian-bare-window", {"30"}).AwaitLine(kPercent);
+  state.counters["bare_percent"] = std::stod(bare);
+}
+
 void ReportScene(benchmark::State& state, const std::string& scene) {
   static const Frames tour = Record("tools/bench/journeys/tour.journey");
   Frames frames = tour;
@@ -206,7 +248,9 @@ std::set<std::string> ListScenes() {
 
 [[maybe_unused]] const bool kIsRegistered = [] {
   Register("FirstPicture", FirstPicture);
+  Register("PlayStart", PlayStart);
   Register("UnchangedScreen", UnchangedScreen);
+  Register("AtRest", AtRest);
   Register("FirstRun", FirstRun);
   Register("SceneChanges", SceneChanges);
   for (const std::string& scene : ListScenes()) {

@@ -14,7 +14,10 @@
 namespace meridian::bench {
 
 Program::Program(const std::string& name, std::vector<std::string> arguments) : _name(name) {
-  std::string path = std::filesystem::canonical("/proc/self/exe").replace_filename(name);
+  std::string path =
+      name.starts_with('/')
+          ? name
+          : std::filesystem::canonical("/proc/self/exe").replace_filename(name).string();
   std::vector<char*> words{path.data()};
   for (std::string& argument : arguments) words.push_back(argument.data());
   words.push_back(nullptr);

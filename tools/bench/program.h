@@ -9,7 +9,7 @@
 
 namespace meridian::bench {
 
-/// One of the programs beside this one, running.
+/// One of the programs beside this one, or the one at an absolute path, running.
 class Program {
  public:
   Program(const std::string& name, std::vector<std::string> arguments);

@@ -26,6 +26,8 @@ def main():
 
     # The workers already fill the cores; numpy must not start threads of its own in each.
     os.environ.setdefault("OPENBLAS_NUM_THREADS", "1")
+    # Its modules are compiled once, into the build folder, whatever the environment says.
+    sys.dont_write_bytecode = False
     sys.pycache_prefix = str(output / "python-cache")
     sys.path[0:1] = [str(root), str(PROJECT)]
     from tools.content.builder import BuildError, pipeline

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/animation/particle_system.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/render/renderer.h"
@@ -73,6 +74,8 @@ constexpr std::string_view kScene = R"(<Object>
     <RawImage id="View" size="160" pos="200 -200"/>
     <Text id="Label" text="A" fontSize="60" pos="0 450" size="200 80"/>
     <Image id="Keeper" fill="0"/>
+    <ParticleSystem color="#fff" fill="0" loop="true" rate="3" prewarm="2" lifetime="9" speed="60"
+                    particleSize="30"/>
   </Canvas>
 </Object>)";
 
@@ -100,6 +103,8 @@ TEST_F(DamageTest, AFrameDrawnFromItsChangesEqualsTheFrameDrawnWhole) {
       {"render texture", [&] { get("Seen")->SetLocalPosition({3030, 20, 0}); }},
       {"text", [&] { get("Label")->GetComponent<Text>()->SetText("B"); }},
       {"mostly clear picture", [&] { get("Keeper")->GetComponent<Image>()->SetColor({1, 0, 0}); }},
+      // Particles all over the screen, each drawn again only where it was and where it is.
+      {"particles", [&] { engine->Step(0.2f); }},
       {"resized",
        [&] {
          window.Resize({kWindow.width * 2, kWindow.height * 2});

@@ -1,12 +1,17 @@
-// The yardstick for the game's start and its memory: a window, and one frame in it.
+// The yardstick for the game's start, its memory and its screens at rest: a window, and one frame
+// in it. With a number of seconds, it then sits that long, answering its events, and prints the
+// share of a core that it used meanwhile.
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iostream>
+#include <string>
 
-int main() {
+int main(int argc, char** argv) {
   SDL_Init(SDL_INIT_VIDEO);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -21,6 +26,16 @@ int main() {
   glClear(GL_COLOR_BUFFER_BIT);
   SDL_GL_SwapWindow(window);
   std::cerr << "The first picture is shown\n";
+  if (argc > 1) {
+    using Clock = std::chrono::steady_clock;
+    const std::chrono::duration<double> sitting(std::stod(argv[1]));
+    const std::clock_t processorStart = std::clock();
+    const Clock::time_point start = Clock::now();
+    for (SDL_Event event; Clock::now() - start < sitting;) SDL_WaitEventTimeout(&event, 100);
+    const std::chrono::duration<double> passed = Clock::now() - start;
+    const double spent = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
+    std::cerr << 100 * spent / passed.count() << " percent of a core\n";
+  }
   std::cerr << std::ifstream("/proc/self/status").rdbuf();
   SDL_Quit();
 }

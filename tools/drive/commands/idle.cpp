@@ -1,6 +1,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "platform/scene/world.h"
 #include "tools/drive/command.h"
 
 namespace meridian::drive {
@@ -15,8 +16,8 @@ void Idle(Journey& journey, const Arguments& words) {
   journey.GetWindowLoop().Run(frames);
   const std::chrono::duration<double> passed = std::chrono::steady_clock::now() - start;
   const double spent = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
-  fmt::print("{:.2f} percent of a core, {} changes\n", 100 * spent / passed.count(),
-             Engine::GetChangeCount() - changes);
+  fmt::print("{:.2f} percent of a core, {} changes, in {}\n", 100 * spent / passed.count(),
+             Engine::GetChangeCount() - changes, World::Get().GetActiveSceneName());
   std::fflush(stdout);
 }
 

@@ -128,6 +128,7 @@ void Batcher::Begin(const Box& target) {
   _count = 0;
   _pieces.clear();
   _packed.clear();
+  _quadBoxes.clear();
 }
 
 void Batcher::Add(const State& state, std::span<const Vertex> vertices, const Affine& toPixels,
@@ -176,7 +177,30 @@ void Batcher::Add(const State& state, std::span<const Vertex> vertices, const Af
   }
   piece.end = static_cast<uint32_t>(_packed.size());
   piece.digest = digest.Get();
+  AddQuadBoxes(piece);
   _pieces.push_back(piece);
+}
+
+void Batcher::AddQuadBoxes(Piece& piece) {
+  constexpr size_t kCorners = std::tuple_size_v<Quad>;
+  if (_points.size() <= kCorners || _points.size() % kCorners != 0) return;
+  const auto begin = static_cast<uint32_t>(_quadBoxes.size());
+  float area = 0;
+  for (size_t i = 0; i < _points.size(); i += kCorners) {
+    Box box;
+    for (size_t corner = i; corner < i + kCorners; ++corner) box.Include(_points[corner]);
+    box = box.Intersect(piece.state.clip);
+    if (box.IsEmpty()) continue;
+    area += (box.max.x - box.min.x) * (box.max.y - box.min.y);
+    _quadBoxes.push_back(box);
+  }
+  const Vec2 size = piece.box.max - piece.box.min;
+  if (area < size.x * size.y / 2) {
+    piece.quadsBegin = begin;
+    piece.quadsEnd = static_cast<uint32_t>(_quadBoxes.size());
+  } else {
+    _quadBoxes.resize(begin);
+  }
 }
 
 void Batcher::Finish(std::span<const Box> region) {

@@ -107,6 +107,10 @@ class Batcher {
     uint32_t begin = 0;
     uint32_t end = 0;
     uint32_t batch = 0;
+    /// Its quads' own boxes, when it has several that cover much less than its box, as the
+    /// particles of an effect do: where `GetQuadBoxes` finds them.
+    uint32_t quadsBegin = 0;
+    uint32_t quadsEnd = 0;
   };
 
   struct Batch {
@@ -129,6 +133,10 @@ class Batcher {
   void Finish(std::span<const Box> region = {});
 
   std::span<const Piece> GetPieces() const { return _pieces; }
+  /// Empty for a piece whose box says enough.
+  std::span<const Box> GetQuadBoxes(const Piece& piece) const {
+    return std::span(_quadBoxes).subspan(piece.quadsBegin, piece.quadsEnd - piece.quadsBegin);
+  }
   std::span<const Batch> GetBatches() const { return {_batches.data(), _count}; }
   /// How many batches the last `Finish` built again.
   size_t GetRebuiltCount() const { return static_cast<size_t>(std::ranges::count(_rebuilt, true)); }
@@ -140,11 +148,14 @@ class Batcher {
   uint32_t FindBatch(const Piece& piece);
   /// Of the part of a plain quad that shows its texture's visible part. False when nothing is.
   bool CropToVisible(const State& state, std::span<const Vertex>& vertices);
+  /// Of the piece that is being added, from its points.
+  void AddQuadBoxes(Piece& piece);
 
   Box _target;
   BoxGrid _drawn;
   std::vector<PackedVertex> _packed;
   std::vector<Piece> _pieces;
+  std::vector<Box> _quadBoxes;
   std::vector<Batch> _batches;
   size_t _count = 0;
   /// The batches of each state, in order.

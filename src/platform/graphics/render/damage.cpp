@@ -100,16 +100,22 @@ void Region::Join(size_t into, size_t from) {
   _boxes.erase(_boxes.begin() + static_cast<ptrdiff_t>(from));
 }
 
-std::optional<Region> DamageTracker::Compare(std::span<const Batcher::Piece> pieces,
-                                             const Box& target, Color background) {
+std::optional<Region> DamageTracker::Compare(const Batcher& batcher, const Box& target,
+                                             Color background) {
   _now.clear();
-  for (const Batcher::Piece& piece : pieces) {
-    _now.push_back({piece.owner, piece.part, piece.box, piece.digest});
+  _nowQuads.clear();
+  for (const Batcher::Piece& piece : batcher.GetPieces()) {
+    const std::span<const Box> quads = batcher.GetQuadBoxes(piece);
+    const auto begin = static_cast<uint32_t>(_nowQuads.size());
+    _nowQuads.insert(_nowQuads.end(), quads.begin(), quads.end());
+    _now.push_back({piece.owner, piece.part, piece.box, piece.digest, begin,
+                    static_cast<uint32_t>(_nowQuads.size())});
   }
   const bool isWhole = _target != target || _background != background;
   Region damage;
-  if (!isWhole) AddChanges(_now, damage);
+  if (!isWhole) AddChanges(damage);
   std::swap(_last, _now);
+  std::swap(_lastQuads, _nowQuads);
   _target = target;
   _background = background;
   if (isWhole || damage.GetArea() > kMostShare * GetBoxArea(target)) return std::nullopt;
@@ -119,15 +125,23 @@ std::optional<Region> DamageTracker::Compare(std::span<const Batcher::Piece> pie
 // The pieces in place are the most that keep their order. Where two pieces changed their order, at
 // least one is out of place, and covers all that the two share. So outside the damage the frames
 // draw the same pieces in the same order.
-void DamageTracker::AddChanges(std::span<const Footprint> now, Region& damage) const {
+void DamageTracker::AddBoth(const Footprint& last, const Footprint& now, Region& damage) const {
+  const auto add = [&damage](const Footprint& piece, const std::vector<Box>& quads) {
+    if (piece.quadsBegin == piece.quadsEnd) return damage.Add(piece.box);
+    for (uint32_t i = piece.quadsBegin; i < piece.quadsEnd; ++i) damage.Add(quads[i]);
+  };
+  add(last, _lastQuads);
+  add(now, _nowQuads);
+}
+
+void DamageTracker::AddChanges(Region& damage) const {
+  const std::span<const Footprint> now = _now;
   const auto isSame = [](const Footprint& a, const Footprint& b) {
     return a.owner == b.owner && a.part == b.part;
   };
   if (std::ranges::equal(now, _last, isSame)) {
     for (size_t i = 0; i < now.size(); ++i) {
-      if (now[i].digest == _last[i].digest) continue;
-      damage.Add(_last[i].box);
-      damage.Add(now[i].box);
+      if (now[i].digest != _last[i].digest) AddBoth(_last[i], now[i], damage);
     }
     return;
   }
@@ -154,8 +168,7 @@ void DamageTracker::AddChanges(std::span<const Footprint> now, Region& damage) c
   for (size_t i = 0; i < now.size(); ++i) {
     const uint32_t old = matches[i];
     if (old == kNone || (isInPlace[i] && _last[old].digest == now[i].digest)) continue;
-    damage.Add(_last[old].box);
-    damage.Add(now[i].box);
+    AddBoth(_last[old], now[i], damage);
   }
   for (size_t i = 0; i < _last.size(); ++i) {
     if (!isMatched[i]) damage.Add(_last[i].box);

@@ -11,7 +11,7 @@ namespace meridian {
 /// A part of the target, as a few upright boxes of whole pixels.
 class Region {
  public:
-  static constexpr size_t kMostBoxes = 8;
+  static constexpr size_t kMostBoxes = 16;
 
   /// Grows the box to whole pixels, and to one more on each side. Boxes that overlap join, and so
   /// do the two that grow least by it when there would be too many.
@@ -38,8 +38,7 @@ class DamageTracker {
 
   /// Compares the frame with the last one, which it then forgets. Nothing means the whole target:
   /// the first frame, a new size or background, or damage over most of it.
-  std::optional<Region> Compare(std::span<const Batcher::Piece> pieces, const Box& target,
-                                Color background);
+  std::optional<Region> Compare(const Batcher& batcher, const Box& target, Color background);
   /// Has the next frame drawn whole.
   void Forget() { _target.reset(); }
 
@@ -49,12 +48,19 @@ class DamageTracker {
     uint32_t part = 0;
     Box box;
     uint64_t digest = 0;
+    /// Of the quads' boxes, in `_lastQuads` or `_nowQuads`; none when the box says enough.
+    uint32_t quadsBegin = 0;
+    uint32_t quadsEnd = 0;
   };
 
-  void AddChanges(std::span<const Footprint> now, Region& damage) const;
+  void AddChanges(Region& damage) const;
+  /// Where the piece of the last frame, and the one of this frame, drew.
+  void AddBoth(const Footprint& last, const Footprint& now, Region& damage) const;
 
   std::vector<Footprint> _last;
   std::vector<Footprint> _now;
+  std::vector<Box> _lastQuads;
+  std::vector<Box> _nowQuads;
   std::optional<Box> _target;
   Color _background;
 };

@@ -124,8 +124,7 @@ bool Renderer::Present() {
           {static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))})) {
     _damage.Forget();
   }
-  std::optional<Region> damage =
-      _damage.Compare(_batcher.GetPieces(), list.GetArea(), list.GetBackground());
+  std::optional<Region> damage = _damage.Compare(_batcher, list.GetArea(), list.GetBackground());
   if (device.TakeWarmUpPixel() && damage) damage->Add({{0, 0}, {1, 1}});
   _presentedChangeCount = Engine::GetChangeCount();
   if (damage && damage->IsEmpty()) {
