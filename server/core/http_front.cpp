@@ -1,7 +1,14 @@
 #include "server/core/http_front.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 
+#include <charconv>
+#include <chrono>
+#include <condition_variable>
+#include <list>
 #include <variant>
 
 #include "foundation/files.h"
@@ -19,6 +26,163 @@ constexpr char kLoopback[] = "127.0.0.1";
 constexpr char kSupportPath[] = "/site/support/";
 constexpr size_t kMaxRequestBytes = 16 << 20;
 constexpr size_t kChunkBytes = 512 << 10;
+/// How long a client has to send its whole request; the game's take milliseconds.
+constexpr auto kRequestTime = std::chrono::seconds(5);
+/// At once. Further connections wait for one of these to end.
+constexpr size_t kMaxConnections = 64;
+
+/// Gives each connection a thread of its own, so that a slow client holds up nobody else, and
+/// ends a connection whose request has not arrived whole in time. The library only limits the
+/// time between two reads, which a client that sends a byte a second never reaches.
+class ConnectionGuard final : public httplib::TaskQueue {
+ public:
+  explicit ConnectionGuard(const int& port) : _port(port) {}
+  ~ConnectionGuard() override { shutdown(); }
+
+  void enqueue(std::function<void()> work) override {
+    std::unique_lock lock(_mutex);
+    if (!_watch.joinable()) _watch = std::jthread([this](std::stop_token stop) { Watch(stop); });
+    _changed.wait(lock, [&] { return _connections.size() < kMaxConnections; });
+    Connection& connection = _connections.emplace_back();
+    connection.deadline = std::chrono::steady_clock::now() + kRequestTime;
+    connection.peer = FindNewPeer();
+    connection.thread = std::thread([&connection, work = std::move(work)] {
+      tConnection = &connection;
+      work();
+      tConnection = nullptr;
+      connection.isDone = true;
+    });
+  }
+
+  void shutdown() override {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return _connections.empty(); });
+    lock.unlock();
+    if (_watch.joinable()) {
+      _watch.request_stop();
+      _watch.join();
+    }
+  }
+
+  /// On a connection's thread, once its request has arrived whole.
+  static void MarkArrived() {
+    if (tConnection) tConnection->hasArrived = true;
+  }
+
+ private:
+  /// A connection's socket and the address of its client, which tells it from a later socket that
+  /// reuses the number.
+  struct Peer {
+    bool operator==(const Peer&) const = default;
+
+    int socket = -1;
+    std::string address;
+  };
+
+  struct Connection {
+    std::thread thread;
+    Peer peer;
+    std::chrono::steady_clock::time_point deadline;
+    std::atomic<bool> hasArrived = false;
+    std::atomic<bool> isDone = false;
+    bool isCut = false;
+  };
+
+  static Option<Peer> DescribeSocket(int socket, int port) {
+    struct stat status{};
+    if (fstat(socket, &status) != 0 || !S_ISSOCK(status.st_mode)) return {};
+    int listens = 0;
+    socklen_t size = sizeof listens;
+    if (getsockopt(socket, SOL_SOCKET, SO_ACCEPTCONN, &listens, &size) != 0 || listens) return {};
+    sockaddr_in own{};
+    size = sizeof own;
+    if (getsockname(socket, reinterpret_cast<sockaddr*>(&own), &size) != 0 ||
+        own.sin_family != AF_INET || ntohs(own.sin_port) != port) {
+      return {};
+    }
+    sockaddr_storage peer{};
+    size = sizeof peer;
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0) return {};
+    return Peer{socket, std::string(reinterpret_cast<const char*>(&peer), size)};
+  }
+
+  /// The socket that was accepted last: the library does not hand it over, and it is the only
+  /// socket of the port that no connection has yet.
+  Peer FindNewPeer() const {
+    std::error_code code;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", code)) {
+      int socket = -1;
+      const std::string name = entry.path().filename();
+      if (std::from_chars(name.data(), name.data() + name.size(), socket).ec != std::errc()) {
+        continue;
+      }
+      const Option<Peer> peer = DescribeSocket(socket, _port);
+      if (peer && std::ranges::none_of(
+                      _connections, [&](const Connection& known) { return known.peer == *peer; })) {
+        return *peer;
+      }
+    }
+    return {};
+  }
+
+  void Watch(std::stop_token stop) {
+    while (!stop.stop_requested()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      const std::lock_guard lock(_mutex);
+      const auto now = std::chrono::steady_clock::now();
+      for (auto connection = _connections.begin(); connection != _connections.end();) {
+        if (connection->isDone) {
+          connection->thread.join();
+          connection = _connections.erase(connection);
+          _changed.notify_all();
+          continue;
+        }
+        // Only while the socket still belongs to that client; its reads then end at once.
+        if (!connection->hasArrived && !connection->isCut && now > connection->deadline &&
+            connection->peer.socket >= 0 &&
+            DescribeSocket(connection->peer.socket, _port) == connection->peer) {
+          ::shutdown(connection->peer.socket, SHUT_RDWR);
+          connection->isCut = true;
+        }
+        ++connection;
+      }
+    }
+  }
+
+  static thread_local Connection* tConnection;
+
+  const int& _port;
+  std::mutex _mutex;
+  std::condition_variable _changed;
+  std::list<Connection> _connections;
+  std::jthread _watch;
+};
+
+thread_local ConnectionGuard::Connection* ConnectionGuard::tConnection = nullptr;
+
+/// Fits the request's range to a body of this size, for the library to apply. Several ranges, or
+/// one that starts past the end, cannot be satisfied.
+bool FitRange(const httplib::Request& request, size_t size) {
+  if (request.ranges.empty()) return true;
+  // The library reads the ranges from the request when it writes the reply.
+  auto& ranges = const_cast<httplib::Ranges&>(request.ranges);
+  const auto end = static_cast<ssize_t>(size);
+  bool fits = false;
+  if (ranges.size() == 1) {
+    auto [first, last] = ranges.front();
+    if (first < 0) {
+      fits = last > 0 && end > 0;
+      first = std::max<ssize_t>(end - last, 0);
+      last = end - 1;
+    } else {
+      if (last < 0 || last >= end) last = end - 1;
+      fits = first < end && first <= last;
+    }
+    ranges.front() = {first, last};
+  }
+  if (!fits) ranges.clear();
+  return fits;
+}
 
 /// Answers one HTTP request.
 class Responder {
@@ -33,7 +197,7 @@ class Responder {
     Deliver(ReplyBody::FromText(std::move(reply.body), kJsonType), reply.faults);
   }
 
-  void AnswerGet(const std::string& path) {
+  void AnswerGet(const std::string& path, const httplib::Request& request) {
     std::unique_lock lock(_world.mutex);
     const Faults faults = _world.Receive({{path, Json()}});
     lock.unlock();
@@ -44,6 +208,11 @@ class Responder {
     }
     if (!body) {
       _response.status = 404;
+      return;
+    }
+    if (!FitRange(request, body->size)) {
+      _response.status = 416;
+      _response.set_header("Content-Range", fmt::format("bytes */{}", body->size));
       return;
     }
     Deliver(std::move(*body), faults);
@@ -160,9 +329,11 @@ void AddRoutes(httplib::Server& server, World& world, const std::atomic<bool>& i
   using httplib::Response;
   const std::string root = "/" + world.secret;
   server.Post(root + "/user/api/", [&](const Request& request, Response& response) {
+    ConnectionGuard::MarkArrived();
     Responder(world, isStopping, response).AnswerApi(Api::User, request.body);
   });
   server.Post(root + "/master/api/", [&](const Request& request, Response& response) {
+    ConnectionGuard::MarkArrived();
     Responder(world, isStopping, response).AnswerApi(Api::Master, request.body);
   });
   // Not a route, as matching a pattern against a very long path would overflow the stack.
@@ -180,7 +351,8 @@ void AddRoutes(httplib::Server& server, World& world, const std::atomic<bool>& i
       return Outcome::Handled;
     }
     if (request.method != "GET" && request.method != "HEAD") return Outcome::Unhandled;
-    Responder(world, isStopping, response).AnswerGet(path);
+    ConnectionGuard::MarkArrived();
+    Responder(world, isStopping, response).AnswerGet(path, request);
     return Outcome::Handled;
   });
 }
@@ -203,6 +375,7 @@ bool HttpFront::Bind(int port) {
   // An idle kept-alive connection would hold up `Stop` for seconds.
   _server->set_keep_alive_max_count(1);
   _server->set_payload_max_length(kMaxRequestBytes);
+  _server->new_task_queue = [this] { return new ConnectionGuard(_port); };
   AddRoutes(*_server, _world, _isStopping, _port);
 
   if (port == 0) {

@@ -1,5 +1,8 @@
 #include "resources/manifest.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "foundation/json/json.h"
 
 namespace meridian {
@@ -20,7 +23,10 @@ Partition::Partition(std::string packageCode, const JsonObject& partition, std::
       version(std::to_string(partition.GetAsInt("version"))),
       size(partition.GetAsLong("size")),
       expiredAt(partition.GetAsLong("expired_at")),
-      isExpired(UnlimitedExpiredAt < expiredAt && expiredAt < timestamp) {}
+      isExpired(UnlimitedExpiredAt < expiredAt && expiredAt < timestamp),
+      sha256(partition.GetAsString("sha256")) {
+  std::ranges::transform(sha256, sha256.begin(), [](unsigned char c) { return std::tolower(c); });
+}
 
 Manifest::Manifest(const JsonObject& manifest, std::int64_t timestamp)
     : code(manifest.GetAsString("code")),

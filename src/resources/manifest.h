@@ -31,9 +31,12 @@ struct Partition {
   /// The archive's address, or the base that the paths of single files are appended to.
   std::string url;
   std::string version;
+  /// Of the archive; 0 when not given.
   std::int64_t size = 0;
   std::int64_t expiredAt = UnlimitedExpiredAt;
   bool isExpired = false;
+  /// Of the archive, in lowercase hexadecimal; empty when not given.
+  std::string sha256;
 };
 
 /// The server's description of one package.

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "foundation/crypto.h"
 #include "foundation/files.h"
 #include "platform/scene/world.h"
 #include "resources/storage/local_cache.h"
 #include "sound/buildin_sheets.h"
 #include "sound/mixer_sound_sub_system.h"
 #include "tests/resources/package_test.h"
+#include "tests/support/zip_bytes.h"
 
 namespace meridian {
 namespace {
@@ -35,14 +37,16 @@ class PackageLoadTest : public PackageTest {
 
 TEST(ManifestTest, ReadsDefaultsAndJudgesExpiryByTheServersTime) {
   const Manifest manifest(Json::Parse(R"({"code": "X", "filesystem": "DIR", "partitions": [
-      {"version": "12", "size": 3.0}, {"version": 12, "expired_at": 100}, {"expired_at": 99}]})")
+      {"version": "12", "size": 3.0}, {"version": 12, "expired_at": 100, "sha256": "AB12"},
+      {"expired_at": 99}]})")
                               .Members(),
                           100);
   EXPECT_EQ(manifest.filesystem, FileSystemType::PAK);
-  const auto is = [](const char* version, bool isExpired) {
-    return testing::FieldsAre("X", 0, "", version, 0, testing::_, isExpired);
+  const auto is = [](const char* version, bool isExpired, const char* sha256 = "") {
+    return testing::FieldsAre("X", 0, "", version, 0, testing::_, isExpired, sha256);
   };
-  EXPECT_THAT(manifest.partitions, ElementsAre(is("0", false), is("12", false), is("0", true)));
+  EXPECT_THAT(manifest.partitions,
+              ElementsAre(is("0", false), is("12", false, "ab12"), is("0", true)));
 }
 
 TEST_F(PackageLoadTest, InstallsOnceWithProgressUpToAHundred) {
@@ -133,9 +137,9 @@ TEST_F(PackageLoadTest, AnExpiredPartitionIsNotBoundAndIsDeleted) {
 }
 
 TEST_F(PackageLoadTest, EachFailureShowsOneNoticeAndTheNextLoadRecovers) {
-  for (const char* error : {"ResourceDataManager Error!", "Cannot open the archive", "no envelope",
-                            "ArchiveInstaller: Error", "API Call Error", "answered with status",
-                            "not error recovery", "想定外のエラー"}) {
+  for (const char* error :
+       {"ResourceDataManager Error!", "no envelope", "ArchiveInstaller: Error", "API Call Error",
+        "answered with status", "not error recovery", "想定外のエラー"}) {
     ExpectError(error);
   }
   for (const char* fault :
@@ -150,6 +154,34 @@ TEST_F(PackageLoadTest, EachFailureShowsOneNoticeAndTheNextLoadRecovers) {
     EXPECT_TRUE(Load({b}));
     EXPECT_EQ(Read(b, "three"), "third");
   }
+}
+
+TEST_F(PackageLoadTest, OnlyTheBytesThatTheManifestAnnouncesCountAsInstalled) {
+  ExpectError("ArchiveInstaller: Error");
+  ExpectError("ResourceDataManager Error!");
+  const Files files{{"c", "see"}};
+  // As a reply cut short without saying its length would be, and one of other bytes.
+  Publish("C", 1, files, {{"size", MakeZip(files).size() + 1}});
+  Publish("D", 1, files, {{"sha256", Hash::MakeSHA256("other")}});
+  Publish("E", 1, files, {{"sha256", Hash::MakeSHA256(MakeZip(files))}});
+  for (const char* code : {"C", "D"}) {
+    const PackageDataRequest request(code);
+    EXPECT_FALSE(Load({request})) << code;
+    EXPECT_FALSE(FileExists(FileOf(request, 0))) << code;
+    EXPECT_EQ(Read(request, "c"), "(none)");
+  }
+  const PackageDataRequest e("E");
+  EXPECT_TRUE(Load({e}));
+  EXPECT_EQ(Read(e, "c"), "see");
+
+  // An archive that has changed size since it was installed is fetched again.
+  ASSERT_TRUE(Load({b}));
+  std::filesystem::resize_file(FileOf(b, 0), 10);
+  Restart();
+  server->ClearRequests();
+  EXPECT_TRUE(Load({b}));
+  EXPECT_THAT(TakeDownloads(), ElementsAre("/B/1.zip"));
+  EXPECT_EQ(Read(b, "three"), "third");
 }
 
 TEST_F(PackageLoadTest, OnlyHttpAddressesAreFetched) {

@@ -64,7 +64,10 @@ int StatusOf(const std::string& reply) {
 
 class HttpFrontTest : public ServerTest {
  protected:
-  HttpFrontTest() {
+  HttpFrontTest() { Locate(); }
+
+  /// Again after `WriteContent`, which starts another server.
+  void Locate() {
     const std::string address = server->GetAddress();
     const size_t colon = address.rfind(':');
     port = std::stoi(address.substr(colon + 1));
@@ -120,6 +123,63 @@ TEST_F(HttpFrontTest, AnswersOnlyAClientThatWasGivenItsAddress) {
   for (const auto& [request, status] : cases) {
     EXPECT_EQ(StatusOf(Ask(request)), status) << request;
   }
+}
+
+TEST_F(HttpFrontTest, SlowClientsHoldUpNobodyAndAreCutOff) {
+  std::vector<std::unique_ptr<Connection>> slow;
+  for (int i = 0; i < 16; ++i) {
+    slow.push_back(std::make_unique<Connection>(port));
+    EXPECT_TRUE(slow.back()->Send(fmt::format("GET {}site/ HTTP/1.1\r\n", root)));
+  }
+  const auto start = Clock::now();
+  bool allCut = false;
+  for (int line = 0; !allCut && Clock::now() - start < 9s; ++line) {
+    if (line == 2) {
+      const auto asked = Clock::now();
+      EXPECT_EQ(StatusOf(Get(root + "site/gameServerList.json")), 200);
+      EXPECT_LT(Clock::now() - asked, 1s);
+    }
+    std::this_thread::sleep_for(250ms);
+    allCut = true;
+    for (auto& connection : slow) {
+      allCut = !connection->Send(fmt::format("X-Line-{}: 1\r\n", line)) && connection->IsClosed() &&
+               allCut;
+    }
+  }
+  EXPECT_TRUE(allCut);
+  EXPECT_GT(Clock::now() - start, 4s);
+}
+
+TEST_F(HttpFrontTest, AnswersOneRangeWithinTheFileAndRefusesTheRest) {
+  WriteContent("ten.bin", "0123456789");
+  Locate();
+  const std::string path = root + "ten.bin";
+  const auto ask = [&](const std::string& range) { return Get(path, "Range: " + range + "\r\n"); };
+  const auto bodyOf = [](const std::string& reply) {
+    return reply.substr(reply.find("\r\n\r\n") + 4);
+  };
+
+  const std::pair<std::string, std::string> parts[] = {{"bytes=2-4", "234"},
+                                                       {"bytes=7-", "789"},
+                                                       {"bytes=-3", "789"},
+                                                       {"bytes=-30", "0123456789"},
+                                                       {"bytes=8-100", "89"}};
+  for (const auto& [range, body] : parts) {
+    const std::string reply = ask(range);
+    EXPECT_EQ(StatusOf(reply), 206) << range;
+    EXPECT_EQ(bodyOf(reply), body) << range;
+  }
+  std::string many = "bytes=0-0";
+  for (int i = 1; i < 200; ++i) many += fmt::format(",{}-{}", i % 10, 9);
+  for (const std::string& range :
+       {many, std::string("bytes=0-1,4-5"), std::string("bytes=10-"), std::string("bytes=99-200"),
+        std::string("bytes=-0"), std::string("bytes=5-2")}) {
+    const std::string reply = ask(range);
+    EXPECT_EQ(StatusOf(reply), 416) << range;
+    EXPECT_LT(reply.size(), 400u) << range;
+  }
+  EXPECT_THAT(ask("bytes=10-"), testing::HasSubstr("Content-Range: bytes */10\r\n"));
+  EXPECT_EQ(bodyOf(Get(path)), "0123456789");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 """Runs the content builder on small source trees."""
 
+import hashlib
 import json
 import os
 import subprocess
@@ -86,6 +87,15 @@ class ContentBuilderTest(unittest.TestCase):
         with zipfile.ZipFile(self.out / "content/packages/PackageTextureCard/2.zip") as archive:
             bundle = zipfile.ZipFile(archive.open("b"))
             self.assertEqual(bundle.namelist(), ["face.png", "sprites.json"])
+
+    def test_the_manifest_gives_each_archive_its_size_and_hash(self):
+        self.build({"content/packages/PackageTextureCard/a.jpg.svg": square("red")})
+        index = self.read_json("content/masters/manifest/resource.json")["index"]
+        entry = next(entry for entry in index if entry["code"] == "PackageTextureCard")
+        (partition,) = entry["partitions"]
+        archive = (self.out / "content/packages/PackageTextureCard/1.zip").read_bytes()
+        self.assertEqual(partition["size"], len(archive))
+        self.assertEqual(partition["sha256"], hashlib.sha256(archive).hexdigest())
 
     def test_cached_results_follow_the_modules_that_they_import(self):
         recipe = (

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -35,6 +36,10 @@ struct HttpRequest {
   /// When set, the answer is streamed to this file instead of being kept in memory. The file
   /// appears only once a 200 answer is complete; until then it grows as `saveTo` + ".part".
   std::filesystem::path saveTo = {};
+  /// For a download: it is kept only with this many bytes and, when given, this SHA-256 (in
+  /// lowercase hexadecimal). Anything else ends as a network error, as a transfer cut short.
+  std::optional<int64_t> expectedSize = {};
+  std::string expectedSha256 = {};
 };
 
 struct HttpResponse {

@@ -1,9 +1,12 @@
 #include "platform/io/http_worker.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
+#include <openssl/evp.h>
 
 #include <fstream>
 #include <map>
+#include <memory>
 
 namespace meridian {
 namespace {
@@ -107,6 +110,12 @@ class Exchange {
 
   /// A file that cannot be opened fails the transfer at its first write.
   void OpenPartFile() {
+    if (!_job->request.expectedSha256.empty()) {
+      _hashing.reset(EVP_MD_CTX_new());
+      if (_hashing && EVP_DigestInit_ex(_hashing.get(), EVP_sha256(), nullptr) != 1) {
+        _hashing.reset();
+      }
+    }
     curl_easy_setopt(_easy, CURLOPT_BUFFERSIZE, kDownloadBufferBytes);
     std::error_code ignored;
     std::filesystem::create_directories(_job->request.saveTo.parent_path(), ignored);
@@ -115,9 +124,30 @@ class Exchange {
 
   void KeepPartFile() {
     _file.close();
+    if (_file && !IsAsExpected()) {
+      _job->response.error = "The downloaded file is not the one announced";
+      return;
+    }
     std::error_code error;
     if (_file) std::filesystem::rename(GetPartPath(), _job->request.saveTo, error);
     if (!_file || error) FailToWrite();
+  }
+
+  /// A reply that was cut short without saying its length would otherwise pass for whole.
+  bool IsAsExpected() const {
+    const HttpRequest& request = _job->request;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(GetPartPath(), error);
+    if (error || (request.expectedSize && static_cast<int64_t>(size) != *request.expectedSize)) {
+      return false;
+    }
+    if (request.expectedSha256.empty()) return true;
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!_hashing || EVP_DigestFinal_ex(_hashing.get(), digest, &length) != 1) return false;
+    std::string hex;
+    for (unsigned int i = 0; i < length; ++i) hex += fmt::format("{:02x}", digest[i]);
+    return hex == request.expectedSha256;
   }
 
   void FailToWrite() {
@@ -144,6 +174,9 @@ class Exchange {
     _job->receivedBytes += std::ssize(data);
     if (IsDownload()) {
       if (!_file.write(data.data(), std::ssize(data))) FailToWrite();
+      if (_hashing && EVP_DigestUpdate(_hashing.get(), data.data(), data.size()) != 1) {
+        _hashing.reset();
+      }
       return _file.good();
     }
     if (std::max<int64_t>(total, _job->receivedBytes) > kMaxBodyBytes) {
@@ -159,6 +192,7 @@ class Exchange {
   CURL* _easy = curl_easy_init();
   curl_slist* _headerLines = nullptr;
   std::ofstream _file;
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> _hashing{nullptr, &EVP_MD_CTX_free};
 };
 
 using Exchanges = std::map<CURL*, std::unique_ptr<Exchange>>;

@@ -42,8 +42,10 @@ std::shared_ptr<PartitionDownload> StartDownload(const Partition& partition,
     DownloadHistoryManager::Save(ArchiveCache::CacheKey(partition), partition.version);
   };
   download->version = partition.version;
-  download->transfer = Service<HttpClient>().Send({.url = partition.url, .saveTo = dst},
-                                                  {download->lifetime, onDone}, after);
+  HttpRequest request{.url = partition.url, .saveTo = dst, .expectedSha256 = partition.sha256};
+  if (partition.size > 0) request.expectedSize = partition.size;
+  download->transfer =
+      Service<HttpClient>().Send(std::move(request), {download->lifetime, onDone}, after);
   FindDownload(partition) = download;
   return download;
 }
@@ -88,9 +90,14 @@ class ArchiveInstaller : public BaseInstaller {
     return StartDownload(partition, after ? after->transfer : HttpTransfer());
   }
 
+  /// An archive whose size is not that of the manifest is not the one that was installed.
   bool ExistsCache(const Partition& partition) const override {
+    const std::filesystem::path file = ArchiveCache::DstPath(partition);
+    std::error_code error;
     return DownloadHistoryManager::Exists(ArchiveCache::CacheKey(partition), partition.version,
-                                          ArchiveCache::DstPath(partition));
+                                          file) &&
+           (partition.size <= 0 ||
+            std::filesystem::file_size(file, error) == static_cast<uintmax_t>(partition.size));
   }
 };
 

@@ -1,5 +1,6 @@
 """The downloadable packages: their codes, their files on the server and the manifest."""
 
+import hashlib
 import re
 
 from . import BuildError
@@ -81,11 +82,11 @@ class Package:
     def paths(self):
         return {path for files in self._partitions.values() for path in files}
 
-    def manifest_entry(self, size_of):
+    def manifest_entry(self, cache):
         return {
             "code": self.code,
             "filesystem": "dir" if self._is_directory else "pak",
-            "partitions": [self._describe(number, size_of) for number in self._partitions],
+            "partitions": [self._describe(number, cache) for number in self._partitions],
         }
 
     def _location(self, number):
@@ -97,17 +98,22 @@ class Package:
             return {self._location(number) + path: blob for path, blob in files.items()}
         return {self._location(number): archive_of(files)}
 
-    def _describe(self, number, size_of):
+    def _describe(self, number, cache):
         served = self._served_files(number)
         keys = sorted((path, blob.key) for path, blob in served.items())
-        return {
+        partition = {
             "number": number,
             "url": "${server}" + self._location(number),
             # The game only compares versions for equality, as 32-bit numbers.
             "version": int(digest(repr(keys))[:7], 16),
-            "size": sum(map(size_of, served.values())),
+            "size": sum(map(cache.size, served.values())),
             "expired_at": 0,
         }
+        if not self._is_directory:
+            # An archive counts as installed only when it has these bytes.
+            (archive,) = served.values()
+            partition["sha256"] = hashlib.sha256(cache.read(archive)).hexdigest()
+        return partition
 
 
 class Catalogue:
@@ -119,6 +125,6 @@ class Catalogue:
             raise BuildError(f"there is no package {code}")
         return self.packages.setdefault(code, Package(code))
 
-    def manifest(self, size_of):
+    def manifest(self, cache):
         """The data of the master action "manifest/resource"; the server fills in its address."""
-        return {"index": [package.manifest_entry(size_of) for package in self.packages.values()]}
+        return {"index": [package.manifest_entry(cache) for package in self.packages.values()]}

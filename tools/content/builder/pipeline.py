@@ -38,5 +38,5 @@ def _make_blobs(root, cache):
     sources.gather(build, root)
     blobs = build.finish()
     cache.make(blobs.values())
-    blobs[MANIFEST_PATH] = json_blob(build.catalogue.manifest(cache.size))
+    blobs[MANIFEST_PATH] = json_blob(build.catalogue.manifest(cache))
     return blobs
