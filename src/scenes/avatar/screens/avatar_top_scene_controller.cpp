@@ -80,7 +80,7 @@ void AvatarTopSceneController::PlayVoice() {
   const std::vector<Voice> voices = _avatarDataManager->GetVoiceListByCharaCd(charaCd);
   if (voices.empty()) {
     // The room stays silent for the rest of the visit.
-    if (_voiceMessage) _voiceMessage->Object().SetActive(false);
+    if (const Ref<GameObject> line = FindRecursively(Object(), "VoiceText")) line->SetActive(false);
     return;
   }
   const Voice& voice = voices[Random::Range(0, static_cast<int>(voices.size()))];

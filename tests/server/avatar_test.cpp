@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/server_test.h"
+
+namespace meridian {
+namespace {
+
+class AvatarServerTest : public ServerTest {
+ protected:
+  std::vector<JsonObject> Owned() {
+    return CallUser("avatar/list").Members().GetAsArray<JsonObject>("have_avatar_list");
+  }
+
+  JsonObject Find(const std::vector<JsonObject>& owned, const std::string& code) {
+    for (const JsonObject& record : owned) {
+      if (record.GetAsString("avatar_item_cd") == code) return record;
+    }
+    return {};
+  }
+
+  static JsonArray Worn(const std::vector<JsonObject>& owned) {
+    JsonArray worn;
+    for (const JsonObject& record : owned) {
+      if (record.GetAsLong("equip_flg") != 1) continue;
+      worn.push_back(JsonObject{{"user_item_id", record.GetAsLong("user_item_id")},
+                                {"coordinate", record.GetAsDictionary("coordinate")}});
+    }
+    return worn;
+  }
+
+  JsonObject Save(JsonArray worn, Json full, Json half) {
+    return {{"chara_cd", "1000"},
+            {"thumbnail_image", std::move(full)},
+            {"thumbnail_image_s", std::move(half)},
+            {"change_avatar_type", "mav"},
+            {"equip_avatars", std::move(worn)}};
+  }
+};
+
+TEST_F(AvatarServerTest, APlayerStartsWithTheWardrobeAndWearsHerDefaults) {
+  const auto owned = Owned();
+  EXPECT_GE(owned.size(), 70u);
+  EXPECT_EQ(Find(owned, "mav_01_001").GetAsLong("equip_flg"), 1);
+  EXPECT_EQ(Find(owned, "mav_06_000").GetAsLong("equip_flg"), 1);
+  EXPECT_EQ(Find(owned, "mav_06_001").GetAsLong("equip_flg"), 0);
+  EXPECT_EQ(Find(owned, "mav_06_005").GetAsLong("animation_flg"), 1);
+  // The same list again: no piece is given twice.
+  EXPECT_EQ(Owned().size(), owned.size());
+}
+
+TEST_F(AvatarServerTest, ASaveWearsWhatItSendsAndKeepsPhotographsThatItLeavesOut) {
+  auto owned = Owned();
+  JsonArray worn = Worn(owned);
+  const int64_t top = Find(owned, "mav_06_001").GetAsLong("user_item_id");
+  worn.push_back(
+      JsonObject{{"user_item_id", top}, {"coordinate", JsonObject{{"x", 12}, {"reverse_flg", 1}}}});
+  ASSERT_FALSE(CallUser("avatar/save", Save(worn, "AAAA", "BB")).IsNull());
+  owned = Owned();
+  EXPECT_EQ(Find(owned, "mav_06_001").GetAsLong("equip_flg"), 1);
+  EXPECT_EQ(Find(owned, "mav_06_001").GetAsDictionary("coordinate").GetAsLong("x"), 12);
+
+  for (const Json& empty : {Json(""), Json(nullptr)}) {
+    ASSERT_FALSE(CallUser("avatar/save", Save(Worn(owned), empty, empty)).IsNull());
+    const JsonObject status = CallUser("user/status").Members();
+    EXPECT_EQ(status.GetAsString("avatar_thumbnail_image"), "AAAA");
+    EXPECT_EQ(status.GetAsString("avatar_thumbnail_image_s"), "BB");
+    EXPECT_GT(status.GetAsLong("avatar_point"), 0);
+  }
+
+  EXPECT_NE(GetRefusal("avatar/save", Save({JsonObject{{"user_item_id", 999999}}}, "", "")), "");
+  EXPECT_NE(GetRefusal("avatar/save", {{"chara_cd", "1000"}}), "");
+}
+
+TEST_F(AvatarServerTest, OnlyItemsThatAreNoDefaultsCanBeGivenUp) {
+  const auto owned = Owned();
+  const int64_t skirt = Find(owned, "mav_07_002").GetAsLong("user_item_id");
+  const int64_t body = Find(owned, "mav_01_001").GetAsLong("user_item_id");
+  EXPECT_NE(GetRefusal("avatar/delete",
+                       {{"user_item_ids", JsonArray{JsonObject{{"user_item_id", body}}}}}),
+            "");
+  EXPECT_EQ(GetRefusal("avatar/delete",
+                       {{"user_item_ids", JsonArray{JsonObject{{"user_item_id", skirt}}}}}),
+            "");
+  EXPECT_TRUE(Find(Owned(), "mav_07_002").empty());
+  EXPECT_EQ(Owned().size(), owned.size() - 1);
+  EXPECT_EQ(GetRefusal("avatar/delete", {{"user_item_ids", JsonArray()}}), "");
+}
+
+}  // namespace
+}  // namespace meridian
