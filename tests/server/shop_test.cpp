@@ -117,8 +117,10 @@ TEST_F(ShopServerTest, ABundleCountsAgainstItsLimitAndListsItsSale) {
   ASSERT_EQ(listBundles().size(), 3u);
   EXPECT_EQ(listBundles()[0]["buy_limit"], 1);
 
+  const size_t waiting = CallUser("present/list")["present_list"].Elements().size();
   const Json reply = CallUser("shop/buyitem", Params({"harbour_first", 1, 1}));
   EXPECT_EQ(reply["point"], 300 - 30);
+  EXPECT_EQ(CallUser("present/list")["present_list"].Elements().size(), waiting + 2);
   EXPECT_EQ(listBundles()[0]["buy_count"], 1);
   EXPECT_EQ(GetRefusal("shop/buyitem", Params({"harbour_first", 1, 1})), "1402");
   // The scenario sales are listed apart.

@@ -6,6 +6,7 @@
 #include "platform/graphics/render/draw_list.h"
 #include "platform/graphics/render/renderer.h"
 #include "platform/scene/engine.h"
+#include "scenes/shop/item_shop/item_shop_controller.h"
 #include "ui/views/stock_views.h"
 
 namespace meridian {
@@ -48,11 +49,36 @@ double TimeSweeps(ListViewBase& list) {
   return taken.count() / (2 * kFramesPerSweep);
 }
 
-/// Alternates with a list of 100 rows, so that both meet the same load.
-void ScrollingTenThousandRows(benchmark::State& state) {
+/// The item shop's own list, whose rows with a notice are taller. Goal: "times 100 rows" near 1.
+/// The shop's controller stays switched off, so that it asks no server.
+Ref<shop::item_shop::ItemShopListViewController> MakeShopList(int rowCount) {
+  const Ref<GameObject> root = Template::Parse(R"(
+    <Canvas><ItemShopController enabled="false" _itemShopListView="#List" _emptyNotice="#List"/>
+      <ScrollView id="List" style="list" fill="24">
+        <ItemShopListViewController _cellBase="#Row"/>
+        <Include id="Row" template="Prefabs/Shop/ItemShopRow"/>
+      </ScrollView></Canvas>)")
+                                   .Instantiate();
+  std::vector<shop::item_shop::ShopItem> rows(rowCount);
+  for (int i = 0; i < rowCount; ++i) {
+    rows[i].shopItemName = "故事券";
+    rows[i].goldPrice = 100 + i;
+    rows[i].attention = i % 3 == 0 ? "每日限購 3 個・今天還能買 2 個" : "";
+    rows[i].height = rows[i].attention.empty() ? 170 : 230;
+  }
+  const auto list = root->GetComponentInChildren<shop::item_shop::ItemShopListViewController>();
+  list->LoadData(std::move(rows));
+  const Ref<GameObject> content = list->CachedScrollRect()->GetContent();
+  content->SetAnchoredPosition({0, (content->GetSize().y - kUnitsPerFrame * kFramesPerSweep) / 3});
+  list->Object().SetActive(false);
+  return list;
+}
+
+template <class MakeOne>
+void CompareWithHundredRows(benchmark::State& state, MakeOne make) {
   Engine engine({.dataDir = std::filesystem::temp_directory_path() / "meridian-bench"});
-  const auto shortList = MakeList(100);
-  const auto longList = MakeList(10000);
+  const auto shortList = make(100);
+  const auto longList = make(10000);
   TimeSweeps(*shortList);
   double shortSeconds = 0;
   double longSeconds = 0;
@@ -65,6 +91,16 @@ void ScrollingTenThousandRows(benchmark::State& state) {
   state.counters["times 100 rows"] = longSeconds / shortSeconds;
   state.counters["row objects"] = static_cast<double>(longList->GetCells().size());
 }
+
+/// Alternates with a list of 100 rows, so that both meet the same load.
+void ScrollingTenThousandRows(benchmark::State& state) { CompareWithHundredRows(state, MakeList); }
+void ScrollingTenThousandShopRows(benchmark::State& state) {
+  CompareWithHundredRows(state, MakeShopList);
+}
+BENCHMARK(ScrollingTenThousandShopRows)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(40);
 BENCHMARK(ScrollingTenThousandRows)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 
 }  // namespace

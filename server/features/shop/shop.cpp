@@ -1,3 +1,4 @@
+#include "server/core/present_box.h"
 #include "server/core/wallet.h"
 #include "server/features/shop/item_effects.h"
 #include "server/features/shop/shop_offer.h"
@@ -68,9 +69,13 @@ std::vector<std::string> ListCodes(const JsonObject& bundle, const std::string& 
   return codes;
 }
 
+/// The presents wait in the box; stills, letters and stories are the player's at once.
 void DeliverBundle(Call& call, const JsonObject& bundle, int64_t count) {
+  const PresentOptions options{.message = bundle.GetAsString("item_name")};
   for (int64_t each = 0; each < count; ++each) {
-    for (const auto& code : ListCodes(bundle, "present_list", "present_cd")) Grant(call, code);
+    for (const auto& code : ListCodes(bundle, "present_list", "present_cd")) {
+      SendPresent(call, code, options);
+    }
   }
   for (const auto& code : ListCodes(bundle, "still_list", "still_cd")) GiveStill(call, code);
   for (const auto& code : ListCodes(bundle, "letter_list", "letter_cd")) GiveLetter(call, code);

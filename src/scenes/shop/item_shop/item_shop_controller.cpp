@@ -35,7 +35,7 @@ MERIDIAN_COMPONENT(ItemShopController);
 
 void ItemShopListViewCell::Describe(Schema<ItemShopListViewCell>& schema) {
   using Self = ItemShopListViewCell;
-  schema.Field("_controller", &Self::_controller);
+  schema.Optional("_controller", &Self::_controller);
   schema.Field("_thumbnail", &Self::_thumbnail);
   schema.Field("_title", &Self::_title);
   schema.Field("_deprication", &Self::_deprication);
@@ -48,6 +48,7 @@ void ItemShopListViewCell::Describe(Schema<ItemShopListViewCell>& schema) {
 
 void ItemShopListViewCell::UpdateContent(const ShopItem& row) {
   _row = row;
+  if (!_controller) _controller = Object().GetComponentInParent<ItemShopController>();
   LoadPicture(_thumbnail, _controller->GetItemPictures(), GetThumbnailPath(row.itemCd));
   _title->SetText(row.shopItemName);
   _deprication->SetText(row.shopItemDescription);

@@ -178,7 +178,7 @@ void CombinedsaleController::SetupScrollListView() {
     if (index + 1 < _sales.size()) _separator.Instantiate(_scrollContent);
   }
   _attention->SetActive(_sales.empty());
-  _scrollListView->SetActive(!_sales.empty() || !_banners.empty());
+  _scrollListView->SetActive(!_sales.empty());
 }
 
 void CombinedsaleController::OnClickDetail(const CombinedsaleItemList& bundle) {
