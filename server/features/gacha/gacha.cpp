@@ -5,7 +5,6 @@
 // screen reports it seen. A client that lost the reply, or was closed before the result, is given
 // it again; the prizes are in the box already, so nothing is given twice.
 
-
 #include <algorithm>
 
 #include "server/core/barter_stamps.h"
