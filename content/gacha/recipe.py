@@ -7,6 +7,10 @@ from content.art.figure import figure
 from content.art.illustrations import Scene
 from content.art.profiles import PROFILES
 from content.art.recipe import add_card
+from content.avatar import wardrobe
+from content.avatar.recipe import _add_item as add_avatar_item
+from content.avatar.recipe import _category_names as avatar_category_names
+from content.avatar.recipe import _row as avatar_row
 from content.art.svg import (
     BURGUNDY, GOLD_FLAT, backlit, circle, defocus, document, glow, line, linear, path,
     place, polar, radial, rect, sparkle, text,
@@ -35,6 +39,21 @@ CARDS = {
     "602": (6, "港口的風", 1, "harbour", "smile", "#ffb0a0"),
     "1102": (11, "舞會的邀約", 1, "ballroom", "wink", "#d83858"),
 }
+# fmt: on
+
+# The festival's own dress: category, name, colour, cut and rarity. Only its lottery gives them.
+# fmt: off
+FESTIVAL_DRESS = (
+    ("mav_05", "祭典的星夜禮服", "#2c2c6c", 4, 5),
+    ("mav_08", "鐘聲金線斗篷", "#c8962c", 2, 4),
+    ("mav_04", "祭典編髮", "#6a3a24", 5, 4),
+    ("mav_10", "齒輪髮飾", "#d4a640", 1, 3),
+    ("mav_11", "祭典提燈", "#e0a03c", 0, 3),
+    ("mav_06", "緞帶領上衣", "#f4ecf4", 3, 2),
+    ("mav_07", "星紋長裙", "#3c2c64", 4, 2),
+    ("mav_09", "金扣舞鞋", "#b07830", 2, 1),
+    ("mav_03", "祭典腮紅", "#f0a0a8", 1, 1),
+)
 # fmt: on
 
 RATES = {1: 35, 2: 30, 3: 22, 4: 10, 5: 3}
@@ -69,6 +88,19 @@ def _add_cards(build):
         build.master("card/mst", [row])
         build.require("NotPackageTextureCard", f"{code}.jpg")
         add_present(build, row["item_cd"], "card", row["item_cd"], 1, name)
+
+
+def _add_festival_dress(build):
+    """Answers the presents that hold the festival's dress, in the order listed."""
+    names = avatar_category_names()
+    presents = []
+    for number, (category, name, colour, cut, rarity) in enumerate(FESTIVAL_DRESS, 101):
+        code = f"{category}_{number}"
+        row = avatar_row(code, name, category, names, rarity)
+        row["get_situation"] = "在鐘塔祭典的轉蛋中獲得"
+        add_avatar_item(build, row, wardrobe.DRAWERS[category](colour, cut))
+        presents.append(add_present(build, f"avatar_{code}", "avatar", code, 1, name))
+    return presents
 
 
 def stamp():
@@ -151,10 +183,9 @@ def _lottery(code, name, picture, event, order, rates, prizes, pickups, daily, s
     }
 
 
-def _add_lotteries(build):
+def _add_lotteries(build, festival):
     keeper_cards = [f"card_{n}01" for n in range(1, 13)]
     new_cards = [f"card_{code}" for code in CARDS]
-    festival = [f"card_{code}" for code in ("1202", "302", "702", "1002", "202", "502", "402", "602")]
     lotteries = [
         _lottery(
             "oath", "守時人之約", "top", False, 1, RATES, new_cards + keeper_cards,
@@ -162,7 +193,7 @@ def _add_lotteries(build):
         ),
         _lottery(
             "festival", "鐘塔祭典", "top", True, 2, FESTIVAL_RATES, festival,
-            {"card_1202": 1.5}, False, "${today-2d}", "${today+12d}",
+            {festival[0]: 1.5}, False, "${today-2d}", "${today+12d}",
         ),
     ]  # fmt: skip
     build.data.json("gachas.json", lotteries)
@@ -174,7 +205,7 @@ def _add_lotteries(build):
     )  # fmt: skip
     petals = place(ornaments.petals("#f890a8", 14, seed=9), 0, 0, 0.5)
     festival_picture = top_image(
-        "鐘塔祭典", "期間限定・索倫的★5機率提升", ((12, "laugh"), (7, "wink")),
+        "鐘塔祭典", "期間限定・祭典服飾登場", ((12, "laugh"), (7, "wink")),
         "tower_dusk", "#3c1436", petals,
     )  # fmt: skip
     banners.picture("oath/top.png", oath)
@@ -184,7 +215,7 @@ def _add_lotteries(build):
 def recipe(build):
     _add_cards(build)
     _add_stamp(build)
-    _add_lotteries(build)
+    _add_lotteries(build, _add_festival_dress(build))
     # The keepers' lines when a card of rarity 4 or 5 comes.
     voices = {f"{keeper}{kind}": keeper for keeper in range(1, 13) for kind in ("148", "149")}
     add_voices(build, "VOICE_GACHA", voices)

@@ -35,21 +35,32 @@ TEST_F(GachaServerTest, ADrawIsOfferedAgainUntilTheResultHasBeenSeen) {
   EXPECT_TRUE(CallUser("gacha/list")["unseen_draw"].IsNull());
 }
 
-TEST_F(GachaServerTest, ADuplicateCardIsTradedForAStamp) {
+TEST_F(GachaServerTest, PrizesWaitInTheBoxAndADuplicateCardBringsAStamp) {
+  const auto countBox = [&] { return CallUser("present/list")["present_list"].Elements().size(); };
+  const auto countStamps = [&] {
+    return CallUser("barterstamp/status")["item_count"].AsLong().GetOrElse(-1);
+  };
+  const size_t boxBefore = countBox();
+  const int64_t stampsBefore = countStamps();
   // Forty prizes among two dozen cards must repeat one.
-  bool traded = false;
-  for (int draw = 0; draw < 4 && !traded; ++draw) {
+  size_t given = 0;
+  int64_t traded = 0;
+  for (int draw = 0; draw < 4; ++draw) {
+    server->Control("player set point_free 3000");
     for (const JsonObject& prize :
          Draw("ten", "dup-" + std::to_string(draw)).GetAsArray("present_list")) {
-      if (prize.GetAsString("give_present_cd") != prize.GetAsString("hit_present_cd")) {
-        EXPECT_EQ(prize.GetAsString("give_present_cd"), "stamp_1");
-        EXPECT_EQ(prize.GetAsLong("new_flg"), 0);
-        traded = true;
+      if (prize.GetAsString("give_present_cd") == prize.GetAsString("hit_present_cd")) {
+        ++given;
+        continue;
       }
+      EXPECT_EQ(prize.GetAsString("give_present_cd"), "stamp_1");
+      EXPECT_EQ(prize.GetAsLong("new_flg"), 0);
+      ++traded;
     }
-    server->Control("player set point_free 3000");
   }
-  EXPECT_TRUE(traded);
+  EXPECT_GT(traded, 0);
+  EXPECT_EQ(countBox(), boxBefore + given);
+  EXPECT_EQ(countStamps(), stampsBefore + traded);
 }
 
 TEST_F(GachaServerTest, RefusesWhatCannotBePaidOrHasEnded) {

@@ -70,7 +70,7 @@ def _card_face():
 
 def _card_frame():
     """A gold frame that leaves the picture clear, 340 by 460."""
-    window = "M24,34 H316 V326 H24Z"
+    window = "M24,34 V326 H316 V34Z"  # Turned the other way, so that it cuts a hole.
     outer = "M0,22 Q0,0 22,0 H318 Q340,0 340,22 V438 Q340,460 318,460 H22 Q0,460 0,438Z"
     body = (
         path(outer + " " + window, GOLD, GOLD_LINE, 2)

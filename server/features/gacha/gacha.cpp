@@ -1,13 +1,16 @@
 // The lotteries: what is on offer, and the draws.
 //
-// A draw is paid, drawn and delivered in one batch, and its reply is kept until the result screen
-// reports it seen. A client that lost the reply, or was closed before the result, is given it
-// again; the prizes are already in the player's keeping, so nothing is given twice.
+// A draw is paid, drawn and delivered in one batch: the prizes go to the present box, and a card
+// that the player has already is traded for a barter stamp. Its reply is kept until the result
+// screen reports it seen. A client that lost the reply, or was closed before the result, is given
+// it again; the prizes are in the box already, so nothing is given twice.
 
-#include <fmt/format.h>
+#include <algorithm>
 
+#include "server/core/barter_stamps.h"
 #include "server/core/clock.h"
 #include "server/core/prepared_player.h"
+#include "server/core/present_box.h"
 #include "server/core/wallet.h"
 #include "server/features/gacha/lottery.h"
 
@@ -197,11 +200,16 @@ Lottery ReadLottery(const Call& call, const JsonObject& gacha) {
   return lottery;
 }
 
-bool Owns(const Call& call, const std::string& presentCode) {
-  const std::string item =
-      call.Master("present/mst")[presentCode]["item_cd"].AsString().GetOrElse("");
+/// A card that the player has, or that waits for her in the box.
+bool Owns(Call& call, const std::string& presentCode) {
+  const Json& presents = call.Master("present/mst");
+  const Json& item = presents[presentCode]["item_cd"];
   const auto card = call.FindRow("card/mst", "item_cd", item);
-  return card && CountOwned(call, Goods::Card, card->GetAsString("card_cd")) > 0;
+  if (!card) return false;
+  if (CountOwned(call, Goods::Card, card->GetAsString("card_cd")) > 0) return true;
+  return std::ranges::any_of(present_box::Open(call), [&](const Json& row) {
+    return presents[row["present_item_cd"].AsString().GetOrElse("")]["item_cd"] == item;
+  });
 }
 
 /// The same player's draws come out the same, so a test can tell what a draw gives.
@@ -227,7 +235,11 @@ JsonArray DrawPrizes(Call& call, const JsonObject& gacha, int64_t count, int64_t
     const LotteryPrize& prize = lottery.Draw(random, std::max(leastRarity, guaranteed));
     const bool isTraded = prize.isCard && Owns(call, prize.presentCode);
     const std::string given = isTraded ? gacha.GetAsString("trade_present_cd") : prize.presentCode;
-    Grant(call, given);
+    if (isTraded) {
+      EarnBarterStamps(call, 1);
+    } else {
+      SendPresent(call, given, {.message = "轉蛋所得", .source = "gacha"});
+    }
     prizes.push_back(JsonObject{{"rarity", prize.rarity},
                                 {"hit_present_cd", prize.presentCode},
                                 {"give_present_cd", given},

@@ -125,6 +125,8 @@ void GachaItemListTabView::Describe(Schema<GachaItemListTabView>& schema) {
 }
 
 void GachaItemListTabView::OnClickTab(int index) {
+  // A tapped tab is the chosen one, which is the one drawn over the others.
+  tabViews.at(index)->SetAsLastSibling();
   TabBarBase::OnClickTab(index);
   ShowOnly(_pages, index);
 }
@@ -132,7 +134,6 @@ void GachaItemListTabView::OnClickTab(int index) {
 void GachaProbabilityModal::Describe(Schema<GachaProbabilityModal>& schema) {
   using Self = GachaProbabilityModal;
   schema.Inherit<Modal>();
-  schema.Field("_textTitle", &Self::_textTitle);
   schema.Field("_content", &Self::_content);
   schema.Field("_cell", &Self::_cell);
 }
@@ -149,8 +150,8 @@ void GachaProbabilityModal::OnClickCategory(Ref<Modal>, int index) {
   const bool isNormal = index == kNormalView;
   UpdateContent(isNormal ? CalcProbability(*_gacha, 0, false) : CalcProbability(*_gacha, 4, true));
   if (_gacha->EventFlg) return;
-  _textTitle->SetText(Localize(isNormal ? "GACHA_PROBABILITY_MODAL_CATEGORY_DIAMOND_NORMAL_TITLE"
-                                        : "GACHA_PROBABILITY_MODAL_CATEGORY_DIAMOND_RARE4_TITLE"));
+  SetTitle(Localize(isNormal ? "GACHA_PROBABILITY_MODAL_CATEGORY_DIAMOND_NORMAL_TITLE"
+                             : "GACHA_PROBABILITY_MODAL_CATEGORY_DIAMOND_RARE4_TITLE"));
 }
 
 void GachaProbabilityModal::UpdateContent(const std::vector<Probability>& rows) {
@@ -161,8 +162,9 @@ void GachaProbabilityModal::UpdateContent(const std::vector<Probability>& rows) 
   for (const Probability& probability : rows) {
     const Ref<GameObject> row = _cell->Clone(_content);
     row->Find("Rarity")->GetComponent<Text>()->SetText(RarityLabel(probability.Rarity));
-    row->Find("Names")->GetComponent<Text>()->SetText(JoinLines(probability.Names));
-    row->Find("Rates")->GetComponent<Text>()->SetText(JoinLines(probability.Probabilities));
+    row->FindDescendant("Names")->GetComponent<Text>()->SetText(JoinLines(probability.Names));
+    row->FindDescendant("Rates")->GetComponent<Text>()->SetText(
+        JoinLines(probability.Probabilities));
   }
   _cell->SetActive(false);
 }

@@ -83,7 +83,6 @@ class GachaProbabilityModal : public Modal {
   void OnClickCategory(Ref<Modal> modal, int index);
   void UpdateContent(const std::vector<Probability>& rows);
 
-  Ref<Text> _textTitle;
   Ref<GameObject> _content;
   Ref<GameObject> _cell;
   std::shared_ptr<Gacha> _gacha;

@@ -104,6 +104,8 @@ void GachaTopTabView::Describe(Schema<GachaTopTabView>& schema) {
 }
 
 void GachaTopTabView::OnClickTab(int index) {
+  // A tapped tab is the chosen one, which is the one drawn over the others.
+  tabViews.at(index)->SetAsLastSibling();
   TabBarBase::OnClickTab(index);
   ShowOnly(_pages, index);
   onSwitch(index);
