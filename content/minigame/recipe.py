@@ -6,6 +6,8 @@ from content.art.profiles import PROFILES
 from content.art.recipe import add_card
 from content.art.figure import portrait
 from content.goods.catalogue import Item, add_present
+from content.home.lines import CARDS, SITUATIONS
+from content.home.login_stamps import SHEET as HOME_SHEET
 from tools.content.audio.sheets import add_voices
 
 from . import art
@@ -16,6 +18,20 @@ TONIC = "stamina_tonic"
 # The lesson cards: a second card of every keeper, at work on the clocks.
 LESSON_ROOMS = ("workshop", "hall", "library", "workshop_night")
 LESSON_MOODS = ("smile", "serious", "laugh", "wink")
+
+
+def _first_card_lines(code):
+    """The home screen's lines of a keeper, which his lesson card shares with his first card."""
+    _, *lines = CARDS[code]
+    return [
+        {
+            "voice_sheet": HOME_SHEET,
+            "voice_cd": f"{code}01_{number}",
+            "situation_type": situation,
+            "message_text": words.replace("|", "<br/>"),
+        }
+        for number, (situation, words) in enumerate(zip(SITUATIONS, lines, strict=True), 1)
+    ]
 
 
 def _lesson_card(build, code):
@@ -36,7 +52,7 @@ def _lesson_card(build, code):
         "start": 0,
         "end": 0,
         "animation_flg": 0,
-        "messages": [],
+        "messages": _first_card_lines(code),
     }
     build.master("card/mst", [row])
     add_present(build, row["item_cd"], "card", row["item_cd"], 1, name)

@@ -86,15 +86,16 @@ TEST_F(MinigameRulesTest, AnUnknownRivalOrTheSelfIsRefused) {
 }
 
 TEST_F(MinigameRulesTest, ADeckHoldsNoKeeperTwiceAndOnlyOwnedCards) {
-  Become("lesson_player");
+  Become("after_tutorial");
   const auto save = [&](const char* partner, const char* sub) {
     return GetRefusal(
         "deck/save",
         {{"partner_card_cd", partner}, {"sub_partner_card_cd", sub}, {"no_event_save_flg", 1}});
   };
+  EXPECT_EQ(save("1201", ""), "1801");
+  Become("lesson_player");
   EXPECT_EQ(save("1201", "1211"), "1805");
   EXPECT_EQ(save("", ""), "1805");
-  EXPECT_EQ(save("1201", "201"), "1801");
   EXPECT_EQ(save("1211", "311"), "");
   const JsonObject deck = CallUser("deck/get").Members();
   EXPECT_EQ(deck.GetAsString("partner_card_cd"), "1211");

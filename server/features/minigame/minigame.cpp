@@ -16,6 +16,7 @@ constexpr char kBonusPlays[] = "minigame_bonus_plays";
 /// The present that every bonus lesson brings: a tonic that refills a full meter.
 constexpr char kBonusPresent[] = "stamina_tonic_1";
 constexpr char kBonusItem[] = "stamina_tonic";
+constexpr int64_t kSecondsPerMinute = 60;
 
 enum class Outcome { Draw = 0, Excellent = 1 };
 
@@ -129,10 +130,16 @@ Json PlayBonusLesson(Call& call) {
 
 Json ListHistory(Call& call) { return JsonObject{{"histories", call.player.List(kHistory)}}; }
 
-/// Owns the cards of the lesson journeys and stands one crown short of the bonus lesson.
+/// Owns both cards of every keeper, with Soren and Evander in the deck.
 void SetUpLessonPlayer(Call& call) {
-  for (const char* card : {"1201", "101", "1211", "311", "711", "1011"}) {
-    Give(call, Goods::Card, card);
+  JsonObject& cards = call.player.Table("cards");
+  int64_t openedAt = call.now - 24 * kSecondsPerMinute;
+  for (int keeper = 1; keeper <= 12; ++keeper) {
+    for (const char* number : {"01", "11"}) {
+      // A minute apart, so that the newest and oldest orders differ.
+      openedAt += kSecondsPerMinute;
+      cards.Set(std::to_string(keeper) + number, JsonObject{{"count", 1}, {"opened_at", openedAt}});
+    }
   }
   call.player.Set("deck", JsonObject{{"partner_card_cd", "1201"}, {"sub_partner_card_cd", "101"}});
 }
