@@ -119,9 +119,14 @@ TEST_F(ShopServerTest, ABundleCountsAgainstItsLimitAndListsItsSale) {
   EXPECT_EQ(reply["point"], 300 - 30);
   EXPECT_EQ(listBundles()[0]["buy_count"], 1);
   EXPECT_EQ(GetRefusal("shop/buyitem", Params({"harbour_first", 1, 1})), "1402");
-  EXPECT_TRUE(CallUser("shop/listcombinedsale", {{"sale_mst_type", 1}})["combinedsale_list"]
-                  .Elements()
-                  .empty());
+  // The scenario sales are of the other kind.
+  const Json setSale =
+      CallUser("shop/listcombinedsale", {{"sale_mst_type", 0}})["combinedsale_list"].Elements().at(
+          0);
+  for (const Json& sale :
+       CallUser("shop/listcombinedsale", {{"sale_mst_type", 1}})["combinedsale_list"].Elements()) {
+    EXPECT_NE(sale["combinedsale_cd"], setSale["combinedsale_cd"]);
+  }
 
   server->Control("server clock advance 21d");
   EXPECT_EQ(GetRefusal("shop/buyitem", Params({"harbour_tea", 1, 2})), "1402");
