@@ -5,11 +5,12 @@ from content.art.backgrounds import scenery
 from content.art.figure import figure
 from content.art.illustrations import Scene
 from content.art.svg import (
-    BURGUNDY, GILT, GOLD, GOLD_FLAT, backlit, circle, defocus, document, glow, line, linear,
+    BURGUNDY, GILT, GOLD, GOLD_FLAT, GOLD_LINE, backlit, circle, defocus, document, glow, line, linear,
     path, place, radial, rect, shade, sparkle, text, tint,
 )  # fmt: skip
 
 BUTTON = (340, 240)
+GOLD_LINE_SOFT = GOLD_LINE
 
 
 def _headline(x, y, words, size, ink):
@@ -52,6 +53,42 @@ def _portrait_art(keeper, expression, x=170, y=58, scale=0.2):
     )
 
 
+def _gown():
+    """A ball gown on a dress form, with a hat box beside it: the player's own wardrobe."""
+    skirt = path(
+        "M-22,-30 C-40,10 -70,60 -92,104 Q0,124 92,104 C70,60 40,10 22,-30Z",
+        linear("#f4a8c0", "#d0487c", "#8c2050"),
+        GOLD_LINE_SOFT,
+        1.5,
+    )
+    bodice = path(
+        "M-24,-84 C-30,-60 -26,-44 -22,-30 L22,-30 C26,-44 30,-60 24,-84 Q0,-74 -24,-84Z",
+        linear("#e86a98", "#a8285c"),
+        GOLD_LINE_SOFT,
+        1.5,
+    )
+    frills = "".join(
+        path(f"M{x - 16},{96 + abs(x) // 8} Q{x},{112 + abs(x) // 8} {x + 16},{96 + abs(x) // 8}",
+             None, "#ffe0ec", 2.2)
+        for x in range(-72, 80, 24)
+    )
+    sash = path("M-23,-34 Q0,-26 23,-34 L22,-26 Q0,-18 -22,-26Z", GOLD)
+    stand = (
+        line("M0,-84 V-104", "#6c4a2c", 5)
+        + circle(0, -108, 7, GOLD, GOLD_LINE_SOFT, 1)
+        + line("M0,112 V128 M-30,130 H30", "#6c4a2c", 5)
+    )
+    bow = place(props.PROPS["rose"](), 12, -40, 0.16)
+    gown = stand + skirt + frills + bodice + sash + bow
+    return (
+        place(gown, 138, 88, 0.56)
+        + place(props.PROPS["gift"](), 238, 108, 0.42, 8)
+        + sparkle(84, 40, 9, "#fff8dc")
+        + sparkle(206, 52, 7, "#fff8dc")
+        + sparkle(262, 40, 10, "#fff8dc")
+    )
+
+
 def menu_buttons(on_sale):
     """Name of each picture, and its drawing."""
     gems = (
@@ -81,7 +118,7 @@ def menu_buttons(on_sale):
         "ZEL_shop_btn_set": menu_button("組合特賣", "划算的限定組合", BURGUNDY, sets),
         "ZEL_shop_btn_item": menu_button("道具商店", "故事券・體力・好感度", "#2f6a4e", items),
         "ZEL_shop_btn_card": menu_button("卡片商店", "收藏回憶的卡片", "#8a5a1c", cards),
-        "ZEL_shop_btn_avatar": menu_button("我的服裝", "打扮成喜歡的模樣", "#7a3c78", _portrait_art(6, "smile")),
+        "ZEL_shop_btn_avatar": menu_button("我的服裝", "打扮成喜歡的模樣", "#7a3c78", _gown()),
         "ZEL_shop_btn_avatar2": menu_button("他的服裝", "為他挑一套新衣", "#3c4a70", _portrait_art(12, "wink")),
     }
 

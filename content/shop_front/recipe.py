@@ -124,7 +124,10 @@ def _add_banners(build):
     lists = ("mypage_upper",)
     ball = draw_banner("舞會前夜", "特別篇組合・限時販售", 12, "ballroom", "#4c1024")
     about = "舞會前夜限定的特別組合。"
-    add_banner(build, "shop_scenariosale", ball, "scenariosale", lists, {"code": SALE}, 2, about=about)
+    # The set sale shows it among its own banners too.
+    sale_lists = (*lists, "combinedsale")
+    add_banner(build, "shop_scenariosale", ball, "scenariosale", sale_lists, {"code": SALE}, 2,
+               about=about)
     cards = draw_banner("卡片商店", "把回憶收進卡片裡", 10, "garden", "#5a3c10")
     page = {"name": "CardShopScene"}
     add_banner(build, "shop_cards", cards, "any", lists, page, 2, about="收藏回憶的卡片。")

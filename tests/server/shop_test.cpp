@@ -123,9 +123,14 @@ TEST_F(ShopServerTest, ABundleCountsAgainstItsLimitAndListsItsSale) {
   EXPECT_EQ(CallUser("present/list")["present_list"].Elements().size(), waiting + 2);
   EXPECT_EQ(listBundles()[0]["buy_count"], 1);
   EXPECT_EQ(GetRefusal("shop/buyitem", Params({"harbour_first", 1, 1})), "1402");
-  // The scenario sales are listed apart.
-  EXPECT_THAT(CallUser("shop/listcombinedsale", {{"sale_mst_type", 1}}).Serialize(),
-              testing::Not(testing::HasSubstr("harbour_first")));
+  // The scenario sales are of the other kind.
+  const Json setSale =
+      CallUser("shop/listcombinedsale", {{"sale_mst_type", 0}})["combinedsale_list"].Elements().at(
+          0);
+  for (const Json& sale :
+       CallUser("shop/listcombinedsale", {{"sale_mst_type", 1}})["combinedsale_list"].Elements()) {
+    EXPECT_NE(sale["combinedsale_cd"], setSale["combinedsale_cd"]);
+  }
 
   server->Control("server clock advance 21d");
   EXPECT_EQ(GetRefusal("shop/buyitem", Params({"harbour_tea", 1, 2})), "1402");

@@ -88,7 +88,7 @@ void CardShopListViewCell::UpdateContent(const StillList& offer) {
                     }};
   _button->OnClick.RemoveAllListeners();
   _button->OnClick.AddListener(this, [bound = std::move(bound)] { bound.OnButton(); });
-  _newMark->SetEnabled(offer.isNewCard);
+  _newMark->Object().SetActive(offer.isNewCard);
 }
 
 void CardShopPagingViewController::Describe(Schema<CardShopPagingViewController>& schema) {

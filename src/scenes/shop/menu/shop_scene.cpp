@@ -38,7 +38,7 @@ Routine ShopScene::Start() {
   }
 
   CoreManager::Instance().UserBadge().CardshopFlg.Subscribe(
-      this, [this](bool on) { _imageCardNewMark->SetEnabled(on); });
+      this, [this](bool on) { _imageCardNewMark->Object().SetActive(on); });
   co_await SetUpHeader("SHOP_TITLE", {.backButton = false});
   Reveal();
 }

@@ -76,6 +76,7 @@ class PurchaseDialogController : public Modal {
 using CombinedsalePurchaseController = PurchaseDialogController;
 using ItemPurchaseController = PurchaseDialogController;
 using ItemUseController = PurchaseDialogController;
+using ScenariosalePurchaseController = PurchaseDialogController;
 
 /// The finish dialog: a message and the rows that the purchase changed. Its `Buttons` begin with
 /// OK; a second one, when the template has it, is the shop's way out (present box, missions).
@@ -95,6 +96,7 @@ class PurchaseFinishDialogController : public Modal {
 using CombinedsaleFinishController = PurchaseFinishDialogController;
 using ItemPurchaseFinishController = PurchaseFinishDialogController;
 using ItemUseFinishController = PurchaseFinishDialogController;
+using ScenariosaleFinishController = PurchaseFinishDialogController;
 
 /// A message with up to two buttons. A button without a text is hidden. Index 0 is the positive
 /// button and 1 the negative; each runs its action, then the dialog closes.
