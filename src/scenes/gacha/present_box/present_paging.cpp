@@ -194,7 +194,7 @@ void PresentPagingController::AllCheckButtonChange(bool indexResetFlg) {
 PresentRowTexts PresentRowTexts::Of(const PresentBoxListCellData& data) {
   PresentRowTexts texts;
   if (data.AcceptLimit >= 1) {
-    texts.acceptLimit = Localize("PRESENT_ACCEPT_LIMIT") + "\n" + data.AcceptLimitString;
+    texts.acceptLimit = Localize("PRESENT_ACCEPT_LIMIT") + "\n" + data.GetAcceptLimitString();
   }
   const std::string& type = data.GetType();
   const std::string rarity = fmt::format("{}", data.GetRarity());
@@ -205,14 +205,14 @@ PresentRowTexts PresentRowTexts::Of(const PresentBoxListCellData& data) {
   };
   if (type == ItemTypeItem) {
     texts.title = data.ItemName + " ×" + data.Parameter;
-    texts.description = history ? historyText("PRESENT_HISTORY_03") : data.AddPresentTimeString;
+    texts.description = history ? historyText("PRESENT_HISTORY_03") : data.GetAddPresentTimeString();
   } else if (type == ItemTypeCard || type == ItemTypeAvatar) {
     texts.title = data.ItemName + " ★" + rarity;
     const bool isReceived =
         !history || type == ItemTypeCard || history->PresentHistoryType == "get";
     texts.description = history
                             ? historyText(isReceived ? "PRESENT_HISTORY_03" : "PRESENT_HISTORY_05")
-                            : data.Parameter + "\n" + data.AddPresentTimeString;
+                            : data.Parameter + "\n" + data.GetAddPresentTimeString();
     texts.isGrayedOut = type == ItemTypeAvatar && !isReceived;
   }
   texts.description += "\n" + data.Description;
