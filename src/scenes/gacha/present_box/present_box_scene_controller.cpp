@@ -238,7 +238,7 @@ Routine PresentBoxSceneController::ReceiveOne(PresentRow data) {
 }
 
 Routine PresentBoxSceneController::ConfirmReceiveAll() {
-  if (GetList(currentTab).ListData.empty()) {
+  if (GetList(currentTab).GetListData().empty()) {
     co_await ShowMessage({Localize("TITLE_INFORMATION"), Localize("PRESENT_MODAL_06")});
     co_return;
   }
@@ -250,7 +250,7 @@ Routine PresentBoxSceneController::ConfirmReceiveAll() {
 }
 
 Routine PresentBoxSceneController::RequestAllReceive() {
-  const int shown = static_cast<int>(GetList(currentTab).ListData.size());
+  const int shown = static_cast<int>(GetList(currentTab).GetListData().size());
   const int tab = currentTab;
   const auto receive = co_await RequestReceiveCore(nullptr, true);
   if (!receive) co_return;

@@ -185,8 +185,6 @@ std::shared_ptr<PresentBoxListCellData> PresentBoxListCellData::Create(
   data->AddPresentTime = row.GetAsLong("add_present_time");
   data->AcceptLimit = row.GetAsLong("accept_limit");
   data->UserPresentId = row.GetAsLong("user_present_id");
-  data->AddPresentTimeString = FormatPresentTime(data->AddPresentTime);
-  data->AcceptLimitString = FormatPresentTime(data->AcceptLimit);
   data->Code = present->ItemCode;
   data->IsHistoryMode = isHistory;
   data->PresentHistory = std::move(history);
@@ -213,6 +211,16 @@ std::shared_ptr<PresentBoxListCellData> PresentBoxListCellData::Create(
   }
   data->Height = isHistory ? 200 : 220;
   return data;
+}
+
+const std::string& PresentBoxListCellData::GetAddPresentTimeString() const {
+  if (AddPresentTimeString.empty()) AddPresentTimeString = FormatPresentTime(AddPresentTime);
+  return AddPresentTimeString;
+}
+
+const std::string& PresentBoxListCellData::GetAcceptLimitString() const {
+  if (AcceptLimitString.empty()) AcceptLimitString = FormatPresentTime(AcceptLimit);
+  return AcceptLimitString;
 }
 
 float PresentBoxListCellData::GetRarity() const {

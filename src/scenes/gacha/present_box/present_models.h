@@ -159,6 +159,9 @@ struct PresentBoxListCellData {
   /// The rarity of a card or avatar item, 0 otherwise.
   float GetRarity() const;
   std::string GetThumbnailPath() const { return "thumbnail/" + ItemCode + ".png"; }
+  /// The date texts, written when first asked for: a box may hold many more rows than it shows.
+  const std::string& GetAddPresentTimeString() const;
+  const std::string& GetAcceptLimitString() const;
 
   std::string Code;
   std::string ItemCode;
@@ -167,9 +170,7 @@ struct PresentBoxListCellData {
   int Index = 0;
   std::string PresentItemCd;
   int64_t AddPresentTime = 0;
-  std::string AddPresentTimeString;
   int64_t AcceptLimit = 0;
-  std::string AcceptLimitString;
   int64_t UserPresentId = 0;
   Master master;
   PackageDataRequest packageRequest;
@@ -181,6 +182,8 @@ struct PresentBoxListCellData {
 
  private:
   std::function<void(PresentBoxListCellData&)> _callback;
+  mutable std::string AddPresentTimeString;
+  mutable std::string AcceptLimitString;
 };
 
 using PresentRow = std::shared_ptr<PresentBoxListCellData>;

@@ -28,22 +28,13 @@ void SetInteractableIf(const Ref<Button>& button, bool interactable) {
 
 }  // namespace
 
-MERIDIAN_COMPONENT(PresentListViewController);
-MERIDIAN_COMPONENT(PresentPagingViewCell);
 MERIDIAN_COMPONENT(PresentPagingController);
 MERIDIAN_COMPONENT(PresentListViewCell);
 
-void PresentPagingViewCell::Describe(Schema<PresentPagingViewCell>& schema) {
-  schema.Optional("ListViewController", &PresentPagingViewCell::ListViewController);
-}
-
-void PresentPagingViewCell::UpdateContent(const PresentPagingData& page) {
-  if (ListViewController) ListViewController->ReloadData(page.GetData());
-}
-
 void PresentPagingController::Describe(Schema<PresentPagingController>& schema) {
   using Self = PresentPagingController;
-  schema.Inherit<PagingViewBase>();
+  schema.Inherit<PagedGridViewBase>();
+  schema.Optional("_pageArrows", &Self::_pageArrows);
   schema.Optional("_cellBackground", &Self::_cellBackground);
   schema.Optional("_itemEmptyText", &Self::_itemEmptyText);
   schema.Optional("_confirmReceiptDialogController", &Self::_confirmReceiptDialogController);
@@ -68,28 +59,20 @@ void PresentPagingController::Describe(Schema<PresentPagingController>& schema) 
 }
 
 Routine PresentPagingController::Start() {
-  co_await PagingViewBase::Start();
-  SetReloadContentsAlwaysResetPase(false);
-}
-
-void PresentPagingController::OnClickRightArrow() {
-  PagingViewBase::OnClickRightArrow();
-  AllCheckButtonChange(false);
-}
-
-void PresentPagingController::OnClickLeftArrow() {
-  PagingViewBase::OnClickLeftArrow();
-  AllCheckButtonChange(false);
+  co_await PagedGridViewBase::Start();
+  for (const Ref<Button>& arrow : _pageArrows) {
+    arrow->OnClick.AddListener(this, [this] { AllCheckButtonChange(false); });
+  }
 }
 
 void PresentPagingController::LoadData() {
-  ListData = ListDataSource;
+  List().SetItems(ListDataSource);
   PreparePagingData(false);
   SetFilterButtonInteractable();
 }
 
 void PresentPagingController::PreparePagingData(bool resetIndexFlg) {
-  const bool hasRows = !ListData.empty();
+  const bool hasRows = !GetListData().empty();
   if (_itemEmptyText && _cellBackground) {
     _cellBackground->SetActive(hasRows);
     _itemEmptyText->Object().SetActive(!hasRows);
@@ -100,20 +83,18 @@ void PresentPagingController::PreparePagingData(bool resetIndexFlg) {
     SetInteractableIf(_allCheckButton, hasRows);
     SetInteractableIf(_allCheckOffButton, hasRows);
   }
-  if (resetIndexFlg) SetCurrentIndex(0);
-  ShowPages();
+  Show();
   if (hasRows && _allCheckButton) AllCheckButtonChange(resetIndexFlg);
-}
-
-void PresentPagingController::ShowPages() {
-  LoadPages(SplitIntoPages<PresentRow, PresentPagingData>(ListData, ListMaxCountPerPage));
 }
 
 void PresentPagingController::Sort(bool isSort) {
   _isFilter = isSort;
-  ListData.clear();
-  for (const PresentRow& row : ListDataSource) {
-    if (!isSort || row->AcceptLimit != 0) ListData.push_back(row);
+  List().SetItems(ListDataSource);
+  if (isSort) {
+    List().SetFilter(
+        {"PRESENT_FILTER_LIMIT", [](const PresentRow& row) { return row->AcceptLimit != 0; }});
+  } else {
+    List().SetFilter({});
   }
   PreparePagingData(true);
   SetFilterButtonInteractable();
@@ -161,28 +142,18 @@ void PresentPagingController::DeleteStyleSet() {
 void PresentPagingController::CheckAllDisable() {
   for (const PresentRow& row : ListDataSource) row->check.Select = false;
   SetDeleteButton(0);
-  UpdateContents();
-}
-
-const PresentRows* PresentPagingController::GetCurrentPage() const {
-  const int index = GetCurrentIndex();
-  if (index < 0 || index >= static_cast<int>(PagingData.size())) return nullptr;
-  return &PagingData[index].GetData();
+  Show();
 }
 
 void PresentPagingController::CheckPageAllEnable() {
-  if (const PresentRows* page = GetCurrentPage()) {
-    for (const PresentRow& row : *page) row->check.Select = true;
-  }
+  for (const PresentRow& row : List().GetPageItems()) row->check.Select = true;
   SetActiveIf(_allCheckButton, false);
   SetActiveIf(_allCheckOffButton, true);
   OnCheckButton();
 }
 
 void PresentPagingController::CheckPageAllDisable() {
-  if (const PresentRows* page = GetCurrentPage()) {
-    for (const PresentRow& row : *page) row->check.Select = false;
-  }
+  for (const PresentRow& row : List().GetPageItems()) row->check.Select = false;
   SetActiveIf(_allCheckButton, true);
   SetActiveIf(_allCheckOffButton, false);
   OnCheckButton();
@@ -194,7 +165,7 @@ int PresentPagingController::CountSelected() const {
 }
 
 void PresentPagingController::OnCheckButton() {
-  UpdateContents();
+  Show();
   SetDeleteButton(CountSelected());
   AllCheckButtonChange(false);
 }
@@ -205,15 +176,16 @@ void PresentPagingController::SetDeleteButton(int selected) {
 
 void PresentPagingController::AllCheckButtonChange(bool indexResetFlg) {
   if (!IsInDeleteMode()) return;
-  const PresentRows* page =
-      indexResetFlg ? (PagingData.empty() ? nullptr : &PagingData[0].GetData()) : GetCurrentPage();
-  if (!page) return;
+  const std::span<const PresentRow> shown = GetListData();
+  const std::span<const PresentRow> page =
+      indexResetFlg ? shown.first(std::min<size_t>(shown.size(), List().GetPageSize()))
+                    : List().GetPageItems();
   const auto ticked =
-      std::ranges::count_if(*page, [](const PresentRow& row) { return row->check.Select; });
-  if (ticked == std::ssize(*page) && ticked > 0) {
+      std::ranges::count_if(page, [](const PresentRow& row) { return row->check.Select; });
+  if (!page.empty() && ticked == std::ssize(page)) {
     SetActiveIf(_allCheckButton, false);
     SetActiveIf(_allCheckOffButton, true);
-  } else if (ticked == 0 && !page->empty()) {
+  } else if (!page.empty() && ticked == 0) {
     SetActiveIf(_allCheckButton, true);
     SetActiveIf(_allCheckOffButton, false);
   }
@@ -222,7 +194,7 @@ void PresentPagingController::AllCheckButtonChange(bool indexResetFlg) {
 PresentRowTexts PresentRowTexts::Of(const PresentBoxListCellData& data) {
   PresentRowTexts texts;
   if (data.AcceptLimit >= 1) {
-    texts.acceptLimit = Localize("PRESENT_ACCEPT_LIMIT") + "\n" + data.AcceptLimitString;
+    texts.acceptLimit = Localize("PRESENT_ACCEPT_LIMIT") + "\n" + data.GetAcceptLimitString();
   }
   const std::string& type = data.GetType();
   const std::string rarity = fmt::format("{}", data.GetRarity());
@@ -233,14 +205,14 @@ PresentRowTexts PresentRowTexts::Of(const PresentBoxListCellData& data) {
   };
   if (type == ItemTypeItem) {
     texts.title = data.ItemName + " ×" + data.Parameter;
-    texts.description = history ? historyText("PRESENT_HISTORY_03") : data.AddPresentTimeString;
+    texts.description = history ? historyText("PRESENT_HISTORY_03") : data.GetAddPresentTimeString();
   } else if (type == ItemTypeCard || type == ItemTypeAvatar) {
     texts.title = data.ItemName + " ★" + rarity;
     const bool isReceived =
         !history || type == ItemTypeCard || history->PresentHistoryType == "get";
     texts.description = history
                             ? historyText(isReceived ? "PRESENT_HISTORY_03" : "PRESENT_HISTORY_05")
-                            : data.Parameter + "\n" + data.AddPresentTimeString;
+                            : data.Parameter + "\n" + data.GetAddPresentTimeString();
     texts.isGrayedOut = type == ItemTypeAvatar && !isReceived;
   }
   texts.description += "\n" + data.Description;

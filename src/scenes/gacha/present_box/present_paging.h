@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "scenes/gacha/present_box/present_models.h"
-#include "ui/views/data_view.h"
-#include "ui/views/paging_view.h"
+#include "ui/views/paged_grid_view.h"
 
 namespace meridian {
 
@@ -15,29 +14,9 @@ class Text;
 
 namespace presents {
 
-using PresentPagingData = AbstractPagingData<PresentRows>;
-
-/// The rows of one page.
-class PresentListViewController : public DataListView<PresentRow> {
- public:
-  void ReloadData(PresentRows rows) { LoadData(std::move(rows)); }
-
- protected:
-  float CellHeightAtIndex(int index) override { return GetData().at(index)->Height; }
-};
-
-class PresentPagingViewCell : public PagingViewCell<PresentPagingData> {
- public:
-  static void Describe(Schema<PresentPagingViewCell>& schema);
-
-  void UpdateContent(const PresentPagingData& page) override;
-
-  Ref<PresentListViewController> ListViewController;
-};
-
 /// One tab of the box, or the history: pages of 20 rows, the filter of presents that have an end,
 /// and, for avatar items, the delete mode in which rows are ticked.
-class PresentPagingController : public PagingViewController<PresentPagingData> {
+class PresentPagingController : public PagedGridView<PresentRow> {
  public:
   static constexpr int ListMaxCountPerPage = 20;
   static constexpr int ButtonTypeClose = 0;
@@ -46,9 +25,12 @@ class PresentPagingController : public PagingViewController<PresentPagingData> {
 
   static void Describe(Schema<PresentPagingController>& schema);
 
+  /// Shows `ListDataSource`, on the page shown before where it still exists.
   void LoadData();
-  /// Cuts `ListData` into pages and shows them, on the page shown before where it still exists.
+  /// Shows the rows again, from the first page with `resetIndexFlg`.
   void PreparePagingData(bool resetIndexFlg);
+  /// The rows shown: all of them, or those that pass the filter.
+  const PresentRows& GetListData() const { return List().GetShown(); }
   /// Only the rows that can be received until an end (true), or all of them.
   void Sort(bool isSort);
   void RevertList() { Sort(false); }
@@ -78,16 +60,13 @@ class PresentPagingController : public PagingViewController<PresentPagingData> {
   int mItemType = 0;
   RequestReceiveDelegate MRequestReceiveDelegate;
   PresentRows ListDataSource;
-  PresentRows ListData;
 
  private:
   Routine Start() override;
-  void OnClickRightArrow() override;
-  void OnClickLeftArrow() override;
   Routine ConfirmReceive(PresentRow row);
-  const PresentRows* GetCurrentPage() const;
-  void ShowPages();
 
+  /// The page arrows: a turned page's ticks decide the tick-page buttons.
+  std::vector<Ref<Button>> _pageArrows;
   Ref<GameObject> _cellBackground;
   Ref<Text> _itemEmptyText;
   Template _confirmReceiptDialogController;
@@ -106,7 +85,7 @@ class PresentPagingController : public PagingViewController<PresentPagingData> {
 };
 
 /// One row of the box or of the history.
-class PresentListViewCell : public ListViewCell<PresentRow> {
+class PresentListViewCell : public PagedGridCell<PresentRow> {
  public:
   static void Describe(Schema<PresentListViewCell>& schema);
 

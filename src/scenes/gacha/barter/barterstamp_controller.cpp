@@ -1,0 +1,186 @@
+#include "scenes/gacha/barter/barterstamp_controller.h"
+
+#include "core/screen.h"
+#include "net/request.h"
+#include "platform/controls/button.h"
+#include "platform/graphics/image.h"
+#include "platform/text/text.h"
+#include "resources/resource_data_manager.h"
+#include "scenes/collection/collection_saved_story_scene.h"
+#include "scenes/gacha/barter/barterstamp_dialogs.h"
+#include "scenes/gacha/barterstamp_history_controller.h"
+#include "scenes/gacha/barterstamp_scene.h"
+#include "scenes/gacha/present_box_scene.h"
+#include "ui/dialogs.h"
+#include "ui/localize.h"
+#include "ui/pictures.h"
+
+namespace meridian::barter {
+namespace {
+
+using PresentType = AbstractBarterstampModel::PresentType;
+
+}  // namespace
+
+MERIDIAN_COMPONENT(BarterstampTabViewController);
+MERIDIAN_COMPONENT(BarterstampListViewController);
+MERIDIAN_COMPONENT(BarterstampListViewCell);
+MERIDIAN_COMPONENT(BarterstampController);
+
+const PackageDataRequest& BarterstampResourceLoader::GetPackage(PresentType type) const {
+  switch (type) {
+    case PresentType::Card:
+      return packageCard;
+    case PresentType::Avatar:
+      return packageAvatar;
+    case PresentType::Item:
+      return packageItem;
+    case PresentType::Story:
+      break;
+  }
+  return packageBarterstamp;
+}
+
+void BarterstampListViewController::Describe(Schema<BarterstampListViewController>& schema) {
+  schema.Inherit<ListViewBase>();
+  schema.Field("_presentType", &BarterstampListViewController::_presentType);
+  schema.Optional("attention", &BarterstampListViewController::attention);
+}
+
+void BarterstampListViewController::LoadData(const BarterstampLists& lists) {
+  DataListView<BarterstampModel>::LoadData(lists.Get(GetPresentType()));
+  if (attention) attention->SetActive(GetData().empty());
+}
+
+float BarterstampListViewController::CellHeightAtIndex(int index) {
+  return GetData().at(index).EndedTimestamp > 0 ? StandardCellHeight : SmallCellHeight;
+}
+
+void BarterstampListViewCell::Describe(Schema<BarterstampListViewCell>& schema) {
+  using Self = BarterstampListViewCell;
+  schema.Field("_thumbnailImage", &Self::_thumbnailImage);
+  schema.Field("_nameLabel", &Self::_nameLabel);
+  schema.Field("_rarityLabel", &Self::_rarityLabel);
+  schema.Field("_parameterLabel", &Self::_parameterLabel);
+  schema.Field("_exchangeCountLabel", &Self::_exchangeCountLabel);
+  schema.Field("_lineBoader", &Self::_lineBoader);
+  schema.Field("_durationLabel", &Self::_durationLabel);
+  schema.Field("_numberLimitLabel", &Self::_numberLimitLabel);
+  schema.Field("_button", &Self::_button);
+  schema.Field("_texStoryIcon", &Self::_texStoryIcon);
+  schema.Field("_newMarkImage", &Self::_newMarkImage);
+  schema.Optional("_controller", &Self::_controller);
+}
+
+void BarterstampListViewCell::UpdateContent(const BarterstampModel& model) {
+  if (!Object().IsActive()) return;
+  if (!_controller) _controller = Object().GetComponentInParent<BarterstampController>();
+  const bool isStory = model.Type == PresentType::Story;
+  _texStoryIcon->SetActive(isStory);
+  if (isStory) {
+    SetPicture(_thumbnailImage, {});
+  } else {
+    LoadPicture(_thumbnailImage, _controller->GetResourceLoader().GetPackage(model.Type),
+                model.GetThumbnailPath());
+  }
+  _nameLabel->SetText(model.Name);
+  const bool hasRarity = model.Type == PresentType::Card || model.Type == PresentType::Avatar;
+  _rarityLabel->SetText(hasRarity ? Localize("RARITY_VALUE_WITH_UNIT", model.Rarity) : "");
+  if (model.Type == PresentType::Card) {
+    _parameterLabel->SetText(Localize("LABEL_PARAMETER") + std::to_string(model.Parameter));
+  } else if (model.Type == PresentType::Avatar) {
+    _parameterLabel->SetText(Localize("CHARM_VALUE") + " " + std::to_string(model.Parameter));
+  } else {
+    _parameterLabel->SetText("");
+  }
+  _exchangeCountLabel->SetText(Localize("BARTERSTAMP_EXCHANGE_USE_COUNT", model.ExchangeCount));
+  const bool hasEnd = model.EndedTimestamp >= 1;
+  _durationLabel->Object().SetActive(hasEnd);
+  _lineBoader->SetActive(hasEnd);
+  if (hasEnd) _durationLabel->SetText(model.GetDurationString());
+  _numberLimitLabel->Object().SetActive(!model.IsPossibleUnlimited());
+  if (!model.IsPossibleUnlimited()) _numberLimitLabel->SetText(model.GetNumberLimitString());
+  _button->SetInteractable(model.IsPossible());
+  _button->OnClick.RemoveAllListeners();
+  _button->OnClick.AddListener(this, [this, model] { _controller->OnDetailButtonClicked(model); });
+  _newMarkImage->SetActive(model.NewDispEndedAt >= _controller->GetLists().Timestamp);
+}
+
+void BarterstampController::Describe(Schema<BarterstampController>& schema) {
+  using Self = BarterstampController;
+  schema.Field("_tabViewController", &Self::_tabViewController);
+  schema.Field("_listViewControllers", &Self::_listViewControllers);
+  schema.Field("_exchangeController", &Self::_exchangeController);
+  schema.Field("_finishController", &Self::_finishController);
+  schema.Field("_helpModal", &Self::_helpModal);
+  schema.Field("_barterstampCount", &Self::_barterstampCount);
+  schema.Handler("OpenHelpModal", &Self::OpenHelpModal);
+  schema.Handler("OpenHistoryScene", &Self::OpenHistoryScene);
+}
+
+Routine BarterstampController::Start() {
+  co_await CoverScreen();
+  if (!co_await LoadPackage(_resourceLoader.GetPackages())) co_return;
+  co_await LoadApi();
+  const auto param = GetSceneParam<BarterstampScene::SceneParam>();
+  _tabViewController->SwitchTab(
+      param && param->tabIndex >= 0 && param->tabIndex <= 3 ? param->tabIndex : 0);
+  co_await SetUpHeader("BARTERSTAMP_TITLE", {.backButton = false});
+  Reveal();
+}
+
+Routine BarterstampController::LoadApi() {
+  const auto replies = co_await RequestUserAndMaster(
+      this, {RequestParam::WithNullData("barterstamp/status")},
+      {RequestParam::WithNullData("barterstamp/mst"), RequestParam::WithNullData("card/mst"),
+       RequestParam::WithNullData("avatar/mst"), RequestParam::WithNullData("item/mst"),
+       RequestParam::WithNullData("story/special")});
+  if (!replies) co_return;
+  _lists = BuildExchangeLists(replies->master, replies->user);
+  _barterstampCount->SetText(Localize("BARTERSTAMP_COUNT", _lists.ItemCount));
+  for (const auto& list : _listViewControllers) list->LoadData(_lists);
+}
+
+void BarterstampController::OnDetailButtonClicked(const BarterstampModel& selectedItem) {
+  StartRoutine(Exchange(selectedItem));
+}
+
+Routine BarterstampController::Exchange(BarterstampModel model) {
+  const auto dialog = CreateDialog<BarterstampExchangeController>(_exchangeController);
+  dialog->Init(model, _lists.ItemCount, _resourceLoader.GetPackage(model.Type));
+  const int button = co_await AwaitButton(dialog);
+  const int count = dialog->GetPurchaseNum();
+  const bool canExchange = dialog->CanExchange();
+  dialog->Object().Destroy();
+  if (button != 1 || !canExchange) co_return;
+
+  UIManager::Instance().InputNG();
+  const auto reply = co_await RequestUser(
+      this,
+      {{"barterstamp/exchange", {{"exchange_cd", model.ExchangeCd}, {"exchange_count", count}}}});
+  UIManager::Instance().InputOK();
+  if (!reply) co_return;
+  const JsonObject counts = reply->GetObject("barterstamp/exchange");
+  const int tab = AbstractBarterstampModel::GetPresentBoxTab(model.Type);
+  const auto finish = CreateDialog<BarterstampFinishController>(_finishController);
+  finish->Init(counts.GetAsInt("item_count_before"), counts.GetAsInt("item_count_after"), tab);
+  const int choice = co_await AwaitButton(finish);
+  finish->Object().Destroy();
+  if (choice == 1 && tab < 0) {
+    CollectionSavedStoryScene::ChangeScene("0", 1);
+  } else if (choice == 1) {
+    PresentBoxScene::ChangeScene(tab);
+  } else {
+    co_await LoadApi();
+  }
+}
+
+void BarterstampController::OpenHelpModal() {
+  const auto help = CreateDialog<Modal>(_helpModal);
+  help->OnDismiss.AddListener(help, [help] { help->Object().Destroy(1); });
+  help->Show();
+}
+
+void BarterstampController::OpenHistoryScene() { BarterstampHistoryController::ChangeScene(); }
+
+}  // namespace meridian::barter
