@@ -92,7 +92,7 @@ TEST_F(MinigameRulesTest, ADeckHoldsNoKeeperTwiceAndOnlyOwnedCards) {
         "deck/save",
         {{"partner_card_cd", partner}, {"sub_partner_card_cd", sub}, {"no_event_save_flg", 1}});
   };
-  EXPECT_EQ(save("1201", ""), "1801");
+  EXPECT_EQ(save("1211", ""), "1801");
   Become("lesson_player");
   EXPECT_EQ(save("1201", "1211"), "1805");
   EXPECT_EQ(save("", ""), "1805");

@@ -205,7 +205,8 @@ PresentRowTexts PresentRowTexts::Of(const PresentBoxListCellData& data) {
   };
   if (type == ItemTypeItem) {
     texts.title = data.ItemName + " ×" + data.Parameter;
-    texts.description = history ? historyText("PRESENT_HISTORY_03") : data.GetAddPresentTimeString();
+    texts.description =
+        history ? historyText("PRESENT_HISTORY_03") : data.GetAddPresentTimeString();
   } else if (type == ItemTypeCard || type == ItemTypeAvatar) {
     texts.title = data.ItemName + " ★" + rarity;
     const bool isReceived =
