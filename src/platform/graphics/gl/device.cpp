@@ -74,10 +74,19 @@ Device::~Device() {
 
 void Device::DrawToWindow(std::span<const Batcher::Batch> batches, Color background,
                           const Box& area, std::span<const Box> damage) {
+  background.a = 1;
+  _windowArea = area;
+  if (_drawsIntoWindow) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (damage.empty()) {
+      glDisable(GL_SCISSOR_TEST);
+      Clear({0, 0, 0, 1});
+    }
+    return Draw(batches, background, area, /*upsideDown=*/false, damage);
+  }
   const PixelSize size = ToPixels(area);
   if (!HoldsScreen(size)) damage = {};
   BindScreen(size);
-  background.a = 1;
   Draw(batches, background, {{0, 0}, Vec2(size.width, size.height)}, /*upsideDown=*/false, damage);
   ShowScreen(area);
 }
@@ -97,12 +106,15 @@ void Device::ShowScreen(const Box& area) {
 }
 
 Bitmap Device::ReadScreen() {
-  if (!_screen.framebuffer) return {};
-  glBindFramebuffer(GL_FRAMEBUFFER, _screen.framebuffer);
-  Bitmap bitmap{_screen.size.width, _screen.size.height};
+  if (!_drawsIntoWindow && !_screen.framebuffer) return {};
+  glBindFramebuffer(GL_FRAMEBUFFER, _drawsIntoWindow ? 0 : _screen.framebuffer);
+  const PixelSize size = _drawsIntoWindow ? ToPixels(_windowArea) : _screen.size;
+  const Vec2 corner = _drawsIntoWindow ? _windowArea.min : Vec2{0, 0};
+  Bitmap bitmap{size.width, size.height};
   const size_t row = static_cast<size_t>(bitmap.width) * Bitmap::kChannels;
   bitmap.pixels.resize(row * bitmap.height);
-  glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  glReadPixels(static_cast<GLint>(corner.x), static_cast<GLint>(corner.y), bitmap.width,
+               bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
   for (int y = 0; y < bitmap.height / 2; ++y) {
     std::swap_ranges(bitmap.pixels.begin() + y * row, bitmap.pixels.begin() + (y + 1) * row,
                      bitmap.pixels.end() - (y + 1) * row);
@@ -209,7 +221,11 @@ void Device::WarmUp(const DrawKind& kind) {
   if (!program.IsValid()) return;
 
   const Box pixel{{0, 0}, {1, 1}};
-  BindScreen(_screen.framebuffer ? _screen.size : PixelSize{1, 1});
+  if (_drawsIntoWindow) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  } else {
+    BindScreen(_screen.framebuffer ? _screen.size : PixelSize{1, 1});
+  }
   _hasWarmUpPixel = true;
   SetPixelBox(glViewport, pixel);
   SetPixelBox(glScissor, pixel);

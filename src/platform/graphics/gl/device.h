@@ -27,14 +27,17 @@ class Device {
                     std::span<const Box> damage = {});
   /// Shows the screen's last picture again.
   void ShowScreen(const Box& area);
+  /// Has `DrawToWindow` draw straight into the window's back buffer, for a window that keeps its
+  /// pixels there from one frame to the next, rather than into a picture of its own.
+  void DrawIntoWindow(bool into) { _drawsIntoWindow = into; }
   /// Whether the screen's picture is of that size, and holds the last frame.
   bool HoldsScreen(PixelSize size) const {
     return _screen.framebuffer != 0 && _screen.size == size;
   }
   /// The screen's picture, premultiplied, top row first.
   Bitmap ReadScreen();
-  /// Whether a warm-up has drawn a pixel, at the bottom left, into the screen's picture since the
-  /// last call.
+  /// Whether a warm-up has drawn a pixel, at the bottom left, into the screen's picture or the
+  /// window since the last call.
   bool TakeWarmUpPixel() { return std::exchange(_hasWarmUpPixel, false); }
   void DrawToTexture(std::span<const Batcher::Batch> batches, Color background, Texture& target);
   /// Premultiplied.
@@ -81,6 +84,9 @@ class Device {
   std::set<DrawKind> _readyKinds;
   Screen _screen;
   bool _hasWarmUpPixel = false;
+  bool _drawsIntoWindow = false;
+  /// Where the screen was last drawn into the window.
+  Box _windowArea;
   bool _blends = true;
 };
 

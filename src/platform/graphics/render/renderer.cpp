@@ -118,28 +118,39 @@ bool Renderer::Present() {
   if (_isAwaitingPictures) return false;
 
   Device& device = GetDevice();
+  const bool intoWindow = _window->ShowsParts();
+  device.DrawIntoWindow(intoWindow);
   const Box area = _window->GetScreenArea();
   const Vec2 size = area.max - area.min;
-  if (!device.HoldsScreen(
-          {static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))})) {
-    _damage.Forget();
-  }
+  const std::pair shown(area, _window->GetPixelSize());
+  const bool isKept = intoWindow ? _shownWindow == shown
+                                 : device.HoldsScreen({static_cast<int>(std::lround(size.x)),
+                                                       static_cast<int>(std::lround(size.y))});
+  // A warm-up leaves a pixel of its own behind.
+  if (device.TakeWarmUpPixel() || !isKept) _damage.Forget();
+  _shownWindow = shown;
   std::optional<Region> damage = _damage.Compare(_batcher, list.GetArea(), list.GetBackground());
-  if (device.TakeWarmUpPixel() && damage) damage->Add({{0, 0}, {1, 1}});
   _presentedChangeCount = Engine::GetChangeCount();
   if (damage && damage->IsEmpty()) {
     if (std::exchange(_mustShow, false)) {
-      device.ShowScreen(area);
-      _window->Present();
+      if (!intoWindow) device.ShowScreen(area);
+      Show(area, {});
     }
     return false;
   }
   _lastDamage = damage.value_or(Region());
   _batcher.Finish(_lastDamage.GetBoxes());
   device.DrawToWindow(_batcher.GetBatches(), list.GetBackground(), area, _lastDamage.GetBoxes());
-  _window->Present();
+  Show(area, _lastDamage.GetBoxes());
   _mustShow = false;
   return true;
+}
+
+void Renderer::Show(const Box& area, std::span<const Box> damage) {
+  if (!_window->ShowsParts()) return _window->Present();
+  std::vector<Box> parts;
+  for (const Box& box : damage) parts.push_back({box.min + area.min, box.max + area.min});
+  _window->PresentParts(parts);
 }
 
 Bitmap Renderer::ReadScreen() { return _device ? _device->ReadScreen() : Bitmap(); }

@@ -87,6 +87,9 @@ class Renderer {
   bool UploadBatchedPictures(Deadline deadline);
   bool AddMissingGlyphs(const DrawList& list, Deadline deadline);
   void UploadOnePreload();
+  /// Shows the window's new picture, which differs from the last only in `damage` unless that is
+  /// empty. Without parts, the screen's picture must be in the window's back buffer already.
+  void Show(const Box& area, std::span<const Box> damage);
   void WarmUpOne();
 
   Batcher _batcher;
@@ -100,6 +103,8 @@ class Renderer {
   /// they were drawn last.
   std::unordered_map<const Texture*, std::pair<uint64_t, uint64_t>> _renderedTargets;
   Region _lastDamage;
+  /// Where the screen lies in the window, and the window's size, at the last frame.
+  std::pair<Box, PixelSize> _shownWindow;
   bool _lacksGlyphs = false;
   bool _isAwaitingPictures = false;
   bool _mustShow = false;

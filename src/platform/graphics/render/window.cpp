@@ -92,6 +92,33 @@ Window::Window(const std::string& title, std::optional<PixelSize> size)
   SDL_SetWindowMinimumSize(_window, kMinimumSide, kMinimumSide);
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
+  FindPartialCopy();
+}
+
+// Through the X server's GL, for a context that SDL made with it, the back buffer can be copied
+// to the window in parts, and is then never swapped, so it keeps its pixels.
+void Window::FindPartialCopy() {
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
+  using GetPointer = void* (*)();
+  using GetDrawable = unsigned long (*)();
+  using QueryExtensions = const char* (*)(void* display, int screen);
+  const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+  const auto getContext = reinterpret_cast<GetPointer>(find("glXGetCurrentContext"));
+  const auto getDisplay = reinterpret_cast<GetPointer>(find("glXGetCurrentDisplay"));
+  const auto getDrawable = reinterpret_cast<GetDrawable>(find("glXGetCurrentDrawable"));
+  const auto queryExtensions = reinterpret_cast<QueryExtensions>(find("glXQueryExtensionsString"));
+  const auto copyPart = reinterpret_cast<CopyPart>(find("glXCopySubBufferMESA"));
+  if (!getContext || !getDisplay || !getDrawable || !queryExtensions || !copyPart) return;
+  // SDL may have made the context through EGL instead.
+  if (getContext() == nullptr || getContext() != _context) return;
+  _display = getDisplay();
+  _drawable = getDrawable();
+  const char* extensions = _display ? queryExtensions(_display, 0) : nullptr;
+  if (!_drawable || !extensions ||
+      std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) {
+    return;
+  }
+  _copyPart = copyPart;
 }
 
 Window::~Window() {
@@ -121,5 +148,23 @@ bool Window::IsMinimized() const {
 void Window::Resize(PixelSize size) { SDL_SetWindowSize(_window, size.width, size.height); }
 
 void Window::Present() { SDL_GL_SwapWindow(_window); }
+
+void Window::PresentParts(std::span<const Box> parts) {
+  const PixelSize size = GetPixelSize();
+  const Box whole{{0, 0}, Vec2(size.width, size.height)};
+  for (const Box& part : parts.empty() ? std::span(&whole, 1) : parts) {
+    const Box shown = part.Intersect(whole);
+    if (shown.IsEmpty()) continue;
+    const auto left = static_cast<int>(std::floor(shown.min.x));
+    const auto bottom = static_cast<int>(std::floor(shown.min.y));
+    _copyPart(_display, _drawable, left, bottom, static_cast<int>(std::ceil(shown.max.x)) - left,
+              static_cast<int>(std::ceil(shown.max.y)) - bottom);
+  }
+}
+
+PixelSize Window::GetPixelSize() const {
+  const Vec2 size = GetSize(SDL_GL_GetDrawableSize, _window);
+  return {static_cast<int>(size.x), static_cast<int>(size.y)};
+}
 
 }  // namespace meridian

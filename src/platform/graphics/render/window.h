@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/graphics/render/bitmap.h"
@@ -30,12 +31,30 @@ class Window {
   bool IsMinimized() const;
   /// As the player does by dragging its edge.
   void Resize(PixelSize size);
+  /// Shows the back buffer, whose pixels are then lost.
   void Present();
 
+  /// Whether the window can show parts of its back buffer instead, which then keeps its pixels
+  /// from one frame to the next, until the window's size changes. The X server's GL offers it.
+  bool ShowsParts() const { return _copyPart != nullptr; }
+  /// Shows these parts of the back buffer, in pixels from the bottom left; none shows it whole.
+  void PresentParts(std::span<const Box> parts);
+  /// In pixels.
+  PixelSize GetPixelSize() const;
+
  private:
+  using CopyPart = void (*)(void* display, unsigned long drawable, int x, int y, int width,
+                            int height);
+
+  /// Sets `_copyPart` where the context offers it.
+  void FindPartialCopy();
+
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
   PixelSize _shape;
+  CopyPart _copyPart = nullptr;
+  void* _display = nullptr;
+  unsigned long _drawable = 0;
 };
 
 }  // namespace meridian
