@@ -1,6 +1,7 @@
 #include "core/meridian_app_manager.h"
 #include "core/user/user_config.h"
 #include "core/user/user_identifier.h"
+#include "foundation/files.h"
 #include "foundation/settings.h"
 #include "foundation/text/date_time.h"
 #include "platform/device/browser.h"
@@ -28,8 +29,26 @@ TEST_F(Device, TheIdIsKeptEncipheredAndAnUnreadableOneIsSetAside) {
   const std::string damaged = enciphered.AsString()->substr(4);
   Service<Preferences>().SetString(entry, damaged);
   ExpectError("does not decipher");
-  EXPECT_NE(UserIdentifier::GetUUID(), id);
+  // Its own file still holds it, until that is lost too.
+  EXPECT_EQ(UserIdentifier::GetUUID(), id);
   EXPECT_EQ(Service<Preferences>().GetString(entry + ".unreadable1"), damaged);
+  Service<Preferences>().SetString(entry, damaged);
+  ASSERT_TRUE(WriteFileAtomically(config.dataDir / "device_id", damaged));
+  EXPECT_NE(UserIdentifier::GetUUID(), id);
+  EXPECT_EQ(Service<Preferences>().GetString(entry + ".unreadable2"), damaged);
+}
+
+TEST_F(Device, TheIdOutlivesDamageToThePreferences) {
+  const std::string id = UserIdentifier::GetUUID();
+  Restart();
+  ExpectError("The preferences are damaged");
+  ASSERT_TRUE(WriteFileAtomically(config.dataDir / "preferences.json", std::string(100, '\0')));
+  Restart();
+  EXPECT_EQ(UserIdentifier::GetUUID(), id);
+  Restart();
+  std::filesystem::remove(config.dataDir / "device_id");
+  EXPECT_EQ(UserIdentifier::GetUUID(), id);
+  EXPECT_TRUE(std::filesystem::exists(config.dataDir / "device_id"));
 }
 
 TEST_F(Device, ANewAccountForgetsThePlayerButKeepsTheDevicesChoices) {

@@ -227,6 +227,12 @@ class MeridianUIManager : public Persistent<MeridianUIManager>, public IUIManage
   void Update() override {
     // It comes back after every other notice, so that nobody plays on unsaved.
     if (HasSaveFailed() && !_forceNoticeModal->IsShowing()) ShowNotice("STORAGE_RETRY", SaveAgain);
+    // Once, so that the player knows why settings may have gone back to their defaults.
+    if (!_hasToldOfDamage && !Service<Preferences>().GetDamagedCopy().empty() &&
+        !_forceNoticeModal->IsShowing()) {
+      _hasToldOfDamage = true;
+      ShowNotice("PREFERENCES_DAMAGED", {this, [this] { RefreshInput(); }});
+    }
     RefreshInput();
   }
 
@@ -283,6 +289,7 @@ class MeridianUIManager : public Persistent<MeridianUIManager>, public IUIManage
   std::vector<Ref<WWWClient>> _wwwClients;
   bool _isInputWanted = true;
   bool _availableBackKey = true;
+  bool _hasToldOfDamage = false;
 };
 MERIDIAN_COMPONENT(MeridianUIManager);
 

@@ -4,8 +4,10 @@
 
 #include "core/user/user_config.h"
 #include "foundation/crypto.h"
+#include "foundation/files.h"
 #include "foundation/log.h"
 #include "foundation/settings.h"
+#include "foundation/text/strings.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/preferences.h"
 
@@ -15,6 +17,30 @@ namespace {
 constexpr char kEntry[] = "vCLqIp78gzr2X6iMhAsD9hngU97QHyqA";
 constexpr Setting kKey{"device_id_key", "Hc8vYe1MuJ6sGd0A"};
 constexpr Setting kVector{"device_id_vector", "nW4kXz7PbF2tRy5C"};
+
+/// Beside the preferences, in a file that changes only with the id, so that damage to the
+/// preferences cannot take the only link to the account with it.
+constexpr char kFileName[] = "device_id";
+
+std::filesystem::path GetFile() { return Engine::Get().GetDataDir() / kFileName; }
+
+std::string ReadKept() { return Trim(ReadFile(GetFile()).GetOrElse("")); }
+
+void Keep(std::string_view enciphered) {
+  std::string error;
+  if (!WriteFileDurably(GetFile(), enciphered, &error)) {
+    LogError("The device id was not kept beside the preferences. {}", error);
+  }
+}
+
+Option<std::string> Decipher(const std::string& stored) {
+  if (stored.empty()) return {};
+  try {
+    return Crypt::DecryptUTF8Base64(stored, kKey.Get(), kVector.Get());
+  } catch (const CryptoError&) {
+    return {};
+  }
+}
 
 /// A wrong key in the settings must not cost the player the only link to the account.
 void KeepAside(const std::string& stored) {
@@ -30,13 +56,19 @@ void KeepAside(const std::string& stored) {
 }  // namespace
 
 std::string UserIdentifier::GetUUID() {
-  const std::string stored = Service<Preferences>().GetString(kEntry);
-  if (!stored.empty()) {
-    try {
-      return Crypt::DecryptUTF8Base64(stored, kKey.Get(), kVector.Get());
-    } catch (const CryptoError&) {
-      KeepAside(stored);
-    }
+  Preferences& preferences = Service<Preferences>();
+  const std::string stored = preferences.GetString(kEntry);
+  if (const Option<std::string> uuid = Decipher(stored)) {
+    if (ReadKept() != stored) Keep(stored);
+    return *uuid;
+  }
+  if (!stored.empty()) KeepAside(stored);
+  const std::string kept = ReadKept();
+  if (const Option<std::string> uuid = Decipher(kept)) {
+    LogWarning("The preferences had lost the device id; it is taken from {}", kFileName);
+    preferences.SetString(kEntry, kept);
+    preferences.Save();
+    return *uuid;
   }
   const std::string uuid = GenerateUUID();
   SaveUUID(uuid);
@@ -52,8 +84,10 @@ std::string UserIdentifier::GenerateUUID() { return MakeUuid(); }
 
 void UserIdentifier::SaveUUID(std::string_view uuid) {
   Preferences& preferences = Service<Preferences>();
-  preferences.SetString(kEntry, Crypt::EncryptUTF8Base64(uuid, kKey.Get(), kVector.Get()));
+  const std::string enciphered = Crypt::EncryptUTF8Base64(uuid, kKey.Get(), kVector.Get());
+  preferences.SetString(kEntry, enciphered);
   preferences.Save();
+  Keep(enciphered);
 }
 
 bool UserIdentifier::isUUID(std::string_view text) {

@@ -5,9 +5,11 @@
 
 namespace meridian {
 
-/// The random id by which the server knows this device. It is kept enciphered and never deleted.
+/// The random id by which the server knows this device. It is kept enciphered and never deleted,
+/// in the preferences and, flushed to the disk, in a file of its own beside them.
 struct UserIdentifier {
-  /// The stored id; a new one on the first run, or when the stored one does not decipher.
+  /// The stored id, from its own file when the preferences have lost it; a new one on the first
+  /// run, or when neither deciphers.
   static std::string GetUUID();
   /// Replaces the id and answers the one now stored.
   static std::string GetUUID(std::string_view uuid);

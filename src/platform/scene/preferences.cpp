@@ -5,6 +5,68 @@
 #include "platform/scene/engine.h"
 
 namespace meridian {
+namespace {
+
+/// The members of a damaged object up to the damage: the longest start of it that ends between two
+/// members. The first ones, such as the device id, thus survive a file cut short.
+JsonObject Salvage(std::string_view text) {
+  const size_t start = text.find('{');
+  if (start == text.npos) return {};
+  std::vector<size_t> ends;  // Each where a member ends, at the same depth as the first.
+  int depth = 0;
+  bool isInString = false;
+  bool isEscaped = false;
+  for (size_t i = start; i < text.size(); ++i) {
+    const char c = text[i];
+    if (isInString) {
+      if (isEscaped) {
+        isEscaped = false;
+      } else if (c == '\\') {
+        isEscaped = true;
+      } else if (c == '"') {
+        isInString = false;
+      }
+    } else if (c == '"') {
+      isInString = true;
+    } else if (c == '{' || c == '[') {
+      ++depth;
+    } else if ((c == ',' && depth == 1) || ((c == '}' || c == ']') && --depth == 0)) {
+      ends.push_back(i);
+      if (depth <= 0) break;
+    }
+  }
+  const auto parse = [&](size_t end) {
+    return Json::TryParseObject(std::string(text.substr(start, end - start)) + "}");
+  };
+  // Each start that parses is followed only by starts that parse, up to the damage.
+  size_t low = 0;
+  size_t high = ends.size();
+  Option<JsonObject> best;
+  while (low < high) {
+    const size_t middle = (low + high) / 2;
+    if (Option<JsonObject> values = parse(ends[middle])) {
+      best = std::move(values);
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return best.GetOrElse(JsonObject());
+}
+
+/// Under a name that no earlier damage has taken.
+std::filesystem::path SetAside(const std::filesystem::path& file) {
+  std::error_code ignored;
+  for (int n = 1;; ++n) {
+    const std::filesystem::path kept =
+        file.string() + ".damaged" + (n == 1 ? "" : std::to_string(n));
+    if (std::filesystem::exists(kept, ignored)) continue;
+    std::filesystem::rename(file, kept, ignored);
+    return kept;
+  }
+}
+
+}  // namespace
 
 Preferences::Preferences() : _file(Engine::Get().GetDataDir() / kFileName) {
   Load();
@@ -17,7 +79,8 @@ Preferences::Preferences() : _file(Engine::Get().GetDataDir() / kFileName) {
       _hasSaveFailed = true;
     }
     if (_state != State::Changed) return;
-    _writing.Start(_file, std::make_shared<const std::string>(_values.Serialize()));
+    _writing.Start(_file, std::make_shared<const std::string>(_values.Serialize()),
+                   /*isDurable=*/true);
     _state = State::Saved;
   });
 }
@@ -32,11 +95,12 @@ void Preferences::Load() {
     _values = *values;
     return;
   }
-  // The file holds the only link to the player's account, so it is kept for repair.
-  const std::string kept = _file.string() + ".damaged";
-  std::error_code ignored;
-  std::filesystem::rename(_file, kept, ignored);
-  LogError("The preferences are damaged and start empty; see {}. {}", kept, error);
+  // What can be read of it is kept, and so is the file, for repair.
+  _values = Salvage(text.GetOrElse(""));
+  _damagedCopy = SetAside(_file);
+  if (!_values.empty()) _state = State::Changed;
+  LogError("The preferences are damaged; {} of their values are kept, and the file is {}. {}",
+           _values.size(), _damagedCopy.string(), error);
 }
 
 int Preferences::GetInt(std::string_view key, int defaultValue) const {
@@ -72,7 +136,7 @@ bool Preferences::Save() {
   if (!FinishWriting().empty() && _state == State::Saved) _state = State::SaveFailed;
   if (_state == State::Saved) return true;
   std::string error;
-  const bool saved = WriteFileAtomically(_file, _values.Serialize(), &error);
+  const bool saved = WriteFileDurably(_file, _values.Serialize(), &error);
   if (!saved) LogError("The preferences were not saved. {}", error);
   _state = saved ? State::Saved : State::SaveFailed;
   _hasSaveFailed = !saved;

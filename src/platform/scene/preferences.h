@@ -12,8 +12,9 @@
 namespace meridian {
 
 /// The engine's key-value store, used as `Service<Preferences>()`. Changes are written at the end
-/// of their frame, on another thread, or at once by `Save`. A value of another kind reads as the
-/// default.
+/// of their frame, on another thread, or at once by `Save`, and reach the disk before they replace
+/// the file. A value of another kind reads as the default. A damaged file keeps the values that
+/// come before the damage, and is set aside under a name of its own.
 class Preferences : public Tracked {
  public:
   static constexpr char kFileName[] = "preferences.json";
@@ -39,6 +40,9 @@ class Preferences : public Tracked {
   /// From a failed save until one succeeds. A write at the end of a frame has its outcome known
   /// by the end of the next one.
   bool HasSaveFailed() const { return _hasSaveFailed; }
+  /// Where the file that was found damaged at the start of this run now lies; empty when it was
+  /// sound.
+  const std::filesystem::path& GetDamagedCopy() const { return _damagedCopy; }
 
  private:
   enum class State { Saved, Changed, SaveFailed };
@@ -49,6 +53,7 @@ class Preferences : public Tracked {
   std::string FinishWriting();
 
   std::filesystem::path _file;
+  std::filesystem::path _damagedCopy;
   JsonObject _values;
   State _state = State::Saved;
   bool _hasSaveFailed = false;

@@ -35,13 +35,32 @@ TEST_F(PreferencesTest, ChangesReachTheDiskByTheNextFrameOrByTheEndOfTheRun) {
   EXPECT_FALSE(Store().HasKey("gone"));
 }
 
-TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
+TEST_F(PreferencesTest, ADamagedFileKeepsWhatCameBeforeTheDamageAndEveryCopy) {
   ExpectError("The preferences are damaged");
-  ASSERT_TRUE(WriteFileAtomically(file, R"({"uuid": "12)"));
+  const std::string cut = R"({"id": "A\",}", "list": [1, {"x": 2}], "n": 1, "last": "12)";
+  ASSERT_TRUE(WriteFileAtomically(file, cut));
+  Restart();
+  EXPECT_EQ(Store().GetString("id"), "A\",}");
+  EXPECT_EQ(Store().GetAll().GetAsArray<Json>("list").size(), 2u);
+  EXPECT_EQ(Store().GetInt("n"), 1);
+  EXPECT_FALSE(Store().HasKey("last"));
+  EXPECT_EQ(Store().GetDamagedCopy(), file.string() + ".damaged");
+  EXPECT_EQ(ReadFile(file.string() + ".damaged"), cut);
+  Step(2);
+  EXPECT_EQ(Json::Parse(*ReadFile(file))["id"], "A\",}");
+
+  // Another damage takes nothing of the first.
+  const std::string zeroed(64, '\0');
+  ASSERT_TRUE(WriteFileAtomically(file, zeroed));
+  Restart();
+  EXPECT_TRUE(Store().GetAll().empty());
+  EXPECT_EQ(ReadFile(file.string() + ".damaged"), cut);
+  EXPECT_EQ(ReadFile(file.string() + ".damaged2"), zeroed);
+
   Store().SetInt("n", 3);
   Restart();
   EXPECT_EQ(Store().GetInt("n"), 3);
-  EXPECT_EQ(ReadFile(file.string() + ".damaged"), R"({"uuid": "12)");
+  EXPECT_TRUE(Store().GetDamagedCopy().empty());
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceReportedAndLosesNothing) {
