@@ -215,6 +215,23 @@ void AtRest(benchmark::State& state) {
   state.counters["bare_percent"] = std::stod(bare);
 }
 
+/// Twelve changes of clothes a second apart, then a save that photographs the figure: the changes'
+/// own work, and the longest frame once the scene is open, which holds the photograph's.
+void DressUp(benchmark::State& state) {
+  Frames frames = Record("tools/bench/journeys/dress_up.journey");
+  std::erase_if(frames, [](const Frame& frame) {
+    return frame.scene != "MyAvatarClothesScene" || frame.sceneAge < kOpeningFrames;
+  });
+  if (frames.empty()) throw std::runtime_error("the journey does not dress up");
+  std::vector<double> own, whole;
+  for (const Frame& frame : frames) {
+    own.push_back(frame.own);
+    whole.push_back(frame.GetWhole());
+  }
+  state.counters["own_p99"] = Percentile(own, 99);
+  state.counters["worst_ms"] = Percentile(whole, 100);
+}
+
 void ReportScene(benchmark::State& state, const std::string& scene) {
   static const Frames tour = Record("tools/bench/journeys/tour.journey");
   Frames frames = tour;
@@ -253,6 +270,7 @@ std::set<std::string> ListScenes() {
   Register("AtRest", AtRest);
   Register("FirstRun", FirstRun);
   Register("SceneChanges", SceneChanges);
+  Register("DressUp", DressUp);
   for (const std::string& scene : ListScenes()) {
     Register("Scene/" + scene, [scene](benchmark::State& state) { ReportScene(state, scene); });
   }

@@ -243,6 +243,15 @@ TEST_F(AvatarFigureTest, AnItemPutOnTakesOffWholeWhatItCovers) {
   EXPECT_EQ(WornOn("bottoms"), "item_3");
 }
 
+TEST_F(AvatarFigureTest, AChangeWhoseAtlasIsKeptShowsWithinTwoFrames) {
+  Run(figure->EquipAvatarItem(AddItem(1, {{"tops.png", Frame(0, 0, 0)}}), false, true));
+  const RoutineHandle change =
+      figure->StartRoutine(figure->EquipAvatar(AddItem(2, {{"tops.png", Frame(1, 0, 0)}})));
+  Step(2);
+  EXPECT_FALSE(change.IsRunning());
+  EXPECT_EQ(At(5, 0), kGreen);
+}
+
 TEST_F(AvatarFigureTest, NewDefaultsReplaceTheOldOnesWhole) {
   const auto oldTop = AddItem(1, {{"tops.png", Frame(0, 0, 0)}}, true);
   const auto oldSkirt = AddItem(2, {{"bottoms.png", Frame(1, 0, 40)}}, true);

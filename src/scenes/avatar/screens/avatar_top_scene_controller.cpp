@@ -3,7 +3,9 @@
 #include "core/screen.h"
 #include "core/ui_manager/footer_controller.h"
 #include "core/ui_manager/ui_manager.h"
+#include "foundation/encoding.h"
 #include "foundation/log.h"
+#include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "scenes/avatar/avatar_top_scene.h"
 #include "scenes/avatar/models/avatar_config.h"
@@ -34,6 +36,7 @@ void AvatarTopSceneController::Describe(Schema<AvatarTopSceneController>& schema
   schema.Optional("_charmValueText", &Self::_charmValueText);
   schema.Optional("_texts", &Self::_texts);
   schema.Optional("_playerName", &Self::_playerName);
+  schema.Optional("_portrait", &Self::_portrait);
   schema.Optional("_tutorial", &Self::_tutorial);
   schema.Optional("_isAction", &Self::_isAction);
   schema.Optional("_roomThumbnailCapture", &Self::_roomThumbnailCapture);
@@ -58,11 +61,22 @@ Routine AvatarTopSceneController::Start() {
   const UserStatus& status = _avatarDataManager->MutableUserStatus();
   if (_playerName) _playerName->SetText(status.Nickname + Localize("PLAYER_ROOM"));
   if (_charmValueText) _charmValueText->SetText(std::to_string(status.AvatarPoint));
+  ShowPortrait(replies->user.GetObject("user/status"));
   co_await LoadAvatar();
   co_await SetUpFooter();
   Reveal({this, [this] { StartTutorial(); }});
   _isVoiceCycleOn = true;
   PlayVoice();
+}
+
+void AvatarTopSceneController::ShowPortrait(const JsonObject& status) {
+  if (!_portrait) return;
+  const auto png = Base64Decode(status.GetAsString("avatar_thumbnail_image_s"));
+  const auto picture = png && !png->empty() ? Texture::Decode(*png, "avatar portrait") : nullptr;
+  // Until a look is saved, there is no frame to show.
+  _portrait->Object().GetParent()->SetActive(picture != nullptr);
+  _portrait->Object().SetActive(picture != nullptr);
+  if (picture) _portrait->SetTexture(picture);
 }
 
 void AvatarTopSceneController::Update() {

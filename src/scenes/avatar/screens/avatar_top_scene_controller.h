@@ -2,6 +2,10 @@
 
 #include "scenes/avatar/screens/avatar_scene_base_controller.h"
 
+namespace meridian {
+class RawImage;
+}  // namespace meridian
+
 namespace meridian::avatar {
 
 class AvatarRoomThumbnailCapture;
@@ -27,11 +31,14 @@ class AvatarTopSceneController : public AvatarSceneBaseController {
   void PlayVoice();
   void OnVoiceEnded(const std::string& tag);
   void StartTutorial();
+  /// The photograph of the last saved look, if there is one.
+  void ShowPortrait(const JsonObject& status);
 
   Ref<GameObject> _buttons;
   Ref<Text> _charmValueText;
   Ref<GameObject> _texts;
   Ref<Text> _playerName;
+  Ref<RawImage> _portrait;
   Template _tutorial;
   bool _isAction = true;
   float _voiceTimer = 0;
