@@ -147,5 +147,17 @@ TEST_F(ShopServerTest, AnItemIsUsedWithinItsLimitAndItsPeriod) {
   EXPECT_EQ(reply["item_count"], 2);
 }
 
+// The collect event's items held are its parameter, in the status and after a purchase.
+TEST_F(ShopServerTest, TheCollectEventsItemsAreCounted) {
+  server->Control("player after_tutorial");
+  server->Control("server clock set 2031-04-01T09:30");
+  server->Control("server switch events");
+  server->Control("player set items {\"rose\": {\"count\": 4, \"opened_at\": 0}}");
+  const Json status = CallUser("user/eventstatus");
+  ASSERT_FALSE(status["collect"].Elements().empty());
+  EXPECT_EQ(status["collect"].Elements()[0]["collect_event_parameter"], 4);
+  EXPECT_EQ(CallUser("shop/buyitem", Params({"ticket_gold", 1, 2}))["collect_event_parameter"], 4);
+}
+
 }  // namespace
 }  // namespace meridian

@@ -84,6 +84,16 @@ void DeliverBundle(Call& call, const JsonObject& bundle, int64_t count) {
   }
 }
 
+/// How many of the running collect event's item the player holds; 0 while none runs.
+int64_t CountCollectItems(Call& call) {
+  const Json collect = RunUserAction("user/eventstatus", call)["collect"];
+  if (collect.Elements().empty()) return 0;
+  const Json& code = collect.Elements().front()["event_cd"];
+  const Json& events = call.ReadContent("data/events/collect.json")["event_list"];
+  const auto event = FindRowIn(events, "event_cd", code);
+  return event ? CountOwned(call, Goods::Item, event->GetAsString("item_cd")) : 0;
+}
+
 JsonObject ReportPurchase(Call& call, const ShopOffer& offer) {
   const JsonObject status = GetEffectStatus(call);
   const std::string itemCode = offer.row.GetAsString("item_cd");
@@ -99,7 +109,7 @@ JsonObject ReportPurchase(Call& call, const ShopOffer& offer) {
           {"love_p2", status["love_p_b"]},
           {"room_avatar_max", status["room_avatar_max"]},
           {"scenario_event_parameter", status["scenario_event_parameter"]},
-          {"collect_event_parameter", 0},
+          {"collect_event_parameter", CountCollectItems(call)},
           {"substitute_list", JsonArray()}};
 }
 
@@ -167,13 +177,23 @@ Json ListSales(Call& call) {
   return JsonObject{{"combinedsale_list", sales}};
 }
 
-/// The event items that the player has bought or used count towards the running event.
+/// The event items that the player has bought or used count towards the running event, and the
+/// collect event's items that the player holds are its parameter.
 void AddEventParameter(Call& call, JsonObject& data) {
   JsonArray scenario = data["scenario"].Elements();
   for (Json& event : scenario) {
     event.MakeObject()["event_parameter"] = call.player.GetNumber("scenario_event_parameter");
   }
   data.Set("scenario", scenario);
+  JsonArray collect = data["collect"].Elements();
+  if (collect.empty()) return;
+  const Json& events = call.ReadContent("data/events/collect.json")["event_list"];
+  for (Json& event : collect) {
+    const auto found = FindRowIn(events, "event_cd", event["event_cd"]);
+    const int64_t held = found ? CountOwned(call, Goods::Item, found->GetAsString("item_cd")) : 0;
+    event.MakeObject()["collect_event_parameter"] = held;
+  }
+  data.Set("collect", collect);
 }
 
 const UserAction kBuy("shop/buyitem", BuyItem);

@@ -10,6 +10,7 @@
 #include "resources/picture_paths.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/shop/friendship_item_scene.h"
+#include "scenes/shop/gem_shop_root_controller.h"
 #include "scenes/shop/purchase/purchase_dialogs.h"
 #include "scenes/shop/purchase/purchase_flow.h"
 #include "ui/dialogs.h"
@@ -118,6 +119,7 @@ void FriendshipItemController::Describe(Schema<FriendshipItemController>& schema
   schema.Field("_useDialog", &Self::_useDialog);
   schema.Field("_useFinishDialog", &Self::_useFinishDialog);
   schema.Optional("_wayOutScene", &Self::_wayOutScene);
+  schema.Handler("OnClickGoToShop", &Self::OnClickGoToShop);
 }
 
 Routine FriendshipItemController::Start() {
@@ -151,6 +153,16 @@ void FriendshipItemController::ShowBalances() {
 }
 
 void FriendshipItemController::GoToMission() { EnterScene(_wayOutScene); }
+
+void FriendshipItemController::OnClickGoToShop() { StartRoutine(AskToGoToShop()); }
+
+Routine FriendshipItemController::AskToGoToShop() {
+  co_await ShowShopMessage(RequireTemplate("Prefabs/Shop/ShopDialog"),
+                           Localize("GOTO_SHOP_CONFIRM_DIALOG_TITLE"),
+                           Localize("GOTO_SHOP_CONFIRM_DIALOG_MESSAGE"),
+                           Localize("GOTO_SHOP_CONFIRM_DIALOG_BUTTON1_TEXT"),
+                           [] { GemShopRootController::ChangeScene(); });
+}
 
 void FriendshipItemController::OnPurchaseButton(const ShopItem& row) {
   StartRoutine(Purchase(row));

@@ -93,11 +93,14 @@ class FriendshipItemController : public Component {
   const PackageTextureItem& GetItemPictures() const { return _itemPictures; }
   /// Leaves for the screen that sent the player here: the missions, unless the template says.
   void GoToMission();
+  /// Asks whether to go and buy gems.
+  void OnClickGoToShop();
 
  private:
   Routine Start() override;
   Routine Purchase(ShopItem row);
   Routine Use(ItemList item);
+  Routine AskToGoToShop();
   /// After a use: the status and the held items.
   Routine ReloadData();
   void ShowHeld(const JsonObject& itemList);

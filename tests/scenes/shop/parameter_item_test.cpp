@@ -1,0 +1,63 @@
+#include "scenes/shop/parameter_item/parameter_item_models.h"
+
+#include "tests/support/engine_test.h"
+
+namespace meridian::shop::parameter_item {
+namespace {
+
+using ParameterItemTest = EngineTest;
+
+constexpr int64_t kNow = 700;
+
+RowsByCode Masters() {
+  const auto item = [](const char* code, const char* category, int64_t start, int64_t end) {
+    return JsonObject{{"item_cd", code},
+                      {"category_cd", category},
+                      {"use_limit", 5},
+                      {"use_start", start},
+                      {"use_end", end}};
+  };
+  return KeyRows({item("b", "nml_003", kNow, 0), item("a", "nml_003", 0, kNow),
+                  item("drink", "nml_002", 0, 0)},
+                 "item_cd");
+}
+
+TEST_F(ParameterItemTest, HoldsOnlyItsKindInCodeOrderWithTheirPeriods) {
+  const JsonObject held{
+      {"item_list", JsonArray{JsonObject{{"item_cd", "b"}, {"item_count", 7}},
+                              JsonObject{{"item_cd", "drink"}, {"item_count", 1}},
+                              JsonObject{{"item_cd", "a"}, {"item_count", 1}},
+                              JsonObject{{"item_cd", "lost"}, {"item_count", 1}}}}};
+  const auto items = ListHeld(held, Masters(), {}, kNow);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].itemCd, "a");
+  EXPECT_TRUE(items[0].availability.isDisabled);  // Its use ended now.
+  EXPECT_EQ(items[0].availability.height, 255);
+  EXPECT_FALSE(items[1].availability.isDisabled);  // Its use starts now.
+  EXPECT_EQ(items[1].CountChoices(), 5);
+  EXPECT_EQ(CountLogLines("lost"), 1);
+
+  // The event's shop deals in another category with the same code.
+  EXPECT_EQ(ListHeld(held, Masters(), {"nml_002", "4"}, kNow).at(0).itemCd, "drink");
+}
+
+TEST_F(ParameterItemTest, SellsShownRowsOfItsCategoryByOrder) {
+  const auto row = [](const char* code, const char* category, int64_t order, int64_t shown) {
+    return JsonObject{{"shop_item_cd", code},
+                      {"item_cd", "a"},
+                      {"shop_category_cd", category},
+                      {"order_no", order},
+                      {"show_flg", shown}};
+  };
+  std::string codes;
+  for (const ShopItem& each :
+       ListOnSale({row("late", "4", 2, 1), row("hidden", "4", 0, 0), row("other", "2", 0, 1),
+                   row("first", "4", 1, 1), row("first", "4", 0, 1)},
+                  Masters(), {}, kNow)) {
+    codes += each.shopItemCd + " ";
+  }
+  EXPECT_EQ(codes, "first late ");
+}
+
+}  // namespace
+}  // namespace meridian::shop::parameter_item
