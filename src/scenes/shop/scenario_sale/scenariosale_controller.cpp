@@ -27,6 +27,7 @@ std::string DescribeContents(const SaleItem& item) {
   for (const auto& content : item.presentList) {
     text += Localize("COMBINED_SALE_CONTENTS_LIST", content.description);
   }
+  if (text.ends_with('\n')) text.pop_back();  // Each entry ends its own line.
   return text;
 }
 
