@@ -91,7 +91,7 @@ def _add_scenario_sale(build):
                     "舞會前夜限定的特別組合。\n"
                     "每一份組合都附有索倫的回憶。\n"
                     "「午夜之約」限購一次，「正午的誓言」限購三次。\n"
-                    "已擁有的卡片會換成其他禮物。"
+                    "買下的內容會送到禮物箱。"
                 ),
                 "digest_ticket_cd": DIGEST_TICKET,
                 "bgm_cd": BALL_MUSIC,

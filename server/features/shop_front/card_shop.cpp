@@ -38,6 +38,17 @@ Json GetShopNotices(Call& call) {
   return JsonObject{{"cardshop_notice_list", ListUnreadNotices(call)}};
 }
 
+/// The badge counts only the new offers that the player can see: those of a still already seen.
+int64_t CountNewOffers(Call& call) {
+  int64_t count = 0;
+  const JsonObject& stills = call.player.Table("stills");
+  for (const Json& notice : ListUnreadNotices(call)) {
+    const auto card = call.FindRow("card/mst", "card_cd", notice["card_cd"]);
+    if (card && stills.Contains(card->GetAsString("still_cd"))) ++count;
+  }
+  return count;
+}
+
 /// Harmless when repeated, as after a lost reply.
 Json ReadShopNotice(Call& call) {
   const std::string code = call.GetText("card_cd");
@@ -53,7 +64,7 @@ const UserAction kGet("cardshop/get", GetShopNotices);
 const UserAction kRead("cardshop/read", ReadShopNotice);
 
 const ReplyExtension kBadge("user/badge", [](Call& call, JsonObject& badges) {
-  badges.Set("cardshop", static_cast<int64_t>(ListUnreadNotices(call).size()));
+  badges.Set("cardshop", CountNewOffers(call));
 });
 
 /// Has seen every still that a card of the shop belongs to, and has the money to buy a few.

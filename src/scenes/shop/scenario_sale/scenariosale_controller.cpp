@@ -27,6 +27,7 @@ std::string DescribeContents(const SaleItem& item) {
   for (const auto& content : item.presentList) {
     text += Localize("COMBINED_SALE_CONTENTS_LIST", content.description);
   }
+  if (text.ends_with('\n')) text.pop_back();  // Each entry ends its own line.
   return text;
 }
 
@@ -129,10 +130,8 @@ Task<bool> ScenariosaleController::Init() {
 
 /// A banner or a link may outlive its sale: the player is told, and taken back.
 Routine ScenariosaleController::LeaveForMissingSale() {
-  for (GameObject* part : {&backgroundImage->Object(), &digestButton->Object(),
-                           &ribbonImage->Object(), &thumbnailScrollController->Object()}) {
-    part->SetActive(false);
-  }
+  backgroundImage->Object().SetActive(false);
+  if (const auto parts = Object().FindDescendant("Safe")) parts->SetActive(false);
   Reveal();
   co_await ShowMessage(Localize("SCENARIO_SALE_ENDED_TITLE"),
                        Localize("SCENARIO_SALE_ENDED_MESSAGE"));
