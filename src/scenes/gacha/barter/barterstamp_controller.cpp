@@ -5,6 +5,7 @@
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
+#include "platform/tween/tween.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/collection/collection_saved_story_scene.h"
 #include "scenes/gacha/barter/barterstamp_dialogs.h"
@@ -41,15 +42,32 @@ const PackageDataRequest& BarterstampResourceLoader::GetPackage(PresentType type
   return packageBarterstamp;
 }
 
+Task<std::vector<Sprite>> BarterstampResourceLoader::LoadAvatarSampleTexture() const {
+  std::vector<Sprite> sampleImages;
+  const auto meta = co_await packageBarterstamp.LoadString("/avatar/meta.json");
+  Option<JsonObject> json;
+  if (meta) json = Json::TryParseObject(*meta);
+  if (!json) co_return sampleImages;
+  for (const Json& number : json->Get("image_numbers").Elements()) {
+    const auto value = number.AsLong();
+    if (!value) continue;
+    sampleImages.push_back(
+        co_await packageBarterstamp.LoadSprite("/avatar/" + std::to_string(*value) + ".png"));
+  }
+  co_return sampleImages;
+}
+
 void BarterstampListViewController::Describe(Schema<BarterstampListViewController>& schema) {
   schema.Inherit<ListViewBase>();
   schema.Field("_presentType", &BarterstampListViewController::_presentType);
   schema.Optional("attention", &BarterstampListViewController::attention);
+  schema.Optional("AvatarSample", &BarterstampListViewController::AvatarSample);
 }
 
 void BarterstampListViewController::LoadData(const BarterstampLists& lists) {
   DataListView<BarterstampModel>::LoadData(lists.Get(GetPresentType()));
   if (attention) attention->SetActive(GetData().empty());
+  if (AvatarSample) AvatarSample->SetActive(!GetData().empty());
 }
 
 float BarterstampListViewController::CellHeightAtIndex(int index) {
@@ -114,6 +132,7 @@ void BarterstampController::Describe(Schema<BarterstampController>& schema) {
   schema.Field("_finishController", &Self::_finishController);
   schema.Field("_helpModal", &Self::_helpModal);
   schema.Field("_barterstampCount", &Self::_barterstampCount);
+  schema.Optional("_avatarSampleImage", &Self::_avatarSampleImage);
   schema.Handler("OpenHelpModal", &Self::OpenHelpModal);
   schema.Handler("OpenHistoryScene", &Self::OpenHistoryScene);
 }
@@ -122,6 +141,7 @@ Routine BarterstampController::Start() {
   co_await CoverScreen();
   if (!co_await LoadPackage(_resourceLoader.GetPackages())) co_return;
   co_await LoadApi();
+  co_await LoadAvatarSample();
   const auto param = GetSceneParam<BarterstampScene::SceneParam>();
   _tabViewController->SwitchTab(
       param && param->tabIndex >= 0 && param->tabIndex <= 3 ? param->tabIndex : 0);
@@ -139,6 +159,33 @@ Routine BarterstampController::LoadApi() {
   _lists = BuildExchangeLists(replies->master, replies->user);
   _barterstampCount->SetText(Localize("BARTERSTAMP_COUNT", _lists.ItemCount));
   for (const auto& list : _listViewControllers) list->LoadData(_lists);
+}
+
+/// Each picture fades in over the one before, and the last is the first again, round and round.
+Routine BarterstampController::LoadAvatarSample() {
+  if (!_avatarSampleImage) co_return;
+  _avatarSampleImage->Object().SetActive(false);
+  const std::vector<Sprite> samples = co_await _resourceLoader.LoadAvatarSampleTexture();
+  if (samples.empty()) co_return;
+  std::vector<Ref<Image>> images;
+  for (size_t index = 0; index <= samples.size(); ++index) {
+    const Ref<Image> image = _avatarSampleImage->Object()
+                                 .Clone(_avatarSampleImage->Object().GetParent())
+                                 ->GetComponent<Image>();
+    image->SetSprite(samples[index % samples.size()]);
+    image->Object().SetActive(true);
+    image->SetAlpha(index == 0 ? 1 : 0);
+    images.push_back(image);
+  }
+  constexpr float kRiseSeconds = 4;
+  constexpr float kFallSeconds = 0.5f;
+  // Rising to 3 in 4 s shows a picture whole after its first third, and then holds it.
+  Sequence slideshow(this);
+  for (size_t index = 1; index < images.size(); ++index) {
+    slideshow.Append(TweenAlpha(images[index], 3, kRiseSeconds));
+    slideshow.Append(TweenAlpha(images[index - 1], 0, kFallSeconds));
+  }
+  slideshow.SetLoops(Tween::kForever);
 }
 
 void BarterstampController::OnDetailButtonClicked(const BarterstampModel& selectedItem) {

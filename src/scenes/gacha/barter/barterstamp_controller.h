@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/graphics/sprite.h"
 #include "resources/package_catalogue.h"
 #include "scenes/gacha/barter/barterstamp_models.h"
 #include "scenes/gacha/present_box/present_tab_view.h"
@@ -28,6 +29,9 @@ struct BarterstampResourceLoader {
     return {packageCard, packageAvatar, packageItem, packageBarterstamp};
   }
   const PackageDataRequest& GetPackage(AbstractBarterstampModel::PresentType type) const;
+  /// The sample pictures of the avatar tab, in the order of "/avatar/meta.json"; none when the
+  /// package has no such file.
+  Task<std::vector<Sprite>> LoadAvatarSampleTexture() const;
 };
 
 class BarterstampTabViewController : public presents::PresentTabViewController {
@@ -56,6 +60,8 @@ class BarterstampListViewController : public DataListView<BarterstampModel> {
  private:
   int _presentType = 0;
   Ref<GameObject> attention;
+  /// The sample slideshow, on the avatar tab only: shown while the tab has rows.
+  Ref<GameObject> AvatarSample;
 };
 
 class BarterstampListViewCell : public ListViewCell<BarterstampModel> {
@@ -91,6 +97,7 @@ class BarterstampController : public Component {
  private:
   Routine Start() override;
   Routine LoadApi();
+  Routine LoadAvatarSample();
   Routine Exchange(BarterstampModel model);
   void OpenHelpModal();
   void OpenHistoryScene();
@@ -101,6 +108,7 @@ class BarterstampController : public Component {
   Template _finishController;
   Template _helpModal;
   Ref<Text> _barterstampCount;
+  Ref<Image> _avatarSampleImage;
   BarterstampResourceLoader _resourceLoader;
   BarterstampLists _lists;
 };
