@@ -91,12 +91,13 @@ double FindLongestWait(const Frames& frames) {
 }
 
 void ReportFrames(benchmark::State& state, const Frames& frames) {
-  std::vector<double> own, ownOfOpen, drawing, opening, openingOnThread;
+  std::vector<double> own, ownOfOpen, wholeOfOpen, drawing, opening, openingOnThread;
   for (const Frame& frame : frames) {
     own.push_back(frame.own);
     if (frame.hasChanged) drawing.push_back(frame.drawing);
     if (frame.sceneAge >= kOpeningFrames) {
       ownOfOpen.push_back(frame.own);
+      wholeOfOpen.push_back(frame.GetWhole());
       continue;
     }
     opening.push_back(frame.GetWhole());
@@ -108,6 +109,7 @@ void ReportFrames(benchmark::State& state, const Frames& frames) {
   state.counters["drawing_p50"] = Percentile(drawing, 50);
   state.counters["opening_worst"] = Percentile(opening, 100);
   state.counters["opening_thread"] = Percentile(openingOnThread, 100);
+  state.counters["open_worst"] = Percentile(wholeOfOpen, 100);
   state.counters["picture_wait"] = FindLongestWait(frames);
 }
 

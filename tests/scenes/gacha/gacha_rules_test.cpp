@@ -84,10 +84,16 @@ TEST(GachaModels, SkipsDoubledAndMissingMasterRows) {
                     {});
   ASSERT_EQ(masters->Cards.size(), 1u);
   EXPECT_EQ(masters->Cards[0].Name, "first");
+  const auto rate = [](int rarity, int percent) {
+    return JsonObject{{"item_rarity", rarity}, {"probability", percent}};
+  };
   const Gacha gacha = Gacha::FromJson(
       {{"present_list",
-        JsonArray{JsonObject{{"present_cd", "b"}}, JsonObject{{"present_cd", "a"}}}}},
+        JsonArray{JsonObject{{"present_cd", "b"}}, JsonObject{{"present_cd", "a"}}}},
+       {"rarity_probability", JsonArray{rate(3, 90), rate(3, 5), rate(4, 10)}}},
       masters);
+  EXPECT_EQ(ProbabirityFormat(gacha, 3), "90.00%");
+  EXPECT_EQ(CountLogLines("rates rarity 3 twice"), 1);
   ASSERT_EQ(gacha.Presents.size(), 1u);
   EXPECT_EQ(gacha.Presents[0].Code, "a");
   EXPECT_EQ(CountLogLines("gives 1 twice"), 1);
@@ -181,7 +187,6 @@ TEST(GachaUtility, ClassesRaritiesForTheReveal) {
   EXPECT_EQ(ToItemType(Present{"x", "i", "item", ""}), ItemType::Bad);
   EXPECT_EQ(RarityLabel(3), "★★★3");
 }
-
 
 TEST(GachaUtility, OpensTheBoxOnTheTabOfMostPrizes) {
   const Gacha gacha = MakeGacha({{"card", 3}, {"avatar", 3}}, {});

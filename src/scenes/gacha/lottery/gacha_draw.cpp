@@ -47,6 +47,13 @@ std::string MakeExecId() {
 
 }  // namespace
 
+void ShowUntilClosed(const Ref<Modal>& modal) {
+  modal->OnDismiss.AddListener(modal, [modal] {
+    if (modal) modal->Object().Destroy(1);
+  });
+  modal->Show();
+}
+
 void GachaSceneCommunicator::Describe(Schema<GachaSceneCommunicator>& schema) {
   using Self = GachaSceneCommunicator;
   schema.Field("_confirmModal", &Self::_confirmModal);

@@ -14,6 +14,9 @@ class Button;
 class ToggleButton;
 struct WWWRecoverbleError;
 
+/// Shows a dialog that goes away for good a second after it closes, once its fade has ended.
+void ShowUntilClosed(const Ref<Modal>& modal);
+
 /// What the screens of one gacha scene share: the player's status and the gacha about to be
 /// drawn. It also runs the draw, so that its dialogs end with the scene.
 class GachaSceneCommunicator : public Component {

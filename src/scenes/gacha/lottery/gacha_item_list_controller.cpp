@@ -8,6 +8,7 @@
 #include "resources/package_catalogue.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/gacha/gacha_top_controller.h"
+#include "scenes/gacha/lottery/gacha_draw.h"
 #include "scenes/gacha/lottery/gacha_item_list_views.h"
 #include "scenes/gacha/lottery/gacha_probability.h"
 #include "scenes/gacha/lottery/gacha_result_views.h"
@@ -98,24 +99,18 @@ Routine GachaItemListController::Start() {
 void GachaItemListController::OpenModal(const gacha::Present& present) {
   const auto modal = CreateDialog<gacha::GachaItemModal>(_itemModal);
   modal->Message->SetText(DescribeInModal(*_gacha, present));
-  modal->OnDismiss.AddListener(this, [modal] {
-    if (modal) modal->Object().Destroy(1);
-  });
   if (const auto prize = gacha::DescribePrize(*_gacha->master, present.Code)) {
     const bool isCard = prize->kind == gacha::PrizeInfo::Kind::Card;
     LoadPicture(modal->Image, isCard ? _cards : _avatars, prize->thumbnailPath);
   }
-  modal->Show();
+  ShowUntilClosed(modal);
 }
 
 void GachaItemListController::OnClickProbabirityModal() {
   const auto modal = CreateDialog<gacha::GachaProbabilityModal>(
       _gacha->EventFlg ? _probabilityModal : _probabilityModalDiamond);
   modal->Init(_gacha);
-  modal->OnDismiss.AddListener(this, [modal] {
-    if (modal) modal->Object().Destroy(1);
-  });
-  modal->Show();
+  ShowUntilClosed(modal);
 }
 
 }  // namespace meridian

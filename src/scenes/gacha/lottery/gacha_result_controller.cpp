@@ -90,10 +90,7 @@ void GachaResultController::OnPressStoryButton() { CollectionSavedStoryScene::Ch
 
 void GachaResultController::OnPressAnnounceBtn() {
   const auto modal = CreateDialog<Modal>(_announceEventModal);
-  modal->OnDismiss.AddListener(this, [modal] {
-    if (modal) modal->Object().Destroy(1);
-  });
-  modal->Show();
+  ShowUntilClosed(modal);
 }
 
 }  // namespace meridian

@@ -93,6 +93,7 @@ void GachaResultViewController::Describe(Schema<GachaResultViewController>& sche
   schema.Field("_storyObject", &Self::_storyObject);
   schema.Field("_storyBtnObject", &Self::_storyBtnObject);
   schema.Field("_drawButtons", &Self::_drawButtons);
+  schema.Field("_announceButton", &Self::_announceButton);
   schema.Field("_retryTextObj1", &Self::_retryTextObj1);
   schema.Field("_retryText1", &Self::_retryText1);
   schema.Field("_retryTextObj2", &Self::_retryTextObj2);
@@ -181,6 +182,7 @@ Routine GachaResultViewController::Bind(std::shared_ptr<Gacha> gacha,
   ResultSizeFitter(isStoryActive, isTradeActive);
 
   _drawButtons->Bind(gacha, status);
+  _announceButton->SetActive(gacha->EventFlg);
   const bool hasCountRarity = gacha->countRarity.Count >= 1;
   _retryTextObj1->SetActive(!hasCountRarity);
   _retryTextObj2->SetActive(hasCountRarity);
@@ -205,10 +207,7 @@ void GachaResultViewController::OpenModal(const std::string& text,
   const auto modal = CreateDialog<GachaItemModal>(_itemDetailModal);
   modal->Message->SetText(text);
   modal->Image->SetSprite(image->GetSprite());
-  modal->OnDismiss.AddListener(this, [modal] {
-    if (modal) modal->Object().Destroy(1);
-  });
-  modal->Show();
+  ShowUntilClosed(modal);
 }
 
 void GachaResultViewController::PlayCardVoice(const Card& card) {

@@ -81,6 +81,7 @@ class GachaResultViewController : public Component {
   Ref<GameObject> _storyObject;
   Ref<GameObject> _storyBtnObject;
   Ref<GachaDrawButtons> _drawButtons;
+  Ref<GameObject> _announceButton;
   Ref<GameObject> _retryTextObj1;
   Ref<Text> _retryText1;
   Ref<GameObject> _retryTextObj2;

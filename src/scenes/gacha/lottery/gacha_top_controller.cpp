@@ -130,10 +130,7 @@ void GachaTopController::OnPressItemBtn(const std::shared_ptr<Gacha>& gacha) {
 
 void GachaTopController::OnPressAnnounceBtn() {
   const auto modal = CreateDialog<Modal>(_announceEventModal);
-  modal->OnDismiss.AddListener(this, [modal] {
-    if (modal) modal->Object().Destroy(1);
-  });
-  modal->Show();
+  ShowUntilClosed(modal);
 }
 
 void GachaTopController::OpenHelpModal() { StartRoutine(ShowHelp()); }
