@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/device/notifications.h"
+#include "scenes/notices/local_notification.h"
 #include "tests/support/server_test.h"
 
 namespace meridian {
@@ -92,7 +94,7 @@ TEST_F(MinigameRulesTest, ADeckHoldsNoKeeperTwiceAndOnlyOwnedCards) {
         "deck/save",
         {{"partner_card_cd", partner}, {"sub_partner_card_cd", sub}, {"no_event_save_flg", 1}});
   };
-  EXPECT_EQ(save("1211", ""), "1801");
+  EXPECT_EQ(save("711", ""), "1801");
   Become("lesson_player");
   EXPECT_EQ(save("1201", "1211"), "1805");
   EXPECT_EQ(save("", ""), "1805");
@@ -104,6 +106,26 @@ TEST_F(MinigameRulesTest, ADeckHoldsNoKeeperTwiceAndOnlyOwnedCards) {
 
   const JsonObject status = CallUser("user/status").Members();
   for (const JsonMember& member : deck) EXPECT_FALSE(status.Contains(member.key)) << member.key;
+}
+
+/// The stamina-full notice follows what the server says after a lesson and after the refill.
+TEST_F(MinigameRulesTest, TheStaminaFullNoticeFollowsARealRecovery) {
+  Become("lesson_player");
+  Play(kWeakRival);
+  const auto schedule = [&] {
+    const Response& reply = host->hooked.back();
+    StaminaMaxScheduler::SetSchedule(reply.GetTimestamp(), reply.GetStaminaMaxSchedule());
+    return reply.GetStaminaMaxSchedule();
+  };
+  EXPECT_EQ(schedule(), 20 * 180);
+  EXPECT_TRUE(Service<LocalNotifications>().GetPending().contains(1));
+  server->Control("server clock advance 30m");
+  CallUser("user/status");
+  EXPECT_EQ(schedule(), 10 * 180);
+  server->Control("server clock advance 30m");
+  CallUser("user/status");
+  EXPECT_EQ(schedule(), 0);
+  EXPECT_FALSE(Service<LocalNotifications>().GetPending().contains(1));
 }
 
 }  // namespace

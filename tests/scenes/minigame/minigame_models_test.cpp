@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "scenes/minigame/deck/deck_models.h"
+#include "scenes/minigame/lesson/minigame_models.h"
+
+namespace meridian {
+namespace {
+
+using minigame::ChooseStaminaOffer;
+using Kind = minigame::StaminaOffer::Kind;
+
+JsonObject Product(const char* code, int price, int effect = 100, int limit = 0) {
+  return {{"shop_item_cd", code},          {"item_cd", code},
+          {"item_target", "stamina_p"},    {"item_effect", effect},
+          {"point_price", price},          {"gold_price", price == 0 ? 300 : 0},
+          {"purchase_limit_count", limit}, {"limit_count", 0}};
+}
+
+JsonObject Tonic(int effect = 100) {
+  return {{"item_cd", "tonic"}, {"item_target", "stamina_p"}, {"item_effect", effect}};
+}
+
+TEST(StaminaOfferTest, AHeldRefillWinsThenTheCheapestAffordableProductThenTheShop) {
+  const std::vector<JsonObject> held{{{"item_cd", "tonic"}, {"item_count", 2}}};
+  const std::vector<JsonObject> none{{{"item_cd", "tonic"}, {"item_count", 0}}};
+  const std::vector<JsonObject> products{Product("p150", 150), Product("p120", 120),
+                                         Product("gold", 0), Product("limited", 10, 100, 1),
+                                         Product("half", 5, 50)};
+  struct Case {
+    const char* name;
+    std::vector<JsonObject> items, held;
+    int64_t gems;
+    Kind kind;
+    std::string product;
+    int64_t shortage;
+  };
+  const Case cases[] = {
+      {"held", {Tonic()}, held, 9999, Kind::UseItem, "", 0},
+      {"held but not a full refill", {Tonic(50)}, held, 9999, Kind::BuyItem, "p120", 0},
+      {"count 0 is not held", {Tonic()}, none, 130, Kind::BuyItem, "p120", 0},
+      {"the real price orders", {}, {}, 150, Kind::BuyItem, "p120", 0},
+      {"gems equal to the price", {}, {}, 120, Kind::BuyItem, "p120", 0},
+      {"short of the cheapest", {}, {}, 100, Kind::PointShop, "", 20},
+  };
+  for (const Case& c : cases) {
+    const auto offer = ChooseStaminaOffer(c.items, c.held, products, c.gems);
+    EXPECT_EQ(offer.kind, c.kind) << c.name;
+    EXPECT_EQ(offer.product ? offer.product->ShopItemCode : "", c.product) << c.name;
+    EXPECT_EQ(offer.shortage, c.shortage) << c.name;
+  }
+  EXPECT_EQ(ChooseStaminaOffer({}, {}, {Product("gold", 0)}, 0).kind, Kind::None);
+}
+
+minigame::Player MakePlayer(const std::string& main, const std::string& sub) {
+  minigame::Player player({});
+  player.PartnerCard = std::make_shared<minigame::Card>(
+      JsonObject{{"card_cd", main + "01"}, {"chara_cd", main}}, JsonObject());
+  if (!sub.empty()) {
+    player.SubPartnerCard = std::make_shared<minigame::Card>(
+        JsonObject{{"card_cd", sub + "01"}, {"chara_cd", sub}}, JsonObject());
+  }
+  return player;
+}
+
+JsonObject Row(const char* voice, int64_t start = 0, int64_t end = 0, const char* background = "") {
+  return {{"voice_cd1", voice}, {"voice_cd2", std::string(voice) + "_2"}, {"start", start},
+          {"end", end},         {"background_img", background},           {"win_text", voice}};
+}
+
+TEST(MinigameEffectTest, PairingsComeFirstAndAnEmptyBackgroundHasNothingToWaitFor) {
+  const JsonObject master{
+      {"12", JsonObject{{"friend", JsonObject{{"1", JsonArray{Row("friend", 0, 100)}}}},
+                        {"rival", JsonObject{{"5", JsonArray{Row("rival")}}}},
+                        {"none", JsonArray{Row("late", 500), Row("plain", 0, 0, "bg.jpg")}}}},
+      {"5", JsonObject{{"none", JsonArray{Row("corin")}}}},
+      {"6", JsonObject{{"none", JsonArray{Row("aurel")}}}}};
+  const auto first = [](int, int) { return 0; };
+  const auto effect = [&](const char* sub, const char* rival, int64_t now) {
+    return minigame::Effect(master, MakePlayer("12", sub), MakePlayer(rival, ""), now, first);
+  };
+  EXPECT_EQ(effect("1", "5", 50).MainCutinVoicename, "friend");
+  EXPECT_EQ(effect("1", "5", 100).MainCutinVoicename, "rival");  // "end" is not included.
+  const auto plain = effect("", "3", 50);
+  EXPECT_EQ(plain.MainCutinVoicename, "plain");
+  EXPECT_EQ(plain.BackgroundImageName, "bg.jpg");
+  EXPECT_FALSE(plain.IsLoadedBg);
+  // None valid yet: any row; the rival keeper has no entry, so the sub cut-in has no line.
+  const auto early = minigame::Effect(master, MakePlayer("12", ""), MakePlayer("3", ""), 0,
+                                      [](int, int high) { return high - 1; });
+  EXPECT_EQ(early.SubCutinVoicename, "");
+  EXPECT_TRUE(early.IsLoadedSubCutinVoice);
+  const auto unpaired = effect("", "6", 600);
+  EXPECT_EQ(unpaired.MainCutinVoicename, "late");
+  EXPECT_EQ(unpaired.SubCutinVoicename, "aurel");
+  // A staging row without a background counts as loaded, so the scene never waits for one.
+  const auto missing = minigame::Effect(master, MakePlayer("7", ""), MakePlayer("5", ""), 0, first);
+  EXPECT_TRUE(missing.IsLoadedBg);
+  EXPECT_TRUE(missing.IsLoadedMainCutinVoice);
+}
+
+TEST(MinigameModelsTest, MissingOrDoubledCardsBecomeEmptyOrKeepTheFirst) {
+  const auto cards = minigame::IndexCards(
+      {{{"card_cd", "101"}, {"parameter", 1}}, {{"card_cd", "101"}, {"parameter", 2}}});
+  EXPECT_EQ(cards.at("101").GetAsLong("parameter"), 1);
+  EXPECT_TRUE(minigame::MakeCard(cards, "999", {})->IsEmptyCard());
+  EXPECT_TRUE(minigame::MakeCard(cards, "999", {})->IsLoadedThumbnail);
+}
+
+deck::CardPtr DeckCard(const char* code, const char* chara, int64_t charm, int64_t openedAt,
+                       int64_t count = 1) {
+  return std::make_shared<deck::Card>(
+      JsonObject{{"card_cd", code}, {"chara_cd", chara}, {"parameter", charm}},
+      JsonObject{{"count", count}, {"opened_at", openedAt}}, JsonObject(), JsonObject());
+}
+
+TEST(DeckModelsTest, TheListLeavesOutTheDecksCardsFiltersAndSortsStably) {
+  deck::User user({{"avatar_point", 100}}, {DeckCard("a", "1", 300, 1), DeckCard("b", "2", 200, 3),
+                                            DeckCard("c", "1", 300, 2), DeckCard("d", "3", 50, 4),
+                                            DeckCard("none", "4", 999, 5, 0)});
+  user.SetPartnerCard(deck::DeckType::Normal, user.FindCard("d"));
+  user.SetPartnerCard(deck::DeckType::Event, user.FindCard("a"));
+  const auto codes = [](const std::vector<deck::CardPtr>& cards) {
+    std::string joined;
+    for (const auto& card : cards) joined += card->CardCode;
+    return joined;
+  };
+  using deck::DeckType;
+  EXPECT_EQ(codes(user.FilterAndSortCardList(DeckType::Normal, "0", 2)), "acb");
+  EXPECT_EQ(codes(user.FilterAndSortCardList(DeckType::Normal, "0", 0)), "bca");
+  EXPECT_EQ(codes(user.FilterAndSortCardList(DeckType::Event, "1", 1)), "c");
+  EXPECT_EQ(codes(user.FilterAndSortCardList(DeckType::Normal, "0", -1)), "abc");
+  EXPECT_EQ(user.TotalParameter(DeckType::Normal), 150);
+  EXPECT_EQ(user.TotalParameter(DeckType::Event), 400);
+  EXPECT_EQ(deck::DeckOrganizeConfig::DeckVoice("12"), "12129");
+  EXPECT_EQ(deck::DeckOrganizeConfig::DeckVoice("13"), "");
+}
+
+}  // namespace
+}  // namespace meridian
