@@ -1,6 +1,7 @@
 #include "scenes/shop/purchase/purchase_offer.h"
 
 #include "tests/support/engine_test.h"
+#include "ui/localize.h"
 
 namespace meridian::shop {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(PurchaseRowsTest, PreviewsAndFinishRowsAgree) {
   before.minigamePoint = 40;
   const auto previews = RaiseFields({"minigamePoint"}, before, 10, 3);
   ASSERT_EQ(previews.size(), 1u);
-  EXPECT_EQ(previews[0].title, "修鐘點數");
+  EXPECT_EQ(previews[0].title, Localize("MINIGAME_POINT"));
   EXPECT_EQ(previews[0].before, 40);
   EXPECT_EQ(previews[0].after, 70);
 
