@@ -203,7 +203,7 @@ void AtRest(benchmark::State& state) {
                                                          {"home", "MyPageScene"},
                                                          {"partner_choice", "CharaSelectScene"},
                                                          {"chapter_list", "StoryListScene"},
-                                                         {"story_page", "SimpleStoryPlayerScene"}};
+                                                         {"story_page", "StoryScene"}};
   Program driver("meridian-drive",
                  {"--window", "--size", kSize, FromProject("tools/bench/journeys/rest.journey")});
   for (const auto& [counter, scene] : screens) {

@@ -205,7 +205,9 @@ void Batcher::AddQuadBoxes(Piece& piece) {
 
 void Batcher::Finish(std::span<const Box> region) {
   _count = 0;
-  _batchesByState.clear();
+  // The lists keep their memory, unless states of old frames have piled up.
+  if (_batchesByState.size() > 4 * _pieces.size() + 64) _batchesByState.clear();
+  for (auto& [state, batches] : _batchesByState) batches.clear();
   _newDigests.clear();
   _drawn.Reset(_target, _pieces.size());
   for (Piece& piece : _pieces) {
