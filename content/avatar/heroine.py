@@ -3,6 +3,9 @@
 The canvas is 400 x 1000 units, y down; she stands with her feet at y 975 and her face at y 150.
 Every function gives markup on that canvas."""
 
+from types import SimpleNamespace
+
+from content.art import face
 from content.art.svg import (
     circle,
     ellipse,
@@ -10,6 +13,7 @@ from content.art.svg import (
     group,
     line,
     linear,
+    place,
     path,
     radial,
     shade,
@@ -18,11 +22,19 @@ from content.art.svg import (
 )
 
 WIDTH, HEIGHT = 400, 1000
+# Her face is drawn as the keepers' are, at this size, between her eyes.
+FACE_X, FACE_Y, FACE_SCALE = 200, 148, 0.76
 SKIN = "#fbe0cc"
 SKIN_SHADOW = "#eab49a"
 HAIR = "#6b3a2a"
 EYES = "#3f7f6a"
 INK = "#5a2e22"
+LOOKS = SimpleNamespace(skin=SKIN, eyes=EYES, hair=HAIR, eye_height=1.08, eye_slant=2, smile=0.5)
+MOOD = face.EXPRESSIONS["smile"]
+
+
+def _face(markup):
+    return place(markup, FACE_X, FACE_Y, FACE_SCALE)
 
 
 def _skin(outline, light=SKIN):
@@ -45,38 +57,24 @@ def body():
         1.6,
     )
     neck = _skin("M186,210 L186,262 C196,270 204,270 214,262 L214,210Z", "#f6d2bc")
-    head = _skin(
-        "M134,140 C134,86 168,62 200,62 C232,62 266,86 266,140 C266,190 238,226 200,232 "
-        "C162,226 134,190 134,140Z"
-    )
-    ears = ellipse(134, 150, 9, 15, SKIN, SKIN_SHADOW, 1.4) + ellipse(266, 150, 9, 15, SKIN, SKIN_SHADOW, 1.4)
-    brows = line("M160,122 Q174,114 188,120", INK, 3) + line("M212,120 Q226,114 240,122", INK, 3)
-    nose = line("M200,156 Q196,170 203,174", SKIN_SHADOW, 2.4)
-    mouth = path("M186,192 Q200,202 214,192 Q200,197 186,192Z", "#c85a64", "#a84450", 1.2)
-    return legs + arms + torso + neck + ears + head + brows + nose + mouth
+    hands = ellipse(122, 512, 13, 17, SKIN, SKIN_SHADOW, 1.4) + ellipse(278, 512, 13, 17, SKIN, SKIN_SHADOW, 1.4)
+    head = _face(face.head(LOOKS) + face.brows(LOOKS, MOOD) + face.mouth(LOOKS, MOOD))
+    return legs + arms + hands + torso + neck + head
 
 
 def eyes_open():
-    def eye(x):
-        white = ellipse(x, 146, 14, 11, "#fffdfa", INK, 1.2)
-        iris = circle(x + 1, 147, 9, radial(tint(EYES, 0.4), EYES, shade(EYES, 0.4)))
-        shine = circle(x + 4, 143, 3, "#ffffff")
-        lid = line(f"M{x - 16},142 Q{x},128 {x + 16},142", INK, 3.2)
-        return white + iris + circle(x + 1, 147, 4, "#1e2a24") + shine + lid
-
-    return eye(173) + eye(227)
+    return _face(face.eyes(LOOKS, MOOD, False))
 
 
 def eyes_closed():
-    def eye(x):
-        return ellipse(x, 146, 15, 11, SKIN) + line(f"M{x - 15},146 Q{x},155 {x + 15},146", INK, 3)
-
-    return eye(173) + eye(227)
+    # The lids cover the open eyes whole.
+    lids = ellipse(35, -3, 31, 18, SKIN) + ellipse(-49, -3, 27, 18, SKIN)
+    return _face(lids + face.eyes(LOOKS, MOOD, True))
 
 
 def make(blush="#f49aa0", lips=None):
-    cheeks = ellipse(160, 178, 18, 9, blush, opacity=0.45) + ellipse(240, 178, 18, 9, blush, opacity=0.45)
-    mouth = path("M186,192 Q200,203 214,192 Q200,198 186,192Z", lips) if lips else ""
+    cheeks = ellipse(172, 170, 14, 7, blush, opacity=0.45) + ellipse(224, 170, 14, 7, blush, opacity=0.45)
+    mouth = ellipse(194, 193, 8, 3.2, lips, opacity=0.7) if lips else ""
     return cheeks + mouth
 
 

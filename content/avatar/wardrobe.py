@@ -145,13 +145,23 @@ def hair(colour, cut):
     braid = ""
     if cut >= 3:
         braid = "".join(ellipse(268, 250 + 30 * i, 16, 18, colour, shade(colour, 0.35), 1.5) for i in range(6))
-    fringe = path(
-        "M132,134 C132,70 170,52 200,52 C236,52 270,72 268,136 C252,110 236,98 214,96 "
-        "C206,112 188,120 168,116 C156,124 144,130 132,134Z",
-        linear(tint(colour, 0.2), colour), shade(colour, 0.35), 1.8,
+    bottom = {0: 460, 1: 262, 2: 332}[cut % 3]
+    strands = "".join(
+        line(f"M{x},120 C{x - 6},{(120 + bottom) / 2} {x + 4},{bottom - 40} {x - 2},{bottom - 8}",
+             shade(colour, 0.3), 1.6, 0.6)
+        for x in (140, 152, 248, 260)
     )
-    sheen = line("M160,80 Q196,66 236,80", tint(colour, 0.45), 5)
-    return {"hair_back": back + braid, "hair_front": fringe + sheen}
+    fringe = path(
+        "M128,150 C122,70 166,48 200,48 C240,48 280,72 272,150 C266,128 258,112 246,102 "
+        "C244,118 236,126 226,132 C226,116 222,104 214,96 C206,114 192,124 176,128 "
+        "C182,116 184,106 182,98 C168,108 152,124 144,146 C142,130 140,118 140,108 "
+        "C134,120 130,134 128,150Z",
+        linear(tint(colour, 0.2), colour, shade(colour, 0.1)), shade(colour, 0.35), 1.8,
+    )
+    locks = line("M182,98 C178,112 170,122 160,130", shade(colour, 0.3), 1.4, 0.7)
+    locks += line("M214,96 C218,110 222,122 226,132", shade(colour, 0.3), 1.4, 0.7)
+    sheen = line("M156,74 Q198,58 242,74", tint(colour, 0.45), 6, 0.8)
+    return {"hair_back": back + strands + braid, "hair_front": fringe + locks + sheen}
 
 
 DRAWERS = {

@@ -18,6 +18,7 @@ namespace meridian::avatar {
 namespace {
 
 constexpr char kOutfitFolder[] = "outfit";
+constexpr int kOversampling = 2;
 
 Bitmap WithoutAlpha(Bitmap pixels) {
   for (size_t i = 3; i < pixels.pixels.size(); i += Bitmap::kChannels) pixels.pixels[i] = 255;
@@ -73,15 +74,17 @@ std::string ThumbnailCapture::CreateImageBySize(int width, int height) {
 }
 
 Task<CapturedImages> ThumbnailCapture::CreateImages() {
-  Bitmap pixels = CaptureCamera(*_camera, Width, Height);
+  // Drawn at twice the size, no picture is shown at less than half of its own, which would have
+  // the drawing make smaller copies of it in this very frame.
+  Bitmap pixels = CaptureCamera(*_camera, Width * kOversampling, Height * kOversampling);
   if (pixels.pixels.empty()) co_return CapturedImages();
-  const int halfWidth = Width / 2;
-  const int halfHeight = Height / 2;
+  const PixelSize full{Width, Height};
+  const PixelSize half{Width / 2, Height / 2};
   std::future<CapturedImages> encoding =
-      StartInBackground([pixels = std::move(pixels), halfWidth, halfHeight] {
+      StartInBackground([pixels = std::move(pixels), full, half] {
         return CapturedImages{
-            .full = Base64Encode(EncodeOpaquePng(pixels)),
-            .half = Base64Encode(EncodeOpaquePng(Resample(pixels, halfWidth, halfHeight)))};
+            .full = Base64Encode(EncodeOpaquePng(Resample(pixels, full.width, full.height))),
+            .half = Base64Encode(EncodeOpaquePng(Resample(pixels, half.width, half.height)))};
       });
   co_await Until(
       [&] { return encoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });

@@ -70,7 +70,13 @@ Task<std::shared_ptr<Texture>> AvatarResourceLoadService::LoadAvatarCharaThumbna
 
 Task<std::shared_ptr<Texture>> AvatarResourceLoadService::LoadAvatarTexture(
     std::string avatarItemCd) {
-  co_return co_await ReadPicture(_packageTextureAvatar, "material/" + avatarItemCd + ".png");
+  // The room and its photograph show one background: one picture, decoded once.
+  if (const auto kept = _wholePictures.find(avatarItemCd); kept != _wholePictures.end()) {
+    co_return kept->second;
+  }
+  auto texture = co_await ReadPicture(_packageTextureAvatar, "material/" + avatarItemCd + ".png");
+  if (texture) _wholePictures.try_emplace(avatarItemCd, texture);
+  co_return texture;
 }
 
 Task<AvatarMaterial> AvatarResourceLoadService::LoadAvatarMaterial(std::string avatarItemCd) {

@@ -42,7 +42,8 @@ class AvatarResourceLoadService : public Component {
   Task<std::shared_ptr<Texture>> LoadItemThumbnail(std::string itemCd);
   Task<std::shared_ptr<Texture>> LoadCharaThumbnail(std::string charaCd);
   Task<std::shared_ptr<Texture>> LoadAvatarCharaThumbnail(std::string charaCd);
-  /// The whole picture of a background or a room item.
+  /// The whole picture of a background or a room item; kept, so that every figure of the screen
+  /// shares it.
   Task<std::shared_ptr<Texture>> LoadAvatarTexture(std::string avatarItemCd);
   /// Both files of an item's atlas, read side by side; kept, so that trying an item on again
   /// costs nothing.
@@ -71,6 +72,7 @@ class AvatarResourceLoadService : public Component {
   NotPackagePrefabAvatarRoom _notPackagePrefabAvatarRoom;
   std::map<std::string, std::shared_ptr<Texture>> _cacheAvatarTextures;
   std::map<std::string, AvatarMaterial> _materials;
+  std::map<std::string, std::shared_ptr<Texture>> _wholePictures;
 };
 
 /// Makes figures and thumbnails from their templates and hands them the screen's services.
