@@ -54,9 +54,12 @@ TEST(CardShop, LeavesOutOwnedCardsAndStillsWithoutACard) {
   EXPECT_EQ(Codes(offers), "101 103");
 }
 
-TEST(CardShop, TheFirstCardOfAStillStandsAndAStillSeenTwiceGivesItTwice) {
-  const auto offers = Build({Card("101", "s1"), Card("109", "s1")}, {"s1", "s1"});
-  EXPECT_EQ(Codes(offers), "101 101");
+TEST(CardShop, TheFirstRowStandsAndAStillSeenTwiceGivesItsCardTwice) {
+  EXPECT_EQ(Codes(Build({Card("101", "s1"), Card("109", "s1")}, {"s1", "s1"})), "101 101");
+  // Of a card given twice, the second row is left out: its still offers nothing.
+  EXPECT_EQ(Codes(Build({Card("101", "s1"), Card("101", "s2"), Card("102", "")}, {"s2", "s1"})),
+            "101");
+  EXPECT_EQ(ReadCardMasters({Card("", "s1"), Card("101", "s1")}).size(), 1u);
 }
 
 TEST(CardShop, ReadsWhatThePlayerHasAndWhatIsNew) {

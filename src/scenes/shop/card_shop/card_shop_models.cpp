@@ -69,10 +69,15 @@ ShopState ShopState::Read(const JsonObject& cards, const JsonObject& stills,
 
 std::vector<CardMst> ReadCardMasters(const std::vector<JsonObject>& rows) {
   std::vector<CardMst> masters;
+  std::set<std::string> seen;
   for (const JsonObject& row : rows) {
     CardMst card(row);
     if (card.cardCd.empty()) {
       LogWarning("card shop: a card master row without a card code is left out");
+      continue;
+    }
+    if (!seen.insert(card.cardCd).second) {
+      LogWarning("card shop: the card {} is given twice; the first row stands", card.cardCd);
       continue;
     }
     masters.push_back(std::move(card));

@@ -100,7 +100,8 @@ struct ShopState {
   std::set<std::string> newCards;
 };
 
-/// The rows of "card/mst". A row without a card code is left out and logged.
+/// The rows of "card/mst". A row without a card code is left out and logged, and so is a second
+/// row of one code.
 std::vector<CardMst> ReadCardMasters(const std::vector<JsonObject>& rows);
 
 /// The offers in the order of the player's stills, without their pictures. Each still gives the

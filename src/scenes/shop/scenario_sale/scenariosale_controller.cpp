@@ -158,12 +158,14 @@ void ScenariosaleController::PutTextures() {
   for (const SaleItem* item : ListShownItems(sale, communicator->UserStatus.timestamp)) {
     thumbnails.push_back({
         .sprite = Sprite(item->thumbnail),
-        .action =
-            [this, code = item->combinedsaleItemCd] {
-              const auto& items = communicator->ShopScenariosale->combinedsaleItemList;
-              const auto found = std::ranges::find(items, code, &SaleItem::combinedsaleItemCd);
-              if (found != items.end()) OnThumbnailClicked(*found);
-            },
+        .action = Callback<>(this,
+                             [this, code = item->combinedsaleItemCd] {
+                               const auto& items =
+                                   communicator->ShopScenariosale->combinedsaleItemList;
+                               const auto found =
+                                   std::ranges::find(items, code, &SaleItem::combinedsaleItemCd);
+                               if (found != items.end()) OnThumbnailClicked(*found);
+                             }),
         .text = item->IsSoldOut() ? Localize("SCENARIO_SALE_PURCHASED") : "",
     });
   }

@@ -97,7 +97,7 @@ void ThumbnailScrollController::SetThumbails(std::vector<Thumbnail> thumbnails) 
     const auto button = _thumbailButton->Object().Clone(Object())->GetComponent<Button>();
     const auto image = button->Object().GetComponent<Image>();
     image->SetSprite(thumbnail.sprite);
-    if (thumbnail.action) button->OnClick.AddListener(this, std::move(thumbnail.action));
+    if (thumbnail.action) button->OnClick.AddListener(std::move(thumbnail.action));
     const auto label = button->Object().GetComponentInChildren<Text>(true);
     if (!thumbnail.text.empty()) {
       image->SetColor(buttonColor);

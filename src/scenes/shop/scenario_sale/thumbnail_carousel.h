@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/graphics/sprite.h"
 #include "platform/input/pointer_handlers.h"
+#include "platform/scene/callback.h"
 #include "platform/scene/templates/schema.h"
 
 namespace meridian {
@@ -50,7 +50,7 @@ class ThumbnailScrollController : public Component, public IDragHandler {
   struct Thumbnail {
     Sprite sprite;
     /// None for a thumbnail that leads nowhere.
-    std::function<void()> action;
+    Callback<> action;
     /// Empty for none.
     std::string text;
   };
