@@ -18,6 +18,9 @@ WELCOME = (
 EXCHANGES = (
     ("bx_card_1201", "card", "card_1201", "1201", 300, "normal", 1, None),
     ("bx_card_601", "card", "card_601", "601", 150, "normal", 1, 14),
+    ("bx_avatar_gown", "avatar", "avatar_mav_05_101", "mav_05_101", 200, "normal", 1, None),
+    ("bx_avatar_cape", "avatar", "avatar_mav_08_102", "mav_08_102", 120, "weekly", 1, 21),
+    ("bx_avatar_shoes", "avatar", "avatar_mav_09_108", "mav_09_108", 30, "", 0, None),
     ("bx_item_ticket", "item", "ticket_1", "ticket", 10, "daily", 3, None),
     ("bx_item_key", "item", "key_1", "key", 40, "weekly", 2, None),
     ("bx_item_drink", "item", "drink_1", "drink", 5, "", 0, None),
