@@ -1,6 +1,6 @@
 """The present box's sample: what a new player finds in it, and the barter stamp exchange."""
 
-from . import tutorial
+from . import art, tutorial
 
 # (present, hours until it can no longer be received or None, message). The one due today is
 # received or lost on the first day.
@@ -64,3 +64,8 @@ def recipe(build):
     build.master("barterstamp/mst", {"present_info": rows})
     for name, picture in tutorial.pages().items():
         build.package("NotPackageTextureTutorial").picture(f"{name}.jpg", picture)
+    samples = build.package("PackageTextureBarterstamp")
+    looks = (("#6c58b0", 0, "#c8a040"), ("#d0304c", 1, None), ("#48a0b8", 2, "#f4e4c8"))
+    for number, look in enumerate(looks, 1):
+        samples.picture(f"avatar/{number}.png", art.sample(*look))
+    samples.json("avatar/meta.json", {"image_numbers": list(range(1, len(looks) + 1))})
