@@ -242,7 +242,7 @@ void ReportScene(benchmark::State& state, const std::string& scene) {
   ReportFrames(state, frames);
 }
 
-/// The main thread's work in the first seconds of the present box.
+/// The main thread's work in a scene's first three seconds.
 double MeasureOpening(const char* journey, const std::string& scene) {
   double sum = 0;
   for (const Frame& frame : Record(journey)) {
