@@ -52,3 +52,30 @@ def _around(count):
 
 def icon(body, size=160):
     return document(size, size, body, (-122, -120, 244, 244))
+
+
+def sample(colour, cut, cape, backdrop="#f4e6cc"):
+    """The clock-mender in one of the exchange's outfits, for the avatar tab's slideshow."""
+    from content.art import ornaments
+    from content.avatar import heroine, wardrobe
+
+    hair = wardrobe.hair("#6b3a2a", cut)
+    gown = wardrobe.onepiece(colour, cut)["onepiece"]
+    over = wardrobe.outer(cape, cut)["outer"] if cape else ""
+    figure = (
+        hair["hair_back"]
+        + heroine.body()
+        + heroine.eyes_open()
+        + heroine.make()
+        + gown
+        + over
+        + hair["hair_front"]
+    )
+    body = (
+        rect(-400, 0, 1200, 1000, linear(tint(backdrop, 0.3), backdrop))
+        + place(ornaments.backdrop(tint(colour, 0.6)), 200, 380, 2.2)
+        + place(figure, 0, 0, 1)
+        + sparkle(90, 160, 22)
+        + sparkle(330, 260, 16)
+    )
+    return document(640, 400, body, (-240, 10, 880, 550))

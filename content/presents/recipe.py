@@ -1,6 +1,6 @@
 """The present box's sample: what a new player finds in it, and the barter stamp exchange."""
 
-from . import tutorial
+from . import art, tutorial
 
 # (present, hours until it can no longer be received or None, message). The one due today is
 # received or lost on the first day.
@@ -18,6 +18,9 @@ WELCOME = (
 EXCHANGES = (
     ("bx_card_1201", "card", "card_1201", "1201", 300, "normal", 1, None),
     ("bx_card_601", "card", "card_601", "601", 150, "normal", 1, 14),
+    ("bx_avatar_gown", "avatar", "avatar_mav_05_101", "mav_05_101", 200, "normal", 1, None),
+    ("bx_avatar_cape", "avatar", "avatar_mav_08_102", "mav_08_102", 120, "weekly", 1, 21),
+    ("bx_avatar_shoes", "avatar", "avatar_mav_09_108", "mav_09_108", 30, "", 0, None),
     ("bx_item_ticket", "item", "ticket_1", "ticket", 10, "daily", 3, None),
     ("bx_item_key", "item", "key_1", "key", 40, "weekly", 2, None),
     ("bx_item_drink", "item", "drink_1", "drink", 5, "", 0, None),
@@ -61,3 +64,8 @@ def recipe(build):
     build.master("barterstamp/mst", {"present_info": rows})
     for name, picture in tutorial.pages().items():
         build.package("NotPackageTextureTutorial").picture(f"{name}.jpg", picture)
+    samples = build.package("PackageTextureBarterstamp")
+    looks = (("#6c58b0", 0, "#c8a040"), ("#d0304c", 1, None), ("#48a0b8", 2, "#f4e4c8"))
+    for number, look in enumerate(looks, 1):
+        samples.picture(f"avatar/{number}.png", art.sample(*look))
+    samples.json("avatar/meta.json", {"image_numbers": list(range(1, len(looks) + 1))})

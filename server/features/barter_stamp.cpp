@@ -113,7 +113,7 @@ Json Exchange(Call& call) {
   const std::string presentCode = exchange->GetAsString("present_cd");
   for (int64_t made = 0; made < count; ++made) {
     if (ParsePresentType(exchange->GetAsString("type"))) {
-      SendPresent(call, presentCode, {.message = "徽章兌換", .source = "barter"});
+      SendPresent(call, presentCode, {.message = "印章交換", .source = "barter"});
     } else {
       GiveStory(call, *exchange);
     }

@@ -201,7 +201,18 @@ void FillBox(Call& call) {
   for (size_t sent = 0; sent < 1000; ++sent) SendPresent(call, codes[sent % codes.size()]);
 }
 
+/// Room for two more avatar items in the closet, and six waiting in the box.
+void FillCloset(Call& call) {
+  RunUserAction("user/status", call);  // Hands out the avatar items that everyone starts with.
+  call.player.Set("room_avatar_max", CountClosetPlaces(call) + 2);
+  for (const char* code : {"avatar_mav_09_108", "avatar_mav_03_109", "avatar_mav_06_106",
+                           "avatar_mav_07_107", "avatar_mav_10_104", "avatar_mav_11_105"}) {
+    SendPresent(call, code, {.message = "祭典的禮物", .source = "test"});
+  }
+}
+
 const PlayerStep kWelcome(kNewPlayer, SendWelcome);
+const PreparedPlayer kFullCloset("closet_nearly_full", "after_tutorial", FillCloset);
 const PreparedPlayer kHoarder("present_hoarder", "after_tutorial", FillBox);
 
 const UserAction kReceive("present/receive", ReceivePresents);

@@ -242,6 +242,26 @@ void ReportScene(benchmark::State& state, const std::string& scene) {
   ReportFrames(state, frames);
 }
 
+/// The main thread's work in a scene's first three seconds.
+double MeasureOpening(const char* journey, const std::string& scene) {
+  double sum = 0;
+  for (const Frame& frame : Record(journey)) {
+    if (frame.scene == scene && frame.sceneAge < kOpeningFrames) sum += frame.GetWhole();
+  }
+  if (sum == 0) throw std::runtime_error(std::string(journey) + " does not open " + scene);
+  return sum;
+}
+
+/// A box of a thousand presents against a new player's few. Goal: at most 1.5 times.
+void PresentBoxOpening(benchmark::State& state) {
+  constexpr char kScene[] = "PresentBoxScene";
+  const double few = MeasureOpening("tools/bench/journeys/present_box_few.journey", kScene);
+  const double many = MeasureOpening("tools/bench/journeys/present_box_many.journey", kScene);
+  state.counters["few_ms"] = few;
+  state.counters["thousand_ms"] = many;
+  state.counters["ratio"] = many / few;
+}
+
 void Register(const std::string& name, std::function<void(benchmark::State&)> measure) {
   const auto run = [measure](benchmark::State& state) {
     try {
@@ -273,6 +293,7 @@ std::set<std::string> ListScenes() {
   Register("FirstRun", FirstRun);
   Register("SceneChanges", SceneChanges);
   Register("DressUp", DressUp);
+  Register("PresentBoxOpening", PresentBoxOpening);
   for (const std::string& scene : ListScenes()) {
     Register("Scene/" + scene, [scene](benchmark::State& state) { ReportScene(state, scene); });
   }

@@ -16,8 +16,6 @@ using presents::PresentPagingController;
 
 constexpr float kUnitsPerFrame = 40;
 constexpr int kFramesPerSweep = 100;
-/// Enough for the rows to be laid out and drawn once.
-constexpr int kOpeningFrames = 3;
 
 /// One tab of the box, as the screen has it.
 Ref<PresentPagingController> MakeTab() {
@@ -53,22 +51,6 @@ presents::PresentRows MakeRows(int count) {
                              PackageTextureItem());
 }
 
-/// The seconds from the reply to the first drawn page: the tab is made, its rows built and shown.
-double TimeOpening(int count) {
-  const auto start = std::chrono::steady_clock::now();
-  const Ref<PresentPagingController> tab = MakeTab();
-  tab->ListDataSource = MakeRows(count);
-  tab->LoadData();
-  for (int frame = 0; frame < kOpeningFrames; ++frame) {
-    Engine::Get().Step(1.0f / 60);
-    Service<Renderer>().BuildBatches(GetDrawList());
-  }
-  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-  tab->Object().GetParent()->Destroy();
-  Engine::Get().Step(1.0f / 60);
-  return taken.count();
-}
-
 /// The seconds that a frame of scrolling the open page takes.
 double TimeScrolling(PresentPagingController& tab) {
   const Ref<GameObject> content =
@@ -83,22 +65,6 @@ double TimeScrolling(PresentPagingController& tab) {
   const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
   return taken.count() / (2 * kFramesPerSweep);
 }
-
-/// Alternates with a box of 10, so that both meet the same load.
-void OpeningAThousandPresents(benchmark::State& state) {
-  Engine engine({.dataDir = std::filesystem::temp_directory_path() / "meridian-bench"});
-  TimeOpening(10);
-  double small = 0;
-  double large = 0;
-  for (auto _ : state) {
-    small += TimeOpening(10);
-    const double seconds = TimeOpening(1000);
-    state.SetIterationTime(seconds);
-    large += seconds;
-  }
-  state.counters["times 10 presents"] = large / small;
-}
-BENCHMARK(OpeningAThousandPresents)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 /// Alternates with a box of 100.
 void ScrollingAThousandPresents(benchmark::State& state) {

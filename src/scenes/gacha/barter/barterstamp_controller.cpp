@@ -222,10 +222,12 @@ Routine BarterstampController::Exchange(BarterstampModel model) {
   }
 }
 
-void BarterstampController::OpenHelpModal() {
+void BarterstampController::OpenHelpModal() { StartRoutine(ShowHelp()); }
+
+Routine BarterstampController::ShowHelp() {
   const auto help = CreateDialog<Modal>(_helpModal);
-  help->OnDismiss.AddListener(help, [help] { help->Object().Destroy(1); });
-  help->Show();
+  co_await AwaitButton(help);
+  help->Object().Destroy();
 }
 
 void BarterstampController::OpenHistoryScene() { BarterstampHistoryController::ChangeScene(); }

@@ -100,6 +100,7 @@ class BarterstampController : public Component {
   Routine LoadAvatarSample();
   Routine Exchange(BarterstampModel model);
   void OpenHelpModal();
+  Routine ShowHelp();
   void OpenHistoryScene();
 
   Ref<BarterstampTabViewController> _tabViewController;

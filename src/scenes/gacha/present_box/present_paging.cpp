@@ -83,8 +83,17 @@ void PresentPagingController::PreparePagingData(bool resetIndexFlg) {
     SetInteractableIf(_allCheckButton, hasRows);
     SetInteractableIf(_allCheckOffButton, hasRows);
   }
-  Show();
+  ShowWhenSeen();
   if (hasRows && _allCheckButton) AllCheckButtonChange(resetIndexFlg);
+}
+
+void PresentPagingController::ShowWhenSeen() {
+  _isStale = !Object().IsActiveInHierarchy();
+  if (!_isStale) Show();
+}
+
+void PresentPagingController::OnEnable() {
+  if (std::exchange(_isStale, false)) Show();
 }
 
 void PresentPagingController::Sort(bool isSort) {
@@ -142,7 +151,7 @@ void PresentPagingController::DeleteStyleSet() {
 void PresentPagingController::CheckAllDisable() {
   for (const PresentRow& row : ListDataSource) row->check.Select = false;
   SetDeleteButton(0);
-  Show();
+  ShowWhenSeen();
 }
 
 void PresentPagingController::CheckPageAllEnable() {
@@ -165,7 +174,7 @@ int PresentPagingController::CountSelected() const {
 }
 
 void PresentPagingController::OnCheckButton() {
-  Show();
+  ShowWhenSeen();
   SetDeleteButton(CountSelected());
   AllCheckButtonChange(false);
 }

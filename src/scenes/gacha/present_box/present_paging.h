@@ -63,6 +63,9 @@ class PresentPagingController : public PagedGridView<PresentRow> {
 
  private:
   Routine Start() override;
+  void OnEnable() override;
+  /// A hidden tab makes its rows when it is first shown: only one tab's are seen at a time.
+  void ShowWhenSeen();
   Routine ConfirmReceive(PresentRow row);
 
   /// The page arrows: a turned page's ticks decide the tick-page buttons.
@@ -82,6 +85,7 @@ class PresentPagingController : public PagedGridView<PresentRow> {
   Ref<Button> _presentTabView0Tab;
   Ref<Button> _presentTabView1Tab;
   bool _isFilter = false;
+  bool _isStale = false;
 };
 
 /// One row of the box or of the history.
