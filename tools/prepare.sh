@@ -43,10 +43,16 @@ install_packages() {
       "Install the counterparts of these packages and try again:" $(wanted_packages "$1")
   fi
 
+  # What was all there stays so until the list or the system's packages change.
+  local checked="build/packages-$1.checked"
+  [ "$checked" -nt packages.txt ] && [ "$checked" -nt /var/lib/dpkg/status ] && return 0
   local missing as_root=()
   missing=$(comm -23 <(wanted_packages "$1" | sort) \
     <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort) | xargs)
-  [ -n "$missing" ] || return 0
+  if [ -z "$missing" ]; then
+    mkdir -p build && touch "$checked"
+    return 0
+  fi
   local count
   count=$(wc -w <<<"$missing")
   if [ "$(id -u)" != 0 ]; then

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 #include "platform/graphics/image.h"
 #include "platform/graphics/render/draw_list.h"
@@ -21,6 +22,12 @@ constexpr std::string_view kWidgets[] = {
     R"(<Image style="icon" icon="gem"/>)",
     R"(<Slider style="gauge" value="0.6"/>)",
 };
+
+double GetThreadSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
 
 /// A running engine and a texture of the screen's size to draw into.
 class Stage {
@@ -49,7 +56,8 @@ class Stage {
 
   void Step() { _engine.Step(kFrame); }
 
-  /// The seconds that batching a frame of `root` takes, with one of its widgets moving.
+  /// The seconds of the thread's processor time that batching a frame of `root` takes, with one of
+  /// its widgets moving. Other work on the machine changes them less than the time that passes.
   double TimeBatching(const Ref<GameObject>& root) {
     root->SetActive(true);
     Step();
@@ -60,9 +68,9 @@ class Stage {
       moving->SetLocalScale(Vec3(1 + 0.1f * static_cast<float>(frame % 2)));
       Step();
       GetDrawList();
-      const auto start = std::chrono::steady_clock::now();
+      const double start = GetThreadSeconds();
       Batch();
-      seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      seconds += GetThreadSeconds() - start;
     }
     root->SetActive(false);
     return seconds;

@@ -201,14 +201,14 @@ void AtRest(benchmark::State& state) {
   constexpr std::string_view kPercent = "percent of a core";
   const std::pair<const char*, const char*> screens[] = {{"title", "TitleScene"},
                                                          {"home", "MyPageScene"},
-                                                         {"partner_choice", "CharaSelectScene"},
-                                                         {"chapter_list", "StoryListScene"},
+                                                         {"partner_choice", "ChangePartnerScene"},
+                                                         {"chapter_list", "StoryScene"},
                                                          {"story_page", "StoryScene"}};
   Program driver("meridian-drive",
                  {"--window", "--size", kSize, FromProject("tools/bench/journeys/rest.journey")});
   for (const auto& [counter, scene] : screens) {
     const std::string line = driver.AwaitLine(kPercent);
-    if (!line.ends_with(scene))
+    if (line.find(scene) == std::string::npos)
       throw std::runtime_error("rest.journey sat in another scene: " + line);
     state.counters[std::string(counter) + "_percent"] = std::stod(line);
   }

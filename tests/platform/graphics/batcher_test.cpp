@@ -11,7 +11,7 @@ namespace meridian {
 namespace {
 
 // Corners on the edges of the cells and boxes beyond the area are the cases to get right, with
-// grids of a few cells, of 16 by 16 and of many.
+// grids of 16 by 16 cells and of many.
 TEST(BoxGridTest, FindsTheLatestOverlapAsATestOfEveryBoxWould) {
   constexpr Vec2 kCell{10, 20};
   const Box area{{0, 0}, kCell * 16.0f};
@@ -21,7 +21,7 @@ TEST(BoxGridTest, FindsTheLatestOverlapAsATestOfEveryBoxWould) {
   };
   for (int round = 0; round < 30; ++round) {
     BoxGrid grid;
-    grid.Reset(area, std::array<size_t, 3>{256, 3, 5000}[round % 3]);
+    grid.Reset(area, std::array<size_t, 3>{256, 5000, 200'000}[round % 3]);
     std::vector<std::pair<Box, uint32_t>> added;
     for (int i = 0; i < 60; ++i) {
       Box box;

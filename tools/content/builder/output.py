@@ -3,7 +3,6 @@
 import json
 import os
 
-from .cache import write_atomically
 from .sources import files_under
 
 OWNED_FOLDERS = ("assets", "content")
@@ -32,6 +31,8 @@ class Output:
 
     def update(self, blobs, read, sources_digest):
         """Makes the owned folders hold exactly `blobs`, writing only what differs."""
+        from .cache import write_atomically
+
         self._remove_all_but(blobs)
         files = {}
         for path, blob in blobs.items():

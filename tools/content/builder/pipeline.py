@@ -5,10 +5,7 @@ from pathlib import Path
 
 from . import BuildError, sources
 from .blobs import digest
-from .cache import Cache
-from .folders import json_blob
 from .output import Output, stamp_of
-from .plan import Build
 
 TOOLS = Path(__file__).resolve().parents[1]
 MANIFEST_PATH = "content/masters/manifest/resource.json"
@@ -23,6 +20,9 @@ def run(root, output_folder, cache_folder, jobs, show_progress):
         output = Output(output_folder)
         sources_digest = _digest_sources(root)
         if not output.is_current(sources_digest):
+            # Only a build with work to do needs the workers and the picture libraries.
+            from .cache import Cache
+
             cache = Cache(cache_folder, jobs, show_progress)
             output.update(_make_blobs(root, cache), cache.read, sources_digest)
 
@@ -34,6 +34,9 @@ def _digest_sources(root):
 
 
 def _make_blobs(root, cache):
+    from .folders import json_blob
+    from .plan import Build
+
     build = Build()
     sources.gather(build, root)
     blobs = build.finish()

@@ -1,7 +1,6 @@
 #include "platform/graphics/render/batcher.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "platform/graphics/material.h"
@@ -62,7 +61,7 @@ std::pair<float, float> GetShares(float from, float to, float low, float high) {
 
 void BoxGrid::Reset(const Box& area, size_t expectedBoxes) {
   _area = area;
-  _side = std::clamp(static_cast<int>(std::ceil(std::sqrt(static_cast<double>(expectedBoxes)))), 1,
+  _side = std::clamp(static_cast<int>(std::ceil(std::sqrt(expectedBoxes / 4.0))), kLeastSide,
                      kMostSide);
   const Vec2 size = area.max - area.min;
   const auto side = static_cast<float>(_side);
@@ -170,12 +169,10 @@ void Batcher::Add(const State& state, std::span<const Vertex> vertices, const Af
       color = Pack(*(last = vertex.color), tint);
       piece.isOpaque &= color[3] == 255;
     }
-    const PackedVertex& packed =
-        _packed.emplace_back(_points[i].x, _points[i].y, vertex.uv.x, vertex.uv.y, color);
-    for (const float value : {packed.x, packed.y, packed.u, packed.v}) digest.Add(value);
-    digest.Add(uint64_t{std::bit_cast<uint32_t>(color)});
+    _packed.emplace_back(_points[i].x, _points[i].y, vertex.uv.x, vertex.uv.y, color);
   }
   piece.end = static_cast<uint32_t>(_packed.size());
+  digest.AddBytes(&_packed[piece.begin], (piece.end - piece.begin) * sizeof(PackedVertex));
   piece.digest = digest.Get();
   AddQuadBoxes(piece);
   _pieces.push_back(piece);
@@ -183,7 +180,14 @@ void Batcher::Add(const State& state, std::span<const Vertex> vertices, const Af
 
 void Batcher::AddQuadBoxes(Piece& piece) {
   constexpr size_t kCorners = std::tuple_size_v<Quad>;
-  if (_points.size() <= kCorners || _points.size() % kCorners != 0) return;
+  // A small piece is damaged whole.
+  constexpr float kSmallShare = 0.05f;
+  const Vec2 size = piece.box.max - piece.box.min;
+  const Vec2 target = _target.max - _target.min;
+  if (_points.size() <= kCorners || _points.size() % kCorners != 0 ||
+      size.x * size.y < kSmallShare * target.x * target.y) {
+    return;
+  }
   const auto begin = static_cast<uint32_t>(_quadBoxes.size());
   float area = 0;
   for (size_t i = 0; i < _points.size(); i += kCorners) {
@@ -194,7 +198,6 @@ void Batcher::AddQuadBoxes(Piece& piece) {
     area += (box.max.x - box.min.x) * (box.max.y - box.min.y);
     _quadBoxes.push_back(box);
   }
-  const Vec2 size = piece.box.max - piece.box.min;
   if (area < size.x * size.y / 2) {
     piece.quadsBegin = begin;
     piece.quadsEnd = static_cast<uint32_t>(_quadBoxes.size());

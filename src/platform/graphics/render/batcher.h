@@ -25,8 +25,8 @@ struct MaskShape {
 };
 
 /// The boxes of the meshes so far, each with its batch, filed by the cells of a grid over the
-/// target, so that a new mesh looks only at the boxes near it. The grid has about as many cells as
-/// there will be boxes.
+/// target, so that a new mesh looks only at the boxes near it. The grid has a cell for about four
+/// of the boxes that there will be, and at least 16 by 16.
 class BoxGrid {
  public:
   /// Forgets the boxes but keeps their memory.
@@ -36,6 +36,7 @@ class BoxGrid {
   std::optional<uint32_t> FindLatestOverlap(const Box& box) const;
 
  private:
+  static constexpr int kLeastSide = 16;
   static constexpr int kMostSide = 256;
   static constexpr uint32_t kNone = UINT32_MAX;
 
