@@ -1,7 +1,38 @@
+#include <map>
+
+#include "server/features/gacha/lottery.h"
 #include "tests/support/server_test.h"
 
 namespace meridian {
 namespace {
+
+/// How often each prize comes in many draws, in percent.
+std::map<std::string, double> Tally(const server::Lottery& lottery, int64_t leastRarity = 0) {
+  constexpr int kDraws = 20000;
+  std::mt19937_64 random(7);
+  std::map<std::string, double> shares;
+  for (int draw = 0; draw < kDraws; ++draw) {
+    shares[lottery.Draw(random, leastRarity).presentCode] += 100.0 / kDraws;
+  }
+  return shares;
+}
+
+TEST(Lottery, DrawsAtTheRatesThatTheTableShows) {
+  // Rarity 2 has no prize: its rate goes to rarity 1, the lowest that has some.
+  const server::Lottery lottery{{{"a", 1}, {"b", 1}, {"pick", 5, true, 3}, {"c", 5}, {"d", 5}},
+                                {{1, 80}, {2, 10}, {5, 10}}};
+  auto shares = Tally(lottery);
+  for (const auto& [code, share] :
+       {std::pair{"a", 45.0}, {"b", 45.0}, {"pick", 3.0}, {"c", 3.5}, {"d", 3.5}}) {
+    EXPECT_NEAR(shares[code], share, 1.2) << code;
+  }
+  // A guarantee draws from the rarities that reach it, in their own proportions.
+  shares = Tally(lottery, 4);
+  EXPECT_EQ(shares["a"] + shares["b"], 0);
+  EXPECT_NEAR(shares["pick"], 30, 2);
+  std::mt19937_64 random(1);
+  EXPECT_THROW(lottery.Draw(random, 6), std::runtime_error);
+}
 
 class GachaServerTest : public ServerTest {
  protected:
