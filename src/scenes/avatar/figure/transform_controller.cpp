@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/ui_manager/footer_controller.h"
 #include "core/ui_manager/ui_manager.h"
@@ -78,6 +79,12 @@ bool TransformController::isTouchInsideBtnPanel() const {
   const Vec2 max = _uiCamera->WorldToScreenPoint(corners[2]);
   const Vec2 pointer = Input::GetPointerPosition();
   return pointer.x >= min.x && pointer.x <= max.x && pointer.y >= min.y && pointer.y <= max.y;
+}
+
+void TransformController::OnDisable() {
+  if (!std::exchange(_isAction, false)) return;
+  if (const auto footer = UIManager::Instance().Footer()) footer->SetActive(true);
+  if (_transPanel) _transPanel->SetActive(true);
 }
 
 void TransformController::Exec() {

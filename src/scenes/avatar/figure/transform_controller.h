@@ -34,6 +34,8 @@ class TransformController : public Component {
 
  protected:
   void Update() override { Exec(); }
+  /// A drag that ends with the figure gives the footer back.
+  void OnDisable() override;
 
  private:
   bool IsTouchCollider() const;

@@ -129,6 +129,11 @@ void AvatarTopSceneController::OnClickSave() {
   EnterScene(kOutfitScene);
 }
 
+void AvatarTopSceneController::OnDestroy() {
+  if (_isAction) return;
+  if (const auto footer = UIManager::Instance().Footer()) footer->SetActive(true);
+}
+
 void AvatarTopSceneController::SetButtonVisible() {
   _isAction = !_isAction;
   if (_buttons) _buttons->SetActive(_isAction);

@@ -28,6 +28,8 @@ class AvatarTopSceneController : public AvatarSceneBaseController {
  private:
   Routine Start() override;
   void Update() override;
+  /// The footer outlives the hub: a hidden one is shown again for the next screen.
+  void OnDestroy() override;
   void PlayVoice();
   void OnVoiceEnded(const std::string& tag);
   void StartTutorial();
