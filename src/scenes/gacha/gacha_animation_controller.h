@@ -37,6 +37,8 @@ class GachaAnimationController : public Component {
 
  private:
   Routine Start() override;
+  /// Lights up the prizes of rarity 4 or more in the summary of a ten-draw.
+  void MarkFinePrizes();
   void Play(const Ref<SpriteAnimation>& controller, int animation, int playCount = 1);
   void Process01(bool skipStart);
   void Process02();

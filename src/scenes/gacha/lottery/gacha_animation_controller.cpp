@@ -1,5 +1,7 @@
 #include "scenes/gacha/gacha_animation_controller.h"
 
+#include <fmt/format.h>
+
 #include "core/ui_manager/ui_manager.h"
 #include "foundation/log.h"
 #include "platform/animation/sprite_animation.h"
@@ -86,6 +88,7 @@ Routine GachaAnimationController::Start() {
     }
   }
 
+  MarkFinePrizes();
   tapAnnounce->SetActive(false);
   loopCount = 0;
   isFinish = false;
@@ -100,6 +103,18 @@ Routine GachaAnimationController::Start() {
   co_await RemoveBars();
   Reveal();
   Process01(false);
+}
+
+void GachaAnimationController::MarkFinePrizes() {
+  for (const char* summary : {"Ten", "TenRepeat"}) {
+    for (size_t index = 0; index < _gachaResult->Presents.size(); ++index) {
+      const auto mark =
+          animationController03->Object().Find(fmt::format("{}/Grid/C{}/Rare", summary, index));
+      if (mark)
+        mark->SetActive(gacha::ToRarity(_gachaResult->Presents[index]) !=
+                        gacha::RarityClass::Normal);
+    }
+  }
 }
 
 void GachaAnimationController::Play(const Ref<SpriteAnimation>& controller, int animation,
