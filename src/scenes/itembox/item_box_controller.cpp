@@ -135,6 +135,8 @@ void ItemListCell::Describe(Schema<ItemListCell>& schema) {
 
 void ItemListCell::UpdateContent(const UserItem& item) {
   _item = item;
+  Object().SetName(item.ItemCd);
+  Object().SetSizeDelta({Object().GetSizeDelta().x, item.Height});
   const auto list = Object().GetComponentInParent<ItemPagingListViewController>();
   LoadPicture(_thumbnailImage, list->Communicator().PackageItem, GetThumbnailPath(item.ItemCd));
   _itemNameLabel->SetText(item.ItemName);
@@ -273,6 +275,7 @@ void CardListCell::Describe(Schema<CardListCell>& schema) {
 
 void CardListCell::UpdateContent(const UserCard& card) {
   _card = card;
+  Object().SetName("Card" + card.CardCd);
   const auto list = Object().GetComponentInParent<CardPagingListViewController>();
   LoadPicture(_thumbnailImage, list->Communicator().PackageCard, GetThumbnailPath(card.CardCd));
   _nameLabel->SetText(card.Name);
