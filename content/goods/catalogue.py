@@ -34,7 +34,7 @@ ITEMS = {
     "gem": Item("寶石", "nml_020", "子午港最珍貴的通貨。", "point", 1),
     "gold": Item("金幣", "nml_020", "刻著鐘塔圖樣的金幣。", "gold", 1),
     "drink": Item("提神花茶", "nml_002", "回復 50 點體力。", effect=50, use_limit=5),
-    "charm": Item("相思護符", "nml_007", "兩種好感度各上升 5 點。", effect=5, use_limit=5),
+    "charm": Item("相思護符", "nml_007", "兩種好感度各上升 5 點。", effect=5),
     "perfume": Item("摯愛香水", "nml_005", "摯愛好感度上升 10 點。", effect=10, use_limit=5),
     "sachet": Item("深情香囊", "nml_006", "深情好感度上升 10 點。", effect=10, use_limit=5),
     "voucher": Item("印章交換券", "nml_009", "可以在印章交換所換取一份獎勵。"),

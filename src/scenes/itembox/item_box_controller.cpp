@@ -398,12 +398,8 @@ Routine CardPagingListViewController::ReloadData() {
   if (!reply) co_return;
   ItemSceneCommunicator& shared = *_communicator;
   // Only the slots and the plain values change here: the event values stay as they were read.
-  ItemBoxStatus status =
-      ItemBoxStatus::FromJson(reply->GetObject("user/status"), reply->GetTimestamp());
-  status.values.scenarioStatus = shared.Status.values.scenarioStatus;
-  status.values.scenarioEventParameter = shared.Status.values.scenarioEventParameter;
-  status.values.collectItemParameter = shared.Status.values.collectItemParameter;
-  shared.Status = std::move(status);
+  shared.Status = ItemBoxStatus::FromJson(reply->GetObject("user/status"), reply->GetTimestamp())
+                      .WithEventValuesOf(shared.Status);
   List().SetItems(ListCards(reply->GetObject("card/list"), shared.CardMst));
   Show();
   UIManager::Instance().InputOK();

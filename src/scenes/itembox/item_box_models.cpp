@@ -120,6 +120,14 @@ ItemBoxStatus ItemBoxStatus::FromJson(const JsonObject& status, int64_t timestam
   return result;
 }
 
+ItemBoxStatus ItemBoxStatus::WithEventValuesOf(const ItemBoxStatus& earlier) const {
+  ItemBoxStatus status = *this;
+  status.values.scenarioStatus = earlier.values.scenarioStatus;
+  status.values.scenarioEventParameter = earlier.values.scenarioEventParameter;
+  status.values.collectItemParameter = earlier.values.collectItemParameter;
+  return status;
+}
+
 bool WithinThePeriodCheck(const Item& item, int64_t timestamp) {
   return item.UseStart <= timestamp && (item.UseEnd == 0 || timestamp <= item.UseEnd);
 }

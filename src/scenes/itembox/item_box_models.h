@@ -45,6 +45,9 @@ struct ItemBoxStatus {
   static ItemBoxStatus FromJson(const JsonObject& status, int64_t timestamp,
                                 const JsonObject& eventStatus = {});
 
+  /// The event values of `earlier`, for a status read without them.
+  ItemBoxStatus WithEventValuesOf(const ItemBoxStatus& earlier) const;
+
   shop::UserStatus values;
   /// Left, center, right; an empty code for an empty slot.
   std::array<std::string, 3> CardCdList;

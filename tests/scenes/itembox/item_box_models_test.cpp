@@ -23,8 +23,8 @@ Item MakeItem(const char* category, float effect = 10, int64_t limit = 10, int64
 }
 
 ItemBoxStatus MakeStatus(JsonObject values, JsonObject events = {}) {
-  values.Set("story_status", values.Get("story_status").IsNull() ? Json(2)
-                                                                 : values.Get("story_status"));
+  values.Set("story_status",
+             values.Get("story_status").IsNull() ? Json(2) : values.Get("story_status"));
   return ItemBoxStatus::FromJson(values, kNow, events);
 }
 
@@ -82,12 +82,10 @@ TEST_F(ItemBoxModelsTest, TheListSkipsUnlistedAndUnknownRowsAndShowsTheLastFirst
                              JsonObject{{"item_cd", "room"}, {"category_cd", "cex_001"}},
                              JsonObject{{"item_cd", "later"}, {"use_start", kNow + 1}}});
   EXPECT_EQ(CountLogLines("gives b twice"), 1);
-  const JsonObject rows{{"item_list", JsonArray{JsonObject{{"item_cd", "a"}},
-                                                JsonObject{{"item_cd", "room"}},
-                                                JsonObject{{"item_cd", "lost"}},
-                                                JsonObject{{"item_cd", "later"}},
-                                                JsonObject{{"item_cd", "b"}},
-                                                JsonObject{{"item_cd", "a"}}}}};
+  const JsonObject rows{
+      {"item_list", JsonArray{JsonObject{{"item_cd", "a"}}, JsonObject{{"item_cd", "room"}},
+                              JsonObject{{"item_cd", "lost"}}, JsonObject{{"item_cd", "later"}},
+                              JsonObject{{"item_cd", "b"}}, JsonObject{{"item_cd", "a"}}}}};
   const auto items = ListItems(rows, mst, MakeStatus({}));
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0].ItemCd, "b");
@@ -159,6 +157,13 @@ TEST_F(ItemBoxModelsTest, TheStatusReadsTheSlotsAndTheLastEnteredEvent) {
   EXPECT_EQ(status.CardCdList, (std::array<std::string, 3>{"", "101", ""}));
   EXPECT_EQ(status.values.scenarioEventParameter, 7);
   EXPECT_TRUE(status.values.IsEntryScenarioEvent());
+
+  // A reload of the slots alone keeps the event's values, so an event item previews from them.
+  const auto reloaded = ItemBoxStatus::FromJson({{"card_list", JsonObject{{"left", "701"}}}}, kNow)
+                            .WithEventValuesOf(status);
+  EXPECT_EQ(reloaded.CardCdList[0], "701");
+  EXPECT_EQ(reloaded.values.scenarioEventParameter, 7);
+  EXPECT_FALSE(Held(MakeItem("nml_008"), reloaded).IsDisabled);
 }
 
 TEST_F(ItemBoxModelsTest, CardsSortStablyFromTheWholeListAndFilterAfterwards) {
