@@ -307,4 +307,10 @@ PROPS = {
     "gift": gift,
     "tea": teacup,
     "bread": loaf,
+    "perfume": lambda: bottle("#d0304c"),
+    "sachet": lambda: bottle("#7a5cc0"),
+    "voucher": lambda: letter("#c89a2c"),
+    "gacha_ticket": lambda: ticket("#c89a2c"),
+    "moon_ticket": lambda: ticket("#2e3c70"),
+    "petal": lambda: rose("#f4a0b0"),
 }

@@ -16,7 +16,7 @@ def _add_item(build, code, item):
         "description": item.description,
         "item_target": item.target,
         "item_effect": item.effect,
-        "use_limit": 1,
+        "use_limit": item.use_limit,
         "use_start": 0,
         "use_end": 0,
     }

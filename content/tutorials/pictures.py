@@ -121,6 +121,14 @@ def pages():
             _tap(512, 200),
         ),
         "mypage_card_2": _page("ballroom", cards, _arrow(36, 170, True), _arrow(548, 170)),
+        "itembox_card_1": _page("workshop", _guide("smile"), cards, _tap(292, 170)),
+        "itembox_card_2": _page(
+            "ballroom",
+            _plate(120, 286, 150, "左"),
+            _plate(292, 286, 150, "中", True),
+            _plate(464, 286, 150, "右"),
+            cards,
+        ),
         "story_choices_1": _page("garden", _guide("serious"), answers, _tap(540, 150)),
         "story_choices_2": _page(
             "garden",

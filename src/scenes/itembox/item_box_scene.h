@@ -7,6 +7,9 @@ namespace meridian {
 /// The player's items (tab 0) and cards (tab 1).
 class ItemBoxScene {
  public:
+  static constexpr int ItemTab = 0;
+  static constexpr int CardTab = 1;
+
   struct SceneParam {
     int tabIndex;
   };

@@ -11,6 +11,7 @@
 #include "resources/resource_data_manager.h"
 #include "scenes/shop/friendship_item_scene.h"
 #include "scenes/shop/gem_shop_root_controller.h"
+#include "scenes/shop/purchase/item_use.h"
 #include "scenes/shop/purchase/purchase_dialogs.h"
 #include "scenes/shop/purchase/purchase_flow.h"
 #include "ui/dialogs.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kUseTab = 0;
 constexpr int kBuyTab = 1;
-constexpr int kUse = 1;
 constexpr int kWayOut = 1;
 constexpr char kWayOutKey[] = "FRIENDSHIP_ITEM_GO_TO_MISSION";
 
@@ -191,34 +191,26 @@ Routine FriendshipItemController::Purchase(ShopItem row) {
 }
 
 Routine FriendshipItemController::Use(ItemList item) {
-  const auto dialog = CreateDialog<PurchaseDialogController>(_useDialog);
-  const auto& targets = _kind.GetTargets();
-  dialog->InitUse(item.itemName, item.description, item.itemCount, item.CountChoices(),
-                  [targets, item, status = _userStatus](int count) {
-                    return RaiseFields(targets, status, item.itemEffect, count);
-                  });
-  LoadPicture(dialog->GetThumbnail(), _itemPictures, GetThumbnailPath(item.itemCd));
-  const int button = co_await AwaitButton(dialog);
-  const int count = dialog ? dialog->PurchaseNum : 1;
-  if (dialog) dialog->Object().Destroy();
-  if (button != kUse) co_return;
-
-  UIManager::Instance().InputNG();
-  const auto reply =
-      co_await RequestUser(this, {{"item/use", {{"item_cd", item.itemCd}, {"item_count", count}}}});
-  UIManager::Instance().InputOK();
-  if (!reply) co_return;  // The common notice leads back to the title.
-  _userStatus.minigamePoint = reply->GetObject("item/use").GetAsLong("minigame_point");
-  _userStatus.scenarioEventParameter =
-      reply->GetObject("item/use").GetAsLong("scenario_event_parameter");
-
-  const auto finish = CreateDialog<PurchaseFinishDialogController>(_useFinishDialog);
-  finish->Init(Localize("MESSAGE_FINISH_USE_ITEM", item.itemName, count),
-               RaisedFields(targets, _userStatus, item.itemEffect, count), kWayOutKey);
-  const int finishButton = co_await AwaitButton(finish);
-  if (finish) finish->Object().Destroy();
-  if (finishButton == kWayOut) co_return GoToMission();
+  ItemUsePlan plan{.useDialog = _useDialog,
+                   .finishDialog = _useFinishDialog,
+                   .itemCd = item.itemCd,
+                   .name = item.itemName,
+                   .description = item.description,
+                   .held = item.itemCount,
+                   .choices = item.CountChoices(),
+                   .targets = _kind.GetTargets(),
+                   .effect = item.itemEffect,
+                   .status = _userStatus,
+                   .package = &_itemPictures,
+                   .picture = GetThumbnailPath(item.itemCd),
+                   .wayOutKey = kWayOutKey};
+  const ItemUseResult result = co_await RunItemUse(this, std::move(plan));
+  using enum ItemUseResult::Outcome;
+  if (result.outcome == Cancelled || result.outcome == Failed) co_return;
+  if (result.outcome == Used) _userStatus = result.status;
+  if (result.outcome == Used && result.finishButton == kWayOut) co_return GoToMission();
   co_await ReloadData();
+  if (result.outcome == Limited) co_await ShowItemUseLimit();
 }
 
 Routine FriendshipItemController::ReloadData() {
