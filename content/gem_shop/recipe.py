@@ -80,5 +80,8 @@ def recipe(build):
                       _banner(520, 120, "前往購買", "", "#b07a20", place(props.gem(), 70, 60, 0.5)))
     downloads.picture("QX_ZEL_New48_Top.png",
                       _banner(700, 200, "48 小時限定", "新來的旅人專屬禮包", "#b07a20", place(props.watch(), 130, 100, 0.6)))
+    for name, words, colour in (("GoPurchase", "立即購買 NT$ 120", "#a02848"), ("Purchased", "已經購買", "#6c5a50")):
+        downloads.picture(f"QX_ZEL_New48_{name}.png", _banner(520, 120, words, "", colour, ""))
+    downloads.picture("QX_ZEL_New48_Thumbnail.png", _thumbnail(3, "#b07a20"))
     downloads.picture("QX_ZEL_New48_Body.png",
                       _banner(700, 260, "寶石 500", pack, "#6a48b0", place(props.gift(), 130, 130, 0.9)))
