@@ -41,14 +41,15 @@ def _thumbnail(count, colour):
 
 
 def _banner(width, height, words, caption, colour, art):
+    """A gilt-framed plate: the art on the left and the words beside it, or alone in the middle."""
+    x = width * 0.6 if art else width / 2
     body = (
         rect(0, 0, width, height, radial(tint(colour, 0.4), colour, shade(colour, 0.55), radius=0.9), corner=22)
         + rect(7, 7, width - 14, height - 14, None, GOLD_FLAT, 2.5, corner=18)
-        + glow(width * 0.22, height / 2, height * 0.45, "#fff0c8", 0.45)
-        + art
-        + text(width * 0.6, height * 0.48, words, 44, GILT, 3, shade(colour, 0.6), 8)
-        + text(width * 0.6, height * 0.48, words, 44, GILT, 3)
-        + text(width * 0.6, height * 0.78, caption, 22, "#fff6e0", 2)
+        + (glow(width * 0.22, height / 2, height * 0.45, "#fff0c8", 0.45) + art if art else "")
+        + text(x, height * 0.48 if caption else height * 0.62, words, 44, GILT, 3, shade(colour, 0.6), 8)
+        + text(x, height * 0.48 if caption else height * 0.62, words, 44, GILT, 3)
+        + text(x, height * 0.78, caption, 22, "#fff6e0", 2)
         + sparkle(30, 30, 10, GOLD_FLAT)
         + sparkle(width - 30, height - 30, 10, GOLD_FLAT)
     )
@@ -75,7 +76,7 @@ def recipe(build):
     downloads = build.package("NotPackageTextureDownload")
     pack = "、".join(f"{ITEMS[item].name} ×{count}" for item, count in PACK_PRESENTS)
     downloads.picture("QX_ZEL_3razid_Body.png",
-                      _banner(700, 420, "網路商店", "在瀏覽器裡購買寶石", "#2c3a78", place(props.gem(), 150, 210, 1.6)))
+                      _banner(700, 420, "網路商店", "在瀏覽器裡購買寶石", "#2c3a78", place(props.gem(), 170, 210, 1.0)))
     downloads.picture("QX_ZEL_3razid_Button.png",
                       _banner(520, 120, "前往購買", "", "#b07a20", place(props.gem(), 70, 60, 0.5)))
     downloads.picture("QX_ZEL_New48_Top.png",
@@ -84,4 +85,4 @@ def recipe(build):
         downloads.picture(f"QX_ZEL_New48_{name}.png", _banner(520, 120, words, "", colour, ""))
     downloads.picture("QX_ZEL_New48_Thumbnail.png", _thumbnail(3, "#b07a20"))
     downloads.picture("QX_ZEL_New48_Body.png",
-                      _banner(700, 260, "寶石 500", pack, "#6a48b0", place(props.gift(), 130, 130, 0.9)))
+                      _banner(700, 260, "寶石 500", pack, "#6a48b0", place(props.gift(), 105, 120, 0.7)))
