@@ -12,6 +12,8 @@ constexpr int kChoosePartnerButton = 5;
 constexpr char kReadFlashes[] = "entry_flashes";
 /// Unset for a player who is not offered the starter pack.
 constexpr char kStarterPackEnd[] = "new48_ends_at";
+constexpr char kStarterPackBought[] = "new48_is_purchase_flg";
+constexpr int64_t kStarterPackSeconds = 2 * kSecondsPerDay;
 
 Json GetMyPage(Call& call) {
   const bool hasPartner = !!call.FindRow("chara/mst", "chara_cd", call.player.Get("chara_cd"));
@@ -38,7 +40,7 @@ Json ReadEntryFlash(Call& call) {
 Json GetStarterPack(Call& call) {
   const int64_t end = call.player.GetNumber(kStarterPackEnd);
   return JsonObject{{"remaining_time", end == 0 ? 0 : end - call.now},
-                    {"new48_is_purchase_flg", call.player.GetNumber("new48_is_purchase_flg")}};
+                    {"new48_is_purchase_flg", call.player.GetNumber(kStarterPackBought)}};
 }
 
 void FurnishHome(Call& call) {
@@ -52,7 +54,7 @@ void FurnishHome(Call& call) {
 void SetUpReturningPlayer(Call& call) {
   call.player.Set(kReadFlashes, JsonObject());
   call.player.Set("news_read", JsonObject());
-  call.player.Set(kStarterPackEnd, call.now + 2 * kSecondsPerDay);
+  call.player.Set(kStarterPackEnd, call.now + kStarterPackSeconds);
 }
 
 const PlayerStep kFurnish("after_tutorial", FurnishHome);
@@ -76,6 +78,19 @@ Option<JsonObject> FindKeeperCard(const MasterCall& call, const std::string& cha
   }
   return first;
 }
+
+void OfferStarterPack(Call& call) {
+  if (call.player.GetNumber(kStarterPackEnd) == 0) {
+    call.player.Set(kStarterPackEnd, call.now + kStarterPackSeconds);
+  }
+}
+
+bool IsStarterPackOnSale(const Call& call) {
+  const int64_t end = call.player.GetNumber(kStarterPackEnd);
+  return end != 0 && call.now < end && call.player.GetNumber(kStarterPackBought) == 0;
+}
+
+void MarkStarterPackBought(Call& call) { call.player.Set(kStarterPackBought, 1); }
 
 void ShowPartnerAtHome(Call& call, const std::string& charaCode) {
   const auto row = FindKeeperCard(call, charaCode);

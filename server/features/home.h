@@ -13,4 +13,11 @@ Option<JsonObject> FindKeeperCard(const MasterCall& call, const std::string& cha
 /// Gives the player the keeper's first card and puts it in the middle of the home screen.
 void ShowPartnerAtHome(Call& call, const std::string& charaCode);
 
+/// The starter pack is offered for 48 hours from the first time that it is offered, and
+/// "kelpa/new48" counts them down. Offering it again changes nothing.
+void OfferStarterPack(Call& call);
+/// Offered, not yet bought, and its hours not yet over.
+bool IsStarterPackOnSale(const Call& call);
+void MarkStarterPackBought(Call& call);
+
 }  // namespace meridian::server

@@ -123,6 +123,17 @@ std::string Hash::MakeSHA256(std::string_view originalText) {
   return HexDigest(EVP_sha256(), originalText);
 }
 
+std::string Hash::MakeHmacSHA256(std::string_view text, std::string_view key) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  size_t size = 0;
+  if (!EVP_Q_mac(nullptr, "HMAC", nullptr, "SHA256", nullptr, key.data(), key.size(),
+                 reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest,
+                 sizeof digest, &size)) {
+    throw CryptoError("The digest is not available");
+  }
+  return ToHex({reinterpret_cast<const char*>(digest), size});
+}
+
 std::string StringUtils::GeneratePassword(int length) {
   constexpr std::string_view kAlphabet =
       "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";

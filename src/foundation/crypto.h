@@ -42,6 +42,8 @@ namespace Hash {
 
 std::string MakeSHA1(std::string_view originalText);
 std::string MakeSHA256(std::string_view originalText);
+/// HMAC with SHA-256: proves that whoever made `text` held `key`.
+std::string MakeHmacSHA256(std::string_view text, std::string_view key);
 
 }  // namespace Hash
 

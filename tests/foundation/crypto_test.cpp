@@ -20,6 +20,8 @@ TEST(CryptTest, MatchesOpenssl) {
   EXPECT_EQ(Hash::MakeSHA1(""), "da39a3ee5e6b4b0d3255bfef95601890afd80709");
   EXPECT_EQ(Hash::MakeSHA256("abc"),
             "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(Hash::MakeHmacSHA256("what do ya want for nothing?", "Jefe"),
+            "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
 }
 
 TEST(CryptTest, RefusesBadKeysAndDamagedText) {

@@ -54,17 +54,26 @@ std::string LanguageManager::FindText(std::string_view key) {
 std::string LanguageManager::LocalizeText(std::string_view key, bool withInterpolation) {
   std::string text = FindText(key);
   if (withInterpolation) text = Interpolate(text);
+  return ExpandLineBreaks(std::move(text));
+}
+
+std::string ExpandLineBreaks(std::string text) {
   for (size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.replace(at, 2, "\n");
   return text;
 }
 
 std::string LanguageManager::Interpolate(std::string_view text) {
+  return InterpolateWith(text, [this](std::string_view key) { return FindText(key); });
+}
+
+std::string InterpolateWith(std::string_view text,
+                            const std::function<std::string(std::string_view)>& find) {
   std::string result;
   for (size_t open; (open = text.find('%')) != std::string_view::npos;) {
     const size_t close = text.find('%', open + 1);
     if (close == std::string_view::npos) break;
     result += text.substr(0, open);
-    result += FindText(text.substr(open + 1, close - open - 1));
+    result += find(text.substr(open + 1, close - open - 1));
     text.remove_prefix(close + 1);
   }
   return result.append(text);

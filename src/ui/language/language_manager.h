@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,6 +33,12 @@ class LocalizeTable : public MasterTableBase<LocalizeData> {
 
   void Load() { MasterTableBase::Load(FilePath); }
 };
+
+/// Replaces each %KEY% by `find(KEY)`, which is not searched again.
+std::string InterpolateWith(std::string_view text,
+                            const std::function<std::string(std::string_view)>& find);
+/// Each backslash and "n" becomes a line break.
+std::string ExpandLineBreaks(std::string text);
 
 /// The run's texts. Most callers want `Localize` of ui/localize.h.
 class LanguageManager {

@@ -1,0 +1,158 @@
+#include "foundation/crypto.h"
+#include "foundation/encoding.h"
+#include "foundation/settings.h"
+#include "server/core/action.h"
+#include "server/core/present_box.h"
+#include "server/core/wallet.h"
+#include "server/core/world.h"
+#include "server/features/home.h"
+
+// Gems bought with money. The store signs each receipt with the key that it shares with this
+// server; a receipt is granted once, and a receipt that comes again is answered as granted.
+namespace meridian::server {
+namespace {
+
+const Setting kReceiptKey{"store_receipt_key", "meridian-desktop-store-receipts-2026"};
+
+constexpr char kStarterPack[] = "20";
+constexpr char kTokens[] = "payment_tokens";
+constexpr char kTransactions[] = "store_transactions";
+
+constexpr int kRetry = 0;
+constexpr int kGranted = 1;
+/// Granted before: nothing more is given, and no sale is counted again.
+constexpr int kGrantedAgain = 2;
+constexpr int kNotGranted = 3;
+
+const Refusal kNotOnSale{"1406", "BillingProductNotOnSaleError"};
+const Refusal kPackOver{"1410", "New48SaleOverError"};
+const Refusal kBadReceipt{"2201", "ReceiptSignatureError"};
+const Refusal kOtherProduct{"2202", "ReceiptProductError"};
+const Refusal kUsedReceipt{"2203", "ReceiptTransactionError"};
+
+/// Written by content/gem_shop, in the order of the list.
+const JsonArray& GetProducts(const Call& call) {
+  return call.ReadContent("data/shop/billing_products.json").Elements();
+}
+
+Option<JsonObject> FindProduct(const Call& call, const std::string& key, const std::string& value) {
+  for (const Json& row : GetProducts(call)) {
+    if (row.Members().GetAsString(key) == value) return row.Members();
+  }
+  return {};
+}
+
+JsonObject FindOnSale(const Call& call, const std::string& code) {
+  const auto product = FindProduct(call, "billing_product_cd", code);
+  if (!product) throw kNotOnSale;
+  if (code == kStarterPack && !IsStarterPackOnSale(call)) throw kPackOver;
+  return *product;
+}
+
+/// Only the gem shop offers the pack, so its hours start at the first visit there.
+void ListProducts(Call& call, JsonObject& data) {
+  OfferStarterPack(call);
+  const bool packOnSale = IsStarterPackOnSale(call);
+  JsonArray rows;
+  for (const Json& row : GetProducts(call)) {
+    if (row.Members().GetAsString("billing_product_cd") == kStarterPack && !packOnSale) continue;
+    rows.push_back(row);
+  }
+  data.Set("billingproducts", std::move(rows));
+  data.Set("new48_flg", packOnSale ? 1 : 0);
+}
+
+Json PreBuyPoint(Call& call) {
+  const std::string code = call.GetText("billing_product_cd");
+  FindOnSale(call, code);
+  const std::string token = ToHex(RandomBytes(16));
+  call.player.Table(kTokens).Set(token, code);
+  return JsonObject{{"payment_token", token}};
+}
+
+/// What a receipt proves, once its signature holds.
+struct Proof {
+  std::string transaction;
+  std::string productId;
+  /// Only from Google Play.
+  Option<std::string> paymentToken;
+};
+
+Proof CheckGooglePlay(const Call& call) {
+  const std::string data = call.GetText("purchase_data");
+  if (Hash::MakeHmacSHA256(data, kReceiptKey.Get()) != call.GetText("signature")) throw kBadReceipt;
+  const auto purchase = Json::TryParseObject(data);
+  if (!purchase) throw kBadReceipt;
+  const std::string order = purchase->GetAsString("orderId");
+  if (order.empty() || order != call.GetText("receipt_order_id")) throw kBadReceipt;
+  return {order, purchase->GetAsString("productId"), purchase->GetAsString("developerPayload")};
+}
+
+Proof CheckAppStore(const Call& call) {
+  const std::string receipt = call.GetText("receipt");
+  const size_t dot = receipt.find('.');
+  const auto data = Base64Decode(receipt.substr(0, dot));
+  if (dot == receipt.npos || !data ||
+      Hash::MakeHmacSHA256(*data, kReceiptKey.Get()) != receipt.substr(dot + 1)) {
+    throw kBadReceipt;
+  }
+  const auto purchase = Json::TryParseObject(*data);
+  if (!purchase) throw kBadReceipt;
+  const std::string transaction = purchase->GetAsString("transaction_id");
+  if (transaction.empty() || transaction != call.GetText("tid")) throw kBadReceipt;
+  return {transaction, purchase->GetAsString("product_id"), {}};
+}
+
+/// Each transaction is granted to one player, once, world-wide.
+std::string TransactionSetting(const std::string& transaction) {
+  return "store_transaction/" + transaction;
+}
+
+void Grant(Call& call, const JsonObject& product) {
+  Earn(call, Currency::PurchasedGems, product.GetAsLong("quantity"));
+  Earn(call, Currency::Gems, product.GetAsLong("free_quantity"));
+  if (product.GetAsString("billing_product_cd") != kStarterPack) return;
+  MarkStarterPackBought(call);
+  const JsonObject pack = call.ReadContent("data/shop/new48_pack.json").Members();
+  for (const std::string& present : pack.GetAsArray<std::string>("presents")) {
+    SendPresent(call, present, {.message = product.GetAsString("product_name"), .source = "new48"});
+  }
+}
+
+Json BuyPoint(Call& call) {
+  if (call.IsSwitchOn("buypoint_busy")) return JsonObject{{"result", kRetry}};
+  if (call.IsSwitchOn("buypoint_refuse")) return JsonObject{{"result", kNotGranted}};
+  const std::string code = std::to_string(call.GetNumber("billing_id"));
+  const Proof proof =
+      call.params.Contains("purchase_data") ? CheckGooglePlay(call) : CheckAppStore(call);
+
+  const auto product = FindProduct(call, "billing_product_cd", code);
+  if (!product || product->GetAsString("inapp") != proof.productId) throw kOtherProduct;
+
+  const int64_t owner = call.world.database.GetSetting(TransactionSetting(proof.transaction));
+  if (owner != 0) {
+    const JsonObject granted = call.player.Table(kTransactions).GetAsDictionary(proof.transaction);
+    if (owner != call.player.GetId() || granted.GetAsString("billing_product_cd") != code) {
+      throw kUsedReceipt;
+    }
+    return JsonObject{{"result", kGrantedAgain}};
+  }
+  if (proof.paymentToken) {
+    JsonObject& tokens = call.player.Table(kTokens);
+    if (tokens.GetAsString(*proof.paymentToken) != code) throw kUsedReceipt;
+    tokens.Remove(*proof.paymentToken);
+  }
+  if (code == kStarterPack && !IsStarterPackOnSale(call)) throw kPackOver;
+  Grant(call, *product);
+  call.player.Table(kTransactions)
+      .Set(proof.transaction, JsonObject{{"billing_product_cd", code}, {"granted_at", call.now}});
+  call.world.database.SetSetting(TransactionSetting(proof.transaction), call.player.GetId());
+  return JsonObject{{"result", kGranted}};
+}
+
+const ReplyExtension kList("shop/listbillingproduct", ListProducts);
+const UserAction kPreBuyPoint("shop/prebuypoint", PreBuyPoint);
+const UserAction kBuyPoint("shop/buypoint", BuyPoint);
+
+}  // namespace
+}  // namespace meridian::server

@@ -1,0 +1,262 @@
+#include "platform/device/store.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "foundation/crypto.h"
+#include "foundation/encoding.h"
+#include "foundation/files.h"
+#include "foundation/log.h"
+#include "foundation/settings.h"
+#include "platform/graphics/screen_space.h"
+#include "platform/input/input.h"
+#include "platform/reactive/observable.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/templates/template.h"
+#include "platform/text/text.h"
+
+namespace meridian {
+namespace {
+
+/// Shared with the local server, which checks every receipt with it.
+const Setting kReceiptKey{"store_receipt_key", "meridian-desktop-store-receipts-2026"};
+constexpr std::string_view kForgedKey = "not the store's key";
+constexpr char kPackageName[] = "meridian.desktop";
+
+void NextFrameRun(Owner owner, std::function<void()> work) {
+  EveryUpdate().First().Subscribe(std::move(owner), std::move(work));
+}
+
+bool WasPressed(const GameObject& object) {
+  return Input::WasPointerPressed() && GetScreenRect(object).Contains(Input::GetPointerPosition());
+}
+
+int64_t NowMilliseconds() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+std::string_view GetName(StoreInitializationFailure failure) {
+  switch (failure) {
+    case StoreInitializationFailure::PurchasingUnavailable:
+      return "PurchasingUnavailable";
+    case StoreInitializationFailure::NoProductsAvailable:
+      return "NoProductsAvailable";
+    case StoreInitializationFailure::AppNotKnown:
+      return "AppNotKnown";
+  }
+  return "Unknown";
+}
+
+std::string_view GetName(StorePurchaseFailure failure) {
+  switch (failure) {
+    case StorePurchaseFailure::PurchasingUnavailable:
+      return "PurchasingUnavailable";
+    case StorePurchaseFailure::ExistingPurchasePending:
+      return "ExistingPurchasePending";
+    case StorePurchaseFailure::ProductUnavailable:
+      return "ProductUnavailable";
+    case StorePurchaseFailure::SignatureInvalid:
+      return "SignatureInvalid";
+    case StorePurchaseFailure::UserCancelled:
+      return "UserCancelled";
+    case StorePurchaseFailure::PaymentDeclined:
+      return "PaymentDeclined";
+    case StorePurchaseFailure::DuplicateTransaction:
+      return "DuplicateTransaction";
+    case StorePurchaseFailure::Unknown:
+      return "Unknown";
+  }
+  return "Unknown";
+}
+
+void Store::Initialize(std::vector<std::string> productIds, StoreListener listener) {
+  Load();
+  _productIds = std::move(productIds);
+  _listener = std::move(listener);
+  NextFrameRun(this, [this] {
+    if (!_isReachable || _productIds.empty()) {
+      _isInitialized = false;
+      return _listener.onInitializeFailed(_isReachable
+                                              ? StoreInitializationFailure::NoProductsAvailable
+                                              : StoreInitializationFailure::PurchasingUnavailable);
+    }
+    _isInitialized = true;
+    _listener.onInitialized();
+    // A purchase that nobody confirmed comes back, as a phone's store delivers it at each start.
+    for (const Purchase& purchase : std::vector<Purchase>(_open)) Deliver(purchase);
+  });
+}
+
+void Store::Release() {
+  _isInitialized = false;
+  _listener = {};
+  _sheet.Stop();
+}
+
+std::optional<StoreProduct> Store::FindProduct(std::string_view id) const {
+  if (!_isInitialized || std::ranges::find(_productIds, id) == _productIds.end()) return {};
+  const auto open = std::ranges::find(_open, id, &Purchase::productId);
+  return open == _open.end() ? StoreProduct{std::string(id)} : AsProduct(*open);
+}
+
+StoreProduct Store::AsProduct(const Purchase& purchase) const {
+  return {purchase.productId, true, purchase.receipt, purchase.transactionId};
+}
+
+void Store::InitiatePurchase(const std::string& productId, std::optional<std::string> payload) {
+  const StoreProduct product{productId};
+  if (!_isInitialized || std::ranges::find(_productIds, productId) == _productIds.end()) {
+    return NextFrameRun(this, [this, product] {
+      _listener.onPurchaseFailed(product, StorePurchaseFailure::ProductUnavailable);
+    });
+  }
+  // A consumable is bought again only once its last purchase has been confirmed.
+  if (std::ranges::find(_open, productId, &Purchase::productId) != _open.end()) {
+    return NextFrameRun(this, [this, product] {
+      _listener.onPurchaseFailed(product, StorePurchaseFailure::ExistingPurchasePending);
+    });
+  }
+  _sheet = StartRoutine(this, RunSheet(productId, std::move(payload)));
+}
+
+Routine Store::RunSheet(std::string productId, std::optional<std::string> payload) {
+  const StoreProduct product{productId};
+  const Answer answer = std::exchange(_nextAnswer, Answer::Wait);
+  const StorePurchaseFailure failure = _nextFailure;
+  bool confirmed = answer == Answer::Confirm;
+  if (answer == Answer::Wait) {
+    const Ref<GameObject> sheet = Instantiate("Prefabs/StoreSheet");
+    sheet->KeepAcrossScenes();
+    sheet->FindDescendant("Product")->GetComponent<Text>()->SetText(productId);
+    const Ref<GameObject> buy = sheet->FindDescendant("Buy");
+    const Ref<GameObject> cancel = sheet->FindDescendant("Cancel");
+    for (;;) {
+      co_await NextFrame();
+      if (WasPressed(*buy)) {
+        confirmed = true;
+        break;
+      }
+      if (WasPressed(*cancel) || Input::WasKeyPressed(Key::Escape)) break;
+    }
+    // A finger that is still down must not press what lies beneath.
+    co_await While(Input::IsPointerHeld);
+    sheet->Destroy();
+  } else {
+    co_await NextFrame();
+  }
+  if (!confirmed) {
+    _listener.onPurchaseFailed(
+        product, answer == Answer::Fail ? failure : StorePurchaseFailure::UserCancelled);
+    co_return;
+  }
+  const std::string transactionId = "GPA." + MakeUuid();
+  Purchase purchase{productId, transactionId, MakeReceipt(productId, transactionId, payload)};
+  _open.push_back(purchase);
+  // The money is gone once the sheet closes, so the purchase must outlive a crash from here on.
+  if (!Save()) LogError("The store could not keep its open purchase");
+  Deliver(purchase);
+}
+
+std::string Store::MakeReceipt(const std::string& productId, const std::string& transactionId,
+                               const std::optional<std::string>& payload) {
+  const Forgery forgery = std::exchange(_forgery, Forgery::None);
+  const std::string key =
+      forgery == Forgery::Signature ? std::string(kForgedKey) : kReceiptKey.Get();
+  const std::string named = forgery == Forgery::Product ? productId + ".other" : productId;
+  const std::string time = std::to_string(NowMilliseconds());
+  std::string storePayload;
+  if (_storeName == kGooglePlay) {
+    const std::string data = JsonObject{{"orderId", transactionId},
+                                        {"packageName", kPackageName},
+                                        {"productId", named},
+                                        {"purchaseTime", time},
+                                        {"purchaseState", "0"},
+                                        {"developerPayload", payload.value_or("")},
+                                        {"purchaseToken", Base64Encode(RandomBytes(24))}}
+                                 .Serialize();
+    storePayload =
+        JsonObject{{"json", data}, {"signature", Hash::MakeHmacSHA256(data, key)}}.Serialize();
+  } else {
+    const std::string data = JsonObject{
+        {"transaction_id", transactionId},
+        {"product_id", named},
+        {"purchase_date", time}}.Serialize();
+    storePayload = Base64Encode(data) + "." + Hash::MakeHmacSHA256(data, key);
+  }
+  return JsonObject{
+      {"Store", _storeName}, {"TransactionID", transactionId}, {"Payload", storePayload}}
+      .Serialize();
+}
+
+void Store::Deliver(const Purchase& purchase) { _listener.onPurchase(AsProduct(purchase)); }
+
+void Store::ConfirmPendingPurchase(const StoreProduct& product) {
+  const auto open = std::ranges::find(_open, product.transactionId, &Purchase::transactionId);
+  if (open == _open.end()) return;
+  _open.erase(open);
+  ++_confirmedCount;
+  if (!Save()) LogError("The store could not forget a confirmed purchase");
+}
+
+void Store::RestoreTransactions(Callback<bool> onDone) {
+  const bool restores = _isInitialized && _storeName == kAppleAppStore;
+  NextFrameRun(this, [this, restores, onDone] {
+    if (restores) {
+      for (const Purchase& purchase : std::vector<Purchase>(_open)) Deliver(purchase);
+    }
+    onDone(restores);
+  });
+}
+
+void Store::SetNextAnswer(Answer answer, StorePurchaseFailure failure) {
+  _nextAnswer = answer;
+  _nextFailure = failure;
+}
+
+std::vector<StoreProduct> Store::GetOpenPurchases() const {
+  Load();
+  std::vector<StoreProduct> products;
+  for (const Purchase& purchase : _open) products.push_back(AsProduct(purchase));
+  return products;
+}
+
+void Store::Reset() {
+  Release();
+  _open.clear();
+  _isLoaded = true;
+  _confirmedCount = 0;
+  _nextAnswer = Answer::Wait;
+  _forgery = Forgery::None;
+  _storeName = std::string(kGooglePlay);
+  _isReachable = true;
+  if (!Save()) LogError("The store could not be emptied");
+}
+
+void Store::Load() const {
+  if (_isLoaded) return;
+  _isLoaded = true;
+  const auto text = ReadFile(Engine::Get().GetDataDir() / kFileName);
+  if (!text) return;
+  const auto saved = Json::TryParseObject(*text);
+  if (!saved) return LogError("The store's file is damaged; its open purchases are lost");
+  for (const JsonObject& row : saved->GetAsArray("open")) {
+    _open.push_back({row.GetAsString("product_id"), row.GetAsString("transaction_id"),
+                     row.GetAsString("receipt")});
+  }
+}
+
+bool Store::Save() const {
+  JsonArray open;
+  for (const Purchase& purchase : _open) {
+    open.push_back(JsonObject{{"product_id", purchase.productId},
+                              {"transaction_id", purchase.transactionId},
+                              {"receipt", purchase.receipt}});
+  }
+  return WriteFileDurably(Engine::Get().GetDataDir() / kFileName,
+                          JsonObject{{"open", open}}.Serialize());
+}
+
+}  // namespace meridian

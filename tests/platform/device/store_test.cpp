@@ -1,0 +1,140 @@
+#include "platform/device/store.h"
+
+#include "foundation/crypto.h"
+#include "foundation/encoding.h"
+#include "foundation/settings.h"
+#include "platform/scene/engine.h"
+#include "tests/platform/controls/controls_test.h"
+
+namespace meridian {
+namespace {
+
+class StoreTest : public ControlsTest {
+ protected:
+  void SetUp() override {
+    ControlsTest::SetUp();
+    OverrideSetting("store_receipt_key", "test-key");
+    Service<Store>().Reset();
+  }
+
+  /// A listener that keeps what it hears.
+  void Open(std::vector<std::string> ids = {"gems.small", "gems.large"}) {
+    Service<Store>().Initialize(std::move(ids),
+                                {{owner, [this] { initialized = true; }},
+                                 {owner, [this](auto f) { initFailure = f; }},
+                                 {owner, [this](auto& p) { bought.push_back(p); }},
+                                 {owner, [this](auto&, auto f) { failures.push_back(f); }}});
+    Step();
+  }
+
+  void Answer(std::string_view button) {
+    Step();
+    canvas = World::Get().Find("StoreSheet");
+    ASSERT_TRUE(canvas);
+    Tap(button);
+    Step();
+    EXPECT_FALSE(World::Get().Find("StoreSheet"));
+  }
+
+  void TearDown() override {
+    ResetSettings();
+    ControlsTest::TearDown();
+  }
+
+  Ref<GameObject> owner = GameObject::Create("Listener");
+  bool initialized = false;
+  std::optional<StoreInitializationFailure> initFailure;
+  std::vector<StoreProduct> bought;
+  std::vector<StorePurchaseFailure> failures;
+};
+
+TEST_F(StoreTest, AConfirmedPurchaseIsSignedAndStaysOpenUntilConfirmed) {
+  Open();
+  ASSERT_TRUE(initialized);
+  Service<Store>().InitiatePurchase("gems.small", "token-1");
+  Answer("Buy");
+  ASSERT_EQ(bought.size(), 1u);
+  const JsonObject receipt = Json::Parse(bought[0].receipt).Members();
+  EXPECT_EQ(receipt.GetAsString("Store"), "GooglePlay");
+  EXPECT_EQ(receipt.GetAsString("TransactionID"), bought[0].transactionId);
+  const JsonObject payload = Json::Parse(receipt.GetAsString("Payload")).Members();
+  const std::string data = payload.GetAsString("json");
+  EXPECT_EQ(payload.GetAsString("signature"), Hash::MakeHmacSHA256(data, "test-key"));
+  const JsonObject purchase = Json::Parse(data).Members();
+  EXPECT_EQ(purchase.GetAsString("productId"), "gems.small");
+  EXPECT_EQ(purchase.GetAsString("developerPayload"), "token-1");
+  EXPECT_EQ(purchase.GetAsString("orderId"), bought[0].transactionId);
+
+  // Open, it cannot be bought again, and a new start of the store delivers it again.
+  Service<Store>().InitiatePurchase("gems.small", std::nullopt);
+  Step();
+  EXPECT_EQ(failures, std::vector{StorePurchaseFailure::ExistingPurchasePending});
+  Open();
+  ASSERT_EQ(bought.size(), 2u);
+  EXPECT_EQ(bought[1].receipt, bought[0].receipt);
+
+  Service<Store>().ConfirmPendingPurchase(bought[1]);
+  EXPECT_TRUE(Service<Store>().GetOpenPurchases().empty());
+  Open();
+  EXPECT_EQ(bought.size(), 2u);
+}
+
+TEST_F(StoreTest, OpenPurchasesOutliveTheProcess) {
+  Open();
+  Service<Store>().SetNextAnswer(Store::Answer::Confirm);
+  Service<Store>().InitiatePurchase("gems.large", std::nullopt);
+  Step();
+  Step();
+  ASSERT_EQ(bought.size(), 1u);
+  Restart();
+  const auto open = Service<Store>().GetOpenPurchases();
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_EQ(open[0].receipt, bought[0].receipt);
+}
+
+TEST_F(StoreTest, FailuresAreNamed) {
+  Open();
+  Service<Store>().InitiatePurchase("gems.small", std::nullopt);
+  Answer("Cancel");
+  Service<Store>().SetNextAnswer(Store::Answer::Fail, StorePurchaseFailure::PurchasingUnavailable);
+  Service<Store>().InitiatePurchase("gems.small", std::nullopt);
+  Step();
+  Step();
+  Service<Store>().InitiatePurchase("unknown", std::nullopt);
+  Step();
+  EXPECT_EQ(failures, (std::vector{StorePurchaseFailure::UserCancelled,
+                                   StorePurchaseFailure::PurchasingUnavailable,
+                                   StorePurchaseFailure::ProductUnavailable}));
+  EXPECT_TRUE(bought.empty());
+  EXPECT_EQ(GetName(failures[0]), "UserCancelled");
+
+  Service<Store>().SetReachable(false);
+  Open();
+  EXPECT_EQ(initFailure, StoreInitializationFailure::PurchasingUnavailable);
+}
+
+TEST_F(StoreTest, TheAppStoreSignsItsPayloadAndRestores) {
+  Service<Store>().SetStoreName(Store::kAppleAppStore);
+  Open();
+  Service<Store>().SetNextAnswer(Store::Answer::Confirm);
+  Service<Store>().InitiatePurchase("gems.small", "ignored");
+  Step();
+  Step();
+  ASSERT_EQ(bought.size(), 1u);
+  const JsonObject receipt = Json::Parse(bought[0].receipt).Members();
+  EXPECT_EQ(receipt.GetAsString("Store"), "AppleAppStore");
+  const std::string payload = receipt.GetAsString("Payload");
+  const size_t dot = payload.find('.');
+  const std::string data = *Base64Decode(payload.substr(0, dot));
+  EXPECT_EQ(payload.substr(dot + 1), Hash::MakeHmacSHA256(data, "test-key"));
+  EXPECT_EQ(Json::Parse(data).Members().GetAsString("product_id"), "gems.small");
+
+  bool restored = false;
+  Service<Store>().RestoreTransactions({owner, [&](bool ok) { restored = ok; }});
+  Step();
+  EXPECT_TRUE(restored);
+  EXPECT_EQ(bought.size(), 2u);
+}
+
+}  // namespace
+}  // namespace meridian
