@@ -57,6 +57,8 @@ Database::Database(const std::filesystem::path& folder) : _connection(nullptr, s
   Run("PRAGMA synchronous = FULL");
   Run("CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY AUTOINCREMENT,"
       " device TEXT NOT NULL UNIQUE, state TEXT NOT NULL)");
+  Run("CREATE INDEX IF NOT EXISTS players_by_code"
+      " ON players (json_extract(state, '$.friend_search_code'))");
   Run("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value INTEGER NOT NULL)");
 }
 
@@ -89,6 +91,26 @@ Player Database::CreatePlayer(const std::string& device) {
 void Database::SavePlayer(const Player& player) {
   Run("UPDATE players SET state = ? WHERE id = ?", {player.ToJson().Serialize(), player.GetId()});
   SetSetting(kLatestPlayerSetting, player.GetId());
+}
+
+Option<Player> Database::LoadPlayerByCode(const std::string& friendSearchCode) {
+  if (friendSearchCode.empty()) return {};
+  return ToPlayer(
+      Run("SELECT id, state FROM players"
+          " WHERE json_extract(state, '$.friend_search_code') = ?",
+          {friendSearchCode}));
+}
+
+void Database::SaveOtherPlayer(const Player& player) {
+  Run("UPDATE players SET state = ? WHERE id = ?", {player.ToJson().Serialize(), player.GetId()});
+}
+
+Player Database::CreateHeldPlayer(const std::string& name, const JsonObject& state) {
+  // A space starts no device id that a game sends.
+  const std::string device = " held " + name;
+  Run("INSERT OR REPLACE INTO players (device, state) VALUES (?, ?)",
+      {device, Json(state).Serialize()});
+  return *LoadPlayer(device);
 }
 
 void Database::MovePlayer(const std::string& from, const std::string& to) {

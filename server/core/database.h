@@ -26,6 +26,12 @@ class Database {
   /// A blank player, in place of any that the device had.
   Player CreatePlayer(const std::string& device);
   void SavePlayer(const Player& player);
+  /// Another player, by the public code that friends know him or her by.
+  Option<Player> LoadPlayerByCode(const std::string& friendSearchCode);
+  /// Saves a player other than the one calling: the latest player stays who it was.
+  void SaveOtherPlayer(const Player& player);
+  /// A player that the server keeps for itself, such as a sample player: its device cannot call.
+  Player CreateHeldPlayer(const std::string& name, const JsonObject& state);
   /// Hands the player of `from`, if there is one, to `to`, in place of any that `to` had.
   void MovePlayer(const std::string& from, const std::string& to);
 

@@ -14,6 +14,8 @@ class Build:
         self.assets = BuiltInFolder()
         self.site = Folder("site")
         self.data = Folder("data")
+        # Other players' pictures, where the game looks for them: "750/thumbnail/...".
+        self.userdata = Folder("userdata")
         self.strings = StringTable()
         self.catalogue = Catalogue()
         self.current_source = ""
@@ -63,6 +65,7 @@ class Build:
             ("asset", "assets", self.assets),
             ("site", "content/site", self.site),
             ("data", "content/data", self.data),
+            ("userdata", "content/750", self.userdata),
             ("master file", "content/masters", masters),
         ):
             files = folder.finish()

@@ -1,0 +1,89 @@
+"""The other players of the sample: their profiles, how each stands to a new player, their
+pictures, and the friend screens' button pictures."""
+
+from content.art.keepers import KEEPERS
+
+PLAYER_COUNT = 160
+FIRST_CODE = 1_000_000_001  # Ten digits: never the nine of a player that the server makes.
+
+# fmt: off
+FAMILY = ("林", "陳", "許", "蘇", "葉", "夏", "沈", "韓", "白", "温", "柳", "唐", "程", "秦")
+GIVEN = ("小雨", "芷晴", "若蘭", "雪兒", "思妤", "語彤", "可欣", "靜怡", "詩涵", "悅寧",
+         "安琪", "書瑤", "沐晨", "芊芊", "依依", "羽彤", "子衿", "夢潔", "晚晴", "紫萱")
+INTRODUCTIONS = (
+    "每天都準時上鐘塔報到！",
+    "最喜歡和守時人一起喝下午茶。",
+    "剛來子午港不久，請多指教。",
+    "收集卡片中，歡迎互相問候～",
+    "夜裡的鐘聲最好聽了。",
+    "希望能和大家一起修好鐘塔。",
+    "喜歡麵包店的香味。",
+    "今天也在等伊凡德的星圖。",
+    "週末才上線，但每次都會打招呼！",
+    "",
+)
+APPLICATIONS = ("請讓我加妳為好友！", "常常在排行榜看到妳，想當朋友。", "一起守住子午鐘塔吧！")
+# How each stands to a new player, by its share of the sample.
+RELATIONS = (
+    ["friend"] * 12 + ["applied_to_me"] * 6 + ["i_applied"] * 4 + ["refused_me"] * 2
+    + ["i_refused"] * 2 + ["blocked"] * 3
+)
+HAIR = ("#3b2a22", "#6b3f2a", "#c98a4b", "#e7c873", "#2a2a3a", "#8b4a7a", "#d7d3cf", "#a33a2a")
+SKY = ("#f6d5dc", "#d8e4f6", "#e4f1d9", "#f7ead0", "#e6dcf4", "#d5efee")
+# fmt: on
+
+
+def players():
+    keepers = sorted(KEEPERS)
+    rows = []
+    for index in range(PLAYER_COUNT):
+        chara = keepers[index % len(keepers)]
+        rows.append({
+            "friend_search_code": str(FIRST_CODE + index),
+            "nickname": FAMILY[index % len(FAMILY)] + GIVEN[(index * 7) % len(GIVEN)],
+            "introduction": INTRODUCTIONS[index % len(INTRODUCTIONS)],
+            "chara_cd": str(chara),
+            "partner_card_cd": f"{chara}01" if index % 9 else "",
+            "sub_partner_card_cd": f"{keepers[(index * 5 + 3) % len(keepers)]}11" if index % 3 == 0 else "",
+            "minigame_point": (index * 137) % 4000,
+            "avatar_point": (index * 59) % 2500,
+            "last_login_ago": (index * 2_357) % 400_000,
+            "relation": RELATIONS[index] if index < len(RELATIONS) else "none",
+            "message": APPLICATIONS[index % len(APPLICATIONS)],
+        })
+    return rows
+
+
+def thumbnail(index, size):
+    """A player's own figure, small: a face with her hair on a soft ground."""
+    hair = HAIR[index % len(HAIR)]
+    sky = SKY[(index // 3) % len(SKY)]
+    long_hair = index % 2 == 0
+    back = (f'<path d="M58 70 Q52 150 70 172 L130 172 Q148 150 142 70 Z" fill="{hair}"/>'
+            if long_hair else "")
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" '
+        f'viewBox="0 0 200 200"><rect width="200" height="200" rx="24" fill="{sky}"/>'
+        f'{back}<path d="M40 200 Q44 150 100 146 Q156 150 160 200 Z" fill="#fff7f2"/>'
+        f'<path d="M40 200 Q44 150 100 146 Q156 150 160 200 Z" fill="{SKY[index % len(SKY)]}" '
+        'opacity="0.55"/>'
+        '<ellipse cx="100" cy="96" rx="38" ry="44" fill="#fbe3d3"/>'
+        f'<path d="M60 96 Q58 46 100 44 Q142 46 140 96 Q128 70 100 66 Q76 70 60 96 Z" '
+        f'fill="{hair}"/>'
+        '<ellipse cx="86" cy="100" rx="4" ry="6" fill="#4a3030"/>'
+        '<ellipse cx="114" cy="100" rx="4" ry="6" fill="#4a3030"/>'
+        '<path d="M90 120 Q100 128 110 120" stroke="#c8646e" stroke-width="3" fill="none"/>'
+        '<ellipse cx="78" cy="114" rx="7" ry="4" fill="#f4a7a7" opacity="0.6"/>'
+        '<ellipse cx="122" cy="114" rx="7" ry="4" fill="#f4a7a7" opacity="0.6"/>'
+        "</svg>"
+    )
+
+
+def recipe(build):
+    rows = players()
+    build.data.json("friends/players.json", rows)
+    for index, row in enumerate(rows):
+        code = row["friend_search_code"]
+        folder = f"thumbnail/{code[-1]}"
+        build.userdata.picture(f"{folder}/{code}.png", thumbnail(index, 200))
+        build.userdata.picture(f"{folder}/{code}_s.png", thumbnail(index, 120))

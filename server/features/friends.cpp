@@ -1,0 +1,467 @@
+#include <algorithm>
+#include <regex>
+
+#include "server/core/action.h"
+#include "server/core/clock.h"
+#include "server/core/wallet.h"
+#include "server/core/world.h"
+
+namespace meridian::server {
+namespace {
+
+// The tables of a player's record, each keyed by the other player's friend search code.
+constexpr char kFriends[] = "friends";           // the time the friendship began
+constexpr char kSent[] = "friend_requests_out";  // {message, request_date}
+constexpr char kReceived[] = "friend_requests_in";
+constexpr char kRefused[] = "friend_refused";       // applications this player turned down
+constexpr char kRefusedBy[] = "friend_refused_by";  // this player's, turned down
+constexpr char kBlacklist[] = "blacklist";
+constexpr char kGreeted[] = "friend_greeted";  // the day of the last greeting
+constexpr char kMessages[] = "friend_messages";
+
+constexpr size_t kMaxFriends = 50;
+constexpr size_t kMaxApplications = 20;
+constexpr size_t kRecommendCount = 20;
+constexpr size_t kMaxMessages = 200;
+constexpr int kMaxMessageWidth = 100;
+constexpr int64_t kGreetGold = 20;
+constexpr int64_t kMessageGold = 10;
+
+/// Held players of the sample, made once per database from data/friends/players.json.
+constexpr char kSampleSetting[] = "sample_players";
+
+const JsonArray& SampleRows(const MasterCall& call) {
+  return call.ReadContent("data/friends/players.json").Elements();
+}
+
+void EnsureSamplePlayers(Call& call) {
+  const JsonArray& rows = SampleRows(call);
+  Database& database = call.world.database;
+  if (database.GetSetting(kSampleSetting) == static_cast<int64_t>(rows.size())) return;
+  for (const Json& row : rows) {
+    const JsonObject sample = row.Members();
+    const std::string code = sample.GetAsString("friend_search_code");
+    if (code.empty() || database.LoadPlayerByCode(code)) continue;
+    JsonObject state = sample;
+    state.Remove("relation");
+    state.Remove("last_login_ago");
+    state.Set("last_login", call.now - sample.GetAsLong("last_login_ago"));
+    state.Set("tutorial_id", kTutorialFinished);
+    database.CreateHeldPlayer(code, state);
+  }
+  database.SetSetting(kSampleSetting, static_cast<int64_t>(rows.size()));
+}
+
+std::string CodeOf(const Player& player) { return player.GetText("friend_search_code"); }
+
+bool Has(const Player& player, const char* table, const std::string& code) {
+  return player.Get(table).Members().Contains(code);
+}
+
+size_t CountOf(const Player& player, const char* table) {
+  return player.Get(table).Members().size();
+}
+
+void KeepBadge(Player& player) {
+  player.Table("badges").Set("friend", static_cast<int64_t>(CountOf(player, kReceived)));
+}
+
+/// Another player, changed beside the caller and saved with the batch's transaction.
+Player LoadOther(Call& call, const std::string& code) {
+  if (code.empty() || code == CodeOf(call.player)) {
+    throw Refusal("0115", "FriendSearchCodeError", "no other player " + code);
+  }
+  auto other = call.world.database.LoadPlayerByCode(code);
+  if (!other) throw Refusal("0115", "FriendSearchCodeError", "no player " + code);
+  return std::move(*other);
+}
+
+void SaveOther(Call& call, const Player& other) { call.world.database.SaveOtherPlayer(other); }
+
+void Apply(Player& from, Player& to, const std::string& message, int64_t now) {
+  from.Table(kSent).Set(CodeOf(to), JsonObject{{"message", message}, {"request_date", now}});
+  to.Table(kReceived).Set(CodeOf(from), JsonObject{{"message", message}, {"request_date", now}});
+  KeepBadge(to);
+}
+
+void Befriend(Player& one, Player& two, int64_t now) {
+  for (auto [self, other] : {std::pair{&one, &two}, std::pair{&two, &one}}) {
+    const std::string code = CodeOf(*other);
+    self->Table(kSent).Remove(code);
+    self->Table(kReceived).Remove(code);
+    self->Table(kFriends).Set(code, now);
+    self->Set("friend_count", static_cast<int64_t>(CountOf(*self, kFriends)));
+    KeepBadge(*self);
+  }
+}
+
+/// A new player finds the sample players in every standing towards her.
+void EnsureRelations(Call& call) {
+  EnsureSamplePlayers(call);
+  Player& me = call.player;
+  if (me.GetNumber("friends_seeded") || CodeOf(me).empty()) return;
+  me.Set("friends_seeded", 1);
+  int64_t step = 0;
+  for (const Json& row : SampleRows(call)) {
+    const JsonObject sample = row.Members();
+    const std::string relation = sample.GetAsString("relation");
+    if (relation.empty() || relation == "none") continue;
+    Player other = LoadOther(call, sample.GetAsString("friend_search_code"));
+    const int64_t when = call.now - 3600 * (++step * 7);
+    const std::string message = sample.GetAsString("message");
+    if (relation == "friend") {
+      Befriend(me, other, when);
+    } else if (relation == "applied_to_me") {
+      Apply(other, me, message, when);
+    } else if (relation == "i_applied") {
+      Apply(me, other, "請多指教！", when);
+    } else if (relation == "refused_me") {
+      me.Table(kRefusedBy).Set(CodeOf(other), when);
+      other.Table(kRefused).Set(CodeOf(me), when);
+    } else if (relation == "i_refused") {
+      me.Table(kRefused).Set(CodeOf(other), when);
+      other.Table(kRefusedBy).Set(CodeOf(me), when);
+    } else if (relation == "blocked") {
+      me.Table(kBlacklist).Set(CodeOf(other), when);
+    }
+    SaveOther(call, other);
+  }
+}
+
+int64_t LastLogin(const Player& player) {
+  const int64_t last = player.GetNumber("last_login");
+  return last ? last : player.GetNumber("created_at");
+}
+
+std::string PartnerCard(const Player& player) {
+  const std::string sample = player.GetText("partner_card_cd");
+  return sample.empty() ? player.GetText("card_cd") : sample;
+}
+
+/// The player's standing towards `other`, as "friend_status".
+int StatusOf(const Player& me, const std::string& other) {
+  if (Has(me, kFriends, other)) return 1;
+  if (Has(me, kReceived, other)) return 2;
+  if (Has(me, kSent, other)) return 3;
+  if (Has(me, kRefused, other)) return 4;
+  if (Has(me, kRefusedBy, other)) return 5;
+  return 0;
+}
+
+JsonObject Row(const Call& call, const Player& other) {
+  const std::string code = CodeOf(other);
+  const Player& me = call.player;
+  return {
+      {"nickname", other.GetText("nickname")},
+      {"introduction", other.GetText("introduction")},
+      {"friend_search_code", code},
+      {"chara_cd", other.GetText("chara_cd")},
+      {"minigame_point", other.GetNumber("minigame_point")},
+      {"avatar_point", other.GetNumber("avatar_point")},
+      {"friend_count", static_cast<int64_t>(CountOf(other, kFriends))},
+      {"greeting_flg", me.Get(kGreeted).Members().GetAsLong(code) >= StartOfDay(call.now) ? 1 : 0},
+      {"message_flg", 0},
+      {"last_login", LastLogin(other)},
+      {"friend_date", me.Get(kFriends).Members().GetAsLong(code)},
+      {"request_date", 0},
+      {"message", ""},
+      {"partner_card_cd", PartnerCard(other)},
+      {"sub_partner_card_cd", other.GetText("sub_partner_card_cd")},
+  };
+}
+
+/// The rows of one table of the player's record, newest first.
+JsonArray RowsOf(Call& call, const char* table, const char* dateKey) {
+  std::vector<std::pair<int64_t, JsonObject>> rows;
+  for (const auto& [code, value] : call.player.Get(table).Members()) {
+    auto other = call.world.database.LoadPlayerByCode(code);
+    if (!other) continue;
+    JsonObject row = Row(call, *other);
+    const int64_t date = value.IsInteger() ? *value.AsLong() : value.Members().GetAsLong(dateKey);
+    row.Set(dateKey, date);
+    if (value.IsObject()) row.Set("message", value.Members().GetAsString("message"));
+    rows.emplace_back(date, std::move(row));
+  }
+  std::ranges::stable_sort(rows, std::greater(), &std::pair<int64_t, JsonObject>::first);
+  JsonArray list;
+  for (auto& [date, row] : rows) list.push_back(std::move(row));
+  return list;
+}
+
+JsonArray Recommended(Call& call) {
+  JsonArray list;
+  const Player& me = call.player;
+  for (const Json& sample : SampleRows(call)) {
+    const std::string code = sample.Members().GetAsString("friend_search_code");
+    if (StatusOf(me, code) != 0 || Has(me, kBlacklist, code)) continue;
+    auto other = call.world.database.LoadPlayerByCode(code);
+    if (!other || Has(*other, kBlacklist, CodeOf(me))) continue;
+    list.push_back(Row(call, *other));
+    if (list.size() == kRecommendCount) break;
+  }
+  return list;
+}
+
+Json ListFriends(Call& call) {
+  EnsureRelations(call);
+  switch (call.GetNumber("friend_key")) {
+    case 1:
+      return JsonObject{{"friend_list", RowsOf(call, kFriends, "friend_date")}};
+    case 2:
+      return JsonObject{{"friend_list", RowsOf(call, kReceived, "request_date")}};
+    case 3:
+      return JsonObject{{"friend_list", RowsOf(call, kSent, "request_date")}};
+    case 4:
+      return JsonObject{{"friend_list", Recommended(call)}};
+    default:
+      throw Refusal("0311", "FriendKeyError", "unknown friend_key");
+  }
+}
+
+Json GetStatus(Call& call) {
+  EnsureRelations(call);
+  const Player other = LoadOther(call, call.GetText("friend_search_code"));
+  if (Has(other, kBlacklist, CodeOf(call.player))) {
+    throw Refusal("0321", "UserFriendDataError", "that player has blocked this one");
+  }
+  JsonObject row = Row(call, other);
+  row.Set("friend_status", StatusOf(call.player, CodeOf(other)));
+  return row;
+}
+
+/// The display width of a text: 1 for narrow characters, 2 for wide ones, as the game counts it.
+int DisplayWidth(const std::string& text) {
+  int width = 0;
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char lead = text[i];
+    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    uint32_t point = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (size_t k = 1; k < length && i + k < text.size(); ++k) {
+      point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    }
+    i += length;
+    if (point < 0x20) continue;
+    if (point >= 0x10000)
+      width += 4;  // Two code units of two each.
+    else if (point < 0x2000 || (point >= 0xFF60 && point <= 0xFF9F))
+      width += 1;
+    else
+      width += 2;
+  }
+  return width;
+}
+
+/// What a text that other players read may not hold.
+void CheckText(const std::string& text) {
+  static const std::regex email(R"([A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,})");
+  static const std::regex phone(R"(\d[\d -]{8,}\d)");
+  static const std::regex url(R"((https?://|www\.)\S+)", std::regex::icase);
+  if (std::regex_search(text, email)) throw Refusal("0201", "TextContainsEmailAddr");
+  if (std::regex_search(text, phone)) throw Refusal("0202", "TextContainsPhoneNumber");
+  if (std::regex_search(text, url)) throw Refusal("0205", "TextContainsURL");
+  if (DisplayWidth(text) > kMaxMessageWidth) throw Refusal("0208", "TextLengthIsOutOfRange");
+}
+
+std::vector<JsonObject> Targets(const Call& call) {
+  const auto targets = call.params.GetAsArray<JsonObject>("friend_list");
+  if (targets.empty()) throw Refusal::BadParameters("friend_list names nobody");
+  return targets;
+}
+
+void CheckNotBlocked(const Player& me, const Player& other) {
+  if (Has(me, kBlacklist, CodeOf(other)) || Has(other, kBlacklist, CodeOf(me))) {
+    throw Refusal("0301", "BlacklistUserError", "one of the two has blocked the other");
+  }
+}
+
+Json Request(Call& call) {
+  EnsureRelations(call);
+  for (const JsonObject& target : Targets(call)) {
+    Player other = LoadOther(call, target.GetAsString("friend_search_code"));
+    const std::string code = CodeOf(other);
+    CheckNotBlocked(call.player, other);
+    const std::string message = target.GetAsString("message");
+    CheckText(message);
+    if (Has(call.player, kFriends, code)) throw Refusal("0320", "ApplyErrorByFriendAlready");
+    if (Has(call.player, kSent, code)) continue;  // A lost reply's retry.
+    if (CountOf(call.player, kFriends) >= kMaxFriends)
+      throw Refusal("0312", "UsesrFriendMaxMeError");
+    if (CountOf(other, kFriends) >= kMaxFriends) throw Refusal("0304", "UsesrFriendMaxError");
+    if (CountOf(call.player, kSent) >= kMaxApplications) {
+      throw Refusal("0315", "UsesrFriendApplyMaxError");
+    }
+    if (CountOf(other, kReceived) >= kMaxApplications) {
+      throw Refusal("0316", "UsesrFriendInviteMaxError");
+    }
+    call.player.Table(kRefusedBy).Remove(code);
+    other.Table(kRefused).Remove(CodeOf(call.player));
+    Apply(call.player, other, message, call.now);
+    SaveOther(call, other);
+  }
+  return JsonObject();
+}
+
+Json Cancel(Call& call) {
+  EnsureRelations(call);
+  for (const JsonObject& target : Targets(call)) {
+    Player other = LoadOther(call, target.GetAsString("friend_search_code"));
+    const std::string code = CodeOf(other);
+    if (Has(call.player, kFriends, code)) {
+      throw Refusal("0323", "CancelErrorByFriendAlready", "the application was accepted already");
+    }
+    if (!Has(call.player, kSent, code)) throw Refusal("0308", "NotFriendApplyError");
+    call.player.Table(kSent).Remove(code);
+    other.Table(kReceived).Remove(CodeOf(call.player));
+    KeepBadge(other);
+    SaveOther(call, other);
+  }
+  return JsonObject();
+}
+
+Json Approve(Call& call) {
+  EnsureRelations(call);
+  const auto targets = Targets(call);
+  for (const JsonObject& target : targets) {
+    if (!Has(call.player, kReceived, target.GetAsString("friend_search_code"))) {
+      throw Refusal("0307", "NotFriendInviteError", "no application from that player");
+    }
+  }
+  if (CountOf(call.player, kFriends) + targets.size() > kMaxFriends) {
+    if (targets.size() > 1) throw Refusal("0313", "UsesrFriendMaxMeAllError");
+    throw Refusal("0314", "UsesrFriendMaxMeSingleError");
+  }
+  for (const JsonObject& target : targets) {
+    Player other = LoadOther(call, target.GetAsString("friend_search_code"));
+    if (CountOf(other, kFriends) >= kMaxFriends) throw Refusal("0304", "UsesrFriendMaxError");
+    Befriend(call.player, other, call.now);
+    SaveOther(call, other);
+  }
+  return JsonObject();
+}
+
+Json Refuse(Call& call) {
+  EnsureRelations(call);
+  for (const JsonObject& target : Targets(call)) {
+    Player other = LoadOther(call, target.GetAsString("friend_search_code"));
+    const std::string code = CodeOf(other);
+    if (!Has(call.player, kReceived, code)) throw Refusal("0307", "NotFriendInviteError");
+    call.player.Table(kReceived).Remove(code);
+    call.player.Table(kRefused).Set(code, call.now);
+    other.Table(kSent).Remove(CodeOf(call.player));
+    other.Table(kRefusedBy).Set(CodeOf(call.player), call.now);
+    KeepBadge(call.player);
+    SaveOther(call, other);
+  }
+  return JsonObject();
+}
+
+Json ListBlacklist(Call& call) {
+  EnsureRelations(call);
+  JsonArray rows;
+  for (const Json& entry : RowsOf(call, kBlacklist, "blacklist_date")) {
+    JsonObject row = entry.Members();
+    row.Set("minigame_p", row.GetAsLong("minigame_point"));
+    row.Set("avatar_p", row.GetAsLong("avatar_point"));
+    rows.push_back(std::move(row));
+  }
+  return JsonObject{{"black_list", std::move(rows)}};
+}
+
+Json DeleteBlacklist(Call& call) {
+  EnsureRelations(call);
+  for (const JsonObject& target : Targets(call)) {
+    const std::string code = target.GetAsString("friend_search_code");
+    if (!call.player.Table(kBlacklist).Remove(code)) {
+      throw Refusal("0309", "NotMatchFriendStatusError", "not on the blacklist");
+    }
+  }
+  return JsonObject();
+}
+
+void AddMessage(Player& owner, const std::string& with, int sender, const std::string& text,
+                int64_t now, bool greeting) {
+  JsonArray& messages = owner.List(kMessages);
+  const int64_t id = owner.GetNumber("friend_message_serial") + 1;
+  owner.Set("friend_message_serial", id);
+  messages.push_back(JsonObject{{"message_id", id},
+                                {"friend_search_code", with},
+                                {"sender_type", sender},
+                                {"message_text", text},
+                                {"send_date", now},
+                                {"greeting_flg", greeting ? 1 : 0}});
+  if (messages.size() > kMaxMessages) messages.erase(messages.begin());
+}
+
+Json Greet(Call& call) {
+  EnsureRelations(call);
+  const int64_t today = StartOfDay(call.now);
+  const int64_t before = call.player.GetNumber("gold");
+  for (const JsonObject& target : Targets(call)) {
+    Player other = LoadOther(call, target.GetAsString("friend_search_code"));
+    const std::string code = CodeOf(other);
+    if (!Has(call.player, kFriends, code)) throw Refusal("0305", "NotFriendError");
+    if (call.player.Get(kGreeted).Members().GetAsLong(code) >= today) {
+      throw Refusal("0306", "TodaySocialError", "greeted today already");
+    }
+    call.player.Table(kGreeted).Set(code, call.now);
+    Earn(call, Currency::Gold, kGreetGold);
+    AddMessage(other, CodeOf(call.player), 0, "今天也請多多指教！", call.now, true);
+    SaveOther(call, other);
+  }
+  return JsonObject{{"before_gold", before}, {"after_gold", call.player.GetNumber("gold")}};
+}
+
+Json SendMessage(Call& call) {
+  EnsureRelations(call);
+  Player other = LoadOther(call, call.GetText("friend_search_code"));
+  const std::string code = CodeOf(other);
+  CheckNotBlocked(call.player, other);
+  if (!Has(call.player, kFriends, code)) throw Refusal("0305", "NotFriendError");
+  const std::string text = call.GetText("message");
+  if (DisplayWidth(text) == 0) throw Refusal("0207", "TextNotInput");
+  CheckText(text);
+  const int64_t before = call.player.GetNumber("gold");
+  // Gold for the first message of the day to each friend.
+  const JsonObject& written = call.player.Get("friend_messaged").Members();
+  if (written.GetAsLong(code) < StartOfDay(call.now)) Earn(call, Currency::Gold, kMessageGold);
+  call.player.Table("friend_messaged").Set(code, call.now);
+  AddMessage(call.player, code, 1, text, call.now, false);
+  AddMessage(other, CodeOf(call.player), 0, text, call.now, false);
+  SaveOther(call, other);
+  return JsonObject{{"before_gold", before}, {"after_gold", call.player.GetNumber("gold")}};
+}
+
+Json ListMessages(Call& call) {
+  EnsureRelations(call);
+  const bool all = call.GetNumber("message_key") == 1;
+  const bool maskGreetings = call.params.GetAsInt("greeting_mask_flg") == 1;
+  JsonArray list;
+  const JsonArray& messages = call.player.Get(kMessages).Elements();
+  for (auto it = messages.rbegin(); it != messages.rend(); ++it) {
+    JsonObject message = it->Members();
+    if (!all && message.GetAsInt("sender_type") == 1) continue;
+    if (maskGreetings && message.GetAsInt("greeting_flg") == 1) continue;
+    const std::string code = message.GetAsString("friend_search_code");
+    const auto other = call.world.database.LoadPlayerByCode(code);
+    message.Set("user_social_id", message.GetAsLong("message_id"));
+    message.Set("nickname", other ? other->GetText("nickname") : "");
+    message.Set("chara_cd", other ? other->GetText("chara_cd") : "");
+    list.push_back(std::move(message));
+  }
+  return JsonObject{{"message_list", std::move(list)}};
+}
+
+const UserAction kList("friend/list", ListFriends);
+const UserAction kStatus("friend/status", GetStatus);
+const UserAction kRequest("friend/request", Request);
+const UserAction kCancel("friend/cancel", Cancel);
+const UserAction kApprove("friend/approval", Approve);
+const UserAction kRefuse("friend/refuse", Refuse);
+const UserAction kBlacklistList("blacklist/list", ListBlacklist);
+const UserAction kBlacklistDelete("blacklist/delete", DeleteBlacklist);
+const UserAction kGreet("friend/greet", Greet);
+const UserAction kSend("friendmessage/send", SendMessage);
+const UserAction kListMessages("friendmessage/list", ListMessages);
+
+}  // namespace
+}  // namespace meridian::server

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/server_test.h"
+
+namespace meridian {
+namespace {
+
+class FriendRulesTest : public ServerTest {
+ protected:
+  void SetUp() override { server->Control("player after_tutorial"); }
+
+  std::vector<JsonObject> List(int key) {
+    return CallUser("friend/list", {{"friend_key", key}}).Members().GetAsArray("friend_list");
+  }
+  static JsonObject Target(const std::string& code, const std::string& message = "") {
+    JsonObject target{{"friend_search_code", code}};
+    if (!message.empty()) target.Set("message", message);
+    return target;
+  }
+  static JsonObject Targets(std::initializer_list<std::string> codes) {
+    JsonArray list;
+    for (const std::string& code : codes) list.push_back(Target(code));
+    return {{"friend_list", list}};
+  }
+  int Status(const std::string& code) {
+    return CallUser("friend/status", {{"friend_search_code", code}, {"user_status_type", 1}})
+        .Members()
+        .GetAsInt("friend_status", -1);
+  }
+};
+
+TEST_F(FriendRulesTest, ANewPlayerFindsTheSamplePlayersInEveryStanding) {
+  const auto friends = List(1);
+  const auto received = List(2);
+  const auto sent = List(3);
+  const auto recommended = List(4);
+  ASSERT_EQ(friends.size(), 12u);
+  EXPECT_EQ(received.size(), 6u);
+  EXPECT_EQ(sent.size(), 4u);
+  ASSERT_FALSE(recommended.empty());
+  EXPECT_FALSE(received[0].GetAsString("message").empty());
+  EXPECT_GT(friends[0].GetAsLong("friend_date"), 0);
+  EXPECT_EQ(Status(friends[0].GetAsString("friend_search_code")), 1);
+  EXPECT_EQ(Status(received[0].GetAsString("friend_search_code")), 2);
+  EXPECT_EQ(Status(sent[0].GetAsString("friend_search_code")), 3);
+  EXPECT_EQ(Status(recommended[0].GetAsString("friend_search_code")), 0);
+  EXPECT_EQ(CallUser("blacklist/list").Members().GetAsArray("black_list").size(), 3u);
+  EXPECT_EQ(CallUser("user/badge").Members().GetAsInt("friend"), 6);
+  EXPECT_EQ(GetRefusal("friend/status", {{"friend_search_code", "999"}}), "0115");
+}
+
+TEST_F(FriendRulesTest, AnApplicationReachesTheOtherPlayersRecord) {
+  const std::string code = List(4)[0].GetAsString("friend_search_code");
+  JsonObject request{{"friend_list", JsonArray{Target(code, "你好！")}}};
+  CallUser("friend/request", request);
+  EXPECT_EQ(Status(code), 3);
+  EXPECT_EQ(List(3).size(), 5u);
+  CallUser("friend/cancel", Targets({code}));
+  EXPECT_EQ(Status(code), 0);
+  EXPECT_EQ(GetRefusal("friend/cancel", Targets({code})), "0308");
+  request = {{"friend_list", JsonArray{Target(code, "寫信到 me@example.com")}}};
+  EXPECT_EQ(GetRefusal("friend/request", request), "0201");
+}
+
+TEST_F(FriendRulesTest, ApprovalMakesFriendsOfBothAndGreetingsPayGoldOncePerDay) {
+  const auto received = List(2);
+  const std::string first = received[0].GetAsString("friend_search_code");
+  const std::string second = received[1].GetAsString("friend_search_code");
+  CallUser("friend/approval",
+           {{"friend_list", JsonArray{Target(first), Target(second)}}, {"summary_flg", 0}});
+  EXPECT_EQ(List(1).size(), 14u);
+  EXPECT_EQ(CallUser("user/badge").Members().GetAsInt("friend"), 4);
+  EXPECT_EQ(GetRefusal("friend/approval", Targets({first})), "0307");
+
+  JsonObject greet = Targets({first, second});
+  greet.Set("greeting_type", 1);
+  const JsonObject gold = CallUser("friend/greet", greet).Members();
+  EXPECT_EQ(gold.GetAsLong("after_gold") - gold.GetAsLong("before_gold"), 40);
+  EXPECT_EQ(GetRefusal("friend/greet", Targets({first})), "0306");
+  EXPECT_EQ(GetRefusal("friend/greet", Targets({List(4)[0].GetAsString("friend_search_code")})),
+            "0305");
+
+  const auto send = [&](const std::string& text) {
+    return JsonObject{{"friend_search_code", first}, {"message", text}};
+  };
+  EXPECT_EQ(GetRefusal("friendmessage/send", send("a@b.co")), "0201");
+  EXPECT_EQ(GetRefusal("friendmessage/send", send(std::string(101, 'x'))), "0208");
+  CallUser("friendmessage/send", send("謝謝妳！"));
+  const auto all =
+      CallUser("friendmessage/list", {{"message_key", 1}}).Members().GetAsArray("message_list");
+  ASSERT_FALSE(all.empty());
+  EXPECT_EQ(all[0].GetAsString("message_text"), "謝謝妳！");
+  EXPECT_EQ(all[0].GetAsInt("sender_type"), 1);
+}
+
+TEST_F(FriendRulesTest, AFullFriendListRefusesApprovals) {
+  const auto received = List(2);
+  JsonObject friends;
+  for (int i = 0; i < 50; ++i) friends.Set(std::to_string(2'000'000'000 + i), 1);
+  server->Control("player set friends " + Json(friends).Serialize());
+  const std::string first = received[0].GetAsString("friend_search_code");
+  const std::string second = received[1].GetAsString("friend_search_code");
+  EXPECT_EQ(GetRefusal("friend/approval", Targets({first, second})), "0313");
+  EXPECT_EQ(GetRefusal("friend/approval", Targets({first})), "0314");
+  EXPECT_EQ(GetRefusal("friend/request",
+                       {{"friend_list",
+                         JsonArray{Target(List(4)[0].GetAsString("friend_search_code"), "嗨")}}}),
+            "0312");
+}
+
+}  // namespace
+}  // namespace meridian
