@@ -101,6 +101,9 @@ TEST_F(ItemShopTest, ThePickerKeepsWithinEveryCap) {
       MakeRow(love, "nml_005", status, 0, ShopLimitItem{"love", "daily", 2, 3});
   EXPECT_EQ(limited.ToOffer(status).countCap, 1);
   EXPECT_EQ(MakeRow(Row("x", "a"), "nml_001", status, 99997).ToOffer(status).countCap, 2);
+  const ShopItem nearlyFull =
+      MakeRow(Row("x", "a"), "nml_001", status, 99998, ShopLimitItem{"x", "daily", 0, 3});
+  EXPECT_EQ(nearlyFull.ToOffer(status).countCap, 1);  // The limit leaves 3, the bag room for 1.
   EXPECT_EQ(MakeRow(Row("x", "a", {{"shop_category_cd", "2"}}), "nml_002", status)
                 .ToOffer(status)
                 .countCap,

@@ -50,7 +50,9 @@ Routine CardShopController::Purchase(StillList offer, Ref<CardShopListViewContro
                                Localize("LABEL_PARAMETER") + std::to_string(offer.parameter) +
                                "\n" + offer.description,
                 .pointPrice = offer.pointPrice,
-                .goldPrice = offer.goldPrice},
+                .goldPrice = offer.goldPrice,
+                .confirm = Localize("MODAL_TEXT_CARD_PURCHASE_CONFIRM",
+                                    Localize(offer.pointPrice != 0 ? "GEM" : "GOLD"))},
       .status = communicator->GetUserStatus()};
   plan.package = resourceLoader->packageCard;
   plan.picture = "thumbnail/" + offer.cardCd + ".png";

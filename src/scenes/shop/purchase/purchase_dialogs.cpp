@@ -69,6 +69,7 @@ void PurchaseDialogController::Describe(Schema<PurchaseDialogController>& schema
   schema.Optional("_changeValuePanel", &Self::_changeValuePanel);
   schema.Optional("_cancelButtonText", &Self::_cancelButtonText);
   schema.Optional("_shortText", &Self::_shortText);
+  schema.Optional("_confirmText", &Self::_confirmText);
   schema.Handler("OnNumButton", &Self::OnNumButton);
 }
 
@@ -81,6 +82,8 @@ void PurchaseDialogController::Init(const PurchaseOffer& offer, const UserStatus
   SetTextIf(_description, offer.description);
   SetTextIf(_attention, offer.notice);
   SetActiveIf(_attention, !offer.notice.empty());
+  SetTextIf(_confirmText, offer.confirm);
+  SetActiveIf(_confirmText, !offer.confirm.empty());
   SetTextIf(_itemPrice, FormatPrice(offer.GetCurrency(), offer.GetUnitPrice()));
   SetTextIf(_balance, Localize(gems ? "TAKE_MAGICSTONE_LABEL" : "TAKE_GOLD_LABEL",
                                GetBalance(status, offer.GetCurrency())));
@@ -118,6 +121,7 @@ void PurchaseDialogController::ShowSoldOut() {
   SetActiveIf(_priceRow, false);
   SetActiveIf(_pointPurchaseButton, false);
   SetActiveIf(_goldPurchaseButton, false);
+  SetActiveIf(_confirmText, false);
   SetTextIf(_cancelButtonText, Localize("CLOSE"));
 }
 

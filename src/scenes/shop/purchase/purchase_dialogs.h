@@ -70,6 +70,7 @@ class PurchaseDialogController : public Modal {
   Ref<GameObject> _changeValuePanel;
   Ref<Text> _cancelButtonText;
   Ref<Text> _shortText;
+  Ref<Text> _confirmText;
 };
 
 /// The item shop's, the set sale's and the parameter shop's dialogs of the same rules.

@@ -38,6 +38,8 @@ struct PurchaseOffer {
   int64_t countCap = 1;
   /// A notice under the description, such as the limit of a set-sale bundle.
   std::string notice;
+  /// A question above the buttons, such as the card shop's "buy this card for gems?".
+  std::string confirm;
   /// Shown sold out: only the close button stays.
   bool isSoldOut = false;
 };
