@@ -1,5 +1,7 @@
 #include "scenes/avatar/services/avatar_api_load_service.h"
 
+#include "foundation/log.h"
+
 namespace meridian::avatar {
 namespace {
 
@@ -10,6 +12,15 @@ Json ThumbnailValue(const SentThumbnail& thumbnail) {
 
 int64_t Truncated(float value) { return static_cast<int32_t>(value); }
 
+// A batch that fails is dealt with by the common notice; these only leave a line in the log.
+template <typename Reply>
+Option<Reply> Logged(Option<Reply> reply, const char* warning) {
+  if (!reply) LogWarning("{}", warning);
+  return reply;
+}
+
+constexpr char kUserError[] = "アバター取得エラー";
+
 }  // namespace
 
 MERIDIAN_COMPONENT(AvatarApiLoadService);
@@ -17,9 +28,10 @@ MERIDIAN_COMPONENT(AvatarApiLoadService);
 void AvatarApiLoadService::Describe(Schema<AvatarApiLoadService>& /*schema*/) {}
 
 Task<Option<Replies>> AvatarApiLoadService::OnLoadAvatarApi(bool isClosetSaleScene) {
-  co_return co_await RequestUserAndMaster(
-      this, {"avatar/list", "user/status"},
-      {"avatar/mst", isClosetSaleScene ? "shop/item" : "voice/mst"});
+  co_return Logged(
+      co_await RequestUserAndMaster(this, {"avatar/list", "user/status"},
+                                    {"avatar/mst", isClosetSaleScene ? "shop/item" : "voice/mst"}),
+      kUserError);
 }
 
 Task<Option<Response>> AvatarApiLoadService::OnSaveApi(std::string charaCd,
@@ -32,26 +44,29 @@ Task<Option<Response>> AvatarApiLoadService::OnSaveApi(std::string charaCd,
                    {"thumbnail_image_s", ThumbnailValue(captureTextureSmall)},
                    {"change_avatar_type", changeAvatarType},
                    {"equip_avatars", std::move(equipAvatars)}};
-  co_return co_await RequestUser(this, {{"avatar/save", std::move(param)}});
+  co_return Logged(co_await RequestUser(this, {{"avatar/save", std::move(param)}}), kUserError);
 }
 
 Task<Option<Response>> AvatarApiLoadService::OnShopBuyItemApi(std::string shopItemCd, int buyCount,
                                                               int buyType, int buyClosetFlg) {
-  co_return co_await RequestUser(this, {{"shop/buyitem",
-                                         {{"shop_item_cd", shopItemCd},
-                                          {"buy_count", buyCount},
-                                          {"buy_type", buyType},
-                                          {"buy_closet_flg", buyClosetFlg}}}});
+  co_return Logged(co_await RequestUser(this, {{"shop/buyitem",
+                                                {{"shop_item_cd", shopItemCd},
+                                                 {"buy_count", buyCount},
+                                                 {"buy_type", buyType},
+                                                 {"buy_closet_flg", buyClosetFlg}}}}),
+                   kUserError);
 }
 
 Task<Option<Response>> AvatarApiLoadService::OnAvatarDeleteApi(std::vector<int64_t> userItemIds) {
   JsonArray ids;
   for (const int64_t id : userItemIds) ids.push_back(JsonObject{{"user_item_id", id}});
-  co_return co_await RequestUser(this, {{"avatar/delete", {{"user_item_ids", std::move(ids)}}}});
+  co_return Logged(
+      co_await RequestUser(this, {{"avatar/delete", {{"user_item_ids", std::move(ids)}}}}),
+      kUserError);
 }
 
 Task<Option<Response>> AvatarApiLoadService::OnUserStatusApi() {
-  co_return co_await RequestUser(this, {"user/status"});
+  co_return Logged(co_await RequestUser(this, {"user/status"}), kUserError);
 }
 
 JsonArray AvatarApiLoadService::BuildEquipAvatars(const UserAvatarList& equipped) {
