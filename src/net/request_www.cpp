@@ -30,8 +30,9 @@ void ReportToApplication(const Response& response, const RequestParams& sent) {
 
 bool IsSecret(std::string_view key) {
   constexpr std::string_view kSecretWords[] = {
-      "pass",           "receipt",   "signature",    "token",    "uuid", "device_id",
-      "advertising_id", "social_id", "take_over_id", "_user_id", "email"};
+      "pass",      "receipt",        "signature", "token",        "uuid",
+      "device_id", "advertising_id", "social_id", "take_over_id", "_user_id",
+      "email",     "purchase_data",  "payload"};
   return std::ranges::any_of(kSecretWords,
                              [&](std::string_view word) { return key.find(word) != key.npos; });
 }
