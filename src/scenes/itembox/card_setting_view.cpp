@@ -49,9 +49,12 @@ Routine CardSettingView::Init(CardInfo selectCardInfo,
   _currCardCodeList = std::move(currCardCodeList);
   const bool loaded = co_await LoadPackage({_packageTextureCard, _notPackageTextureCard});
   SetThumbnail(1);
-  if (loaded && !_selectCardInfo._isAnimation) {
+  // Without a layer and a camera to draw it under, an animated card shows its still picture.
+  const CardInfo& card = _selectCardInfo;
+  const bool animates = card._isAnimation && card._animCardParent && card._animCardDepthCam;
+  if (loaded && !animates) {
     _cardImage->Object().SetActive(true);
-    LoadPicture(_cardImage, _notPackageTextureCard, _selectCardInfo._fullSizePath);
+    LoadPicture(_cardImage, _notPackageTextureCard, "/" + card._cardCode + ".jpg");
   } else if (loaded) {
     _cardImage->Object().SetActive(false);
     _cardAnimationUtil->Init(_selectCardInfo._animCardParent, _selectCardInfo._animCardDepthCam, {},

@@ -27,10 +27,9 @@ class CardSettingView : public Modal {
   static constexpr int DecideButton = 1;
 
   struct CardInfo {
-    /// Empty for an animated card, which shows its animation instead.
-    std::string _fullSizePath;
     std::string _cardCode;
     bool _isAnimation = false;
+    /// Where an animated card is drawn; without them it shows its still picture.
     Ref<Camera> _animCardDepthCam;
     Ref<GameObject> _animCardParent;
   };

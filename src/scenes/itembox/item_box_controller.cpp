@@ -368,10 +368,7 @@ Routine CardPagingListViewController::ShowDetail(UserCard card) {
 
 Routine CardPagingListViewController::PlaceCard(UserCard card) {
   const auto view = CreateDialog<CardSettingView>(_cardSettingView);
-  CardSettingView::CardInfo info{
-      ._fullSizePath = card.AnimationFlg ? std::string() : "/" + card.CardCd + ".jpg",
-      ._cardCode = card.CardCd,
-      ._isAnimation = card.AnimationFlg};
+  const CardSettingView::CardInfo info{._cardCode = card.CardCd, ._isAnimation = card.AnimationFlg};
   co_await view->Init(info, _communicator->Status.CardCdList);
   if (!view) co_return;
   const int button = co_await AwaitButton(view);
