@@ -268,7 +268,8 @@ void FriendActionModal::Bind(const FriendPtr& player, const FriendMasters& maste
   _nickname->SetText(player->nickname);
   _introduction->SetText(player->introduction);
   _charaName->SetText(masters.CharaName(player->chara_cd));
-  StartRoutine(loader->LoadSprite(player->friend_search_code, _avatar));
+  // Run by the loader, which is awake while this dialog is still hidden.
+  loader->StartRoutine(loader->LoadSprite(player->friend_search_code, _avatar));
 }
 
 void FriendActionModal::BindNobody() { _player->SetActive(false); }
