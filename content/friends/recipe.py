@@ -79,7 +79,63 @@ def thumbnail(index, size):
     )
 
 
+# The hub's five picture buttons: file, prop, the words on the plate.
+HUB_BUTTONS = (
+    ("ZEL_friend_btn_search", "key", "尋找好友"),
+    ("ZEL_friend_btn_list", "tea", "好友名單"),
+    ("ZEL_friend_btn_wait", "letter", "收到的申請"),
+    ("ZEL_friend_btn_apply", "rose", "送出的申請"),
+    ("ZEL_friend_btn_history", "book", "訊息紀錄"),
+)
+
+
+def hub_button(prop, words):
+    from content.art import props
+    from content.art.svg import place
+
+    art = place(props.PROPS[prop](), 110, 150, 0.95)
+    return (
+        '<svg xmlns="http://www.w3.org/2000/svg" width="640" height="600" viewBox="0 0 320 300">'
+        '<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">'
+        '<stop offset="0" stop-color="#fff8ee"/><stop offset="1" stop-color="#f3dcc4"/>'
+        '</linearGradient></defs>'
+        '<rect x="6" y="6" width="308" height="288" rx="30" fill="url(#g)" stroke="#b8904a" '
+        'stroke-width="5"/>'
+        '<rect x="18" y="18" width="284" height="264" rx="22" fill="none" stroke="#e5c98e" '
+        'stroke-width="2"/>'
+        f'<g transform="translate(50 -20)">{art}</g>'
+        '<rect x="34" y="214" width="252" height="56" rx="16" fill="#8c2745"/>'
+        f'<text x="160" y="252" font-size="28" fill="#fff3df" text-anchor="middle">{words}</text>'
+        "</svg>"
+    )
+
+
+def tutorial_pages():
+    from content.tutorials import pictures as tutorial
+
+    return {
+        "friend_1": tutorial._page(
+            "street_night", tutorial._guide("smile"),
+            tutorial._plate(410, 120, 280, "用好友 ID 找朋友", True),
+            tutorial._plate(410, 200, 280, "也能從推薦中申請"),
+        ),
+        "friend_2": tutorial._page(
+            "library", tutorial._guide("serious"), tutorial._prop("tea", 410, 150, 0.9),
+            tutorial._plate(410, 280, 300, "每天問候可得 20 金幣", True),
+        ),
+        "friend_3": tutorial._page(
+            "tower_dusk", tutorial._prop("letter", 300, 150, 1),
+            tutorial._plate(300, 270, 320, "寫封訊息給好友吧", True),
+        ),
+    }
+
+
 def recipe(build):
+    downloads = build.package("NotPackageTextureDownload")
+    for name, prop, words in HUB_BUTTONS:
+        downloads.picture(f"{name}.png", hub_button(prop, words))
+    for name, picture in tutorial_pages().items():
+        build.package("NotPackageTextureTutorial").picture(f"{name}.jpg", picture)
     rows = players()
     build.data.json("friends/players.json", rows)
     for index, row in enumerate(rows):

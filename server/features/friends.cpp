@@ -220,7 +220,13 @@ Json ListFriends(Call& call) {
 
 Json GetStatus(Call& call) {
   EnsureRelations(call);
-  const Player other = LoadOther(call, call.GetText("friend_search_code"));
+  const std::string code = call.GetText("friend_search_code");
+  // Nobody, and somebody who has blocked this player, look the same from here.
+  auto found = call.world.database.LoadPlayerByCode(code);
+  if (!found || code == CodeOf(call.player)) {
+    throw Refusal("0321", "UserFriendDataError", "no other player " + code);
+  }
+  const Player& other = *found;
   if (Has(other, kBlacklist, CodeOf(call.player))) {
     throw Refusal("0321", "UserFriendDataError", "that player has blocked this one");
   }
@@ -451,6 +457,13 @@ Json ListMessages(Call& call) {
   return JsonObject{{"message_list", std::move(list)}};
 }
 
+/// The menu's friend badge counts the applications waiting, the sample's too from the first call.
+void CountApplications(Call& call, JsonObject& badges) {
+  EnsureRelations(call);
+  badges.Set("friend", static_cast<int64_t>(CountOf(call.player, kReceived)));
+}
+
+const ReplyExtension kBadge("user/badge", CountApplications);
 const UserAction kList("friend/list", ListFriends);
 const UserAction kStatus("friend/status", GetStatus);
 const UserAction kRequest("friend/request", Request);

@@ -46,7 +46,7 @@ TEST_F(FriendRulesTest, ANewPlayerFindsTheSamplePlayersInEveryStanding) {
   EXPECT_EQ(Status(recommended[0].GetAsString("friend_search_code")), 0);
   EXPECT_EQ(CallUser("blacklist/list").Members().GetAsArray("black_list").size(), 3u);
   EXPECT_EQ(CallUser("user/badge").Members().GetAsInt("friend"), 6);
-  EXPECT_EQ(GetRefusal("friend/status", {{"friend_search_code", "999"}}), "0115");
+  EXPECT_EQ(GetRefusal("friend/status", {{"friend_search_code", "999"}}), "0321");
 }
 
 TEST_F(FriendRulesTest, AnApplicationReachesTheOtherPlayersRecord) {

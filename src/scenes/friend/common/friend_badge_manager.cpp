@@ -1,0 +1,56 @@
+#include "scenes/friend/common/friend_badge_manager.h"
+
+#include <algorithm>
+
+#include "core/user/user_config.h"
+#include "foundation/log.h"
+
+namespace meridian {
+namespace {
+
+/// The stored mark is 32 bits wide, as the preference has always been.
+Option<int> NewestSendDate(const FriendMessage& messages) {
+  if (messages.message_list.empty()) return {};
+  int64_t newest = messages.message_list.front().send_date;
+  for (const auto& message : messages.message_list) newest = std::max(newest, message.send_date);
+  return static_cast<int>(newest);
+}
+
+}  // namespace
+
+FriendBadgeManager& FriendBadgeManager::Initialize() {
+  std::string error;
+  const std::string stored = UserConfig::GetFriendlist();
+  if (auto parsed = Json::TryParse(stored.empty() ? "{}" : stored, &error)) {
+    _friendlist = parsed->Members();
+  } else {
+    LogWarning("the friends seen on the list could not be read: {}", error);
+    _friendlist = {};
+    SaveFriendlist();
+  }
+  return *this;
+}
+
+void FriendBadgeManager::SaveFriendlist() const {
+  UserConfig::SetFriendlist(Json(_friendlist).Serialize());
+}
+
+void FriendBadgeManager::SetFriendlist(const Friend& friendModel) {
+  _friendlist.Set(friendModel.friend_search_code, friendModel.friend_date);
+}
+
+bool FriendBadgeManager::IsNewFriendlist(const Friend& friendModel) const {
+  const Json* seen = _friendlist.Find(friendModel.friend_search_code);
+  return !seen || seen->AsLong().GetOrElse(0) != friendModel.friend_date;
+}
+
+void FriendBadgeManager::SetFriendmessage(const FriendMessage& messages) const {
+  if (const auto newest = NewestSendDate(messages)) UserConfig::SetLastFriendmessage(*newest);
+}
+
+bool FriendBadgeManager::ExistNewFriendMessage(const FriendMessage& messages) const {
+  const auto newest = NewestSendDate(messages);
+  return newest && *newest != UserConfig::GetLastFriendmessage();
+}
+
+}  // namespace meridian
