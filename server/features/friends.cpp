@@ -220,6 +220,11 @@ Json ListFriends(Call& call) {
 
 Json GetStatus(Call& call) {
   EnsureRelations(call);
+  // Without a code, the player's own standing, as her profile shows it. No friendship ranking is
+  // held yet, so she has no place in one.
+  if (call.params.GetAsString("friend_search_code").empty()) {
+    return JsonObject{{"friend_search_code", CodeOf(call.player)}, {"ranking_data", JsonArray()}};
+  }
   const Player other = LoadOther(call, call.GetText("friend_search_code"));
   if (Has(other, kBlacklist, CodeOf(call.player))) {
     throw Refusal("0321", "UserFriendDataError", "that player has blocked this one");

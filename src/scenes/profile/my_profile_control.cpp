@@ -84,7 +84,7 @@ void MyProfileControl::Describe(Schema<MyProfileControl>& schema) {
 
 Routine MyProfileControl::Start() {
   co_await CoverScreen();
-  co_await Initialize();
+  if (!co_await Initialize()) co_return;  // A notice leads back to the title.
   const auto param = GetSceneParam<SceneParam>();
   const bool hasBack = param && param->BackButtonPressAction;
   co_await SetUpHeader("MYPROFILE_TITLE", {.backButton = hasBack});
@@ -94,17 +94,18 @@ Routine MyProfileControl::Start() {
   Reveal();
 }
 
-Routine MyProfileControl::Initialize() {
-  if (!co_await LoadPackage({_packageCard})) co_return;
+Task<bool> MyProfileControl::Initialize() {
+  if (!co_await LoadPackage({_packageCard})) co_return false;
   const auto replies = co_await RequestUserAndMaster(
       this, {{"user/status"}, {"friend/status", {{"user_status_type", 0}}}, {"deck/get"}},
       {{"card/mst"}});
-  if (!replies) co_return;  // A notice leads back to the title.
+  if (!replies) co_return false;
   _profile = profile::Profile::Build(
       replies->user.GetObject("user/status"), replies->user.GetObject("friend/status"),
       replies->user.GetObject("deck/get"), replies->master.GetRows("card/mst"),
       replies->user.GetTimestamp());
   Fill();
+  co_return true;
 }
 
 void MyProfileControl::Fill() {

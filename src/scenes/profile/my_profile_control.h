@@ -40,7 +40,7 @@ class MyProfileControl : public Component {
 
  private:
   Routine Start() override;
-  Routine Initialize();
+  Task<bool> Initialize();
   void Fill();
   void ShowPartner(const profile::Card& card, Ref<Image> image, Ref<Text> name);
   /// Runs one flow at a time: a button tapped while another runs does nothing.
