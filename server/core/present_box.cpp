@@ -83,11 +83,13 @@ JsonArray& Open(Call& call) {
   return box;
 }
 
-void Remove(Call& call, size_t index, const std::string& historyType) {
+void Remove(Call& call, size_t index, const std::string& historyType, int64_t receivedAt) {
   JsonArray& box = call.player.List(kBox);
   JsonObject row = box.at(index).Members();
   box.erase(box.begin() + static_cast<ptrdiff_t>(index));
-  row.Set("get_present_time", historyType == "expire" ? row.GetAsLong("accept_limit") : call.now);
+  if (receivedAt != 0) row.Set("add_present_time", receivedAt);
+  const int64_t now = receivedAt != 0 ? receivedAt : call.now;
+  row.Set("get_present_time", historyType == "expire" ? row.GetAsLong("accept_limit") : now);
   row.Set("history_type", historyType);
   JsonArray& history = call.player.List(kHistory);
   history.insert(history.begin(), std::move(row));

@@ -55,8 +55,9 @@ namespace present_box {
 
 /// Moves the presents whose time has passed from the box to the history, and answers the box.
 JsonArray& Open(Call& call);
-/// Takes the row at `index` of the box out of it and into the history.
-void Remove(Call& call, size_t index, const std::string& historyType);
+/// Takes the row at `index` of the box out of it and into the history; `receivedAt`, when not 0,
+/// is the time at which it was sent and received, as for a player who played before.
+void Remove(Call& call, size_t index, const std::string& historyType, int64_t receivedAt = 0);
 const JsonArray& GetHistory(const Call& call);
 bool HasExpired(const Call& call, const Json& row);
 

@@ -220,6 +220,11 @@ Json ListFriends(Call& call) {
 
 Json GetStatus(Call& call) {
   EnsureRelations(call);
+  // Without a code, the player's own standing, as her profile shows it. No friendship ranking is
+  // held yet, so she has no place in one.
+  if (call.params.GetAsString("friend_search_code").empty()) {
+    return JsonObject{{"friend_search_code", CodeOf(call.player)}, {"ranking_data", JsonArray()}};
+  }
   const std::string code = call.GetText("friend_search_code");
   // Nobody, and somebody who has blocked this player, look the same from here.
   auto found = call.world.database.LoadPlayerByCode(code);

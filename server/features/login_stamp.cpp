@@ -59,8 +59,19 @@ void StampAll(Call& call, int64_t count, int64_t stampedAt) {
 }
 
 const PlayerStep kStampedToday("after_tutorial", [](Call& call) { StampAll(call, 1, call.now); });
+/// Two days stamped, the last yesterday, and their presents received on those days.
 const PlayerStep kStampedYesterday("returning", [](Call& call) {
-  StampAll(call, 2, call.now - kSecondsPerDay);
+  constexpr int64_t kDays = 2;
+  for (const Json& row : GetCampaigns(call).Elements()) {
+    const JsonArray& panels = row["panels"].Elements();
+    for (int64_t day = 0; day < kDays && !panels.empty(); ++day) {
+      SendPresent(call, panels[day % panels.size()].Members().GetAsString("present_item_cd"),
+                  {.message = "登入獎勵", .source = kLoginBonus});
+      present_box::Remove(call, present_box::Open(call).size() - 1, "get",
+                          call.now - (kDays - day) * kSecondsPerDay);
+    }
+  }
+  StampAll(call, kDays, call.now - kSecondsPerDay);
 });
 
 const UserAction kList("loginstamp/get", ListStamps);

@@ -1,15 +1,76 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "core/screen.h"
+#include "resources/package_catalogue.h"
+#include "scenes/profile/my_profile/profile_model.h"
 
 namespace meridian {
 
-/// The player's own profile.
-class MyProfileControl {
+class Button;
+class Image;
+class Text;
+
+/// The player's own profile, where she edits her nickname, introduction and birthday.
+class MyProfileControl : public Component {
  public:
-  struct SceneParam {};
+  struct SceneParam {
+    /// When set, the header has a back button that runs it.
+    std::function<void()> BackButtonPressAction;
+  };
 
   static void ChangeScene() { EnterScene("MyProfileScene", SceneParam{}); }
+  /// For a ranking's own row: back leads to the ranking, and the history does not keep the page.
+  static void ChangeSceneFromRanking(std::function<void()> backButtonPressAction) {
+    EnterScene("MyProfileScene", SceneParam{std::move(backButtonPressAction)},
+               {.addToHistory = false});
+  }
+
+  static void Describe(Schema<MyProfileControl>& schema);
+
+  void NicknameTop();
+  void SelfIntroductionTop();
+  void BirthDayTop();
+  void CopyIDOpen();
+  void OpenMainPartner();
+  void OpenSubPartner();
+  void OpenFriends();
+
+ private:
+  Routine Start() override;
+  Task<bool> Initialize();
+  void Fill();
+  void ShowPartner(const profile::Card& card, Ref<Image> image, Ref<Text> name);
+  /// Runs one flow at a time: a button tapped while another runs does nothing.
+  void RunFlow(Routine flow);
+  Routine EditNickname();
+  Routine EditIntroduction();
+  Routine EditBirthday();
+  Routine ShowCopied();
+  Routine ShowPartnerDetails(profile::Card card);
+
+  Ref<Text> _NickNameText;
+  Ref<Text> _selfIntroText;
+  Ref<Text> _birthdayText;
+  Ref<Button> _birthdayButton;
+  Ref<Text> _FriendSearchCodeText;
+  Ref<Text> _friendCountText;
+  Ref<Text> _magicStoneText;
+  Ref<Text> _moneyStatusText;
+  Ref<Text> _charmStatusText;
+  Ref<Text> _friendshipStatusText;
+  Ref<Text> _totaldaysText;
+  Ref<Image> _mainPartnerImage;
+  Ref<Image> _subPartnerImage;
+  Ref<Text> _mainPartnerName;
+  Ref<Text> _subPartnerName;
+  std::vector<Ref<GameObject>> _rankinImageList;
+
+  profile::Profile _profile;
+  PackageTextureCard _packageCard;
+  bool _isFlowRunning = false;
 };
 
 }  // namespace meridian

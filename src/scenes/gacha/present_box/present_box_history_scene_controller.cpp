@@ -7,6 +7,7 @@
 #include "scenes/gacha/present_box/present_paging.h"
 #include "scenes/gacha/present_box_history_scene.h"
 #include "scenes/gacha/present_box_scene.h"
+#include "scenes/home/my_page_scene.h"
 
 namespace meridian::presents {
 
@@ -63,10 +64,16 @@ Routine PresentBoxHistorySceneController::Start() {
   }
   _presentPagingController->LoadData();
 
-  co_await SetUpHeader(GetTitleKey(itemType));
-  // Back to the box on the same tab, which loads it anew.
-  UIManager::Instance().Header()->SetOnClickBack(
-      {this, [itemType] { PresentBoxScene::ChangeScene(itemType); }});
+  if (isLoginBonusHistory) {
+    // Reached from the login stamp of the home screen, to which back leads.
+    co_await SetUpHeader("CHECK_LOGIN_HISTORY_TITLE");
+    UIManager::Instance().Header()->SetOnClickBack({this, [] { MyPageScene::ChangeScene(); }});
+  } else {
+    co_await SetUpHeader(GetTitleKey(itemType));
+    // Back to the box on the same tab, which loads it anew.
+    UIManager::Instance().Header()->SetOnClickBack(
+        {this, [itemType] { PresentBoxScene::ChangeScene(itemType); }});
+  }
   Reveal();
 }
 

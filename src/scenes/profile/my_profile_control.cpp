@@ -1,0 +1,203 @@
+#include "scenes/profile/my_profile_control.h"
+
+#include "core/ui_manager/header_controller.h"
+#include "core/user/user_config.h"
+#include "foundation/text/format.h"
+#include "net/request.h"
+#include "platform/controls/button.h"
+#include "platform/graphics/image.h"
+#include "platform/input/clipboard.h"
+#include "platform/text/text.h"
+#include "resources/picture_paths.h"
+#include "resources/resource_data_manager.h"
+#include "scenes/friend/friend_top_scene_control.h"
+#include "scenes/profile/my_profile/profile_edit_flow.h"
+#include "scenes/profile/my_profile/profile_windows.h"
+#include "ui/dialogs.h"
+#include "ui/localize.h"
+#include "ui/pictures.h"
+
+namespace meridian {
+namespace {
+
+/// The details of a partner card, over the profile.
+class PartnerDitailsControl : public Modal {
+ public:
+  static void Describe(Schema<PartnerDitailsControl>& schema) {
+    using Self = PartnerDitailsControl;
+    schema.Inherit<Modal>();
+    schema.Field("_partnerImage", &Self::_partnerImage);
+    schema.Field("_dicidingDialogText", &Self::_dicidingDialogText);
+    schema.Field("_cardClassText", &Self::_cardClassText);
+    schema.Field("_charmCountText", &Self::_charmCountText);
+    schema.Field("_partnerDitailsText", &Self::_partnerDitailsText);
+  }
+
+  void Init(const profile::Card& card, const PackageTextureCard& package) {
+    _dicidingDialogText->SetText(card.Name);
+    _cardClassText->SetText("★" + std::to_string(card.Rarity));
+    _charmCountText->SetText(Localize("MYPROFILE_ADD_CHARM_COUNT", card.Parameter));
+    _partnerDitailsText->SetText(card.Desc);
+    LoadPicture(_partnerImage, package, "/long/" + card.Code + ".png");
+  }
+
+ private:
+  Ref<Image> _partnerImage;
+  Ref<Text> _dicidingDialogText;
+  Ref<Text> _cardClassText;
+  Ref<Text> _charmCountText;
+  Ref<Text> _partnerDitailsText;
+};
+
+MERIDIAN_COMPONENT(PartnerDitailsControl);
+
+}  // namespace
+
+MERIDIAN_COMPONENT(MyProfileControl);
+
+void MyProfileControl::Describe(Schema<MyProfileControl>& schema) {
+  using Self = MyProfileControl;
+  schema.Field("_NickNameText", &Self::_NickNameText);
+  schema.Field("_selfIntroText", &Self::_selfIntroText);
+  schema.Field("_birthdayText", &Self::_birthdayText);
+  schema.Field("_birthdayButton", &Self::_birthdayButton);
+  schema.Field("_FriendSearchCodeText", &Self::_FriendSearchCodeText);
+  schema.Field("_friendCountText", &Self::_friendCountText);
+  schema.Field("_magicStoneText", &Self::_magicStoneText);
+  schema.Field("_moneyStatusText", &Self::_moneyStatusText);
+  schema.Field("_charmStatusText", &Self::_charmStatusText);
+  schema.Field("_friendshipStatusText", &Self::_friendshipStatusText);
+  schema.Field("_totaldaysText", &Self::_totaldaysText);
+  schema.Field("_mainPartnerImage", &Self::_mainPartnerImage);
+  schema.Field("_subPartnerImage", &Self::_subPartnerImage);
+  schema.Field("_mainPartnerName", &Self::_mainPartnerName);
+  schema.Field("_subPartnerName", &Self::_subPartnerName);
+  schema.Field("_rankinImageList", &Self::_rankinImageList);
+  schema.Handler("NicknameTop", &Self::NicknameTop);
+  schema.Handler("SelfIntroductionTop", &Self::SelfIntroductionTop);
+  schema.Handler("BirthDayTop", &Self::BirthDayTop);
+  schema.Handler("CopyIDOpen", &Self::CopyIDOpen);
+  schema.Handler("OpenMainPartner", &Self::OpenMainPartner);
+  schema.Handler("OpenSubPartner", &Self::OpenSubPartner);
+  schema.Handler("OpenFriends", &Self::OpenFriends);
+}
+
+Routine MyProfileControl::Start() {
+  co_await CoverScreen();
+  if (!co_await Initialize()) co_return;  // A notice leads back to the title.
+  const auto param = GetSceneParam<SceneParam>();
+  const bool hasBack = param && param->BackButtonPressAction;
+  co_await SetUpHeader("MYPROFILE_TITLE", {.backButton = hasBack});
+  if (hasBack)
+    UIManager::Instance().Header()->SetOnClickBack(
+        Callback<>(this, [action = param->BackButtonPressAction] { action(); }));
+  Reveal();
+}
+
+Task<bool> MyProfileControl::Initialize() {
+  if (!co_await LoadPackage({_packageCard})) co_return false;
+  const auto replies = co_await RequestUserAndMaster(
+      this, {{"user/status"}, {"friend/status", {{"user_status_type", 0}}}, {"deck/get"}},
+      {{"card/mst"}});
+  if (!replies) co_return false;
+  _profile = profile::Profile::Build(
+      replies->user.GetObject("user/status"), replies->user.GetObject("friend/status"),
+      replies->user.GetObject("deck/get"), replies->master.GetRows("card/mst"),
+      replies->user.GetTimestamp());
+  Fill();
+  co_return true;
+}
+
+void MyProfileControl::Fill() {
+  _NickNameText->SetText(_profile.Nickname);
+  _selfIntroText->SetText(_profile.Introduction);
+  const bool hasBirthday = !_profile.BirthDay.empty();
+  _birthdayText->SetText(hasBirthday ? _profile.ToBirthdayLocale()
+                                     : Localize("DEFAULT_BIRTHDAY_LABEL"));
+  // A birthday is given once.
+  _birthdayButton->Object().SetActive(!hasBirthday);
+  _FriendSearchCodeText->SetText(_profile.FriendSearchCode);
+  _friendCountText->SetText(std::to_string(_profile.FriendCount) +
+                            Localize("MYPROFILE_FRIEND_MAX"));
+  _magicStoneText->SetText(Localize("NUM_KEY_WITH_UNIT", _profile.Point));
+  _moneyStatusText->SetText(Localize("NUM_GOLD_WITH_UNIT", _profile.Gold));
+  _charmStatusText->SetText(std::to_string(_profile.AvatarPoint));
+  _friendshipStatusText->SetText(std::to_string(_profile.MinigamePoint));
+  _totaldaysText->SetText(Localize("MYPROFILE_DAY_COUNT", _profile.TodayDayCount));
+  ShowPartner(_profile.MainCard, _mainPartnerImage, _mainPartnerName);
+  ShowPartner(_profile.SubCard, _subPartnerImage, _subPartnerName);
+  for (size_t place = 0; place < _rankinImageList.size(); ++place) {
+    _rankinImageList[place]->SetActive(_profile.IsRankIn() &&
+                                       _profile.GetHighestRank() == static_cast<int>(place) + 1);
+  }
+}
+
+void MyProfileControl::ShowPartner(const profile::Card& card, Ref<Image> image, Ref<Text> name) {
+  image->Object().SetActive(!card.IsEmpty());
+  name->SetText(card.IsEmpty() ? Localize("MYPROFILE_NO_PARTNER") : card.Name);
+  if (!card.IsEmpty()) LoadPicture(image, _packageCard, GetThumbnailPath(card.Code));
+}
+
+void MyProfileControl::RunFlow(Routine flow) {
+  if (_isFlowRunning) return;
+  _isFlowRunning = true;
+  StartRoutine(std::move(flow));
+}
+
+void MyProfileControl::NicknameTop() { RunFlow(EditNickname()); }
+void MyProfileControl::SelfIntroductionTop() { RunFlow(EditIntroduction()); }
+void MyProfileControl::BirthDayTop() { RunFlow(EditBirthday()); }
+void MyProfileControl::CopyIDOpen() { RunFlow(ShowCopied()); }
+void MyProfileControl::OpenMainPartner() { RunFlow(ShowPartnerDetails(_profile.MainCard)); }
+void MyProfileControl::OpenSubPartner() { RunFlow(ShowPartnerDetails(_profile.SubCard)); }
+void MyProfileControl::OpenFriends() {
+  if (!_isFlowRunning) FriendTopSceneControl::ChangeScene();
+}
+
+Routine MyProfileControl::EditNickname() {
+  const auto saved =
+      co_await profile::RunTextEdit(this, profile::NicknameFunction(), _profile.Nickname);
+  if (saved) {
+    _profile.Nickname = *saved;
+    _NickNameText->SetText(*saved);
+  }
+  _isFlowRunning = false;
+}
+
+Routine MyProfileControl::EditIntroduction() {
+  const auto saved =
+      co_await profile::RunTextEdit(this, profile::SelfIntroFunction(), _profile.Introduction);
+  if (saved) {
+    _profile.Introduction = *saved;
+    _selfIntroText->SetText(*saved);
+  }
+  _isFlowRunning = false;
+}
+
+Routine MyProfileControl::EditBirthday() {
+  if (const auto saved = co_await profile::BirthDayFunction(this)) {
+    _profile.BirthDay = *saved;
+    _birthdayText->SetText(_profile.ToBirthdayLocale());
+    _birthdayButton->Object().SetActive(false);
+  }
+  _isFlowRunning = false;
+}
+
+Routine MyProfileControl::ShowCopied() {
+  Clipboard::SetText(_FriendSearchCodeText->GetText());
+  co_await AwaitButton(CreateDialog<Modal>("Prefabs/TakeOverCopy/TakeOverCopyWindow"));
+  _isFlowRunning = false;
+}
+
+Routine MyProfileControl::ShowPartnerDetails(profile::Card card) {
+  if (!card.IsEmpty()) {
+    const auto details =
+        CreateDialog<PartnerDitailsControl>("Prefabs/PartnerDitails/PartnerDitails");
+    details->Init(card, _packageCard);
+    co_await AwaitButton(details);
+    if (details) details->Object().Destroy();
+  }
+  _isFlowRunning = false;
+}
+
+}  // namespace meridian
