@@ -168,6 +168,9 @@ void AvatarSceneBaseController::SetVoiceData(const Response& mstApiRes,
 }
 
 Routine AvatarSceneBaseController::LoadAvatar() {
+  if (_bgAvatar && !_avatarDataManager->GetEquipBgAvatar()) {
+    LogWarning("The room has no background, and shows none");
+  }
   if (SceneType == AvatarConfig::MyAvatarType) {
     co_await LoadMyAvatar();
   } else if (SceneType == AvatarConfig::PartnerAvatarType) {
