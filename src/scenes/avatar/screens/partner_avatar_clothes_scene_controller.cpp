@@ -98,7 +98,7 @@ Routine PartnerAvatarClothesSceneController::SaveFirstPartner(std::string charaC
 
 void PartnerAvatarClothesSceneController::OnSelectChangePartner() {
   const Ref<GameObject> button =
-      _categoryPanel ? _categoryPanel->Find("SpButtonList/ChangePartnerButton") : Ref<GameObject>();
+      _categoryPanel ? _categoryPanel->FindDescendant("ChangePartnerButton") : Ref<GameObject>();
   const Ref<GameObject> header =
       _itemPanel ? _itemPanel->Find("ItemList/Header") : Ref<GameObject>();
   if (button && header) {
