@@ -5,12 +5,13 @@ from pathlib import Path
 
 from content.art import ornaments
 from content.art.backgrounds import background, scenery
+from content.art.figure import portrait
 from content.art.keepers import KEEPERS
-from content.art.svg import BURGUNDY, GOLD_FLAT, defocus, document, place, rect, text
+from content.art.svg import BURGUNDY, GOLD_FLAT, defocus, document, place, rect, text, tint
 from tools.content.audio.sheets import add_voice_lines
 from tools.content.builder.avatar_atlas import add_item_atlas
 
-from . import heroine, wardrobe
+from . import heroine, partner, wardrobe
 
 STRINGS = Path(__file__).resolve().parents[2] / "assets/scenes/avatar/strings.tsv"
 TEXTURES = "PackageTextureAvatar"
@@ -33,6 +34,15 @@ CATEGORY_KEYS = {
     "mav_11": "MY_AVATAR_CATEGORY_NAME_ITEM",
     "mav_12": "MY_AVATAR_CATEGORY_NAME_EFFECT",
     "rav_01": "ROOM_AVATAR_CATEGORY_NAME_BG",
+    "pav_01": "ROOM_AVATAR_CATEGORY_NAME_PARTNER_AVATAR",
+    "pav_03": "PARTNER_AVATAR_CATEGORY_NAME_HAIR",
+    "pav_04": "PARTNER_AVATAR_CATEGORY_NAME_CLOTHES",
+    "pav_05": "PARTNER_AVATAR_CATEGORY_NAME_OUTER",
+    "pav_06": "PARTNER_AVATAR_CATEGORY_NAME_FOOT",
+    "pav_07": "PARTNER_AVATAR_CATEGORY_NAME_ACCESSORY",
+    "pav_08": "PARTNER_AVATAR_CATEGORY_NAME_ITEM",
+    "pav_09": "PARTNER_AVATAR_CATEGORY_NAME_PRIVATE",
+    "pav_10": "PARTNER_AVATAR_CATEGORY_NAME_EFFECT",
 }
 NOUNS = {
     "mav_02": ("外出套裝", "旅行套裝", "茶會套裝"),
@@ -52,6 +62,9 @@ THUMBNAIL_VIEWS = {
     "mav_01": (500, 1000), "mav_02": (560, 760), "mav_03": (160, 150), "mav_04": (220, 440),
     "mav_05": (500, 560), "mav_06": (370, 300), "mav_07": (570, 340), "mav_08": (400, 460),
     "mav_09": (955, 110), "mav_10": (160, 260), "mav_11": (510, 170), "mav_12": (500, 1000),
+    "pav_01": (500, 1000), "pav_03": (170, 330), "pav_04": (560, 760), "pav_05": (560, 800),
+    "pav_06": (955, 110), "pav_07": (300, 150), "pav_08": (640, 170), "pav_09": (540, 900),
+    "pav_10": (450, 1000),
 }
 # The defaults: one for each layer that the body leaves bare.
 DEFAULTS = {
@@ -93,7 +106,7 @@ def _canvas(markup):
 def _thumbnail(category, layers, rarity):
     middle, size = THUMBNAIL_VIEWS[category]
     scale = size / 160
-    centre = 122 if category == "mav_11" else 200  # Held in her right hand.
+    centre = {"mav_11": 122, "pav_07": 238, "pav_08": 300}.get(category, 200)  # Held or pinned.
     box = (centre - size / 2, middle - size / 2, size, size)
     backdrop = place(ornaments.backdrop("#f4e6cc"), centre, middle - size * 0.2, scale * 0.5)
     border = rect(box[0] + 3 * scale, box[1] + 3 * scale, size - 6 * scale, size - 6 * scale, None,
@@ -113,19 +126,20 @@ def _bundle(build, code, layer, colour):
     build.package(BUNDLES).bundle(code).file(f"{code}.xml", template)
 
 
-def _row(code, name, category, names, rarity, *, default=False, animated=False, gold=0, gems=0):
+def _row(code, name, category, names, rarity, *, default=False, animated=False, gold=0, gems=0,
+         chara_cd="", owner="修鐘師"):
     return {
         "avatar_item_cd": code,
         "item_cd": code,
         "item_name": name,
         "rarity": rarity,
         "charm_value": rarity * 20 + (0 if default else 10),
-        "description": f"{name}，是修鐘師的{names[category]}。",
+        "description": f"{name}，是{owner}的{names[category]}。",
         "get_situation": "一開始就有" if default else "衣櫃裡的收藏",
         "avatar_type": category[:3],
         "item_category_name": names[category],
         "item_category_cd": category,
-        "chara_cd": "",
+        "chara_cd": chara_cd,
         "init_equip_flg": 1 if default else 0,
         "animation_flg": 1 if animated else 0,
         "notcount_flg": 0,
@@ -188,8 +202,20 @@ def recipe(build):
                 _bundle(build, code, next(name for name, markup in layers.items() if markup), colour)
             starter.append(code)
     starter.append(_room(build, names))
+    for code, name, category, chara_cd, default, rarity, layers in partner.items():
+        owner = partner.NAMES[int(chara_cd)] if chara_cd else "他"
+        prices = {} if default else ({"gems": 60 * rarity} if rarity % 2 else {"gold": 400 * rarity})
+        row = _row(code, name, category, names, rarity, default=default, chara_cd=chara_cd,
+                   owner=owner, **prices)
+        _add_item(build, row, layers)
+        starter.append(code)
     build.data.json("avatar_starter.json", starter)
 
+    for code, keeper in KEEPERS.items():
+        # His face on the list of keepers who can stand beside her.
+        backdrop = rect(-200, -200, 400, 450, tint(keeper.colour, 0.45))
+        build.package("PackageTextureChara").picture(
+            f"{code}/thumbnail/avatar.png", portrait(code, 200, 200, "head", "no", backdrop))
     lines = {}
     for keeper in KEEPERS:
         for cue, words in VOICE_LINES.items():

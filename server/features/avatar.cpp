@@ -10,8 +10,16 @@ constexpr char kPieces[] = "avatar_pieces";
 constexpr char kNextId[] = "avatar_next_id";
 constexpr char kMyAvatar[] = "mav";
 constexpr char kMyBody[] = "mav_01";
+constexpr char kPartner[] = "pav";
+/// The keeper of a player who has not chosen one.
+constexpr char kNoPartner[] = "1000";
 /// Half the height of her figure, so that she stands on the floor.
 constexpr int64_t kBodyHeight = 500;
+
+std::string ChosenKeeper(const Call& call) {
+  const std::string chosen = call.player.GetText("avatar_chara_cd");
+  return chosen.empty() ? kNoPartner : chosen;
+}
 
 JsonObject Coordinate(const Json& sent) {
   const JsonObject from = sent.AsObject().GetOrElse({});
@@ -53,7 +61,10 @@ void MatchPiecesToWallet(Call& call) {
   for (const JsonMember& owned : GetOwned(call, Goods::Avatar)) {
     const JsonObject master = call.FindRow("avatar/mst", "avatar_item_cd", owned.key).GetOrElse({});
     if (master.empty()) continue;
-    const bool isDefault = master.GetAsLong("init_equip_flg") == 1;
+    // A keeper's own defaults are worn only by him.
+    const std::string keeper = master.GetAsString("chara_cd");
+    const bool isDefault =
+        master.GetAsLong("init_equip_flg") == 1 && (keeper.empty() || keeper == ChosenKeeper(call));
     for (int64_t count = pieces[owned.key]; count < CountOwned(call, Goods::Avatar, owned.key);
          ++count) {
       AddPiece(call, master, isDefault);
@@ -84,11 +95,24 @@ Json SaveAvatar(Call& call) {
     throw Refusal::BadParameters("avatar/save needs equip_avatars");
   }
   const auto equipped = call.params.GetAsArray<JsonObject>("equip_avatars");
+  std::string charaCd = call.params.GetAsString("chara_cd");
+  if (charaCd.empty()) charaCd = ChosenKeeper(call);
+  if (charaCd != kNoPartner && !call.FindRow("chara/mst", "chara_cd", charaCd)) {
+    throw Refusal::BadParameters("no keeper " + charaCd);
+  }
   JsonObject& pieces = Pieces(call);
   std::map<std::string, JsonObject> worn;
   for (const JsonObject& sent : equipped) {
     const std::string id = std::to_string(sent.GetAsLong("user_item_id"));
-    if (!pieces.Contains(id)) throw Refusal::BadParameters("no avatar item " + id);
+    const Json* piece = pieces.Find(id);
+    if (!piece) throw Refusal::BadParameters("no avatar item " + id);
+    const JsonObject master =
+        call.FindRow("avatar/mst", "avatar_item_cd", piece->Members().GetAsString("avatar_item_cd"))
+            .GetOrElse({});
+    const std::string keeper = master.GetAsString("chara_cd");
+    if (master.GetAsString("avatar_type") == kPartner && !keeper.empty() && keeper != charaCd) {
+      throw Refusal::BadParameters("avatar item " + id + " is worn only by keeper " + keeper);
+    }
     worn[id] = Coordinate(sent.Get("coordinate"));
   }
   JsonObject updated;
@@ -104,8 +128,7 @@ Json SaveAvatar(Call& call) {
     const std::string picture = call.params.GetAsString(key);
     if (!picture.empty()) call.player.Set(std::string("avatar_") + key, picture);
   }
-  const std::string charaCd = call.params.GetAsString("chara_cd");
-  if (!charaCd.empty()) call.player.Set("avatar_chara_cd", charaCd);
+  call.player.Set("avatar_chara_cd", charaCd);
   return JsonObject();
 }
 

@@ -71,6 +71,40 @@ TEST_F(AvatarServerTest, ASaveWearsWhatItSendsAndKeepsPhotographsThatItLeavesOut
   EXPECT_NE(GetRefusal("avatar/save", {{"chara_cd", "1000"}}), "");
 }
 
+TEST_F(AvatarServerTest, AKeepersOwnItemsAreWornOnlyByHim) {
+  auto owned = Owned();
+  // Before a keeper is chosen, no keeper's own default is worn; the shared ones are.
+  EXPECT_EQ(Find(owned, "pav_01_002").GetAsLong("equip_flg"), 0);
+  EXPECT_EQ(Find(owned, "pav_06_000").GetAsLong("equip_flg"), 1);
+
+  auto withIds = [&](JsonArray worn, std::initializer_list<const char*> codes) {
+    for (const char* code : codes) {
+      worn.push_back(JsonObject{{"user_item_id", Find(owned, code).GetAsLong("user_item_id")},
+                                {"coordinate", JsonObject{{"x", -175}, {"y", 600}}}});
+    }
+    return worn;
+  };
+  JsonObject second = Save(withIds(Worn(owned), {"pav_01_002", "pav_09_002"}), "", "");
+  second.Set("chara_cd", "2");
+  second.Set("change_avatar_type", "pav");
+  ASSERT_FALSE(CallUser("avatar/save", second).IsNull());
+  EXPECT_EQ(CallUser("user/status").Members().GetAsString("avatar_chara_cd"), "2");
+  owned = Owned();
+  EXPECT_EQ(Find(owned, "pav_09_002").GetAsLong("equip_flg"), 1);
+  EXPECT_EQ(Find(owned, "pav_01_002").GetAsDictionary("coordinate").GetAsLong("x"), -175);
+
+  JsonObject other = second;
+  for (const auto& [keeper, codes] :
+       std::vector<std::pair<const char*, JsonArray>>{{"3", withIds(Worn(owned), {})},
+                                                      {"1", withIds({}, {"pav_04_002"})},
+                                                      {"99", withIds({}, {})}}) {
+    other.Set("chara_cd", keeper);
+    other.Set("equip_avatars", codes);
+    EXPECT_NE(GetRefusal("avatar/save", other), "") << keeper;
+  }
+  EXPECT_EQ(CallUser("user/status").Members().GetAsString("avatar_chara_cd"), "2");
+}
+
 TEST_F(AvatarServerTest, OnlyItemsThatAreNoDefaultsCanBeGivenUp) {
   const auto owned = Owned();
   const int64_t skirt = Find(owned, "mav_07_002").GetAsLong("user_item_id");

@@ -378,13 +378,14 @@ Routine AvatarSceneBaseController::ShowThumbnailList(std::string itemCategoryCd)
   _prevPageBeginIndex = _pageBeginIndex;
   _prevItemCategoryCd = itemCategoryCd;
 
+  // The cells load their pictures in routines of their own, which only an active cell can run.
+  SwitchDispCategoryPanel(false);
   co_await CreateThumbnailList(items, _pageBeginIndex);
   if (_buttonAddListener) {
     for (const Ref<AvatarThumbnailController>& thumbnail : _itemList) {
       if (thumbnail) _buttonAddListener(*thumbnail);
     }
   }
-  SwitchDispCategoryPanel(false);
   UIManager::Instance().InputOK();
 }
 

@@ -49,7 +49,7 @@ class AvatarSceneBaseController : public Component {
   void OnClickGrayOutButton(const std::string& avatarCharaCd);
 
   // Bound to the controls of the screen's template.
-  void OnSelectCategory(const std::string& itemCategoryCd);
+  virtual void OnSelectCategory(const std::string& itemCategoryCd);
   void OnClickListPrevButton();
   void OnClickListNextButton();
   void OnClickSortButton();
@@ -91,6 +91,8 @@ class AvatarSceneBaseController : public Component {
   Routine ShowThumbnailList(std::string itemCategoryCd);
   Routine CreateThumbnailList(UserAvatarList avatarList, int beginIdx);
   void SwitchDispCategoryPanel(bool isShow);
+  /// The thumbnails shown, for a screen that lists other things than items.
+  std::vector<Ref<AvatarThumbnailController>>& MutableItemList() { return _itemList; }
   /// Leaves for the hub.
   void Leave();
 

@@ -16,12 +16,6 @@
 #include "scenes/avatar/services/avatar_resource_load_service.h"
 
 namespace meridian::avatar {
-namespace {
-
-constexpr char kAllClothing[] = "mav_00";
-
-}  // namespace
-
 MERIDIAN_COMPONENT(MyAvatarClothesSceneController);
 
 void MyAvatarClothesSceneController::Describe(Schema<MyAvatarClothesSceneController>& schema) {
@@ -35,28 +29,32 @@ void MyAvatarClothesSceneController::Describe(Schema<MyAvatarClothesSceneControl
 Routine MyAvatarClothesSceneController::Start() {
   co_await CoverScreen();
   Init([this](AvatarThumbnailController& thumbnail) { ButtonAddListener(thumbnail); },
-       std::string(AvatarConfig::MyAvatarType));
+       std::string(ClothesType()));
   if (_itemPanel) _itemPanel->SetActive(false);
   if (_finishButton) _finishButton->SetInteractable(false);
   if (!co_await _avatarResourceLoadService->LoadResource()) co_return;
   const auto replies = co_await _avatarApiLoadService->OnLoadAvatarApi(false);
   if (!replies) co_return;  // A notice leads back to the title.
   SetAvatarData(replies->user, replies->master);
-  SetVoiceData(replies->master, {AvatarConfig::MyAvatarType});
-  EnableCategoryButtons();
+  SetVoiceData(replies->master, {ClothesType()});
+  updateCategoryButtonIntractability();
   co_await LoadAvatar();
   co_await SetUpFooter();
-  Reveal();
+  OnLoaded();
 }
 
-void MyAvatarClothesSceneController::EnableCategoryButtons() {
+void MyAvatarClothesSceneController::OnLoaded() { Reveal(); }
+
+void MyAvatarClothesSceneController::updateCategoryButtonIntractability() {
   if (!_categoryList) return;
-  const std::vector<std::string> owned = _avatarDataManager->GetHaveCategoryCdList("mav");
+  const std::string type = ClothesType();
+  const std::string allClothing = type + "_00";
+  const std::vector<std::string> owned = _avatarDataManager->GetHaveCategoryCdList(type);
   int usable = 0;
   Ref<Button> all;
   for (const Ref<Button>& button : _categoryList->GetComponentsInChildren<Button>(true)) {
     const std::string& name = button->Object().GetName();
-    if (name == kAllClothing) {
+    if (name == allClothing) {
       all = button;
       continue;
     }
@@ -92,13 +90,16 @@ void MyAvatarClothesSceneController::RefreshCheckMarks() {
 Routine MyAvatarClothesSceneController::OnClickThumbnail(Ref<AvatarThumbnailController> thumbnail) {
   const UserAvatarItemRef item = _avatarDataManager->GetAvatarByUserItemId(thumbnail->Id());
   if (!item) co_return;
-  const Ref<AvatarController> temp = exchangeToTempAvatar(_myAvatar);
+  const Ref<AvatarController> figure = Figure();
+  if (!figure) co_return;
+  const Ref<AvatarController> temp = exchangeToTempAvatar(figure);
   if (item->EquipFlg) {
-    co_await _myAvatar->PutOffAvatar(item);
+    co_await figure->PutOffAvatar(item);
   } else {
-    co_await _myAvatar->EquipAvatar(item);
+    BeforeEquip();
+    co_await figure->EquipAvatar(item);
   }
-  restoreToOriginAvatar(_myAvatar, temp);
+  restoreToOriginAvatar(figure, temp);
   RefreshCheckMarks();
   StartRoutine(ShowThumbnailList(CurrentCategory()));
   MarkChanged();
@@ -145,13 +146,13 @@ Routine MyAvatarClothesSceneController::FinishChangeAvatar() {
   if (_finishChangeAvatarCanvas) _finishChangeAvatarCanvas->SetActive(true);
   if (_dispFinishAvatarPanel) {
     const Ref<AvatarController> copy =
-        _prefabsInstantiateService->InstantiateAvatarPrefabs(_myAvatar, _dispFinishAvatarPanel);
+        _prefabsInstantiateService->InstantiateAvatarPrefabs(Figure(), _dispFinishAvatarPanel);
     SetLayer(copy->Object(), AvatarConfig::FinishAvatarBodyLayer);
     copy->Object().SetLocalPosition({0, 0, 0});
     copy->Object().SetLocalScale({1, 1, 1});
   }
   const std::vector<Voice> voices =
-      _avatarDataManager->GetVoiceListByCharaCdAndAvatarType(charaCd, AvatarConfig::MyAvatarType);
+      _avatarDataManager->GetVoiceListByCharaCdAndAvatarType(charaCd, ClothesType());
   if (!voices.empty()) {
     const Voice& voice = voices[Random::Range(0, static_cast<int>(voices.size()))];
     _isVoicePlaying = true;
@@ -161,6 +162,10 @@ Routine MyAvatarClothesSceneController::FinishChangeAvatar() {
   }
   if (_touchFilter) _touchFilter->SetActive(true);
   if (_tapFilter) _tapFilter->SetActive(false);
+  OnFinished();
+}
+
+void MyAvatarClothesSceneController::OnFinished() {
   AdUtility::TrackChangeAvatar();
   LogInfo("The player's avatar was saved");
 }

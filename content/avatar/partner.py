@@ -1,0 +1,158 @@
+"""The keepers as avatars beside her: each keeper drawn as on his cards, taken apart into the
+layers of the figure's 400 x 1000 canvas, and a few clothes for each of them.
+
+Both hands rest in his pockets, so that nothing of an arm lies behind the body and the sleeves
+can belong to the shirt or to the coat over it."""
+
+from dataclasses import replace
+
+from content.art import accessories, clothes, face, hair
+from content.art.arms import ARMS
+from content.art.fabric import cloth
+from content.art.figure import _tilted
+from content.art.keepers import KEEPERS
+from content.art.svg import GOLD, GOLD_FLAT, circle, define, glow, group, path, place, rect, shade
+from content.art.svg import sparkle
+from content.art.svg import tint
+
+# Between his eyes on the canvas, and the size of the card figure on it.
+EYE_X, EYE_Y, SCALE = 200, 150, 0.7
+PARTNERS = (1, 2, 3)
+NAMES = {1: "伊凡德", 2: "洛恩", 3: "緹歐"}
+# Each keeper's own clothes; the colours of the others are worn by all of them.
+SHIRTS = (("#f4efe4", "#6a3a4a", "#2c2a3a", "象牙襯衫"), ("#dfe8f2", "#34506e", "#22283a", "晨霧襯衫"),
+          ("#f2e2c8", "#7a5a2e", "#3c2e22", "奶茶襯衫"), ("#e6dcef", "#5a4478", "#2a2236", "紫丁香襯衫"))
+COATS = (("#2d4a3a", "open", "森綠長大衣"), ("#6a2430", "tails", "酒紅燕尾服"),
+         ("#3a3f5c", "short", "藏青短外套"), ("#8a6a44", "closed", "駝色大衣"))
+SHOES = (("#3a2a22", "深棕皮鞋"), ("#1e1e26", "黑色短靴"), ("#7a4a2a", "焦糖皮鞋"), ("#5a5a66", "灰色便鞋"))
+PINS = (("#c89a4a", "金色別針"), ("#8fb0d8", "月光胸針"), ("#c85060", "紅寶石胸針"), ("#8ac0a0", "翡翠胸針"))
+PRIVATE = {1: "星夜禮服", 2: "夜巡外套", 3: "書庫長袍"}
+
+
+def _on_canvas(keeper, markup, tilted=False):
+    drawn = _tilted(keeper, markup) if tilted else markup
+    return place(drawn, EYE_X, EYE_Y, SCALE)
+
+
+def _posed(keeper, **outfit):
+    return replace(keeper, pose=("pocket", "pocket"), outfit=replace(keeper.outfit, **outfit))
+
+
+def _sleeves(keeper):
+    return clothes.both_sides(ARMS["pocket"](keeper, None)[1])
+
+
+def _lean(markup, keeper=None):
+    """The card figure's shoulders lean a little towards the head. Given the keeper, the clothes
+    leave his face bare: on the card the head is drawn over the neck's top, here it lies behind."""
+    leaning = group(markup, transform="translate(5 -24) scale(1.07 1.04)")
+    if keeper is None:
+        return leaning
+    face_area = _tilted(keeper, path(face.OUTLINE, "#000"))
+    return group(leaning, mask=define("mask", "", rect(-600, -400, 1200, 1800, "#fff") + face_area))
+
+
+def body(keeper):
+    mood = face.EXPRESSIONS["smile"]
+    head = face.head(keeper) + face.mouth(keeper, mood) + face.brows(keeper, mood)
+    head += "".join(face.MARKS[mark] for mark in keeper.face_marks)
+    return {
+        "body": _on_canvas(keeper, head, tilted=True),
+        "m_eyes_open": _on_canvas(keeper, face.eyes(keeper, mood, False), tilted=True),
+        "m_eyes_close": _on_canvas(keeper, face.eyes(keeper, mood, True), tilted=True),
+    }
+
+
+def hair_of(keeper):
+    front = hair.over_shoulder(keeper) + hair.in_front(keeper)
+    front += group(face.brows(keeper, face.EXPRESSIONS["smile"]), opacity=0.55)
+    return {"hair_back": _on_canvas(keeper, hair.behind(keeper), True),
+            "hair_front": _on_canvas(keeper, front, True)}
+
+
+def shirt(keeper, colours=None):
+    """Shirt, waistcoat and trousers, in shirt sleeves."""
+    shirt_colour, vest, trousers = colours or (keeper.outfit.shirt, keeper.outfit.vest,
+                                               keeper.outfit.trousers)
+    dressed = _posed(keeper, coat=None, shirt=shirt_colour, vest=vest, trousers=trousers,
+                     lapel=None, extras=())
+    tops = _lean(clothes.torso(dressed) + _sleeves(dressed), keeper)
+    return {"tops": _on_canvas(keeper, tops), "bottoms": ""}
+
+
+def coat(keeper, colour=None, cut=None):
+    dressed = _posed(keeper, coat=colour or keeper.outfit.coat or "#4a4a58",
+                     cut=cut or keeper.outfit.cut)
+    return {"outer": _on_canvas(keeper, _lean(clothes._coat(dressed.outfit) + _sleeves(dressed)))}
+
+
+def costume(keeper):
+    """His own look from the cards, whole: it takes the place of shirt and coat."""
+    dressed = _posed(keeper)
+    markup = clothes.torso(dressed) + accessories.layer(dressed.outfit, accessories.ON_TORSO)
+    markup += _sleeves(dressed) + accessories.layer(dressed.outfit, accessories.OVER_ARMS)
+    return {"onepiece": _on_canvas(keeper, _lean(markup, keeper)), "tops": "", "bottoms": "", "outer": ""}
+
+
+def shoes(colour):
+    def shoe(x):
+        sole = path(f"M{x - 44},962 Q{x - 46},982 {x - 20},984 H{x + 40} Q{x + 50},976 {x + 34},960Z",
+                    shade(colour, 0.3))
+        upper = cloth(f"M{x - 40},930 H{x + 28} C{x + 42},944 {x + 44},962 {x + 34},966 "
+                      f"H{x - 42} C{x - 46},952 {x - 44},940 {x - 40},930Z", colour,
+                      lights=(f"M{x - 30},944 C{x - 10},938 {x + 10},938 {x + 24},946",))
+        return sole + upper
+
+    return {"shoes": group(shoe(256), transform="translate(400 0) scale(-1 1)") + shoe(256)}
+
+
+def pin(colour):
+    gem = circle(238, 300, 9, colour, shade(colour, 0.4), 1.5) + circle(235, 297, 3, tint(colour, 0.7))
+    setting = circle(238, 300, 12, "none", GOLD_FLAT, 3)
+    chain = path("M238,312 Q250,340 262,330", "none", GOLD_FLAT, 2)
+    return {"accessory": setting + gem + chain}
+
+
+def watch():
+    case = circle(300, 660, 22, GOLD, shade("#c89a4a", 0.4), 2) + circle(300, 660, 16, "#fff8ec")
+    hands = path("M300,660 V648 M300,660 H310", "none", "#5a2e22", 2)
+    chain = path("M300,638 Q290,610 276,596", "none", GOLD_FLAT, 2.5)
+    return {"hand_item": chain + case + hands}
+
+
+def shimmer(colour):
+    dots = "".join(sparkle(x, y, r, colour) for x, y, r in ((70, 260, 10), (330, 200, 8),
+                                                              (60, 620, 7), (345, 520, 11)))
+    return {"effect": glow(200, 420, 260, colour, 0.25, 0.0) + dots}
+
+
+def items():
+    """(code, name, category, chara_cd, is default, rarity, layers) for every partner item."""
+    rows = []
+    for code in PARTNERS:
+        keeper = KEEPERS[code]
+        name = NAMES[code]
+        rows += [
+            (f"pav_01_{code:03}", name, "pav_01", str(code), True, 1, body(keeper)),
+            (f"pav_03_{code:03}", f"{name}的髮型", "pav_03", str(code), True, 1, hair_of(keeper)),
+            (f"pav_04_{code:03}", f"{name}的襯衫", "pav_04", str(code), True, 1, shirt(keeper)),
+            (f"pav_05_{code:03}", f"{name}的外套", "pav_05", str(code), True, 1, coat(keeper)),
+            (f"pav_09_{code:03}", PRIVATE[code], "pav_09", str(code), False, 5, costume(keeper)),
+        ]
+    rows += [("pav_06_000", "皮革短靴", "pav_06", "", True, 1, shoes("#4a3226")),
+             ("pav_07_000", "小小領針", "pav_07", "", True, 1, pin("#e8d8a0")),
+             ("pav_08_000", "懷錶", "pav_08", "", True, 1, watch()),
+             ("pav_10_000", "淡淡光暈", "pav_10", "", True, 1, shimmer("#fff4d0"))]
+    # Everyone's clothes, drawn on the first keeper and worn by all.
+    model = KEEPERS[PARTNERS[0]]
+    for index, (shirt_colour, vest, trousers, name) in enumerate(SHIRTS):
+        rows.append((f"pav_04_1{index:02}", name, "pav_04", "", False, index % 4 + 1,
+                     shirt(model, (shirt_colour, vest, trousers))))
+    for index, (colour, cut, name) in enumerate(COATS):
+        rows.append((f"pav_05_1{index:02}", name, "pav_05", "", False, index % 4 + 2,
+                     coat(model, colour, cut)))
+    for index, (colour, name) in enumerate(SHOES):
+        rows.append((f"pav_06_1{index:02}", name, "pav_06", "", False, index % 3 + 1, shoes(colour)))
+    for index, (colour, name) in enumerate(PINS):
+        rows.append((f"pav_07_1{index:02}", name, "pav_07", "", False, index % 3 + 2, pin(colour)))
+    return rows

@@ -1,0 +1,227 @@
+#include "scenes/avatar/screens/partner_avatar_clothes_scene_controller.h"
+
+#include "core/screen.h"
+#include "core/ui_manager/ui_manager.h"
+#include "foundation/engine/game_object_extension.h"
+#include "foundation/log.h"
+#include "platform/controls/button.h"
+#include "platform/graphics/image.h"
+#include "platform/text/text.h"
+#include "scenes/avatar/figure/avatar_controller.h"
+#include "scenes/avatar/figure/avatar_thumbnail_controller.h"
+#include "scenes/avatar/models/avatar_data_manager.h"
+#include "scenes/avatar/services/avatar_resource_load_service.h"
+#include "scenes/home/tutorials/tutorial_avatar_prince_controller.h"
+
+namespace meridian::avatar {
+namespace {
+
+constexpr char kPartnerBody[] = "pav_01";
+
+bool IsDefaultFor(const UserAvatarItem& item, const std::string& charaCd) {
+  return item.InitEquipFlg && (item.CharaCd.empty() || item.CharaCd == charaCd);
+}
+
+}  // namespace
+
+MERIDIAN_COMPONENT(PartnerAvatarClothesSceneController);
+
+void PartnerAvatarClothesSceneController::Describe(
+    Schema<PartnerAvatarClothesSceneController>& schema) {
+  using Self = PartnerAvatarClothesSceneController;
+  schema.Inherit<MyAvatarClothesSceneController>();
+  schema.Optional("_tutorial", &Self::_tutorial);
+  schema.Optional("_AvatarDrawPanel", &Self::_AvatarDrawPanel);
+  schema.Optional("_pagingArrowBase", &Self::_pagingArrowBase);
+  schema.Handler("OnSelectChangePartner", &Self::OnSelectChangePartner);
+}
+
+void PartnerAvatarClothesSceneController::OnSelectCategory(const std::string& itemCategoryCd) {
+  if (_pagingArrowBase) _pagingArrowBase->SetActive(true);
+  if (_sortButton) _sortButton->SetActive(true);
+  MyAvatarClothesSceneController::OnSelectCategory(itemCategoryCd);
+}
+
+void PartnerAvatarClothesSceneController::OnLoaded() {
+  if (_avatarDataManager->MutableUserStatus().AvatarCharaCd == AvatarConfig::defaultCharaCd &&
+      _AvatarDrawPanel) {
+    _AvatarDrawPanel->SetActive(false);
+  }
+  Reveal({this, [this] { StartTutorial(); }});
+}
+
+void PartnerAvatarClothesSceneController::StartTutorial() {
+  UIManager::Instance().InputOK();
+  if (!_tutorial) {
+    LogError("The partner's dress-up has no tutorial");
+    return;
+  }
+  const auto tutorial = _tutorial.Instantiate<tutorial::TutorialAvatarPrinceController>();
+  if (!tutorial) {
+    LogError("The partner's tutorial is not the keeper's choice");
+    return;
+  }
+  tutorial->SetSaveAvatar([this](std::string charaCd, Callback<> onSaved) {
+    return SaveFirstPartner(std::move(charaCd), std::move(onSaved));
+  });
+  const bool force =
+      _avatarDataManager->MutableUserStatus().AvatarCharaCd == AvatarConfig::defaultCharaCd;
+  tutorial->ForceOpenModal(tutorial::TutorialControllerBase::Type::AvatarPrince, {}, force);
+}
+
+void PartnerAvatarClothesSceneController::PlaceBodyAtDefault(UserAvatarItem& body) {
+  body.X = AvatarConfig::defaultPartnerPosX;
+  body.Y = AvatarConfig::defaultPartnerPosY;
+  body.Z = AvatarConfig::defaultPartnerPosZ;
+  if (_partnerAvatar) _partnerAvatar->SortAvatarByZ();
+}
+
+Routine PartnerAvatarClothesSceneController::SaveFirstPartner(std::string charaCd,
+                                                              Callback<> callback) {
+  const UserAvatarList first = _avatarDataManager->GetFirstPartnerAvatar(charaCd);
+  for (const UserAvatarItemRef& item : first) {
+    item->EquipFlg = true;
+    if (item->ItemCategoryCd == kPartnerBody) PlaceBodyAtDefault(*item);
+  }
+  if (_AvatarDrawPanel) _AvatarDrawPanel->SetActive(true);
+  if (_partnerAvatar) {
+    if (const UserAvatarItemRef body = _avatarDataManager->GetEquipPartnerAvatarBody()) {
+      _partnerAvatar->SetAvatarId(*body);
+    }
+    co_await _partnerAvatar->InitAvatarStatus(first, true);
+    co_await _partnerAvatar->SetAvatarItemAll(_avatarDataManager->GetEquipPartnerAvatar());
+  }
+  _avatarDataManager->MutableUserStatus().AvatarCharaCd = charaCd;
+  if (!co_await OnSaveAvatar()) co_return;  // The common notice leads on.
+  if (callback) callback();
+}
+
+void PartnerAvatarClothesSceneController::OnSelectChangePartner() {
+  const Ref<GameObject> button =
+      _categoryPanel ? _categoryPanel->FindDescendant("ChangePartnerButton") : Ref<GameObject>();
+  const Ref<GameObject> header =
+      _itemPanel ? _itemPanel->Find("ItemList/Header") : Ref<GameObject>();
+  if (button && header) {
+    const Ref<Image> from = button->Find("Image")->GetComponent<Image>();
+    const Ref<Image> to = header->Find("Image")->GetComponent<Image>();
+    if (from && to) {
+      to->SetSprite(from->GetSprite());
+      to->SetColor(from->GetColor());
+    }
+    const Ref<Text> label = button->Find("Text")->GetComponent<Text>();
+    const Ref<Text> title = header->Find("Text")->GetComponent<Text>();
+    if (label && title) title->SetText(label->GetText());
+  }
+  MutableItemList().clear();
+  if (_pagingArrowBase) _pagingArrowBase->SetActive(false);
+  if (_sortButton) _sortButton->SetActive(false);
+  StartRoutine(DisplayPartnerThumbnailList());
+}
+
+Routine PartnerAvatarClothesSceneController::DisplayPartnerThumbnailList() {
+  DestroyAllChildren(_avatarListParent);
+  UIManager::Instance().InputNG();
+  SwitchDispCategoryPanel(false);  // Only an active cell can load its picture.
+  for (const RoutineHandle& load : CreateCharaThumbnailList()) co_await load;
+  co_await NextFrame();
+  UIManager::Instance().InputOK();
+}
+
+std::vector<RoutineHandle> PartnerAvatarClothesSceneController::CreateCharaThumbnailList() {
+  std::vector<RoutineHandle> loads;
+  for (const std::string& code : AvatarConfig::SelectableCharaList()) {
+    const Ref<AvatarThumbnailController> thumbnail =
+        _prefabsInstantiateService->InstantiateThumbnailPrefabs(_thumbnailAvatar, _avatarListParent)
+            .As<AvatarThumbnailController>();
+    if (!thumbnail) continue;
+    thumbnail->Object().SetName("Chara" + code);
+    loads.push_back(thumbnail->StartRoutine(thumbnail->InitPartnerThumbnail(code)));
+    PartnerButtonAddListner(*thumbnail);
+  }
+  return loads;
+}
+
+void PartnerAvatarClothesSceneController::PartnerButtonAddListner(
+    AvatarThumbnailController& thumbnail) {
+  Ref<AvatarThumbnailController> cell = thumbnail;
+  MutableItemList().push_back(cell);
+  const Ref<Button> button = thumbnail.GetButton();
+  if (!button) return;
+  button->OnClick.AddListener(this, [this, cell] {
+    if (cell) StartRoutine(OnClickPartnerThumbnail(cell));
+  });
+}
+
+void PartnerAvatarClothesSceneController::WearDefaultsOf(const std::string& charaCd) {
+  const UserAvatarItemRef oldBody = _avatarDataManager->GetEquipPartnerAvatarBody();
+  for (const UserAvatarItemRef& item : _avatarDataManager->GetTempAvatarList()) {
+    if (item->AvatarType != AvatarConfig::PartnerAvatarType) continue;
+    item->EquipFlg = IsDefaultFor(*item, charaCd);
+    // The new keeper stands where the old one stood.
+    if (item->EquipFlg && item->ItemCategoryCd == kPartnerBody && oldBody && oldBody != item) {
+      item->X = oldBody->X;
+      item->Y = oldBody->Y;
+      item->Z = oldBody->Z;
+      item->Angle = oldBody->Angle;
+      item->ReverseFlg = oldBody->ReverseFlg;
+    }
+  }
+}
+
+Routine PartnerAvatarClothesSceneController::OnClickPartnerThumbnail(
+    Ref<AvatarThumbnailController> thumbnail) {
+  const std::string charaCd = thumbnail->CharaCd();
+  if (charaCd.empty() || charaCd == _avatarDataManager->MutableUserStatus().AvatarCharaCd) {
+    co_await NextFrame();
+    co_return;
+  }
+  // Every partner item comes off but the new keeper's own defaults, which go on, as the reset
+  // puts them on: drawn and saved alike.
+  WearDefaultsOf(charaCd);
+  const Ref<AvatarController> temp = exchangeToTempAvatar(_partnerAvatar);
+  if (const UserAvatarItemRef body = _avatarDataManager->GetEquipPartnerAvatarBody()) {
+    _partnerAvatar->SetAvatarId(*body);
+  }
+  co_await _partnerAvatar->InitAvatarStatus(_avatarDataManager->GetDefaultPartnerAvatar(charaCd),
+                                            true);
+  co_await _partnerAvatar->SetAvatarItemAll(_avatarDataManager->GetEquipPartnerAvatar());
+  restoreToOriginAvatar(_partnerAvatar, temp);
+  _avatarDataManager->MutableUserStatus().AvatarCharaCd = charaCd;
+  for (const Ref<AvatarThumbnailController>& cell : ItemList()) {
+    if (cell) cell->SwitchCheckMark(cell->CharaCd() == charaCd);
+  }
+  MarkChanged();
+}
+
+void PartnerAvatarClothesSceneController::ReDispPartnerAvatar() {
+  const UserAvatarItemRef body = _avatarDataManager->GetEquipPartnerAvatarBody();
+  if (!body || !AvatarConfig::IsPartnerAvatarRemovePosition(body->X, body->Y, body->Z)) return;
+  PlaceBodyAtDefault(*body);
+}
+
+Routine PartnerAvatarClothesSceneController::ResetAvatar() {
+  const std::string charaCd = _avatarDataManager->MutableUserStatus().AvatarCharaCd;
+  const Ref<AvatarController> temp = exchangeToTempAvatar(_partnerAvatar);
+  WearDefaultsOf(charaCd);
+  if (_partnerAvatar) {
+    co_await _partnerAvatar->InitAvatarStatus(_avatarDataManager->GetDefaultPartnerAvatar(charaCd),
+                                              true);
+  }
+  restoreToOriginAvatar(_partnerAvatar, temp);
+  RefreshCheckMarks();
+  StartRoutine(ShowThumbnailList(CurrentCategory()));
+  MarkChanged();
+}
+
+void PartnerAvatarClothesSceneController::OnClickBackButton() {
+  StartRoutine(DestroyObject({this, [this] {
+                                updateCategoryButtonIntractability();
+                                SwitchDispCategoryPanel(true);
+                              }}));
+}
+
+void PartnerAvatarClothesSceneController::OnFinished() {
+  LogInfo("The partner's avatar was saved");
+}
+
+}  // namespace meridian::avatar
