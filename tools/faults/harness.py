@@ -101,7 +101,11 @@ def read_players(data):
             require(verdict == "ok", f"the players' database is damaged: {verdict}")
             if not database.execute("SELECT 1 FROM sqlite_master WHERE name='players'").fetchone():
                 return {}
-            rows = database.execute("SELECT id, device, state FROM players")
+            # The sample's other players are held by the server itself, on devices that start
+            # with a space.
+            rows = database.execute(
+                "SELECT id, device, state FROM players WHERE device NOT LIKE ' held %'"
+            )
             return {(number, device): json.loads(state) for number, device, state in rows}
 
 
