@@ -132,12 +132,14 @@ TEST_F(Interface, ModelessNoticesTakeTurnsAndClosingSkipsToTheEnd) {
 
 TEST_F(Interface, BadgesFollowTheServerAndCompensationIsAskedForOnce) {
   UserBadge& badges = CoreManager::Instance().UserBadge();
-  server->Control("player set badges {}");  // Leaves out the welcome presents.
+  // Leaves out the welcome presents and the sample's players who apply to be friends.
+  server->Control("player set badges {}");
+  server->Control("player set friends_seeded 1");
   Await(Ui().CreateHeaderFooter());
   Await(badges.Pull());
   EXPECT_FALSE(Shown("MenuBadge"));
 
-  server->Control(R"(player set badges {"present": 100, "friend": 2, "event": 1})");
+  server->Control(R"(player set badges {"present": 102, "event": 1})");
   Press(Shown("MenuButton"));
   Advance(0.5f);
   EXPECT_EQ(badges.Total.GetValue(), 102);
