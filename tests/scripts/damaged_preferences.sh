@@ -8,7 +8,7 @@ trap 'rm -rf "$data"' EXIT
 shots=${SCREENSHOTS:-$data/shots}
 fail() { echo "$1"; exit 1; }
 accounts() { /usr/bin/python3 -c 'import sqlite3, sys
-print(sqlite3.connect(sys.argv[1]).execute("SELECT COUNT(*) FROM players").fetchone()[0])' \
+print(sqlite3.connect(sys.argv[1]).execute("SELECT COUNT(*) FROM players WHERE instr(device, char(32)) != 1").fetchone()[0])' \
   "$data/game/server/players.sqlite"; }
 cut_in_half() { truncate --size=$(($(stat --format=%s "$1") / 2)) "$1"; }
 

@@ -101,7 +101,10 @@ def read_players(data):
             require(verdict == "ok", f"the players' database is damaged: {verdict}")
             if not database.execute("SELECT 1 FROM sqlite_master WHERE name='players'").fetchone():
                 return {}
-            rows = database.execute("SELECT id, device, state FROM players")
+            # The server's own sample players are no accounts of this device.
+            rows = database.execute(
+                "SELECT id, device, state FROM players WHERE device NOT LIKE ' held %'"
+            )
             return {(number, device): json.loads(state) for number, device, state in rows}
 
 
