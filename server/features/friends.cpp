@@ -3,6 +3,7 @@
 
 #include "server/core/action.h"
 #include "server/core/clock.h"
+#include "server/core/prepared_player.h"
 #include "server/core/wallet.h"
 #include "server/core/world.h"
 
@@ -462,13 +463,9 @@ Json ListMessages(Call& call) {
   return JsonObject{{"message_list", std::move(list)}};
 }
 
-/// The menu's friend badge counts the applications waiting, the sample's too from the first call.
-void CountApplications(Call& call, JsonObject& badges) {
-  EnsureRelations(call);
-  badges.Set("friend", static_cast<int64_t>(CountOf(call.player, kReceived)));
-}
-
-const ReplyExtension kBadge("user/badge", CountApplications);
+/// Every new player finds the sample players in their standings, and the applications on the
+/// menu's badge.
+const PlayerStep kSeed("new", EnsureRelations);
 const UserAction kList("friend/list", ListFriends);
 const UserAction kStatus("friend/status", GetStatus);
 const UserAction kRequest("friend/request", Request);
