@@ -251,7 +251,9 @@ class Responder {
 
   ReplyBody MakeServerList() const {
     JsonArray entries;
-    for (const char* version : {GetProjectVersion(), "1.0.0_qa"}) {
+    // Also the build that sells gems through the outside provider's web shop.
+    const std::string project = GetProjectVersion();
+    for (const std::string& version : {project, project + "_3razid", std::string("1.0.0_qa")}) {
       entries.push_back(JsonObject{{"version", version}, {"apiUrl", _world.address}});
     }
     return ReplyBody::FromText(JsonObject{{"google", entries}}.Serialize(), kJsonType);

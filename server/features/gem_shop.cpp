@@ -49,17 +49,13 @@ JsonObject FindOnSale(const Call& call, const std::string& code) {
   return *product;
 }
 
-/// Only the gem shop offers the pack, so its hours start at the first visit there.
+/// The pack's hours start at the first listing, in the shop menu or the gem shop. The whole list
+/// goes out, the pack also while it is not on sale ("new48_flg" 0 hides it), so that a purchase of
+/// the pack that the store delivers late still finds its row.
 void ListProducts(Call& call, JsonObject& data) {
   OfferStarterPack(call);
-  const bool packOnSale = IsStarterPackOnSale(call);
-  JsonArray rows;
-  for (const Json& row : GetProducts(call)) {
-    if (row.Members().GetAsString("billing_product_cd") == kStarterPack && !packOnSale) continue;
-    rows.push_back(row);
-  }
-  data.Set("billingproducts", std::move(rows));
-  data.Set("new48_flg", packOnSale ? 1 : 0);
+  data.Set("billingproducts", GetProducts(call));
+  data.Set("new48_flg", IsStarterPackOnSale(call) ? 1 : 0);
 }
 
 Json PreBuyPoint(Call& call) {
@@ -142,7 +138,9 @@ Json BuyPoint(Call& call) {
     if (tokens.GetAsString(*proof.paymentToken) != code) throw kUsedReceipt;
     tokens.Remove(*proof.paymentToken);
   }
-  if (code == kStarterPack && !IsStarterPackOnSale(call)) throw kPackOver;
+  // The pack was on sale when its payment token was handed out; paid for, it is granted even if
+  // its hours ran out before the receipt arrived. Only one pack is ever given.
+  if (code == kStarterPack && IsStarterPackBought(call)) return JsonObject{{"result", kNotGranted}};
   Grant(call, *product);
   call.player.Table(kTransactions)
       .Set(proof.transaction, JsonObject{{"billing_product_cd", code}, {"granted_at", call.now}});

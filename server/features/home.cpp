@@ -92,6 +92,10 @@ bool IsStarterPackOnSale(const Call& call) {
 
 void MarkStarterPackBought(Call& call) { call.player.Set(kStarterPackBought, 1); }
 
+bool IsStarterPackBought(const Call& call) {
+  return call.player.GetNumber(kStarterPackBought) != 0;
+}
+
 void ShowPartnerAtHome(Call& call, const std::string& charaCode) {
   const auto row = FindKeeperCard(call, charaCode);
   if (!row) return;

@@ -19,5 +19,6 @@ void OfferStarterPack(Call& call);
 /// Offered, not yet bought, and its hours not yet over.
 bool IsStarterPackOnSale(const Call& call);
 void MarkStarterPackBought(Call& call);
+bool IsStarterPackBought(const Call& call);
 
 }  // namespace meridian::server

@@ -15,6 +15,8 @@ namespace {
 constexpr Setting kWebviewSiteUrl{"webview_site_url", ""};
 constexpr Setting kUserdataSiteUrl{"userdata_site_url", ""};
 constexpr char kProduction[] = "production";
+/// The version of the build, by which the server list is looked up. Empty for the project's own.
+constexpr Setting kAppVersion{"app_version", ""};
 
 struct InstalledConf {
   std::optional<WWWClientConf> conf;
@@ -73,7 +75,9 @@ bool WWWClientConf::operator==(const WWWClientConf& other) const {
 }
 
 std::string Repository::GetVersion() {
-  return Service<ServerList>().IsDebugModeChangeToQA() ? "1.0.0_qa" : GetProjectVersion();
+  if (Service<ServerList>().IsDebugModeChangeToQA()) return "1.0.0_qa";
+  const std::string version = kAppVersion.Get();
+  return version.empty() ? GetProjectVersion() : version;
 }
 
 const std::string& Repository::GetIV() { return Service<RunIV>().text; }

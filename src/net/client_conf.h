@@ -53,7 +53,8 @@ class Repository {
   /// The engine preference that a debug screen sets to 1 to use the QA entry from the next start.
   static constexpr char kQaPreference[] = "DebugModeChangeToQA";
 
-  /// The version whose entry this run asks the server list for.
+  /// The version whose entry this run asks the server list for: the setting "app_version", by
+  /// default the project's. A version that holds "3razid" sells gems through the web shop.
   static std::string GetVersion();
   /// Sixteen random ASCII characters, the same for the whole run.
   static const std::string& GetIV();

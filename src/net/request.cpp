@@ -9,11 +9,13 @@ namespace {
 
 /// At most one request for each API.
 Task<Option<Replies>> RequestAll(Owner owner, std::vector<RequestData> requests,
-                                 ErrorHandlers handlers) {
+                                 ErrorHandlers handlers,
+                                 Callback<const HttpResponse&> onRefused = {}) {
   Lifetime waiting;
   Option<RequestWWW::Responses> responses;
   const auto keep = [&](const RequestWWW::Responses& all) { responses = all; };
   const RequestWWW runner(requests, {.mOnRecoverbleErrors = std::move(handlers),
+                                     .mOnError = std::move(onRefused),
                                      .mOnFinishAllRequest = {waiting, keep}});
   runner.Request();
   co_await Until([&] { return responses || runner.IsAbandoned() || !owner.IsAlive(); });
@@ -31,8 +33,10 @@ Task<Option<Replies>> RequestAll(Owner owner, std::vector<RequestData> requests,
   co_return replies;
 }
 
-Task<Option<Response>> RequestOne(Owner owner, RequestData request, ErrorHandlers handlers) {
-  const auto replies = co_await RequestAll(owner, {request}, std::move(handlers));
+Task<Option<Response>> RequestOne(Owner owner, RequestData request, ErrorHandlers handlers,
+                                  Callback<const HttpResponse&> onRefused = {}) {
+  const auto replies =
+      co_await RequestAll(owner, {request}, std::move(handlers), std::move(onRefused));
   if (!replies) co_return std::nullopt;
   co_return request.IsMasterApi ? replies->master : replies->user;
 }
@@ -41,6 +45,13 @@ Task<Option<Response>> RequestOne(Owner owner, RequestData request, ErrorHandler
 
 Task<Option<Response>> RequestUser(Owner owner, RequestParams actions, ErrorHandlers handlers) {
   return RequestOne(owner, RequestData::User(std::move(actions)), std::move(handlers));
+}
+
+Task<Option<Response>> RequestUserHearingRefusals(Owner owner, RequestParams actions,
+                                                  ErrorHandlers handlers,
+                                                  Callback<const HttpResponse&> onRefused) {
+  return RequestOne(owner, RequestData::User(std::move(actions)), std::move(handlers),
+                    std::move(onRefused));
 }
 
 Task<Option<Response>> RequestMaster(Owner owner, RequestParams actions, ErrorHandlers handlers) {

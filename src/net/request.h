@@ -15,7 +15,13 @@
 // after a network error happen during the wait.
 namespace meridian {
 
+struct HttpResponse;
+
 Task<Option<Response>> RequestUser(Owner owner, RequestParams actions, ErrorHandlers handlers = {});
+/// Also tells `onRefused` of each refusal (HTTP 400), after its handler or the common notice.
+Task<Option<Response>> RequestUserHearingRefusals(Owner owner, RequestParams actions,
+                                                  ErrorHandlers handlers,
+                                                  Callback<const HttpResponse&> onRefused);
 /// Does not pause at all when the cache has every action.
 Task<Option<Response>> RequestMaster(Owner owner, RequestParams actions,
                                      ErrorHandlers handlers = {});

@@ -207,6 +207,11 @@ TEST_F(RequestRunner, ErrorLogMasksSecrets) {
                           {"device_id", "hunter2"},
                           {"take_over_id", "hunter2"},
                           {"purchases", JsonArray{JsonObject{{"receipt", "hunter2"}}}},
+                          // A store receipt, as "shop/buypoint" sends it.
+                          {"payment_token", "hunter2"},
+                          {"receipt_order_id", "hunter2"},
+                          {"purchase_data", "hunter2"},
+                          {"signature", "hunter2"},
                           {"item_cd", "tea"}};
   RequestWWW::LogApiError(RequestData::User({{"shop/buy", params}}), WWWRecoverbleError(""));
   EXPECT_EQ(CountLogLines("Action No.1 [shop/buy]"), 1);

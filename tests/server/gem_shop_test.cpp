@@ -55,7 +55,8 @@ TEST_F(GemShopServerTest, ListsTheProductsAndOffersThePackFor48Hours) {
   server->Control("server clock advance 2m");
   const Json later = CallUser("shop/listbillingproduct");
   EXPECT_EQ(later["new48_flg"], 0);
-  EXPECT_EQ(later["billingproducts"].Elements().size(), 6u);
+  // The pack's row stays, for a purchase of it that the store delivers late.
+  EXPECT_EQ(later["billingproducts"].Elements().size(), 7u);
   EXPECT_LT(CallUser("kelpa/new48")["remaining_time"].AsLong().GetOrElse(0), 0);
   EXPECT_EQ(GetRefusal("shop/prebuypoint", {{"billing_product_cd", "20"}}), "1410");
   EXPECT_EQ(GetRefusal("shop/prebuypoint", {{"billing_product_cd", "99"}}), "1406");
@@ -102,10 +103,18 @@ TEST_F(GemShopServerTest, AForgedReceiptGrantsNothing) {
 
 TEST_F(GemShopServerTest, ThePackIsBoughtOnceAndItsPresentsWaitInTheBox) {
   CallUser("shop/listbillingproduct");
-  EXPECT_EQ(Buy(Google(20, "meridian.pack.new48", "GPA.7", Token("20"))), 1);
+  // Paid for in its last minute, it is granted although its hours ran out before the receipt came.
+  const std::string token = Token("20");
+  server->Control("server clock advance 48h1m");
+  EXPECT_EQ(Buy(Google(20, "meridian.pack.new48", "GPA.7", token)), 1);
   EXPECT_EQ(CallUser("kelpa/new48")["new48_is_purchase_flg"], 1);
   EXPECT_EQ(CallUser("shop/listbillingproduct")["new48_flg"], 0);
   EXPECT_EQ(GetRefusal("shop/prebuypoint", {{"billing_product_cd", "20"}}), "1410");
+  // A second pack, from a store that asks for no token, is not granted.
+  const std::string data =
+      JsonObject{{"transaction_id", "T-2"}, {"product_id", "meridian.pack.new48"}}.Serialize();
+  const std::string payload = Base64Encode(data) + "." + Hash::MakeHmacSHA256(data, kKey);
+  EXPECT_EQ(Buy({{"result", 0}, {"billing_id", 20}, {"tid", "T-2"}, {"receipt", payload}}), 3);
   int fromPack = 0;
   for (const Json& row : CallUser("present/list")["present_list"].Elements()) {
     fromPack += row["source"] == "new48";

@@ -15,6 +15,9 @@
 namespace meridian {
 
 class Button;
+namespace shop {
+class PurchaseFinishDialogController;
+}
 class Image;
 class MinorsDialogController;
 class StorePurchaseFlow;
@@ -71,6 +74,7 @@ class GemShopRootController : public Component {
   void OnClickNew48Button(const GemShopData& entry);
   void OnClickRestoreButton();
   void OnClickTermsButton();
+  void OnClickNotationButton();
   void OnAgreeMinorDialog(const MinorDialogData& data);
   void OnDeclineMinorDialog(const MinorDialogData& data);
 
@@ -97,6 +101,7 @@ class GemShopRootController : public Component {
   Template _minorsDialog;
   Template _completeDialog;
   Ref<MinorsDialogController> _minorsDialogInstance;
+  Ref<shop::PurchaseFinishDialogController> _textOnlyDialog;
 };
 
 }  // namespace meridian

@@ -1,4 +1,5 @@
 #include "foundation/files.h"
+#include "foundation/settings.h"
 #include "platform/graphics/canvas.h"
 #include "platform/scene/templates/template.h"
 #include "platform/scene/world.h"
@@ -96,6 +97,12 @@ void Notch(Journey&, const Arguments& words) {
   Engine::Get().SetScreen(Engine::Get().GetScreenSize(), insets);
 }
 
+/// `setting NAME VALUE`: as a settings file would give it, for the rest of this process.
+void ChangeSetting(Journey&, const Arguments& words) {
+  words.RequireAtMost(2);
+  OverrideSetting(words[0], words[1]);
+}
+
 constexpr Command::Kind kSetUp = Command::Kind::SetUp;
 
 const Command kCommands[] = {
@@ -110,6 +117,7 @@ const Command kCommands[] = {
     {"call", Call},
     {"size", Resize, kSetUp},
     {"notch", Notch, kSetUp},
+    {"setting", ChangeSetting, kSetUp},
 };
 
 }  // namespace

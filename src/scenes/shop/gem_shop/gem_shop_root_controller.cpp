@@ -3,6 +3,7 @@
 #include "core/ui_manager/header_controller.h"
 #include "core/ui_manager/ui_manager.h"
 #include "foundation/log.h"
+#include "foundation/text/format.h"
 #include "net/client_conf.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
@@ -26,7 +27,20 @@ constexpr float kProductRowHeight = 200;
 constexpr float kSaleRowHeight = 140;
 constexpr char kStarterPack[] = "ravuviz";
 
+/// Pages of the site; {0} is its address.
+constexpr char kTermsUrl[] = "{0}policy/agreement_qx_android.html";
+constexpr char SikinkessaiURL[] = "{0}sikinkessai/index.html";
+
 IUIManager& Ui() { return UIManager::Instance(); }
+
+/// A page of the site, whose back button returns to the shop.
+void OpenPage(std::string_view address, std::string_view titleKey) {
+  BasicWebviewController::ChangeScene(
+      {.url = Format(address, GetWebviewSiteUrl()),
+       .title = Localize(titleKey),
+       .onPressBackButton = [] { GemShopRootController::ChangeScene(); }},
+      false);
+}
 
 }  // namespace
 
@@ -80,6 +94,7 @@ void GemShopRootController::Describe(Schema<GemShopRootController>& schema) {
   schema.Field("_minorsDialog", &Self::_minorsDialog);
   schema.Handler("OnClickRestoreButton", &Self::OnClickRestoreButton);
   schema.Handler("OnClickTermsButton", &Self::OnClickTermsButton);
+  schema.Handler("OnClickNotationButton", &Self::OnClickNotationButton);
 }
 
 GemShopRootController::GemShopRootController()
@@ -89,7 +104,8 @@ GemShopRootController::GemShopRootController()
                                       [this](bool showCompleteDialog) {
                                         StartRoutine(RequestUserStatusApi(showCompleteDialog));
                                       },
-                                  .showsCompleteDialog = true})) {}
+                                  .showsCompleteDialog = true,
+                                  .answersRefusals = true})) {}
 
 GemShopRootController::~GemShopRootController() = default;
 
@@ -110,7 +126,7 @@ Routine GemShopRootController::Start() {
 }
 
 Task<bool> GemShopRootController::RequestUserApi() {
-  const auto reply = co_await RequestUser(this, {"shop/listbillingproduct", "user/statusmin"});
+  const auto reply = co_await _flow->Request({"shop/listbillingproduct", "user/statusmin"});
   if (!reply) co_return false;
   _userApiResponse = *reply;
   _userStatus =
@@ -160,11 +176,11 @@ void GemShopRootController::OnClickNew48Button(const GemShopData&) {
 void GemShopRootController::OnClickRestoreButton() { _flow->OnClickRestoreButton(); }
 
 void GemShopRootController::OnClickTermsButton() {
-  BasicWebviewController::ChangeScene(
-      {.url = GetWebviewSiteUrl() + "policy/agreement_qx_android.html",
-       .title = Localize("HELP_MENU_TITLE_TEAMOFSERVICE"),
-       .onPressBackButton = [] { GemShopRootController::ChangeScene(); }},
-      false);
+  OpenPage(kTermsUrl, "HELP_MENU_TITLE_TEAMOFSERVICE");
+}
+
+void GemShopRootController::OnClickNotationButton() {
+  OpenPage(SikinkessaiURL, "HELP_MENU_TITLE_SIKINKESSAI");
 }
 
 void GemShopRootController::ShowMinorsDialog(const GemShopData& entry) {
@@ -196,7 +212,7 @@ void GemShopRootController::OnDeclineMinorDialog(const MinorDialogData&) {
 }
 
 Routine GemShopRootController::RequestUserStatusApi(bool showCompleteDialog) {
-  const auto reply = co_await RequestUser(this, {"shop/listbillingproduct", "user/statusmin"});
+  const auto reply = co_await _flow->Request({"shop/listbillingproduct", "user/statusmin"});
   Ui().InputOK();
   if (!reply) co_return;
   _userStatusAfterBuyPoint =
@@ -209,12 +225,15 @@ Routine GemShopRootController::RequestUserStatusApi(bool showCompleteDialog) {
 
 Routine GemShopRootController::ShowCompleteBuyItemDialog(std::string text,
                                                          bool visibleChangeViewer) {
+  // Purchases delivered again together share one notice; its dismissal shows the latest balance.
+  if (!visibleChangeViewer && _textOnlyDialog) co_return;
   std::vector<shop::ValueChange> changes;
   if (visibleChangeViewer) {
     changes.push_back({Localize("POINT_LABEL"), _userStatus.point, _userStatusAfterBuyPoint.point});
   }
   const auto dialog =
       CreateDialog<shop::PurchaseFinishDialogController>("Prefabs/Shop/PurchaseFinishDialog");
+  if (!visibleChangeViewer) _textOnlyDialog = dialog;
   dialog->Init(text, changes, "");
   co_await AwaitButton(dialog);
   if (dialog) dialog->Object().Destroy();

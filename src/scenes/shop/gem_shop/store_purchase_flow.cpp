@@ -1,9 +1,11 @@
 #include "scenes/shop/gem_shop/store_purchase_flow.h"
 
 #include "core/ad_utility.h"
+#include "core/screen.h"
 #include "core/ui_manager/ui_manager.h"
 #include "foundation/log.h"
 #include "net/request.h"
+#include "platform/io/http_message.h"
 #include "scenes/shop/purchase/purchase_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/localize.h"
@@ -23,6 +25,8 @@ constexpr char kCurrency[] = "TWD";
 
 IUIManager& Ui() { return UIManager::Instance(); }
 
+std::string CodeNumber(Code code) { return std::to_string(static_cast<int>(code)); }
+
 std::string CodeName(Code code) {
   switch (code) {
     case Code::ErrorRetryBuyPoint:
@@ -30,7 +34,7 @@ std::string CodeName(Code code) {
     case Code::ErrorBuyPoint:
       return "ErrorBuyPoint";
     default:
-      return std::to_string(static_cast<int>(code));
+      return CodeNumber(code);
   }
 }
 
@@ -102,9 +106,8 @@ void StorePurchaseFlow::OnClickRestoreButton() {
 Routine StorePurchaseFlow::RequestPreBuyPoint(GemShopData entry) {
   const ErrorHandlers handlers{{"1406", {this, &StorePurchaseFlow::OnRecoverbleError}},
                                {"1410", {this, &StorePurchaseFlow::OnRecoverbleError}}};
-  const auto reply = co_await RequestUser(
-      this, {{"shop/prebuypoint", {{"billing_product_cd", entry.Billing.BillingProductCd}}}},
-      handlers);
+  const auto reply = co_await Request(
+      {{"shop/prebuypoint", {{"billing_product_cd", entry.Billing.BillingProductCd}}}}, handlers);
   Ui().InputOK();
   if (!reply) {
     Ui().CloseConnectingDisplay();
@@ -145,7 +148,7 @@ Routine StorePurchaseFlow::RequestBuyPoint(StoreProduct product, int resultCode,
   const ErrorHandlers handlers{{"2201", {this, &StorePurchaseFlow::OnRecoverbleError}},
                                {"2202", {this, &StorePurchaseFlow::OnRecoverbleError}},
                                {"2203", {this, &StorePurchaseFlow::OnRecoverbleError}}};
-  const auto reply = co_await RequestUser(this, {{"shop/buypoint", params}}, handlers);
+  const auto reply = co_await Request({{"shop/buypoint", params}}, handlers);
   Ui().InputOK();
   if (!reply) {
     Ui().CloseConnectingDisplay();
@@ -184,7 +187,23 @@ Routine StorePurchaseFlow::RequestBuyPoint(StoreProduct product, int resultCode,
   }
 }
 
+Task<Option<Response>> StorePurchaseFlow::Request(RequestParams actions, ErrorHandlers handlers) {
+  _isAnswered = false;
+  return RequestUserHearingRefusals(this, std::move(actions), std::move(handlers),
+                                    {this, &StorePurchaseFlow::OnError});
+}
+
+/// Heard after every refusal, also one that a status handler has answered.
+void StorePurchaseFlow::OnError(const HttpResponse&) {
+  if (std::exchange(_isAnswered, false) || !_host.answersRefusals) return;
+  Ui().CloseConnectingDisplay();
+  StartRoutine(this,
+               ShowErrorDialog(Localize("GEM_SHOP_ERROR_01", CodeNumber(Code::ErrorCommunication)),
+                               Localize("ERROR_TITLE"), [] { ReturnToTitle(); }));
+}
+
 void StorePurchaseFlow::OnRecoverbleError(const WWWRecoverbleError& error) {
+  _isAnswered = true;
   _purchaser.MPurchaseStatus = Status::PreparedPurchase;
   Fail(Localize("GEM_SHOP_ERROR_03", error.Status), Localize("ERROR_TITLE"), true);
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "net/recoverable_error.h"
+#include "net/request_data.h"
+#include "net/response.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/templates/template.h"
 #include "scenes/shop/gem_shop/gem_shop_models.h"
@@ -14,6 +16,7 @@
 namespace meridian {
 
 class Modal;
+struct HttpResponse;
 
 /// A purchase with money through the store, as the gem shop and the 48-hour pack run it: the
 /// server's payment token, the store's sheet, the receipt to "shop/buypoint", and only after the
@@ -37,6 +40,9 @@ class StorePurchaseFlow : public Tracked, public Purchaser::IPurchaseListener {
     std::function<void(bool showCompleteDialog)> onGranted;
     /// Whether a purchase of this visit is completed with the gem viewer.
     bool showsCompleteDialog = true;
+    /// Whether a refusal that no status handler answered also gets the shop's own dialog, which
+    /// leads to the title.
+    bool answersRefusals = true;
   };
 
   explicit StorePurchaseFlow(Host host) : _host(std::move(host)) {}
@@ -54,6 +60,9 @@ class StorePurchaseFlow : public Tracked, public Purchaser::IPurchaseListener {
 
   Routine ShowErrorDialog(std::string message, std::string title, std::function<void()> action);
 
+  /// A user batch of the screen, with the shop's answer to a refusal.
+  Task<Option<Response>> Request(RequestParams actions, ErrorHandlers handlers = {});
+
   // The store's answers.
   void ProcessPurchase(const StoreProduct& product) override;
   void OnPurchaseFailed(const StoreProduct& product, StorePurchaseFailure reason) override;
@@ -68,6 +77,7 @@ class StorePurchaseFlow : public Tracked, public Purchaser::IPurchaseListener {
   Routine RequestBuyPoint(StoreProduct product, int resultCode, bool showCompleteDialog,
                           bool startedHere);
   void OnRecoverbleError(const WWWRecoverbleError& error);
+  void OnError(const HttpResponse& answer);
   void Fail(std::string message, std::string title, bool leaves);
 
   Host _host;
@@ -77,6 +87,8 @@ class StorePurchaseFlow : public Tracked, public Purchaser::IPurchaseListener {
   Template _errorDialog = RequireTemplate("Prefabs/Shop/ShopDialog");
   Ref<Modal> _shownError;
   int _errorShowings = 0;
+  /// A status handler has answered the refusal of the request in flight.
+  bool _isAnswered = false;
 };
 
 }  // namespace meridian
