@@ -44,7 +44,9 @@ COLLECT_EVENT = {
     "collect_item_name": "不凋的玫瑰",
     "unit": "朵",
     "combinedsale_cd": f"{ROSES}_set",
-    "get_collect_item_conf": {"login": 5, "story": 3, "mission": 10, "minigame": 1},
+    "get_collect_item_conf": {"login": 5, "story": 3, "mission": 10, "minigame": 1, "gain_card": 2},
+    # Cards of the garden's keeper, and Soren's first: each in the deck earns more in a lesson.
+    "gain_card_list": [{"card_cd": "1001"}, {"card_cd": "1011"}, {"card_cd": "1201"}],
     "fever_list": [
         {
             "fever_cd": f"{ROSES}_1",
@@ -60,7 +62,12 @@ COLLECT_EVENT = {
 
 # {0} is the item's name and {1} the count.
 TEXTS = {
-    "gains": {"login": "每日登入：{0} ×{1}", "story": "閱讀故事：{0} ×{1}"},
+    "gains": {
+        "login": "每日登入：{0} ×{1}",
+        "story": "閱讀故事：{0} ×{1}",
+        "minigame": "修鐘課：{0} ×{1}",
+        "gain_card": "活動卡片加成：{0} ×{1}",
+    },
     "appeals": {
         "story": "每讀完一節故事，就能獲得{0} ×{1}！",
         "mission": "完成任務，就能獲得{0} ×{1}！",

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "foundation/text/format.h"
 #include "server/core/wallet.h"
+#include "server/features/minigame/deck.h"
 
 // The sample's events run only under the test control "server switch events".
 namespace meridian::server {
@@ -119,6 +122,41 @@ void GainForTicket(Call& call, JsonObject&) {
   Gain(call, *event, "story");
 }
 
+/// The cards of the running collect event that earn more of its item in a lesson.
+JsonArray ListGainCards(const Call& call) {
+  const auto event = FindCollectEvent(call);
+  return event ? event->GetAsArray<Json>("gain_card_list") : JsonArray();
+}
+
+bool IsGainCard(const JsonArray& gainCards, const std::string& card) {
+  return !card.empty() && std::ranges::any_of(gainCards, [&](const Json& row) {
+    return row["card_cd"] == Json(card);
+  });
+}
+
+void MarkGainCards(Call& call, JsonObject& deck) {
+  deck.Set("gain_card_list", ListGainCards(call));
+}
+
+void MarkRivalsGainCards(Call& call, JsonObject& data) {
+  const JsonArray gainCards = ListGainCards(call);
+  JsonArray rivals = data["rivals"].Elements();
+  for (Json& rival : rivals) rival.MakeObject()["gain_card_list"] = gainCards;
+  data.Set("rivals", std::move(rivals));
+}
+
+/// A lesson earns the event's item, and more for each of the event's cards in the deck.
+void GainForLesson(Call& call, JsonObject&) {
+  const auto event = FindCollectEvent(call);
+  if (!event) return;
+  Gain(call, *event, "minigame");
+  const JsonArray gainCards = event->GetAsArray<Json>("gain_card_list");
+  const Deck deck = GetDeck(call, DeckType::Normal);
+  for (const std::string& card : {deck.partnerCard, deck.subPartnerCard}) {
+    if (IsGainCard(gainCards, card)) Gain(call, *event, "gain_card");
+  }
+}
+
 void AddEventBanners(Call& call, JsonObject& data) {
   for (const JsonObject& banner : ReadEvents(call, "banners").GetAsArray("event_top")) {
     data["banner_list"].MakeObject()["event_top"].MakeArray().push_back(banner);
@@ -135,6 +173,9 @@ const UserAction kScenarioStatus("event/user/status", GetScenarioStatus);
 const UserAction kItemUse("collect/item/use", UseItems);
 const ReplyExtension kTicket("story/completeticket", GainForTicket);
 const ReplyExtension kBanners("banner/list", AddEventBanners);
+const ReplyExtension kLesson("minigame/exec", GainForLesson);
+const ReplyExtension kDeck("deck/get", MarkGainCards);
+const ReplyExtension kRivals("deck/rival", MarkRivalsGainCards);
 
 }  // namespace
 }  // namespace meridian::server

@@ -42,6 +42,7 @@ class BonusMinigameResultController : public ResultScreen {
         .voiceCode = _container->Effect.WinVoiceCode,
         .jingleCode = BonusMinigameConfig::BONUS_MINIGAME_RESULT_CODE,
         .grantsItem = !result.PresentItemCode.empty(),
+        .timestamp = _container->Timestamp,
     });
   }
 

@@ -63,6 +63,7 @@ class MinigameTopSceneController : public Component {
  private:
   Routine Start() override;
   Routine ShowNoRival();
+  Routine ShowCollectEvent(Response user);
   PlayerPtr MakePlayerModel(const JsonObject& data);
   void ExecuteMinigame(int summaryFlg);
   Routine Execute(int summaryFlg);

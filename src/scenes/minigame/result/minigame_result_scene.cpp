@@ -52,6 +52,8 @@ class MinigameResultScene : public ResultScreen {
         .voiceCode = _container->Effect.ResultVoiceCode(isDraw),
         .jingleCode = isDraw ? MinigameConfig::MINIGAME_RESULT_DRAW_CODE
                              : MinigameConfig::MINIGAME_RESULT_WIN,
+        .reportsCollectItems = true,
+        .timestamp = _container->Timestamp,
     });
   }
 

@@ -1,7 +1,11 @@
 #include "scenes/minigame/result/result_screen.h"
 
 #include "core/screen.h"
+#include "events/common/event_manager.h"
+#include "events/common/notices/main_part_scene_component.h"
+#include "events/common/notices/modeless_launcher.h"
 #include "foundation/text/format.h"
+#include "net/request.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "scenes/minigame/minigame_views.h"
@@ -58,6 +62,7 @@ Routine ResultScreen::Present(ResultShow show) {
   if (_excellentCountController && show.crowns) {
     _excellentCountController->SetExcellentCount(*show.crowns);
   }
+  if (!co_await ShowCollectEvent(show.reportsCollectItems, show.timestamp)) co_return;
   co_await SetUpFooter();
   Reveal();
 
@@ -70,6 +75,22 @@ Routine ResultScreen::Present(ResultShow show) {
   _jingleListener = GetSound().CompletionDelegate.AddListener(this, &ResultScreen::OnJingleEnd);
   GetSound().Play(SoundChannelKind::Se, std::string(kJingleSheet) + "/" + _seCode);
   if (show.grantsItem && _grantBonusModal) CreateDialog<Modal>(_grantBonusModal)->Show();
+}
+
+Task<bool> ResultScreen::ShowCollectEvent(bool reportsItems, int64_t timestamp) {
+  Option<Response> gains;
+  if (reportsItems) {
+    gains = co_await RequestUser(this, {"collect/item/info"});
+    if (!gains) co_return false;
+  }
+  EventManager& events = EventManager::Instance();
+  co_await events.SetupCollectEventManagerAndElectEventManager();
+  if (const auto mainPart = GetComponent<CollectEventMainPartSceneComponent>()) {
+    mainPart->LoadMasterData(events.CollectEventManager().DuringTheEvent(timestamp), timestamp,
+                             true);
+  }
+  if (gains) co_await CollectEventModelessLauncher::Launch(this, *gains);
+  co_return true;
 }
 
 /// The scene's music waits for the jingle; another cue ending, such as the voice, changes nothing.

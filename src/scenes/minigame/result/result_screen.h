@@ -39,6 +39,10 @@ struct ResultShow {
   std::string jingleCode;
   /// Shows the item notice.
   bool grantsItem = false;
+  /// Asks what the play earned for the running collect event, and announces it.
+  bool reportsCollectItems = false;
+  /// The server's time of the play, which decides the event and its fever ribbons.
+  int64_t timestamp = 0;
 };
 
 class ResultScreen : public Component {
@@ -58,6 +62,8 @@ class ResultScreen : public Component {
   void OnDestroy() override;
 
  private:
+  /// False when a notice is leading back to the title.
+  Task<bool> ShowCollectEvent(bool reportsItems, int64_t timestamp);
   void OnJingleEnd(const std::string& cue);
 
   Ref<GameObject> _minigameButton;
