@@ -53,7 +53,8 @@ New48saleController::New48saleController()
     : _flow(std::make_unique<StorePurchaseFlow>(
           StorePurchaseFlow::Host{.leave = [] { GemShopRootController::ChangeScene(); },
                                   .onGranted = [this](bool) { StartRoutine(Refresh()); },
-                                  .showsCompleteDialog = false})) {}
+                                  .showsCompleteDialog = false,
+                                  .answersRefusals = false})) {}
 
 New48saleController::~New48saleController() = default;
 
