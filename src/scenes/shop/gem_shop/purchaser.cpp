@@ -89,6 +89,7 @@ void Purchaser::InitializePurchasing(const std::vector<std::string>& productIds,
                     }},
                    {owner,
                     [this](const StoreProduct& product) {
+                      _hasRestored |= MPurchaseStatus == PurchaseStatus::RestoreRequestedPurchase;
                       if (auto* heard = Listener()) heard->ProcessPurchase(product);
                     }},
                    {owner, [this](const StoreProduct& product, StorePurchaseFailure reason) {
@@ -126,8 +127,15 @@ void Purchaser::RestorePurchases() {
     return;
   }
   MPurchaseStatus = PurchaseStatus::RestoreRequestedPurchase;
+  _hasRestored = false;
+  // A restored purchase is finished by its grant; with none, the shop must not stay busy.
   Service<Store>().RestoreTransactions(
-      {_owner, [](bool done) { LogInfo("The store's restore ended: {}", done); }});
+      {_owner, [this](bool done) {
+         LogInfo("The store's restore ended: {}", done);
+         if (MPurchaseStatus == PurchaseStatus::RestoreRequestedPurchase && !_hasRestored) {
+           MPurchaseStatus = PurchaseStatus::PreparedPurchase;
+         }
+       }});
 }
 
 void Purchaser::ConsumeProduct(const StoreProduct& product) {

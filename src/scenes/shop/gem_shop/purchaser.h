@@ -85,6 +85,8 @@ class Purchaser {
 
   IPurchaseListener* _listener = nullptr;
   Owner _owner;
+  /// The restore under way has delivered a purchase.
+  bool _hasRestored = false;
 };
 
 std::string_view GetName(Purchaser::PurchaseStatus status);
