@@ -20,6 +20,10 @@ void Header::Setup() {
   PrepareNativePicture(_image, _sceneContext->LoadCharaPicture("complete_ticket/title.png"));
 }
 
+void Header::SetLine(const std::string& line) {
+  if (_chapterNo) _chapterNo->SetText(line);
+}
+
 std::string Header::GetLine() const {
   if (_sceneContext->IsPremium) return Localize("PREMIUM_END_TITLE");
   if (_sceneContext->IsPrologue) return Localize("PROLOGUE_END_TITLE");
