@@ -12,6 +12,7 @@
 #include "scenes/collection/saved_stories/saved_story_player_controller.h"
 #include "scenes/collection/saved_stories/saved_story_views.h"
 #include "ui/dialogs.h"
+#include "ui/pictures.h"
 #include "ui/foremost_canvas_controller.h"
 #include "ui/pickers/chara_picker_controller.h"
 
@@ -67,14 +68,14 @@ Routine CollectionSavedStorySceneController::Start() {
   _tabView->SwitchTab(tabIndex);
   _charaCodes = SavedStory::ListCharaCodes(_stories);
 
-  co_await LoadFilterPicture(_selectCharaCode);
+  LoadFilterPicture(_selectCharaCode);
   co_await SetUpHeader(kTitleKey);
   Reveal();
 }
 
-Routine CollectionSavedStorySceneController::LoadFilterPicture(std::string charaCode) {
-  // "0" has a picture of its own, for all of them.
-  co_await _packageChara.LoadSprite(_imageFilter, "/" + charaCode + "/collection/filter.png");
+void CollectionSavedStorySceneController::LoadFilterPicture(const std::string& charaCode) {
+  // "0" has a picture of its own, for all of them. A quick second choice wins over the first.
+  LoadPicture(_imageFilter, _packageChara, "/" + charaCode + "/collection/filter.png");
 }
 
 void CollectionSavedStorySceneController::OnSelectCharaButton() {
@@ -86,7 +87,7 @@ void CollectionSavedStorySceneController::OnSelectCharaButton() {
 
 void CollectionSavedStorySceneController::SelectCharaPicker(const std::string& code) {
   _selectCharaCode = code;
-  StartRoutine(LoadFilterPicture(code));
+  LoadFilterPicture(code);
   _tabView->SelectCharaPicker(code);
 }
 

@@ -39,7 +39,7 @@ class CollectionSavedStorySceneController : public Component {
 
  private:
   Routine Start() override;
-  Routine LoadFilterPicture(std::string charaCode);
+  void LoadFilterPicture(const std::string& charaCode);
   Routine FinishReading(Ref<GameObject> player);
   Routine ShowList(Ref<GameObject> screen);
 

@@ -21,7 +21,12 @@ void Header::Setup() {
 }
 
 void Header::SetLine(const std::string& line) {
-  if (_chapterNo) _chapterNo->SetText(line);
+  if (!_chapterNo) return;
+  _chapterNo->SetText(line);
+  // The ribbon that holds the line goes with it.
+  if (const Ref<GameObject> ribbon = _chapterNo->Object().GetParent()) {
+    ribbon->SetActive(!line.empty());
+  }
 }
 
 std::string Header::GetLine() const {

@@ -11,7 +11,7 @@ class Header : public ContextView {
 
   /// After the context's fields have been set.
   void Setup();
-  /// Replaces the line that `Setup` chose.
+  /// Replaces the line that `Setup` chose. Without words, the ribbon hides.
   void SetLine(const std::string& line);
 
  private:
