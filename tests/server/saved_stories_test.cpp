@@ -22,8 +22,8 @@ class SavedStoriesServerTest : public ServerTest {
 
 TEST_F(SavedStoriesServerTest, ANewReaderKeepsThePrologueAndTheWelcomeStoriesAndMarksThemRead) {
   Become("pov_by_key");
-  EXPECT_EQ(Kept(), (std::map<std::string, int64_t>{
-                        {"prologue", 0}, {"1001_evt", 0}, {"12_extra", 0}}));
+  EXPECT_EQ(Kept(),
+            (std::map<std::string, int64_t>{{"prologue", 0}, {"1001_evt", 0}, {"12_extra", 0}}));
   const Json before = CallUser("user/statusmin");
   EXPECT_EQ(CallUser("story/readspecial", Ticket("1001_evt_1"))["ticket_cd"], "1001_evt_1");
   EXPECT_EQ(CallUser("story/readspecial", Ticket("1001_evt_1"))["ticket_cd"], "1001_evt_1");
@@ -36,7 +36,9 @@ TEST_F(SavedStoriesServerTest, AStoryIsKeptOnceBoughtOrEarnedAndOnlyAKeptOneCanB
   const struct {
     const char* ticket;
     const char* refusal;
-  } refused[] = {{"12_2_pov_1", "0601"}, {"12_4_premium_1", "0601"}, {"1_buy_1", "0601"},
+  } refused[] = {{"12_2_pov_1", "0601"},
+                 {"12_4_premium_1", "0601"},
+                 {"1_buy_1", "0601"},
                  {"nowhere_1", "0634"}};
   for (const auto& [ticket, refusal] : refused) {
     EXPECT_EQ(GetRefusal("story/readspecial", Ticket(ticket)), refusal) << ticket;

@@ -7,8 +7,8 @@
 namespace meridian::collection {
 namespace {
 
-JsonObject Special(const char* code, const char* type, const char* chara = "12",
-                   int64_t start = 0, int64_t end = 0) {
+JsonObject Special(const char* code, const char* type, const char* chara = "12", int64_t start = 0,
+                   int64_t end = 0) {
   return {{"special_story_cd", code}, {"ticket_cd", std::string(code) + "_1"},
           {"chara_cd", chara},        {"type", type},
           {"started_at", start},      {"ended_at", end}};
@@ -25,19 +25,22 @@ std::vector<std::string> Codes(const std::vector<SavedStory>& stories) {
 }
 
 TEST(SavedStoryTest, ListsTheStoriesInTheirPeriodButNeverAMainOneOrACodeTwice) {
-  const std::vector<JsonObject> master = {
-      Special("main", "nml"),         Special("open", "prm"),
-      Special("starts", "evt", "12", 100), Special("ended", "evt", "12", 0, 99),
-      Special("ends", "buy", "12", 0, 100), Special("open", "his"),
-      Special("", "his"),             Special("later", "extra", "12", 101)};
+  const std::vector<JsonObject> master = {Special("main", "nml"),
+                                          Special("open", "prm"),
+                                          Special("starts", "evt", "12", 100),
+                                          Special("ended", "evt", "12", 0, 99),
+                                          Special("ends", "buy", "12", 0, 100),
+                                          Special("open", "his"),
+                                          Special("", "his"),
+                                          Special("later", "extra", "12", 101)};
   EXPECT_EQ(Codes(SavedStory::List(master, {}, 100)),
             (std::vector<std::string>{"open", "starts", "ends"}));
 }
 
 TEST(SavedStoryTest, TheFirstRowOfTheCodeSaysWhetherItIsOwnedAndRead) {
-  const auto stories = SavedStory::List(
-      {Special("a", "prl"), Special("b", "prm"), Special("c", "odd")},
-      {Owned("x", 1), Owned("a", 0), Owned("a", 1), Owned("b", 1)}, 0);
+  const auto stories =
+      SavedStory::List({Special("a", "prl"), Special("b", "prm"), Special("c", "odd")},
+                       {Owned("x", 1), Owned("a", 0), Owned("a", 1), Owned("b", 1)}, 0);
   ASSERT_EQ(stories.size(), 3u);
   EXPECT_TRUE(stories[0].GetFlag);
   EXPECT_FALSE(stories[0].ReadFlag);
@@ -68,10 +71,10 @@ TEST(SavedStoryTest, EachStoryEndsOnTheScreenOfItsTypeAndTheCommonOnesOnTheirOwn
 }
 
 TEST(SavedStoryTest, TheCommonKeeperFiltersBothOfItsCodesAndTheCountIgnoresOwnership) {
-  auto stories = SavedStory::List({Special("a", "evt", "2"), Special("b", "evt", "1000"),
-                                   Special("c", "buy", "1001"), Special("d", "prm", "10"),
-                                   Special("e", "his", "2")},
-                                  {Owned("a", 0), Owned("c", 0)}, 0);
+  auto stories = SavedStory::List(
+      {Special("a", "evt", "2"), Special("b", "evt", "1000"), Special("c", "buy", "1001"),
+       Special("d", "prm", "10"), Special("e", "his", "2")},
+      {Owned("a", 0), Owned("c", 0)}, 0);
   EXPECT_EQ(SavedStoryCount::Of(stories, "1001").Format(false), "1 / 2");
   EXPECT_EQ(SavedStoryCount::Of(stories, "2").Format(false), "1 / 2");
   EXPECT_EQ(SavedStoryCount::Of(stories, "0").Format(true), "2");

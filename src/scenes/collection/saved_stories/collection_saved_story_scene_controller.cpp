@@ -12,9 +12,9 @@
 #include "scenes/collection/saved_stories/saved_story_player_controller.h"
 #include "scenes/collection/saved_stories/saved_story_views.h"
 #include "ui/dialogs.h"
-#include "ui/pictures.h"
 #include "ui/foremost_canvas_controller.h"
 #include "ui/pickers/chara_picker_controller.h"
+#include "ui/pictures.h"
 
 namespace meridian::collection {
 namespace {
