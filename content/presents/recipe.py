@@ -25,6 +25,7 @@ EXCHANGES = (
     ("bx_item_key", "item", "key_1", "key", 40, "weekly", 2, None),
     ("bx_item_drink", "item", "drink_1", "drink", 5, "", 0, None),
     ("bx_item_gem", "item", "gem_10", "gem", 25, "monthly", 5, 30),
+    ("bx_story_1_buy", "story", "", "1_buy", 60, "normal", 1, None),
 )
 
 
@@ -36,7 +37,7 @@ def _exchange_row(order, code, kind, present, prize, stamps, limit_type, limit, 
         "item_cd": f"card_{prize}" if kind == "card" else prize,
         "card_cd": prize if kind == "card" else "",
         "avatar_item_cd": prize if kind == "avatar" else "",
-        "special_story_cd": "",
+        "special_story_cd": prize if kind == "story" else "",
         "exchange_count": stamps,
         "limit_type": limit_type,
         "limit_count": limit,
@@ -59,7 +60,8 @@ def recipe(build):
     )
     rows = []
     for order, exchange in enumerate(EXCHANGES):
-        build.require("present", exchange[2])
+        if exchange[1] != "story":
+            build.require("present", exchange[2])
         rows.append(_exchange_row(order, *exchange))
     build.master("barterstamp/mst", {"present_info": rows})
     for name, picture in tutorial.pages().items():

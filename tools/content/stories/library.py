@@ -7,6 +7,9 @@ from .scenes import SceneWriter
 TICKETS_PER_CHAPTER = 5
 PROLOGUE_TICKETS = 8
 NOBODY = "1000"
+# The keeper of a story that is everyone's.
+EVERYONE = "1001"
+SAVED_TYPES = ("evt", "extra", "buy")
 
 
 @dataclass
@@ -125,6 +128,20 @@ class Library:
         """The preview of a sale: one ticket, played from the shop."""
         section.allow()
         self._write(self._file(Chapter(f"{self._keeper}_digest", self._keeper, section)), section)
+
+    def _add_common(self, section):
+        """What follows is no single keeper's."""
+        self._keeper, self._open = EVERYONE, None
+
+    def _add_saved(self, section):
+        """A story of one ticket that is kept in the collection: of an event, extra, or bought."""
+        section.allow("type", "get")
+        kind = section.need("type")
+        if kind not in SAVED_TYPES:
+            raise section.heading.fault(f"a saved story's type is one of {', '.join(SAVED_TYPES)}")
+        section.need("get")
+        code = f"{self._keeper}_{kind}"
+        self._write(self._file(Chapter(code, self._keeper, section)), section)
 
     def _add_voices(self, section):
         self.voices.append((self._keeper, section))

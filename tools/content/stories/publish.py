@@ -23,6 +23,10 @@ def publish(build, library, troupe):
             _add_chapter(build, library, chapter)
         elif chapter.kind in ("pov", "premium"):
             _add_special(build, chapter)
+        elif chapter.kind == "saved":
+            _add_saved(build, chapter)
+        elif chapter.kind == "prologue":
+            _add_prologue(build, chapter)
     build.data.json("stories/rules.json", rules)
     _add_voices(build, library, troupe)
 
@@ -186,6 +190,8 @@ def _add_special(build, story):
         "title": section.title,
         "get_situation": f"讀完第 {story.number} 章後解鎖" if is_pov else "做出路線選擇",
         "route": "0",
+        "started_at": 0,
+        "ended_at": 0,
     }
     if is_pov:
         cue, text = f"{story.code}_offer", section.need("voice")
@@ -193,6 +199,34 @@ def _add_special(build, story):
         row["voice"] = {"visible": 1, "sheet": VOICE_SHEET, "voice_cd": cue, "voice_text": text}
         build.require("PackageTextureStorySpecial", f"his/{story.code}.png")
     build.master("story/special", [row])
+
+
+def _special_row(story, kind, title, get_situation):
+    return {
+        "special_story_cd": story.code,
+        "chapter_cd": story.code,
+        "ticket_cd": story.tickets[0].code,
+        "chara_cd": story.keeper,
+        "present_cd": "",
+        "type": kind,
+        "title": title,
+        "get_situation": get_situation,
+        "route": "0",
+        "started_at": 0,
+        "ended_at": 0,
+    }
+
+
+def _add_saved(build, story):
+    section = story.section
+    row = _special_row(story, section.need("type"), section.title, section.need("get"))
+    build.master("story/special", [row])
+
+
+def _add_prologue(build, prologue):
+    """Its first ticket is kept, to be read again."""
+    title = prologue.tickets[0].section.title
+    build.master("story/special", [_special_row(prologue, "prl", title, "讀完序章")])
 
 
 def _add_voices(build, library, troupe):

@@ -56,7 +56,7 @@ void StoryListControllerBase_OnPov::GotoPovPlayScene(const std::string& ticketCo
     data.IsJustPurchased = isJustPurchased;
     _storyController->ChangeMode(StorySceneController::StorySceneId::PovStoryPlay, data);
   } else if (_collectionController) {
-    using enum collection::CollectionStrategySceneController::SceneId;
+    using enum collection::CollectionStrategySceneController::StorySceneId;
     _collectionController->ChangeMode(
         PovStoryPlay,
         collection::CollectionPovPlaySceneParam{_userStoryList.chara_cd, _userStoryList.chapter_cd,

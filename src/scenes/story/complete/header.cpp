@@ -20,6 +20,15 @@ void Header::Setup() {
   PrepareNativePicture(_image, _sceneContext->LoadCharaPicture("complete_ticket/title.png"));
 }
 
+void Header::SetLine(const std::string& line) {
+  if (!_chapterNo) return;
+  _chapterNo->SetText(line);
+  // The ribbon that holds the line goes with it.
+  if (const Ref<GameObject> ribbon = _chapterNo->Object().GetParent()) {
+    ribbon->SetActive(!line.empty());
+  }
+}
+
 std::string Header::GetLine() const {
   if (_sceneContext->IsPremium) return Localize("PREMIUM_END_TITLE");
   if (_sceneContext->IsPrologue) return Localize("PROLOGUE_END_TITLE");

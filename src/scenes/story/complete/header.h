@@ -11,6 +11,8 @@ class Header : public ContextView {
 
   /// After the context's fields have been set.
   void Setup();
+  /// Replaces the line that `Setup` chose. Without words, the ribbon hides.
+  void SetLine(const std::string& line);
 
  private:
   std::string GetLine() const;

@@ -32,11 +32,11 @@ class SpecialStoryCompleteController : public Component {
 
   Ref<StorySpecial> _api;
   Ref<SceneContext> _sceneContext;
+  Ref<Header> _header;
 
  private:
   Routine Start() override;
 
-  Ref<Header> _header;
   Ref<Text> _leadText;
 };
 
