@@ -84,11 +84,10 @@ def _glossary():
     return document(WIDTH, height, body)
 
 
-def _movie_thumbnail(title, place_name):
+def _movie_thumbnail(place_name):
     play = circle(0, 0, 54, "#2a0c18", GOLD_FLAT, 4, opacity=0.85) + path("M-16,-26 L30,0 L-16,26Z", "#fff6dc")
     veil = rect(0, 0, 480, 270, linear((0, "#000000", 0), (1, "#1a0610", 0.7)))
-    body = place(scenery(place_name), -135, -420, 0.64) + veil + place(play, 240, 120)
-    body += text(240, 240, title, 26, "#fffaf0", 2)
+    body = place(scenery(place_name), 0, -420, 0.64) + veil + place(play, 240, 135)
     return document(480, 270, body)
 
 
@@ -103,7 +102,7 @@ def recipe(build):
     collection = build.package("PackageTextureCollection")
     rows = []
     for number, title, url, order, place_name in MOVIES:
-        collection.picture(f"movie/thumbnail/{number}.png", _movie_thumbnail(title, place_name))
+        collection.picture(f"movie/thumbnail/{number}.png", _movie_thumbnail(place_name))
         rows.append(
             {"id": number, "title": title, "url": url, "order_no": order, "started_at": 0, "ended_at": 0}
         )

@@ -67,8 +67,6 @@ Routine ModalShowCardController::ShowCard(std::shared_ptr<Card> card) {
 
 void ModalShowCardController::Close() {
   cardAnimationUtil.destroyAnimationObject();
-  _imageCard->Object().SetActive(true);
-  _modalObject->SetActive(true);
   Modal::Close();
 }
 
