@@ -53,7 +53,10 @@ Routine CardSettingView::Init(CardInfo selectCardInfo,
   // An animated card is drawn over the whole screen, just below the dialogs, unless the opener
   // gives a layer and a camera of its own.
   CardInfo& card = _selectCardInfo;
-  if (card._isAnimation && !card._animCardParent) card._animCardParent = Object();
+  if (card._isAnimation && !card._animCardParent) {
+    card._animCardParent = GameObject::Create("AnimatedCard", Object());
+    card._animCardParent->SetAsFirstSibling();
+  }
   if (card._isAnimation && !card._animCardDepthCam) {
     card._animCardDepthCam = ForemostCanvasController::Instance()->Camera;
   }
