@@ -6,9 +6,9 @@
 #include "resources/resource_data_manager.h"
 #include "scenes/collection/cards/card_modals.h"
 #include "scenes/collection/collection_scene.h"
+#include "scenes/collection/gallery/chara_filter.h"
 #include "scenes/itembox/card_setting_view.h"
 #include "scenes/minigame/deck_organize_controller.h"
-#include "ui/pickers/chara_picker_controller.h"
 
 namespace meridian::collection {
 
@@ -50,7 +50,7 @@ Routine CollectionCardSceneController::Start() {
   _cardView->SetData(_cards, _selectCharaCode);
   _cardView->Refresh();
   StartRoutine(_cardView->LoadThumbnails(&_packageCard, _selectCharaCode));
-  co_await LoadSpriteCharaFilter();
+  co_await LoadSpriteCharaFilter(_packageChara, _imageFilter, _selectCharaCode);
   co_await SetUpHeader("TITLE_COLLECITON_CARD");
   UIManager::Instance().Header()->SetOnClickBack([] { CollectionScene::ChangeScene(); });
   Reveal();
@@ -62,23 +62,16 @@ void CollectionCardSceneController::SetCurrentCardCodeList(const JsonObject& sta
                           slots.GetAsString("right")};
 }
 
-Routine CollectionCardSceneController::LoadSpriteCharaFilter() {
-  co_await _packageChara.LoadSprite(_imageFilter,
-                                    "/" + _selectCharaCode + "/collection/filter.png");
-}
-
 // The keeper's choice.
 
 void CollectionCardSceneController::OnSelectCharaButton() {
-  const auto picker = CreateDialog<CharaPickerController>("Prefabs/CharaPicker");
-  picker->OnClickSelect.AddListener(this, &CollectionCardSceneController::SelectCharaPicker);
-  picker->OnDismiss.AddListener(picker, [picker] { picker->Object().Destroy(1); });
-  picker->Show(this, _charaCodes, _selectCharaCode, false);
+  OpenCharaPicker(this, _charaCodes, _selectCharaCode, false,
+                  {this, &CollectionCardSceneController::SelectCharaPicker});
 }
 
 void CollectionCardSceneController::SelectCharaPicker(const std::string& code) {
   _selectCharaCode = code;
-  StartRoutine(LoadSpriteCharaFilter());
+  StartRoutine(LoadSpriteCharaFilter(_packageChara, _imageFilter, _selectCharaCode));
   _cardView->OnSelectChara(code);
   StartRoutine(_cardView->LoadThumbnails(&_packageCard, _selectCharaCode));
 }

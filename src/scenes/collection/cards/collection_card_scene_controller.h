@@ -40,7 +40,6 @@ class CollectionCardSceneController : public Component {
   Routine SetMypage(std::shared_ptr<Card> card, std::string position);
   Routine RequestCurrentCardCodeList();
   void SetCurrentCardCodeList(const JsonObject& statusmin);
-  Routine LoadSpriteCharaFilter();
   Routine LoadTextureCard(std::shared_ptr<Card> card);
 
   Ref<CardPagingGridViewController> _cardView;

@@ -11,10 +11,10 @@
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/collection/collection_letter_scene.h"
+#include "scenes/collection/gallery/chara_filter.h"
 #include "scenes/collection/gallery/gallery.h"
 #include "scenes/collection/modal_letter_popup_controller.h"
 #include "ui/dialogs.h"
-#include "ui/pickers/chara_picker_controller.h"
 
 namespace meridian::collection {
 
@@ -68,26 +68,19 @@ Routine CollectionLetterSceneController::Start() {
     }
   }
   _charaCodes = ListPickerCharas(std::move(charas));
-  co_await LoadSpriteCharaFilter();
+  co_await LoadSpriteCharaFilter(_packageChara, _imageFilter, _selectCharaCode);
   co_await SetUpHeader("TITLE_COLLECTION_LETTER");
   Reveal();
 }
 
-Routine CollectionLetterSceneController::LoadSpriteCharaFilter() {
-  co_await _packageChara.LoadSprite(_imageFilter,
-                                    "/" + _selectCharaCode + "/collection/filter.png");
-}
-
 void CollectionLetterSceneController::OnSelectCharaButton() {
-  const auto picker = CreateDialog<CharaPickerController>("Prefabs/CharaPicker");
-  picker->OnClickSelect.AddListener(this, &CollectionLetterSceneController::SelectCharaPicker);
-  picker->OnDismiss.AddListener(picker, [picker] { picker->Object().Destroy(1); });
-  picker->Show(this, _charaCodes, _selectCharaCode, false);
+  OpenCharaPicker(this, _charaCodes, _selectCharaCode, false,
+                  {this, &CollectionLetterSceneController::SelectCharaPicker});
 }
 
 void CollectionLetterSceneController::SelectCharaPicker(const std::string& code) {
   _selectCharaCode = code;
-  StartRoutine(LoadSpriteCharaFilter());
+  StartRoutine(LoadSpriteCharaFilter(_packageChara, _imageFilter, _selectCharaCode));
   _tabView->SelectCharaPicker(code);
 }
 

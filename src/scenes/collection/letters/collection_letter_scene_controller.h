@@ -91,7 +91,6 @@ class CollectionLetterSceneController : public Component {
  private:
   Routine Start() override;
   Routine ReadLetter(std::shared_ptr<Letter> letter);
-  Routine LoadSpriteCharaFilter();
 
   Ref<LetterTabViewController> _tabView;
   Ref<Image> _imageFilter;

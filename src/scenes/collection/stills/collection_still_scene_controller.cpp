@@ -7,7 +7,7 @@
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
-#include "ui/pickers/chara_picker_controller.h"
+#include "scenes/collection/gallery/chara_filter.h"
 
 namespace meridian::collection {
 
@@ -50,27 +50,20 @@ Routine CollectionStillSceneController::Start() {
   _stillView->SetData(_stills, _selectCharaCode);
   _stillView->Refresh();
   StartRoutine(_stillView->LoadThumbnails(&_packageStill, _selectCharaCode));
-  co_await LoadSpriteCharaFilter();
+  co_await LoadSpriteCharaFilter(_packageChara, _imageFilter, _selectCharaCode);
   co_await SetUpHeader("TITLE_COLLECTION_STILL");
   Reveal();
 }
 
-Routine CollectionStillSceneController::LoadSpriteCharaFilter() {
-  co_await _packageChara.LoadSprite(_imageFilter,
-                                    "/" + _selectCharaCode + "/collection/filter.png");
-}
-
 void CollectionStillSceneController::OnSelectCharaButton() {
-  const auto picker = CreateDialog<CharaPickerController>("Prefabs/CharaPicker");
-  picker->OnClickSelect.AddListener(this, &CollectionStillSceneController::SelectCharaPicker);
-  picker->OnDismiss.AddListener(picker, [picker] { picker->Object().Destroy(1); });
   const std::string first = _charaCodes.size() < 2 ? SelectAll : _selectCharaCode;
-  picker->Show(this, _charaCodes, first, true);
+  OpenCharaPicker(this, _charaCodes, first, true,
+                  {this, &CollectionStillSceneController::SelectCharaPicker});
 }
 
 void CollectionStillSceneController::SelectCharaPicker(const std::string& code) {
   _selectCharaCode = code;
-  StartRoutine(LoadSpriteCharaFilter());
+  StartRoutine(LoadSpriteCharaFilter(_packageChara, _imageFilter, _selectCharaCode));
   _stillView->OnSelectChara(code);
   StartRoutine(_stillView->LoadThumbnails(&_packageStill, code));
 }

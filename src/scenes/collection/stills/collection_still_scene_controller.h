@@ -68,7 +68,6 @@ class CollectionStillSceneController : public Component {
   Routine Start() override;
   Routine ShowStill(std::shared_ptr<Still> still);
   Routine ShowUnacquired(std::shared_ptr<Still> still);
-  Routine LoadSpriteCharaFilter();
 
   Ref<StillPagingGridViewController> _stillView;
   Ref<ModalDetailsStillController> _modalDetails;
