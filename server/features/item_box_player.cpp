@@ -9,7 +9,7 @@ constexpr int64_t kStaminaLeft = 20;
 
 void FillItemBox(Call& call) {
   for (const char* item : {"drink", "charm", "perfume", "sachet", "voucher", "gacha_ticket",
-                           "moon_ticket", "petal", "key", "book", "letter", "tea"}) {
+                           "moon_ticket", "petal", "rose", "key", "book", "letter", "tea"}) {
     Give(call, Goods::Item, item, 3);
   }
   Pay(call, Currency::Stamina, GetBalance(call, Currency::Stamina) - kStaminaLeft);

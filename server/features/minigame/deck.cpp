@@ -2,6 +2,7 @@
 
 #include "server/core/prepared_player.h"
 #include "server/core/wallet.h"
+#include "server/features/collection.h"
 #include "server/features/home.h"
 
 namespace meridian::server {
@@ -66,7 +67,8 @@ Json ListCards(Call& call) {
     const JsonObject& entry = owned.value.Members();
     cards.push_back(JsonObject{{"card_cd", owned.key},
                                {"count", entry.GetAsLong("count")},
-                               {"opened_at", entry.GetAsLong("opened_at")}});
+                               {"opened_at", entry.GetAsLong("opened_at")},
+                               {"read_flg", HasReadCard(call, owned.key) ? 1 : 0}});
   }
   return JsonObject{{"cards", cards}};
 }

@@ -12,6 +12,7 @@
 #include "resources/resource_data_manager.h"
 #include "scenes/itembox/item_box_models.h"
 #include "sound/sound_manager.h"
+#include "ui/foremost_canvas_controller.h"
 #include "ui/localize.h"
 #include "ui/pictures.h"
 
@@ -49,8 +50,16 @@ Routine CardSettingView::Init(CardInfo selectCardInfo,
   _currCardCodeList = std::move(currCardCodeList);
   const bool loaded = co_await LoadPackage({_packageTextureCard, _notPackageTextureCard});
   SetThumbnail(1);
-  // Without a layer and a camera to draw it under, an animated card shows its still picture.
-  const CardInfo& card = _selectCardInfo;
+  // An animated card is drawn over the whole screen, just below the dialogs, unless the opener
+  // gives a layer and a camera of its own.
+  CardInfo& card = _selectCardInfo;
+  if (card._isAnimation && !card._animCardParent) {
+    card._animCardParent = GameObject::Create("AnimatedCard", Object());
+    card._animCardParent->SetAsFirstSibling();
+  }
+  if (card._isAnimation && !card._animCardDepthCam) {
+    card._animCardDepthCam = ForemostCanvasController::Instance()->Camera;
+  }
   const bool animates = card._isAnimation && card._animCardParent && card._animCardDepthCam;
   if (loaded && !animates) {
     _cardImage->Object().SetActive(true);

@@ -29,7 +29,7 @@ class CardSettingView : public Modal {
   struct CardInfo {
     std::string _cardCode;
     bool _isAnimation = false;
-    /// Where an animated card is drawn; without them it shows its still picture.
+    /// Where an animated card is drawn; by default over the whole screen, below the dialogs.
     Ref<Camera> _animCardDepthCam;
     Ref<GameObject> _animCardParent;
   };

@@ -1,6 +1,7 @@
 #include "scenes/itembox/item_box_controller.h"
 
 #include "core/ui_manager/ui_manager.h"
+#include "events/collect/scene_move.h"
 #include "foundation/engine/game_object_extension.h"
 #include "foundation/log.h"
 #include "foundation/text/format.h"
@@ -257,8 +258,7 @@ Routine ItemPagingListViewController::Transition(UserItem item) {
   UIManager::Instance().InputNG();
   const auto reply = co_await RequestUser(this, {"user/statusmin"});
   if (!reply) co_return;
-  LogInfo("No collect event runs at {}", reply->GetTimestamp());
-  UIManager::Instance().InputOK();
+  co_await collect_event::SceneMove::MoveToDuringEvent(reply->GetTimestamp());
 }
 
 // The cards.
