@@ -145,10 +145,11 @@ def _row(code, name, category, names, rarity, *, default=False, animated=False, 
         "notcount_flg": 0,
         "gold_price": gold,
         "point_price": gems,
-        "shop_item_cd": "",
-        "shop_description": "",
+        # Whatever has a price is on sale in the avatar shops, from a week before the sample's day.
+        "shop_item_cd": f"shop_{code}" if gold or gems else "",
+        "shop_description": f"{names[category]}，今季新到。" if gold or gems else "",
         "show_flg": 1,
-        "shop_start": 0,
+        "shop_start": "${today-7d}" if gold or gems else 0,
         "shop_end": 0,
     }
 
