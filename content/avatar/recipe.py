@@ -11,7 +11,7 @@ from content.art.svg import BURGUNDY, GOLD_FLAT, defocus, document, place, rect,
 from tools.content.audio.sheets import add_voice_lines
 from tools.content.builder.avatar_atlas import add_item_atlas
 
-from . import heroine, partner, wardrobe
+from . import closet, heroine, partner, wardrobe
 
 STRINGS = Path(__file__).resolve().parents[2] / "assets/scenes/avatar/strings.tsv"
 TEXTURES = "PackageTextureAvatar"
@@ -223,6 +223,7 @@ def recipe(build):
             lines[str(keeper * 1000 + cue)] = (keeper, words)
     add_voice_lines(build, "VOICE_AVATAR", lines)
     _tutorial(build)
+    closet.recipe(build)
 
 
 def _tutorial(build):
