@@ -82,6 +82,8 @@ DEFAULTS = {
 # The petticoat lies under the skirt's hem and nowhere else.
 PETTICOAT = {"onepiece": wardrobe._trim("M130,742 Q200,760 270,742", "#fffaf0", 10)}
 VOICE_LINES = {
+    109: "換上新衣服的妳，我想第一個看到。",
+    128: "新衣服？穿上給我看看吧，我很期待。",
     122: "這身打扮很適合妳，修鐘師小姐。",
     123: "嗯……今天的妳，比鐘聲還讓人心動。",
     124: "換上這身衣服的我，妳還滿意嗎？",

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "scenes/avatar/models/avatar_config.h"
+#include "scenes/avatar/models/avatar_thumbnail_sort.h"
 
 namespace meridian::avatar {
 namespace {
@@ -51,28 +52,22 @@ std::vector<AvatarItem> ListShopItems(const std::vector<JsonObject>& masterRows,
 }
 
 std::vector<AvatarItem> SortShopItems(std::vector<AvatarItem> items, int index, bool goldOnly) {
-  const auto by = [&](auto key, bool descending) {
-    std::ranges::stable_sort(items, [&](const AvatarItem& a, const AvatarItem& b) {
-      return descending ? key(a) > key(b) : key(a) < key(b);
-    });
-  };
-  const auto start = [](const AvatarItem& item) { return item.ShopStart; };
-  const auto charm = [](const AvatarItem& item) { return item.CharmValue; };
-  switch (index) {
-    case 0:
-      by(start, true);
-      break;
-    case 1:
-      by(start, false);
-      break;
-    case 2:
-      by(charm, true);
-      break;
-    case 3:
-      by(charm, false);
-      break;
-    default:
-      break;
+  // The list's own order, on shop items seen as owned ones opened when their sale began.
+  static const std::map<int, int> kListOrder{{0, 0}, {1, 1}, {2, 3}, {3, 4}};
+  if (const auto order = kListOrder.find(index); order != kListOrder.end()) {
+    UserAvatarList previews;
+    for (size_t at = 0; at < items.size(); ++at) {
+      auto preview = std::make_shared<UserAvatarItem>(UserAvatarItem::Preview(items[at], false));
+      preview->CreatedAt = items[at].ShopStart;
+      preview->UserItemId = static_cast<int64_t>(at);
+      previews.push_back(std::move(preview));
+    }
+    std::vector<AvatarItem> sorted;
+    for (const UserAvatarItemRef& preview :
+         AvatarThumbnailSortService::Sort(previews, order->second).value_or(previews)) {
+      sorted.push_back(items[preview->UserItemId]);
+    }
+    items = std::move(sorted);
   }
   if (goldOnly) std::erase_if(items, [](const AvatarItem& item) { return item.GoldPrice <= 0; });
   return items;
@@ -83,6 +78,29 @@ std::string GetCompanionCharaCode(const UserStatus& status) {
     if (IsValidCharaCode(code)) return code;
   }
   return "1";
+}
+
+}  // namespace meridian::avatar
+
+namespace meridian::avatar {
+
+void ApplyPartnerEquipReset(const UserAvatarList& items, const std::string& charaCd) {
+  constexpr char kPartnerBody[] = "pav_01";
+  UserAvatarItemRef oldBody;
+  for (const UserAvatarItemRef& item : items) {
+    if (item->EquipFlg && item->ItemCategoryCd == kPartnerBody) oldBody = item;
+  }
+  for (const UserAvatarItemRef& item : items) {
+    if (item->AvatarType != AvatarConfig::PartnerAvatarType) continue;
+    item->EquipFlg = item->InitEquipFlg && (item->CharaCd.empty() || item->CharaCd == charaCd);
+    if (item->EquipFlg && item->ItemCategoryCd == kPartnerBody && oldBody && oldBody != item) {
+      item->X = oldBody->X;
+      item->Y = oldBody->Y;
+      item->Z = oldBody->Z;
+      item->Angle = oldBody->Angle;
+      item->ReverseFlg = oldBody->ReverseFlg;
+    }
+  }
 }
 
 }  // namespace meridian::avatar

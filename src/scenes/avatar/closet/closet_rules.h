@@ -40,3 +40,11 @@ std::vector<AvatarItem> SortShopItems(std::vector<AvatarItem> items, int index, 
 std::string GetCompanionCharaCode(const UserStatus& status);
 
 }  // namespace meridian::avatar
+
+namespace meridian::avatar {
+
+/// The equip reset of a keeper: of the partner items of `items`, his defaults and the shared
+/// ones are worn and nothing else. His body stands where the body worn before stood.
+void ApplyPartnerEquipReset(const UserAvatarList& items, const std::string& charaCd);
+
+}  // namespace meridian::avatar
