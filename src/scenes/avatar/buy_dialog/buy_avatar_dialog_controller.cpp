@@ -243,7 +243,6 @@ Routine BuyAvatarDialogController::GiveUp(std::string problem) {
   LogWarning("The avatar purchase cannot be offered: {}", problem);
   UIManager::Instance().CloseConnectingDisplay();
   UIManager::Instance().InputOK();
-  Object().SetActive(false);
   co_await shop::ShowPurchaseError(_messageDialog);
   Object().Destroy();
 }
@@ -310,13 +309,13 @@ Routine BuyAvatarDialogController::Pay(PaymentMethod method) {
   const BuyAvatarInfo info = *_info;
   const bool withCloset = info.IsClosetFull();
   const PaymentCheck check = CheckPayment(info, method, withCloset);
+  // The dialogs of a shortage or a refusal lie over this one, which must stay active for the
+  // routine to go on.
   if (!check.canBuy) {
-    Object().SetActive(false);
     const int64_t balance =
         check.shortOf == PaymentMethod::Gold ? info.Status.Gold : info.Status.Point;
     co_await shop::ShowShortage(_messageDialog, ToCurrency(check.shortOf), check.required, balance);
     // The way to the gem shop or the mini-game leaves the scene, and this with it.
-    Object().SetActive(true);
     _isBusy = false;
     co_return;
   }
@@ -337,12 +336,10 @@ Routine BuyAvatarDialogController::Pay(PaymentMethod method) {
   if (!reply) {
     _isBusy = false;
     if (refused->empty()) co_return;  // The common notice leads on.
-    Object().SetActive(false);
     const int64_t price =
         method == PaymentMethod::Point ? info.Avatar.PointPrice : info.Avatar.GoldPrice;
     const int64_t balance = method == PaymentMethod::Point ? info.Status.Point : info.Status.Gold;
     co_await shop::ShowNotedRefusal(_messageDialog, *refused, ToCurrency(method), price, balance);
-    Object().SetActive(true);
     co_return;
   }
   const JsonObject data = reply->GetObject("shop/buyitem");
