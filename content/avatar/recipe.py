@@ -11,7 +11,7 @@ from content.art.svg import BURGUNDY, GOLD_FLAT, defocus, document, place, rect,
 from tools.content.audio.sheets import add_voice_lines
 from tools.content.builder.avatar_atlas import add_item_atlas
 
-from . import heroine, partner, wardrobe
+from . import closet, heroine, partner, wardrobe
 
 STRINGS = Path(__file__).resolve().parents[2] / "assets/scenes/avatar/strings.tsv"
 TEXTURES = "PackageTextureAvatar"
@@ -82,6 +82,8 @@ DEFAULTS = {
 # The petticoat lies under the skirt's hem and nowhere else.
 PETTICOAT = {"onepiece": wardrobe._trim("M130,742 Q200,760 270,742", "#fffaf0", 10)}
 VOICE_LINES = {
+    109: "換上新衣服的妳，我想第一個看到。",
+    128: "新衣服？穿上給我看看吧，我很期待。",
     122: "這身打扮很適合妳，修鐘師小姐。",
     123: "嗯……今天的妳，比鐘聲還讓人心動。",
     124: "換上這身衣服的我，妳還滿意嗎？",
@@ -145,10 +147,11 @@ def _row(code, name, category, names, rarity, *, default=False, animated=False, 
         "notcount_flg": 0,
         "gold_price": gold,
         "point_price": gems,
-        "shop_item_cd": "",
-        "shop_description": "",
+        # Whatever has a price is on sale in the avatar shops, from a week before the sample's day.
+        "shop_item_cd": f"shop_{code}" if gold or gems else "",
+        "shop_description": f"{names[category]}，今季新到。" if gold or gems else "",
         "show_flg": 1,
-        "shop_start": 0,
+        "shop_start": "${today-7d}" if gold or gems else 0,
         "shop_end": 0,
     }
 
@@ -222,6 +225,7 @@ def recipe(build):
             lines[str(keeper * 1000 + cue)] = (keeper, words)
     add_voice_lines(build, "VOICE_AVATAR", lines)
     _tutorial(build)
+    closet.recipe(build)
 
 
 def _tutorial(build):

@@ -40,7 +40,8 @@ def _shop_row(order, row):
         "shop_item_name": row.name,
         "shop_item_description": row.about,
         "shop_category_cd": row.category,
-        "shop_category_name": "",
+        # The closet's room is what an avatar purchase adds when the closet is full.
+        "shop_category_name": "avatar_storage_up_item" if row.category == "3" else "",
         "item_cd": row.item,
         "item_count": 1,
         "item_target": row.target,

@@ -132,9 +132,10 @@ Json SaveAvatar(Call& call) {
   return JsonObject();
 }
 
-/// Gives up the pieces sent; a default or a worn background stays.
+/// Sells the pieces sent, for the sum of their charm in gold; a default stays.
 Json DeleteAvatars(Call& call) {
   JsonObject& pieces = Pieces(call);
+  int64_t charm = 0;
   for (const JsonObject& entry : call.params.GetAsArray<JsonObject>("user_item_ids")) {
     const std::string id = std::to_string(entry.GetAsLong("user_item_id"));
     const Json* piece = pieces.Find(id);
@@ -144,6 +145,7 @@ Json DeleteAvatars(Call& call) {
     if (master.GetAsLong("init_equip_flg") == 1) {
       throw Refusal::BadParameters("a default avatar item cannot be given up");
     }
+    charm += master.GetAsLong("charm_value");
     Take(call, Goods::Avatar, code, 1);
     JsonObject kept;
     for (const JsonMember& other : pieces) {
@@ -151,6 +153,7 @@ Json DeleteAvatars(Call& call) {
     }
     pieces = std::move(kept);
   }
+  Earn(call, Currency::Gold, charm);
   return JsonObject();
 }
 

@@ -105,18 +105,25 @@ TEST_F(AvatarServerTest, AKeepersOwnItemsAreWornOnlyByHim) {
   EXPECT_EQ(CallUser("user/status").Members().GetAsString("avatar_chara_cd"), "2");
 }
 
-TEST_F(AvatarServerTest, OnlyItemsThatAreNoDefaultsCanBeGivenUp) {
+TEST_F(AvatarServerTest, ItemsThatAreNoDefaultsSellForTheirCharmInGold) {
   const auto owned = Owned();
   const int64_t skirt = Find(owned, "mav_07_002").GetAsLong("user_item_id");
+  const int64_t shoes = Find(owned, "mav_09_003").GetAsLong("user_item_id");
   const int64_t body = Find(owned, "mav_01_001").GetAsLong("user_item_id");
+  const int64_t gold = CallUser("user/status").Members().GetAsLong("gold");
   EXPECT_NE(GetRefusal("avatar/delete",
-                       {{"user_item_ids", JsonArray{JsonObject{{"user_item_id", body}}}}}),
+                       {{"user_item_ids", JsonArray{JsonObject{{"user_item_id", skirt}},
+                                                    JsonObject{{"user_item_id", body}}}}}),
             "");
+  EXPECT_EQ(CallUser("user/status").Members().GetAsLong("gold"), gold);
   EXPECT_EQ(GetRefusal("avatar/delete",
-                       {{"user_item_ids", JsonArray{JsonObject{{"user_item_id", skirt}}}}}),
+                       {{"user_item_ids", JsonArray{JsonObject{{"user_item_id", skirt}},
+                                                    JsonObject{{"user_item_id", shoes}}}}}),
             "");
   EXPECT_TRUE(Find(Owned(), "mav_07_002").empty());
-  EXPECT_EQ(Owned().size(), owned.size() - 1);
+  EXPECT_EQ(Owned().size(), owned.size() - 2);
+  // Rarity 2 and 3: 50 and 70 charm.
+  EXPECT_EQ(CallUser("user/status").Members().GetAsLong("gold"), gold + 50 + 70);
   EXPECT_EQ(GetRefusal("avatar/delete", {{"user_item_ids", JsonArray()}}), "");
 }
 

@@ -52,6 +52,38 @@ TEST_F(ShopServerTest, ImmediateRowsChangeTheStatusAndItemsWork) {
   EXPECT_EQ(reply["item_count"], 3);
 }
 
+// An avatar item is sold one at a time for either of its prices, and a full closet takes it only
+// with the room that the purchase adds.
+TEST_F(ShopServerTest, AvatarItemsComeOneAtATimeWithRoomInTheClosetWhenItIsFull) {
+  server->Control("player after_tutorial");
+  auto buy = [](const std::string& code, int payType, int withRoom) {
+    return JsonObject{{"shop_item_cd", code},
+                      {"buy_count", 1},
+                      {"buy_type", payType},
+                      {"buy_closet_flg", withRoom}};
+  };
+  CallUser("avatar/list");  // Brings the starting wardrobe.
+  const JsonObject before = CallUser("user/status").Members();
+  // The rose shirt is sold for gems, the honey one for gold.
+  Json reply = CallUser("shop/buyitem", buy("shop_mav_06_004", 1, 0));
+  EXPECT_EQ(reply["point"], before.GetAsLong("point") - 200);
+  EXPECT_GT(reply["user_avatar_id"].AsLong().GetOrElse(0), 0);
+  EXPECT_EQ(GetRefusal("shop/buyitem", buy("shop_mav_06_004", 2, 0)), "0101");
+  reply = CallUser("shop/buyitem", buy("shop_mav_06_005", 2, 0));
+  EXPECT_EQ(reply["gold"], before.GetAsLong("gold") - 1500);
+  EXPECT_EQ(CallUser("user/status")["avatar_count"], before.GetAsLong("avatar_count") + 2);
+
+  const int64_t held = before.GetAsLong("avatar_count") + 2;
+  server->Control("player set room_avatar_max " + std::to_string(held));
+  EXPECT_EQ(GetRefusal("shop/buyitem", buy("shop_mav_06_005", 2, 0)), "1305");
+  reply = CallUser("shop/buyitem", buy("shop_mav_06_005", 2, 1));
+  EXPECT_EQ(reply["room_avatar_max"], held + 10);
+  EXPECT_EQ(reply["point"], before.GetAsLong("point") - 200 - 100);
+  server->Control("player set gold 9000");
+  server->Control("player set point_free 0");
+  EXPECT_EQ(GetRefusal("shop/buyitem", buy("shop_mav_06_005", 2, 1)), "1412");
+}
+
 // Each refusal comes from the player's real state.
 TEST_F(ShopServerTest, RefusalsFollowThePlayersState) {
   server->Control("player after_tutorial");

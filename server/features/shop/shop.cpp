@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "server/core/present_box.h"
 #include "server/core/wallet.h"
 #include "server/features/shop/item_effects.h"
@@ -12,6 +14,7 @@ constexpr int64_t kMostInOnePurchase = 9999;
 constexpr int kPayInGems = 1;
 constexpr int kPayInGold = 2;
 constexpr char kSpecialStories[] = "special_stories";
+constexpr char kClosetCategory[] = "avatar_storage_up_item";
 
 /// Out of its period, or bought up to its limit.
 const Refusal kCannotBuy{"1402", "NotCanBuyShopItemError"};
@@ -27,8 +30,16 @@ void RequireWithinLimits(const Call& call, const ShopOffer& offer, int64_t count
   if (CountBought(call, offer) + count > offer.buyLimit) throw kCannotBuy;
 }
 
-/// Only the currency that the offer is priced in is looked at, and `buy_type` must name it.
+/// Only the currency that the offer is priced in is looked at, and `buy_type` must name it. An
+/// avatar item may be priced in both, and is paid in the one named.
 void PayFor(Call& call, const ShopOffer& offer, int64_t count, int64_t payType) {
+  if (offer.isAvatar) {
+    const bool sold =
+        payType == kPayInGems ? offer.pointPrice > 0 : payType == kPayInGold && offer.goldPrice > 0;
+    if (!sold) throw Refusal::BadParameters("the avatar item is not sold for that");
+    if (payType == kPayInGems) return Pay(call, Currency::Gems, offer.pointPrice, kShortOfGems);
+    return Pay(call, Currency::Gold, offer.goldPrice, kShortOfGold);
+  }
   const int expected = offer.IsPaidInGems() ? kPayInGems : kPayInGold;
   if (payType != expected) throw Refusal::BadParameters("the offer is not sold for that");
   if (offer.IsPaidInGems())
@@ -59,6 +70,52 @@ void DeliverRow(Call& call, const ShopOffer& offer, int64_t count) {
     return Give(call, Goods::Avatar, avatar->GetAsString("avatar_item_cd"), perPurchase * count);
   }
   throw Refusal("1301", "PresentItemMstDataError", "nothing is named " + code);
+}
+
+int64_t CountClosetPlaces(Call& call) {
+  int64_t count = 0;
+  for (const JsonMember& owned : GetOwned(call, Goods::Avatar)) {
+    count += CountOwned(call, Goods::Avatar, owned.key);
+  }
+  return count;
+}
+
+/// The room that an avatar purchase may add to the closet: the on-sale row of the closet's
+/// category with the smallest effect, the first of equals.
+Option<JsonObject> FindClosetRoom(Call& call) {
+  Option<JsonObject> found;
+  for (const Json& each : call.Master("shop/item").Elements()) {
+    const JsonObject row = each.Members();
+    if (row.GetAsString("shop_category_name") != kClosetCategory) continue;
+    const int64_t end = row.GetAsLong("end");
+    if (row.GetAsLong("start") > call.now || (end != 0 && call.now > end)) continue;
+    if (!found || row.GetAsLong("item_effect") < found->GetAsLong("item_effect")) found = row;
+  }
+  return found;
+}
+
+/// An avatar item, with room in the closet for it bought in gems when `withRoom` is set. Without
+/// that room a full closet refuses it.
+void DeliverAvatar(Call& call, const ShopOffer& offer, bool withRoom) {
+  if (withRoom) {
+    const auto room = FindClosetRoom(call);
+    if (!room) throw kCannotBuy;
+    Pay(call, Currency::Gems, room->GetAsLong("point_price"), kShortOfGems);
+    call.player.Add("room_avatar_max", room->GetAsLong("item_effect"));
+  }
+  if (CountClosetPlaces(call) + 1 > call.player.GetNumber("room_avatar_max")) throw kBagFull;
+  Give(call, Goods::Avatar, offer.row.GetAsString("avatar_item_cd"));
+}
+
+/// The id of the newest piece of the avatar item, which the list gives it.
+int64_t FindNewestPiece(Call& call, const std::string& avatarItemCd) {
+  int64_t newest = 0;
+  const Json list = RunUserAction("avatar/list", call);
+  for (const Json& piece : list["have_avatar_list"].Elements()) {
+    if (piece["avatar_item_cd"].AsString().GetOrElse("") != avatarItemCd) continue;
+    newest = std::max(newest, piece["user_item_id"].AsLong().GetOrElse(0));
+  }
+  return newest;
 }
 
 std::vector<std::string> ListCodes(const JsonObject& bundle, const std::string& list,
@@ -101,8 +158,10 @@ JsonObject ReportPurchase(Call& call, const ShopOffer& offer) {
           {"gold", status["gold"]},
           {"item_cd", itemCode},
           {"item_count", CountOwned(call, Goods::Item, itemCode)},
-          {"user_avatar_id", ""},
-          {"avatar_p", call.player.GetNumber("avatar_point")},
+          {"user_avatar_id",
+           offer.isAvatar ? Json(FindNewestPiece(call, offer.row.GetAsString("avatar_item_cd")))
+                          : Json("")},
+          {"avatar_p", RunUserAction("user/status", call)["avatar_point"]},
           {"minigame_p", status["minigame_point"]},
           {"stamina_p", status["stamina_point"]},
           {"love_p1", status["love_p_a"]},
@@ -123,7 +182,9 @@ Json BuyItem(Call& call) {
   if (!offer->IsOnSale(call.now)) throw kCannotBuy;
   RequireWithinLimits(call, *offer, count);
   PayFor(call, *offer, count, call.GetNumber("buy_type"));
-  if (offer->isBundle) {
+  if (offer->isAvatar) {
+    DeliverAvatar(call, *offer, call.GetNumber("buy_closet_flg") == 1);
+  } else if (offer->isBundle) {
     DeliverBundle(call, offer->row, count);
   } else {
     DeliverRow(call, *offer, count);

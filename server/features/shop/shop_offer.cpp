@@ -46,6 +46,18 @@ ShopOffer FromBundle(const JsonObject& sale, const JsonObject& bundle) {
           .end = end};
 }
 
+ShopOffer FromAvatar(const JsonObject& avatar) {
+  return {.code = avatar.GetAsString("shop_item_cd"),
+          .row = avatar,
+          .isAvatar = true,
+          .pointPrice = avatar.GetAsLong("point_price"),
+          .goldPrice = avatar.GetAsLong("gold_price"),
+          .oneTimeLimit = 1,
+          .start = avatar.GetAsLong("shop_start"),
+          .end = avatar.GetAsLong("shop_end"),
+          .isShown = avatar.GetAsLong("show_flg") == 1};
+}
+
 JsonObject GetRecord(const Call& call, const std::string& code) {
   return call.player.Get(kPurchases)[code].Members();
 }
@@ -58,6 +70,10 @@ Option<ShopOffer> ShopOffer::Find(const MasterCall& call, const std::string& cod
     const JsonObject members = sale.Members();
     const auto bundle = FindRowIn(members["combinedsale_item_list"], "shop_item_cd", code);
     if (bundle) return FromBundle(members, *bundle);
+  }
+  if (code.empty()) return {};
+  if (const auto avatar = call.FindRow("avatar/mst", "shop_item_cd", code)) {
+    return FromAvatar(*avatar);
   }
   return {};
 }

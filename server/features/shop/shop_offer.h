@@ -11,10 +11,12 @@ struct ShopOffer {
   /// A bundle's "buy_limit" below 0, or a row's below 1.
   static constexpr int64_t kNoLimit = -1;
 
-  /// A row of "shop/item", else a bundle whose "shop_item_cd" is `code`; none when neither is.
+  /// A row of "shop/item", else a bundle, else an avatar item of "avatar/mst", whose
+  /// "shop_item_cd" is `code`; none when none is.
   static Option<ShopOffer> Find(const MasterCall& call, const std::string& code);
 
   bool IsOnSale(int64_t now) const;
+  /// A row or bundle is sold for one currency; an avatar item for each that it has a price in.
   bool IsPaidInGems() const { return pointPrice != 0; }
   bool IsDaily() const { return constraintType == "daily"; }
 
@@ -22,6 +24,8 @@ struct ShopOffer {
   /// The "shop/item" row, or the bundle of the set sale or scenario sale.
   JsonObject row;
   bool isBundle = false;
+  /// An avatar item, the row being its "avatar/mst" row: sold one at a time, for gems or gold.
+  bool isAvatar = false;
   int64_t pointPrice = 0;
   int64_t goldPrice = 0;
   /// At most so many in one purchase; 0 for no such limit.

@@ -8,6 +8,7 @@
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "scenes/avatar/avatar_top_scene.h"
+#include "scenes/avatar/closet/avatar_closet_scene.h"
 #include "scenes/avatar/models/avatar_config.h"
 #include "scenes/avatar/models/avatar_data_manager.h"
 #include "scenes/avatar/services/avatar_api_load_service.h"
@@ -21,8 +22,6 @@ namespace {
 
 // The screens that the hub's other doors lead to; each tells the player that it cannot be opened
 // until it is there.
-constexpr char kClosetScene[] = "AvatarClosetScene";
-constexpr char kSellScene[] = "AvatarSellScene";
 constexpr char kOutfitScene[] = "AvatarLoadScene";
 
 }  // namespace
@@ -120,9 +119,9 @@ void AvatarTopSceneController::OnClickPartnerClothes() { PartnerAvatarClothesSce
 
 void AvatarTopSceneController::OnClickRoomClothes() { RoomAvatarClothesScene::ChangeScene(); }
 
-void AvatarTopSceneController::OnClickCloset() { EnterScene(kClosetScene); }
+void AvatarTopSceneController::OnClickCloset() { AvatarClosetScene::ChangeScene(); }
 
-void AvatarTopSceneController::OnClickSell() { EnterScene(kSellScene); }
+void AvatarTopSceneController::OnClickSell() { AvatarSellScene::ChangeScene(); }
 
 void AvatarTopSceneController::OnClickSave() {
   if (_roomThumbnailCapture) _roomThumbnailCapture->CaptureTemp();

@@ -115,6 +115,29 @@ Routine ShowShortage(const Template& dialog, PayingCurrency currency, int64_t pr
                            Localize(prefix + "_DIALOG_BUTTON1_TEXT"), wayOut);
 }
 
+ErrorHandlers NoteRefusals(std::shared_ptr<std::string> refused) {
+  ErrorHandlers handlers;
+  std::vector<std::string> codes{Statuses::NotGoldOrPointError, Statuses::NotGemQuantityError};
+  codes.insert(codes.end(), GetUnforeseenRefusals().begin(), GetUnforeseenRefusals().end());
+  for (const std::string& code : codes) {
+    handlers.try_emplace(code, OnRecoverbleError(Owner::App(), [refused](const auto& error) {
+                           *refused = error.Status;
+                         }));
+  }
+  return handlers;
+}
+
+Routine ShowNotedRefusal(const Template& dialog, std::string status, PayingCurrency currency,
+                         int64_t price, int64_t balance) {
+  if (status == Statuses::NotGemQuantityError || status == Statuses::NotGoldOrPointError) {
+    const PayingCurrency shortOf =
+        status == Statuses::NotGemQuantityError ? PayingCurrency::Gems : currency;
+    co_await ShowShortage(dialog, shortOf, price, balance);
+    co_return;
+  }
+  co_await ShowPurchaseError(dialog);
+}
+
 Task<PurchaseResult> RunPurchase(Owner owner, PurchasePlan plan) {
   const PurchaseOffer& offer = plan.offer;
   const auto dialog = CreateDialog<PurchaseDialogController>(plan.purchaseDialog);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,14 @@ struct PurchaseResult {
 /// request is open. Refusals that the shop could not foresee show the purchase error and keep the
 /// shop; one with none of the plan's handlers gets the common notice.
 Task<PurchaseResult> RunPurchase(Owner owner, PurchasePlan plan);
+
+/// For a purchase with a dialog of its own: handlers that keep the refusals that a shop can meet
+/// from the common notice and note their code, as `RunPurchase` does.
+ErrorHandlers NoteRefusals(std::shared_ptr<std::string> refused);
+/// The dialog of such a refusal: the shortage of gems for "1412", of `currency` for "1405", else
+/// the purchase error.
+Routine ShowNotedRefusal(const Template& dialog, std::string status, PayingCurrency currency,
+                         int64_t price, int64_t balance);
 
 /// The message dialog of every shop: a title, a message and up to one button with its action.
 Task<int> ShowShopMessage(const Template& dialog, std::string title, std::string message,
