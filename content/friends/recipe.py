@@ -33,6 +33,31 @@ SKY = ("#f6d5dc", "#d8e4f6", "#e4f1d9", "#f7ead0", "#e6dcf4", "#d5efee")
 # fmt: on
 
 
+# The keepers that have a figure for a room.
+ROOM_KEEPERS = ("1", "2", "3")
+
+
+def room(index):
+    """A player's room as she left it: her figure dressed in a few of her own choices, the keeper
+    she invited and the room's background, each with its place."""
+    keeper = ROOM_KEEPERS[index % len(ROOM_KEEPERS)]
+    worn = [
+        ("mav_01_001", {"x": -170, "y": 500}),
+        (f"mav_02_{index % 6 + 1:03d}", None),
+        (f"mav_0{4 + index % 3}_{(index // 3) % 6 + 1:03d}", None),
+        (f"mav_12_{(index // 2) % 6 + 1:03d}", None),
+        (f"pav_01_00{keeper}", {"x": 190, "y": 520}),
+        ("rav_01_001", None),
+    ]
+    pieces = {}
+    for number, (code, place) in enumerate(worn, start=1):
+        where = {"x": 0, "y": 0, "z": 0, "angle": 0, "reverse_flg": 0}
+        where.update(place or {})
+        pieces[str(number)] = {"avatar_item_cd": code, "equip_flg": 1, "created_at": number,
+                               "coordinate": where}
+    return keeper, pieces
+
+
 def players():
     keepers = sorted(KEEPERS)
     rows = []
@@ -50,7 +75,13 @@ def players():
             "last_login_ago": (index * 2_357) % 400_000,
             "relation": RELATIONS[index] if index < len(RELATIONS) else "none",
             "message": APPLICATIONS[index % len(APPLICATIONS)],
+            "daily_minigame_point": (index * 53) % 600,
+            "daily_avatar_point": (index * 31) % 400,
         })
+        keeper, pieces = room(index)
+        rows[-1]["avatar_chara_cd"] = keeper
+        rows[-1]["avatar_pieces"] = pieces
+        rows[-1]["avatar_next_id"] = len(pieces)
     return rows
 
 

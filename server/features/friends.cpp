@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <regex>
+#include <set>
 
 #include "server/core/action.h"
 #include "server/core/clock.h"
 #include "server/core/prepared_player.h"
 #include "server/core/wallet.h"
 #include "server/core/world.h"
+#include "server/features/friends_ranking.h"
 
 namespace meridian::server {
 namespace {
@@ -23,6 +25,7 @@ constexpr char kMessages[] = "friend_messages";
 constexpr size_t kMaxFriends = 50;
 constexpr size_t kMaxApplications = 20;
 constexpr size_t kRecommendCount = 20;
+constexpr size_t kMaxBlacklist = 100;
 constexpr size_t kMaxMessages = 200;
 constexpr int kMaxMessageWidth = 100;
 constexpr int64_t kGreetGold = 20;
@@ -48,6 +51,7 @@ void EnsureSamplePlayers(Call& call) {
     state.Remove("last_login_ago");
     state.Set("last_login", call.now - sample.GetAsLong("last_login_ago"));
     state.Set("tutorial_id", kTutorialFinished);
+    state.Set("sample_player", 1);
     database.CreateHeldPlayer(code, state);
   }
   database.SetSetting(kSampleSetting, static_cast<int64_t>(rows.size()));
@@ -221,10 +225,10 @@ Json ListFriends(Call& call) {
 
 Json GetStatus(Call& call) {
   EnsureRelations(call);
-  // Without a code, the player's own standing, as her profile shows it. No friendship ranking is
-  // held yet, so she has no place in one.
+  // Without a code, the player's own standing, as her profile and the rankings show it.
   if (call.params.GetAsString("friend_search_code").empty()) {
-    return JsonObject{{"friend_search_code", CodeOf(call.player)}, {"ranking_data", JsonArray()}};
+    return JsonObject{{"friend_search_code", CodeOf(call.player)},
+                      {"ranking_data", RankingDataOf(call, CodeOf(call.player))}};
   }
   const std::string code = call.GetText("friend_search_code");
   // Nobody, and somebody who has blocked this player, look the same from here.
@@ -237,7 +241,14 @@ Json GetStatus(Call& call) {
     throw Refusal("0321", "UserFriendDataError", "that player has blocked this one");
   }
   JsonObject row = Row(call, other);
-  row.Set("friend_status", StatusOf(call.player, CodeOf(other)));
+  const int status = StatusOf(call.player, CodeOf(other));
+  row.Set("friend_status", status);
+  row.Set("friend_flg", status == 1 ? 1 : 0);
+  row.Set("ranking_data", RankingDataOf(call, code));
+  // What the player's room shows of her.
+  row.Set("gold", other.GetNumber("gold"));
+  row.Set("point", other.GetNumber("point"));
+  row.Set("avatar_chara_cd", other.GetText("avatar_chara_cd"));
   return row;
 }
 
@@ -367,6 +378,48 @@ Json Refuse(Call& call) {
   return JsonObject();
 }
 
+/// Ends a friendship on both sides.
+Json DeleteFriend(Call& call) {
+  EnsureRelations(call);
+  for (const JsonObject& target : Targets(call)) {
+    Player other = LoadOther(call, target.GetAsString("friend_search_code"));
+    const std::string code = CodeOf(other);
+    if (!Has(call.player, kFriends, code)) throw Refusal("0305", "NotFriendError");
+    call.player.Table(kFriends).Remove(code);
+    other.Table(kFriends).Remove(CodeOf(call.player));
+    for (Player* self : {&call.player, &other}) {
+      self->Set("friend_count", static_cast<int64_t>(CountOf(*self, kFriends)));
+    }
+    SaveOther(call, other);
+  }
+  return JsonObject();
+}
+
+/// Blocks a player: any friendship or application between the two ends, and the blocked player
+/// no longer finds this one.
+Json AddBlacklist(Call& call) {
+  EnsureRelations(call);
+  for (const JsonObject& target : Targets(call)) {
+    Player other = LoadOther(call, target.GetAsString("friend_search_code"));
+    const std::string code = CodeOf(other);
+    if (Has(call.player, kBlacklist, code)) {
+      throw Refusal("0301", "BlacklistUserError", "on the blacklist already");
+    }
+    if (CountOf(call.player, kBlacklist) >= kMaxBlacklist) {
+      throw Refusal("0303", "BlacklistMaxError");
+    }
+    for (auto [self, them] : {std::pair{&call.player, &other}, std::pair{&other, &call.player}}) {
+      const std::string theirs = CodeOf(*them);
+      for (const char* table : {kFriends, kSent, kReceived}) self->Table(table).Remove(theirs);
+      self->Set("friend_count", static_cast<int64_t>(CountOf(*self, kFriends)));
+      KeepBadge(*self);
+    }
+    call.player.Table(kBlacklist).Set(code, call.now);
+    SaveOther(call, other);
+  }
+  return JsonObject();
+}
+
 Json ListBlacklist(Call& call) {
   EnsureRelations(call);
   JsonArray rows;
@@ -463,6 +516,22 @@ Json ListMessages(Call& call) {
   return JsonObject{{"message_list", std::move(list)}};
 }
 
+/// Deletes the player's own copies of the messages named; the other player keeps hers.
+Json DeleteMessages(Call& call) {
+  EnsureRelations(call);
+  const auto named = call.params.GetAsArray<JsonObject>("message_list");
+  if (named.empty()) throw Refusal::BadParameters("message_list names no message");
+  std::set<int64_t> ids;
+  for (const JsonObject& entry : named) ids.insert(entry.GetAsLong("user_social_id"));
+  JsonArray& messages = call.player.List(kMessages);
+  const size_t before = messages.size();
+  std::erase_if(messages, [&](const Json& message) {
+    return ids.contains(message.Members().GetAsLong("message_id"));
+  });
+  if (messages.size() == before) throw Refusal("0106", "MessageNotFound", "no such message");
+  return JsonObject();
+}
+
 /// Every new player finds the sample players in their standings, and the applications on the
 /// menu's badge.
 const PlayerStep kSeed("new", EnsureRelations);
@@ -477,6 +546,9 @@ const UserAction kBlacklistDelete("blacklist/delete", DeleteBlacklist);
 const UserAction kGreet("friend/greet", Greet);
 const UserAction kSend("friendmessage/send", SendMessage);
 const UserAction kListMessages("friendmessage/list", ListMessages);
+const UserAction kDeleteMessages("friendmessage/delete", DeleteMessages);
+const UserAction kDelete("friend/delete", DeleteFriend);
+const UserAction kBlacklistAdd("blacklist/add", AddBlacklist);
 
 }  // namespace
 }  // namespace meridian::server
