@@ -37,18 +37,24 @@ SKY = ("#f6d5dc", "#d8e4f6", "#e4f1d9", "#f7ead0", "#e6dcf4", "#d5efee")
 ROOM_KEEPERS = ("1", "2", "3")
 
 
+# What every figure wears where nothing else is chosen: hers by category, and each keeper's own.
+HER_DEFAULTS = tuple(f"mav_{category:02d}_000" for category in range(3, 13))
+KEEPER_DEFAULTS = ("pav_03_00{keeper}", "pav_04_00{keeper}", "pav_05_00{keeper}", "pav_06_000",
+                   "pav_07_000", "pav_08_000", "pav_10_000")
+
+
 def room(index):
     """A player's room as she left it: her figure dressed in a few of her own choices, the keeper
     she invited and the room's background, each with its place."""
     keeper = ROOM_KEEPERS[index % len(ROOM_KEEPERS)]
-    worn = [
-        ("mav_01_001", {"x": -170, "y": 500}),
-        (f"mav_02_{index % 6 + 1:03d}", None),
-        (f"mav_0{4 + index % 3}_{(index // 3) % 6 + 1:03d}", None),
-        (f"mav_12_{(index // 2) % 6 + 1:03d}", None),
-        (f"pav_01_00{keeper}", {"x": 190, "y": 520}),
-        ("rav_01_001", None),
-    ]
+    chosen = [f"mav_02_{index % 6 + 1:03d}", f"mav_0{4 + index % 3}_{(index // 3) % 6 + 1:03d}",
+              f"mav_12_{(index // 2) % 6 + 1:03d}"]
+    taken = {code[:6] for code in chosen}
+    worn = [("mav_01_001", {"x": -170, "y": 500}), *((code, None) for code in chosen)]
+    worn += [(code, None) for code in HER_DEFAULTS if code[:6] not in taken]
+    worn += [(f"pav_01_00{keeper}", {"x": 190, "y": 500})]
+    worn += [(code.format(keeper=keeper), None) for code in KEEPER_DEFAULTS]
+    worn += [("rav_01_001", None)]
     pieces = {}
     for number, (code, place) in enumerate(worn, start=1):
         where = {"x": 0, "y": 0, "z": 0, "angle": 0, "reverse_flg": 0}

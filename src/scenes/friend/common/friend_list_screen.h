@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ class FriendListCell : public ListViewCell<FriendPtr> {
   void OnClickApply();
   void OnClickBlacklistDelete();
   void OnClickCheck();
+  /// Opens the player's profile; its back button returns to this list.
+  void OnClickAvatar();
 
   Ref<FriendListScreen> _root;
   Ref<Text> _statusLabel;
@@ -141,6 +144,23 @@ class FriendActionModal : public Modal {
   Ref<Button> _negative;
   Ref<Button> _close;
 };
+
+// The flows that the friend screens share, each on the screen's `FriendActionModal` template.
+
+/// Sends one friend action with input locked until it has ended; empty when a handler or the
+/// common notice dealt with a refusal. `refused` is the status code that a handler took, if any.
+Task<Option<JsonObject>> SendFriendAction(Component* host, std::string action, JsonObject params,
+                                          std::vector<std::string> codes, std::string* refused);
+/// A notice in the friend screens' dialog; answers the button that closed it.
+Task<int> ShowFriendError(Template dialogTemplate, std::string title, std::string message);
+/// A message to a friend: the write step, the confirm step, one send and the gold it brought. A
+/// refusal for its words comes back to the write step with the text kept.
+Routine RunFriendMessage(Component* host, Template dialogTemplate, Ref<FriendActionModal> dialog,
+                         FriendPtr target);
+/// An application with its message; true once it was sent and its completion closed. `applied`
+/// runs as soon as the server has taken it.
+Task<bool> RunFriendApply(Component* host, Template dialogTemplate, Ref<FriendActionModal> dialog,
+                          FriendPtr target, std::function<void()> applied = {});
 
 /// One of the friend list screens (the friend list, the search, the player's own applications,
 /// the applications received, the blacklist): it loads its list, shows it in recycled rows and runs
