@@ -22,6 +22,7 @@ INTRODUCTIONS = (
     "週末才上線，但每次都會打招呼！",
     "",
 )
+NOTES = ("謝謝妳昨天的問候！", "鐘塔的修理進度如何？", "下次一起去麵包店吧。", "")
 APPLICATIONS = ("請讓我加妳為好友！", "常常在排行榜看到妳，想當朋友。", "一起守住子午鐘塔吧！")
 # How each stands to a new player, by its share of the sample.
 RELATIONS = (
@@ -81,6 +82,7 @@ def players():
             "last_login_ago": (index * 2_357) % 400_000,
             "relation": RELATIONS[index] if index < len(RELATIONS) else "none",
             "message": APPLICATIONS[index % len(APPLICATIONS)],
+            "note": NOTES[index % len(NOTES)] if index < 12 else "",
             "daily_minigame_point": (index * 53) % 600,
             "daily_avatar_point": (index * 31) % 400,
         })

@@ -100,7 +100,11 @@ void Befriend(Player& one, Player& two, int64_t now) {
   }
 }
 
-/// A new player finds the sample players in every standing towards her.
+void AddMessage(Player& owner, const std::string& with, int sender, const std::string& text,
+                int64_t now, bool greeting);
+
+/// A new player finds the sample players in every standing towards her, and a few words from
+/// some of her friends.
 void EnsureRelations(Call& call) {
   EnsureSamplePlayers(call);
   Player& me = call.player;
@@ -116,6 +120,8 @@ void EnsureRelations(Call& call) {
     const std::string message = sample.GetAsString("message");
     if (relation == "friend") {
       Befriend(me, other, when);
+      const std::string note = sample.GetAsString("note");
+      if (!note.empty()) AddMessage(me, CodeOf(other), 0, note, when + 600, false);
     } else if (relation == "applied_to_me") {
       Apply(other, me, message, when);
     } else if (relation == "i_applied") {
@@ -513,6 +519,10 @@ Json ListMessages(Call& call) {
     message.Set("chara_cd", other ? other->GetText("chara_cd") : "");
     list.push_back(std::move(message));
   }
+  // Newest first; those of one moment keep the order they were written in, latest first.
+  std::ranges::stable_sort(list, std::greater(), [](const Json& message) {
+    return message.Members().GetAsLong("send_date");
+  });
   return JsonObject{{"message_list", std::move(list)}};
 }
 

@@ -32,10 +32,5 @@ struct FriendBlacklistSceneController {
   static void ChangeScene() { EnterScene("FriendBlacklistScene", SceneParam{}); }
 };
 
-/// The message history.
-struct FriendHistorySceneController {
-  struct SceneParam {};
-  static void ChangeScene() { EnterScene("FriendHistoryScene", SceneParam{}); }
-};
 
 }  // namespace meridian
