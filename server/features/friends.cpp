@@ -232,14 +232,15 @@ Json ListFriends(Call& call) {
 Json GetStatus(Call& call) {
   EnsureRelations(call);
   // Without a code, the player's own standing, as her profile and the rankings show it.
-  if (call.params.GetAsString("friend_search_code").empty()) {
+  const std::string asked = call.params.GetAsString("friend_search_code");
+  if (asked.empty() || asked == CodeOf(call.player)) {
     return JsonObject{{"friend_search_code", CodeOf(call.player)},
                       {"ranking_data", RankingDataOf(call, CodeOf(call.player))}};
   }
   const std::string code = call.GetText("friend_search_code");
   // Nobody, and somebody who has blocked this player, look the same from here.
   auto found = call.world.database.LoadPlayerByCode(code);
-  if (!found || code == CodeOf(call.player)) {
+  if (!found) {
     throw Refusal("0321", "UserFriendDataError", "no other player " + code);
   }
   const Player& other = *found;

@@ -80,14 +80,16 @@ void FriendHistoryViewCell::UpdateContent(const FriendMessagePtr& itemData) {
   const bool mine = _myPanel && message.sender_type == FriendMessage::Message::SenderTypeMe;
   if (_myPanel) _myPanel->SetActive(mine);
   _friendPanel->SetActive(!mine);
-  // The newest binding's picture wins over a late one for the row's earlier message.
+  // Run by the loader, since a hidden tab's rows cannot run routines. The newest binding's picture
+  // wins over a late one for the row's earlier message.
+  const Ref<ThumbnailLoader> loader = _root->AvatarLoader();
   if (mine) {
-    StartRoutine(_root->AvatarLoader()->LoadSprite(UserConfig::GetFrinendSearchCode(), _myAvatar));
+    loader->StartRoutine(loader->LoadSprite(UserConfig::GetFrinendSearchCode(), _myAvatar));
     _myNameText->SetText(Localize("FRIEND_HISTORY_TO", message.nickname));
     _myselfIntfoMessageText->SetText(message.message_text);
     _mydateTimeText->SetText(DateTimeFormat(message.send_date));
   } else {
-    StartRoutine(_root->AvatarLoader()->LoadSprite(message.friend_search_code, _avatar));
+    loader->StartRoutine(loader->LoadSprite(message.friend_search_code, _avatar));
     _friendNameText->SetText(Localize("FRIEND_HISTORY_FROM", message.nickname));
     _selfIntfoMessageText->SetText(message.message_text);
     _dateTimeText->SetText(DateTimeFormat(message.send_date));
