@@ -2,6 +2,7 @@
 #include <regex>
 #include <set>
 
+#include "foundation/text/display_width.h"
 #include "server/core/action.h"
 #include "server/core/clock.h"
 #include "server/core/prepared_player.h"
@@ -259,28 +260,6 @@ Json GetStatus(Call& call) {
   return row;
 }
 
-/// The display width of a text: 1 for narrow characters, 2 for wide ones, as the game counts it.
-int DisplayWidth(const std::string& text) {
-  int width = 0;
-  for (size_t i = 0; i < text.size();) {
-    const unsigned char lead = text[i];
-    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    uint32_t point = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    for (size_t k = 1; k < length && i + k < text.size(); ++k) {
-      point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    }
-    i += length;
-    if (point < 0x20) continue;
-    if (point >= 0x10000)
-      width += 4;  // Two code units of two each.
-    else if (point < 0x2000 || (point >= 0xFF60 && point <= 0xFF9F))
-      width += 1;
-    else
-      width += 2;
-  }
-  return width;
-}
-
 /// What a text that other players read may not hold.
 void CheckText(const std::string& text) {
   static const std::regex email(R"([A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,})");
@@ -289,7 +268,7 @@ void CheckText(const std::string& text) {
   if (std::regex_search(text, email)) throw Refusal("0201", "TextContainsEmailAddr");
   if (std::regex_search(text, phone)) throw Refusal("0202", "TextContainsPhoneNumber");
   if (std::regex_search(text, url)) throw Refusal("0205", "TextContainsURL");
-  if (DisplayWidth(text) > kMaxMessageWidth) throw Refusal("0208", "TextLengthIsOutOfRange");
+  if (CountDisplayWidth(text) > kMaxMessageWidth) throw Refusal("0208", "TextLengthIsOutOfRange");
 }
 
 std::vector<JsonObject> Targets(const Call& call) {
@@ -490,7 +469,7 @@ Json SendMessage(Call& call) {
   CheckNotBlocked(call.player, other);
   if (!Has(call.player, kFriends, code)) throw Refusal("0305", "NotFriendError");
   const std::string text = call.GetText("message");
-  if (DisplayWidth(text) == 0) throw Refusal("0207", "TextNotInput");
+  if (CountDisplayWidth(text) == 0) throw Refusal("0207", "TextNotInput");
   CheckText(text);
   const int64_t before = call.player.GetNumber("gold");
   // Gold for the first message of the day to each friend.
