@@ -147,9 +147,7 @@ void RankingListViewCell::UpdateContent(const RankingItemPtr& itemData) {
     }
     if (row.packTexCard) ShowCardPicture(image, code, *row.packTexCard);
   }
-  if (!_thumbnailLoader) {
-    _thumbnailLoader = Object().GetComponentInParent<RankingSceneController>()->AvatarLoader();
-  }
+  if (!_thumbnailLoader) _thumbnailLoader = Object().GetComponentInParent<ThumbnailLoader>();
   // Run by the loader, since a hidden tab's rows cannot run routines; a newer binding of this row
   // wins over a picture that arrives late.
   _thumbnailLoader->StartRoutine(_thumbnailLoader->LoadSprite(row.friend_search_code, _avatar));
