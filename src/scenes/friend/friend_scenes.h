@@ -32,5 +32,4 @@ struct FriendBlacklistSceneController {
   static void ChangeScene() { EnterScene("FriendBlacklistScene", SceneParam{}); }
 };
 
-
 }  // namespace meridian

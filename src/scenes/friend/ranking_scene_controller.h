@@ -7,8 +7,8 @@
 
 #include "core/screen.h"
 #include "resources/package_catalogue.h"
+#include "scenes/friend/common/card_modal.h"
 #include "scenes/friend/common/friend_models.h"
-#include "ui/modal.h"
 #include "ui/views/data_view.h"
 
 namespace meridian {
@@ -37,27 +37,7 @@ struct RankingItemData {
 
 using RankingItemPtr = std::shared_ptr<RankingItemData>;
 
-/// The card dialog of the friend screens and the rankings: a partner card, large, with its name,
-/// rarity, charm and how it is had.
-class CardModal : public Modal {
- public:
-  static void Describe(Schema<CardModal>& schema);
-
-  /// Fills the dialog, without showing it; its picture arrives while it is shown.
-  void Init(const Card& card, const PackageTextureCard& packageCard);
-
- private:
-  Ref<Image> _image;
-  Ref<Text> _name;
-  Ref<Text> _rarity;
-  Ref<Text> _parameter;
-  Ref<Text> _description;
-};
-
-class RankingCardModal : public CardModal {
- public:
-  static void Describe(Schema<RankingCardModal>& schema) { schema.Inherit<CardModal>(); }
-};
+using RankingCardModal = CardModal;
 
 /// One of the four rankings.
 class RankingListViewController : public DataListView<RankingItemPtr> {
@@ -142,7 +122,6 @@ class RankingSceneController : public Component {
   Ref<GameObject> _charmNormalObject;
   Ref<GameObject> _friendshipNormalObject;
   Ref<ThumbnailLoader> _thumbnailLoader;
-  Template _rankingCardModal;
   float _cellHight = 0;
 
   PackageTextureCard packTexCard;

@@ -18,6 +18,7 @@
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
+#include "scenes/friend/common/card_modal.h"
 #include "scenes/friend/common/friend_badge_manager.h"
 #include "scenes/friend/common/friend_message_validator.h"
 #include "scenes/friend/friend_scenes.h"
@@ -27,6 +28,7 @@
 #include "ui/localize.h"
 #include "ui/pictures.h"
 #include "ui/thumbnail_loader.h"
+#include "ui/widgets/common_button_setting.h"
 
 namespace meridian {
 namespace {
@@ -152,6 +154,8 @@ void FriendListCell::Describe(Schema<FriendListCell>& schema) {
   schema.Handler("OnClickBlacklistDelete", &Self::OnClickBlacklistDelete);
   schema.Handler("OnClickCheck", &Self::OnClickCheck);
   schema.Handler("OnClickAvatar", &Self::OnClickAvatar);
+  schema.Handler("OnClickMainCard", &Self::OnClickMainCard);
+  schema.Handler("OnClickSubCard", &Self::OnClickSubCard);
 }
 
 std::string FriendListCell::DateTimeFormat(int64_t timestamp) {
@@ -174,6 +178,10 @@ void FriendListCell::UpdateContent(const FriendPtr& model) {
     } else {
       LoadPicture(image, cards, Format("thumbnail/{0}.png", code));
     }
+    // An empty slot is quiet when tapped.
+    const Ref<GameObject> button = image->Object().GetParent();
+    if (const auto setting = button ? button->GetComponentInParent<CommonButtonSetting>() : nullptr)
+      setting->SetIsPlaySound(!code.empty());
   }
   StartRoutine(_root->AvatarLoader()->LoadSprite(player.friend_search_code, _avatar));
   if (_newMark) _newMark->SetActive(player.is_new);
@@ -238,6 +246,14 @@ void FriendListCell::OnClickAccept() { _root->Accept(_model); }
 void FriendListCell::OnClickApply() { _root->Apply(_model); }
 void FriendListCell::OnClickBlacklistDelete() { _root->BlacklistDelete(_model); }
 void FriendListCell::OnClickCheck() { _root->ToggleCheck(_model); }
+
+void FriendListCell::OnClickMainCard() {
+  if (_model && !_model->partner_card_cd.empty()) _root->ShowCard(_model->partner_card_cd);
+}
+
+void FriendListCell::OnClickSubCard() {
+  if (_model && !_model->sub_partner_card_cd.empty()) _root->ShowCard(_model->sub_partner_card_cd);
+}
 
 void FriendListCell::OnClickAvatar() {
   if (!_model) return;
@@ -456,6 +472,22 @@ void FriendListScreen::OnClickAllAcceptButton() {
 void FriendListScreen::OnClickBlacklistManage() { FriendBlacklistSceneController::ChangeScene(); }
 
 void FriendListScreen::OnClickSortMenu() { StartRoutine(RunSort()); }
+
+void FriendListScreen::ShowCard(const std::string& code) {
+  const Card* card = _masters.FindCard(code);
+  if (!card) {
+    LogWarning("The partner card {} is not in the card master, and opens nothing", code);
+    return;
+  }
+  if (_showingCard) return;
+  _showingCard = true;
+  StartRoutine(RunShowCard(*card));
+}
+
+Routine FriendListScreen::RunShowCard(Card card) {
+  co_await CardModal::Open(std::move(card), _cards);
+  _showingCard = false;
+}
 
 Routine FriendListScreen::RunSort() {
   const Ref<FriendActionModal> menu = MakeDialog(nullptr);

@@ -67,6 +67,9 @@ class FriendListCell : public ListViewCell<FriendPtr> {
   void OnClickCheck();
   /// Opens the player's profile; its back button returns to this list.
   void OnClickAvatar();
+  /// A partner card opens its dialog; an empty slot does nothing.
+  void OnClickMainCard();
+  void OnClickSubCard();
 
   Ref<FriendListScreen> _root;
   Ref<Text> _statusLabel;
@@ -186,6 +189,8 @@ class FriendListScreen : public Component {
 
   /// Removes the player from the list, by identity, and shows the list from its top.
   void RemoveAndUpdate(const FriendPtr& target);
+  /// The dialog of one partner card of the master; a code that it lacks is logged.
+  void ShowCard(const std::string& code);
 
  private:
   Routine Start() override;
@@ -206,6 +211,7 @@ class FriendListScreen : public Component {
   Routine RunBlacklistDelete(FriendPtr target);
   Routine RunSearch(std::string code);
   Routine RunSort();
+  Routine RunShowCard(Card card);
 
   /// Sends one friend action; empty when a handler or the common notice dealt with a refusal.
   /// `refused` is the status code that a handler took, if any.
@@ -238,6 +244,7 @@ class FriendListScreen : public Component {
   PackageTextureCard _cards;
   FriendPtr _searchResult;
   int _sortIndex = 0;
+  bool _showingCard = false;
 };
 
 }  // namespace meridian

@@ -30,7 +30,9 @@ class PanelTabViewController : public TabViewController<SimpleTabContent> {
 /// The message history's two tabs: received, and all.
 class FriendHistoryTabViewController : public PanelTabViewController {
  public:
-  static void Describe(Schema<FriendHistoryTabViewController>& schema) { schema.Inherit<PanelTabViewController>(); }
+  static void Describe(Schema<FriendHistoryTabViewController>& schema) {
+    schema.Inherit<PanelTabViewController>();
+  }
 
  protected:
   std::vector<std::string> TitleKeys() const override {
@@ -42,7 +44,9 @@ class FriendHistoryTabViewController : public PanelTabViewController {
 /// time.
 class RankingTabViewController : public PanelTabViewController {
  public:
-  static void Describe(Schema<RankingTabViewController>& schema) { schema.Inherit<PanelTabViewController>(); }
+  static void Describe(Schema<RankingTabViewController>& schema) {
+    schema.Inherit<PanelTabViewController>();
+  }
 
  protected:
   std::vector<std::string> TitleKeys() const override {

@@ -48,28 +48,6 @@ RankingItemData::RankingItemData(const JsonObject& row, const PackageTextureCard
       sub_partner_card_cd(row.GetAsString("sub_partner_card_cd")),
       packTexCard(packTexCard) {}
 
-// The card dialog.
-
-MERIDIAN_COMPONENT(CardModal);
-MERIDIAN_COMPONENT(RankingCardModal);
-
-void CardModal::Describe(Schema<CardModal>& schema) {
-  schema.Inherit<Modal>();
-  schema.Field("_image", &CardModal::_image);
-  schema.Field("_name", &CardModal::_name);
-  schema.Field("_rarity", &CardModal::_rarity);
-  schema.Field("_parameter", &CardModal::_parameter);
-  schema.Field("_description", &CardModal::_description);
-}
-
-void CardModal::Init(const Card& card, const PackageTextureCard& packageCard) {
-  LoadPicture(_image, packageCard, Format("long/{0}.png", card.Code));
-  _name->SetText(card.Name);
-  _rarity->SetText(Localize("RARITY_VALUE_WITH_UNIT", card.Rarity));
-  _parameter->SetText(Format("{0}:{1}", Localize("CARD_VALUE_NAME"), card.Parameter));
-  _description->SetText(card.GetSituation);
-}
-
 // The list.
 
 MERIDIAN_COMPONENT(RankingListViewController);
@@ -188,7 +166,6 @@ void RankingSceneController::Describe(Schema<RankingSceneController>& schema) {
   schema.Field("_charmNormalObject", &Self::_charmNormalObject);
   schema.Field("_friendshipNormalObject", &Self::_friendshipNormalObject);
   schema.Field("_thumbnailLoader", &Self::_thumbnailLoader);
-  schema.Field("_rankingCardModal", &Self::_rankingCardModal);
   schema.Field("_cellHight", &Self::_cellHight);
 }
 
@@ -293,10 +270,7 @@ void RankingSceneController::PartnerDitails(const std::string& code) {
 }
 
 Routine RankingSceneController::ShowCard(Card card) {
-  const auto dialog = CreateDialog<RankingCardModal>(_rankingCardModal);
-  dialog->Init(card, packTexCard);
-  co_await AwaitButton(dialog);
-  if (dialog) dialog->CloseDestroy();
+  co_await CardModal::Open(card, packTexCard);
   _showingCard = false;
 }
 
