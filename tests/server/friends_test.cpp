@@ -132,17 +132,22 @@ TEST_F(FriendRulesTest, DeletedMessagesLeaveTheHistoryAndAnUnknownOneIsRefused) 
   for (const char* text : {"早安", "晚安"}) {
     CallUser("friendmessage/send", {{"friend_search_code", friendCode}, {"message", text}});
   }
-  const auto all = [&] {
-    return CallUser("friendmessage/list", {{"message_key", 1}})
-        .Members()
-        .GetAsArray("message_list");
+  // The player's own, newest first; her friends' words are in the list too.
+  const auto mine = [&] {
+    std::vector<JsonObject> own;
+    for (const JsonObject& message : CallUser("friendmessage/list", {{"message_key", 1}})
+                                         .Members()
+                                         .GetAsArray<JsonObject>("message_list")) {
+      if (message.GetAsInt("sender_type") == 1) own.push_back(message);
+    }
+    return own;
   };
-  const auto before = all();
+  const auto before = mine();
   ASSERT_EQ(before.size(), 2u);
   const int64_t newest = before[0].GetAsLong("user_social_id");
   CallUser("friendmessage/delete",
            {{"message_list", JsonArray{JsonObject{{"user_social_id", newest}}}}});
-  const auto after = all();
+  const auto after = mine();
   ASSERT_EQ(after.size(), 1u);
   EXPECT_EQ(after[0].GetAsString("message_text"), "早安");
   EXPECT_EQ(GetRefusal("friendmessage/delete",
