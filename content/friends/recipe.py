@@ -22,6 +22,7 @@ INTRODUCTIONS = (
     "週末才上線，但每次都會打招呼！",
     "",
 )
+NOTES = ("謝謝妳昨天的問候！", "鐘塔的修理進度如何？", "下次一起去麵包店吧。", "")
 APPLICATIONS = ("請讓我加妳為好友！", "常常在排行榜看到妳，想當朋友。", "一起守住子午鐘塔吧！")
 # How each stands to a new player, by its share of the sample.
 RELATIONS = (
@@ -31,6 +32,37 @@ RELATIONS = (
 HAIR = ("#3b2a22", "#6b3f2a", "#c98a4b", "#e7c873", "#2a2a3a", "#8b4a7a", "#d7d3cf", "#a33a2a")
 SKY = ("#f6d5dc", "#d8e4f6", "#e4f1d9", "#f7ead0", "#e6dcf4", "#d5efee")
 # fmt: on
+
+
+# The keepers that have a figure for a room.
+ROOM_KEEPERS = ("1", "2", "3")
+
+
+# What every figure wears where nothing else is chosen: hers by category, and each keeper's own.
+HER_DEFAULTS = tuple(f"mav_{category:02d}_000" for category in range(3, 13))
+KEEPER_DEFAULTS = ("pav_03_00{keeper}", "pav_04_00{keeper}", "pav_05_00{keeper}", "pav_06_000",
+                   "pav_07_000", "pav_08_000", "pav_10_000")
+
+
+def room(index):
+    """A player's room as she left it: her figure dressed in a few of her own choices, the keeper
+    she invited and the room's background, each with its place."""
+    keeper = ROOM_KEEPERS[index % len(ROOM_KEEPERS)]
+    chosen = [f"mav_02_{index % 6 + 1:03d}", f"mav_0{4 + index % 3}_{(index // 3) % 6 + 1:03d}",
+              f"mav_12_{(index // 2) % 6 + 1:03d}"]
+    taken = {code[:6] for code in chosen}
+    worn = [("mav_01_001", {"x": -170, "y": 500}), *((code, None) for code in chosen)]
+    worn += [(code, None) for code in HER_DEFAULTS if code[:6] not in taken]
+    worn += [(f"pav_01_00{keeper}", {"x": 190, "y": 500})]
+    worn += [(code.format(keeper=keeper), None) for code in KEEPER_DEFAULTS]
+    worn += [("rav_01_001", None)]
+    pieces = {}
+    for number, (code, place) in enumerate(worn, start=1):
+        where = {"x": 0, "y": 0, "z": 0, "angle": 0, "reverse_flg": 0}
+        where.update(place or {})
+        pieces[str(number)] = {"avatar_item_cd": code, "equip_flg": 1, "created_at": number,
+                               "coordinate": where}
+    return keeper, pieces
 
 
 def players():
@@ -50,7 +82,14 @@ def players():
             "last_login_ago": (index * 2_357) % 400_000,
             "relation": RELATIONS[index] if index < len(RELATIONS) else "none",
             "message": APPLICATIONS[index % len(APPLICATIONS)],
+            "note": NOTES[index % len(NOTES)] if index < 12 else "",
+            "daily_minigame_point": (index * 53) % 600,
+            "daily_avatar_point": (index * 31) % 400,
         })
+        keeper, pieces = room(index)
+        rows[-1]["avatar_chara_cd"] = keeper
+        rows[-1]["avatar_pieces"] = pieces
+        rows[-1]["avatar_next_id"] = len(pieces)
     return rows
 
 

@@ -101,6 +101,26 @@ Option<Player> Database::LoadPlayerByCode(const std::string& friendSearchCode) {
           {friendSearchCode}));
 }
 
+std::vector<Player> Database::LoadPlayersWithCode() {
+  sqlite3* connection = _connection.get();
+  sqlite3_stmt* statement = nullptr;
+  Check(connection, sqlite3_prepare_v2(connection,
+                                       "SELECT id, state FROM players WHERE"
+                                       " json_extract(state, '$.friend_search_code') <> ''"
+                                       " ORDER BY id",
+                                       -1, &statement, nullptr));
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(statement, sqlite3_finalize);
+  std::vector<Player> players;
+  for (int result = sqlite3_step(statement); result != SQLITE_DONE;
+       result = sqlite3_step(statement)) {
+    Check(connection, result);
+    players.emplace_back(
+        sqlite3_column_int64(statement, 0),
+        Json::Parse(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))).Members());
+  }
+  return players;
+}
+
 void Database::SaveOtherPlayer(const Player& player) {
   Run("UPDATE players SET state = ? WHERE id = ?", {player.ToJson().Serialize(), player.GetId()});
 }

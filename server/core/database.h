@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "server/core/player.h"
 
@@ -28,6 +29,9 @@ class Database {
   void SavePlayer(const Player& player);
   /// Another player, by the public code that friends know him or her by.
   Option<Player> LoadPlayerByCode(const std::string& friendSearchCode);
+  /// Every player that holds a friend search code, the caller's own included, in the order they
+  /// were made.
+  std::vector<Player> LoadPlayersWithCode();
   /// Saves a player other than the one calling: the latest player stays who it was.
   void SaveOtherPlayer(const Player& player);
   /// A player that the server keeps for itself, such as a sample player: its device cannot call.

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "server/core/wallet.h"
+#include "server/core/world.h"
 
 namespace meridian::server {
 namespace {
@@ -72,10 +73,9 @@ void MatchPiecesToWallet(Call& call) {
   }
 }
 
-Json ListAvatars(Call& call) {
-  MatchPiecesToWallet(call);
+JsonObject ListPieces(const Call& call, const Player& owner) {
   JsonArray list;
-  for (const JsonMember& piece : Pieces(call)) {
+  for (const JsonMember& piece : owner.Get(kPieces).Members()) {
     JsonObject record = piece.value.Members();
     record.Set("user_item_id", std::stoll(piece.key));
     record.Set("animation_flg",
@@ -84,7 +84,21 @@ Json ListAvatars(Call& call) {
                    .GetAsLong("animation_flg"));
     list.push_back(std::move(record));
   }
-  return JsonObject{{"have_avatar_list", std::move(list)}};
+  const std::string keeper = owner.GetText("avatar_chara_cd");
+  return JsonObject{{"have_avatar_list", std::move(list)},
+                    {"selected_chara", keeper.empty() ? kNoPartner : keeper}};
+}
+
+/// The player's own pieces, or, with a friend search code, what another player's room shows.
+Json ListAvatars(Call& call) {
+  const std::string code = call.params.GetAsString("friend_search_code");
+  if (!code.empty() && code != call.player.GetText("friend_search_code")) {
+    const auto other = call.world.database.LoadPlayerByCode(code);
+    if (!other) throw Refusal("0115", "FriendSearchCodeError", "no player " + code);
+    return ListPieces(call, *other);
+  }
+  MatchPiecesToWallet(call);
+  return ListPieces(call, call.player);
 }
 
 /// Wears what is sent, of every type, and nothing else. The photographs of the player's avatar

@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <regex>
+#include <set>
 
+#include "foundation/text/display_width.h"
 #include "server/core/action.h"
 #include "server/core/clock.h"
 #include "server/core/prepared_player.h"
 #include "server/core/wallet.h"
 #include "server/core/world.h"
+#include "server/features/friends_ranking.h"
 
 namespace meridian::server {
 namespace {
@@ -23,6 +26,7 @@ constexpr char kMessages[] = "friend_messages";
 constexpr size_t kMaxFriends = 50;
 constexpr size_t kMaxApplications = 20;
 constexpr size_t kRecommendCount = 20;
+constexpr size_t kMaxBlacklist = 100;
 constexpr size_t kMaxMessages = 200;
 constexpr int kMaxMessageWidth = 100;
 constexpr int64_t kGreetGold = 20;
@@ -48,6 +52,7 @@ void EnsureSamplePlayers(Call& call) {
     state.Remove("last_login_ago");
     state.Set("last_login", call.now - sample.GetAsLong("last_login_ago"));
     state.Set("tutorial_id", kTutorialFinished);
+    state.Set("sample_player", 1);
     database.CreateHeldPlayer(code, state);
   }
   database.SetSetting(kSampleSetting, static_cast<int64_t>(rows.size()));
@@ -96,7 +101,11 @@ void Befriend(Player& one, Player& two, int64_t now) {
   }
 }
 
-/// A new player finds the sample players in every standing towards her.
+void AddMessage(Player& owner, const std::string& with, int sender, const std::string& text,
+                int64_t now, bool greeting);
+
+/// A new player finds the sample players in every standing towards her, and a few words from
+/// some of her friends.
 void EnsureRelations(Call& call) {
   EnsureSamplePlayers(call);
   Player& me = call.player;
@@ -112,6 +121,8 @@ void EnsureRelations(Call& call) {
     const std::string message = sample.GetAsString("message");
     if (relation == "friend") {
       Befriend(me, other, when);
+      const std::string note = sample.GetAsString("note");
+      if (!note.empty()) AddMessage(me, CodeOf(other), 0, note, when + 600, false);
     } else if (relation == "applied_to_me") {
       Apply(other, me, message, when);
     } else if (relation == "i_applied") {
@@ -221,15 +232,16 @@ Json ListFriends(Call& call) {
 
 Json GetStatus(Call& call) {
   EnsureRelations(call);
-  // Without a code, the player's own standing, as her profile shows it. No friendship ranking is
-  // held yet, so she has no place in one.
-  if (call.params.GetAsString("friend_search_code").empty()) {
-    return JsonObject{{"friend_search_code", CodeOf(call.player)}, {"ranking_data", JsonArray()}};
+  // Without a code, the player's own standing, as her profile and the rankings show it.
+  const std::string asked = call.params.GetAsString("friend_search_code");
+  if (asked.empty() || asked == CodeOf(call.player)) {
+    return JsonObject{{"friend_search_code", CodeOf(call.player)},
+                      {"ranking_data", RankingDataOf(call, CodeOf(call.player))}};
   }
   const std::string code = call.GetText("friend_search_code");
   // Nobody, and somebody who has blocked this player, look the same from here.
   auto found = call.world.database.LoadPlayerByCode(code);
-  if (!found || code == CodeOf(call.player)) {
+  if (!found) {
     throw Refusal("0321", "UserFriendDataError", "no other player " + code);
   }
   const Player& other = *found;
@@ -237,30 +249,15 @@ Json GetStatus(Call& call) {
     throw Refusal("0321", "UserFriendDataError", "that player has blocked this one");
   }
   JsonObject row = Row(call, other);
-  row.Set("friend_status", StatusOf(call.player, CodeOf(other)));
+  const int status = StatusOf(call.player, CodeOf(other));
+  row.Set("friend_status", status);
+  row.Set("friend_flg", status == 1 ? 1 : 0);
+  row.Set("ranking_data", RankingDataOf(call, code));
+  // What the player's room shows of her.
+  row.Set("gold", other.GetNumber("gold"));
+  row.Set("point", other.GetNumber("point"));
+  row.Set("avatar_chara_cd", other.GetText("avatar_chara_cd"));
   return row;
-}
-
-/// The display width of a text: 1 for narrow characters, 2 for wide ones, as the game counts it.
-int DisplayWidth(const std::string& text) {
-  int width = 0;
-  for (size_t i = 0; i < text.size();) {
-    const unsigned char lead = text[i];
-    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    uint32_t point = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    for (size_t k = 1; k < length && i + k < text.size(); ++k) {
-      point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    }
-    i += length;
-    if (point < 0x20) continue;
-    if (point >= 0x10000)
-      width += 4;  // Two code units of two each.
-    else if (point < 0x2000 || (point >= 0xFF60 && point <= 0xFF9F))
-      width += 1;
-    else
-      width += 2;
-  }
-  return width;
 }
 
 /// What a text that other players read may not hold.
@@ -271,7 +268,7 @@ void CheckText(const std::string& text) {
   if (std::regex_search(text, email)) throw Refusal("0201", "TextContainsEmailAddr");
   if (std::regex_search(text, phone)) throw Refusal("0202", "TextContainsPhoneNumber");
   if (std::regex_search(text, url)) throw Refusal("0205", "TextContainsURL");
-  if (DisplayWidth(text) > kMaxMessageWidth) throw Refusal("0208", "TextLengthIsOutOfRange");
+  if (CountDisplayWidth(text) > kMaxMessageWidth) throw Refusal("0208", "TextLengthIsOutOfRange");
 }
 
 std::vector<JsonObject> Targets(const Call& call) {
@@ -367,6 +364,48 @@ Json Refuse(Call& call) {
   return JsonObject();
 }
 
+/// Ends a friendship on both sides.
+Json DeleteFriend(Call& call) {
+  EnsureRelations(call);
+  for (const JsonObject& target : Targets(call)) {
+    Player other = LoadOther(call, target.GetAsString("friend_search_code"));
+    const std::string code = CodeOf(other);
+    if (!Has(call.player, kFriends, code)) throw Refusal("0305", "NotFriendError");
+    call.player.Table(kFriends).Remove(code);
+    other.Table(kFriends).Remove(CodeOf(call.player));
+    for (Player* self : {&call.player, &other}) {
+      self->Set("friend_count", static_cast<int64_t>(CountOf(*self, kFriends)));
+    }
+    SaveOther(call, other);
+  }
+  return JsonObject();
+}
+
+/// Blocks a player: any friendship or application between the two ends, and the blocked player
+/// no longer finds this one.
+Json AddBlacklist(Call& call) {
+  EnsureRelations(call);
+  for (const JsonObject& target : Targets(call)) {
+    Player other = LoadOther(call, target.GetAsString("friend_search_code"));
+    const std::string code = CodeOf(other);
+    if (Has(call.player, kBlacklist, code)) {
+      throw Refusal("0301", "BlacklistUserError", "on the blacklist already");
+    }
+    if (CountOf(call.player, kBlacklist) >= kMaxBlacklist) {
+      throw Refusal("0303", "BlacklistMaxError");
+    }
+    for (auto [self, them] : {std::pair{&call.player, &other}, std::pair{&other, &call.player}}) {
+      const std::string theirs = CodeOf(*them);
+      for (const char* table : {kFriends, kSent, kReceived}) self->Table(table).Remove(theirs);
+      self->Set("friend_count", static_cast<int64_t>(CountOf(*self, kFriends)));
+      KeepBadge(*self);
+    }
+    call.player.Table(kBlacklist).Set(code, call.now);
+    SaveOther(call, other);
+  }
+  return JsonObject();
+}
+
 Json ListBlacklist(Call& call) {
   EnsureRelations(call);
   JsonArray rows;
@@ -430,7 +469,7 @@ Json SendMessage(Call& call) {
   CheckNotBlocked(call.player, other);
   if (!Has(call.player, kFriends, code)) throw Refusal("0305", "NotFriendError");
   const std::string text = call.GetText("message");
-  if (DisplayWidth(text) == 0) throw Refusal("0207", "TextNotInput");
+  if (CountDisplayWidth(text) == 0) throw Refusal("0207", "TextNotInput");
   CheckText(text);
   const int64_t before = call.player.GetNumber("gold");
   // Gold for the first message of the day to each friend.
@@ -460,7 +499,27 @@ Json ListMessages(Call& call) {
     message.Set("chara_cd", other ? other->GetText("chara_cd") : "");
     list.push_back(std::move(message));
   }
+  // Newest first; those of one moment keep the order they were written in, latest first.
+  std::ranges::stable_sort(list, std::greater(), [](const Json& message) {
+    return message.Members().GetAsLong("send_date");
+  });
   return JsonObject{{"message_list", std::move(list)}};
+}
+
+/// Deletes the player's own copies of the messages named; the other player keeps hers.
+Json DeleteMessages(Call& call) {
+  EnsureRelations(call);
+  const auto named = call.params.GetAsArray<JsonObject>("message_list");
+  if (named.empty()) throw Refusal::BadParameters("message_list names no message");
+  std::set<int64_t> ids;
+  for (const JsonObject& entry : named) ids.insert(entry.GetAsLong("user_social_id"));
+  JsonArray& messages = call.player.List(kMessages);
+  const size_t before = messages.size();
+  std::erase_if(messages, [&](const Json& message) {
+    return ids.contains(message.Members().GetAsLong("message_id"));
+  });
+  if (messages.size() == before) throw Refusal("0106", "MessageNotFound", "no such message");
+  return JsonObject();
 }
 
 /// Every new player finds the sample players in their standings, and the applications on the
@@ -477,6 +536,9 @@ const UserAction kBlacklistDelete("blacklist/delete", DeleteBlacklist);
 const UserAction kGreet("friend/greet", Greet);
 const UserAction kSend("friendmessage/send", SendMessage);
 const UserAction kListMessages("friendmessage/list", ListMessages);
+const UserAction kDeleteMessages("friendmessage/delete", DeleteMessages);
+const UserAction kDelete("friend/delete", DeleteFriend);
+const UserAction kBlacklistAdd("blacklist/add", AddBlacklist);
 
 }  // namespace
 }  // namespace meridian::server

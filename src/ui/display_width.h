@@ -1,31 +1,30 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
-#include <vector>
+
+#include "foundation/text/display_width.h"
 
 namespace meridian {
 
-/// How many half-width cells a text takes on screen: full-width letters take two, ASCII and
-/// half-width katakana one, line breaks and other controls none. Counted per UTF-16 unit, so a
-/// character beyond the Basic Multilingual Plane counts as two replacement characters: four.
+/// How many half-width cells a text takes on screen, under the names that the profile and the
+/// friend screens use: both count with `CountDisplayWidth`.
 class MyProfileUnicodeUtil {
  public:
-  static constexpr uint64_t AsciiLetter = 0x20;
-  static constexpr uint64_t GenericFullWidth = 0x2000;
-  static constexpr uint64_t EastAsianWidth = 0xFF60;
-  static constexpr uint64_t Others = 0xFFA0;
+  explicit MyProfileUnicodeUtil(std::string_view utf8String) : _text(utf8String) {}
 
-  explicit MyProfileUnicodeUtil(std::string_view utf8String);
-
-  int Width();
+  int Width() const { return CountDisplayWidth(_text); }
 
   /// The cells of one UTF-16 unit.
-  static int GetWidth(uint64_t value);
+  static int GetWidth(uint64_t value) {
+    return DisplayWidthOfUnit(static_cast<char32_t>(value > 0xFFFF ? 0xFFFD : value));
+  }
 
  private:
-  std::vector<uint64_t> _codePoints;
-  int _width = -1;
+  std::string _text;
 };
+
+using FriendProfileUnicodeUtil = MyProfileUnicodeUtil;
 
 }  // namespace meridian

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/server_test.h"
@@ -106,6 +108,102 @@ TEST_F(FriendRulesTest, AFullFriendListRefusesApprovals) {
                        {{"friend_list",
                          JsonArray{Target(List(4)[0].GetAsString("friend_search_code"), "嗨")}}}),
             "0312");
+}
+
+TEST_F(FriendRulesTest, AReleaseAndABlockEndTheRelationOnBothSides) {
+  const std::string exFriend = List(1)[0].GetAsString("friend_search_code");
+  CallUser("friend/delete", Targets({exFriend}));
+  EXPECT_EQ(Status(exFriend), 0);
+  EXPECT_EQ(List(1).size(), 11u);
+  EXPECT_EQ(GetRefusal("friend/delete", Targets({exFriend})), "0305");
+
+  // A block ends a pending application too, and the blocked player finds nobody.
+  const std::string applicant = List(2)[0].GetAsString("friend_search_code");
+  CallUser("blacklist/add", Targets({applicant}));
+  EXPECT_EQ(List(2).size(), 5u);
+  EXPECT_EQ(CallUser("blacklist/list").Members().GetAsArray("black_list").size(), 4u);
+  EXPECT_EQ(GetRefusal("blacklist/add", Targets({applicant})), "0301");
+  CallUser("blacklist/delete", Targets({applicant}));
+  EXPECT_EQ(Status(applicant), 0);
+}
+
+TEST_F(FriendRulesTest, DeletedMessagesLeaveTheHistoryAndAnUnknownOneIsRefused) {
+  const std::string friendCode = List(1)[0].GetAsString("friend_search_code");
+  for (const char* text : {"早安", "晚安"}) {
+    CallUser("friendmessage/send", {{"friend_search_code", friendCode}, {"message", text}});
+  }
+  // The player's own, newest first; her friends' words are in the list too.
+  const auto mine = [&] {
+    std::vector<JsonObject> own;
+    for (const JsonObject& message : CallUser("friendmessage/list", {{"message_key", 1}})
+                                         .Members()
+                                         .GetAsArray<JsonObject>("message_list")) {
+      if (message.GetAsInt("sender_type") == 1) own.push_back(message);
+    }
+    return own;
+  };
+  const auto before = mine();
+  ASSERT_EQ(before.size(), 2u);
+  const int64_t newest = before[0].GetAsLong("user_social_id");
+  CallUser("friendmessage/delete",
+           {{"message_list", JsonArray{JsonObject{{"user_social_id", newest}}}}});
+  const auto after = mine();
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(after[0].GetAsString("message_text"), "早安");
+  EXPECT_EQ(GetRefusal("friendmessage/delete",
+                       {{"message_list", JsonArray{JsonObject{{"user_social_id", newest}}}}}),
+            "0106");
+}
+
+TEST_F(FriendRulesTest, RankingsListTheSamplePlayersBestFirstAndProfilesShowTheirPlaces) {
+  for (const int category : {0, 1}) {
+    const JsonObject ranking = CallUser("ranking/list", {{"ranking_category", category}}).Members();
+    EXPECT_EQ(ranking.GetAsInt("ranking_category"), category);
+    EXPECT_GE(ranking.GetAsLong("last_timestamp"), 0);
+    for (const char* period : {"daily", "history"}) {
+      const auto rows = ranking.GetAsArray<JsonObject>(period);
+      ASSERT_GT(rows.size(), 100u) << period;
+      EXPECT_EQ(rows[0].GetAsLong("rank"), 1);
+      for (size_t i = 1; i < rows.size(); ++i) {
+        ASSERT_GE(rows[i - 1].GetAsLong("point"), rows[i].GetAsLong("point"));
+        // Equal points share a place.
+        if (rows[i - 1].GetAsLong("point") == rows[i].GetAsLong("point")) {
+          EXPECT_EQ(rows[i - 1].GetAsLong("rank"), rows[i].GetAsLong("rank"));
+        }
+      }
+    }
+  }
+  const auto best = CallUser("ranking/list", {{"ranking_category", 1}})
+                        .Members()
+                        .GetAsArray<JsonObject>("history")[0];
+  const JsonObject profile =
+      CallUser("friend/status", {{"friend_search_code", best.GetAsString("friend_search_code")},
+                                 {"user_status_type", 0}})
+          .Members();
+  bool listed = false;
+  for (const JsonObject& entry : profile.GetAsArray<JsonObject>("ranking_data")) {
+    if (entry.GetAsString("category_type") == "minigame" &&
+        entry.GetAsString("period_type") == "total") {
+      listed = entry.GetAsLong("rank") == 1;
+    }
+  }
+  EXPECT_TRUE(listed);
+  EXPECT_EQ(GetRefusal("ranking/list", {{"ranking_category", 2}}), "0101");
+  server->Control("server switch ranking_aggregating");
+  EXPECT_EQ(
+      CallUser("ranking/list", {{"ranking_category", 0}}).Members().GetAsLong("last_timestamp"),
+      -1);
+}
+
+TEST_F(FriendRulesTest, AnotherPlayersRoomIsHers) {
+  const std::string code = List(4)[0].GetAsString("friend_search_code");
+  const JsonObject room = CallUser("avatar/list", {{"friend_search_code", code}}).Members();
+  const auto pieces = room.GetAsArray<JsonObject>("have_avatar_list");
+  ASSERT_FALSE(pieces.empty());
+  EXPECT_FALSE(room.GetAsString("selected_chara").empty());
+  EXPECT_TRUE(std::ranges::any_of(pieces, [](const JsonObject& piece) {
+    return piece.GetAsString("avatar_item_cd") == "rav_01_001" && piece.GetAsInt("equip_flg") == 1;
+  }));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "platform/graphics/render/draw_list.h"
 #include "platform/graphics/render/renderer.h"
 #include "platform/scene/engine.h"
+#include "scenes/friend/common/friend_list_screen.h"
+#include "scenes/friend/ranking_scene_controller.h"
 #include "scenes/shop/item_shop/item_shop_controller.h"
 #include "ui/views/stock_views.h"
 
@@ -74,11 +76,13 @@ Ref<shop::item_shop::ItemShopListViewController> MakeShopList(int rowCount) {
   return list;
 }
 
+/// Sweeps a list of `many` rows and one of `few`, in turns, and gives the long one's cost in the
+/// short one's as "times N rows".
 template <class MakeOne>
-void CompareWithHundredRows(benchmark::State& state, MakeOne make) {
+void CompareWithRows(benchmark::State& state, MakeOne make, int few, int many) {
   Engine engine({.dataDir = std::filesystem::temp_directory_path() / "meridian-bench"});
-  const auto shortList = make(100);
-  const auto longList = make(10000);
+  const auto shortList = make(few);
+  const auto longList = make(many);
   TimeSweeps(*shortList);
   double shortSeconds = 0;
   double longSeconds = 0;
@@ -88,9 +92,79 @@ void CompareWithHundredRows(benchmark::State& state, MakeOne make) {
     state.SetIterationTime(seconds);
     longSeconds += seconds;
   }
-  state.counters["times 100 rows"] = longSeconds / shortSeconds;
+  state.counters["times " + std::to_string(few) + " rows"] = longSeconds / shortSeconds;
   state.counters["row objects"] = static_cast<double>(longList->GetCells().size());
 }
+
+template <class MakeOne>
+void CompareWithHundredRows(benchmark::State& state, MakeOne make) {
+  CompareWithRows(state, make, 100, 10000);
+}
+
+/// A list whose content starts a third of a sweep in, hidden until it is timed.
+template <class List>
+Ref<List> ReadyToSweep(const Ref<List>& list) {
+  const Ref<GameObject> content = list->CachedScrollRect()->GetContent();
+  content->SetAnchoredPosition({0, (content->GetSize().y - kUnitsPerFrame * kFramesPerSweep) / 3});
+  list->Object().SetActive(false);
+  return list;
+}
+
+/// The friend list's rows, with pictures and buttons. Its screen stays switched off, so that it
+/// asks no server.
+Ref<FriendListView> MakeFriendList(int rowCount) {
+  const Ref<GameObject> root = Template::Parse(R"(
+    <Canvas><FriendListScreen enabled="false" kind="FriendList" _listView="#List"
+        _cautionText="#Caution" _avatarThumbnailLoader="#Loader" _dialog="Prefabs/FriendActionModal"/>
+      <ThumbnailLoader id="Loader"/><Text id="Caution"/>
+      <ScrollView id="List" style="list" fill="24">
+        <FriendListView _cellBase="#Row"/>
+        <Include id="Row" template="Prefabs/FriendRow"/>
+      </ScrollView></Canvas>)")
+                                   .Instantiate();
+  std::vector<FriendPtr> rows;
+  for (int i = 0; i < rowCount; ++i) {
+    rows.push_back(std::make_shared<Friend>(JsonObject{
+        {"nickname", "林小雨"}, {"introduction", "每天都準時上鐘塔報到！"}, {"friend_date", i}}));
+  }
+  const auto list = root->GetComponentInChildren<FriendListView>();
+  list->SetData(std::move(rows));
+  list->RefreshAndGoToTop();
+  return ReadyToSweep(list);
+}
+
+Ref<RankingListViewController> MakeRanking(int rowCount) {
+  const Ref<GameObject> root = Template::Parse(R"(
+    <Canvas><ThumbnailLoader/><ScrollView style="list" fill="24">
+      <RankingListViewController _cellBase="#Row"/>
+      <Include id="Row" template="Prefabs/Ranking/RankingRow"/>
+    </ScrollView></Canvas>)")
+                                   .Instantiate();
+  std::vector<RankingItemPtr> rows;
+  for (int i = 0; i < rowCount; ++i) {
+    auto row = std::make_shared<RankingItemData>(
+        JsonObject{{"rank", i + 1}, {"nickname", "陳雪兒"}, {"point", 4000 - i}}, nullptr);
+    row->Height = 190;
+    rows.push_back(std::move(row));
+  }
+  const auto list = root->GetComponentInChildren<RankingListViewController>();
+  list->LoadData(std::move(rows), nullptr);
+  return ReadyToSweep(list);
+}
+
+/// Goal: "times 20 rows" near 1, for a friend list as long as the server allows and for a ranking
+/// of 1,000 players.
+void ScrollingFullFriendList(benchmark::State& state) {
+  CompareWithRows(state, MakeFriendList, 20, FriendConfig::MaxFriendCount);
+}
+void ScrollingThousandRankingRows(benchmark::State& state) {
+  CompareWithRows(state, MakeRanking, 20, 1000);
+}
+BENCHMARK(ScrollingFullFriendList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
+BENCHMARK(ScrollingThousandRankingRows)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(40);
 
 /// Alternates with a list of 100 rows, so that both meet the same load.
 void ScrollingTenThousandRows(benchmark::State& state) { CompareWithHundredRows(state, MakeList); }

@@ -185,9 +185,12 @@ void SetFriendlist(std::string_view json) { SaveValue("_friendlist", json); }
 
 std::string GetFriendlist() { return Store().GetString("_friendlist", "{}"); }
 
-void SetLastFriendmessage(int timestamp) { SaveValue("_lastFriendmessageTimestamp", timestamp); }
+void SetLastFriendmessage(int64_t timestamp) {
+  Store().SetLong("_lastFriendmessageTimestamp", timestamp);
+  SaveStore("_lastFriendmessageTimestamp");
+}
 
-int GetLastFriendmessage() { return Store().GetInt("_lastFriendmessageTimestamp", -1); }
+int64_t GetLastFriendmessage() { return Store().GetLong("_lastFriendmessageTimestamp", -1); }
 
 void SetScenarioEventFriendlist(std::string_view json) {
   SaveValue("_senarioeventfriendlist", json);

@@ -77,8 +77,8 @@ bool GetFixedPhraseMessageDispFlg();
 /// What has been seen of friends. The lists map search codes to friend dates.
 void SetFriendlist(std::string_view json);
 std::string GetFriendlist();
-void SetLastFriendmessage(int timestamp);
-int GetLastFriendmessage();
+void SetLastFriendmessage(int64_t timestamp);
+int64_t GetLastFriendmessage();
 void SetScenarioEventFriendlist(std::string_view json);
 std::string GetScenarioEventFriendlist();
 void SetScenarioEventMinigameFriendSelectEventCode(std::string_view eventCode);

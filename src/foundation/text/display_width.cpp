@@ -4,12 +4,14 @@
 
 namespace meridian {
 
+int DisplayWidthOfUnit(char32_t unit) {
+  if (unit < 0x20) return 0;
+  return unit < 0x2000 || (unit >= 0xFF60 && unit <= 0xFF9F) ? 1 : 2;
+}
+
 int CountDisplayWidth(std::string_view text) {
   int width = 0;
-  for (const char16_t unit : ToUtf16(text)) {
-    if (unit < 0x20) continue;
-    width += unit < 0x2000 || (unit >= 0xFF60 && unit <= 0xFF9F) ? 1 : 2;
-  }
+  for (const char16_t unit : ToUtf16(text)) width += DisplayWidthOfUnit(unit);
   return width;
 }
 

@@ -8,4 +8,7 @@ namespace meridian {
 /// for the half-width forms U+FF60 to U+FF9F; 2 for any other unit, so a surrogate pair counts 4.
 int CountDisplayWidth(std::string_view text);
 
+/// The width of one UTF-16 unit, as `CountDisplayWidth` counts it.
+int DisplayWidthOfUnit(char32_t unit);
+
 }  // namespace meridian

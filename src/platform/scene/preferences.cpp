@@ -107,6 +107,10 @@ int Preferences::GetInt(std::string_view key, int defaultValue) const {
   return _values.GetAsInt(key, defaultValue);
 }
 
+int64_t Preferences::GetLong(std::string_view key, int64_t defaultValue) const {
+  return _values.GetAsLong(key, defaultValue);
+}
+
 float Preferences::GetFloat(std::string_view key, float defaultValue) const {
   return _values.GetAsFloat(key, defaultValue);
 }

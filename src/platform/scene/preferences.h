@@ -25,11 +25,14 @@ class Preferences : public Tracked {
 
   bool HasKey(std::string_view key) const { return _values.Contains(key); }
   int GetInt(std::string_view key, int defaultValue = 0) const;
+  /// For times in Unix seconds, which outgrow an int.
+  int64_t GetLong(std::string_view key, int64_t defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0) const;
   std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
   const JsonObject& GetAll() const { return _values; }
 
   void SetInt(std::string_view key, int value) { Set(key, value); }
+  void SetLong(std::string_view key, int64_t value) { Set(key, value); }
   void SetFloat(std::string_view key, float value) { Set(key, value); }
   void SetString(std::string_view key, std::string_view value) { Set(key, value); }
   void DeleteKey(std::string_view key);

@@ -32,10 +32,4 @@ struct FriendBlacklistSceneController {
   static void ChangeScene() { EnterScene("FriendBlacklistScene", SceneParam{}); }
 };
 
-/// The message history.
-struct FriendHistorySceneController {
-  struct SceneParam {};
-  static void ChangeScene() { EnterScene("FriendHistoryScene", SceneParam{}); }
-};
-
 }  // namespace meridian

@@ -12,6 +12,7 @@
 #include "scenes/friend/common/friend_badge_manager.h"
 #include "scenes/friend/common/friend_models.h"
 #include "scenes/friend/friend_scenes.h"
+#include "scenes/friend/history/friend_history_scene_controller.h"
 #include "scenes/home/tutorials/tutorial_controller_base.h"
 #include "ui/widgets/badge.h"
 

@@ -18,40 +18,6 @@
 #include "ui/pictures.h"
 
 namespace meridian {
-namespace {
-
-/// The details of a partner card, over the profile.
-class PartnerDitailsControl : public Modal {
- public:
-  static void Describe(Schema<PartnerDitailsControl>& schema) {
-    using Self = PartnerDitailsControl;
-    schema.Inherit<Modal>();
-    schema.Field("_partnerImage", &Self::_partnerImage);
-    schema.Field("_dicidingDialogText", &Self::_dicidingDialogText);
-    schema.Field("_cardClassText", &Self::_cardClassText);
-    schema.Field("_charmCountText", &Self::_charmCountText);
-    schema.Field("_partnerDitailsText", &Self::_partnerDitailsText);
-  }
-
-  void Init(const profile::Card& card, const PackageTextureCard& package) {
-    _dicidingDialogText->SetText(card.Name);
-    _cardClassText->SetText("★" + std::to_string(card.Rarity));
-    _charmCountText->SetText(Localize("MYPROFILE_ADD_CHARM_COUNT", card.Parameter));
-    _partnerDitailsText->SetText(card.Desc);
-    LoadPicture(_partnerImage, package, "/long/" + card.Code + ".png");
-  }
-
- private:
-  Ref<Image> _partnerImage;
-  Ref<Text> _dicidingDialogText;
-  Ref<Text> _cardClassText;
-  Ref<Text> _charmCountText;
-  Ref<Text> _partnerDitailsText;
-};
-
-MERIDIAN_COMPONENT(PartnerDitailsControl);
-
-}  // namespace
 
 MERIDIAN_COMPONENT(MyProfileControl);
 
@@ -192,7 +158,7 @@ Routine MyProfileControl::ShowCopied() {
 Routine MyProfileControl::ShowPartnerDetails(profile::Card card) {
   if (!card.IsEmpty()) {
     const auto details =
-        CreateDialog<PartnerDitailsControl>("Prefabs/PartnerDitails/PartnerDitails");
+        CreateDialog<profile::PartnerDitailsControl>("Prefabs/PartnerDitails/PartnerDitails");
     details->Init(card, _packageCard);
     co_await AwaitButton(details);
     if (details) details->Object().Destroy();

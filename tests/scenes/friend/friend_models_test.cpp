@@ -115,6 +115,13 @@ TEST_F(FriendBadgeManagerTest, CountsFriendsNotSeenAtTheirFriendshipDate) {
   again.SetFriendmessage(some);
   EXPECT_EQ(UserConfig::GetLastFriendmessage(), 9);
   EXPECT_FALSE(again.ExistNewFriendMessage(some));
+  // Past 2038, and two messages 2^32 seconds apart, are still told apart.
+  const int64_t late = (int64_t{1} << 32) + 9;
+  const FriendMessage later(
+      JsonObject{{"message_list", JsonArray{JsonObject{{"send_date", late}}}}});
+  EXPECT_TRUE(again.ExistNewFriendMessage(later));
+  again.SetFriendmessage(later);
+  EXPECT_EQ(UserConfig::GetLastFriendmessage(), late);
 }
 
 }  // namespace

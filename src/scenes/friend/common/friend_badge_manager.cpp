@@ -8,12 +8,12 @@
 namespace meridian {
 namespace {
 
-/// The stored mark is 32 bits wide, as the preference has always been.
-Option<int> NewestSendDate(const FriendMessage& messages) {
+/// The whole time: one cut to 32 bits would mark the same message new again after 2038.
+Option<int64_t> NewestSendDate(const FriendMessage& messages) {
   if (messages.message_list.empty()) return {};
   int64_t newest = messages.message_list.front().send_date;
   for (const auto& message : messages.message_list) newest = std::max(newest, message.send_date);
-  return static_cast<int>(newest);
+  return newest;
 }
 
 }  // namespace

@@ -18,14 +18,17 @@
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
+#include "scenes/friend/common/card_modal.h"
 #include "scenes/friend/common/friend_badge_manager.h"
 #include "scenes/friend/common/friend_message_validator.h"
 #include "scenes/friend/friend_scenes.h"
 #include "scenes/friend/friend_top_scene_control.h"
+#include "scenes/friend/profile/friend_profile_scene_controller.h"
 #include "ui/dialogs.h"
 #include "ui/localize.h"
 #include "ui/pictures.h"
 #include "ui/thumbnail_loader.h"
+#include "ui/widgets/common_button_setting.h"
 
 namespace meridian {
 namespace {
@@ -150,6 +153,9 @@ void FriendListCell::Describe(Schema<FriendListCell>& schema) {
   schema.Handler("OnClickApply", &Self::OnClickApply);
   schema.Handler("OnClickBlacklistDelete", &Self::OnClickBlacklistDelete);
   schema.Handler("OnClickCheck", &Self::OnClickCheck);
+  schema.Handler("OnClickAvatar", &Self::OnClickAvatar);
+  schema.Handler("OnClickMainCard", &Self::OnClickMainCard);
+  schema.Handler("OnClickSubCard", &Self::OnClickSubCard);
 }
 
 std::string FriendListCell::DateTimeFormat(int64_t timestamp) {
@@ -172,6 +178,10 @@ void FriendListCell::UpdateContent(const FriendPtr& model) {
     } else {
       LoadPicture(image, cards, Format("thumbnail/{0}.png", code));
     }
+    // An empty slot is quiet when tapped.
+    const Ref<GameObject> button = image->Object().GetParent();
+    if (const auto setting = button ? button->GetComponentInParent<CommonButtonSetting>() : nullptr)
+      setting->SetIsPlaySound(!code.empty());
   }
   StartRoutine(_root->AvatarLoader()->LoadSprite(player.friend_search_code, _avatar));
   if (_newMark) _newMark->SetActive(player.is_new);
@@ -236,6 +246,29 @@ void FriendListCell::OnClickAccept() { _root->Accept(_model); }
 void FriendListCell::OnClickApply() { _root->Apply(_model); }
 void FriendListCell::OnClickBlacklistDelete() { _root->BlacklistDelete(_model); }
 void FriendListCell::OnClickCheck() { _root->ToggleCheck(_model); }
+
+void FriendListCell::OnClickMainCard() {
+  if (_model && !_model->partner_card_cd.empty()) _root->ShowCard(_model->partner_card_cd);
+}
+
+void FriendListCell::OnClickSubCard() {
+  if (_model && !_model->sub_partner_card_cd.empty()) _root->ShowCard(_model->sub_partner_card_cd);
+}
+
+void FriendListCell::OnClickAvatar() {
+  if (!_model) return;
+  static const std::map<FriendListKind, void (*)()> kBackPages{
+      {FriendListKind::FriendList, &FriendListSceneController::ChangeScene},
+      {FriendListKind::Search, &FriendSearchSceneController::ChangeScene},
+      {FriendListKind::Applicate, &FriendApplicateSceneController::ChangeScene},
+      {FriendListKind::ApplovalPending, &FriendApplovalPendingSceneController::ChangeScene},
+      {FriendListKind::Blacklist, &FriendBlacklistSceneController::ChangeScene},
+  };
+  const auto back = kBackPages.find(_root->Kind());
+  FriendProfileSceneController::ChangeSceneFromFriend(
+      _model->friend_search_code,
+      back != kBackPages.end() ? back->second : [] { FriendTopSceneControl::ChangeScene(); });
+}
 
 MERIDIAN_COMPONENT(FriendListView);
 
@@ -440,6 +473,22 @@ void FriendListScreen::OnClickBlacklistManage() { FriendBlacklistSceneController
 
 void FriendListScreen::OnClickSortMenu() { StartRoutine(RunSort()); }
 
+void FriendListScreen::ShowCard(const std::string& code) {
+  const Card* card = _masters.FindCard(code);
+  if (!card) {
+    LogWarning("The partner card {} is not in the card master, and opens nothing", code);
+    return;
+  }
+  if (_showingCard) return;
+  _showingCard = true;
+  StartRoutine(RunShowCard(*card));
+}
+
+Routine FriendListScreen::RunShowCard(Card card) {
+  co_await CardModal::Open(std::move(card), _cards);
+  _showingCard = false;
+}
+
 Routine FriendListScreen::RunSort() {
   const Ref<FriendActionModal> menu = MakeDialog(nullptr);
   menu->SetLook({.title = Localize("FRIEND_LIST_SORT_TITLE"),
@@ -468,21 +517,33 @@ Ref<FriendActionModal> FriendListScreen::MakeDialog(const FriendPtr& player) {
 }
 
 Task<int> FriendListScreen::ShowError(std::string title, std::string message) {
-  const Ref<FriendActionModal> dialog = MakeDialog(nullptr);
+  return ShowFriendError(_dialog, std::move(title), std::move(message));
+}
+
+Task<Option<JsonObject>> FriendListScreen::SendAction(std::string action, JsonObject params,
+                                                      std::vector<std::string> codes,
+                                                      std::string* refused) {
+  return SendFriendAction(this, std::move(action), std::move(params), std::move(codes), refused);
+}
+
+Task<int> ShowFriendError(Template dialogTemplate, std::string title, std::string message) {
+  const auto dialog = CreateDialog<FriendActionModal>(dialogTemplate);
+  dialog->BindNobody();
   dialog->SetLook({.title = std::move(title), .announce = std::move(message)});
   const int answer = co_await AwaitButton(dialog);
   if (dialog) dialog->CloseDestroy();
   co_return answer;
 }
 
-Task<Option<JsonObject>> FriendListScreen::SendAction(std::string action, JsonObject params,
-                                                      std::vector<std::string> codes,
-                                                      std::string* refused) {
+Task<Option<JsonObject>> SendFriendAction(Component* host, std::string action, JsonObject params,
+                                          std::vector<std::string> codes, std::string* refused) {
   ErrorHandlers handlers;
   for (const std::string& code : codes) {
-    handlers[code] = {this, [refused](const WWWRecoverbleError& e) { *refused = e.Status; }};
+    handlers[code] = {host, [refused](const WWWRecoverbleError& e) { *refused = e.Status; }};
   }
-  const auto reply = co_await RequestUser(this, {{action, std::move(params)}}, handlers);
+  // One request at a time: a second tap finds input locked until this one has ended.
+  const InputLock lock;
+  const auto reply = co_await RequestUser(host, {{action, std::move(params)}}, handlers);
   if (!reply) co_return {};
   co_return reply->GetObject(action);
 }
@@ -500,7 +561,11 @@ JsonObject TargetsParam(const std::vector<FriendPtr>& targets) {
 }  // namespace
 
 Routine FriendListScreen::RunMessage(FriendPtr target) {
-  const Ref<FriendActionModal> dialog = MakeDialog(target);
+  co_await RunFriendMessage(this, _dialog, MakeDialog(target), std::move(target));
+}
+
+Routine RunFriendMessage(Component* host, Template dialogTemplate, Ref<FriendActionModal> dialog,
+                         FriendPtr target) {
   const FriendActionModal::Look write{.title = Localize("FRIEND_LIST_MESSAGE_MODAL_TITLE"),
                                       .announce = Localize("NAME_ENTRY_NOTICE_3"),
                                       .positive = Localize("FRIEND_LIST_MESSAGE_CONFIRM"),
@@ -525,7 +590,7 @@ Routine FriendListScreen::RunMessage(FriendPtr target) {
       if (answer != 0) break;
       const std::string problem = FriendMessageValidator::ProblemKey(dialog->GetMessage());
       if (!problem.empty()) {
-        co_await ShowError(Localize("ERROR_TITLE"), Localize(problem));
+        co_await ShowFriendError(dialogTemplate, Localize("ERROR_TITLE"), Localize(problem));
         continue;
       }
       writing = false;
@@ -537,20 +602,18 @@ Routine FriendListScreen::RunMessage(FriendPtr target) {
     }
     if (answer != 0) break;
     std::string refused;
-    std::optional<InputLock> lock(std::in_place);
-    const auto sent = co_await SendAction(
-        "friendmessage/send",
+    const auto sent = co_await SendFriendAction(
+        host, "friendmessage/send",
         {{"friend_search_code", target->friend_search_code}, {"message", dialog->GetMessage()}},
         kMessageCodes, &refused);
-    lock.reset();
     if (!sent) {
       if (refused.empty()) co_return;  // The common notice leads to the title.
       if (refused == "0208") {
         const auto [title, message] = ApplyErrorTexts(refused);
-        co_await ShowError(title, message);
+        co_await ShowFriendError(dialogTemplate, title, message);
       } else {
-        co_await ShowError(
-            Localize("ERROR_TITLE"),
+        co_await ShowFriendError(
+            dialogTemplate, Localize("ERROR_TITLE"),
             Localize(IsContentsError(refused) ? "FRIEND_WARNING_NGWORD"
                                               : "FRIEND_MESSAGE_SEND_ERROR_MESSAGE"));
       }
@@ -582,12 +645,10 @@ Routine FriendListScreen::RunGreet(std::vector<FriendPtr> targets, bool isSummar
   while (dialog) {
     if (co_await AwaitButton(dialog) != 0 || !dialog) break;
     std::string refused;
-    std::optional<InputLock> lock(std::in_place);
     JsonObject params = TargetsParam(targets);
     params.Set("greeting_type", isSummary ? 1 : 0);
     const auto sent = co_await SendAction("friend/greet", params,
                                           {"0115", "0305", "0306", "0301", "0321"}, &refused);
-    lock.reset();
     if (!sent) {
       if (refused.empty()) co_return;
       co_await ShowError(Localize("FRIEND_LIST_GREET_ERROR_TITLE"),
@@ -613,10 +674,8 @@ Routine FriendListScreen::RunCancel(FriendPtr target) {
                    .negative = Localize("FRIEND_APPLICATE_CANCEL")});
   if (co_await AwaitButton(dialog) == 1 && dialog) {
     std::string refused;
-    std::optional<InputLock> lock(std::in_place);
     const auto sent = co_await SendAction("friend/cancel", TargetsParam({target}),
                                           {"0115", "0308", "0323"}, &refused);
-    lock.reset();
     if (sent || refused == "0115" || refused == "0308") {
       dialog->SetLook({.title = Localize("FRIEND_APPLICATE_CANCEL_TITLE"),
                        .announce = Localize("FRIEND_APPLICATE_ABANDON_FINISH", target->nickname)});
@@ -638,10 +697,8 @@ Routine FriendListScreen::RunRefuse(FriendPtr target) {
                    .negative = Localize("FRIEND_APPLOVAL_PENDING_REFUSE")});
   if (co_await AwaitButton(dialog) == 1 && dialog) {
     std::string refused;
-    std::optional<InputLock> lock(std::in_place);
     const auto sent = co_await SendAction("friend/refuse", TargetsParam({target}),
                                           {"0115", "0307", "0308", "0321"}, &refused);
-    lock.reset();
     if (sent || !refused.empty()) {
       dialog->SetLook(
           {.title = Localize("FRIEND_APPLOVAL_PENDING_REFUSE_FINISH_TITLE"),
@@ -665,13 +722,11 @@ Routine FriendListScreen::RunAccept(std::vector<FriendPtr> targets, bool asked) 
     }
   }
   std::string refused;
-  std::optional<InputLock> lock(std::in_place);
   JsonObject params = TargetsParam(targets);
   params.Set("summary_flg", 0);
   const auto sent = co_await SendAction(
       "friend/approval", params,
       {"0304", "0313", "0314", "0307", "0308", "0115", "0301", "0632", "0321"}, &refused);
-  lock.reset();
   if (!sent) {
     if (dialog) dialog->CloseDestroy();
     if (!refused.empty()) {
@@ -694,42 +749,52 @@ Routine FriendListScreen::RunAccept(std::vector<FriendPtr> targets, bool asked) 
 
 Routine FriendListScreen::RunApply(FriendPtr target) {
   const Ref<FriendActionModal> dialog = MakeDialog(target);
+  if (!co_await RunFriendApply(this, _dialog, dialog, target, [this, target] {
+        if (_cell && _cell->Model() == target) _cell->UpdateContent(target);
+      })) {
+    co_return;
+  }
+  RemoveAndUpdate(target);
+}
+
+Task<bool> RunFriendApply(Component* host, Template dialogTemplate, Ref<FriendActionModal> dialog,
+                          FriendPtr target, std::function<void()> applied) {
   dialog->SetMessage(Localize("FRIEND_MESSAGE_DEFAULT"));
   const FriendActionModal::Look ask{.title = Localize("APPLICATE_CONFIRM_TITLE"),
                                     .announce = Localize("TO_RECOMMAND_ANNOUNCE", target->nickname),
                                     .positive = Localize("FRIEND_APPLY_SEND"),
                                     .input = true};
+  bool sent = false;
   while (dialog) {
     dialog->SetLook(ask);
     if (co_await AwaitButton(dialog) != 0 || !dialog) break;
     const std::string problem = FriendMessageValidator::ProblemKey(dialog->GetMessage());
     if (!problem.empty()) {
-      co_await ShowError(Localize("ERROR_TITLE"), Localize(problem));
+      co_await ShowFriendError(dialogTemplate, Localize("ERROR_TITLE"), Localize(problem));
       continue;
     }
     std::string refused;
-    std::optional<InputLock> lock(std::in_place);
-    const auto sent = co_await SendAction(
-        "friend/request",
+    const auto reply = co_await SendFriendAction(
+        host, "friend/request",
         {{"friend_list", JsonArray{JsonObject{{"friend_search_code", target->friend_search_code},
                                               {"message", dialog->GetMessage()}}}}},
         kApplyCodes, &refused);
-    lock.reset();
-    if (!sent) {
-      if (refused.empty()) co_return;
+    if (!reply) {
+      if (refused.empty()) co_return false;  // The common notice leads to the title.
       const auto [title, message] = ApplyErrorTexts(refused);
-      co_await ShowError(title, message);
+      co_await ShowFriendError(dialogTemplate, title, message);
       continue;  // The dialog comes back with the text as typed.
     }
     target->status = FriendStatus::Appiel;
-    if (_cell && _cell->Model() == target) _cell->UpdateContent(target);
+    if (applied) applied();
+    sent = true;
     dialog->SetLook({.title = Localize("FRIEND_RECOMMAND_FINISH_TITLE"),
                      .announce = Localize("FRIEND_RECOMMAND_FINISH", target->nickname)});
     co_await AwaitButton(dialog);
-    RemoveAndUpdate(target);
     break;
   }
   if (dialog) dialog->CloseDestroy();
+  co_return sent;
 }
 
 Routine FriendListScreen::RunBlacklistDelete(FriendPtr target) {
@@ -739,10 +804,8 @@ Routine FriendListScreen::RunBlacklistDelete(FriendPtr target) {
                    .positive = Localize("BLACKLIST_RELEASE_BUTTON")});
   if (co_await AwaitButton(dialog) == 0 && dialog) {
     std::string refused;
-    std::optional<InputLock> lock(std::in_place);
     const auto sent =
         co_await SendAction("blacklist/delete", TargetsParam({target}), {"0115", "0309"}, &refused);
-    lock.reset();
     if (sent || !refused.empty()) {
       dialog->SetLook({.title = Localize("BLACKLIST_FINISH_TITLE"),
                        .announce = Localize("BLACKLIST_ANNOUNCE2", target->nickname)});
@@ -767,10 +830,8 @@ Routine FriendListScreen::RunSearch(std::string code) {
     co_return;
   }
   std::string refused;
-  std::optional<InputLock> lock(std::in_place);
   const auto found = co_await SendAction(
       "friend/status", {{"friend_search_code", code}, {"user_status_type", 1}}, {"0321"}, &refused);
-  lock.reset();
   if (!found) {
     if (!refused.empty()) showError();
     co_return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,11 @@ class FriendListCell : public ListViewCell<FriendPtr> {
   void OnClickApply();
   void OnClickBlacklistDelete();
   void OnClickCheck();
+  /// Opens the player's profile; its back button returns to this list.
+  void OnClickAvatar();
+  /// A partner card opens its dialog; an empty slot does nothing.
+  void OnClickMainCard();
+  void OnClickSubCard();
 
   Ref<FriendListScreen> _root;
   Ref<Text> _statusLabel;
@@ -142,6 +148,23 @@ class FriendActionModal : public Modal {
   Ref<Button> _close;
 };
 
+// The flows that the friend screens share, each on the screen's `FriendActionModal` template.
+
+/// Sends one friend action with input locked until it has ended; empty when a handler or the
+/// common notice dealt with a refusal. `refused` is the status code that a handler took, if any.
+Task<Option<JsonObject>> SendFriendAction(Component* host, std::string action, JsonObject params,
+                                          std::vector<std::string> codes, std::string* refused);
+/// A notice in the friend screens' dialog; answers the button that closed it.
+Task<int> ShowFriendError(Template dialogTemplate, std::string title, std::string message);
+/// A message to a friend: the write step, the confirm step, one send and the gold it brought. A
+/// refusal for its words comes back to the write step with the text kept.
+Routine RunFriendMessage(Component* host, Template dialogTemplate, Ref<FriendActionModal> dialog,
+                         FriendPtr target);
+/// An application with its message; true once it was sent and its completion closed. `applied`
+/// runs as soon as the server has taken it.
+Task<bool> RunFriendApply(Component* host, Template dialogTemplate, Ref<FriendActionModal> dialog,
+                          FriendPtr target, std::function<void()> applied = {});
+
 /// One of the friend list screens (the friend list, the search, the player's own applications,
 /// the applications received, the blacklist): it loads its list, shows it in recycled rows and runs
 /// each row's action through a question, one request and its completion.
@@ -166,6 +189,8 @@ class FriendListScreen : public Component {
 
   /// Removes the player from the list, by identity, and shows the list from its top.
   void RemoveAndUpdate(const FriendPtr& target);
+  /// The dialog of one partner card of the master; a code that it lacks is logged.
+  void ShowCard(const std::string& code);
 
  private:
   Routine Start() override;
@@ -186,6 +211,7 @@ class FriendListScreen : public Component {
   Routine RunBlacklistDelete(FriendPtr target);
   Routine RunSearch(std::string code);
   Routine RunSort();
+  Routine RunShowCard(Card card);
 
   /// Sends one friend action; empty when a handler or the common notice dealt with a refusal.
   /// `refused` is the status code that a handler took, if any.
@@ -218,6 +244,7 @@ class FriendListScreen : public Component {
   PackageTextureCard _cards;
   FriendPtr _searchResult;
   int _sortIndex = 0;
+  bool _showingCard = false;
 };
 
 }  // namespace meridian

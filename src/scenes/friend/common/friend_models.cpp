@@ -121,6 +121,7 @@ const Card* FriendMasters::FindCard(const std::string& code) const {
 }
 
 std::string FriendMasters::CharaName(const std::string& code) const {
+  if (code.empty()) return "";  // No partner yet.
   if (const Chara* chara = FindChara(code)) return chara->FilterdName();
   LogWarning("no character {} in chara/mst; the name stays blank", code);
   return "";

@@ -2,10 +2,13 @@
 
 #include "platform/controls/button.h"
 #include "platform/controls/text_input.h"
+#include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "scenes/profile/my_profile/profile_model.h"
 #include "ui/dialogs.h"
+#include "ui/localize.h"
 #include "ui/pickers/picker_controller.h"
+#include "ui/pictures.h"
 
 namespace meridian::profile {
 
@@ -93,6 +96,26 @@ void BirthDayEditWindowControl::Refresh() {
   if (_birthdayMonth > 0) _monthText->SetText(std::to_string(_birthdayMonth));
   if (_birthdayDay > 0) _dayText->SetText(std::to_string(_birthdayDay));
   _okButton->SetInteractable(_birthdayMonth > 0 && _birthdayDay > 0);
+}
+
+MERIDIAN_COMPONENT(PartnerDitailsControl);
+
+void PartnerDitailsControl::Describe(Schema<PartnerDitailsControl>& schema) {
+  using Self = PartnerDitailsControl;
+  schema.Inherit<Modal>();
+  schema.Field("_partnerImage", &Self::_partnerImage);
+  schema.Field("_dicidingDialogText", &Self::_dicidingDialogText);
+  schema.Field("_cardClassText", &Self::_cardClassText);
+  schema.Field("_charmCountText", &Self::_charmCountText);
+  schema.Field("_partnerDitailsText", &Self::_partnerDitailsText);
+}
+
+void PartnerDitailsControl::Init(const Card& card, const PackageTextureCard& package) {
+  _dicidingDialogText->SetText(card.Name);
+  _cardClassText->SetText("★" + std::to_string(card.Rarity));
+  _charmCountText->SetText(Localize("MYPROFILE_ADD_CHARM_COUNT", card.Parameter));
+  _partnerDitailsText->SetText(card.Desc);
+  LoadPicture(_partnerImage, package, "/long/" + card.Code + ".png");
 }
 
 }  // namespace meridian::profile

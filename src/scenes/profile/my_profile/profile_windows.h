@@ -3,10 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "resources/package_catalogue.h"
+#include "scenes/profile/my_profile/profile_model.h"
 #include "ui/modal.h"
 
 namespace meridian {
 
+class Image;
 class PickerController;
 class TextInput;
 
@@ -54,6 +57,22 @@ class BirthDayEditWindowControl : public Modal {
   Ref<PickerController> _picker;
   int _birthdayMonth = 0;
   int _birthdayDay = 0;
+};
+
+/// The details of a partner card, over a profile: the player's own or another's.
+class PartnerDitailsControl : public Modal {
+ public:
+  static void Describe(Schema<PartnerDitailsControl>& schema);
+
+  /// Fills the dialog for a card of the master; its long picture comes from `package`.
+  void Init(const Card& card, const PackageTextureCard& package);
+
+ private:
+  Ref<Image> _partnerImage;
+  Ref<Text> _dicidingDialogText;
+  Ref<Text> _cardClassText;
+  Ref<Text> _charmCountText;
+  Ref<Text> _partnerDitailsText;
 };
 
 }  // namespace profile

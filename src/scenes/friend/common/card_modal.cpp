@@ -1,0 +1,38 @@
+#include "scenes/friend/common/card_modal.h"
+
+#include "foundation/text/format.h"
+#include "platform/graphics/image.h"
+#include "platform/text/text.h"
+#include "ui/dialogs.h"
+#include "ui/localize.h"
+#include "ui/pictures.h"
+
+namespace meridian {
+
+MERIDIAN_COMPONENT(CardModal);
+
+void CardModal::Describe(Schema<CardModal>& schema) {
+  schema.Inherit<Modal>();
+  schema.Field("_image", &CardModal::_image);
+  schema.Field("_name", &CardModal::_name);
+  schema.Field("_rarity", &CardModal::_rarity);
+  schema.Field("_parameter", &CardModal::_parameter);
+  schema.Field("_description", &CardModal::_description);
+}
+
+Routine CardModal::Open(Card card, PackageTextureCard packageCard) {
+  const auto dialog = CreateDialog<CardModal>("Prefabs/CardModal");
+  dialog->Init(card, packageCard);
+  co_await AwaitButton(dialog);
+  if (dialog) dialog->CloseDestroy();
+}
+
+void CardModal::Init(const Card& card, const PackageTextureCard& packageCard) {
+  LoadPicture(_image, packageCard, Format("long/{0}.png", card.Code));
+  _name->SetText(card.Name);
+  _rarity->SetText(Localize("RARITY_VALUE_WITH_UNIT", card.Rarity));
+  _parameter->SetText(Format("{0}:{1}", Localize("CARD_VALUE_NAME"), card.Parameter));
+  _description->SetText(card.GetSituation);
+}
+
+}  // namespace meridian

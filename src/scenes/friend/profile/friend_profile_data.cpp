@@ -1,0 +1,65 @@
+#include "scenes/friend/profile/friend_profile_data.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "foundation/log.h"
+
+namespace meridian {
+
+FriendProfileData::FriendProfileData(const JsonObject& friends,
+                                     const std::vector<JsonObject>& cards,
+                                     const std::vector<JsonObject>& charactors) {
+  Nickname = friends.GetAsString("nickname");
+  FriendSearchCode = friends.GetAsString("friend_search_code");
+  FriendCount = friends.GetAsLong("friend_count");
+  MinigamePoint = friends.GetAsLong("minigame_point");
+  AvatarPoint = friends.GetAsLong("avatar_point");
+  TodayDayCount = friends.GetAsLong("last_login");
+  const std::string chara = friends.GetAsString("chara_cd");
+  int parsed = 0;
+  const auto [end, error] = std::from_chars(chara.data(), chara.data() + chara.size(), parsed);
+  if (chara.empty() || error != std::errc() || end != chara.data() + chara.size()) {
+    LogWarning("The profile of {} names the partner \"{}\", which is no number", FriendSearchCode,
+               chara);
+  } else {
+    CharaCode = parsed;
+  }
+  const auto row = std::ranges::find_if(charactors, [&](const JsonObject& record) {
+    return record.GetAsString("chara_cd") == chara;
+  });
+  if (row != charactors.end()) LovePartnerName = row->GetAsString("chara_name");
+  FriendStatus = friends.GetAsInt("friend_status");
+  Introduction = friends.GetAsString("introduction");
+  IsFriend = friends.GetAsInt("friend_flg") == 1;
+  MainCard = profile::Card::Find(friends.GetAsString("partner_card_cd"), cards);
+  SubCard = profile::Card::Find(friends.GetAsString("sub_partner_card_cd"), cards);
+  for (const JsonObject& entry : friends.GetAsArray<JsonObject>("ranking_data")) {
+    ranks.push_back(entry.GetAsLong("rank"));
+  }
+}
+
+int FriendProfileData::GetHighestRank() const {
+  if (ranks.empty()) return -1;
+  return static_cast<int>(std::ranges::min(ranks));
+}
+
+bool FriendProfileData::IsRankIn() const {
+  const int rank = GetHighestRank();
+  return rank >= 1 && rank <= 3;
+}
+
+int FriendSituationOf(int friendStatus) {
+  switch (friendStatus) {
+    case FriendProfileData::StatApplying:
+      return 1;
+    case FriendProfileData::StatApproval:
+      return 2;
+    case FriendProfileData::StatFriend:
+      return 3;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace meridian

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Two players on one server, each game on a data folder of its own: one applies and writes, the
+# other accepts and answers, and each reads the other's words.
+set -euo pipefail
+build=$1
+here=$(cd "$(dirname "$0")" && pwd)
+scratch=$(mktemp -d)
+server=
+trap '[ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$scratch"' EXIT
+export SDL_AUDIODRIVER=none
+fail() { echo "$1"; exit 1; }
+
+# The server takes its test controls from a pipe that stays open until the end.
+mkfifo "$scratch/controls"
+exec 3<>"$scratch/controls"
+"$build/meridian-server" --data-dir "$scratch/server" --test-controls <&3 >"$scratch/server.out" \
+  2>"$scratch/server.log" &
+server=$!
+list=
+for _ in $(seq 100); do
+  list=$(head -n 1 "$scratch/server.out" 2>/dev/null || true)
+  [ -n "$list" ] && break
+  kill -0 "$server" 2>/dev/null || fail "The server did not start: $(cat "$scratch/server.log")"
+  sleep 0.1
+done
+[ -n "$list" ] || fail "The server printed no address."
+
+# The players that the games made, in the order they were made.
+code_of() {
+  python3 - "$scratch/server/players.sqlite" "$1" <<'PY'
+import sqlite3, sys
+rows = sqlite3.connect(sys.argv[1]).execute(
+    "SELECT json_extract(state, '$.friend_search_code') FROM players"
+    " WHERE device NOT LIKE ' held %' AND json_extract(state, '$.friend_search_code') <> ''"
+    " ORDER BY id").fetchall()
+print(rows[int(sys.argv[2])][0])
+PY
+}
+
+# Runs one step of the story as one of the two: "play a|b JOURNEY".
+play() {
+  local who=$1 journey=$2
+  sed -e "s/@FIRST@/${first:-}/g" -e "s/@SECOND@/${second:-}/g" \
+    -e "s#@STEPS@#$here/../journeys/steps#g" "$here/data/two_players/$journey" \
+    >"$scratch/$journey"
+  "$build/meridian-drive" --server-list "$list" --data-dir "$scratch/$who" \
+    --screenshots "$(dirname "$build")/screenshots/two_players" "$scratch/$journey" ||
+    fail "The journey $journey failed."
+}
+
+echo "player after_tutorial" >&3
+play second second_arrives.journey
+second=$(code_of 0)
+echo "player after_tutorial" >&3
+play first first_applies.journey
+first=$(code_of 1)
+play second second_accepts.journey
+play first first_writes.journey
+play second second_replies.journey
+play first first_reads.journey
