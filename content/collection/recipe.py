@@ -38,6 +38,8 @@ MOVIES = (
 )
 
 
+# Rooms are seen lower down, where their furniture stands.
+_LOWER = {"workshop": -420, "exchange": -400, "ballroom": -360}
 _THINGS = {"dial": (props.dial, 0.6), "watch": (props.watch, 0.6), "rose": (props.rose, 0.6)}
 
 
@@ -57,7 +59,7 @@ def _vignette(picture):
         inside = circle(0, 0, 88, radial("#a8405c", BURGUNDY, "#3c1024")) + glow(0, 0, 80, "#ffe0a0", 0.6)
         inside += place(draw(), 0, 0, scale)
     else:
-        inside = clip(disc, place(scenery(picture), -150, -290, 0.4))
+        inside = clip(disc, place(scenery(picture), -150, _LOWER.get(picture, -290), 0.4))
     return inside + ring
 
 

@@ -41,7 +41,8 @@ def _add_card(build, keeper):
         "chara_cd": str(keeper),
         "name": name,
         "get_situation": "選擇他作為守時人時獲得",
-        "filter_type": "",
+        # Met in the main story.
+        "filter_type": "nml",
         "rarity": 4 if is_animated else 3,
         "parameter": 400 if is_animated else 300,
         "start": 0,

@@ -6,7 +6,8 @@
 namespace meridian::collection {
 namespace {
 
-/// Each keeper's thumbnails are told apart by their widths.
+/// The thumbnails are told apart by their widths: 1 to 20 for the first keeper, 21 to 40 for
+/// the second.
 class GalleryGridViewTest : public PackageTest {
  protected:
   GalleryGridViewTest() {
@@ -16,7 +17,7 @@ class GalleryGridViewTest : public PackageTest {
         const std::string code = std::string(chara) + "_" + std::to_string(i);
         stills.push_back(std::make_shared<Still>(
             JsonObject{{"still_cd", code}, {"chara_cd", chara}}, std::vector<JsonObject>()));
-        files["thumbnail/" + code + ".png"] = Png(std::stoi(chara));
+        files["thumbnail/" + code + ".png"] = Png(static_cast<int>(stills.size()));
       }
     }
     PublishDirectory("PackageTextureStill", files);
@@ -26,6 +27,16 @@ class GalleryGridViewTest : public PackageTest {
     Bitmap picture{width, 1};
     picture.pixels.assign(width * Bitmap::kChannels, 255);
     return picture.EncodePng();
+  }
+
+  std::vector<float> ShownWidths() const {
+    std::vector<float> widths;
+    for (const Ref<ItemView>& cell : view->GetCells()) {
+      if (!cell->Object().IsActive()) continue;
+      const Ref<GameObject> picture = cell->Object().Find("Picture");
+      widths.push_back(picture->GetComponent<Image>()->GetSprite().GetSize().x);
+    }
+    return widths;
   }
 
   std::vector<std::shared_ptr<Still>> stills;
@@ -61,14 +72,11 @@ TEST_F(GalleryGridViewTest, AKeeperChosenWhileTheFirstPicturesLoadGetsAllOfHisOw
   }));
   Step(3);
 
-  int drawn = 0;
-  for (const Ref<ItemView>& cell : view->GetCells()) {
-    if (!cell->Object().IsActive()) continue;
-    const Ref<Image> picture = cell->Object().Find("Picture")->GetComponent<Image>();
-    EXPECT_EQ(picture->GetSprite().GetSize().x, 2);
-    ++drawn;
-  }
-  EXPECT_EQ(drawn, kGalleryPageSize);
+  EXPECT_EQ(ShownWidths(),
+            (std::vector<float>{21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36}));
+  // The cells are bound again on the next page, each to its own still's picture.
+  view->OnClickNext();
+  EXPECT_EQ(ShownWidths(), (std::vector<float>{37, 38, 39, 40}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace meridian::collection {
 
 MERIDIAN_COMPONENT(ModalDetailsCardController);
 MERIDIAN_COMPONENT(ModalShowCardController);
+MERIDIAN_COMPONENT(ModalContent);
 
 void ModalDetailsCardController::Describe(Schema<ModalDetailsCardController>& schema) {
   using Self = ModalDetailsCardController;

@@ -6,6 +6,7 @@
 #include "scenes/collection/card.h"
 #include "scenes/collection/card_animation_util.h"
 #include "ui/modal.h"
+#include "ui/view_controller.h"
 
 namespace meridian {
 class Button;
@@ -57,6 +58,13 @@ class ModalShowCardController : public Modal {
   Ref<GameObject> _animationCardLayer;
   Ref<GameObject> _modalObject;
   CardAnimationUtil cardAnimationUtil;
+};
+
+/// The contents of a dialog, sized and placed by their edges as a list's row is.
+class ModalContent : public ItemView {
+ public:
+  float GetWidth() const { return Object().GetSizeDelta().x; }
+  void SetWidth(float width) { Object().SetSizeDelta({width, Object().GetSizeDelta().y}); }
 };
 
 }  // namespace meridian::collection

@@ -76,6 +76,15 @@ void CollectionCardSceneController::SelectCharaPicker(const std::string& code) {
   StartRoutine(_cardView->LoadThumbnails(&_packageCard, _selectCharaCode));
 }
 
+void CollectionCardSceneController::OnDestroy() {
+  if (_headerHidden) ShowHeader(true);
+}
+
+void CollectionCardSceneController::ShowHeader(bool isShown) {
+  _headerHidden = !isShown;
+  if (const auto header = UIManager::Instance().Header()) header->Object().SetActive(isShown);
+}
+
 // The dialogs.
 
 void CollectionCardSceneController::OnShowDetailsCardButton(std::shared_ptr<Card> card) {
@@ -130,14 +139,14 @@ Routine CollectionCardSceneController::ShowCard(std::shared_ptr<Card> card) {
 Routine CollectionCardSceneController::ShowConfirmSetMypage(std::shared_ptr<Card> card) {
   co_await LoadTextureCard(card);
   const auto view = CreateDialog<CardSettingView>(_cardSettingView);
-  UIManager::Instance().Header()->Object().SetActive(false);
+  ShowHeader(false);
   const CardSettingView::CardInfo info{._cardCode = card->CardCode,
                                        ._isAnimation = card->AnimationFlg};
   co_await view->Init(info, _currentCardCodeList);
   const int button = view ? co_await AwaitButton(view) : kDismissed;
   const std::string position = view ? view->GetPositionString() : std::string();
   if (view) view->Object().Destroy();
-  UIManager::Instance().Header()->Object().SetActive(true);
+  ShowHeader(true);
   if (button != CardSettingView::DecideButton || position.empty()) co_return;
   co_await SetMypage(card, position);
 }

@@ -34,6 +34,9 @@ class CollectionCardSceneController : public Component {
 
  private:
   Routine Start() override;
+  /// A scene left while the placement shows must not take the header away from the next one.
+  void OnDestroy() override;
+  void ShowHeader(bool isShown);
   Routine ShowDetails(std::shared_ptr<Card> card);
   Routine ShowCard(std::shared_ptr<Card> card);
   Routine ShowConfirmSetMypage(std::shared_ptr<Card> card);
@@ -58,6 +61,7 @@ class CollectionCardSceneController : public Component {
   /// Left, center and right; an empty code for an empty slot.
   std::array<std::string, 3> _currentCardCodeList;
   std::int64_t _serverTime = 0;
+  bool _headerHidden = false;
 };
 
 }  // namespace meridian::collection

@@ -11,37 +11,27 @@
 #include "resources/package_catalogue.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/collection/collection_scene.h"
-#include "scenes/collection/movies/collection_movie.h"
+#include "scenes/collection/movies/collection_movie_cell.h"
 #include "ui/pictures.h"
 
 namespace meridian::collection {
 
-/// A movie's picture and title; a tap opens it outside the game.
-class CollectionMovieCell : public Component {
- public:
-  static void Describe(Schema<CollectionMovieCell>& schema) {
-    schema.Field("thumbnailImage", &CollectionMovieCell::thumbnailImage);
-    schema.Field("titleText", &CollectionMovieCell::titleText);
-    schema.Handler("OnPress", &CollectionMovieCell::OnPress);
-  }
+void CollectionMovieCell::Describe(Schema<CollectionMovieCell>& schema) {
+  schema.Field("thumbnailImage", &CollectionMovieCell::thumbnailImage);
+  schema.Field("titleText", &CollectionMovieCell::titleText);
+  schema.Handler("OnPress", &CollectionMovieCell::OnPress);
+}
 
-  void Bind(CollectionMovieViewModel movie, const PackageDataRequest& package) {
-    Object().SetName(Format("Movie{0}", movie.id));
-    LoadPicture(thumbnailImage, package, Format("/movie/thumbnail/{0}.png", movie.id));
-    titleText->SetText(movie.title);
-    vm = std::move(movie);
-  }
+void CollectionMovieCell::Bind(CollectionMovieViewModel movie, const PackageDataRequest& package) {
+  Object().SetName(Format("Movie{0}", movie.id));
+  LoadPicture(thumbnailImage, package, Format("/movie/thumbnail/{0}.png", movie.id));
+  titleText->SetText(movie.title);
+  vm = std::move(movie);
+}
 
-  /// The browser opens only an http(s) address, handed over whole, with no shell between.
-  void OnPress() {
-    if (vm && !vm->url.empty()) Service<Browser>().Open(vm->url);
-  }
-
- private:
-  Ref<Image> thumbnailImage;
-  Ref<Text> titleText;
-  std::optional<CollectionMovieViewModel> vm;
-};
+void CollectionMovieCell::OnPress() {
+  if (vm && !vm->url.empty()) Service<Browser>().Open(vm->url);
+}
 
 }  // namespace meridian::collection
 

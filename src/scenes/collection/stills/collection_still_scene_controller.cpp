@@ -107,8 +107,7 @@ Routine ModalDetailsStillController::Start() {
 
 void ModalDetailsStillController::ShowModalDetailsStill(const Still& still,
                                                         const std::string& name) {
-  UIManager::Instance().Header()->Object().SetActive(false);
-  UIManager::Instance().Footer()->Object().SetActive(false);
+  ShowBars(false);
   SetPicture(_imageStill, still.TextureStill);
   _textDetails->SetText(ReplaceAll(ReplaceAll(still.Description, "%NAME%", name), "%name%", name));
   _textStillName->SetText(still.StillName);
@@ -122,9 +121,18 @@ void ModalDetailsStillController::OnShowDetailsButton() {
 }
 
 void ModalDetailsStillController::OnCloseButton() {
-  UIManager::Instance().Header()->Object().SetActive(true);
-  UIManager::Instance().Footer()->Object().SetActive(true);
+  ShowBars(true);
   Object().SetActive(false);
+}
+
+void ModalDetailsStillController::OnDestroy() {
+  if (_barsHidden) ShowBars(true);
+}
+
+void ModalDetailsStillController::ShowBars(bool isShown) {
+  _barsHidden = !isShown;
+  if (const auto header = UIManager::Instance().Header()) header->Object().SetActive(isShown);
+  if (const auto footer = UIManager::Instance().Footer()) footer->Object().SetActive(isShown);
 }
 
 // A still not yet held.

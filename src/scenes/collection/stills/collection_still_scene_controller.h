@@ -34,12 +34,16 @@ class ModalDetailsStillController : public Component {
 
  private:
   Routine Start() override;
+  /// A scene left while the viewer shows must not take the bars away from the next one.
+  void OnDestroy() override;
+  void ShowBars(bool isShown);
 
   Ref<GameObject> _detailsStill;
   Ref<Image> _imageStill;
   Ref<Text> _textDetails;
   Ref<Text> _textStillName;
   bool showDetails = true;
+  bool _barsHidden = false;
 };
 
 /// What a still not yet held looks like, and how to get it.
