@@ -86,6 +86,11 @@ def players():
             "daily_minigame_point": (index * 53) % 600,
             "daily_avatar_point": (index * 31) % 400,
         })
+        # Each is friends with her three neighbours on either side, both ways.
+        rows[-1]["friends"] = {
+            str(FIRST_CODE + (index + step) % PLAYER_COUNT): 0 for step in (-3, -2, -1, 1, 2, 3)
+        }
+        rows[-1]["friend_count"] = 6
         keeper, pieces = room(index)
         rows[-1]["avatar_chara_cd"] = keeper
         rows[-1]["avatar_pieces"] = pieces

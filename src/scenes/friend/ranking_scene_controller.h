@@ -109,7 +109,6 @@ class RankingSceneController : public Component {
   Routine Start() override;
   void BindListView(const JsonObject& data);
   void BindUserStatus(const JsonObject& data);
-  Routine ShowCard(Card card);
 
   Ref<RankingTabViewController> _tabController;
   std::vector<Ref<RankingListViewController>> _lists;
@@ -126,7 +125,6 @@ class RankingSceneController : public Component {
 
   PackageTextureCard packTexCard;
   FriendMasters _masters;
-  bool _showingCard = false;
 };
 
 }  // namespace meridian

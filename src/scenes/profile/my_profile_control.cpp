@@ -156,13 +156,7 @@ Routine MyProfileControl::ShowCopied() {
 }
 
 Routine MyProfileControl::ShowPartnerDetails(profile::Card card) {
-  if (!card.IsEmpty()) {
-    const auto details =
-        CreateDialog<profile::PartnerDitailsControl>("Prefabs/PartnerDitails/PartnerDitails");
-    details->Init(card, _packageCard);
-    co_await AwaitButton(details);
-    if (details) details->Object().Destroy();
-  }
+  co_await profile::PartnerDitailsControl::Open(std::move(card), _packageCard);
   _isFlowRunning = false;
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/friend/common/card_modal.h"
 
+#include "foundation/log.h"
 #include "foundation/text/format.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
@@ -25,6 +26,17 @@ Routine CardModal::Open(Card card, PackageTextureCard packageCard) {
   dialog->Init(card, packageCard);
   co_await AwaitButton(dialog);
   if (dialog) dialog->CloseDestroy();
+}
+
+void CardModal::OpenByCode(Component& host, const FriendMasters& masters, const std::string& code,
+                           const PackageTextureCard& packageCard) {
+  const Card* card = masters.FindCard(code);
+  if (!card) {
+    LogWarning("The partner card {} is not in the card master, and opens nothing", code);
+    return;
+  }
+  // The dialog covers the screen from this call on, so a second tap finds it.
+  host.StartRoutine(Open(*card, packageCard));
 }
 
 void CardModal::Init(const Card& card, const PackageTextureCard& packageCard) {

@@ -474,19 +474,7 @@ void FriendListScreen::OnClickBlacklistManage() { FriendBlacklistSceneController
 void FriendListScreen::OnClickSortMenu() { StartRoutine(RunSort()); }
 
 void FriendListScreen::ShowCard(const std::string& code) {
-  const Card* card = _masters.FindCard(code);
-  if (!card) {
-    LogWarning("The partner card {} is not in the card master, and opens nothing", code);
-    return;
-  }
-  if (_showingCard) return;
-  _showingCard = true;
-  StartRoutine(RunShowCard(*card));
-}
-
-Routine FriendListScreen::RunShowCard(Card card) {
-  co_await CardModal::Open(std::move(card), _cards);
-  _showingCard = false;
+  CardModal::OpenByCode(*this, _masters, code, _cards);
 }
 
 Routine FriendListScreen::RunSort() {

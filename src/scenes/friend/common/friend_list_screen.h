@@ -211,7 +211,6 @@ class FriendListScreen : public Component {
   Routine RunBlacklistDelete(FriendPtr target);
   Routine RunSearch(std::string code);
   Routine RunSort();
-  Routine RunShowCard(Card card);
 
   /// Sends one friend action; empty when a handler or the common notice dealt with a refusal.
   /// `refused` is the status code that a handler took, if any.
@@ -244,7 +243,6 @@ class FriendListScreen : public Component {
   PackageTextureCard _cards;
   FriendPtr _searchResult;
   int _sortIndex = 0;
-  bool _showingCard = false;
 };
 
 }  // namespace meridian

@@ -287,13 +287,8 @@ Routine FriendProfileSceneController::BlacklistFlow() {
 }
 
 Routine FriendProfileSceneController::OpenPartnerDitailWindow(profile::Card card) {
-  if (!card.IsEmpty()) {
-    const auto details =
-        CreateDialog<profile::PartnerDitailsControl>("Prefabs/PartnerDitails/PartnerDitails");
-    details->Init(card, _packageCard);
-    co_await AwaitButton(details);
-    if (details) details->Object().Destroy();
-  }
+  // Input is taken by the dialog from its first frame, while its picture still loads.
+  co_await profile::PartnerDitailsControl::Open(std::move(card), _packageCard);
   _isFlowRunning = false;
 }
 

@@ -259,19 +259,7 @@ void RankingSceneController::ToFriendProfileScene(const std::string& code) {
 }
 
 void RankingSceneController::PartnerDitails(const std::string& code) {
-  const Card* card = _masters.FindCard(code);
-  if (!card) {
-    LogWarning("The partner card {} is not in the card master, and opens nothing", code);
-    return;
-  }
-  if (_showingCard) return;
-  _showingCard = true;
-  StartRoutine(ShowCard(*card));
-}
-
-Routine RankingSceneController::ShowCard(Card card) {
-  co_await CardModal::Open(card, packTexCard);
-  _showingCard = false;
+  CardModal::OpenByCode(*this, _masters, code, packTexCard);
 }
 
 }  // namespace meridian

@@ -110,6 +110,14 @@ void PartnerDitailsControl::Describe(Schema<PartnerDitailsControl>& schema) {
   schema.Field("_partnerDitailsText", &Self::_partnerDitailsText);
 }
 
+Routine PartnerDitailsControl::Open(Card card, PackageTextureCard package) {
+  if (card.IsEmpty()) co_return;
+  const auto details = CreateDialog<PartnerDitailsControl>("Prefabs/PartnerDitails/PartnerDitails");
+  details->Init(card, package);
+  co_await AwaitButton(details);
+  if (details) details->Object().Destroy();
+}
+
 void PartnerDitailsControl::Init(const Card& card, const PackageTextureCard& package) {
   _dicidingDialogText->SetText(card.Name);
   _cardClassText->SetText("★" + std::to_string(card.Rarity));

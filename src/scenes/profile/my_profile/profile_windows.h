@@ -64,6 +64,9 @@ class PartnerDitailsControl : public Modal {
  public:
   static void Describe(Schema<PartnerDitailsControl>& schema);
 
+  /// Shows the dialog for a card until it is closed; an empty card shows nothing.
+  static Routine Open(Card card, PackageTextureCard package);
+
   /// Fills the dialog for a card of the master; its long picture comes from `package`.
   void Init(const Card& card, const PackageTextureCard& package);
 
