@@ -1,5 +1,6 @@
 #include "scenes/minigame/lesson/minigame_top_scene.h"
 
+#include "core/ad_utility.h"
 #include "core/screen.h"
 #include "core/user/user_config.h"
 #include "events/common/event_manager.h"
@@ -357,6 +358,7 @@ Routine MinigameTopSceneController::ExecuteBuyItem(ShopItem shopItem) {
   const auto reply = co_await _apiLoader->LoadBuyItem(
       {{"shop_item_cd", shopItem.ShopItemCode}, {"buy_count", 1}, {"buy_type", 1}});
   if (!reply) co_return;
+  AdUtility::TrackUseGem();
   _user->UpdateByBuyItemResponse(reply->GetObject("shop/buyitem"));
   ShowCompletion(_user->StaminaPoint, shopItem.ItemEffect);
 }
