@@ -35,6 +35,7 @@ CATEGORY_KEYS = {
     "mav_12": "MY_AVATAR_CATEGORY_NAME_EFFECT",
     "rav_01": "ROOM_AVATAR_CATEGORY_NAME_BG",
     "pav_01": "ROOM_AVATAR_CATEGORY_NAME_PARTNER_AVATAR",
+    "pav_02": "PARTNER_AVATAR_CATEGORY_NAME_SET",
     "pav_03": "PARTNER_AVATAR_CATEGORY_NAME_HAIR",
     "pav_04": "PARTNER_AVATAR_CATEGORY_NAME_CLOTHES",
     "pav_05": "PARTNER_AVATAR_CATEGORY_NAME_OUTER",
@@ -62,7 +63,7 @@ THUMBNAIL_VIEWS = {
     "mav_01": (500, 1000), "mav_02": (560, 760), "mav_03": (160, 150), "mav_04": (220, 440),
     "mav_05": (500, 560), "mav_06": (370, 300), "mav_07": (570, 340), "mav_08": (400, 460),
     "mav_09": (955, 110), "mav_10": (160, 260), "mav_11": (510, 170), "mav_12": (500, 1000),
-    "pav_01": (500, 1000), "pav_03": (170, 330), "pav_04": (560, 760), "pav_05": (560, 800),
+    "pav_01": (500, 1000), "pav_02": (560, 760), "pav_03": (170, 330), "pav_04": (560, 760), "pav_05": (560, 800),
     "pav_06": (955, 110), "pav_07": (300, 150), "pav_08": (640, 170), "pav_09": (540, 900),
     "pav_10": (450, 1000),
 }
