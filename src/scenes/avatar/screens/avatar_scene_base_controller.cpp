@@ -233,6 +233,7 @@ Routine AvatarSceneBaseController::LoadAllAvatar() {
       const Ref<AvatarController> placed =
           _prefabsInstantiateService->InstantiateAvatarPrefabs(_roomAvatarItem, _itemsParent);
       if (!placed) continue;
+      placed->Object().SetName(item->AvatarItemCd);
       placed->SetAvatarId(*item);
       placed->SetAvatarCoordinate(item.get());
       if (item->AnimationFlg) {

@@ -359,6 +359,7 @@ Routine RoomAvatarClothesSceneController::OnClickThumbnail(
   const Ref<AvatarController> figure =
       _prefabsInstantiateService->InstantiateAvatarPrefabs(_roomAvatarItem, _itemsParent);
   if (!figure) co_return;
+  figure->Object().SetName(item->AvatarItemCd);
   figure->EquipRoomAvatar(*item);
   UIManager::Instance().InputNG();
   if (item->AnimationFlg) {
