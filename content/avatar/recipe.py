@@ -296,6 +296,6 @@ def _tutorial(build):
         page = defocus(place(scenery("library"), -8, -300, 0.8), 3)
         for code, x, y, scale, angle in placed:
             page += place(things[code](), x, y, scale, angle)
-        plate = rect(300, 140, 250, 60, BURGUNDY, GOLD_FLAT, 2.5, corner=14)
-        plate += text(425, 180, words, 22, "#fff8e8", 1)
+        plate = rect(300, 24, 260, 60, BURGUNDY, GOLD_FLAT, 2.5, corner=14)
+        plate += text(430, 64, words, 22, "#fff8e8", 1)
         pages.picture(f"avatar_room_{number}.jpg", document(1168, 680, page + plate, (0, 0, 584, 340)))
