@@ -1,12 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "platform/controls/button.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/canvas_group.h"
 #include "platform/input/box_collider.h"
 #include "platform/input/pointer_handlers.h"
 #include "platform/text/text.h"
+#include "scenes/avatar/figure/avatar_controller.h"
 #include "scenes/avatar/figure/room_avartar_controller.h"
+#include "scenes/avatar/models/avatar_data_manager.h"
 #include "scenes/avatar/models/outfit_list.h"
 #include "scenes/avatar/screens/avatar_load_scene_controller.h"
+#include "scenes/avatar/screens/finish_change_avatar_dialog_controller.h"
+#include "scenes/avatar/services/avatar_resource_load_service.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/server_test.h"
 
 namespace meridian::avatar {
@@ -119,6 +126,91 @@ TEST_F(OutfitScreenTest, AnOutfitThatTheListLacksIsNotPutOnAndSaysSo) {
   EXPECT_TRUE(dialog->IsActiveInHierarchy());
   EXPECT_THAT(dialog->FindDescendant("Title")->GetComponent<Text>()->GetText(),
               testing::Eq("無法換上"));
+}
+
+}  // namespace
+}  // namespace meridian::avatar
+
+namespace meridian::avatar {
+namespace {
+
+/// A voice that counts how often it was asked for; a named one never starts to play.
+class CountingVoice : public FinishChangeAvatarVoicePlayer {
+ public:
+  void PrepareVoice() override { ++prepared; }
+  std::string GetSoundName() override { return name; }
+  std::string GetSerif() override { return "一句話"; }
+
+  std::string name;
+  int prepared = 0;
+};
+
+class FinishChangeDialogTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    services = Build(R"(<Object>
+      <AvatarDataManager/>
+      <PrefabsInstantiateService/>
+      <Object id="Figure"><QuorlAvatarController/></Object>
+    </Object>)");
+    data = services->GetComponent<AvatarDataManager>();
+    data->SetUserStatus(UserStatus(JsonObject{{"chara_cd", "7"}, {"avatar_chara_cd", "1000"}}));
+    voice = std::make_shared<CountingVoice>();
+  }
+
+  Ref<FinishChangeAvatarDialogController> Open() {
+    return FinishChangeAvatarDialogController::Create(
+        services->Find("Figure")->GetComponent<AvatarController>(), data, {},
+        services->GetComponent<PrefabsInstantiateService>(), voice);
+  }
+
+  Ref<GameObject> services;
+  Ref<AvatarDataManager> data;
+  std::shared_ptr<CountingVoice> voice;
+};
+
+TEST_F(FinishChangeDialogTest, ShowsTheFigureForTheChosenKeeperAndIsReadyWhileItFadesIn) {
+  const auto dialog = Open();
+  ASSERT_TRUE(dialog);
+  Step();
+  EXPECT_TRUE(dialog->IsReady());
+  const Ref<CanvasGroup> body = dialog->Object().Find("Body")->GetComponent<CanvasGroup>();
+  EXPECT_LT(body->GetAlpha(), 1) << "ready before the fade has ended";
+  EXPECT_EQ(dialog->CharaCode(), "7") << "her own keeper while no partner is chosen";
+  EXPECT_FALSE(dialog->Object().FindDescendant("NextButton")->IsActiveInHierarchy());
+  EXPECT_TRUE(dialog->Object().Find("Body/Stage/Figure")->GetChildren().size() == 1);
+  EXPECT_EQ(voice->prepared, 1);
+  EXPECT_FALSE(voice->IsObserving()) << "nothing to play ends the observation";
+
+  voice->name = "VOICE_AVATAR/none";
+  ExpectError("VOICE_AVATAR/none");
+  voice->Play({}, *dialog);
+  voice->Play({}, *dialog);
+  Step();
+  EXPECT_EQ(voice->prepared, 2) << "a second Play while one observes starts nothing";
+  EXPECT_TRUE(voice->IsObserving());
+
+  dialog->Close(false);
+  EXPECT_FALSE(voice->IsObserving());
+  Step();
+  EXPECT_FALSE(dialog) << "closing at once leaves nothing for the next frame";
+}
+
+TEST_F(FinishChangeDialogTest, AMissionNamesTheKeeperAndGivesTheButtonsTheirActions) {
+  const auto dialog = Open();
+  ASSERT_TRUE(dialog);
+  int nexts = 0;
+  dialog->SetMissionMode({dialog, [&] { ++nexts; }}, {dialog, [&] { dialog->Close(true); }}, "3");
+  Step();
+  EXPECT_EQ(dialog->CharaCode(), "3");
+  Ref<Button> next = dialog->Object().FindDescendant("NextButton")->GetComponent<Button>();
+  ASSERT_TRUE(next->Object().IsActiveInHierarchy());
+  next->OnClick.Invoke();
+  EXPECT_EQ(nexts, 1);
+  dialog->Object().FindDescendant("CloseButton")->GetComponent<Button>()->OnClick.Invoke();
+  Step();
+  EXPECT_TRUE(dialog) << "a fading close keeps it a moment";
+  ASSERT_TRUE(StepUntil([&] { return !dialog; }, 1));
 }
 
 }  // namespace
