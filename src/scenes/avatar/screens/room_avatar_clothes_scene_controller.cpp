@@ -119,6 +119,7 @@ void RoomAvatarClothesSceneController::ButtonAddListener(AvatarThumbnailControll
 void RoomAvatarClothesSceneController::SetPanelVisible(bool isVisible) {
   if (_transPanelCanvas && _transPanelCanvas->IsActiveInHierarchy()) return;
   _isTouchable = isVisible;
+  if (_categoryPanelCanvas) _categoryPanelCanvas->SetActive(isVisible);
   if (_categoryPanel) _categoryPanel->SetActive(isVisible);
   if (isVisible && _itemPanel) _itemPanel->SetActive(false);
   if (_mainCanvas) _mainCanvas->SetActive(isVisible);
