@@ -210,10 +210,17 @@ void AddAvatarStatus(Call& call, JsonObject& status) {
 
 JsonObject& Outfits(Call& call) { return call.player.Table(kOutfits); }
 
+/// Each outfit as it can still be put on: a piece given up since it was kept is left out of it.
 Json ListOutfits(Call& call) {
+  const JsonObject& pieces = Pieces(call);
   JsonArray list;
   for (const JsonMember& outfit : Outfits(call)) {
     JsonObject record = outfit.value.Members();
+    JsonArray owned;
+    for (const JsonObject& piece : record.GetAsArray<JsonObject>("equip_avatar_list")) {
+      if (pieces.Find(std::to_string(piece.GetAsLong("user_item_id")))) owned.push_back(piece);
+    }
+    record.Set("equip_avatar_list", std::move(owned));
     record.Set("user_avatar_outfit_id", std::stoll(outfit.key));
     list.push_back(std::move(record));
   }

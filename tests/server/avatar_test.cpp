@@ -197,6 +197,28 @@ TEST_F(AvatarServerTest, AnOutfitKeepsTheStoredRoomUntilItIsDeleted) {
   save.Set("equip_avatars", JsonArray(records.begin(), records.end()));
   EXPECT_EQ(GetRefusal("avatar/save", save), "");
 
+  // A piece given up since leaves the outfit, which can still be put on.
+  const int64_t cup = Find(owned, "rav_05_003").GetAsLong("user_item_id");
+  worn.push_back(JsonObject{{"user_item_id", cup}, {"coordinate", JsonObject{{"x", 5}}}});
+  save.Set("equip_avatars", worn);
+  ASSERT_EQ(GetRefusal("avatar/save", save), "");
+  const int64_t withCup = CallUser("outfit/save").Members().GetAsLong("user_avatar_outfit_id");
+  ASSERT_EQ(GetRefusal("avatar/delete",
+                       {{"user_item_ids", JsonArray{JsonObject{{"user_item_id", cup}}}}}),
+            "");
+  int found = 0;
+  for (const JsonObject& kept :
+       CallUser("outfit/list").Members().GetAsArray<JsonObject>("outfit_list")) {
+    if (kept.GetAsLong("user_avatar_outfit_id") != withCup) continue;
+    ++found;
+    const auto left = kept.GetAsArray<JsonObject>("equip_avatar_list");
+    EXPECT_EQ(left.size(), worn.size() - 1);
+    save.Set("equip_avatars", JsonArray(left.begin(), left.end()));
+    EXPECT_EQ(GetRefusal("avatar/save", save), "");
+  }
+  EXPECT_EQ(found, 1);
+  EXPECT_EQ(GetRefusal("outfit/delete", {{"user_avatar_outfit_id", withCup}}), "");
+
   EXPECT_EQ(GetRefusal("outfit/delete", {{"user_avatar_outfit_id", first}}), "");
   EXPECT_NE(GetRefusal("outfit/delete", {{"user_avatar_outfit_id", first}}), "");
   EXPECT_EQ(CallUser("outfit/list").Members().GetAsLong("saved_count"), 1);
