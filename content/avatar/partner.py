@@ -1,5 +1,6 @@
 """The keepers as avatars beside her: each keeper drawn as on his cards, taken apart into the
-layers of the figure's 400 x 1000 canvas, and a few clothes for each of them.
+layers of the figure's 400 x 1000 canvas, his own defaults on every layer, and clothes that all
+of them can wear.
 
 Both hands rest in his pockets, so that nothing of an arm lies behind the body and the sleeves
 can belong to the shirt or to the coat over it."""
@@ -11,14 +12,15 @@ from content.art.arms import ARMS
 from content.art.fabric import cloth
 from content.art.figure import _tilted
 from content.art.keepers import KEEPERS
+from content.art.profiles import PROFILES
 from content.art.svg import GOLD, GOLD_FLAT, circle, define, glow, group, path, place, rect, shade
 from content.art.svg import sparkle
 from content.art.svg import tint
 
 # Between his eyes on the canvas, and the size of the card figure on it.
 EYE_X, EYE_Y, SCALE = 200, 150, 0.7
-PARTNERS = (1, 2, 3)
-NAMES = {1: "伊凡德", 2: "洛恩", 3: "緹歐"}
+PARTNERS = tuple(KEEPERS)
+NAMES = {code: PROFILES[code].name for code in PARTNERS}
 # Each keeper's own clothes; the colours of the others are worn by all of them.
 SHIRTS = (("#f4efe4", "#6a3a4a", "#2c2a3a", "象牙襯衫"), ("#dfe8f2", "#34506e", "#22283a", "晨霧襯衫"),
           ("#f2e2c8", "#7a5a2e", "#3c2e22", "奶茶襯衫"), ("#e6dcef", "#5a4478", "#2a2236", "紫丁香襯衫"))
@@ -26,7 +28,16 @@ COATS = (("#2d4a3a", "open", "森綠長大衣"), ("#6a2430", "tails", "酒紅燕
          ("#3a3f5c", "short", "藏青短外套"), ("#8a6a44", "closed", "駝色大衣"))
 SHOES = (("#3a2a22", "深棕皮鞋"), ("#1e1e26", "黑色短靴"), ("#7a4a2a", "焦糖皮鞋"), ("#5a5a66", "灰色便鞋"))
 PINS = (("#c89a4a", "金色別針"), ("#8fb0d8", "月光胸針"), ("#c85060", "紅寶石胸針"), ("#8ac0a0", "翡翠胸針"))
-PRIVATE = {1: "星夜禮服", 2: "夜巡外套", 3: "書庫長袍"}
+PRIVATE = {1: "星夜禮服", 2: "夜巡外套", 3: "書庫長袍", 12: "王冠禮裝"}
+# Hair that any keeper can wear: (style, colour, name).
+HAIRS = (("short", "#3a2a22", "俐落短髮"), ("wavy", "#d8b070", "金色捲髮"),
+         ("long", "#2a2a3a", "夜色長髮"), ("ponytail", "#b06040", "紅棕馬尾"))
+# Whole looks borrowed from the keepers' cards, for everyone: (keeper, name).
+SETS = ((5, "港口制服"), (6, "白塔禮裝"), (7, "郵差外套"), (9, "交易所燕尾服"))
+WATCHES = (("#c89a4a", "金色懷錶"), ("#b8c0cc", "銀色懷錶"), ("#8a5a3a", "古銅懷錶"),
+           ("#4a6a8a", "藍鋼懷錶"))
+GLOWS = (("#ffd8e8", "櫻色光暈"), ("#d8ecff", "月色光暈"), ("#fff0b8", "金色光暈"),
+         ("#d8ffe4", "新綠光暈"))
 
 
 def _on_canvas(keeper, markup, tilted=False):
@@ -113,8 +124,9 @@ def pin(colour):
     return {"accessory": setting + gem + chain}
 
 
-def watch():
-    case = circle(300, 660, 22, GOLD, shade("#c89a4a", 0.4), 2) + circle(300, 660, 16, "#fff8ec")
+def watch(colour="#c89a4a"):
+    case = circle(300, 660, 22, GOLD if colour == "#c89a4a" else colour, shade(colour, 0.4), 2)
+    case += circle(300, 660, 16, "#fff8ec")
     hands = path("M300,660 V648 M300,660 H310", "none", "#5a2e22", 2)
     chain = path("M300,638 Q290,610 276,596", "none", GOLD_FLAT, 2.5)
     return {"hand_item": chain + case + hands}
@@ -124,6 +136,12 @@ def shimmer(colour):
     dots = "".join(sparkle(x, y, r, colour) for x, y, r in ((70, 260, 10), (330, 200, 8),
                                                               (60, 620, 7), (345, 520, 11)))
     return {"effect": glow(200, 420, 260, colour, 0.25, 0.0) + dots}
+
+
+def borrowed_hair(style, colour):
+    """A hairstyle of the cards drawn straight, so that it sits on any keeper's head."""
+    model = replace(KEEPERS[PARTNERS[0]], hairstyle=style, hair=colour, tilt=0)
+    return hair_of(model)
 
 
 def items():
@@ -137,8 +155,10 @@ def items():
             (f"pav_03_{code:03}", f"{name}的髮型", "pav_03", str(code), True, 1, hair_of(keeper)),
             (f"pav_04_{code:03}", f"{name}的襯衫", "pav_04", str(code), True, 1, shirt(keeper)),
             (f"pav_05_{code:03}", f"{name}的外套", "pav_05", str(code), True, 1, coat(keeper)),
-            (f"pav_09_{code:03}", PRIVATE[code], "pav_09", str(code), False, 5, costume(keeper)),
         ]
+        if code in PRIVATE:
+            rows.append((f"pav_09_{code:03}", PRIVATE[code], "pav_09", str(code), False, 5,
+                         costume(keeper)))
     rows += [("pav_06_000", "皮革短靴", "pav_06", "", True, 1, shoes("#4a3226")),
              ("pav_07_000", "小小領針", "pav_07", "", True, 1, pin("#e8d8a0")),
              ("pav_08_000", "懷錶", "pav_08", "", True, 1, watch()),
@@ -155,4 +175,15 @@ def items():
         rows.append((f"pav_06_1{index:02}", name, "pav_06", "", False, index % 3 + 1, shoes(colour)))
     for index, (colour, name) in enumerate(PINS):
         rows.append((f"pav_07_1{index:02}", name, "pav_07", "", False, index % 3 + 2, pin(colour)))
+    for index, (style, colour, name) in enumerate(HAIRS):
+        rows.append((f"pav_03_1{index:02}", name, "pav_03", "", False, index % 3 + 2,
+                     borrowed_hair(style, colour)))
+    for index, (keeper, name) in enumerate(SETS):
+        rows.append((f"pav_02_1{index:02}", name, "pav_02", "", False, index % 2 + 4,
+                     costume(KEEPERS[keeper])))
+    for index, (colour, name) in enumerate(WATCHES):
+        rows.append((f"pav_08_1{index:02}", name, "pav_08", "", False, index % 3 + 1, watch(colour)))
+    for index, (colour, name) in enumerate(GLOWS):
+        rows.append((f"pav_10_1{index:02}", name, "pav_10", "", False, index % 3 + 2,
+                     shimmer(colour)))
     return rows

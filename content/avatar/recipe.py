@@ -11,7 +11,7 @@ from content.art.svg import BURGUNDY, GOLD_FLAT, defocus, document, place, rect,
 from tools.content.audio.sheets import add_voice_lines
 from tools.content.builder.avatar_atlas import add_item_atlas
 
-from . import closet, heroine, partner, wardrobe
+from . import closet, heroine, partner, room, wardrobe
 
 STRINGS = Path(__file__).resolve().parents[2] / "assets/scenes/avatar/strings.tsv"
 TEXTURES = "PackageTextureAvatar"
@@ -34,7 +34,14 @@ CATEGORY_KEYS = {
     "mav_11": "MY_AVATAR_CATEGORY_NAME_ITEM",
     "mav_12": "MY_AVATAR_CATEGORY_NAME_EFFECT",
     "rav_01": "ROOM_AVATAR_CATEGORY_NAME_BG",
+    "rav_02": "ROOM_AVATAR_CATEGORY_NAME_WALL",
+    "rav_03": "ROOM_AVATAR_CATEGORY_NAME_FLOOR",
+    "rav_04": "ROOM_AVATAR_CATEGORY_NAME_CEILING",
+    "rav_05": "ROOM_AVATAR_CATEGORY_NAME_ORNAMENT",
+    "rav_06": "ROOM_AVATAR_CATEGORY_NAME_MINICHARA",
+    "rav_07": "ROOM_AVATAR_CATEGORY_NAME_EFFECT",
     "pav_01": "ROOM_AVATAR_CATEGORY_NAME_PARTNER_AVATAR",
+    "pav_02": "PARTNER_AVATAR_CATEGORY_NAME_SET",
     "pav_03": "PARTNER_AVATAR_CATEGORY_NAME_HAIR",
     "pav_04": "PARTNER_AVATAR_CATEGORY_NAME_CLOTHES",
     "pav_05": "PARTNER_AVATAR_CATEGORY_NAME_OUTER",
@@ -62,7 +69,7 @@ THUMBNAIL_VIEWS = {
     "mav_01": (500, 1000), "mav_02": (560, 760), "mav_03": (160, 150), "mav_04": (220, 440),
     "mav_05": (500, 560), "mav_06": (370, 300), "mav_07": (570, 340), "mav_08": (400, 460),
     "mav_09": (955, 110), "mav_10": (160, 260), "mav_11": (510, 170), "mav_12": (500, 1000),
-    "pav_01": (500, 1000), "pav_03": (170, 330), "pav_04": (560, 760), "pav_05": (560, 800),
+    "pav_01": (500, 1000), "pav_02": (560, 760), "pav_03": (170, 330), "pav_04": (560, 760), "pav_05": (560, 800),
     "pav_06": (955, 110), "pav_07": (300, 150), "pav_08": (640, 170), "pav_09": (540, 900),
     "pav_10": (450, 1000),
 }
@@ -165,14 +172,55 @@ def _add_item(build, row, layers):
     build.master("avatar/mst", [row])
 
 
+def _room_thumbnail(markup, size, dark=False):
+    reach = max(size) * 0.56
+    backdrop = rect(-reach, -reach, 2 * reach, 2 * reach, "#4a2a40" if dark else "#f4e6cc")
+    border = rect(-reach + 4, -reach + 4, 2 * reach - 8, 2 * reach - 8, None, GOLD_FLAT, reach / 40,
+                  corner=reach / 10)
+    return document(160, 160, backdrop + markup + border, (-reach, -reach, 2 * reach, 2 * reach))
+
+
+def _room_bundle(build, code, size, still, sprite):
+    """A thing that moves: its picture, and particles drifting over it."""
+    bundle = build.package(BUNDLES).bundle(code)
+    bundle.picture("still.png", still)
+    if not sprite.startswith("Theme/"):
+        bundle.picture(f"{sprite}.png", document(48, 48, room.PETAL, (-20, -20, 40, 40)))
+    material = ' material="Additive" color="#fff4d0"' if sprite.startswith("Theme/") else ""
+    template = (
+        f'<Object size="{size[0]} {size[1]}"><Image sprite="still" fill="0" raycastTarget="false"/>'
+        f'<ParticleSystem sprite="{sprite}"{material} fill="0" loop="true" rate="4" prewarm="4" '
+        'lifetime="2.5 4" speed="14 40" direction="240 300" angle="0 360" spin="-60 60" sway="20" '
+        'particleSize="14 30" sizeOverLife="0: 0 | 0.2: 1 | 0.8: 1 | 1: 0"/></Object>'
+    )
+    bundle.file(f"{code}.xml", template)
+
+
 def _room(build, names):
-    code = "rav_01_001"
-    room = defocus(scenery("workshop"), 1.2) + rect(0, 0, 750, 1334, "#fff4e0", opacity=0.12)
-    build.package(TEXTURES).picture(f"material/{code}.png", document(750, 1334, room))
-    build.package(TEXTURES).picture(f"thumbnail/{code}.png", background("workshop", 160, 160, (0, 300, 750, 750)))
-    row = _row(code, "修鐘工坊", "rav_01", names, 1, default=True)
-    build.master("avatar/mst", [row])
-    return code
+    """The backgrounds and the things of the room; the first background is every player's own."""
+    textures = build.package(TEXTURES)
+    codes = []
+    for index, (code, place_name, name) in enumerate(room.BACKGROUNDS):
+        picture = defocus(scenery(place_name), 1.2) + rect(0, 0, 750, 1334, "#fff4e0", opacity=0.12)
+        textures.picture(f"material/{code}.png", document(750, 1334, picture))
+        textures.picture(f"thumbnail/{code}.png", background(place_name, 160, 160, (0, 300, 750, 750)))
+        row = _row(code, name, "rav_01", names, 1 + index % 4, default=index == 0,
+                   **({} if index == 0 else {"gold": 800 * (index % 3 + 1)}))
+        build.master("avatar/mst", [row])
+        codes.append(code)
+    for index, (code, name, size, draw, sprite) in enumerate(room.THINGS):
+        width, height = size
+        markup = draw()
+        still = document(width, height, markup, (-width / 2, -height / 2, width, height))
+        textures.picture(f"material/{code}.png", still)
+        textures.picture(f"thumbnail/{code}.png", _room_thumbnail(markup, size, code.startswith("rav_07")))
+        if sprite:
+            _room_bundle(build, code, size, still, sprite)
+        prices = {"gems": 40 * (index % 4 + 1)} if index % 3 == 0 else {"gold": 250 * (index % 4 + 1)}
+        row = _row(code, name, code[:6], names, index % 5 + 1, animated=bool(sprite), **prices)
+        build.master("avatar/mst", [row])
+        codes.append(code)
+    return codes
 
 
 def recipe(build):
@@ -204,7 +252,7 @@ def recipe(build):
             if animated:
                 _bundle(build, code, next(name for name, markup in layers.items() if markup), colour)
             starter.append(code)
-    starter.append(_room(build, names))
+    starter += _room(build, names)
     for code, name, category, chara_cd, default, rarity, layers in partner.items():
         owner = partner.NAMES[int(chara_cd)] if chara_cd else "他"
         prices = {} if default else ({"gems": 60 * rarity} if rarity % 2 else {"gold": 400 * rarity})
@@ -234,8 +282,20 @@ def _tutorial(build):
         hair = wardrobe.hair(heroine.HAIR, 3 * (number - 1))
         dress = wardrobe.onepiece(wardrobe.COLOURS[number], number)["onepiece"]
         look = hair["hair_back"] + heroine.body() + heroine.eyes_open() + dress + hair["hair_front"]
-        room = defocus(place(scenery("workshop"), -8, -260, 0.8), 3)
+        workshop = defocus(place(scenery("workshop"), -8, -260, 0.8), 3)
         plate = rect(300, 140, 250, 60, BURGUNDY, GOLD_FLAT, 2.5, corner=14)
         plate += text(425, 180, words, 24, "#fff8e8", 1)
-        page = room + place(look, 80, -10, 0.36) + plate
+        page = workshop + place(look, 80, -10, 0.36) + plate
         pages.picture(f"avatar_top_{number}.jpg", document(1168, 680, page, (0, 0, 584, 340)))
+    things = {thing[0]: thing[3] for thing in room.THINGS}
+    for number, (words, placed) in enumerate((
+            ("拖曳擺放喜歡的東西", (("rav_02_006", 150, 120, 0.5, 0), ("rav_03_003", 430, 250, 0.5, 0),
+                                  ("rav_05_002", 240, 260, 0.5, 0))),
+            ("旋轉、翻轉、前後都能調", (("rav_04_001", 300, 60, 0.5, 0), ("rav_03_005", 110, 240, 0.5, 0),
+                                     ("rav_06_002", 470, 250, 0.55, -15)))), 1):
+        page = defocus(place(scenery("library"), -8, -300, 0.8), 3)
+        for code, x, y, scale, angle in placed:
+            page += place(things[code](), x, y, scale, angle)
+        plate = rect(300, 24, 260, 60, BURGUNDY, GOLD_FLAT, 2.5, corner=14)
+        plate += text(430, 64, words, 22, "#fff8e8", 1)
+        pages.picture(f"avatar_room_{number}.jpg", document(1168, 680, page + plate, (0, 0, 584, 340)))

@@ -12,6 +12,15 @@ constexpr char kNextId[] = "avatar_next_id";
 constexpr char kMyAvatar[] = "mav";
 constexpr char kMyBody[] = "mav_01";
 constexpr char kPartner[] = "pav";
+constexpr char kPartnerBody[] = "pav_01";
+constexpr char kRoom[] = "rav";
+constexpr char kBackground[] = "rav_01";
+/// What a room holds at most: the two figures count, the background does not.
+constexpr int64_t kPlacementMax = 40;
+/// Saved outfits: by id, {"selected_chara", "equip_avatar_list"}.
+constexpr char kOutfits[] = "avatar_outfits";
+constexpr char kNextOutfitId[] = "avatar_next_outfit_id";
+constexpr int64_t kOutfitMax = 12;
 /// The keeper of a player who has not chosen one.
 constexpr char kNoPartner[] = "1000";
 /// Half the height of her figure, so that she stands on the floor.
@@ -36,9 +45,11 @@ JsonObject& Pieces(Call& call) { return call.player.Table(kPieces); }
 void AddPiece(Call& call, const JsonObject& master, bool equipped) {
   const int64_t id = call.player.GetNumber(kNextId) + 1;
   call.player.Set(kNextId, id);
-  // The player first stands in the middle of her room.
-  const bool isBody = master.GetAsString("item_category_cd") == kMyBody;
-  const JsonObject place = isBody ? JsonObject{{"x", 0}, {"y", kBodyHeight}} : JsonObject();
+  // The player first stands in the middle of her room, her partner beside her.
+  const std::string category = master.GetAsString("item_category_cd");
+  JsonObject place;
+  if (category == kMyBody) place = JsonObject{{"x", 0}, {"y", kBodyHeight}};
+  if (category == kPartnerBody) place = JsonObject{{"x", -175}, {"y", 600}};
   Pieces(call).Set(std::to_string(id),
                    JsonObject{{"avatar_item_cd", master.GetAsString("avatar_item_cd")},
                               {"equip_flg", equipped ? 1 : 0},
@@ -116,6 +127,7 @@ Json SaveAvatar(Call& call) {
   }
   JsonObject& pieces = Pieces(call);
   std::map<std::string, JsonObject> worn;
+  int64_t placed = 0;
   for (const JsonObject& sent : equipped) {
     const std::string id = std::to_string(sent.GetAsLong("user_item_id"));
     const Json* piece = pieces.Find(id);
@@ -128,6 +140,14 @@ Json SaveAvatar(Call& call) {
       throw Refusal::BadParameters("avatar item " + id + " is worn only by keeper " + keeper);
     }
     worn[id] = Coordinate(sent.Get("coordinate"));
+    const std::string category = master.GetAsString("item_category_cd");
+    const bool standsInRoom =
+        category == kMyBody || category == kPartnerBody ||
+        (master.GetAsString("avatar_type") == kRoom && category != kBackground);
+    if (standsInRoom) ++placed;
+  }
+  if (placed > kPlacementMax) {
+    throw Refusal::BadParameters("a room holds at most " + std::to_string(kPlacementMax));
   }
   JsonObject updated;
   for (const JsonMember& piece : pieces) {
@@ -188,7 +208,64 @@ void AddAvatarStatus(Call& call, JsonObject& status) {
   status.Set("avatar_thumbnail_image_s", call.player.GetText("avatar_thumbnail_image_s"));
 }
 
+JsonObject& Outfits(Call& call) { return call.player.Table(kOutfits); }
+
+/// Each outfit as it can still be put on: a piece given up since it was kept is left out of it.
+Json ListOutfits(Call& call) {
+  const JsonObject& pieces = Pieces(call);
+  JsonArray list;
+  for (const JsonMember& outfit : Outfits(call)) {
+    JsonObject record = outfit.value.Members();
+    JsonArray owned;
+    for (const JsonObject& piece : record.GetAsArray<JsonObject>("equip_avatar_list")) {
+      if (pieces.Find(std::to_string(piece.GetAsLong("user_item_id")))) owned.push_back(piece);
+    }
+    record.Set("equip_avatar_list", std::move(owned));
+    record.Set("user_avatar_outfit_id", std::stoll(outfit.key));
+    list.push_back(std::move(record));
+  }
+  const int64_t saved = static_cast<int64_t>(list.size());
+  return JsonObject{{"outfit_max", kOutfitMax}, {"saved_count", saved}, {"outfit_list", list}};
+}
+
+/// Keeps a copy of the room as it was last saved: the keeper and everything worn or placed,
+/// each where it stands, in the form that "avatar/save" takes back.
+Json SaveOutfit(Call& call) {
+  MatchPiecesToWallet(call);
+  if (static_cast<int64_t>(Outfits(call).size()) >= kOutfitMax) {
+    throw Refusal::BadParameters("every outfit slot is taken");
+  }
+  JsonArray equipped;
+  for (const JsonMember& piece : Pieces(call)) {
+    const JsonObject record = piece.value.Members();
+    if (record.GetAsLong("equip_flg") != 1) continue;
+    equipped.push_back(JsonObject{{"user_item_id", std::stoll(piece.key)},
+                                  {"avatar_item_cd", record.GetAsString("avatar_item_cd")},
+                                  {"coordinate", Coordinate(record.Get("coordinate"))}});
+  }
+  const int64_t id = call.player.GetNumber(kNextOutfitId) + 1;
+  call.player.Set(kNextOutfitId, id);
+  Outfits(call).Set(std::to_string(id), JsonObject{{"selected_chara", ChosenKeeper(call)},
+                                                   {"equip_avatar_list", std::move(equipped)}});
+  return JsonObject{{"user_avatar_outfit_id", id}};
+}
+
+Json DeleteOutfit(Call& call) {
+  const std::string id = std::to_string(call.GetNumber("user_avatar_outfit_id"));
+  JsonObject& outfits = Outfits(call);
+  if (!outfits.Find(id)) throw Refusal::BadParameters("no outfit " + id);
+  JsonObject kept;
+  for (const JsonMember& outfit : outfits) {
+    if (outfit.key != id) kept.Set(outfit.key, outfit.value);
+  }
+  outfits = std::move(kept);
+  return JsonObject();
+}
+
 const UserAction kList("avatar/list", ListAvatars);
+const UserAction kOutfitList("outfit/list", ListOutfits);
+const UserAction kOutfitSave("outfit/save", SaveOutfit);
+const UserAction kOutfitDelete("outfit/delete", DeleteOutfit);
 const UserAction kSave("avatar/save", SaveAvatar);
 const UserAction kDelete("avatar/delete", DeleteAvatars);
 const ReplyExtension kStatus("user/status", AddAvatarStatus);

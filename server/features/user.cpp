@@ -36,7 +36,7 @@ const JsonObject& GetStoredStatus() {
       {"mission_list", JsonArray()},
       {"excellent_count", 0},
       {"avatar_point", 0},
-      {"room_avatar_max", 150},
+      {"room_avatar_max", 250},
       {"friend_count", 0},
       {"card_cd", ""},
       {"card_list", JsonObject{{"left", ""}, {"center", ""}, {"right", ""}}},

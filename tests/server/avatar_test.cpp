@@ -127,5 +127,104 @@ TEST_F(AvatarServerTest, ItemsThatAreNoDefaultsSellForTheirCharmInGold) {
   EXPECT_EQ(GetRefusal("avatar/delete", {{"user_item_ids", JsonArray()}}), "");
 }
 
+TEST_F(AvatarServerTest, ARoomHoldsFortyThingsWithBothFiguresAndAnyBackground) {
+  const auto owned = Owned();
+  // Her figure, his figure and the background are worn from the start; he stands beside her.
+  const JsonObject partner = Find(owned, "pav_01_001");
+  EXPECT_EQ(partner.GetAsDictionary("coordinate").GetAsLong("x"), -175);
+  EXPECT_EQ(partner.GetAsDictionary("coordinate").GetAsLong("y"), 600);
+  JsonArray worn = Worn(owned);
+  JsonObject body = JsonObject{{"user_item_id", partner.GetAsLong("user_item_id")},
+                               {"coordinate", JsonObject{{"x", 10000}, {"y", 10000}, {"z", 50}}}};
+  worn.push_back(body);
+  int placed = 2;  // The two figures.
+  for (const JsonObject& record : owned) {
+    const std::string code = record.GetAsString("avatar_item_cd");
+    if (!code.starts_with("rav_") || code.starts_with("rav_01") || placed == 40) continue;
+    worn.push_back(JsonObject{{"user_item_id", record.GetAsLong("user_item_id")},
+                              {"coordinate", JsonObject{{"x", placed}, {"y", 667}, {"z", 50}}}});
+    ++placed;
+  }
+  ASSERT_EQ(placed, 34) << "the sample room has 32 things";
+  JsonObject save = Save(worn, "", "");
+  save.Set("chara_cd", "1");
+  save.Set("change_avatar_type", "rav");
+  EXPECT_EQ(GetRefusal("avatar/save", save), "");
+  // The parked partner stays worn where he waits.
+  EXPECT_EQ(Find(Owned(), "pav_01_001").GetAsDictionary("coordinate").GetAsLong("x"), 10000);
+
+  // The same things counted again up to 40 are taken, and a 41st is refused.
+  for (int extra = 0; extra < 6; ++extra) worn.push_back(worn[worn.size() - 1 - extra]);
+  save.Set("equip_avatars", worn);
+  EXPECT_EQ(GetRefusal("avatar/save", save), "");
+  worn.push_back(worn[worn.size() - 1]);
+  save.Set("equip_avatars", worn);
+  EXPECT_EQ(GetRefusal("avatar/save", save), "0101");
+}
+
+TEST_F(AvatarServerTest, AnOutfitKeepsTheStoredRoomUntilItIsDeleted) {
+  JsonObject list = CallUser("outfit/list").Members();
+  EXPECT_EQ(list.GetAsLong("outfit_max"), 12);
+  EXPECT_TRUE(list.GetAsArray<JsonObject>("outfit_list").empty());
+
+  const auto owned = Owned();
+  const int64_t chair = Find(owned, "rav_03_003").GetAsLong("user_item_id");
+  JsonArray worn = Worn(owned);
+  worn.push_back(
+      JsonObject{{"user_item_id", chair},
+                 {"coordinate", JsonObject{{"x", 120}, {"y", 300}, {"reverse_flg", 1}}}});
+  JsonObject save = Save(worn, "", "");
+  save.Set("change_avatar_type", "rav");
+  ASSERT_EQ(GetRefusal("avatar/save", save), "");
+  const int64_t first = CallUser("outfit/save").Members().GetAsLong("user_avatar_outfit_id");
+  const int64_t second = CallUser("outfit/save").Members().GetAsLong("user_avatar_outfit_id");
+  EXPECT_NE(first, second);
+
+  list = CallUser("outfit/list").Members();
+  EXPECT_EQ(list.GetAsLong("saved_count"), 2);
+  const JsonObject outfit = list.GetAsArray<JsonObject>("outfit_list").front();
+  EXPECT_EQ(outfit.GetAsLong("user_avatar_outfit_id"), first);
+  EXPECT_EQ(outfit.GetAsString("selected_chara"), "1000");
+  const auto records = outfit.GetAsArray<JsonObject>("equip_avatar_list");
+  EXPECT_EQ(records.size(), worn.size());
+  const auto kept = std::ranges::find(
+      records, chair, [](const JsonObject& record) { return record.GetAsLong("user_item_id"); });
+  ASSERT_NE(kept, records.end());
+  EXPECT_EQ(kept->GetAsString("avatar_item_cd"), "rav_03_003");
+  EXPECT_EQ(kept->GetAsDictionary("coordinate").GetAsLong("reverse_flg"), 1);
+
+  // Its records go back through the save as they came.
+  save.Set("equip_avatars", JsonArray(records.begin(), records.end()));
+  EXPECT_EQ(GetRefusal("avatar/save", save), "");
+
+  // A piece given up since leaves the outfit, which can still be put on.
+  const int64_t cup = Find(owned, "rav_05_003").GetAsLong("user_item_id");
+  worn.push_back(JsonObject{{"user_item_id", cup}, {"coordinate", JsonObject{{"x", 5}}}});
+  save.Set("equip_avatars", worn);
+  ASSERT_EQ(GetRefusal("avatar/save", save), "");
+  const int64_t withCup = CallUser("outfit/save").Members().GetAsLong("user_avatar_outfit_id");
+  ASSERT_EQ(GetRefusal("avatar/delete",
+                       {{"user_item_ids", JsonArray{JsonObject{{"user_item_id", cup}}}}}),
+            "");
+  int found = 0;
+  for (const JsonObject& kept :
+       CallUser("outfit/list").Members().GetAsArray<JsonObject>("outfit_list")) {
+    if (kept.GetAsLong("user_avatar_outfit_id") != withCup) continue;
+    ++found;
+    const auto left = kept.GetAsArray<JsonObject>("equip_avatar_list");
+    EXPECT_EQ(left.size(), worn.size() - 1);
+    save.Set("equip_avatars", JsonArray(left.begin(), left.end()));
+    EXPECT_EQ(GetRefusal("avatar/save", save), "");
+  }
+  EXPECT_EQ(found, 1);
+  EXPECT_EQ(GetRefusal("outfit/delete", {{"user_avatar_outfit_id", withCup}}), "");
+
+  EXPECT_EQ(GetRefusal("outfit/delete", {{"user_avatar_outfit_id", first}}), "");
+  EXPECT_NE(GetRefusal("outfit/delete", {{"user_avatar_outfit_id", first}}), "");
+  EXPECT_EQ(CallUser("outfit/list").Members().GetAsLong("saved_count"), 1);
+  for (int saved = 1; saved < 12; ++saved) CallUser("outfit/save");
+  EXPECT_NE(GetRefusal("outfit/save", {}), "");
+}
+
 }  // namespace
 }  // namespace meridian

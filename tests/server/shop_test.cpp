@@ -43,7 +43,7 @@ TEST_F(ShopServerTest, ImmediateRowsChangeTheStatusAndItemsWork) {
   EXPECT_EQ(CountHeld(CallUser("item/list"), "book"), 0);
 
   reply = CallUser("shop/buyitem", Params({"cex_001_001", 2, 1}));
-  EXPECT_EQ(reply["room_avatar_max"], 150 + 20);
+  EXPECT_EQ(reply["room_avatar_max"], 250 + 20);
   EXPECT_EQ(reply["point"], 300 - 200);
 
   server->Control("player set items {\"book\": {\"count\": 5, \"opened_at\": 0}}");

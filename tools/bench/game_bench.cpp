@@ -234,6 +234,37 @@ void DressUp(benchmark::State& state) {
   state.counters["worst_ms"] = Percentile(whole, 100);
 }
 
+double DrawingOfChanged(const Frames& frames) {
+  std::vector<double> drawing;
+  for (const Frame& frame : frames) {
+    if (frame.hasChanged) drawing.push_back(frame.drawing);
+  }
+  return Percentile(drawing, 50);
+}
+
+/// The room with both figures and forty things, one of them dragged, against four full-screen
+/// blended quads. Goals: own work under 1 ms at p99, drawing at most 1.5 times the quads'.
+void Room(benchmark::State& state) {
+  Frames room = Record("tools/bench/journeys/room.journey");
+  std::erase_if(room, [](const Frame& frame) {
+    return frame.scene != "RoomAvatarClothesScene" || frame.sceneAge < kOpeningFrames;
+  });
+  if (room.empty()) throw std::runtime_error("the journey does not open the room");
+  Frames quads = Record("tools/bench/journeys/four_quads.journey");
+  if (quads.size() <= static_cast<size_t>(kOpeningFrames)) {
+    throw std::runtime_error("the quads were not shown");
+  }
+  quads.erase(quads.begin(), quads.begin() + kOpeningFrames);
+  std::vector<double> own;
+  for (const Frame& frame : room) own.push_back(frame.own);
+  const double roomDrawing = DrawingOfChanged(room);
+  const double quadDrawing = DrawingOfChanged(quads);
+  state.counters["own_p99"] = Percentile(own, 99);
+  state.counters["drawing_p50"] = roomDrawing;
+  state.counters["quads_p50"] = quadDrawing;
+  state.counters["times_four_quads"] = quadDrawing > 0 ? roomDrawing / quadDrawing : 0;
+}
+
 void ReportScene(benchmark::State& state, const std::string& scene) {
   static const Frames tour = Record("tools/bench/journeys/tour.journey");
   Frames frames = tour;
@@ -293,6 +324,7 @@ std::set<std::string> ListScenes() {
   Register("FirstRun", FirstRun);
   Register("SceneChanges", SceneChanges);
   Register("DressUp", DressUp);
+  Register("Room", Room);
   Register("PresentBoxOpening", PresentBoxOpening);
   for (const std::string& scene : ListScenes()) {
     Register("Scene/" + scene, [scene](benchmark::State& state) { ReportScene(state, scene); });

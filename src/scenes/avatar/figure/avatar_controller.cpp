@@ -350,6 +350,9 @@ void AvatarController::PutOffRoomAvatar(UserAvatarItem& avatarItem) {
 }
 
 void AvatarController::SetMovable(bool isMove) {
+  // A figure made movable by its screen's template may name neither.
+  if (!_transController) _transController = Object().GetComponent<TransformController>();
+  if (!_collider) _collider = Object().GetComponent<BoxCollider2D>();
   if (_transController) _transController->SetEnabled(isMove);
   if (_collider) _collider->SetEnabled(isMove);
   if (_editArrow) _editArrow->Object().SetActive(isMove);

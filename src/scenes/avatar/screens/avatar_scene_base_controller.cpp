@@ -233,6 +233,7 @@ Routine AvatarSceneBaseController::LoadAllAvatar() {
       const Ref<AvatarController> placed =
           _prefabsInstantiateService->InstantiateAvatarPrefabs(_roomAvatarItem, _itemsParent);
       if (!placed) continue;
+      placed->Object().SetName(item->AvatarItemCd);
       placed->SetAvatarId(*item);
       placed->SetAvatarCoordinate(item.get());
       if (item->AnimationFlg) {
@@ -305,6 +306,14 @@ Task<bool> AvatarSceneBaseController::OnSaveAvatar() {
         _prefabsInstantiateService->InstantiateAvatarPrefabs(_myAvatar, _capturePanel);
     copy->Object().SetLocalPosition({0, 0, static_cast<float>(AvatarConfig::CaptureMyAvatarZ)});
     copy->Object().SetLocalEulerAngles({});
+    // A room draws her smaller; the photograph shows her at her full size.
+    if (const Ref<GameObject> sheet = copy->Object().Find("Sheet")) {
+      const Vec3 scale = sheet->GetLocalScale();
+      if (scale.x > 0 && scale.x != 1) {
+        sheet->SetLocalPosition(sheet->GetLocalPosition() / scale.x);
+        sheet->SetLocalScale({1, 1, 1});
+      }
+    }
     SetLayer(copy->Object(), NameToLayer(AvatarConfig::CaptureLayerName));
     copy->OpenEyes();
     const CapturedImages images = co_await _capture->CreateImages();

@@ -5,12 +5,16 @@
 #include "core/ui_manager/ui_manager.h"
 #include "foundation/encoding.h"
 #include "foundation/log.h"
+#include "net/request.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
+#include "scenes/avatar/avatar_load_scene.h"
 #include "scenes/avatar/avatar_top_scene.h"
 #include "scenes/avatar/closet/avatar_closet_scene.h"
+#include "scenes/avatar/figure/avatar_controller.h"
 #include "scenes/avatar/models/avatar_config.h"
 #include "scenes/avatar/models/avatar_data_manager.h"
+#include "scenes/avatar/models/outfit_list.h"
 #include "scenes/avatar/services/avatar_api_load_service.h"
 #include "scenes/avatar/services/avatar_capture.h"
 #include "scenes/avatar/services/avatar_resource_load_service.h"
@@ -18,14 +22,6 @@
 #include "ui/localize.h"
 
 namespace meridian::avatar {
-namespace {
-
-// The screens that the hub's other doors lead to; each tells the player that it cannot be opened
-// until it is there.
-constexpr char kOutfitScene[] = "AvatarLoadScene";
-
-}  // namespace
-
 MERIDIAN_COMPONENT(AvatarTopSceneController);
 
 void AvatarTopSceneController::Describe(Schema<AvatarTopSceneController>& schema) {
@@ -61,11 +57,53 @@ Routine AvatarTopSceneController::Start() {
   if (_playerName) _playerName->SetText(status.Nickname + Localize("PLAYER_ROOM"));
   if (_charmValueText) _charmValueText->SetText(std::to_string(status.AvatarPoint));
   ShowPortrait(replies->user.GetObject("user/status"));
+  if (!co_await RestoreAvatarRoomThumbnail()) co_return;  // A notice leads back to the title.
   co_await LoadAvatar();
   co_await SetUpFooter();
   Reveal({this, [this] { StartTutorial(); }});
   _isVoiceCycleOn = true;
   PlayVoice();
+}
+
+Task<bool> AvatarTopSceneController::RestoreAvatarRoomThumbnail() {
+  const auto reply = co_await RequestUser(this, {"outfit/list"});
+  if (!reply) co_return false;
+  const OutfitList outfits(reply->GetObject("outfit/list"));
+  if (!_roomThumbnailCapture) co_return true;
+  UserStatus& status = _avatarDataManager->MutableUserStatus();
+  const UserAvatarList owned = _avatarDataManager->GetUserAvatarList();
+  const UserAvatarList working = _avatarDataManager->GetTempAvatarList();
+  const std::string keeper = status.AvatarCharaCd;
+  const AvatarMst& mst = _avatarDataManager->GetAvatarMst();
+  for (const OutfitList::Outfit& outfit : outfits.outfitList) {
+    if (AvatarRoomThumbnailCapture::Exists(outfit.userAvatarOutfitID)) continue;
+    UserAvatarList placed;
+    for (const JsonObject& record : outfit.equipAvatarDictList) {
+      const auto master = mst.find(record.GetAsString("avatar_item_cd"));
+      if (master == mst.end()) continue;
+      placed.push_back(std::make_shared<UserAvatarItem>(record, master->second));
+      placed.back()->EquipFlg = true;
+    }
+    _avatarDataManager->SetUserAvatarList(placed);
+    _avatarDataManager->SetTempAvatarList(placed);
+    // The partner of the outfit stands in its photograph, in his own defaults.
+    status.AvatarCharaCd = outfit.selectedChara;
+    co_await LoadAvatar();
+    _roomThumbnailCapture->Capture(outfit.userAvatarOutfitID);
+    ClearAvatarAll();
+  }
+  status.AvatarCharaCd = keeper;
+  _avatarDataManager->SetUserAvatarList(owned);
+  _avatarDataManager->SetTempAvatarList(working);
+  co_return true;
+}
+
+void AvatarTopSceneController::ClearAvatarAll() {
+  if (!_itemsParent) return;
+  for (const Ref<AvatarController>& figure :
+       _itemsParent->GetComponentsInChildren<AvatarController>()) {
+    if (figure != _myAvatar && figure != _partnerAvatar) figure->Object().Destroy();
+  }
 }
 
 void AvatarTopSceneController::ShowPortrait(const JsonObject& status) {
@@ -125,7 +163,7 @@ void AvatarTopSceneController::OnClickSell() { AvatarSellScene::ChangeScene(); }
 
 void AvatarTopSceneController::OnClickSave() {
   if (_roomThumbnailCapture) _roomThumbnailCapture->CaptureTemp();
-  EnterScene(kOutfitScene);
+  AvatarLoadScene::ChangeScene();
 }
 
 void AvatarTopSceneController::OnDestroy() {

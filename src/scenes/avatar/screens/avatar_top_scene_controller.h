@@ -33,6 +33,10 @@ class AvatarTopSceneController : public AvatarSceneBaseController {
   void PlayVoice();
   void OnVoiceEnded(const std::string& tag);
   void StartTutorial();
+  /// Photographs anew, each in an empty room, every saved outfit whose photograph the device
+  /// lacks; false when the list did not come.
+  Task<bool> RestoreAvatarRoomThumbnail();
+  void ClearAvatarAll();
   /// The photograph of the last saved look, if there is one.
   void ShowPortrait(const JsonObject& status);
 

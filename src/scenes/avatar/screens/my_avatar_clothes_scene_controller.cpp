@@ -38,6 +38,7 @@ Routine MyAvatarClothesSceneController::Start() {
   SetAvatarData(replies->user, replies->master);
   SetVoiceData(replies->master, {ClothesType()});
   updateCategoryButtonIntractability();
+  BeforeLoad();
   co_await LoadAvatar();
   co_await SetUpFooter();
   OnLoaded();

@@ -21,6 +21,8 @@ class MyAvatarClothesSceneController : public AvatarSceneBaseController {
   virtual const char* ClothesType() const { return AvatarConfig::MyAvatarType; }
   /// The figure that this screen dresses.
   virtual Ref<AvatarController> Figure() const { return _myAvatar; }
+  /// Runs once the data is in, before the figures are drawn.
+  virtual void BeforeLoad() {}
   /// Runs once the screen has its footer, before the cover lifts.
   virtual void OnLoaded();
   /// Runs before an item that is not worn is put on.
@@ -29,7 +31,7 @@ class MyAvatarClothesSceneController : public AvatarSceneBaseController {
   /// Runs when the finished display shows.
   virtual void OnFinished();
 
-  void ButtonAddListener(AvatarThumbnailController& thumbnail);
+  virtual void ButtonAddListener(AvatarThumbnailController& thumbnail);
   Routine DestroyObject(Callback<> callback);
   void RefreshCheckMarks();
   void updateCategoryButtonIntractability();
