@@ -1,6 +1,7 @@
 """The two gowns of Soren's ball, which his avatar mission asks for: a midnight gown strewn with
 stars, sold for gems alone, and the festival's simpler gown, sold for gold."""
 
+from content.art import illustrations
 from content.art.svg import GOLD_FLAT, circle, path
 from content.avatar import recipe as avatar
 from content.avatar import wardrobe
@@ -31,7 +32,13 @@ def _layers(colour, cut, starry):
     return layers
 
 
+# The bonus story's picture: Soren in the workshop at a quarter to eight.
+BONUS = illustrations.Scene(12, "workshop", "shy", eyes_at=(380, 430), scale=1.3, petals="#f4dca8")
+
+
 def recipe(build):
+    build.package("PackageTextureMission").picture(
+        "avatar/premiere/12_3_2_mission.png", illustrations.framed(BONUS, 240, 300))
     names = avatar._category_names()
     for code, name, colour, cut, rarity, prices, description in GOWNS:
         row = avatar._row(code, name, "mav_05", names, rarity, **prices)
