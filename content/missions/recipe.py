@@ -38,7 +38,7 @@ BONUS = illustrations.Scene(12, "workshop", "shy", eyes_at=(380, 430), scale=1.3
 
 def recipe(build):
     build.package("PackageTextureMission").picture(
-        "avatar/premiere/12_3_2_mission.png", illustrations.framed(BONUS, 240, 300))
+        "avatar/premiere/12_3_2_mission.png", illustrations.framed(BONUS, 200, 180))
     names = avatar._category_names()
     for code, name, colour, cut, rarity, prices, description in GOWNS:
         row = avatar._row(code, name, "mav_05", names, rarity, **prices)
