@@ -76,6 +76,7 @@ const PreparedPlayer kPlayers[] = {
     {"before_pov_offer", "after_tutorial", Before("12_2_5")},
     {"before_avatar_mission", "after_tutorial", Before("12_3_2")},
     {"with_ball_gowns", "before_avatar_mission", WithGowns},
+    {"reader_with_gowns", "after_tutorial", WithGowns},
     {"pov_by_key", "after_tutorial", Before("12_3_1")},
     {"pov_by_gems", "pov_by_key", Without(kKeyItem)},
     {"pov_penniless", "pov_by_gems", SpendGems},

@@ -48,7 +48,7 @@ void AvatarView::Describe(Schema<AvatarView>& schema) {
   schema.Field("_buttonGroup", &Self::_buttonGroup);
   schema.Field("_thumbnail", &Self::_thumbnail);
   schema.Field("_moveTargetY", &Self::_moveTargetY);
-  schema.Field("_downloader", &Self::_downloader);
+  schema.Optional("_downloader", &Self::_downloader);
 }
 
 void AvatarView::Awake() {
