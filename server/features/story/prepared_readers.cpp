@@ -73,6 +73,7 @@ const PreparedPlayer kPlayers[] = {
     {"before_choice", "after_tutorial", Before("12_1_2")},
     {"before_chapter_end", "after_tutorial", Before("12_1_5")},
     {"before_parameter_mission", "after_tutorial", Before("12_2_2")},
+    {"on_parameter_mission", "after_tutorial", Before("12_2_3")},
     {"before_pov_offer", "after_tutorial", Before("12_2_5")},
     {"before_avatar_mission", "after_tutorial", Before("12_3_2")},
     {"with_ball_gowns", "before_avatar_mission", WithGowns},

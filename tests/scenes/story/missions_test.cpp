@@ -146,3 +146,19 @@ TEST_F(AvatarMissionTest, AViewThatIsResetDuringItsFadeOutStaysShownAndTappable)
 
 }  // namespace
 }  // namespace meridian::mission
+
+namespace meridian::mission {
+namespace {
+
+TEST(MissionEffectsTest, PulsesTwiceAPeriodBetweenTheirBounds) {
+  EXPECT_FLOAT_EQ(AlphaUpDown::AlphaAt(0.8f, 0), 0.24f);
+  EXPECT_FLOAT_EQ(AlphaUpDown::AlphaAt(0.8f, 0.25f), 0.8f);
+  EXPECT_NEAR(AlphaUpDown::AlphaAt(0.8f, 0.5f), 0.24f, 1e-5);
+  EXPECT_FLOAT_EQ(AlphaUpDown::AlphaAt(0.8f, 0.75f), 0.8f);
+  EXPECT_FLOAT_EQ(ScaleUpDown::ScaleAt(0.5f, 0.25f), 1.5f);
+  EXPECT_FLOAT_EQ(ScaleUpDown::ScaleAt(0.5f, 0.75f), 1.5f);
+  EXPECT_FLOAT_EQ(ScaleUpDown::ScaleAt(0.5f, 0), 1);
+}
+
+}  // namespace
+}  // namespace meridian::mission

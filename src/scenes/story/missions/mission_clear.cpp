@@ -1,6 +1,7 @@
 #include "scenes/story/missions/mission_clear.h"
 
 #include "core/ui_manager/ui_manager.h"
+#include "events/common/notices/modeless_launcher.h"
 #include "net/request.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/templates/template.h"
@@ -42,8 +43,10 @@ Routine MissionClearController::Show(Ref<MissionSceneContext> context, Ref<GameO
   co_await Until([screen] { return screen->IsReady(); });
   screen->OnBecomeVisible();
   co_await UntilCalled([](Callback<> done) { Reveal(std::move(done)); });
-  // Collect-event notices, when an event names an obtained item, follow the reply.
-  co_await RequestUser(context, {"collect/item/info"});
+  // A collect event's notice, when the mission brought one of its items.
+  if (const auto reply = co_await RequestUser(context, {"collect/item/info"})) {
+    co_await CollectEventModelessLauncher::Launch(context, *reply);
+  }
   co_await Until([screen] { return screen->IsComplete(); });
 }
 

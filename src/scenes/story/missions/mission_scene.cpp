@@ -1,10 +1,14 @@
 #include "scenes/story/missions/mission_scene.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "core/ui_manager/ui_manager.h"
 #include "foundation/log.h"
 #include "net/request.h"
 #include "platform/graphics/canvas_group.h"
 #include "platform/graphics/image.h"
+#include "platform/scene/engine.h"
 #include "platform/tween/tween.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/home/tutorials/tutorial_controller_base.h"
@@ -180,6 +184,8 @@ MERIDIAN_COMPONENT(MissionSceneContext);
 MERIDIAN_COMPONENT(CurrentMission);
 MERIDIAN_COMPONENT(ClickTarget);
 MERIDIAN_COMPONENT(MissionStartController);
+MERIDIAN_COMPONENT(AlphaUpDown);
+MERIDIAN_COMPONENT(ScaleUpDown);
 
 Task<bool> CurrentMission::Send() {
   CharaCode.clear();
@@ -187,6 +193,11 @@ Task<bool> CurrentMission::Send() {
   const auto replies = co_await RequestUserAndMaster(
       this, {StoryListAction, StatusMinAction, EventStatusAction}, {MissionMasterAction});
   if (!replies) co_return false;
+  // Without the story's state there is no telling which mission is current.
+  if (!replies->user.GetData(StoryListAction).IsObject()) {
+    LogWarning("The reply names no story state, so no mission is shown");
+    co_return false;
+  }
 
   const JsonObject list = replies->user.GetObject(StoryListAction);
   const JsonObject status = replies->user.GetObject(StatusMinAction);
@@ -258,6 +269,59 @@ void ClickTarget::OnPointerClick(const PointerEvent&) {
 Routine ClickTarget::FireLater() {
   co_await Seconds(WaitSeconds);
   _onClick.Invoke();
+}
+
+namespace {
+
+/// Twice a period from 0 up to 1 and back.
+float Pulse(float progress) { return std::abs(std::sin(2 * std::numbers::pi_v<float> * progress)); }
+
+/// Starts the timer again at its end, so that the pulse never stops.
+float Advance(DurationFunction& timer) {
+  timer.Update(Time::Delta());
+  if (timer.IsFinished()) timer.Reset();
+  return timer.Value;
+}
+
+}  // namespace
+
+void AlphaUpDown::Describe(Schema<AlphaUpDown>& schema) {
+  schema.Field("_frequency", &AlphaUpDown::_frequency);
+}
+
+float AlphaUpDown::AlphaAt(float originalAlpha, float progress) {
+  const float low = MinimumAlpha * originalAlpha;
+  return low + (originalAlpha - low) * Pulse(progress);
+}
+
+Routine AlphaUpDown::Start() {
+  _image = Object().GetComponent<Graphic>();
+  if (_image) _originalAlpha = _image->GetColor().a;
+  _timer = DurationFunction(_frequency);
+  co_return;
+}
+
+void AlphaUpDown::Update() {
+  if (_image) _image->SetAlpha(AlphaAt(_originalAlpha, Advance(_timer)));
+}
+
+void ScaleUpDown::Describe(Schema<ScaleUpDown>& schema) {
+  schema.Field("_frequency", &ScaleUpDown::_frequency);
+  schema.Field("_height", &ScaleUpDown::_height);
+}
+
+float ScaleUpDown::ScaleAt(float height, float progress) {
+  return 1 + std::abs(height * Pulse(progress));
+}
+
+Routine ScaleUpDown::Start() {
+  _originalScale = Object().GetLocalScale();
+  _timer = DurationFunction(_frequency);
+  co_return;
+}
+
+void ScaleUpDown::Update() {
+  Object().SetLocalScale(_originalScale * ScaleAt(_height, Advance(_timer)));
 }
 
 void MissionTitleImageInfo::Describe(Schema<MissionTitleImageInfo>& schema) {

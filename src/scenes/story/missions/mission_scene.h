@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/easing.h"
 #include "platform/input/pointer_handlers.h"
 #include "resources/package_catalogue.h"
 #include "scenes/mission/mission.h"
@@ -12,6 +13,7 @@
 
 namespace meridian {
 class CanvasGroup;
+class Graphic;
 class RawImage;
 
 inline EnumNames<MissionType> NamesOf(MissionType) {
@@ -125,6 +127,41 @@ class ClickTarget : public Component, public IPointerClickHandler {
   bool _once = false;
   bool _fired = false;
   Event<> _onClick;
+};
+
+/// Pulses its image's opacity twice a period, between 0.3 and 1 times the starting one.
+class AlphaUpDown : public Component {
+ public:
+  static constexpr float MinimumAlpha = 0.3f;
+
+  static void Describe(Schema<AlphaUpDown>& schema);
+  /// The opacity at a point of the period, from the starting one.
+  static float AlphaAt(float originalAlpha, float progress);
+
+ private:
+  Routine Start() override;
+  void Update() override;
+
+  float _frequency = 1;
+  Ref<Graphic> _image;
+  float _originalAlpha = 1;
+  DurationFunction _timer;
+};
+
+/// Pulses its object's size twice a period, up to 1 + `_height` times the starting one.
+class ScaleUpDown : public Component {
+ public:
+  static void Describe(Schema<ScaleUpDown>& schema);
+  static float ScaleAt(float height, float progress);
+
+ private:
+  Routine Start() override;
+  void Update() override;
+
+  float _frequency = 1;
+  float _height = 0.5f;
+  Vec3 _originalScale{1, 1, 1};
+  DurationFunction _timer;
 };
 
 /// The title of a kind of mission, in the start and clear screens' tables.

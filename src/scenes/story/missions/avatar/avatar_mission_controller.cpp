@@ -148,6 +148,9 @@ avatar::AvatarDataManager& AvatarMissionController::Data() const {
 Routine AvatarMissionController::Start() {
   SetReady(false);
   co_await Until([this] { return _avatarComponents->IsReady() && _downloader->IsReady(); });
+  // A reply without the avatars leads back to the story. A refusal's notice leads on by itself.
+  if (_avatarComponents->HasFailed()) co_return story::StorySceneController::ChangeScene();
+  if (!_avatarComponents->GetUserAvatars()->IsSucceeded()) co_return;
   if (!co_await _avatarComponents->Setup(_myAvatar, _bgAvatar, _avatarPosition)) co_return;
   if (SceneContext->Voice) _voiceBalloonView->SetVoice(*SceneContext->Voice);
 

@@ -29,6 +29,11 @@ MERIDIAN_COMPONENT(AvatarComponents);
 Task<bool> UserAvatars::Send() {
   const auto replies = co_await RequestUserAndMaster(this, {UserItemAction}, {AvatarMasterAction});
   if (!replies) co_return false;
+  if (!replies->master.GetData(AvatarMasterAction).IsArray()) {
+    LogWarning("The reply holds no avatar master");
+    _isIncomplete = true;
+    co_return false;
+  }
   SetRows(replies->master.GetData(AvatarMasterAction).Elements(),
           replies->user.GetObject(UserItemAction));
   co_return true;
@@ -73,8 +78,7 @@ void AvatarComponents::Describe(Schema<AvatarComponents>& schema) {
 
 Routine AvatarComponents::Start() {
   co_await _userAvatars->Request();
-  // A failed request has shown its notice, which leads to the title.
-  if (_userAvatars->IsSucceeded()) _isReady = true;
+  _isReady = true;
 }
 
 Task<bool> AvatarComponents::Setup(Ref<avatar::AvatarController> avatarEntity,

@@ -34,6 +34,8 @@ class UserAvatars : public story::RequestComponent {
   bool IsReady() const { return IsSucceeded() && !IsBusy(); }
   /// The master row of that item code, with the player's count of it; the first row wins.
   Option<std::pair<avatar::AvatarItem, int>> Find(const std::string& itemCode) const;
+  /// The replies came without the avatar master. A refusal is not this: its notice leads on.
+  bool IsIncomplete() const { return _isIncomplete; }
   /// Rows keyed by "item_cd", the first of each code kept.
   void SetRows(const JsonArray& masterRows, const JsonObject& inventory);
 
@@ -42,6 +44,7 @@ class UserAvatars : public story::RequestComponent {
 
   std::map<std::string, JsonObject> _avatarItems;
   std::map<std::string, int> _inventory;
+  bool _isIncomplete = false;
 };
 
 /// The texture packages that the mission's views draw from.
@@ -66,7 +69,9 @@ class AvatarComponents : public Component {
  public:
   static void Describe(Schema<AvatarComponents>& schema);
 
+  /// The user-avatars request has ended, well or not.
   bool IsReady() const { return _isReady; }
+  bool HasFailed() const { return _isReady && _userAvatars->IsIncomplete(); }
   /// Loads the player's avatars and dresses the figure and its room.
   Task<bool> Setup(Ref<avatar::AvatarController> avatarEntity,
                    Ref<avatar::AvatarController> bgEntity, Vec3 position);
