@@ -134,6 +134,7 @@ void AvatarMissionController::Describe(Schema<AvatarMissionController>& schema) 
   schema.Field("_bgAvatar", &Self::_bgAvatar);
   schema.Field("_avatarPosition", &Self::_avatarPosition);
   schema.Field("_voiceBalloonView", &Self::_voiceBalloonView);
+  schema.Field("_applyAvatarView", &Self::_applyAvatarView);
   schema.Handler("TryPremiumAvatar", &Self::TryPremiumAvatar);
   schema.Handler("TryNormalAvatar", &Self::TryNormalAvatar);
   schema.Handler("Apply", &Self::Apply);
@@ -173,6 +174,8 @@ Routine AvatarMissionController::Start() {
   _normalInfo->Setup(SceneContext->Mission.Code);
   _buttonController->Initialize();
   _backButton->SetActive(false);
+  _applyAvatarView->OnChallenge().AddListener(this, [this] { RunFlow(ShowConfirmDialog()); });
+  _applyAvatarView->OnClose().AddListener(this, &AvatarMissionController::CloseApplyAvatarDialog);
   co_await Until([this] {
     return _premiumAvatar->IsReady() && _normalAvatar->IsReady() && _premiumInfo->IsReady() &&
            _normalInfo->IsReady();
@@ -271,7 +274,13 @@ Routine AvatarMissionController::ChangeAvatar(UserAvatarItemRef avatar) {
     view->SetAvatarOwnState(state.IsOwn, state.IsWearing);
   }
   _buttonController->Challenge(_selectPremium);
-  co_await ShowConfirmDialog();
+  UIManager::Instance().InputNG();
+  co_await _applyAvatarView->Show(_myAvatar, _selectPremium);
+}
+
+void AvatarMissionController::CloseApplyAvatarDialog() {
+  _applyAvatarView->Close(true);
+  RunFlow(RestoreAvatar());
 }
 
 Routine AvatarMissionController::RestoreAvatar() {
@@ -299,6 +308,7 @@ Routine AvatarMissionController::RestoreAvatar() {
 }
 
 Routine AvatarMissionController::ShowConfirmDialog() {
+  _applyAvatarView->Close(false);
   const std::string side = _selectPremium ? "PREMIUM" : "NORMAL";
   if (!co_await Confirm(Localize("AVATAR_MISSION_CONFIRM_TITLE"),
                         Localize("AVATAR_MISSION_CONFIRM_" + side, SelectedItem().ItemName),

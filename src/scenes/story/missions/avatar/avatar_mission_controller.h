@@ -20,6 +20,7 @@ class CompleteMission;
 
 namespace meridian::mission {
 
+class ApplyAvatarViewController;
 class AvatarComponents;
 class AvatarView;
 class BalloonView;
@@ -92,6 +93,8 @@ class AvatarMissionController : public MissionController {
   Routine RestoreAvatar();
   Routine ShowBuyDialog();
   Routine ShowConfirmDialog();
+  /// The way back from the dressed figure: she stays dressed, and the views come to rest.
+  void CloseApplyAvatarDialog();
   Routine Challenge();
   Routine ShowClearScreen();
   Routine PlayVoiceFirst();
@@ -110,6 +113,7 @@ class AvatarMissionController : public MissionController {
   Ref<avatar::AvatarController> _bgAvatar;
   Vec3 _avatarPosition{};
   Ref<BalloonView> _voiceBalloonView;
+  Ref<ApplyAvatarViewController> _applyAvatarView;
 
   Option<avatar::AvatarItem> _avatarForPremium;
   Option<avatar::AvatarItem> _avatarForNormal;
