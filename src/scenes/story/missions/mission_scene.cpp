@@ -12,6 +12,7 @@
 #include "platform/tween/tween.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/home/tutorials/tutorial_controller_base.h"
+#include "scenes/story/missions/mission_requests.h"
 #include "scenes/story/story_scene_controller.h"
 #include "scenes/story/voices.h"
 #include "sound/mixer_sound_player.h"
@@ -250,6 +251,28 @@ Task<Option<story::CompleteTicketResult>> MissionController::GetCompleteTicketRe
 
 void MissionController::RemoveCompleteTicketResult() const {
   story::CompleteTicketResult::Remove(SceneContext->ChapterCode, SceneContext->TicketNo);
+}
+
+Task<bool> MissionController::SendCompletion(Ref<story::CompleteMission> request,
+                                             JsonObject parameters) {
+  UIManager::Instance().InputNG();
+  UIManager::Instance().ShowConnectingDisplay();
+  co_await request->Request(std::move(parameters));
+  UIManager::Instance().CloseConnectingDisplay();
+  if (!request->IsSucceeded()) {
+    UIManager::Instance().InputOK();
+    co_return false;
+  }
+  SceneContext->CompleteMissionResult = request->GetResult();
+  co_return true;
+}
+
+void MissionController::GoToTicketComplete(const Option<story::CompleteTicketResult>& result) {
+  if (!result) return story::StorySceneController::ChangeScene();
+  RemoveCompleteTicketResult();
+  const MissionSceneContext& context = *SceneContext;
+  story::StorySceneController::ChangeToTicketCompleteScene(context.CharaCode, context.TicketCode,
+                                                           context.Route, *result);
 }
 
 void ClickTarget::Describe(Schema<ClickTarget>& schema) {

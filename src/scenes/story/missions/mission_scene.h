@@ -23,6 +23,10 @@ inline EnumNames<MissionType> NamesOf(MissionType) {
 
 // The parts of the mission scene that every mission screen shares. An event's love mission uses
 // them too, with requests and a guide of its own.
+namespace meridian::story {
+class CompleteMission;
+}
+
 namespace meridian::mission {
 
 /// What the screens of one mission scene share; some of them write it too.
@@ -103,6 +107,12 @@ class MissionController : public Component {
   /// server remembers it, rewritten with the cleared mission.
   Task<Option<story::CompleteTicketResult>> GetCompleteTicketResult();
   void RemoveCompleteTicketResult() const;
+  /// Clears the mission on the server and keeps its result in the context. False, with the input
+  /// given back, when no result came: a refusal has shown its notice and the screen goes on.
+  Task<bool> SendCompletion(Ref<story::CompleteMission> request, JsonObject parameters);
+  /// To the story's ticket-complete screen with the rewritten result, or without one to the
+  /// chapter list.
+  void GoToTicketComplete(const Option<story::CompleteTicketResult>& result);
 
  private:
   bool _isReady = false;

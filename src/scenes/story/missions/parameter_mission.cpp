@@ -137,28 +137,14 @@ void ParameterMissionController::ChallengeMission() {
 }
 
 Routine ParameterMissionController::Challenge() {
-  UIManager::Instance().InputNG();
-  UIManager::Instance().ShowConnectingDisplay();
-  co_await _completeMission->Request({{"mission_cd", SceneContext->Mission.Code}});
-  UIManager::Instance().CloseConnectingDisplay();
-  if (!_completeMission->IsSucceeded()) {
-    // The notice of the refusal has been shown; the player may try again.
-    _isChallenging = false;
-    UIManager::Instance().InputOK();
-    co_return;
-  }
-  SceneContext->CompleteMissionResult = _completeMission->GetResult();
-  co_await ShowClearScreen();
+  _isChallenging =
+      co_await SendCompletion(_completeMission, {{"mission_cd", SceneContext->Mission.Code}});
+  if (_isChallenging) co_await ShowClearScreen();
 }
 
 Routine ParameterMissionController::ShowClearScreen() {
   co_await MissionClearController::Show(SceneContext, Object().GetParent());
-  const auto result = co_await GetCompleteTicketResult();
-  if (!result) co_return story::StorySceneController::ChangeScene();
-  RemoveCompleteTicketResult();
-  const MissionSceneContext& context = *SceneContext;
-  story::StorySceneController::ChangeToTicketCompleteScene(context.CharaCode, context.TicketCode,
-                                                           context.Route, *result);
+  GoToTicketComplete(co_await GetCompleteTicketResult());
 }
 
 }  // namespace meridian::mission

@@ -325,17 +325,10 @@ void AvatarMissionController::ChallengeMission() {
 }
 
 Routine AvatarMissionController::Challenge() {
-  UIManager::Instance().InputNG();
-  co_await _completeMission->Request(
+  _isChallenging = co_await SendCompletion(
+      _completeMission,
       {{"mission_cd", SceneContext->Mission.Code}, {"select_avatar", _selectPremium ? 1 : 0}});
-  if (!_completeMission->IsSucceeded()) {
-    // The notice of the refusal has been shown; she may change and try again.
-    _isChallenging = false;
-    UIManager::Instance().InputOK();
-    co_return;
-  }
-  SceneContext->CompleteMissionResult = _completeMission->GetResult();
-  co_await ShowClearScreen();
+  if (_isChallenging) co_await ShowClearScreen();
 }
 
 Routine AvatarMissionController::ShowClearScreen() {
@@ -362,10 +355,7 @@ Routine AvatarMissionController::ShowClearScreen() {
   UIManager::Instance().ShowLoadingDisplay();
   if (result && bonus) co_return story::StorySceneController::ChangeToPlayScene(play);
   // Without a bonus story the read-complete screen shows the mission's rewards.
-  if (!result) co_return story::StorySceneController::ChangeScene();
-  RemoveCompleteTicketResult();
-  story::StorySceneController::ChangeToTicketCompleteScene(context.CharaCode, context.TicketCode,
-                                                           context.Route, *result);
+  GoToTicketComplete(result);
 }
 
 }  // namespace meridian::mission
