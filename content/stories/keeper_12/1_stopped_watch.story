@@ -7,7 +7,6 @@
 + parameter-mission: 休假也需要練習。妳願意陪我，先把心情調慢一點嗎？
 + parameter-clear: 原來放鬆是這種感覺……謝謝妳，老師。
 + avatar-mission: 舞會八點開始。妳會穿哪一件來呢？我……很期待。
-+ avatar-clear: 連水晶燈都比不上妳。第一支舞，請務必留給我。
 + letter-far: 有些話想寫給妳，卻還找不到起頭的字。
 + letter-near: 信已經寫好了。等這一話結束，就交給妳。
 + delighted: 妳總是能說中我最想聽的那句話。

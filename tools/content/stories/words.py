@@ -46,7 +46,6 @@ SITUATIONS = {
     "outline": 101,
     "pov": 107,
     "avatar-mission": 108,
-    "avatar-clear": 109,
     "premium": 111,
     "parameter-mission": 112,
     "parameter-clear": 113,

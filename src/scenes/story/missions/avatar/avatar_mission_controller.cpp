@@ -4,10 +4,10 @@
 #include "foundation/log.h"
 #include "platform/controls/button.h"
 #include "platform/text/text.h"
+#include "scenes/avatar/buy_dialog/buy_avatar_dialog_controller.h"
 #include "scenes/avatar/figure/avatar_controller.h"
 #include "scenes/avatar/models/avatar_config.h"
 #include "scenes/avatar/models/avatar_data_manager.h"
-#include "scenes/avatar/my_avatar_shop_scene.h"
 #include "scenes/home/my_page_scene.h"
 #include "scenes/story/missions/avatar/avatar_mission_data.h"
 #include "scenes/story/missions/avatar/avatar_mission_views.h"
@@ -135,6 +135,7 @@ void AvatarMissionController::Describe(Schema<AvatarMissionController>& schema) 
   schema.Field("_avatarPosition", &Self::_avatarPosition);
   schema.Field("_voiceBalloonView", &Self::_voiceBalloonView);
   schema.Field("_applyAvatarView", &Self::_applyAvatarView);
+  schema.Field("_buyAvatarDialogTemplate", &Self::_buyAvatarDialogTemplate);
   schema.Handler("TryPremiumAvatar", &Self::TryPremiumAvatar);
   schema.Handler("TryNormalAvatar", &Self::TryNormalAvatar);
   schema.Handler("Apply", &Self::Apply);
@@ -248,13 +249,32 @@ void AvatarMissionController::Apply() {
 
 void AvatarMissionController::Cancel() { RunFlow(RestoreAvatar()); }
 
-/// The avatar shop sells what is not owned yet; the mission is waiting when she comes back.
+/// The premium gown is sold for gems only.
 Routine AvatarMissionController::ShowBuyDialog() {
-  const std::string name = SelectedItem().ItemName;
-  if (co_await Confirm(Localize("AVATAR_MISSION_BUY_TITLE"),
-                       Localize("AVATAR_MISSION_BUY", name))) {
-    MyAvatarShopScene::ChangeScene();
+  const auto dialog = buy_avatar::BuyAvatarDialogController::Create(_buyAvatarDialogTemplate);
+  if (!dialog) {
+    LogError("The avatar mission has no purchase dialog");
+    co_return;
   }
+  co_await dialog->Setup(SceneContext->CharaCode, SelectedItem().AvatarItemCd, _selectPremium,
+                         {this, &AvatarMissionController::OnBroughtAvatar}, 0, false);
+}
+
+void AvatarMissionController::OnBroughtAvatar(const buy_avatar::ShoppingResult& result) {
+  avatar::AvatarDataManager& data = Data();
+  if (!data.GetAvatarByAvatarItemCode(SelectedItem().AvatarItemCd)) {
+    auto bought = std::make_shared<UserAvatarItem>(UserAvatarItem::Preview(SelectedItem(), false));
+    bought->UserItemId = result.UserAvatarId;
+    avatar::UserAvatarList owned = data.GetUserAvatarList();
+    owned.push_back(bought);
+    data.SetUserAvatarList(std::move(owned));
+    avatar::UserAvatarList working = data.GetTempAvatarList();
+    working.push_back(bought);
+    data.SetTempAvatarList(std::move(working));
+  }
+  _flow.Stop();
+  RunFlow(RestoreAvatar());
+  UIManager::Instance().InputOK();
 }
 
 Routine AvatarMissionController::ChangeAvatar(UserAvatarItemRef avatar) {

@@ -18,6 +18,10 @@ namespace meridian::story {
 class CompleteMission;
 }
 
+namespace meridian::buy_avatar {
+struct ShoppingResult;
+}
+
 namespace meridian::mission {
 
 class ApplyAvatarViewController;
@@ -92,6 +96,8 @@ class AvatarMissionController : public MissionController {
   Routine ChangeAvatar(avatar::UserAvatarItemRef avatar);
   Routine RestoreAvatar();
   Routine ShowBuyDialog();
+  /// The gown bought is hers: it joins her avatars, and the views come to rest.
+  void OnBroughtAvatar(const buy_avatar::ShoppingResult& result);
   Routine ShowConfirmDialog();
   /// The way back from the dressed figure: she stays dressed, and the views come to rest.
   void CloseApplyAvatarDialog();
@@ -114,6 +120,7 @@ class AvatarMissionController : public MissionController {
   Vec3 _avatarPosition{};
   Ref<BalloonView> _voiceBalloonView;
   Ref<ApplyAvatarViewController> _applyAvatarView;
+  Template _buyAvatarDialogTemplate;
 
   Option<avatar::AvatarItem> _avatarForPremium;
   Option<avatar::AvatarItem> _avatarForNormal;
