@@ -302,6 +302,8 @@ TEST_F(StoryRulesTest, AnAvatarMissionWantsTheGownWornAndItsPremiumSideOpensTheB
   Wear("mav_05_902");
   EXPECT_EQ(GetRefusal("story/completemission", premium), "0617");
   EXPECT_EQ(GetRefusal("story/validspecial", bonus), "0601");
+  // The collection keeps it only once it is earned; the route choice does not earn it.
+  EXPECT_EQ(GetRefusal("story/readspecial", {{"ticket_cd", "12_3_premium_1"}}), "0601");
 
   Wear("mav_05_901");
   const JsonObject cleared = CallUser("story/completemission", premium).Members();
@@ -310,6 +312,7 @@ TEST_F(StoryRulesTest, AnAvatarMissionWantsTheGownWornAndItsPremiumSideOpensTheB
   EXPECT_EQ(cleared["bonus_story_chapter_cd"], "12_3_premium");
   EXPECT_EQ(cleared["ticket_cd"], "12_3_3");
   EXPECT_EQ(GetRefusal("story/validspecial", bonus), "");
+  EXPECT_EQ(GetRefusal("story/readspecial", {{"ticket_cd", "12_3_premium_1"}}), "");
   const auto clearedMissions = State().clear_mission_list;
   const auto ball = std::ranges::find(clearedMissions, std::string("12_3_2_mission"),
                                       &story::ClearMission::mission_cd);

@@ -155,4 +155,13 @@ bool HasEarnedPremiumStory(const Call& call, const JsonObject& chapter) {
   });
 }
 
+bool HasEarnedSpecialPremiumStory(const Call& call, const JsonObject& specialStory) {
+  const Json& ticketCode = specialStory["ticket_cd"];
+  for (const Json& chapter : call.Master("story/list").Elements()) {
+    if (chapter["sub"]["ticket_cd"] == ticketCode)
+      return HasEarnedPremiumStory(call, chapter.Members());
+  }
+  return Progress::Load(call, specialStory.GetAsString("chara_cd")).hasChosenRoute;
+}
+
 }  // namespace meridian::server

@@ -19,5 +19,8 @@ JsonObject CompleteOpenMission(Call& call, const std::string& missionCode);
 JsonArray ListClearedMissions(const Call& call, const Progress& progress);
 /// Whether the chapter's premium story has been earned by clearing its mission on the premium side.
 bool HasEarnedPremiumStory(const Call& call, const JsonObject& chapter);
+/// The same for a row of "story/special"; one that no chapter lists is earned with the route
+/// choice.
+bool HasEarnedSpecialPremiumStory(const Call& call, const JsonObject& specialStory);
 
 }  // namespace meridian::server

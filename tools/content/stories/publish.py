@@ -22,7 +22,7 @@ def publish(build, library, troupe):
         if chapter.kind == "chapter":
             _add_chapter(build, library, chapter)
         elif chapter.kind in ("pov", "premium"):
-            _add_special(build, chapter)
+            _add_special(build, library, chapter)
         elif chapter.kind == "saved":
             _add_saved(build, chapter)
         elif chapter.kind == "prologue":
@@ -224,7 +224,15 @@ def _add_letter(build, chapter):
     return {"visible": 1, "need_param": love, "letter_cd": code}
 
 
-def _add_special(build, story):
+def _unlocked_by(library, story):
+    """How a premium story is earned: by the route choice, or by its chapter's avatar mission."""
+    owner = next((chapter for chapter in library.chapters if chapter.side_story is story), None)
+    if owner and _ticket_mission(owner)[0] == "avatar":
+        return "穿著高級服裝達成換裝任務"
+    return "做出路線選擇"
+
+
+def _add_special(build, library, story):
     section, is_pov = story.section, story.kind == "pov"
     row = {
         "special_story_cd": story.code,
@@ -234,7 +242,7 @@ def _add_special(build, story):
         "present_cd": "".join(_presents(build, section, "present")),
         "type": "his" if is_pov else "prm",
         "title": section.title,
-        "get_situation": f"讀完第 {story.number} 章後解鎖" if is_pov else "做出路線選擇",
+        "get_situation": f"讀完第 {story.number} 章後解鎖" if is_pov else _unlocked_by(library, story),
         "route": "0",
         "started_at": 0,
         "ended_at": 0,
