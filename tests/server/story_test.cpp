@@ -46,6 +46,42 @@ class StoryRulesTest : public ServerTest {
   static JsonObject Route(int index) {
     return {{"mission_cd", "12_route"}, {"select_route", index}};
   }
+
+  /// Wears the gown of the ball's avatar mission, as the avatar screens save it.
+  void Wear(const std::string& gown) {
+    JsonArray worn;
+    for (const JsonObject& record :
+         CallUser("avatar/list").Members().GetAsArray<JsonObject>("have_avatar_list")) {
+      const std::string code = record.GetAsString("avatar_item_cd");
+      const bool isDress =
+          code.starts_with("mav_05_") || code.starts_with("mav_06_") || code.starts_with("mav_07_");
+      if (code == gown || (record.GetAsLong("equip_flg") == 1 && !isDress)) {
+        worn.push_back(JsonObject{{"user_item_id", record.GetAsLong("user_item_id")}});
+      }
+    }
+    CallUser("avatar/save", {{"chara_cd", "1000"},
+                             {"thumbnail_image", ""},
+                             {"thumbnail_image_s", ""},
+                             {"change_avatar_type", "mav"},
+                             {"equip_avatars", worn}});
+  }
+
+  /// Clears whatever mission stands in the way, on the normal side for an avatar mission.
+  void ClearMission(int route = 0) {
+    const std::string code = State().mission_cd;
+    if (code == "12_route") CallUser("story/completemission", Route(route));
+    if (code == "12_2_2_mission") {
+      server->Control("player set minigame_point 999");
+      server->Control("player set mission_minigame_p_base 0");
+      CallUser("story/completemission", {{"mission_cd", code}});
+    }
+    if (code == "12_3_2_mission") {
+      // Only the worn gown counts, so the test wears nothing else.
+      server->Control(
+          R"(player set avatar_pieces {"1": {"avatar_item_cd": "mav_05_902", "equip_flg": 1}})");
+      CallUser("story/completemission", {{"mission_cd", code}, {"select_avatar", 0}});
+    }
+  }
 };
 
 TEST_F(StoryRulesTest, ThePrologueCountsUpTheTutorialStep) {
@@ -75,7 +111,7 @@ TEST_F(StoryRulesTest, ANewPlayerCanAffordAWholeRouteAndCollectsItsRewards) {
   std::vector<std::string> keepsakes;
   JsonObject result;
   for (int read = 0; read < 25; ++read) {
-    if (State().mission_cd == "12_route") CallUser("story/completemission", Route(0));
+    ClearMission(0);
     result = Read(State().ticket_cd);
     for (const char* key : {"still_cd", "letter_cd", "his_story_ticket_cd"}) {
       if (result.Contains(key)) keepsakes.push_back(result.GetAsString(key));
@@ -99,7 +135,7 @@ TEST_F(StoryRulesTest, ANewPlayerCanAffordAWholeRouteAndCollectsItsRewards) {
   CallUser("story/validspecial", Ticket("12_4_premium_1"));
   EXPECT_FALSE(Read("12_1_1").Contains("still_cd"));
   for (int read = 1; read < 25; ++read) {
-    if (State().mission_cd == "12_route") CallUser("story/completemission", Route(1));
+    ClearMission(1);
     result = Read(State().ticket_cd);
   }
   EXPECT_TRUE(result.Contains("both_route_clear_bonus"));
@@ -211,6 +247,77 @@ TEST_F(StoryRulesTest, EveryKeeperHasAnOutlineAndAFirstChapterThatTheGameCanRead
       next = ticket->NextTicketCode;
     }
   }
+}
+
+}  // namespace
+}  // namespace meridian
+
+namespace meridian {
+namespace {
+
+TEST_F(StoryRulesTest, AParameterMissionHoldsTheStoryUntilItsPointsAreReached) {
+  Become("before_parameter_mission");
+  const JsonObject completion = Read("12_2_2");
+  EXPECT_EQ(completion.GetAsArray<JsonObject>("mission_list").at(0)["mission_cd"],
+            "12_2_2_mission");
+  const auto state = State();
+  EXPECT_EQ(state.mission_cd, "12_2_2_mission");
+  // The mission stands just after the ticket that opened it.
+  EXPECT_EQ(std::pair(state.chapter_cd, state.ticket_no), std::pair(std::string("12_2"), 2));
+  EXPECT_EQ(GetRefusal("story/validmain", Ticket("12_2_3")), "0601");
+  EXPECT_EQ(CallUser("story/completetickethistory", {{"chapter_cd", "12_2"}, {"ticket_no", 2}}),
+            Json(completion));
+  EXPECT_EQ(CallUser("story/completetickethistory", {{"chapter_cd", "12_2"}, {"ticket_no", 1}}),
+            Json(JsonObject()));
+
+  // The target counts from the base: 10 points above 5.
+  server->Control("player set mission_minigame_p_base 5");
+  server->Control("player set minigame_point 14");
+  const JsonObject mission{{"mission_cd", "12_2_2_mission"}};
+  EXPECT_EQ(GetRefusal("story/completemission", mission), "0617");
+  server->Control("player set minigame_point 15");
+  const int64_t gold = CallUser("user/status").Members().GetAsLong("gold");
+  const JsonObject cleared = CallUser("story/completemission", mission).Members();
+  EXPECT_EQ(cleared["type"], "parameter");
+  EXPECT_EQ(cleared["ticket_cd"], "12_2_3");
+  EXPECT_EQ(cleared["ticket_order_no"], 3);
+  EXPECT_EQ(cleared.GetAsArray<std::string>("present_list"), std::vector<std::string>{"gold_500"});
+  EXPECT_FALSE(cleared.GetAsString("complete_message").empty());
+  EXPECT_FALSE(cleared.Contains("bonus_story_ticket_cd"));
+  EXPECT_EQ(CallUser("user/status")["gold"], gold + 500);
+  EXPECT_EQ(CallUser("user/status")["mission_minigame_p_base"], 15);
+
+  EXPECT_EQ(State().mission_cd, "");
+  EXPECT_EQ(State().ticket_no, 3);
+  EXPECT_EQ(GetRefusal("story/completemission", mission), "0609");
+  Read("12_2_3");
+}
+
+TEST_F(StoryRulesTest, AnAvatarMissionWantsTheGownWornAndItsPremiumSideOpensTheBonusStory) {
+  Become("with_ball_gowns");
+  Read("12_3_2");
+  const JsonObject premium{{"mission_cd", "12_3_2_mission"}, {"select_avatar", 1}};
+  const JsonObject bonus = Ticket("12_3_premium_1");
+  EXPECT_EQ(GetRefusal("story/completemission", premium), "0617");
+  Wear("mav_05_902");
+  EXPECT_EQ(GetRefusal("story/completemission", premium), "0617");
+  EXPECT_EQ(GetRefusal("story/validspecial", bonus), "0601");
+  // The collection keeps it only once it is earned; the route choice does not earn it.
+  EXPECT_EQ(GetRefusal("story/readspecial", {{"ticket_cd", "12_3_premium_1"}}), "0601");
+
+  Wear("mav_05_901");
+  const JsonObject cleared = CallUser("story/completemission", premium).Members();
+  EXPECT_EQ(cleared["avatar_mission_clear_type"], "p");
+  EXPECT_EQ(cleared["bonus_story_ticket_cd"], "12_3_premium_1");
+  EXPECT_EQ(cleared["bonus_story_chapter_cd"], "12_3_premium");
+  EXPECT_EQ(cleared["ticket_cd"], "12_3_3");
+  EXPECT_EQ(GetRefusal("story/validspecial", bonus), "");
+  EXPECT_EQ(GetRefusal("story/readspecial", {{"ticket_cd", "12_3_premium_1"}}), "");
+  const auto clearedMissions = State().clear_mission_list;
+  const auto ball = std::ranges::find(clearedMissions, std::string("12_3_2_mission"),
+                                      &story::ClearMission::mission_cd);
+  ASSERT_NE(ball, clearedMissions.end());
+  EXPECT_TRUE(ball->IsClearPremium());
 }
 
 }  // namespace

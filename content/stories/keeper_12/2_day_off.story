@@ -20,6 +20,9 @@
 索倫/sad: %NAME%，請問……休假通常要從哪個步驟開始？
 
 = ticket 十七頁的計畫
++ mission: parameter 10
++ mission message: 妳替他的休假計畫補上了最要緊的一頁：「和她一起，什麼都不做。」
++ mission presents: gold_500
 @bg street @bgm festival
 半小時後，他帶著一份裝訂好的文件出現了。
 @cut book left

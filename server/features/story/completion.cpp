@@ -2,6 +2,7 @@
 
 #include "server/core/wallet.h"
 #include "server/features/story/keepsakes.h"
+#include "server/features/story/missions.h"
 #include "server/features/story/reading.h"
 
 namespace meridian::server {
@@ -31,6 +32,7 @@ class Completion {
     if (GiveStill(_call, stillCode)) _reply.Set("still_cd", stillCode);
     if (_ticket.IsLastOfChapter()) EndChapter();
     MoveOn();
+    OpenMission(_call, _progress, _ticket);
     _progress.Save(_call);
 
     JsonArray missions;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/core/wallet.h"
+#include "server/features/story/missions.h"
 #include "server/features/story/payment.h"
 #include "server/features/story/progress.h"
 
@@ -57,13 +58,13 @@ Json UnlockPovStory(Call& call) {
   return JsonObject{{"ticket_cd", ticketCode}};
 }
 
-/// The premium story is the reward for having made the route choice.
+/// A premium story is the reward for clearing its chapter's mission on the premium side; the
+/// route choice counts so.
 Json ValidateSpecial(Call& call) {
   const std::string ticketCode = call.GetText("ticket_cd");
   const JsonObject chapter = GetChapterOfSideStory(call, ticketCode);
-  const bool isOwned = chapter["pov"]["visible"] == 1
-                           ? OwnsPovStory(call, chapter)
-                           : Progress::Load(call, chapter.GetAsString("chara_cd")).hasChosenRoute;
+  const bool isOwned = chapter["pov"]["visible"] == 1 ? OwnsPovStory(call, chapter)
+                                                      : HasEarnedPremiumStory(call, chapter);
   if (!isOwned) throw Refusal("0601", "UserStoryDataError", "這篇故事尚未解鎖。");
   return JsonObject{{"ticket_cd", ticketCode}};
 }

@@ -1,5 +1,6 @@
 #include "server/core/prepared_player.h"
 #include "server/core/wallet.h"
+#include "server/features/story/missions.h"
 #include "server/features/story/payment.h"
 #include "server/features/story/reading.h"
 #include "server/features/story/tutorial_steps.h"
@@ -15,6 +16,7 @@ using SetUp = std::function<void(Call&)>;
 void ReadUntil(Call& call, const std::string& stop, int64_t selection = 1) {
   for (Progress progress = Progress::Load(call);
        progress.ticketCode != stop && !progress.isChoosingRoute; progress = Progress::Load(call)) {
+    PassMission(call, progress);
     const TicketRule ticket = TicketRule::Get(call, progress.ticketCode);
     progress.selection = selection;
     progress.Save(call);
@@ -47,6 +49,11 @@ SetUp Without(std::string item) {
   return [=](Call& call) { Take(call, Goods::Item, item, CountOwned(call, Goods::Item, item)); };
 }
 
+/// Both gowns that the avatar mission of the ball asks for.
+void WithGowns(Call& call) {
+  for (const char* gown : {"mav_05_901", "mav_05_902"}) Give(call, Goods::Avatar, gown);
+}
+
 void SpendFreeTickets(Call& call) { SetFreeTickets(call, 0); }
 void SpendGems(Call& call) { Pay(call, Currency::Gems, GetBalance(call, Currency::Gems)); }
 
@@ -65,7 +72,12 @@ const PreparedPlayer kPlayers[] = {
 
     {"before_choice", "after_tutorial", Before("12_1_2")},
     {"before_chapter_end", "after_tutorial", Before("12_1_5")},
+    {"before_parameter_mission", "after_tutorial", Before("12_2_2")},
+    {"on_parameter_mission", "after_tutorial", Before("12_2_3")},
     {"before_pov_offer", "after_tutorial", Before("12_2_5")},
+    {"before_avatar_mission", "after_tutorial", Before("12_3_2")},
+    {"with_ball_gowns", "before_avatar_mission", WithGowns},
+    {"reader_with_gowns", "after_tutorial", WithGowns},
     {"pov_by_key", "after_tutorial", Before("12_3_1")},
     {"pov_by_gems", "pov_by_key", Without(kKeyItem)},
     {"pov_penniless", "pov_by_gems", SpendGems},

@@ -38,7 +38,10 @@ Progress Progress::Load(const Call& call, const std::string& charaCode) {
                     .clearCount = stored.GetAsLong("clear_count"),
                     .clearedRoutes = stored.GetAsArray<std::string>("cleared_routes"),
                     .readChapters = stored.GetAsArray<std::string>("read_chapters"),
-                    .hasChosenRoute = stored.GetAsBool("has_chosen_route")};
+                    .hasChosenRoute = stored.GetAsBool("has_chosen_route"),
+                    .mission = stored.GetAsString("mission_cd"),
+                    .missionTicketCode = stored.GetAsString("mission_ticket_cd"),
+                    .clearedMissions = stored.Get("cleared_missions").Elements()};
   if (IsPartner(call, charaCode)) {
     progress.love = {call.player.GetNumber("love_p_a"), call.player.GetNumber("love_p_b")};
   }
@@ -56,7 +59,10 @@ void Progress::Save(Call& call) const {
                           {"clear_count", clearCount},
                           {"cleared_routes", clearedRoutes},
                           {"read_chapters", readChapters},
-                          {"has_chosen_route", hasChosenRoute}};
+                          {"has_chosen_route", hasChosenRoute},
+                          {"mission_cd", mission},
+                          {"mission_ticket_cd", missionTicketCode},
+                          {"cleared_missions", clearedMissions}};
   call.player.Table(kStories).Set(charaCode, stored);
   if (IsPartner(call, charaCode)) SetStatusLove(call.player, love);
 }
@@ -65,6 +71,8 @@ void Progress::Restart() {
   MoveTo(FirstTicketOf(charaCode));
   love = {};
   route.clear();
+  mission.clear();
+  missionTicketCode.clear();
 }
 
 void Progress::MoveTo(std::string nextTicketCode) {
@@ -83,6 +91,7 @@ bool Progress::HasBegun() const {
 }
 
 std::string Progress::GetMissionCode(const Call& call) const {
+  if (IsOnMission()) return mission;
   if (isChoosingRoute) return GetRouteMission(call, charaCode).GetAsString("mission_cd");
   const JsonObject chapter = GetChapter(call, TicketRule::Get(call, ticketCode).chapterCode);
   const std::string letterCode = chapter.GetAsDictionary("letter").GetAsString("letter_cd");

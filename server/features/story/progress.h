@@ -23,8 +23,10 @@ struct Progress {
   bool HasCleared(const std::string& routeCode) const;
   /// Whether this reading has gone past the first ticket, or has paid for it.
   bool HasBegun() const;
-  /// The mission that is under way: the route choice, a letter to be earned, or none.
+  /// The mission that is under way: one that stands after the last ticket read, the route
+  /// choice, a letter to be earned, or none.
   std::string GetMissionCode(const Call& call) const;
+  bool IsOnMission() const { return !mission.empty(); }
 
   std::string charaCode;
   /// The ticket to read next; while choosing the route, the one before the choice.
@@ -40,6 +42,12 @@ struct Progress {
   /// The chapters that were ever read to their end.
   std::vector<std::string> readChapters;
   bool hasChosenRoute = false;
+  /// The mission that stands between the ticket `missionTicketCode` and `ticketCode`, which
+  /// cannot be read before it is cleared; empty when none does.
+  std::string mission;
+  std::string missionTicketCode;
+  /// {"mission_cd", "type", "clear_type"} of each mission cleared, in the order of clearing.
+  JsonArray clearedMissions;
 };
 
 /// Makes the keeper the partner, and takes a player who is choosing their first partner to the

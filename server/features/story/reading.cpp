@@ -1,5 +1,6 @@
 #include "server/features/story/reading.h"
 
+#include "server/features/story/missions.h"
 #include "server/features/story/payment.h"
 #include "server/features/story/tutorial_steps.h"
 
@@ -13,11 +14,14 @@ bool IsCurrent(const Progress& progress, const std::string& ticketCode) {
   return !progress.isChoosingRoute && progress.ticketCode == ticketCode;
 }
 
+Refusal MissionFirst() { return {"0601", "UserStoryDataError", "請先完成眼前的任務。"}; }
+
 /// A resumed ticket is validated again, and is not charged again.
 Json Validate(Call& call) {
   const TicketRule ticket = TicketRule::Get(call, call.GetText("ticket_cd"));
   Progress progress = Progress::Load(call);
   if (!IsCurrent(progress, ticket.code)) throw OutOfStep();
+  if (progress.IsOnMission()) throw MissionFirst();
   if (progress.payment.empty()) {
     progress.payment =
         PayForTicket(call, GetChapter(call, ticket.chapterCode), call.GetText("pay_type"));
@@ -72,13 +76,23 @@ Json Complete(Call& call) {
   return *reply;
 }
 
+/// The completion of a ticket, asked for again by a client that has lost it; an empty object
+/// when the last completion was of another ticket.
+Json GetCompletionHistory(Call& call) {
+  const Json& last = call.player.Get(kLastCompletion);
+  const auto ticket = TicketRule::Find(call, last["ticket_cd"].AsString().GetOrElse(""));
+  const bool isAsked = ticket && ticket->chapterCode == call.GetText("chapter_cd") &&
+                       ticket->number == call.GetNumber("ticket_no");
+  return isAsked ? last : JsonObject();
+}
+
 Json CompleteMission(Call& call) {
   const std::string missionCode = call.GetText("mission_cd");
-  const std::string route = call.GetNumber("select_route") == 0 ? "a" : "b";
   const Progress before = Progress::Load(call);
   if (GetRouteMission(call, before.charaCode)["mission_cd"] != missionCode) {
-    throw Refusal("0609", "MissionMstDataError");
+    return CompleteOpenMission(call, missionCode);
   }
+  const std::string route = call.GetNumber("select_route") == 0 ? "a" : "b";
   // The same choice may come twice, when the payment after it was refused.
   if (before.route != route) ChooseRoute(call, route);
 
@@ -98,6 +112,7 @@ const UserAction kValidate("story/validmain", Validate);
 const UserAction kAnswer("story/answerscene", Answer);
 const UserAction kComplete("story/completeticket", Complete);
 const UserAction kCompleteMission("story/completemission", CompleteMission);
+const UserAction kHistory("story/completetickethistory", GetCompletionHistory);
 
 }  // namespace
 

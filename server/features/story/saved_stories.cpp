@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "server/core/prepared_player.h"
+#include "server/features/story/missions.h"
 #include "server/features/story/progress.h"
 #include "server/features/story/tutorial_steps.h"
 
@@ -30,7 +31,7 @@ bool Owns(const Call& call, const JsonObject& story) {
   const std::string type = story.GetAsString("type");
   const std::string code = story.GetAsString("special_story_cd");
   if (type == "prl") return call.player.GetNumber("tutorial_id") >= kPrologueRead;
-  if (type == "prm") return Progress::Load(call, story.GetAsString("chara_cd")).hasChosenRoute;
+  if (type == "prm") return HasEarnedSpecialPremiumStory(call, story);
   return Contains(call.player.Get(kOwnedStories).Elements(), story.Get("chapter_cd")) ||
          call.player.HasMarked(kShopStories, code) ||
          Contains(call.player.Get(kGivenStories).Elements(), code);

@@ -1,16 +1,10 @@
 #include "server/core/wallet.h"
+#include "server/features/story/missions.h"
 #include "server/features/story/payment.h"
 #include "server/features/story/progress.h"
 
 namespace meridian::server {
 namespace {
-
-JsonArray ListClearedMissions(const Progress& progress, const JsonObject& routeMission) {
-  if (!progress.hasChosenRoute) return {};
-  // "p" opens the premium story of the mission's chapter.
-  return {JsonObject{
-      {"mission_cd", routeMission["mission_cd"]}, {"type", "route"}, {"clear_type", "p"}}};
-}
 
 JsonArray ListClearedRoutes(const Progress& progress) {
   JsonArray routes;
@@ -26,14 +20,17 @@ Json GetStoryList(Call& call) {
   const Progress progress = Progress::Load(call, call.params.GetAsString("chara_cd", partner));
   const auto ticket = TicketRule::Find(call, progress.ticketCode);
   if (!ticket) throw Refusal("0104", "NotSelectCharaError");
+  // A mission stands just after the ticket that opened it.
+  const TicketRule place =
+      progress.IsOnMission() ? TicketRule::Get(call, progress.missionTicketCode) : *ticket;
   const JsonObject routeMission = GetRouteMission(call, progress.charaCode);
   const Love needed = GetLoveNeeded(routeMission);
 
   // During the route choice the reader stands just past the last ticket of its chapter.
   return JsonObject{{"chara_cd", progress.charaCode},
-                    {"chapter_cd", ticket->chapterCode},
+                    {"chapter_cd", place.chapterCode},
                     {"ticket_cd", progress.isChoosingRoute ? "" : ticket->code},
-                    {"ticket_no", ticket->number + (progress.isChoosingRoute ? 1 : 0)},
+                    {"ticket_no", place.number + (progress.isChoosingRoute ? 1 : 0)},
                     {"mission_cd", progress.GetMissionCode(call)},
                     {"love_p1", progress.love.a},
                     {"need_love_p1", needed.a},
@@ -46,7 +43,7 @@ Json GetStoryList(Call& call) {
                     {"ticket", CountOwned(call, Goods::Item, kTicketItem)},
                     {"point", GetBalance(call, Currency::Gems)},
                     {"key", CountOwned(call, Goods::Item, kKeyItem)},
-                    {"clear_mission_list", ListClearedMissions(progress, routeMission)},
+                    {"clear_mission_list", ListClearedMissions(call, progress)},
                     {"buy_chapter_cd_list", call.player.Get("pov_stories").Elements()},
                     {"clear_chara_list", ListClearedRoutes(progress)}};
 }

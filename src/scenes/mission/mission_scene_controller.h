@@ -1,14 +1,30 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/screen.h"
+#include "platform/scene/templates/schema.h"
 #include "scenes/story/result/complete_ticket_result.h"
 
 namespace meridian {
 
-/// The screen of a chapter's avatar or parameter mission.
-class MissionSceneController {
+class MixerSoundPlayer;
+
+namespace story {
+class Voices;
+}
+
+namespace mission {
+class CurrentMission;
+class MissionController;
+struct MissionSceneContext;
+}  // namespace mission
+
+/// The screen of a chapter's avatar or parameter mission. It asks the server which mission is
+/// current, stacks that mission's screen, with a start screen above it after a ticket has just
+/// been read, and leaves the rest to the screens.
+class MissionSceneController : public Component {
  public:
   struct SceneParam {
     bool FromCompleteTicket() const { return CompleteTicket.NonEmpty(); }
@@ -26,6 +42,38 @@ class MissionSceneController {
 
   static void ChangeScene() { EnterScene("MissionScene"); }
   static void ChangeScene(SceneParam param) { EnterScene("MissionScene", std::move(param)); }
+
+  static void Describe(Schema<MissionSceneController>& schema);
+
+  /// The top screen has closed; the one below it becomes the top.
+  void OnControllerClose();
+  /// The start screen's tap.
+  void CloseStartScreen();
+
+ private:
+  Routine Start() override;
+  Template SelectScreen() const;
+  Ref<mission::MissionController> CreateScreen(const Template& screen);
+  void StartTutorial();
+  Routine PlaySound(bool showStartScreen);
+  void PlayMusic();
+
+  Ref<story::Voices> _voices;
+  Ref<mission::CurrentMission> _currentMission;
+  Ref<mission::MissionSceneContext> _missionSceneContext;
+  Ref<MixerSoundPlayer> _soundPlayer;
+  Template _parameterMissionScreen;
+  Template _avatarMissionScreen;
+  Template _startScreen;
+  Template _parameterMissionTutorial;
+  Template _avatarMissionTutorial;
+  std::string _startJingle = "2004";
+  float _mutingDuration = 0.4f;
+
+  std::vector<Ref<mission::MissionController>> _controllers;
+  int _currentControllerIndex = -1;
+  RoutineHandle _bgmObserver;
+  bool _isMusicStarted = false;
 };
 
 }  // namespace meridian

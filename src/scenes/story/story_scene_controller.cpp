@@ -58,7 +58,9 @@ Routine StorySceneController::Start() {
   if (const auto completion = GetSceneParam<ticket_complete::SceneParam>()) {
     ChangeMode(StorySceneId::CompleteTicket, *completion);
   } else if (const auto play = GetSceneParam<MainSceneData>()) {
-    ChangeMode(StorySceneId::PlayStory, *play);
+    const bool isBonus =
+        play->StoryKind == StoryKind::BonusPremium || play->StoryKind == StoryKind::BonusNormal;
+    ChangeMode(isBonus ? StorySceneId::PremiumStoryPlay : StorySceneId::PlayStory, *play);
   } else {
     ChangeMode(StorySceneId::ChapterSelect, StoryListSceneParam());
   }

@@ -106,7 +106,8 @@ class Library:
         self._open = self._file(Chapter(code, self._keeper, section, number))
 
     def _add_ticket(self, section):
-        section.allow("still", "still name", "still text")
+        section.allow("still", "still name", "still text", "mission", "mission message",
+                      "mission presents")
         self._write(self._chapter_for(section), section)
 
     def _add_letter(self, section):

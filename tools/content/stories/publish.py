@@ -14,7 +14,7 @@ def publish(build, library, troupe):
     library.check()
     for action in ("story/list", "story/special", "letter/mst", "still/mst"):
         build.master(action, [])
-    build.master("mission/mst", {"route": [], "letterannouncement": []})
+    build.master("mission/mst", {"route": [], "letterannouncement": [], "parameter": [], "avatar": []})
 
     rules = {}
     for chapter in library.chapters:
@@ -22,7 +22,7 @@ def publish(build, library, troupe):
         if chapter.kind == "chapter":
             _add_chapter(build, library, chapter)
         elif chapter.kind in ("pov", "premium"):
-            _add_special(build, chapter)
+            _add_special(build, library, chapter)
         elif chapter.kind == "saved":
             _add_saved(build, chapter)
         elif chapter.kind == "prologue":
@@ -60,6 +60,8 @@ def _add_tickets(build, library, chapter):
             "choice": ticket.choice,
             "still_cd": _add_still(build, chapter, ticket.section),
         }
+        if "mission" in ticket.section.settings:
+            rule["mission_cd"] = _add_mission(build, chapter, ticket)
         if number < len(chapter.tickets):
             rule["next"] = chapter.tickets[number].code
         elif chapter.kind == "chapter":
@@ -81,6 +83,47 @@ def _add_scenes(build, ticket, rule):
         "scenes": ticket.scenes,
     }
     build.data.json(f"stories/tickets/{ticket.code}.json", served)
+
+
+def _mission_code(ticket):
+    return f"{ticket.code}_mission"
+
+
+def _ticket_mission(chapter):
+    """The kind and the code of the mission that stands between two of the chapter's tickets."""
+    for ticket in chapter.tickets:
+        if "mission" in ticket.section.settings:
+            return ticket.section.settings["mission"].split()[0], _mission_code(ticket)
+    return "", ""
+
+
+def _add_mission(build, chapter, ticket):
+    """`+ mission: parameter POINTS` or `+ mission: avatar PREMIUM_ITEM NORMAL_ITEM`, both with
+    `+ mission message:` and perhaps `+ mission presents:`."""
+    section = ticket.section
+    kind, *terms = section.settings["mission"].split()
+    code = _mission_code(ticket)
+    row = {
+        "mission_cd": code,
+        "start": 0,
+        "end": 0,
+        "complete_message": section.need("mission message"),
+        "presents": _presents(build, section, "mission presents"),
+    }
+    if kind == "parameter" and len(terms) == 1 and terms[0].isdigit():
+        row["conditions"] = {"parameter": int(terms[0]), "present_item_cd": ""}
+    elif kind == "avatar" and len(terms) == 2:
+        for item in terms:
+            build.require("avatar", item)
+        row["conditions"] = {"premiere_item_cd": terms[0], "normal_item_cd": terms[1]}
+        side = chapter.side_story
+        if not side or side.kind != "premium":
+            raise section.heading.fault("an avatar mission needs its chapter's premium story")
+        row["premium_ticket_cd"] = side.tickets[0].code
+    else:
+        raise section.heading.fault("a mission is 'parameter POINTS' or 'avatar PREMIUM NORMAL'")
+    build.master("mission/mst", {kind: [row]})
+    return code
 
 
 def _chapter_end(build, library, chapter):
@@ -144,14 +187,17 @@ def _add_chapter(build, library, chapter):
             "ticket_cd": side.tickets[0].code if side else "",
         },
     }
-    if side and side.kind == "premium" and not row["mission"]["visible"]:
-        raise side.section.heading.fault("a premium story belongs to the chapter before the routes")
+    if side and side.kind == "premium" and row["mission"]["type"] != "avatar":
+        raise side.section.heading.fault(
+            "a premium story belongs to the chapter before the routes or to an avatar mission")
     build.master("story/list", [row])
 
 
 def _add_route_choice(build, chapter, following):
     if len(following) < 2:
-        return {"visible": 0, "type": "", "mission_cd": ""}
+        # The chapter list finds the premium story of an avatar mission by the mission's code.
+        kind, code = _ticket_mission(chapter)
+        return {"visible": 0, "type": kind, "mission_cd": code}
     code = _route_mission(chapter)
     needs = {f"{other.route}_parameter": int(other.section.need("love")) for other in following}
     build.master("mission/mst", {"route": [{"mission_cd": code, "conditions": needs}]})
@@ -178,7 +224,15 @@ def _add_letter(build, chapter):
     return {"visible": 1, "need_param": love, "letter_cd": code}
 
 
-def _add_special(build, story):
+def _unlocked_by(library, story):
+    """How a premium story is earned: by the route choice, or by its chapter's avatar mission."""
+    owner = next((chapter for chapter in library.chapters if chapter.side_story is story), None)
+    if owner and _ticket_mission(owner)[0] == "avatar":
+        return "穿著高級服裝達成換裝任務"
+    return "做出路線選擇"
+
+
+def _add_special(build, library, story):
     section, is_pov = story.section, story.kind == "pov"
     row = {
         "special_story_cd": story.code,
@@ -188,7 +242,7 @@ def _add_special(build, story):
         "present_cd": "".join(_presents(build, section, "present")),
         "type": "his" if is_pov else "prm",
         "title": section.title,
-        "get_situation": f"讀完第 {story.number} 章後解鎖" if is_pov else "做出路線選擇",
+        "get_situation": f"讀完第 {story.number} 章後解鎖" if is_pov else _unlocked_by(library, story),
         "route": "0",
         "started_at": 0,
         "ended_at": 0,

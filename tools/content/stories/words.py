@@ -45,7 +45,10 @@ ABOVE_THE_HEADS = 470
 SITUATIONS = {
     "outline": 101,
     "pov": 107,
+    "avatar-mission": 108,
     "premium": 111,
+    "parameter-mission": 112,
+    "parameter-clear": 113,
     "letter-far": 114,
     "letter-near": 115,
     "delighted": 116,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/log.h"
 #include "scenes/avatar/models/avatar_config.h"
 
 namespace meridian::avatar {
@@ -231,6 +232,51 @@ std::optional<AvatarItem> AvatarDataManager::GetShopAvatarByAvatarItemCd(
   const auto found = std::ranges::find(_shopAvatarList, avatarItemCd, &AvatarItem::AvatarItemCd);
   if (found == _shopAvatarList.end()) return std::nullopt;
   return *found;
+}
+
+void AvatarDataManager::SetAvatarData(const Response& userApiRes, const Response& mstApiRes) {
+  SetUserStatus(UserStatus(userApiRes.GetObject("user/status")));
+  AvatarMst mst;
+  for (const JsonObject& row : mstApiRes.GetRows("avatar/mst")) {
+    AvatarItem item(row);
+    mst.try_emplace(item.AvatarItemCd, std::move(item));
+  }
+  UserAvatarList owned;
+  for (const JsonObject& record :
+       userApiRes.GetObject("avatar/list").GetAsArray<JsonObject>("have_avatar_list")) {
+    const std::string code = record.GetAsString("avatar_item_cd");
+    const auto master = mst.find(code);
+    if (master == mst.end()) {
+      LogWarning("The owned avatar item {} is not in the master, and is left out", code);
+      continue;
+    }
+    owned.push_back(std::make_shared<UserAvatarItem>(record, master->second));
+  }
+  SetAvatarMst(std::move(mst));
+  SetUserAvatarList(owned);
+  SetTempAvatarList(std::move(owned));
+}
+
+void AvatarDataManager::SetVoiceData(const Response& mstApiRes,
+                                     std::vector<std::string> avatarTypes) {
+  const JsonObject rows = mstApiRes.GetObject("voice/mst");
+  VoiceMst voices;
+  for (const auto& [type, codes] : AvatarVoiceConfig::AvatarVoiceLists()) {
+    if (std::ranges::find(avatarTypes, type) == avatarTypes.end()) continue;
+    for (const std::string& code : codes) {
+      const JsonObject row = rows.GetAsDictionary(code);
+      if (row.empty()) {
+        LogInfo("The avatar voice {} is not in the voice master", code);
+        continue;
+      }
+      Voice voice(row, type);
+      if (std::ranges::none_of(voices,
+                               [&](const auto& kept) { return kept.first == voice.VoiceCd; })) {
+        voices.emplace_back(voice.VoiceCd, std::move(voice));
+      }
+    }
+  }
+  SetVoiceMst(std::move(voices));
 }
 
 }  // namespace meridian::avatar

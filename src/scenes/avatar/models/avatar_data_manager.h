@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "net/response.h"
 #include "platform/scene/component.h"
 #include "platform/scene/templates/schema.h"
 #include "scenes/avatar/models/avatar_models.h"
@@ -38,6 +39,13 @@ class AvatarDataManager : public Component {
   void SetAvatarMst(AvatarMst mst) { _avatarMst = std::move(mst); }
   const VoiceMst& GetVoiceMst() const { return _voiceMst; }
   void SetVoiceMst(VoiceMst mst) { _voiceMst = std::move(mst); }
+
+  /// From the replies of the avatar load. An owned item that the master lacks is logged and
+  /// left out.
+  void SetAvatarData(const Response& userApiRes, const Response& mstApiRes);
+  /// The voices of these avatar types, in the order of their codes. A code that the master lacks
+  /// is logged and left out.
+  void SetVoiceData(const Response& mstApiRes, std::vector<std::string> avatarTypes);
 
   /// Fills the working list with clones of the owned items, so that trying things on changes
   /// nothing that the player owns.

@@ -123,48 +123,12 @@ void AvatarSceneBaseController::Init(
 
 void AvatarSceneBaseController::SetAvatarData(const Response& userApiRes,
                                               const Response& mstApiRes) {
-  _avatarDataManager->SetUserStatus(UserStatus(userApiRes.GetObject("user/status")));
-  AvatarMst mst;
-  for (const JsonObject& row : mstApiRes.GetRows("avatar/mst")) {
-    AvatarItem item(row);
-    mst.try_emplace(item.AvatarItemCd, std::move(item));
-  }
-  UserAvatarList owned;
-  for (const JsonObject& record :
-       userApiRes.GetObject("avatar/list").GetAsArray<JsonObject>("have_avatar_list")) {
-    const std::string code = record.GetAsString("avatar_item_cd");
-    const auto master = mst.find(code);
-    if (master == mst.end()) {
-      LogWarning("The owned avatar item {} is not in the master, and is left out", code);
-      continue;
-    }
-    owned.push_back(std::make_shared<UserAvatarItem>(record, master->second));
-  }
-  _avatarDataManager->SetAvatarMst(std::move(mst));
-  _avatarDataManager->SetUserAvatarList(owned);
-  _avatarDataManager->SetTempAvatarList(std::move(owned));
+  _avatarDataManager->SetAvatarData(userApiRes, mstApiRes);
 }
 
 void AvatarSceneBaseController::SetVoiceData(const Response& mstApiRes,
                                              std::vector<std::string> avatarTypes) {
-  const JsonObject rows = mstApiRes.GetObject("voice/mst");
-  VoiceMst voices;
-  for (const auto& [type, codes] : AvatarVoiceConfig::AvatarVoiceLists()) {
-    if (std::ranges::find(avatarTypes, type) == avatarTypes.end()) continue;
-    for (const std::string& code : codes) {
-      const JsonObject row = rows.GetAsDictionary(code);
-      if (row.empty()) {
-        LogInfo("The avatar voice {} is not in the voice master", code);
-        continue;
-      }
-      Voice voice(row, type);
-      if (std::ranges::none_of(voices,
-                               [&](const auto& kept) { return kept.first == voice.VoiceCd; })) {
-        voices.emplace_back(voice.VoiceCd, std::move(voice));
-      }
-    }
-  }
-  _avatarDataManager->SetVoiceMst(std::move(voices));
+  _avatarDataManager->SetVoiceData(mstApiRes, std::move(avatarTypes));
 }
 
 Routine AvatarSceneBaseController::LoadAvatar() {

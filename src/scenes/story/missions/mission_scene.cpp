@@ -1,0 +1,397 @@
+#include "scenes/story/missions/mission_scene.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/ui_manager/ui_manager.h"
+#include "foundation/log.h"
+#include "net/request.h"
+#include "platform/graphics/canvas_group.h"
+#include "platform/graphics/image.h"
+#include "platform/scene/engine.h"
+#include "platform/tween/tween.h"
+#include "resources/resource_data_manager.h"
+#include "scenes/home/tutorials/tutorial_controller_base.h"
+#include "scenes/story/missions/mission_requests.h"
+#include "scenes/story/story_scene_controller.h"
+#include "scenes/story/voices.h"
+#include "sound/mixer_sound_player.h"
+#include "sound/mixer_sound_sub_system.h"
+
+namespace meridian {
+
+using mission::CurrentMission;
+using mission::MissionController;
+using mission::MissionSceneContext;
+using Tutorial = tutorial::TutorialControllerBase;
+
+MERIDIAN_COMPONENT(MissionSceneController);
+
+void MissionSceneController::Describe(Schema<MissionSceneController>& schema) {
+  using Self = MissionSceneController;
+  schema.Field("_voices", &Self::_voices);
+  schema.Field("_currentMission", &Self::_currentMission);
+  schema.Field("_missionSceneContext", &Self::_missionSceneContext);
+  schema.Field("_soundPlayer", &Self::_soundPlayer);
+  schema.Field("_parameterMissionScreen", &Self::_parameterMissionScreen);
+  schema.Optional("_avatarMissionScreen", &Self::_avatarMissionScreen);
+  schema.Field("_startScreen", &Self::_startScreen);
+  schema.Optional("_parameterMissionTutorial", &Self::_parameterMissionTutorial);
+  schema.Optional("_avatarMissionTutorial", &Self::_avatarMissionTutorial);
+  schema.Field("_startJingle", &Self::_startJingle);
+  schema.Field("_mutingDuration", &Self::_mutingDuration);
+}
+
+Routine MissionSceneController::Start() {
+  const auto param = GetSceneParam<SceneParam>();
+  co_await CoverScreen();
+  co_await _currentMission->Request();
+  co_await Until([this] { return _voices->IsReady(); });
+  const auto& found = *_currentMission;
+  // A route choice or a letter has no screen here: the story's own screens present them.
+  const Template screen = found.Mission ? SelectScreen() : Template();
+  if (!found.IsSucceeded() || !screen) co_return story::StorySceneController::ChangeScene();
+
+  MissionSceneContext& context = *_missionSceneContext;
+  context.Mission = *found.Mission;
+  context.CharaCode = found.CharaCode;
+  context.ChapterCode = found.ChapterCode;
+  context.TicketCode = found.TicketCode;
+  context.Route = found.Route;
+  context.LovePointA = found.LovePointA;
+  context.LovePointB = found.LovePointB;
+  context.MiniGamePoint = found.MiniGamePoint;
+  context.MissionMiniGamePointBase = found.MissionMiniGamePointBase;
+  context.TicketNo = found.TicketOrderNo;
+  context.StaminaPoint = found.StaminaPoint;
+  const bool isAvatar = context.Mission.Type == MissionType::Avatar;
+  context.Voice = _voices->Find(
+      isAvatar ? story::Voices::AvatarMissionStart : story::Voices::ParameterMissionStart,
+      context.CharaCode);
+  context.EventStatus = found.EventStatusResponse;
+  context.Timestamp = found.Timestamp;
+
+  PackageVoiceStory storyVoices;
+  PackageVoiceAvatar avatarVoices;
+  if (!co_await LoadPackage(
+          {PackageTextureMission(), PackageTextureChara(), avatarVoices, storyVoices})) {
+    co_return;  // A notice leads back to the title.
+  }
+  avatarVoices.AddCueSheet();
+  storyVoices.AddCueSheet();
+
+  std::vector<Ref<MissionController>> screens{CreateScreen(screen)};
+  const bool showStartScreen = param && param->FromCompleteTicket();
+  if (showStartScreen) {
+    const Ref<MissionController> start = CreateScreen(_startScreen);
+    if (const auto opening = start.As<mission::MissionStartController>()) {
+      opening->GetClickTarget()->OnClick().AddListener(this,
+                                                       &MissionSceneController::CloseStartScreen);
+    }
+    screens.push_back(start);
+  } else {
+    StartTutorial();
+  }
+  co_await Until([screens] {
+    return std::ranges::all_of(screens, [](const auto& each) { return !each || each->IsReady(); });
+  });
+  _controllers = screens;
+  _currentControllerIndex = static_cast<int>(_controllers.size()) - 1;
+
+  if (!showStartScreen) {
+    co_await UIManager::Instance().DeleteHeader();
+    co_await UIManager::Instance().CreateFooter();
+  }
+  _controllers.back()->OnBecomeVisible();
+  Reveal(
+      {this, [this, showStartScreen] { _bgmObserver = StartRoutine(PlaySound(showStartScreen)); }});
+}
+
+Template MissionSceneController::SelectScreen() const {
+  switch (_currentMission->Mission->Type) {
+    case MissionType::Parameter:
+      return _parameterMissionScreen;
+    case MissionType::Avatar:
+      return _avatarMissionScreen;
+    default:
+      return {};
+  }
+}
+
+Ref<MissionController> MissionSceneController::CreateScreen(const Template& screen) {
+  const Ref<MissionController> controller = screen.Instantiate<MissionController>(&Object());
+  controller->SetController(this);
+  controller->SetContext(_missionSceneContext);
+  return controller;
+}
+
+void MissionSceneController::OnControllerClose() {
+  if (--_currentControllerIndex >= 0) _controllers[_currentControllerIndex]->OnBecomeVisible();
+}
+
+void MissionSceneController::CloseStartScreen() {
+  StartTutorial();
+  if (_bgmObserver.IsRunning()) {
+    _bgmObserver.Stop();
+    PlayMusic();
+  }
+}
+
+void MissionSceneController::StartTutorial() {
+  UIManager::Instance().InputOK();
+  if (!_parameterMissionTutorial || !_avatarMissionTutorial) {
+    return LogWarning("missing Tutorial prefab!");
+  }
+  switch (_missionSceneContext->Mission.Type) {
+    case MissionType::Parameter:
+      Tutorial::Open(_parameterMissionTutorial, Tutorial::Type::ParameterMission);
+      break;
+    case MissionType::Avatar:
+      Tutorial::Open(_avatarMissionTutorial, Tutorial::Type::AvatarMission);
+      break;
+    default:
+      break;
+  }
+}
+
+Routine MissionSceneController::PlaySound(bool showStartScreen) {
+  if (showStartScreen) {
+    GetSound().Play(SoundChannelKind::Bgm, "BUILDIN_SE/" + _startJingle);
+    co_await Until([] { return GetSound().IsPlaying(SoundChannelKind::Bgm); });
+    co_await While([] { return GetSound().IsPlaying(SoundChannelKind::Bgm); });
+    co_await Seconds(_mutingDuration);
+  }
+  PlayMusic();
+}
+
+/// The jingle and the start screen's tap race; whichever comes first starts the music.
+void MissionSceneController::PlayMusic() {
+  if (_isMusicStarted) return;
+  _isMusicStarted = true;
+  _soundPlayer->Play();
+}
+
+}  // namespace meridian
+
+namespace meridian::mission {
+namespace {
+
+constexpr char kClickSound[] = "BUILDIN_SE/2001";
+constexpr char kMissionHistoryAction[] = "story/completetickethistory";
+
+}  // namespace
+
+MERIDIAN_COMPONENT(MissionSceneContext);
+MERIDIAN_COMPONENT(CurrentMission);
+MERIDIAN_COMPONENT(ClickTarget);
+MERIDIAN_COMPONENT(MissionStartController);
+MERIDIAN_COMPONENT(AlphaUpDown);
+MERIDIAN_COMPONENT(ScaleUpDown);
+
+Task<bool> CurrentMission::Send() {
+  CharaCode.clear();
+  Mission = {};
+  const auto replies = co_await RequestUserAndMaster(
+      this, {StoryListAction, StatusMinAction, EventStatusAction}, {MissionMasterAction});
+  if (!replies) co_return false;
+  // Without the story's state there is no telling which mission is current.
+  if (!replies->user.GetData(StoryListAction).IsObject()) {
+    LogWarning("The reply names no story state, so no mission is shown");
+    co_return false;
+  }
+
+  const JsonObject list = replies->user.GetObject(StoryListAction);
+  const JsonObject status = replies->user.GetObject(StatusMinAction);
+  CharaCode = list.GetAsString("chara_cd");
+  ChapterCode = list.GetAsString("chapter_cd");
+  TicketCode = list.GetAsString("ticket_cd");
+  Route = list.GetAsString("route");
+  LovePointA = list.GetAsInt("love_p1");
+  LovePointB = list.GetAsInt("love_p2");
+  TicketOrderNo = list.GetAsInt("ticket_no");
+  MiniGamePoint = status.GetAsInt("minigame_point");
+  MissionMiniGamePointBase = status.GetAsInt("mission_minigame_p_base");
+  StaminaPoint = status.GetAsInt("stamina_point");
+  EventStatusResponse = replies->user.GetObject(EventStatusAction);
+  Timestamp = replies->user.GetTimestamp();
+  Mission = Find(list.GetAsString("mission_cd"), replies->master.GetObject(MissionMasterAction));
+  co_return true;
+}
+
+Option<models::Mission> CurrentMission::Find(const std::string& missionCode,
+                                             const JsonObject& master) {
+  if (missionCode.empty()) return {};
+  for (const auto& [kind, rows] : master) {
+    for (const Json& row : rows.Elements()) {
+      if (row.IsObject() && row["mission_cd"] == missionCode) {
+        return models::Mission::Create(kind, row.Members());
+      }
+    }
+  }
+  return {};
+}
+
+void MissionController::NotifyClose() {
+  if (SceneController) SceneController->OnControllerClose();
+}
+
+Task<Option<story::CompleteTicketResult>> MissionController::GetCompleteTicketResult() {
+  const MissionSceneContext& context = *SceneContext;
+  auto result = story::CompleteTicketResult::Restore(context.ChapterCode, context.TicketNo);
+  if (!result) {
+    const auto reply = co_await RequestUser(
+        this, {{kMissionHistoryAction,
+                {{"chapter_cd", context.ChapterCode}, {"ticket_no", context.TicketNo}}}});
+    const JsonObject history = reply ? reply->GetObject(kMissionHistoryAction) : JsonObject();
+    if (!history.empty()) result = story::CompleteTicketResult::Create(history);
+  }
+  if (!result) co_return {};
+  co_return UpdateCompleteTicketResultService::Update(*result, context.CompleteMissionResult);
+}
+
+void MissionController::RemoveCompleteTicketResult() const {
+  story::CompleteTicketResult::Remove(SceneContext->ChapterCode, SceneContext->TicketNo);
+}
+
+Task<bool> MissionController::SendCompletion(Ref<story::CompleteMission> request,
+                                             JsonObject parameters) {
+  UIManager::Instance().InputNG();
+  UIManager::Instance().ShowConnectingDisplay();
+  co_await request->Request(std::move(parameters));
+  UIManager::Instance().CloseConnectingDisplay();
+  if (!request->IsSucceeded()) {
+    UIManager::Instance().InputOK();
+    co_return false;
+  }
+  SceneContext->CompleteMissionResult = request->GetResult();
+  co_return true;
+}
+
+void MissionController::GoToTicketComplete(const Option<story::CompleteTicketResult>& result) {
+  if (!result) return story::StorySceneController::ChangeScene();
+  RemoveCompleteTicketResult();
+  const MissionSceneContext& context = *SceneContext;
+  story::StorySceneController::ChangeToTicketCompleteScene(context.CharaCode, context.TicketCode,
+                                                           context.Route, *result);
+}
+
+void ClickTarget::Describe(Schema<ClickTarget>& schema) {
+  schema.Field("_doPlayClickSound", &ClickTarget::_doPlayClickSound);
+  schema.Field("_once", &ClickTarget::_once);
+  schema.Field("_onClick", &ClickTarget::_onClick);
+}
+
+void ClickTarget::OnPointerClick(const PointerEvent&) {
+  if (_once && _fired) return;
+  _fired = true;
+  if (!_doPlayClickSound) return _onClick.Invoke();
+  GetSound().Play(SoundChannelKind::Se, kClickSound);
+  StartRoutine(FireLater());
+}
+
+Routine ClickTarget::FireLater() {
+  co_await Seconds(WaitSeconds);
+  _onClick.Invoke();
+}
+
+namespace {
+
+/// Twice a period from 0 up to 1 and back.
+float Pulse(float progress) { return std::abs(std::sin(2 * std::numbers::pi_v<float> * progress)); }
+
+/// Starts the timer again at its end, so that the pulse never stops.
+float Advance(DurationFunction& timer) {
+  timer.Update(Time::Delta());
+  if (timer.IsFinished()) timer.Reset();
+  return timer.Value;
+}
+
+}  // namespace
+
+void AlphaUpDown::Describe(Schema<AlphaUpDown>& schema) {
+  schema.Field("_frequency", &AlphaUpDown::_frequency);
+}
+
+float AlphaUpDown::AlphaAt(float originalAlpha, float progress) {
+  const float low = MinimumAlpha * originalAlpha;
+  return low + (originalAlpha - low) * Pulse(progress);
+}
+
+Routine AlphaUpDown::Start() {
+  _image = Object().GetComponent<Graphic>();
+  if (_image) _originalAlpha = _image->GetColor().a;
+  _timer = DurationFunction(_frequency);
+  co_return;
+}
+
+void AlphaUpDown::Update() {
+  if (_image) _image->SetAlpha(AlphaAt(_originalAlpha, Advance(_timer)));
+}
+
+void ScaleUpDown::Describe(Schema<ScaleUpDown>& schema) {
+  schema.Field("_frequency", &ScaleUpDown::_frequency);
+  schema.Field("_height", &ScaleUpDown::_height);
+}
+
+float ScaleUpDown::ScaleAt(float height, float progress) {
+  return 1 + std::abs(height * Pulse(progress));
+}
+
+Routine ScaleUpDown::Start() {
+  _originalScale = Object().GetLocalScale();
+  _timer = DurationFunction(_frequency);
+  co_return;
+}
+
+void ScaleUpDown::Update() {
+  Object().SetLocalScale(_originalScale * ScaleAt(_height, Advance(_timer)));
+}
+
+void MissionTitleImageInfo::Describe(Schema<MissionTitleImageInfo>& schema) {
+  schema.Field("Type", &MissionTitleImageInfo::Type);
+  schema.Field("BaseImageName", &MissionTitleImageInfo::BaseImageName);
+}
+
+Routine LoadMissionTitle(Ref<RawImage> image, std::vector<MissionTitleImageInfo> titles,
+                         MissionType type) {
+  const auto row = std::ranges::find(titles, type, &MissionTitleImageInfo::Type);
+  if (row == titles.end()) co_return;
+  NotPackageTextureDownload pictures;
+  if (!co_await LoadPackage({pictures})) co_return;
+  if (auto texture = co_await pictures.LoadTexture(row->BaseImageName)) {
+    image->SetTexture(std::move(texture));
+  }
+}
+
+void MissionStartController::Describe(Schema<MissionStartController>& schema) {
+  using Self = MissionStartController;
+  schema.Field("_imageForTitle", &Self::_imageForTitle);
+  schema.Field("_titleImages", &Self::_titleImages);
+  schema.Field("_canvasGroup", &Self::_canvasGroup);
+  schema.Field("ClickTarget", &Self::_clickTarget);
+  schema.Handler("Hide", &Self::Hide);
+}
+
+Routine MissionStartController::Start() {
+  SetReady(false);
+  _fadingOut = false;
+  co_await UIManager::Instance().DeleteFooter();
+  _canvasGroup->SetAlpha(1);
+  co_await LoadMissionTitle(_imageForTitle, _titleImages, SceneContext->Mission.Type);
+  SetReady(true);
+}
+
+void MissionStartController::Hide() {
+  if (_fadingOut) return;
+  _fadingOut = true;
+  StartRoutine(FadeOut());
+}
+
+Routine MissionStartController::FadeOut() {
+  co_await TweenAlpha(_canvasGroup, 0, FadeSeconds).SetEase(Ease::Linear);
+  co_await UIManager::Instance().CreateFooter();
+  NotifyClose();
+  Object().Destroy();
+}
+
+}  // namespace meridian::mission
