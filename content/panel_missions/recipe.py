@@ -3,7 +3,7 @@
 from content.art import ornaments, props
 from content.art.backgrounds import scenery
 from content.art.figure import portrait
-from content.art.svg import GOLD_FLAT, defocus, document, glow, linear, place, rect, sparkle, text
+from content.art.svg import GOLD_FLAT, circle, defocus, document, glow, linear, place, rect, sparkle, text
 from content.goods.catalogue import add_item_present, add_present
 from tools.content.audio.sheets import add_voice_lines
 
@@ -42,9 +42,10 @@ def _board():
 
 
 def _complete():
-    body = rect(18, 190, WIDTH - 36, HEIGHT - 208, "#fff4dc", None, 0, 0.18, 24)
-    body += glow(WIDTH / 2, 540, 280, "#ffe9b0", 0.5)
-    body += place(text(0, 0, "COMPLETE", 96, "#d0304c", 8, "#fff4dc", 4), WIDTH / 2, 560, angle=-12)
+    body = rect(18, 190, WIDTH - 36, HEIGHT - 208, "#fff4dc", None, 0, 0.22, 24)
+    seal = circle(0, 0, 150, "#fff4dc", "#b02040", 10, 0.92) + circle(0, 0, 126, None, "#b02040", 3)
+    seal += text(0, -12, "全數達成", 56, "#b02040", 6) + text(0, 52, "COMPLETE", 30, "#b02040", 6)
+    body += glow(WIDTH / 2, 545, 260, "#ffe9b0", 0.55) + place(seal, WIDTH / 2, 545, angle=-10)
     return document(WIDTH, HEIGHT, body)
 
 
@@ -55,8 +56,9 @@ def _frame(colour, width):
 
 
 def _received():
-    body = rect(6, 6, PANEL - 12, PANEL - 12, "#2a0e24", "#f0c860", 6, 0.45, 22)
-    body += place(text(0, 0, "已領取", 40, "#fff4dc", 4, "#7a2040", 2), PANEL / 2, PANEL / 2 + 14, angle=-14)
+    body = rect(6, 6, PANEL - 12, PANEL - 12, "#fff4dc", "#c89848", 6, 0.55, 22)
+    seal = circle(0, 0, 40, "#b02040", "#fff4dc", 3, 0.95) + text(0, 11, "領", 32, "#fff4dc")
+    body += place(seal, PANEL - 50, 54, angle=-12)
     return document(PANEL, PANEL, body)
 
 
