@@ -7,7 +7,8 @@ from content.art.svg import GOLD_FLAT, circle, defocus, document, glow, linear, 
 from content.goods.catalogue import add_item_present, add_present
 from tools.content.audio.sheets import add_voice_lines
 
-CODE = "newcomer"
+# The take-over setting names this board and its fourth panel.
+CODE = "1"
 PARTNER = 12
 WIDTH, HEIGHT = 702, 900
 PANEL = 200
@@ -16,18 +17,17 @@ AVATAR_PRESENT = "panel_mav_05_004"
 # Code, name, what it asks, its picture, its present, where its button leads, and what the server
 # reads to see it done: a key of the player and the least it must hold.
 PANELS = (
-    ("p1", "初次見面", "完成新手教學。", props.watch, ("gold", 1000), None, ("tutorial_id", 9999)),
-    ("p2", "每日簽到", "在登入獎勵蓋一個章。", props.ticket, ("ticket", 2), None, ("login_stamps", 1)),
-    ("p3", "翻開故事", "讀一節守時人的故事。", props.book, ("drink", 3),
+    ("1", "初次見面", "完成新手教學。", props.watch, ("gold", 1000), None, ("tutorial_id", 9999)),
+    ("2", "每日簽到", "在登入獎勵蓋一個章。", props.ticket, ("ticket", 2), None, ("login_stamps", 1)),
+    ("3", "翻開故事", "讀一節守時人的故事。", props.book, ("drink", 3),
      ("any", {"name": "StoryScene"}, "去讀故事"), ("stories", 1)),
-    ("p4", "換上新裝", "第一次打開換裝。", props.rose, AVATAR_PRESENT,
-     ("any", {"name": "AvatarScene"}, "去換裝"), ("avatar_started", 1)),
-    ("p5", "一封私信", "閱讀一則個人通知。", props.letter, ("gem", 10),
+    ("4", "引繼密碼", "設定資料引繼的密碼。", props.rose, AVATAR_PRESENT, None, ("takeover_password", 1)),
+    ("5", "一封私信", "閱讀一則個人通知。", props.letter, ("gem", 10),
      ("any", {"name": "PrivateNoticeScene"}, "去看通知"), ("private_news_read", 1)),
-    ("p6", "小試身手", "玩一次小遊戲。", props.gear, ("charm", 2), None, ("minigame_history", 1)),
-    ("p7", "星光抽卡", "抽一次卡片。", props.gem, ("gacha_ticket", 1), None, ("gacha_draw_total", 1)),
-    ("p8", "結交好友", "交到一位好友。", props.gift, ("perfume", 1), None, ("friends", 1)),
-    ("p9", "守時人的信", "收到一封守時人的信。", props.key, ("key", 1), None, ("letters", 1)),
+    ("6", "小試身手", "玩一次小遊戲。", props.gear, ("charm", 2), None, ("minigame_history", 1)),
+    ("7", "星光抽卡", "抽一次卡片。", props.gem, ("gacha_ticket", 1), None, ("gacha_draw_total", 1)),
+    ("8", "結交好友", "交到一位好友。", props.gift, ("perfume", 1), None, ("friends", 1)),
+    ("9", "守時人的信", "收到一封守時人的信。", props.key, ("key", 1), None, ("letters", 1)),
 )
 COMPLETE_PRESENT = ("gem", 50)
 

@@ -38,7 +38,8 @@ bool IsAllReceived(const Call& call, const JsonObject& board) {
   });
 }
 
-/// Panels cleared whose present waits, over every board.
+/// Panels cleared whose present waits, over every board: the menu's badge, as of the player's last
+/// look at a board.
 int64_t CountWaiting(const Call& call) {
   int64_t count = 0;
   for (const Json& board : GetRules(call).Elements()) {
@@ -47,6 +48,10 @@ int64_t CountWaiting(const Call& call) {
     }
   }
   return count;
+}
+
+void UpdateBadge(Call& call) {
+  call.player.Table("badges").Set("panelmission_present", CountWaiting(call));
 }
 
 Json GetBoard(Call& call) {
@@ -59,6 +64,7 @@ Json GetBoard(Call& call) {
                    {"clear_flg", IsCleared(call, panel) ? 1 : 0},
                    {"receive_flg", IsReceived(call, panel) ? 1 : 0}});
   }
+  UpdateBadge(call);
   return JsonObject{{"panels", panels}};
 }
 
@@ -86,14 +92,12 @@ Json ReceivePresent(Call& call) {
       SendPresent(call, board.GetAsString("comp_present_cd"), {.message = "任務面板全數達成"});
     }
   }
+  UpdateBadge(call);
   return JsonObject{{"all_clear_flg", IsAllReceived(call, board) ? 1 : 0}};
 }
 
 const UserAction kGet("panelmission/get", GetBoard);
 const UserAction kReceivePresent("panelmission/receivepresent", ReceivePresent);
-const ReplyExtension kBadge("user/badge", [](Call& call, JsonObject& data) {
-  data.Set("panelmission_present", CountWaiting(call));
-});
 
 }  // namespace
 }  // namespace meridian::server

@@ -109,9 +109,8 @@ class PanelmissionServerTest : public ServerTest {
 
 TEST_F(PanelmissionServerTest, ADonePanelGivesItsPresentOnceAndTheLastGivesTheBoards) {
   server->Control("player after_tutorial");
-  const auto panels = CallUser("panelmission/get", {{"panelmission_cd", "newcomer"}})
-                          .Members()
-                          .GetAsArray("panels");
+  const auto panels =
+      CallUser("panelmission/get", {{"panelmission_cd", "1"}}).Members().GetAsArray("panels");
   ASSERT_EQ(panels.size(), 9u);
   const auto cleared = std::ranges::count_if(
       panels, [](const JsonObject& panel) { return panel.GetAsInt("clear_flg") == 1; });
@@ -119,24 +118,24 @@ TEST_F(PanelmissionServerTest, ADonePanelGivesItsPresentOnceAndTheLastGivesTheBo
   EXPECT_EQ(CallUser("user/badge").Members().GetAsInt("panelmission_present"), cleared);
   EXPECT_EQ(panels[0].GetAsInt("clear_flg"), 1);
   EXPECT_EQ(panels[2].GetAsInt("clear_flg"), 0);
-  EXPECT_NE(GetRefusal("panelmission/receivepresent", {{"panelmission_panel_cd", "p3"}}), "");
+  EXPECT_NE(GetRefusal("panelmission/receivepresent", {{"panelmission_panel_cd", "3"}}), "");
   EXPECT_NE(GetRefusal("panelmission/get", {{"panelmission_cd", "none"}}), "");
 
   const int before = CountPresents();
-  EXPECT_EQ(Receive("p1").GetAsInt("all_clear_flg"), 0);
-  EXPECT_EQ(Receive("p1").GetAsInt("all_clear_flg"), 0);
+  EXPECT_EQ(Receive("1").GetAsInt("all_clear_flg"), 0);
+  EXPECT_EQ(Receive("1").GetAsInt("all_clear_flg"), 0);
   EXPECT_EQ(CountPresents(), before + 1);
 
   for (const char* key : {"stories", "private_news_read", "friends", "letters"}) {
     server->Control(std::string("player set ") + key + " {\"x\": 1}");
   }
-  for (const char* key : {"avatar_started", "minigame_history", "gacha_draw_total"}) {
+  for (const char* key : {"takeover_password", "minigame_history", "gacha_draw_total"}) {
     server->Control(std::string("player set ") + key + " 1");
   }
-  for (const char* panel : {"p2", "p3", "p4", "p5", "p6", "p7", "p8"}) {
+  for (const char* panel : {"2", "3", "4", "5", "6", "7", "8"}) {
     EXPECT_EQ(Receive(panel).GetAsInt("all_clear_flg"), 0) << panel;
   }
-  EXPECT_EQ(Receive("p9").GetAsInt("all_clear_flg"), 1);
+  EXPECT_EQ(Receive("9").GetAsInt("all_clear_flg"), 1);
   EXPECT_EQ(CountPresents(), before + 10);
   EXPECT_EQ(CallUser("user/badge").Members().GetAsInt("panelmission_present"), 0);
 }
