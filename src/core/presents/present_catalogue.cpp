@@ -1,6 +1,8 @@
 #include "core/presents/present_catalogue.h"
 
 #include "foundation/log.h"
+#include "foundation/text/format.h"
+#include "ui/localize.h"
 
 namespace meridian {
 namespace {
@@ -64,6 +66,28 @@ std::string PresentCatalogue::GetName(BonusItemKind kind, const std::string& tar
   if (master == _masters.end()) return "";
   const auto row = GetOption(master->second.byTargetCode, targetCode);
   return row ? row->GetAsString(kMasters.at(kind).name) : "";
+}
+
+int PresentCatalogue::GetRarity(BonusItemKind kind, const std::string& targetCode) const {
+  if (kind != BonusItemKind::Card && kind != BonusItemKind::Avatar) return 0;
+  const auto master = _masters.find(kind);
+  if (master == _masters.end()) return 0;
+  const auto row = GetOption(master->second.byTargetCode, targetCode);
+  return row ? row->GetAsInt("rarity") : 0;
+}
+
+int PresentCatalogue::GetCount(const std::string& presentCode) const {
+  return _presents.GetAsDictionary(presentCode).GetAsInt("item_count");
+}
+
+std::string PresentCatalogue::GetRarityCaption(BonusItemKind kind, const std::string& targetCode,
+                                               const std::string& presentCode) const {
+  std::string name = GetName(kind, targetCode);
+  if (const int count = GetCount(presentCode); count >= 2) {
+    name = Format("{0} {1} {2}", name, Localize("PLUS_STRING"), count);
+  }
+  const int rarity = GetRarity(kind, targetCode);
+  return rarity < 1 ? "\n" + name : Format("★{0}\n{1}", rarity, name);
 }
 
 }  // namespace meridian

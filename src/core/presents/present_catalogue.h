@@ -31,6 +31,13 @@ class PresentCatalogue {
   Option<BonusItem> Find(const std::string& presentCode) const;
   /// By the code of the item, card or avatar item itself. Empty when there is none.
   std::string GetName(BonusItemKind kind, const std::string& targetCode) const;
+  /// The stars of a card or avatar item; 0 for items and for what the masters do not hold.
+  int GetRarity(BonusItemKind kind, const std::string& targetCode) const;
+  /// The "item_count" of the present; 0 when there is no such present.
+  int GetCount(const std::string& presentCode) const;
+  /// Two lines: the stars, or nothing for an item, then the name with its count when above 1.
+  std::string GetRarityCaption(BonusItemKind kind, const std::string& targetCode,
+                               const std::string& presentCode) const;
 
  private:
   struct Master {
