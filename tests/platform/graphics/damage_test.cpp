@@ -74,7 +74,7 @@ constexpr std::string_view kScene = R"(<Object>
     <RawImage id="View" size="160" pos="200 -200"/>
     <Text id="Label" text="A" fontSize="60" pos="0 450" size="200 80"/>
     <Image id="Keeper" fill="0"/>
-    <Image id="Figure" size="180" pos="220 -560" rotation="15"/>
+    <Image id="Figure" size="300" pos="220 -560" rotation="15"/>
     <ParticleSystem color="#fff" fill="0" loop="true" rate="3" prewarm="2" lifetime="9" speed="60"
                     particleSize="30"/>
   </Canvas>

@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kNearlyHalf = 0.4f;
 constexpr uint32_t kUnbatched = UINT32_MAX;
+/// Of the target: a smaller piece is damaged whole, and a smaller quad is not cut to cells.
+constexpr float kSmallShare = 0.05f;
 
 uint8_t ToByte(float value) {
   return value > 0 ? static_cast<uint8_t>(std::min(value, 1.0f) * 255 + 0.5f) : 0;
@@ -133,7 +135,7 @@ void Batcher::Begin(const Box& target) {
 
 void Batcher::Add(const State& state, std::span<const Vertex> vertices, const Affine& toPixels,
                   Color tint, const void* owner, uint32_t part) {
-  if (CutToCells(state, vertices)) {
+  if (CoversMuch(vertices, toPixels) && CutToCells(state, vertices)) {
     AddPiece(state, _seeThroughQuads, toPixels, tint, owner, part, /*isOpaqueInside=*/false);
     AddPiece(state, _opaqueQuads, toPixels, tint, owner, part, /*isOpaqueInside=*/true);
     return;
@@ -141,6 +143,16 @@ void Batcher::Add(const State& state, std::span<const Vertex> vertices, const Af
   if (CropToVisible(state, vertices)) {
     AddPiece(state, vertices, toPixels, tint, owner, part, /*isOpaqueInside=*/false);
   }
+}
+
+// A small quad gains too little from being cut to pay for its extra quads.
+bool Batcher::CoversMuch(std::span<const Vertex> vertices, const Affine& toPixels) const {
+  if (vertices.size() != 4) return false;
+  const Vec2 corner = toPixels.Apply(vertices[0].position);
+  const Vec2 a = toPixels.Apply(vertices[1].position) - corner;
+  const Vec2 b = toPixels.Apply(vertices[3].position) - corner;
+  const Vec2 target = _target.max - _target.min;
+  return std::abs(a.x * b.y - a.y * b.x) >= kSmallShare * target.x * target.y;
 }
 
 void Batcher::AddPiece(const State& state, std::span<const Vertex> vertices, const Affine& toPixels,
@@ -202,8 +214,6 @@ void Batcher::AddPiece(const State& state, std::span<const Vertex> vertices, con
 
 void Batcher::AddQuadBoxes(Piece& piece) {
   constexpr size_t kCorners = std::tuple_size_v<Quad>;
-  // A small piece is damaged whole.
-  constexpr float kSmallShare = 0.05f;
   const Vec2 size = piece.box.max - piece.box.min;
   const Vec2 target = _target.max - _target.min;
   if (_points.size() <= kCorners || _points.size() % kCorners != 0 ||

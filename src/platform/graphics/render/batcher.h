@@ -152,6 +152,7 @@ class Batcher {
   uint32_t FindBatch(const Piece& piece);
   /// Of the part of a plain quad that shows its texture's visible part. False when nothing is.
   bool CropToVisible(const State& state, std::span<const Vertex>& vertices);
+  bool CoversMuch(std::span<const Vertex> vertices, const Affine& toPixels) const;
   /// Cuts a plain quad of a picture whose cells are known into the quads that show its partly clear
   /// cells and those that show its opaque ones. False when it is no such quad.
   bool CutToCells(const State& state, std::span<const Vertex> vertices);
