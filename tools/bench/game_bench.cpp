@@ -195,15 +195,27 @@ void UnchangedScreen(benchmark::State& state) {
 }
 
 /// The screens where a player sits, 30 s each with music, as percentages of a core for the whole
-/// process, and the bare window's sitting as long. Goals: the home under 25, a waiting story page
-/// under 15.
+/// process, and the bare window's sitting as long, in the same run. Goals: the home under 25, a
+/// waiting story page under 15.
 void AtRest(benchmark::State& state) {
   constexpr std::string_view kPercent = "percent of a core";
   const std::pair<const char*, const char*> screens[] = {{"title", "TitleScene"},
                                                          {"home", "MyPageScene"},
                                                          {"partner_choice", "ChangePartnerScene"},
                                                          {"chapter_list", "StoryScene"},
-                                                         {"story_page", "StoryScene"}};
+                                                         {"story_page", "StoryScene"},
+                                                         {"shop", "ShopScene"},
+                                                         {"item_shop", "ItemShopScene"},
+                                                         {"lottery", "GachaScene"},
+                                                         {"present_box", "PresentBoxScene"},
+                                                         {"lesson", "MinigameTopScene"},
+                                                         {"deck", "DeckOrganizeScene"},
+                                                         {"item_box", "ItemBoxScene"},
+                                                         {"gem_shop", "GemShopScene"},
+                                                         {"friends", "FriendTopScene"},
+                                                         {"profile", "MyProfileScene"},
+                                                         {"avatar_hub", "AvatarTopScene"},
+                                                         {"dress_up", "MyAvatarClothesScene"}};
   Program driver("meridian-drive",
                  {"--window", "--size", kSize, FromProject("tools/bench/journeys/rest.journey")});
   for (const auto& [counter, scene] : screens) {

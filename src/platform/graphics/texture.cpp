@@ -186,6 +186,7 @@ void Texture::ReplacePixels(Bitmap bitmap, bool isOpaque) {
   bitmap.pixels.resize(static_cast<size_t>(size.width) * size.height * Bitmap::kChannels);
   _isOpaque = isOpaque;
   _visibleUv = {0, 0, 1, 1};
+  _cells = {};
   Touch();
   _size = size;
   _source = Source::Pixels;
@@ -242,6 +243,7 @@ std::optional<Mipmaps> Texture::TakeDecodedFile() {
   _decoding = nullptr;
   _isOpaque = picture && picture->isOpaque;
   _visibleUv = picture ? picture->visibleUv : Rect{0, 0, 1, 1};
+  _cells = picture ? std::move(picture->cells) : OpacityCells();
   if (!picture) LogUndecodable(_name);
   return picture;
 }

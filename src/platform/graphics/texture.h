@@ -10,11 +10,10 @@
 #include <string_view>
 
 #include "platform/graphics/render/bitmap.h"
+#include "platform/graphics/render/mipmaps.h"
 #include "platform/scene/math.h"
 
 namespace meridian {
-
-struct Mipmaps;
 
 enum class TextureWrap { Clamp, Repeat };
 
@@ -60,6 +59,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// The part of it, in texture coordinates, outside which every pixel is clear. Of a file that is
   /// known once it is drawn; until then, and for other pictures, the whole.
   const Rect& GetVisibleUv() const { return _visibleUv; }
+  /// Where it is clear and where opaque. Of a file that is known once it is drawn; until then, and
+  /// for other pictures, empty.
+  const OpacityCells& GetOpacityCells() const { return _cells; }
 
   /// Differs from every other texture's, and changes whenever what it shows does, so that a frame
   /// can tell which of its pictures changed since the last one.
@@ -108,6 +110,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   TextureWrap _wrap = TextureWrap::Clamp;
   bool _isOpaque = false;
   Rect _visibleUv{0, 0, 1, 1};
+  OpacityCells _cells;
   uint64_t _stamp;
   bool _isPinned = false;
   bool _isShownSmall = false;

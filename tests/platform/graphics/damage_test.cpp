@@ -74,6 +74,7 @@ constexpr std::string_view kScene = R"(<Object>
     <RawImage id="View" size="160" pos="200 -200"/>
     <Text id="Label" text="A" fontSize="60" pos="0 450" size="200 80"/>
     <Image id="Keeper" fill="0"/>
+    <Image id="Figure" size="300" pos="220 -560" rotation="15"/>
     <ParticleSystem color="#fff" fill="0" loop="true" rate="3" prewarm="2" lifetime="9" speed="60"
                     particleSize="30"/>
   </Canvas>
@@ -86,6 +87,9 @@ TEST_F(DamageTest, AFrameDrawnFromItsChangesEqualsTheFrameDrawnWhole) {
       Sprite::Decode(MakePicture({8, 4}, {0, 0}, {6, 3}), "mirrored"));
   get("Keeper")->GetComponent<Image>()->SetSprite(
       Sprite::Decode(MakePicture({75, 133}, {50, 10}, {10, 10}), "keeper"));
+  // Its cells are clear at the rim, opaque inside and partly clear between.
+  get("Figure")->GetComponent<Image>()->SetSprite(
+      Sprite::Decode(MakePicture({144, 144}, {32, 32}, {80, 80}), "figure"));
   const auto target = RenderTexture::Create(32, 32);
   get("Eye")->GetComponent<Camera>()->SetTarget(target);
   get("View")->GetComponent<RawImage>()->SetTexture(target);
@@ -103,6 +107,11 @@ TEST_F(DamageTest, AFrameDrawnFromItsChangesEqualsTheFrameDrawnWhole) {
       {"render texture", [&] { get("Seen")->SetLocalPosition({3030, 20, 0}); }},
       {"text", [&] { get("Label")->GetComponent<Text>()->SetText("B"); }},
       {"mostly clear picture", [&] { get("Keeper")->GetComponent<Image>()->SetColor({1, 0, 0}); }},
+      {"turning picture drawn in cells",
+       [&] {
+         get("Figure")->SetLocalEulerAngles({0, 0, 40});
+         get("Figure")->SetLocalScale({1.1f, -1, 1});
+       }},
       // Particles all over the screen, each drawn again only where it was and where it is.
       {"particles", [&] { engine->Step(0.2f); }},
       {"resized",

@@ -9,6 +9,7 @@
 #include "platform/graphics/canvas_group.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/mask.h"
+#include "platform/graphics/render/batcher.h"
 #include "platform/graphics/render/draw_list.h"
 #include "platform/graphics/render/renderer.h"
 #include "platform/graphics/screen_space.h"
@@ -232,6 +233,62 @@ TEST_F(DrawingTest, ClearPixelsLeaveNoDarkFringe) {
   texture->SetPixels(MakeBlocks(1, {kGreen}));
   Draw();
   EXPECT_EQ(At(0, 0), kGreen);
+}
+
+/// A picture of ten cells of 16 pixels on each side: clear at its rim, then a ring that lets half
+/// of what lies behind through, around an opaque square of many colours.
+Bitmap MakeFigure() {
+  constexpr int kSide = 192;
+  Bitmap bitmap{kSide, kSide};
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const int ring = std::max(std::abs(2 * x + 1 - kSide), std::abs(2 * y + 1 - kSide)) / 32;
+      const auto alpha = static_cast<uint8_t>(ring >= 4 ? 0 : ring == 3 ? 128 : 255);
+      bitmap.pixels.insert(bitmap.pixels.end(),
+                           {static_cast<uint8_t>(x * 3), static_cast<uint8_t>(y * 5), 90, alpha});
+    }
+  }
+  return bitmap;
+}
+
+// A picture from a file is drawn only in its cells that are not clear, those that are opaque
+// without blending, and it looks as the same pixels drawn whole do, turned, mirrored and scaled.
+TEST_F(DrawingTest, APictureIsDrawnOnlyWhereItShowsAndLooksTheSame) {
+  Show(R"(<Canvas><Image color="#468" fill="0"/>
+    <Image id="Figure" size="600" rotation="20" scale="-1 1.2"/></Canvas>)");
+  const Bitmap figure = MakeFigure();
+  const Sprite cut = Sprite::Decode(figure.EncodePng(/*withAlpha=*/true), "figure");
+  Get<Image>("Figure")->SetSprite(cut);
+  Draw();
+  const Bitmap drawnCut = screen;
+  Get<Image>("Figure")->SetSprite(Sprite(Texture::Create(figure)));
+  Draw();
+  ASSERT_EQ(drawnCut.pixels.size(), screen.pixels.size());
+  int worst = 0;
+  for (size_t i = 0; i < screen.pixels.size(); ++i) {
+    worst = std::max(worst, std::abs(screen.pixels[i] - drawnCut.pixels[i]));
+  }
+  EXPECT_LE(worst, 1);
+  EXPECT_THAT(At(0, 0), testing::Not(IsAbout(0x446688ff)));
+
+  const Box area{{0, 0}, {192, 192}};
+  Batcher batcher;
+  batcher.Begin(area);
+  batcher.Add({.texture = cut.GetTexture().get(), .clip = area},
+              Mesh::MakeQuad(area.ToRect(), {0, 0, 1, 1}, Color::White()), {}, Color::White());
+  batcher.Finish();
+  // The outer ring of cells, whose neighbours are all clear, is left out; the cells whose
+  // neighbours are all opaque need no blending.
+  std::map<bool, float> areas;
+  for (const Batcher::Batch& batch : batcher.GetBatches()) {
+    for (size_t i = 0; i < batch.vertices.size(); i += 4) {
+      const Batcher::PackedVertex& low = batch.vertices[i];
+      const Batcher::PackedVertex& high = batch.vertices[i + 2];
+      areas[batch.isOpaque] += std::abs((high.x - low.x) * (high.y - low.y));
+    }
+  }
+  EXPECT_NEAR(areas[true], 4 * 4 * 16 * 16, 1);
+  EXPECT_NEAR(areas[false], (12 * 12 - 11 * 4 - 4 * 4) * 16 * 16, 1);
 }
 
 TEST_F(DrawingTest, TextIsDrawnInTheColoursOfItsTagsAndOutline) {

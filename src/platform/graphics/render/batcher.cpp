@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 
 #include "platform/graphics/material.h"
 #include "platform/graphics/render/digest.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr float kNearlyHalf = 0.4f;
 constexpr uint32_t kUnbatched = UINT32_MAX;
+/// Of the target: a smaller piece is damaged whole, and a smaller quad is not cut to cells.
+constexpr float kSmallShare = 0.05f;
 
 uint8_t ToByte(float value) {
   return value > 0 ? static_cast<uint8_t>(std::min(value, 1.0f) * 255 + 0.5f) : 0;
@@ -132,7 +135,29 @@ void Batcher::Begin(const Box& target) {
 
 void Batcher::Add(const State& state, std::span<const Vertex> vertices, const Affine& toPixels,
                   Color tint, const void* owner, uint32_t part) {
-  if (!CropToVisible(state, vertices)) return;
+  if (CoversMuch(vertices, toPixels) && CutToCells(state, vertices)) {
+    AddPiece(state, _seeThroughQuads, toPixels, tint, owner, part, /*isOpaqueInside=*/false);
+    AddPiece(state, _opaqueQuads, toPixels, tint, owner, part, /*isOpaqueInside=*/true);
+    return;
+  }
+  if (CropToVisible(state, vertices)) {
+    AddPiece(state, vertices, toPixels, tint, owner, part, /*isOpaqueInside=*/false);
+  }
+}
+
+// A small quad gains too little from being cut to pay for its extra quads.
+bool Batcher::CoversMuch(std::span<const Vertex> vertices, const Affine& toPixels) const {
+  if (vertices.size() != 4) return false;
+  const Vec2 corner = toPixels.Apply(vertices[0].position);
+  const Vec2 a = toPixels.Apply(vertices[1].position) - corner;
+  const Vec2 b = toPixels.Apply(vertices[3].position) - corner;
+  const Vec2 target = _target.max - _target.min;
+  return std::abs(a.x * b.y - a.y * b.x) >= kSmallShare * target.x * target.y;
+}
+
+void Batcher::AddPiece(const State& state, std::span<const Vertex> vertices, const Affine& toPixels,
+                       Color tint, const void* owner, uint32_t part, bool isOpaqueInside) {
+  if (vertices.empty()) return;
   Box box;
   _points.clear();
   for (const Vertex& vertex : vertices) {
@@ -159,7 +184,8 @@ void Batcher::Add(const State& state, std::span<const Vertex> vertices, const Af
       digest.Add(GetStamp(texture.get()));
     }
   }
-  piece.isOpaque = !state.material && !state.mask && (!state.texture || state.texture->IsOpaque());
+  piece.isOpaque = !state.material && !state.mask &&
+                   (!state.texture || state.texture->IsOpaque() || isOpaqueInside);
   // The vertices of a mesh mostly share a few colours.
   std::optional<Color> last;
   std::array<uint8_t, 4> color{};
@@ -172,6 +198,14 @@ void Batcher::Add(const State& state, std::span<const Vertex> vertices, const Af
     _packed.emplace_back(_points[i].x, _points[i].y, vertex.uv.x, vertex.uv.y, color);
   }
   piece.end = static_cast<uint32_t>(_packed.size());
+  // The opaque parts of a picture go into batches of their own, which need no blending.
+  if (isOpaqueInside && piece.isOpaque) {
+    Digest salted;
+    salted.Add(piece.stateDigest);
+    salted.Add(uint64_t{1});
+    piece.stateDigest = salted.Get();
+    digest.Add(piece.stateDigest);
+  }
   digest.AddBytes(&_packed[piece.begin], (piece.end - piece.begin) * sizeof(PackedVertex));
   piece.digest = digest.Get();
   AddQuadBoxes(piece);
@@ -180,8 +214,6 @@ void Batcher::Add(const State& state, std::span<const Vertex> vertices, const Af
 
 void Batcher::AddQuadBoxes(Piece& piece) {
   constexpr size_t kCorners = std::tuple_size_v<Quad>;
-  // A small piece is damaged whole.
-  constexpr float kSmallShare = 0.05f;
   const Vec2 size = piece.box.max - piece.box.min;
   const Vec2 target = _target.max - _target.min;
   if (_points.size() <= kCorners || _points.size() % kCorners != 0 ||
@@ -309,6 +341,104 @@ bool Batcher::CropToVisible(const State& state, std::span<const Vertex>& vertice
   };
   _cropped = {at(left, bottom), at(left, top), at(right, top), at(right, bottom)};
   vertices = _cropped;
+  return true;
+}
+
+// The cells' edges are the same numbers for each quad that meets them, so that neighbouring quads
+// meet without a gap or an overlap.
+bool Batcher::CutToCells(const State& state, std::span<const Vertex> vertices) {
+  if (vertices.size() != 4 || !state.texture || state.texture->GetWrap() == TextureWrap::Repeat) {
+    return false;
+  }
+  const OpacityCells& cells = state.texture->GetOpacityCells();
+  if (cells.IsEmpty()) return false;
+  const Vertex& low = vertices[0];
+  const Vertex& high = vertices[2];
+  const auto isCorner = [&](const Vertex& vertex, const Vertex& x, const Vertex& y) {
+    return vertex.position.x == x.position.x && vertex.position.y == y.position.y &&
+           vertex.uv.x == x.uv.x && vertex.uv.y == y.uv.y && vertex.color == low.color;
+  };
+  if (!isCorner(vertices[1], low, high) || !isCorner(vertices[3], high, low) ||
+      high.color != low.color || low.uv.x == high.uv.x || low.uv.y == high.uv.y) {
+    return false;
+  }
+  constexpr int kSide = OpacityCells::kSide;
+  const auto width = static_cast<float>(state.texture->GetWidth());
+  const auto height = static_cast<float>(state.texture->GetHeight());
+  const Vec2 uvMin = glm::min(low.uv, high.uv);
+  const Vec2 uvMax = glm::max(low.uv, high.uv);
+  // Beyond its edges a picture repeats them, which no cell tells.
+  if (uvMin.x < 0 || uvMin.y < 0 || uvMax.x > 1 || uvMax.y > 1) return false;
+  const auto toCell = [](float texels) { return static_cast<int>(std::floor(texels / kSide)); };
+  // Rows of cells count from the bottom, but their pixels from the top.
+  const auto rowTop = [&](int row) { return (cells.GetRows() - 1 - row) * kSide; };
+  const int firstColumn = std::clamp(toCell(uvMin.x * width), 0, cells.GetColumns() - 1);
+  const int lastColumn =
+      std::clamp(toCell(std::nextafter(uvMax.x * width, 0.0f)), 0, cells.GetColumns() - 1);
+  const int firstRow =
+      std::clamp(cells.GetRows() - 1 - toCell(std::nextafter((1 - uvMin.y) * height, 0.0f)), 0,
+                 cells.GetRows() - 1);
+  const int lastRow =
+      std::clamp(cells.GetRows() - 1 - toCell((1 - uvMax.y) * height), 0, cells.GetRows() - 1);
+  const auto columnU = [&](int column) {
+    return std::clamp(std::min(static_cast<float>(column * kSide), width) / width, uvMin.x,
+                      uvMax.x);
+  };
+  const auto rowV = [&](int rowEdge) {
+    return std::clamp(1 - std::min(static_cast<float>(rowTop(rowEdge) + kSide), height) / height,
+                      uvMin.y, uvMax.y);
+  };
+  const auto share = [](float from, float to, float at) {
+    return at == from ? 0.0f : at == to ? 1.0f : (at - from) / (to - from);
+  };
+  const auto addQuad = [&](std::vector<Vertex>& quads, int left, int right, int bottom, int top) {
+    const float u0 = share(low.uv.x, high.uv.x, columnU(left));
+    const float u1 = share(low.uv.x, high.uv.x, columnU(right + 1));
+    const float v0 = share(low.uv.y, high.uv.y, bottom == firstRow ? uvMin.y : rowV(bottom));
+    const float v1 = share(low.uv.y, high.uv.y, top == lastRow ? uvMax.y : rowV(top + 1));
+    const auto at = [&](float x, float y) {
+      const Vec2 point{x, y};
+      return Vertex{low.position + (high.position - low.position) * point,
+                    low.uv + (high.uv - low.uv) * point, low.color};
+    };
+    quads.insert(quads.end(), {at(u0, v0), at(u0, v1), at(u1, v1), at(u1, v0)});
+  };
+  _seeThroughQuads.clear();
+  _opaqueQuads.clear();
+  // A run of cells that the next row repeats grows into it.
+  std::vector<Run>& open = _openRuns;
+  open.clear();
+  const auto close = [&](const Run& run, int top) {
+    addQuad(run.isOpaque ? _opaqueQuads : _seeThroughQuads, run.left, run.right, run.bottom, top);
+  };
+  for (int row = firstRow; row <= lastRow; ++row) {
+    for (Run& run : open) run.goesOn = false;
+    const size_t openBefore = open.size();
+    for (int column = firstColumn; column <= lastColumn;) {
+      const OpacityCells::Kind kind = cells.At(column, row);
+      int end = column;
+      while (end + 1 <= lastColumn && cells.At(end + 1, row) == kind) ++end;
+      if (kind != OpacityCells::Kind::Clear) {
+        const bool isOpaque = kind == OpacityCells::Kind::Opaque;
+        const auto same =
+            std::find_if(open.begin(), open.begin() + openBefore, [&](const Run& run) {
+              return run.left == column && run.right == end && run.isOpaque == isOpaque;
+            });
+        if (same != open.begin() + openBefore) {
+          same->goesOn = true;
+        } else {
+          open.push_back({column, end, row, isOpaque, true});
+        }
+      }
+      column = end + 1;
+    }
+    std::erase_if(open, [&](const Run& run) {
+      if (run.goesOn) return false;
+      close(run, row - 1);
+      return true;
+    });
+  }
+  for (const Run& run : open) close(run, lastRow);
   return true;
 }
 

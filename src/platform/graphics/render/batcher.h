@@ -146,9 +146,16 @@ class Batcher {
   /// Of the mesh that is being added, which covers `box`.
   bool HidesTarget(const State& state, const Box& box, std::span<const Vertex> vertices,
                    Color tint) const;
+  /// Of the mesh that is being added, which may be a part of it.
+  void AddPiece(const State& state, std::span<const Vertex> vertices, const Affine& toPixels,
+                Color tint, const void* owner, uint32_t part, bool isOpaqueInside);
   uint32_t FindBatch(const Piece& piece);
   /// Of the part of a plain quad that shows its texture's visible part. False when nothing is.
   bool CropToVisible(const State& state, std::span<const Vertex>& vertices);
+  bool CoversMuch(std::span<const Vertex> vertices, const Affine& toPixels) const;
+  /// Cuts a plain quad of a picture whose cells are known into the quads that show its partly clear
+  /// cells and those that show its opaque ones. False when it is no such quad.
+  bool CutToCells(const State& state, std::span<const Vertex> vertices);
   /// Of the piece that is being added, from its points.
   void AddQuadBoxes(Piece& piece);
 
@@ -164,6 +171,15 @@ class Batcher {
   /// Of the mesh that is being added.
   std::vector<Vec2> _points;
   std::array<Vertex, 4> _cropped;
+  std::vector<Vertex> _seeThroughQuads;
+  std::vector<Vertex> _opaqueQuads;
+  /// Cells of a kind along a row, which the rows above it may repeat.
+  struct Run {
+    int left, right, bottom;
+    bool isOpaque;
+    bool goesOn;
+  };
+  std::vector<Run> _openRuns;
   /// Of the batches that are being gathered.
   std::vector<uint64_t> _newDigests;
   std::vector<bool> _rebuilt;

@@ -47,6 +47,29 @@ __attribute__((no_sanitize("address", "undefined"))) Rect FindVisibleUv(const Bi
                            {right / size.x, 1 - top / size.y});
 }
 
+/// Of the pixels of each square alone: whether some is not clear, and whether some is not opaque.
+struct SquareAlpha {
+  bool isSeen = false;
+  bool isSeeThrough = false;
+};
+
+__attribute__((no_sanitize("address", "undefined"))) std::vector<SquareAlpha> ReadSquares(
+    const Bitmap& bitmap, int columns, int rows) {
+  constexpr int kSide = OpacityCells::kSide;
+  std::vector<SquareAlpha> squares(static_cast<size_t>(columns) * rows);
+  const uint8_t* pixel = bitmap.pixels.data();
+  for (int y = 0; y < bitmap.height; ++y) {
+    // Rows of squares count from the bottom.
+    SquareAlpha* row = &squares[static_cast<size_t>(rows - 1 - y / kSide) * columns];
+    for (int x = 0; x < bitmap.width; ++x, pixel += Bitmap::kChannels) {
+      SquareAlpha& square = row[x / kSide];
+      square.isSeen |= pixel[3] != 0;
+      square.isSeeThrough |= pixel[3] != 255;
+    }
+  }
+  return squares;
+}
+
 __attribute__((no_sanitize("address", "undefined"))) Bitmap Halve(const Bitmap& from) {
   // Every other channel, with room to add up four pixels.
   constexpr uint32_t kLanes = 0x00ff00ff;
@@ -73,12 +96,41 @@ bool CanHalve(const Bitmap& bitmap) { return bitmap.width > 1 || bitmap.height >
 
 }  // namespace
 
+// Filtering reaches no further than a square from where it samples, so a square's verdict takes in
+// its neighbours. Beyond the edges a picture repeats its edge, which the squares there hold.
+OpacityCells OpacityCells::Of(const Bitmap& bitmap) {
+  static_assert(kFilterReach <= kSide);
+  OpacityCells cells;
+  cells._columns = (bitmap.width + kSide - 1) / kSide;
+  cells._rows = (bitmap.height + kSide - 1) / kSide;
+  const std::vector<SquareAlpha> squares = ReadSquares(bitmap, cells._columns, cells._rows);
+  cells._kinds.resize(squares.size());
+  for (int row = 0; row < cells._rows; ++row) {
+    for (int column = 0; column < cells._columns; ++column) {
+      SquareAlpha near;
+      for (int y = std::max(row - 1, 0); y <= std::min(row + 1, cells._rows - 1); ++y) {
+        for (int x = std::max(column - 1, 0); x <= std::min(column + 1, cells._columns - 1); ++x) {
+          const SquareAlpha& square = squares[static_cast<size_t>(y) * cells._columns + x];
+          near.isSeen |= square.isSeen;
+          near.isSeeThrough |= square.isSeeThrough;
+        }
+      }
+      cells._kinds[static_cast<size_t>(row) * cells._columns + column] = !near.isSeen ? Kind::Clear
+                                                                         : near.isSeeThrough
+                                                                             ? Kind::Partial
+                                                                             : Kind::Opaque;
+    }
+  }
+  return cells;
+}
+
 std::optional<Mipmaps> Mipmaps::Decode(std::string_view file, bool withSmaller) {
   std::optional<Bitmap> bitmap = Bitmap::Decode(file);
   if (!bitmap) return std::nullopt;
   Mipmaps picture{.isOpaque = IsOpaque(*bitmap)};
   if (!picture.isOpaque) {
     picture.visibleUv = FindVisibleUv(*bitmap);
+    picture.cells = OpacityCells::Of(*bitmap);
     bitmap->Premultiply();
   }
   picture.levels.push_back(std::move(*bitmap));
