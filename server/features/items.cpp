@@ -33,7 +33,9 @@ Json UseItems(Call& call) {
   const int64_t limit = item->GetAsLong("use_limit");
   if ((limit > 0 && count > limit) || !IsInUsePeriod(call, *item)) throw kUseLimit;
   Take(call, Goods::Item, code, count);
-  ApplyEffect(call, category, item->GetAsLong("item_effect"), count, kUseLimit);
+  // A love item used with little room left fills the love points up to their cap, as the item
+  // box offers it while there is any room.
+  ApplyEffect(call, category, item->GetAsLong("item_effect"), count, kUseLimit, AtCap::Fill);
 
   JsonObject reply = GetEffectStatus(call);
   reply.Set("item_cd", code);

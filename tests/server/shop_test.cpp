@@ -179,6 +179,22 @@ TEST_F(ShopServerTest, AnItemIsUsedWithinItsLimitAndItsPeriod) {
   EXPECT_EQ(reply["item_count"], 2);
 }
 
+// A love item used with less room than its effect fills the love points up to their cap; at the
+// cap it is refused with the use limit, and nothing is spent.
+TEST_F(ShopServerTest, ALoveItemFillsUpToTheCapAndIsRefusedAtIt) {
+  server->Control("player after_tutorial");
+  server->Control("player set items {\"charm\": {\"count\": 3, \"opened_at\": 0}}");
+  server->Control("player set love_p_a 98");
+  server->Control("player set love_p_b 40");
+  const Json reply = CallUser("item/use", {{"item_cd", "charm"}, {"item_count", 1}});
+  EXPECT_EQ(reply["love_p_a"], 100);
+  EXPECT_EQ(reply["love_p_b"], 45);
+  EXPECT_EQ(GetRefusal("item/use", {{"item_cd", "charm"}, {"item_count", 1}}), "1206");
+  for (const Json& row : CallUser("item/list")["item_list"].Elements()) {
+    if (row["item_cd"] == "charm") EXPECT_EQ(row["item_count"], 2);
+  }
+}
+
 // The collect event's items held are its parameter, in the status and after a purchase.
 TEST_F(ShopServerTest, TheCollectEventsItemsAreCounted) {
   server->Control("player after_tutorial");

@@ -1,5 +1,6 @@
 #include "server/features/shop/item_effects.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -50,15 +51,18 @@ bool IsScenarioEventRunning(Call& call) {
 }
 
 /// Refuses before anything changes, so that a two-target item is applied whole or not at all.
-void RequireRoom(Call& call, Target target, int64_t amount, const Refusal& atCap) {
+void RequireRoom(Call& call, Target target, int64_t amount, const Refusal& atCap, AtCap rule) {
   switch (target) {
     case Target::Stamina:
       if (GetBalance(call, Currency::Stamina) >= kMaxStamina) throw atCap;
       return;
     case Target::LoveA:
-    case Target::LoveB:
-      if (call.player.GetNumber(GetStatusKey(target)) + amount > kMaxLovePoints) throw atCap;
+    case Target::LoveB: {
+      // To fill up, any room is enough.
+      const int64_t needed = rule == AtCap::Fill ? std::min<int64_t>(amount, 1) : amount;
+      if (call.player.GetNumber(GetStatusKey(target)) + needed > kMaxLovePoints) throw atCap;
       return;
+    }
     case Target::EventParameter:
       if (!IsScenarioEventRunning(call)) throw Refusal("3001", "NotPeriodScenarioEventError");
       return;
@@ -73,6 +77,12 @@ void Raise(Call& call, Target target, int64_t amount) {
       return SetFreeTickets(call, CountFreeTickets(call) + amount);
     case Target::Stamina:
       return Earn(call, Currency::Stamina, amount);
+    case Target::LoveA:
+    case Target::LoveB: {
+      const int64_t held = call.player.GetNumber(GetStatusKey(target));
+      return call.player.Set(GetStatusKey(target),
+                             std::max(held, std::min(held + amount, kMaxLovePoints)));
+    }
     default:
       return call.player.Add(GetStatusKey(target), amount);
   }
@@ -83,11 +93,11 @@ void Raise(Call& call, Target target, int64_t amount) {
 bool HasEffect(const std::string& itemCategory) { return GetTargets().contains(itemCategory); }
 
 void ApplyEffect(Call& call, const std::string& itemCategory, int64_t effect, int64_t count,
-                 const Refusal& atCap) {
+                 const Refusal& atCap, AtCap rule) {
   const auto found = GetTargets().find(itemCategory);
   if (found == GetTargets().end()) throw Refusal::BadParameters(itemCategory + " has no effect");
   const int64_t amount = effect * count;
-  for (const Target target : found->second) RequireRoom(call, target, amount, atCap);
+  for (const Target target : found->second) RequireRoom(call, target, amount, atCap, rule);
   for (const Target target : found->second) Raise(call, target, amount);
 }
 
