@@ -1,8 +1,13 @@
 #include "scenes/collection/saved_stories/saved_story.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "platform/controls/button.h"
+#include "platform/text/text.h"
+#include "scenes/collection/saved_stories/saved_story_views.h"
 #include "scenes/collection/strategy/strategy_chara.h"
+#include "tests/support/engine_test.h"
 
 namespace meridian::collection {
 namespace {
@@ -100,6 +105,69 @@ TEST(StrategyCharaTest, OnlySelectableKeepersShowAndTheyAreReleasedAfterTheirSta
   EXPECT_EQ(charas[1].ShowType, Type::NotDerivered);
   EXPECT_EQ(charas[2].ShowType, Type::Selected);
   EXPECT_EQ(charas[3].ShowType, Type::NotSelected);
+}
+
+/// Both tabs with their lists, as the collection lays them out.
+class SavedStoryTabsTest : public EngineTest {
+ protected:
+  static constexpr char kList[] = R"(
+      _cellBase="#{0}Row" _previousButton="#{0}Left" _nextButton="#{0}Right" pageSize="20"
+      _refineAllButton="#{0}All" _refineUnlockedButton="#{0}Unlocked" _textCount="#{0}Count"/>
+    <Text id="{0}Count"/><Button id="{0}All"/><Button id="{0}Unlocked"/>
+    <Button id="{0}Left"/><Button id="{0}Right"/>
+    <Button id="{0}Row" active="false">
+      <SavedStoryListViewinPagingViewCell _icomImage="#{0}Book" _unreadImage="#{0}Unread"
+          _notGetImage="#{0}NotGet" _titleText="#{0}Title" _infoText="#{0}Info"
+          _readButton="#{0}Row"/>
+      <Image id="{0}Book"/><Image id="{0}Unread"/><Object id="{0}NotGet"/>
+      <Text id="{0}Title"/><Text id="{0}Info"/>
+    </Button>)";
+
+  SavedStoryTabsTest() {
+    root = Build(fmt::format(R"(<Object>
+        <Object id="Tabs">
+          <SavedStoryTabViewController tabViews="#MainTab #SubTab" _panels="#MainPanel #SubPanel"/>
+          <Button id="MainTab"><SavedStoryTabView _list="#MainList"/></Button>
+          <Button id="SubTab"><SavedStoryTabView _list="#SubList"/></Button>
+        </Object>
+        <Object id="MainPanel"><SavedStoryPagingListViewController id="MainList" {}</Object>
+        <Object id="SubPanel"><SavedStoryPagingListViewController id="SubList" {}</Object>
+      </Object>)",
+                             fmt::format(kList, "Main"), fmt::format(kList, "Sub")));
+    Step();
+    for (int i = 0; i < 25; ++i) {
+      const std::string code = fmt::format("{:02}", i);
+      master.push_back(Special(code.c_str(), "prm"));
+      owned.push_back(Owned(code.c_str(), 0));
+    }
+  }
+
+  SavedStoryTabViewController& Tabs() {
+    return *root->FindDescendant("Tabs")->GetComponent<SavedStoryTabViewController>();
+  }
+  SavedStoryPagingListViewController& Main() {
+    return *root->FindDescendant("MainList")->GetComponent<SavedStoryPagingListViewController>();
+  }
+
+  Ref<GameObject> root;
+  std::vector<JsonObject> master;
+  std::vector<JsonObject> owned;
+};
+
+TEST_F(SavedStoryTabsTest, AStoryReadOnTheSecondPageLeavesTheListOnThatPage) {
+  std::vector<SavedStory> stories = SavedStory::List(master, owned, 0);
+  Tabs().SetData(stories, "12");
+  Main().OnClickNext();
+  ASSERT_EQ(Main().List().GetPage(), 1);
+
+  stories[22].ReadFlag = true;
+  Tabs().UpdateStories(stories);
+  EXPECT_EQ(Main().List().GetPage(), 1);
+  EXPECT_TRUE(Main().List().GetPageItems()[2].ReadFlag);
+
+  // Choosing a keeper, even the same one, starts from the first page again.
+  Tabs().SelectCharaPicker("12");
+  EXPECT_EQ(Main().List().GetPage(), 0);
 }
 
 }  // namespace

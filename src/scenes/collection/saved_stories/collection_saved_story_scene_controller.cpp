@@ -97,7 +97,7 @@ void CollectionSavedStorySceneController::OnReadSaveStoryButton(const SavedStory
     if (each.SpecialStoryCode == story.SpecialStoryCode) each.ReadFlag = true;
   }
   // The rows are drawn again when the list shows once more, without the unread mark.
-  _tabView->SetData(_stories, _selectCharaCode);
+  _tabView->UpdateStories(_stories);
   const Ref<GameObject> player = _playSavedStory.Instantiate(&Object());
   player->GetComponentInChildren<SavedStoryPlayerController>()->Play(story.TicketCode, this);
   _list->SetActive(false);

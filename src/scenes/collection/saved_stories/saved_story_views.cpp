@@ -31,6 +31,11 @@ void SavedStoryTabViewController::Describe(Schema<SavedStoryTabViewController>& 
 
 void SavedStoryTabViewController::SetData(const std::vector<SavedStory>& stories,
                                           const std::string& charaCode) {
+  UpdateStories(stories);
+  SelectCharaToTabViews(charaCode);
+}
+
+void SavedStoryTabViewController::UpdateStories(const std::vector<SavedStory>& stories) {
   SavedStoryTabContent main;
   SavedStoryTabContent sub;
   for (const SavedStory& story : stories) {
@@ -43,7 +48,6 @@ void SavedStoryTabViewController::SetData(const std::vector<SavedStory>& stories
   tabDatas = {std::move(main), std::move(sub)};
   tabDatas.resize(GetTabCount());
   UpdateContents();
-  SelectCharaToTabViews(charaCode);
 }
 
 void SavedStoryTabViewController::SwitchTab(int index) {
@@ -77,7 +81,8 @@ void SavedStoryPagingListViewController::Describe(
 void SavedStoryPagingListViewController::SetData(std::vector<SavedStory> stories) {
   SortSavedStories(stories);
   _listDataSource = std::move(stories);
-  UpdateListData();
+  // The same stories again, after one of them was read, show the page it was read from.
+  UpdateListData(/*toFirstPage=*/false);
 }
 
 void SavedStoryPagingListViewController::OnRefineUnlockedButton(bool refineFlg) {
@@ -92,14 +97,14 @@ void SavedStoryPagingListViewController::OnSelectChara(const std::string& charaC
   UpdateListData();
 }
 
-void SavedStoryPagingListViewController::UpdateListData() {
+void SavedStoryPagingListViewController::UpdateListData(bool toFirstPage) {
   _refineAllButton->SetInteractable(!_showAllFlag);
   _refineUnlockedButton->SetInteractable(_showAllFlag);
   List().SetItems(_listDataSource);
   List().SetFilter({"", [showAll = _showAllFlag, chara = _selectCharaCode](const SavedStory& s) {
                       return (showAll || s.GetFlag) && s.MatchesChara(chara);
                     }});
-  List().TurnTo(0);
+  if (toFirstPage) List().TurnTo(0);
   Show();
   _textCount->SetText(
       SavedStoryCount::Of(_listDataSource, _selectCharaCode).Format(_isOnlyTotalNumber));

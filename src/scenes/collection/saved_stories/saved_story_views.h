@@ -44,6 +44,8 @@ class SavedStoryTabViewController : public TabViewController<SavedStoryTabConten
   static void Describe(Schema<SavedStoryTabViewController>& schema);
 
   void SetData(const std::vector<SavedStory>& stories, const std::string& charaCode);
+  /// The same stories once more, after one was read: each list keeps its filters and its page.
+  void UpdateStories(const std::vector<SavedStory>& stories);
   void SelectCharaPicker(const std::string& code) { SelectCharaToTabViews(code); }
   /// Brings the tab to the front; an index past the tabs changes nothing.
   void SwitchTab(int index);
@@ -63,7 +65,7 @@ class SavedStoryPagingListViewController : public PagedGridView<SavedStory> {
 
   static void Describe(Schema<SavedStoryPagingListViewController>& schema);
 
-  /// Shows the first page.
+  /// Keeps the page that shows, or the last one when fewer are left.
   void SetData(std::vector<SavedStory> stories);
   /// True for the unlocked stories only.
   void OnRefineUnlockedButton(bool refineFlg);
@@ -74,8 +76,8 @@ class SavedStoryPagingListViewController : public PagedGridView<SavedStory> {
   const std::vector<SavedStory>& GetListDataSource() const { return _listDataSource; }
 
  private:
-  /// Filters, and returns to the first page.
-  void UpdateListData();
+  /// Filters, and returns to the first page unless told otherwise.
+  void UpdateListData(bool toFirstPage = true);
 
   Ref<Button> _refineAllButton;
   Ref<Button> _refineUnlockedButton;
