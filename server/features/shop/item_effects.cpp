@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "server/core/wallet.h"
+#include "server/features/friends_ranking.h"
 #include "server/features/story/payment.h"
 
 namespace meridian::server {
@@ -73,6 +74,8 @@ void Raise(Call& call, Target target, int64_t amount) {
       return SetFreeTickets(call, CountFreeTickets(call) + amount);
     case Target::Stamina:
       return Earn(call, Currency::Stamina, amount);
+    case Target::MinigamePoint:
+      return EarnFriendshipPoints(call, amount);
     default:
       return call.player.Add(GetStatusKey(target), amount);
   }
