@@ -7,10 +7,9 @@
 namespace meridian {
 namespace {
 
-/// At most one request for each API.
-Task<Option<Replies>> RequestAll(Owner owner, std::vector<RequestData> requests,
-                                 ErrorHandlers handlers,
-                                 Callback<const HttpResponse&> onRefused = {}) {
+Task<Option<std::vector<Response>>> RequestEvery(Owner owner, std::vector<RequestData> requests,
+                                                 ErrorHandlers handlers,
+                                                 Callback<const HttpResponse&> onRefused = {}) {
   Lifetime waiting;
   Option<RequestWWW::Responses> responses;
   const auto keep = [&](const RequestWWW::Responses& all) { responses = all; };
@@ -21,13 +20,25 @@ Task<Option<Replies>> RequestAll(Owner owner, std::vector<RequestData> requests,
   co_await Until([&] { return responses || runner.IsAbandoned() || !owner.IsAlive(); });
   if (!owner.IsAlive() || !responses || responses->size() < requests.size()) co_return std::nullopt;
 
-  Replies replies;
   for (const Response& response : *responses) {
     if (!response.IsSucceded()) {
       LogError("The server answered with status '{}'", response.GetStatus().GetOrElse(""));
       GetNetHost().ShowUncachedNetworkErrorNotice();
       co_return std::nullopt;
     }
+  }
+  co_return *responses;
+}
+
+/// At most one request for each API.
+Task<Option<Replies>> RequestAll(Owner owner, std::vector<RequestData> requests,
+                                 ErrorHandlers handlers,
+                                 Callback<const HttpResponse&> onRefused = {}) {
+  const auto responses =
+      co_await RequestEvery(owner, std::move(requests), std::move(handlers), std::move(onRefused));
+  if (!responses) co_return std::nullopt;
+  Replies replies;
+  for (const Response& response : *responses) {
     (response.IsMasterApi() ? replies.master : replies.user) = response;
   }
   co_return replies;
@@ -64,6 +75,11 @@ Task<Option<Replies>> RequestUserAndMaster(Owner owner, RequestParams userAction
       owner,
       {RequestData::User(std::move(userActions)), RequestData::Master(std::move(masterActions))},
       std::move(handlers));
+}
+
+Task<Option<std::vector<Response>>> RequestTogether(Owner owner, std::vector<RequestData> requests,
+                                                    ErrorHandlers handlers) {
+  return RequestEvery(owner, std::move(requests), std::move(handlers));
 }
 
 }  // namespace meridian
