@@ -37,7 +37,7 @@ Task<Option<Replies>> RequestUserAndMaster(Owner owner, RequestParams userAction
                                            ErrorHandlers handlers = {});
 
 /// Sends the batches at once, the same API any number of times, and waits for all of them. The
-/// replies come in the order in which they arrive.
+/// replies keep the order of the batches.
 Task<Option<std::vector<Response>>> RequestTogether(Owner owner, std::vector<RequestData> requests,
                                                     ErrorHandlers handlers = {});
 
