@@ -2,6 +2,7 @@
 
 #include "server/core/wallet.h"
 #include "server/core/world.h"
+#include "server/features/friends_ranking.h"
 
 namespace meridian::server {
 namespace {
@@ -204,6 +205,7 @@ void AddAvatarStatus(Call& call, JsonObject& status) {
     if (master.GetAsString("avatar_type") == kMyAvatar) charm += master.GetAsLong("charm_value");
   }
   status.Set("avatar_point", charm);
+  RecordCharm(call, charm);
   status.Set("avatar_thumbnail_image", call.player.GetText("avatar_thumbnail_image"));
   status.Set("avatar_thumbnail_image_s", call.player.GetText("avatar_thumbnail_image_s"));
 }

@@ -15,21 +15,24 @@ struct Ranking {
   const char* category;  // "avatar" or "minigame"
   const char* period;    // "daily" or "total"
   const char* pointKey;
+  const char* dayKey;  // the day on which the day's points were counted; empty for all time
 };
+
+constexpr char kCharmDay[] = "daily_avatar_day";
+constexpr char kFriendshipDay[] = "daily_minigame_day";
 
 constexpr Ranking kRankings[] = {
-    {"avatar", "daily", "daily_avatar_point"},
-    {"avatar", "total", "avatar_point"},
-    {"minigame", "daily", "daily_minigame_point"},
-    {"minigame", "total", "minigame_point"},
+    {"avatar", "daily", "daily_avatar_point", kCharmDay},
+    {"avatar", "total", "avatar_point", ""},
+    {"minigame", "daily", "daily_minigame_point", kFriendshipDay},
+    {"minigame", "total", "minigame_point", ""},
 };
 
-/// A player's points in one ranking. The day's points count on the day they were earned; the
+/// A player's points in one ranking. The day's points count on the day they were counted; the
 /// sample's players hold theirs every day.
 int64_t PointsOf(const Player& player, const Ranking& ranking, int64_t today) {
-  const std::string period = ranking.period;
-  if (period == "daily" && !player.GetNumber("sample_player") &&
-      player.GetNumber("daily_points_day") < today) {
+  const std::string dayKey = ranking.dayKey;
+  if (!dayKey.empty() && !player.GetNumber("sample_player") && player.GetNumber(dayKey) < today) {
     return 0;
   }
   return player.GetNumber(ranking.pointKey);
@@ -99,6 +102,20 @@ Json ListRanking(Call& call) {
 const UserAction kList("ranking/list", ListRanking);
 
 }  // namespace
+
+void RecordCharm(Call& call, int64_t charm) {
+  call.player.Set("avatar_point", charm);
+  call.player.Set("daily_avatar_point", charm);
+  call.player.Set(kCharmDay, StartOfDay(call.now));
+}
+
+void EarnFriendshipPoints(Call& call, int64_t points) {
+  const int64_t today = StartOfDay(call.now);
+  if (call.player.GetNumber(kFriendshipDay) < today) call.player.Set("daily_minigame_point", 0);
+  call.player.Add("minigame_point", points);
+  call.player.Add("daily_minigame_point", points);
+  call.player.Set(kFriendshipDay, today);
+}
 
 JsonArray RankingDataOf(Call& call, const std::string& friendSearchCode) {
   const std::vector<Player> players = call.world.database.LoadPlayersWithCode();

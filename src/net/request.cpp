@@ -1,5 +1,7 @@
 #include "net/request.h"
 
+#include <algorithm>
+
 #include "foundation/log.h"
 #include "net/net_host.h"
 #include "net/request_www.h"
@@ -64,6 +66,45 @@ Task<Option<Replies>> RequestUserAndMaster(Owner owner, RequestParams userAction
       owner,
       {RequestData::User(std::move(userActions)), RequestData::Master(std::move(masterActions))},
       std::move(handlers));
+}
+
+Task<Option<std::vector<Response>>> RequestTogether(Owner owner, std::vector<RequestData> requests,
+                                                    ErrorHandlers handlers) {
+  Lifetime waiting;
+  // One runner for each batch, so that each answer keeps the place of its batch.
+  std::vector<Option<Response>> answers(requests.size());
+  bool refused = false;
+  std::vector<RequestWWW> runners;
+  for (size_t index = 0; index < requests.size(); ++index) {
+    const auto keep = [&answers, &refused, index](const RequestWWW::Responses& all) {
+      // A refusal has had its handler or the common notice.
+      if (all.empty()) refused = true;
+      answers[index] = all.empty() ? Response() : all.front();
+    };
+    runners.emplace_back(requests[index],
+                         RequestWWW::CallBack{.mOnRecoverbleErrors = handlers,
+                                              .mOnFinishAllRequest = {waiting, keep}});
+  }
+  for (const RequestWWW& runner : runners) runner.Request();
+  const auto answered = [&] {
+    return std::ranges::all_of(answers, [](const auto& answer) { return answer.NonEmpty(); });
+  };
+  const auto abandoned = [&] {
+    return std::ranges::any_of(runners,
+                               [](const RequestWWW& runner) { return runner.IsAbandoned(); });
+  };
+  co_await Until([&] { return answered() || abandoned() || !owner.IsAlive(); });
+  if (!owner.IsAlive() || !answered() || refused) co_return std::nullopt;
+  std::vector<Response> replies;
+  for (const Option<Response>& answer : answers) {
+    if (!answer->IsSucceded()) {
+      LogError("The server answered with status '{}'", answer->GetStatus().GetOrElse(""));
+      GetNetHost().ShowUncachedNetworkErrorNotice();
+      co_return std::nullopt;
+    }
+    replies.push_back(*answer);
+  }
+  co_return replies;
 }
 
 }  // namespace meridian

@@ -36,4 +36,9 @@ Task<Option<Replies>> RequestUserAndMaster(Owner owner, RequestParams userAction
                                            RequestParams masterActions,
                                            ErrorHandlers handlers = {});
 
+/// Sends the batches at once, the same API any number of times, and waits for all of them. The
+/// replies keep the order of the batches.
+Task<Option<std::vector<Response>>> RequestTogether(Owner owner, std::vector<RequestData> requests,
+                                                    ErrorHandlers handlers = {});
+
 }  // namespace meridian

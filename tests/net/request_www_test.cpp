@@ -183,6 +183,42 @@ TEST_F(RequestRunner, AwaitedBatchGivesRepliesOnlyWhenAllSucceeded) {
   EXPECT_THAT(host->notices, ElementsAre("error", "error", "error"));
 }
 
+TEST_F(RequestRunner, BatchesSentTogetherAnswerInTheirOwnOrder) {
+  const auto request = [&] {
+    return Await(RequestTogether(
+        life, {RequestData::User({"user/status"}), RequestData::User({{"user/status", {{"k", 1}}}}),
+               RequestData::Master({"a/mst"})}));
+  };
+  server->Control("server hold user/status");
+  bool done = false;
+  Option<std::vector<Response>> replies;
+  const auto task = [&]() -> Routine {
+    replies = co_await RequestTogether(
+        life, {RequestData::User({"user/statusmin"}), RequestData::User({"user/status"}),
+               RequestData::Master({"a/mst"})});
+    done = true;
+  };
+  const RoutineHandle handle = StartRoutine(life, task());
+  Advance(2);
+  // All three are in flight at once, though one is held.
+  EXPECT_THAT(GetSentActions(),
+              testing::UnorderedElementsAre("user/statusmin", "user/status", "a/mst"));
+  EXPECT_FALSE(done);
+  server->Control("server release");
+  Step(3);
+  ASSERT_TRUE(done);
+  ASSERT_TRUE(replies);
+  ASSERT_EQ(replies->size(), 3u);
+  EXPECT_FALSE((*replies)[0].GetData("user/statusmin").IsNull());
+  EXPECT_FALSE((*replies)[1].GetData("user/status").IsNull());
+  EXPECT_EQ((*replies)[2].GetData("a/mst"), Json::Parse("[1]"));
+
+  ExpectUnhandledRefusal();
+  server->Control("fail user/status 1101");
+  EXPECT_FALSE(request());
+  EXPECT_THAT(host->notices, ElementsAre("error"));
+}
+
 TEST_F(RequestRunner, RunEndsQuietlyWithItsScene) {
   config.assetsDir = config.dataDir / "assets";
   ASSERT_TRUE(WriteFileAtomically(config.assetsDir / "Scenes/Next.xml", "<Scene/>"));

@@ -195,6 +195,44 @@ TEST_F(FriendRulesTest, RankingsListTheSamplePlayersBestFirstAndProfilesShowThei
       -1);
 }
 
+TEST_F(FriendRulesTest, ARealPlayersCharmAndLessonsPlaceHerInTheRankings) {
+  server->Control("player lesson_player");
+  const JsonObject status = CallUser("user/status").Members();
+  const std::string code = status.GetAsString("friend_search_code");
+  const int64_t charm = status.GetAsLong("avatar_point");
+  ASSERT_GT(charm, 0);
+  const int64_t earned =
+      CallUser("minigame/exec", {{"friend_search_code", "200000033"}, {"summary_flg", 0}})
+          .Members()
+          .GetAsLong("add_minigame_p");
+  ASSERT_GT(earned, 0);
+  const auto pointsOf = [&](int category, const char* period) -> int64_t {
+    const auto rows = CallUser("ranking/list", {{"ranking_category", category}})
+                          .Members()
+                          .GetAsArray<JsonObject>(period);
+    for (const JsonObject& row : rows) {
+      if (row.GetAsString("friend_search_code") == code) return row.GetAsLong("point");
+    }
+    return -1;
+  };
+  EXPECT_EQ(pointsOf(0, "daily"), charm);
+  EXPECT_EQ(pointsOf(0, "history"), charm);
+  EXPECT_EQ(pointsOf(1, "daily"), earned);
+  EXPECT_EQ(pointsOf(1, "history"), earned);
+  const auto places =
+      CallUser("friend/status", {{"friend_search_code", code}, {"user_status_type", 0}})
+          .Members()
+          .GetAsArray<JsonObject>("ranking_data");
+  EXPECT_EQ(places.size(), 4u);
+
+  // The next day her points of all time stay and the day's start again from none.
+  server->Control("server clock advance 1d");
+  EXPECT_EQ(pointsOf(1, "daily"), -1);
+  EXPECT_EQ(pointsOf(1, "history"), earned);
+  CallUser("minigame/exec", {{"friend_search_code", "200000033"}, {"summary_flg", 0}});
+  EXPECT_GT(pointsOf(1, "history"), pointsOf(1, "daily"));
+}
+
 TEST_F(FriendRulesTest, AnotherPlayersRoomIsHers) {
   const std::string code = List(4)[0].GetAsString("friend_search_code");
   const JsonObject room = CallUser("avatar/list", {{"friend_search_code", code}}).Members();

@@ -15,7 +15,12 @@ using WidgetsTest = ControlsTest;
 
 TEST_F(WidgetsTest, AButtonLetsOneTapThroughInItsInterval) {
   for (const auto& [interval, expected] :
-       {std::pair{"Default", 2}, {"ThreeSeconds", 1}, {"None", 6}}) {
+       {std::pair{"Default", 2},
+        {"ThreeSeconds", 1},
+        {"None", 6},
+        // Taps two frames apart pass the short intervals of a few buttons.
+        {"TwentyMilliseconds", 6},
+        {"FiftyMilliseconds", 6}}) {
     Show(fmt::format(R"(<Button id="B" style="ok" interval="{}"/>)", interval));
     int clicks = 0;
     Get<CommonButtonSetting>("B").OnClick.AddListener(canvas, [&] { ++clicks; });

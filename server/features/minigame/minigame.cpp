@@ -1,5 +1,6 @@
 #include "server/core/prepared_player.h"
 #include "server/core/wallet.h"
+#include "server/features/friends_ranking.h"
 #include "server/features/minigame/deck.h"
 
 // The lesson: the player's deck against a rival's, for stamina. Each excellent lesson earns a
@@ -57,7 +58,7 @@ JsonObject DescribeChange(const Call& call, const Gains& gains) {
 
 void Reward(Call& call, const Gains& gains) {
   Earn(call, Currency::Gold, gains.gold);
-  call.player.Add("minigame_point", gains.points);
+  EarnFriendshipPoints(call, gains.points);
 }
 
 /// A summary lesson plays as many lessons as the stamina pays for, and stops at the fifth crown.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "server/core/wallet.h"
+#include "server/features/friends_ranking.h"
 #include "server/features/story/payment.h"
 
 namespace meridian::server {
@@ -83,6 +84,8 @@ void Raise(Call& call, Target target, int64_t amount) {
       return call.player.Set(GetStatusKey(target),
                              std::max(held, std::min(held + amount, kMaxLovePoints)));
     }
+    case Target::MinigamePoint:
+      return EarnFriendshipPoints(call, amount);
     default:
       return call.player.Add(GetStatusKey(target), amount);
   }

@@ -118,6 +118,8 @@ class RankingSceneController : public Component {
   Ref<Text> _friendshipLegendText;
   Ref<Text> _dateTimeText;
   Ref<GameObject> _aggregateObject;
+  Ref<GameObject> _charmAggregameObject;
+  Ref<GameObject> _friendshipAggregateObject;
   Ref<GameObject> _charmNormalObject;
   Ref<GameObject> _friendshipNormalObject;
   Ref<ThumbnailLoader> _thumbnailLoader;

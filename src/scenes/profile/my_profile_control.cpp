@@ -10,7 +10,7 @@
 #include "platform/text/text.h"
 #include "resources/picture_paths.h"
 #include "resources/resource_data_manager.h"
-#include "scenes/friend/friend_top_scene_control.h"
+#include "scenes/friend/history/friend_history_scene_controller.h"
 #include "scenes/profile/my_profile/profile_edit_flow.h"
 #include "scenes/profile/my_profile/profile_windows.h"
 #include "ui/dialogs.h"
@@ -45,7 +45,7 @@ void MyProfileControl::Describe(Schema<MyProfileControl>& schema) {
   schema.Handler("CopyIDOpen", &Self::CopyIDOpen);
   schema.Handler("OpenMainPartner", &Self::OpenMainPartner);
   schema.Handler("OpenSubPartner", &Self::OpenSubPartner);
-  schema.Handler("OpenFriends", &Self::OpenFriends);
+  schema.Handler("OpenFriendHistory", &Self::OpenFriendHistory);
 }
 
 Routine MyProfileControl::Start() {
@@ -116,8 +116,8 @@ void MyProfileControl::BirthDayTop() { RunFlow(EditBirthday()); }
 void MyProfileControl::CopyIDOpen() { RunFlow(ShowCopied()); }
 void MyProfileControl::OpenMainPartner() { RunFlow(ShowPartnerDetails(_profile.MainCard)); }
 void MyProfileControl::OpenSubPartner() { RunFlow(ShowPartnerDetails(_profile.SubCard)); }
-void MyProfileControl::OpenFriends() {
-  if (!_isFlowRunning) FriendTopSceneControl::ChangeScene();
+void MyProfileControl::OpenFriendHistory() {
+  if (!_isFlowRunning) FriendHistorySceneController::ChangeScene();
 }
 
 Routine MyProfileControl::EditNickname() {

@@ -36,7 +36,7 @@ class MyProfileControl : public Component {
   void CopyIDOpen();
   void OpenMainPartner();
   void OpenSubPartner();
-  void OpenFriends();
+  void OpenFriendHistory();
 
  private:
   Routine Start() override;

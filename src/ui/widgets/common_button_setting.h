@@ -16,7 +16,13 @@ class CommonButtonSetting : public Component {
  public:
   enum class ButtonTransitionColorType { Dark, Light };
   /// In milliseconds.
-  enum class ButtonTimeSpan { Default = 1000, ThreeSeconds = 3000, None = 0 };
+  enum class ButtonTimeSpan {
+    Default = 1000,
+    ThreeSeconds = 3000,
+    None = 0,
+    TwentyMilliseconds = 20,
+    FiftyMilliseconds = 50
+  };
 
   static void Describe(Schema<CommonButtonSetting>& schema);
   static std::string_view GetButtonPressedColor(ButtonTransitionColorType type);
@@ -62,7 +68,11 @@ inline EnumNames<CommonButtonSetting::ButtonTransitionColorType> NamesOf(
 
 inline EnumNames<CommonButtonSetting::ButtonTimeSpan> NamesOf(CommonButtonSetting::ButtonTimeSpan) {
   using enum CommonButtonSetting::ButtonTimeSpan;
-  return {{"Default", Default}, {"ThreeSeconds", ThreeSeconds}, {"None", None}};
+  return {{"Default", Default},
+          {"ThreeSeconds", ThreeSeconds},
+          {"None", None},
+          {"TwentyMilliseconds", TwentyMilliseconds},
+          {"FiftyMilliseconds", FiftyMilliseconds}};
 }
 
 }  // namespace meridian

@@ -163,15 +163,19 @@ Routine FriendHistorySceneController::Start() {
 }
 
 Task<bool> FriendHistorySceneController::ReloadMessages() {
-  std::vector<std::vector<FriendMessagePtr>> lists;
-  FriendMessage received(JsonObject{});
+  std::vector<RequestData> requests;
   for (const int key : {0, 1}) {
     JsonObject params{{"message_key", key}};
     if (!UserConfig::GetFixedPhraseMessageDispFlg()) params.Set("greeting_mask_flg", 1);
-    const auto reply = co_await RequestUser(this, {{"friendmessage/list", params}});
-    if (!reply) co_return false;
-    const FriendMessage messages(reply->GetObject("friendmessage/list"));
-    if (key == 0) received = messages;
+    requests.push_back(RequestData::User({{"friendmessage/list", params}}));
+  }
+  // The received messages and all of them are asked for together.
+  const auto replies = co_await RequestTogether(this, std::move(requests));
+  if (!replies) co_return false;
+  std::vector<std::vector<FriendMessagePtr>> lists;
+  const FriendMessage received((*replies)[0].GetObject("friendmessage/list"));
+  for (const Response& reply : *replies) {
+    const FriendMessage messages(reply.GetObject("friendmessage/list"));
     std::vector<FriendMessagePtr>& list = lists.emplace_back();
     for (const FriendMessage::Message& message : messages.message_list) {
       list.push_back(std::make_shared<FriendMessage::Message>(message));

@@ -163,6 +163,8 @@ void RankingSceneController::Describe(Schema<RankingSceneController>& schema) {
   schema.Field("_friendshipLegendText", &Self::_friendshipLegendText);
   schema.Field("_dateTimeText", &Self::_dateTimeText);
   schema.Field("_aggregateObject", &Self::_aggregateObject);
+  schema.Field("_charmAggregameObject", &Self::_charmAggregameObject);
+  schema.Field("_friendshipAggregateObject", &Self::_friendshipAggregateObject);
   schema.Field("_charmNormalObject", &Self::_charmNormalObject);
   schema.Field("_friendshipNormalObject", &Self::_friendshipNormalObject);
   schema.Field("_thumbnailLoader", &Self::_thumbnailLoader);
@@ -185,19 +187,24 @@ Routine RankingSceneController::Start() {
     co_return;
   }
   if (!co_await ResourceDataManager::Instance().LoadPackage({packTexCard})) co_return;
-  const auto first = co_await RequestUserAndMaster(
-      this,
-      {{"ranking/list", {{"ranking_category", 0}}},
-       {"friend/status",
-        {{"friend_search_code", UserConfig::GetFrinendSearchCode()}, {"user_status_type", 0}}}},
-      {{"card/mst"}, {"chara/mst"}});
-  if (!first) co_return;  // A notice leads back to the title.
-  const auto second = co_await RequestUser(this, {{"ranking/list", {{"ranking_category", 1}}}});
-  if (!second) co_return;
-  _masters.Initialize(first->master.GetRows("chara/mst"), first->master.GetRows("card/mst"));
-  BindListView(first->user.GetObject("ranking/list"));
-  BindListView(second->GetObject("ranking/list"));
-  BindUserStatus(first->user.GetObject("friend/status"));
+  const auto replies = co_await RequestTogether(
+      this, {RequestData::User({{"ranking/list", {{"ranking_category", 0}}}}),
+             RequestData::User({{"ranking/list", {{"ranking_category", 1}}}}),
+             RequestData::User({{"friend/status",
+                                 {{"friend_search_code", UserConfig::GetFrinendSearchCode()},
+                                  {"user_status_type", 0}}}}),
+             RequestData::Master({{"card/mst"}, {"chara/mst"}})});
+  if (!replies) co_return;  // A notice leads back to the title.
+  // The replies come in any order; each fills only its own lists or texts.
+  for (const Response& reply : *replies) {
+    if (reply.IsMasterApi()) {
+      _masters.Initialize(reply.GetRows("chara/mst"), reply.GetRows("card/mst"));
+    } else if (reply.FindData("ranking/list")) {
+      BindListView(reply.GetObject("ranking/list"));
+    } else {
+      BindUserStatus(reply.GetObject("friend/status"));
+    }
+  }
   if (const auto param = GetSceneParam<SceneParam>()) _tabController->SwitchTab(param->tabIndex);
   co_await SetUpHeader("RANKING_TITLE", {.backButton = false});
   Reveal();
@@ -220,6 +227,8 @@ void RankingSceneController::BindListView(const JsonObject& data) {
   const int64_t made = data.GetAsLong("last_timestamp");
   const bool aggregating = made < 0;
   _aggregateObject->SetActive(aggregating);
+  _charmAggregameObject->SetActive(aggregating);
+  _friendshipAggregateObject->SetActive(aggregating);
   _charmNormalObject->SetActive(!aggregating);
   _friendshipNormalObject->SetActive(!aggregating);
   _dateTimeText->Object().SetActive(!aggregating);
