@@ -72,6 +72,29 @@ TEST_F(RoomTouchTest, OnlyATapAboveThePanelMovesAThingThatCanMove) {
   EXPECT_EQ(mover->CurrentMoveType(), RoomAvartarController::ActionType::kNone);
 }
 
+TEST_F(EngineTest, TheRoomsTouchAreaSeesThroughTheMainCameraWhenItNamesNone) {
+  const Ref<GameObject> room = Build(R"(<Object>
+      <Camera name="Main Camera"/>
+      <Object id="Area" size="750 1334">
+        <BoxCollider2D/>
+        <RoomAvartarController/>
+      </Object>
+      <Object id="Thing" z="7"><BoxCollider2D size="100 100"/></Object>
+    </Object>)");
+  Step();
+  const Ref<RoomAvartarController> mover =
+      room->Find("Area")->GetComponent<RoomAvartarController>();
+  const Ref<GameObject> thing = room->Find("Thing");
+  mover->SetRoomItem(thing);
+  const Vec2 tap{200, 900};
+  mover->OnPress(PointerEvent{tap, {}, tap});
+  mover->OnRelease(PointerEvent{tap, {}, tap});
+  const Vec3 target = room->Find("Main Camera")->GetComponent<Camera>()->ScreenToWorldPoint(tap);
+  EXPECT_LT(glm::distance(Vec2(thing->GetWorldPosition()), Vec2(target)), 0.01f);
+  EXPECT_GT(glm::length(Vec2(target)), 1);
+  EXPECT_EQ(thing->GetWorldPosition().z, 7);
+}
+
 TEST(OutfitList, ReadsWhatTheListSaysAndCountsOddValuesAsAbsent) {
   const auto data = Json::Parse(R"({"outfit_max": 12, "saved_count": "2", "outfit_list": [
       {"user_avatar_outfit_id": 4, "selected_chara": "3",

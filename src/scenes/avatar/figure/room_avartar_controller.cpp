@@ -29,7 +29,9 @@ Ref<Camera> RoomAvartarController::UiCamera() const {
   if (_uiCamera) {
     if (const Ref<Camera> camera = _uiCamera->GetComponent<Camera>()) return camera;
   }
-  return {};
+  // The room's own screen names no camera: it sees through the scene's main one, as its
+  // figures' drags do.
+  return Camera::GetMain();
 }
 
 bool RoomAvartarController::IsInsideUntouchableRect(Vec2 pointer) const {

@@ -8,6 +8,7 @@
 #include "scenes/avatar/figure/avatar_controller.h"
 #include "scenes/avatar/models/avatar_config.h"
 #include "scenes/avatar/models/avatar_data_manager.h"
+#include "scenes/avatar/screens/finish_change_avatar_dialog_controller.h"
 #include "scenes/home/my_page_scene.h"
 #include "scenes/story/missions/avatar/avatar_mission_data.h"
 #include "scenes/story/missions/avatar/avatar_mission_views.h"
@@ -134,7 +135,6 @@ void AvatarMissionController::Describe(Schema<AvatarMissionController>& schema) 
   schema.Field("_bgAvatar", &Self::_bgAvatar);
   schema.Field("_avatarPosition", &Self::_avatarPosition);
   schema.Field("_voiceBalloonView", &Self::_voiceBalloonView);
-  schema.Field("_applyAvatarView", &Self::_applyAvatarView);
   schema.Field("_buyAvatarDialogTemplate", &Self::_buyAvatarDialogTemplate);
   schema.Handler("TryPremiumAvatar", &Self::TryPremiumAvatar);
   schema.Handler("TryNormalAvatar", &Self::TryNormalAvatar);
@@ -175,8 +175,6 @@ Routine AvatarMissionController::Start() {
   _normalInfo->Setup(SceneContext->Mission.Code);
   _buttonController->Initialize();
   _backButton->SetActive(false);
-  _applyAvatarView->OnChallenge().AddListener(this, [this] { RunFlow(ShowConfirmDialog()); });
-  _applyAvatarView->OnClose().AddListener(this, &AvatarMissionController::CloseApplyAvatarDialog);
   co_await Until([this] {
     return _premiumAvatar->IsReady() && _normalAvatar->IsReady() && _premiumInfo->IsReady() &&
            _normalInfo->IsReady();
@@ -293,14 +291,34 @@ Routine AvatarMissionController::ChangeAvatar(UserAvatarItemRef avatar) {
     const WearingState state = WearingState::Create(Data(), item.AvatarItemCd);
     view->SetAvatarOwnState(state.IsOwn, state.IsWearing);
   }
+  // She sees herself dressed, with the keeper's word on it, and goes on to the challenge or back.
+  using avatar::FinishChangeAvatarDialogController;
+  const auto voice = std::make_shared<FinishChangeAvatarDialogController::DefaultVoicePlayer>(
+      SceneContext->CharaCode, _avatarComponents->DataManager(), _avatarComponents->ResourceLoad());
+  _finishChangeController = FinishChangeAvatarDialogController::Create(
+      _myAvatar, _avatarComponents->DataManager(), _avatarComponents->ResourceLoad(),
+      _avatarComponents->InstantiateService(), voice);
+  if (!_finishChangeController) {
+    LogError("The avatar mission has no dialog for the dressed figure");
+    _buttonController->Challenge(_selectPremium);
+    co_return;
+  }
+  _finishChangeController->SetMissionMode({this, [this] { RunFlow(ShowConfirmDialog()); }},
+                                          {this, &AvatarMissionController::CloseApplyAvatarDialog},
+                                          SceneContext->CharaCode);
+  co_await Until([this] { return !_finishChangeController || _finishChangeController->IsReady(); });
   _buttonController->Challenge(_selectPremium);
-  UIManager::Instance().InputNG();
-  co_await _applyAvatarView->Show(_myAvatar, _selectPremium);
+}
+
+void AvatarMissionController::SafeCloseFinishChangeAvatarModal(bool fadeOut) {
+  if (!_finishChangeController) return;
+  _finishChangeController->Close(fadeOut);
+  _finishChangeController = {};
 }
 
 void AvatarMissionController::CloseApplyAvatarDialog() {
-  _applyAvatarView->Close(true);
   RunFlow(RestoreAvatar());
+  SafeCloseFinishChangeAvatarModal(true);
 }
 
 Routine AvatarMissionController::RestoreAvatar() {
@@ -328,7 +346,7 @@ Routine AvatarMissionController::RestoreAvatar() {
 }
 
 Routine AvatarMissionController::ShowConfirmDialog() {
-  _applyAvatarView->Close(false);
+  SafeCloseFinishChangeAvatarModal(false);
   const std::string side = _selectPremium ? "PREMIUM" : "NORMAL";
   if (!co_await Confirm(Localize("AVATAR_MISSION_CONFIRM_TITLE"),
                         Localize("AVATAR_MISSION_CONFIRM_" + side, SelectedItem().ItemName),

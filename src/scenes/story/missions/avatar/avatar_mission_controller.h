@@ -12,6 +12,7 @@ class Button;
 namespace meridian::avatar {
 class AvatarController;
 class AvatarDataManager;
+class FinishChangeAvatarDialogController;
 }  // namespace meridian::avatar
 
 namespace meridian::story {
@@ -24,7 +25,6 @@ struct ShoppingResult;
 
 namespace meridian::mission {
 
-class ApplyAvatarViewController;
 class AvatarComponents;
 class AvatarView;
 class BalloonView;
@@ -101,6 +101,8 @@ class AvatarMissionController : public MissionController {
   Routine ShowConfirmDialog();
   /// The way back from the dressed figure: she stays dressed, and the views come to rest.
   void CloseApplyAvatarDialog();
+  /// Closes the dressed figure's dialog when one is open, at once or with a fade.
+  void SafeCloseFinishChangeAvatarModal(bool fadeOut);
   Routine Challenge();
   Routine ShowClearScreen();
   Routine PlayVoiceFirst();
@@ -119,8 +121,8 @@ class AvatarMissionController : public MissionController {
   Ref<avatar::AvatarController> _bgAvatar;
   Vec3 _avatarPosition{};
   Ref<BalloonView> _voiceBalloonView;
-  Ref<ApplyAvatarViewController> _applyAvatarView;
   Template _buyAvatarDialogTemplate;
+  Ref<avatar::FinishChangeAvatarDialogController> _finishChangeController;
 
   Option<avatar::AvatarItem> _avatarForPremium;
   Option<avatar::AvatarItem> _avatarForNormal;

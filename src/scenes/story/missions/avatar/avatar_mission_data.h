@@ -81,6 +81,8 @@ class AvatarComponents : public Component {
 
   Ref<UserAvatars> GetUserAvatars() const { return _userAvatars; }
   Ref<avatar::AvatarDataManager> DataManager() const { return _dataManager; }
+  Ref<avatar::AvatarResourceLoadService> ResourceLoad() const { return _resourceLoad; }
+  Ref<avatar::PrefabsInstantiateService> InstantiateService() const { return _instantiateService; }
   /// The my-avatar items worn at the load or after the last save.
   const avatar::UserAvatarList& InitialAvatars() const { return _initialAvatars; }
 

@@ -25,7 +25,6 @@ MERIDIAN_COMPONENT(AvatarView);
 MERIDIAN_COMPONENT(BalloonView);
 MERIDIAN_COMPONENT(NormalResultInfo);
 MERIDIAN_COMPONENT(PremiumResultInfo);
-MERIDIAN_COMPONENT(ApplyAvatarViewController);
 
 void CostFrame::Describe(Schema<CostFrame>& schema) {
   schema.Optional("_goldCostValue", &CostFrame::_goldCostValue);
@@ -173,70 +172,6 @@ Routine PremiumResultInfo::LoadPicture(std::string missionCode) {
   co_await _downloader->Missions().LoadSprite(_image, "/avatar/premiere/" + missionCode + ".png");
   _image->SetNativeSize();
   SetReady(true);
-}
-
-void ApplyAvatarViewController::Describe(Schema<ApplyAvatarViewController>& schema) {
-  using Self = ApplyAvatarViewController;
-  schema.Field("_dialogView", &Self::_dialogView);
-  schema.Field("_avatarManager", &Self::_avatarManager);
-  schema.Field("_avatarResourceLoad", &Self::_avatarResourceLoad);
-  schema.Field("_instantiateService", &Self::_instantiateService);
-  schema.Field("_voiceMessage", &Self::_voiceMessage);
-  schema.Field("_dispFinishAvatarPanel", &Self::_dispFinishAvatarPanel);
-  schema.Field("_partnerThumbnail", &Self::_partnerThumbnail);
-  schema.Field("_canvasGroup", &Self::_canvasGroup);
-  schema.Handler("ChallengeFromOverlay", &Self::ChallengeFromOverlay);
-  schema.Handler("CloseOverlay", &Self::CloseOverlay);
-}
-
-Routine ApplyAvatarViewController::Show(Ref<avatar::AvatarController> avatar, bool) {
-  const avatar::UserStatus& status = _avatarManager->MutableUserStatus();
-  const std::string partner =
-      status.AvatarCharaCd == AvatarConfig::defaultCharaCd ? status.CharaCd : status.AvatarCharaCd;
-  if (const auto face = co_await _avatarResourceLoad->LoadCharaThumbnail(partner)) {
-    _partnerThumbnail->SetSprite(Sprite(face));
-  }
-  DestroyAllChildren(_dispFinishAvatarPanel);
-  const Ref<avatar::AvatarController> copy =
-      _instantiateService->InstantiateAvatarPrefabs(avatar, _dispFinishAvatarPanel);
-  SetLayer(copy->Object(), AvatarConfig::FinishAvatarBodyLayer);
-  copy->Object().SetLocalPosition({0, 0, 0});
-  copy->Object().SetLocalScale({1, 1, 1});
-
-  const std::vector<avatar::Voice> voices =
-      _avatarManager->GetVoiceListByCharaCdAndAvatarType(partner, AvatarConfig::MyAvatarType);
-  _voiceMessage->Object().SetActive(!voices.empty());
-  if (!voices.empty()) PlayVoice(voices[Random::Range(0, static_cast<int>(voices.size()))]);
-
-  _canvasGroup->SetAlpha(0);
-  _dialogView->SetActive(true);
-  co_await TweenAlpha(_canvasGroup, 1, FadeSeconds);
-  UIManager::Instance().InputOK();
-}
-
-void ApplyAvatarViewController::PlayVoice(const avatar::Voice& voice) {
-  _voiceTagName = voice.VoiceCd;
-  MixerSoundSubSystem& sound = GetSound();
-  sound.Stop(SoundChannelKind::Voice);
-  // The listener lasts for this one line.
-  _voiceListener = sound.ReplaceCompletionListener({this, [this](const std::string& tag) {
-                                                      if (tag == _voiceTagName) _voiceListener = {};
-                                                    }});
-  _avatarResourceLoad->VoiceAvatar().AddCueSheet();
-  sound.Play(SoundChannelKind::Voice, std::string(AvatarVoiceConfig::Sheet) + "/" + voice.VoiceCd);
-  _voiceMessage->SetText(voice.MessageText);
-}
-
-void ApplyAvatarViewController::Close(bool fadeOut) {
-  if (!fadeOut) return _dialogView->SetActive(false);
-  StartRoutine(FadeOut());
-}
-
-Routine ApplyAvatarViewController::FadeOut() {
-  UIManager::Instance().InputNG();
-  co_await TweenAlpha(_canvasGroup, 0, FadeSeconds);
-  _dialogView->SetActive(false);
-  UIManager::Instance().InputOK();
 }
 
 }  // namespace meridian::mission

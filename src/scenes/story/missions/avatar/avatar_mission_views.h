@@ -138,39 +138,4 @@ class PremiumResultInfo : public ResultInfo {
   Ref<Downloader> _downloader;
 };
 
-/// The dressed figure, once saved, beside the partner's face and one of his lines about her
-/// outfit, with the way on to the challenge and a way back.
-class ApplyAvatarViewController : public Component {
- public:
-  static constexpr float FadeSeconds = 0.1f;
-
-  static void Describe(Schema<ApplyAvatarViewController>& schema);
-
-  Routine Show(Ref<avatar::AvatarController> avatar, bool isPremium);
-  /// Without the fade the overlay goes at once.
-  void Close(bool fadeOut);
-  Event<>& OnChallenge() { return _onChallenge; }
-  Event<>& OnClose() { return _onClose; }
-  // The overlay's buttons.
-  void ChallengeFromOverlay() { _onChallenge.Invoke(); }
-  void CloseOverlay() { _onClose.Invoke(); }
-
- private:
-  Routine FadeOut();
-  void PlayVoice(const avatar::Voice& voice);
-
-  Ref<GameObject> _dialogView;
-  Ref<avatar::AvatarDataManager> _avatarManager;
-  Ref<avatar::AvatarResourceLoadService> _avatarResourceLoad;
-  Ref<avatar::PrefabsInstantiateService> _instantiateService;
-  Ref<Text> _voiceMessage;
-  Ref<GameObject> _dispFinishAvatarPanel;
-  Ref<Image> _partnerThumbnail;
-  Ref<CanvasGroup> _canvasGroup;
-  Event<> _onChallenge;
-  Event<> _onClose;
-  std::string _voiceTagName;
-  Subscription _voiceListener;
-};
-
 }  // namespace meridian::mission
