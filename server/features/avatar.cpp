@@ -10,7 +10,6 @@ namespace {
 /// Each owned piece, by its own id: {"avatar_item_cd", "equip_flg", "created_at", "coordinate"}.
 constexpr char kPieces[] = "avatar_pieces";
 constexpr char kNextId[] = "avatar_next_id";
-constexpr char kMyAvatar[] = "mav";
 constexpr char kMyBody[] = "mav_01";
 constexpr char kPartner[] = "pav";
 constexpr char kPartnerBody[] = "pav_01";
@@ -192,17 +191,17 @@ Json DeleteAvatars(Call& call) {
   return JsonObject();
 }
 
-/// The charm of what the player's avatar wears, and its photographs.
+/// The player's charm, the sum of the charm of every piece she has gained, worn or not (the
+/// defaults that come with the figures count for nothing), so that a purchase raises it and a
+/// sale lowers it by the piece's charm; and her photographs.
 void AddAvatarStatus(Call& call, JsonObject& status) {
   MatchPiecesToWallet(call);
   int64_t charm = 0;
   for (const JsonMember& piece : Pieces(call)) {
-    const JsonObject record = piece.value.Members();
-    if (record.GetAsLong("equip_flg") != 1) continue;
-    const JsonObject master =
-        call.FindRow("avatar/mst", "avatar_item_cd", record.GetAsString("avatar_item_cd"))
-            .GetOrElse({});
-    if (master.GetAsString("avatar_type") == kMyAvatar) charm += master.GetAsLong("charm_value");
+    const JsonObject master = call.FindRow("avatar/mst", "avatar_item_cd",
+                                           piece.value.Members().GetAsString("avatar_item_cd"))
+                                  .GetOrElse({});
+    if (master.GetAsLong("init_equip_flg") != 1) charm += master.GetAsLong("charm_value");
   }
   status.Set("avatar_point", charm);
   RecordCharm(call, charm);

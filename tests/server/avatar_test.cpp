@@ -111,6 +111,7 @@ TEST_F(AvatarServerTest, ItemsThatAreNoDefaultsSellForTheirCharmInGold) {
   const int64_t shoes = Find(owned, "mav_09_003").GetAsLong("user_item_id");
   const int64_t body = Find(owned, "mav_01_001").GetAsLong("user_item_id");
   const int64_t gold = CallUser("user/status").Members().GetAsLong("gold");
+  const int64_t charm = CallUser("user/status").Members().GetAsLong("avatar_point");
   EXPECT_NE(GetRefusal("avatar/delete",
                        {{"user_item_ids", JsonArray{JsonObject{{"user_item_id", skirt}},
                                                     JsonObject{{"user_item_id", body}}}}}),
@@ -122,8 +123,9 @@ TEST_F(AvatarServerTest, ItemsThatAreNoDefaultsSellForTheirCharmInGold) {
             "");
   EXPECT_TRUE(Find(Owned(), "mav_07_002").empty());
   EXPECT_EQ(Owned().size(), owned.size() - 2);
-  // Rarity 2 and 3: 50 and 70 charm.
+  // Rarity 2 and 3: 50 and 70 charm, which her charm loses though neither was worn.
   EXPECT_EQ(CallUser("user/status").Members().GetAsLong("gold"), gold + 50 + 70);
+  EXPECT_EQ(CallUser("user/status").Members().GetAsLong("avatar_point"), charm - 50 - 70);
   EXPECT_EQ(GetRefusal("avatar/delete", {{"user_item_ids", JsonArray()}}), "");
 }
 

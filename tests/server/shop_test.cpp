@@ -67,6 +67,9 @@ TEST_F(ShopServerTest, AvatarItemsComeOneAtATimeWithRoomInTheClosetWhenItIsFull)
   // The rose shirt is sold for gems, the honey one for gold.
   Json reply = CallUser("shop/buyitem", buy("shop_mav_06_004", 1, 0));
   EXPECT_EQ(reply["point"], before.GetAsLong("point") - 200);
+  // The new shirt's charm (rarity 4) is hers at once, unworn, and stays hers on the next look.
+  EXPECT_EQ(reply["avatar_p"], before.GetAsLong("avatar_point") + 90);
+  EXPECT_EQ(CallUser("user/status")["avatar_point"], before.GetAsLong("avatar_point") + 90);
   EXPECT_GT(reply["user_avatar_id"].AsLong().GetOrElse(0), 0);
   EXPECT_EQ(GetRefusal("shop/buyitem", buy("shop_mav_06_004", 2, 0)), "0101");
   reply = CallUser("shop/buyitem", buy("shop_mav_06_005", 2, 0));
