@@ -6,6 +6,7 @@
 #include "platform/scene/templates/template.h"
 #include "resources/package_catalogue.h"
 #include "scenes/avatar/buy_dialog/buy_avatar_models.h"
+#include "scenes/avatar/screens/finish_change_avatar_dialog_controller.h"
 #include "sound/hard_coded_voices.h"
 #include "ui/modal.h"
 
@@ -31,6 +32,20 @@ class AvatarMissionHardCodedVoices : public HardCodedVoices {
 
  protected:
   std::vector<VoiceInfo> GetVoiceInfo(const std::string& section) const override;
+};
+
+/// The keeper's word on a look that a mission asked for, known when it is made: his
+/// "avatar_changed" line, or none.
+class AvatarMissionVoicePlayer : public avatar::FinishChangeAvatarVoicePlayer {
+ public:
+  explicit AvatarMissionVoicePlayer(Option<Voice> voice) : _voice(std::move(voice)) {}
+
+  void PrepareVoice() override {}
+  std::string GetSoundName() override { return _voice ? _voice->SoundName : ""; }
+  std::string GetSerif() override { return _voice ? _voice->MessageText : ""; }
+
+ private:
+  Option<Voice> _voice;
 };
 
 /// After a purchase: what changed, the keeper's face and word, and the way to the dress-up.

@@ -9,6 +9,7 @@
 #include "scenes/avatar/models/avatar_config.h"
 #include "scenes/avatar/models/avatar_data_manager.h"
 #include "scenes/avatar/screens/finish_change_avatar_dialog_controller.h"
+#include "scenes/avatar/services/avatar_resource_load_service.h"
 #include "scenes/home/my_page_scene.h"
 #include "scenes/story/missions/avatar/avatar_mission_data.h"
 #include "scenes/story/missions/avatar/avatar_mission_views.h"
@@ -136,6 +137,7 @@ void AvatarMissionController::Describe(Schema<AvatarMissionController>& schema) 
   schema.Field("_avatarPosition", &Self::_avatarPosition);
   schema.Field("_voiceBalloonView", &Self::_voiceBalloonView);
   schema.Field("_buyAvatarDialogTemplate", &Self::_buyAvatarDialogTemplate);
+  schema.Optional("_voices", &Self::_voices);
   schema.Handler("TryPremiumAvatar", &Self::TryPremiumAvatar);
   schema.Handler("TryNormalAvatar", &Self::TryNormalAvatar);
   schema.Handler("Apply", &Self::Apply);
@@ -293,8 +295,12 @@ Routine AvatarMissionController::ChangeAvatar(UserAvatarItemRef avatar) {
   }
   // She sees herself dressed, with the keeper's word on it, and goes on to the challenge or back.
   using avatar::FinishChangeAvatarDialogController;
-  const auto voice = std::make_shared<FinishChangeAvatarDialogController::DefaultVoicePlayer>(
-      SceneContext->CharaCode, _avatarComponents->DataManager(), _avatarComponents->ResourceLoad());
+  using buy_avatar::AvatarMissionHardCodedVoices;
+  const auto voice = std::make_shared<buy_avatar::AvatarMissionVoicePlayer>(
+      _voices ? _voices->Find(AvatarMissionHardCodedVoices::AvatarChanged, SceneContext->CharaCode)
+              : Option<Voice>());
+  if (_avatarComponents->ResourceLoad())
+    _avatarComponents->ResourceLoad()->VoiceAvatar().AddCueSheet();
   _finishChangeController = FinishChangeAvatarDialogController::Create(
       _myAvatar, _avatarComponents->DataManager(), _avatarComponents->ResourceLoad(),
       _avatarComponents->InstantiateService(), voice);

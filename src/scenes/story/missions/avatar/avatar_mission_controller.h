@@ -20,8 +20,9 @@ class CompleteMission;
 }
 
 namespace meridian::buy_avatar {
+class AvatarMissionHardCodedVoices;
 struct ShoppingResult;
-}
+}  // namespace meridian::buy_avatar
 
 namespace meridian::mission {
 
@@ -123,6 +124,8 @@ class AvatarMissionController : public MissionController {
   Ref<BalloonView> _voiceBalloonView;
   Template _buyAvatarDialogTemplate;
   Ref<avatar::FinishChangeAvatarDialogController> _finishChangeController;
+  /// The keepers' lines on a look put on, as the purchase dialog has them.
+  Ref<buy_avatar::AvatarMissionHardCodedVoices> _voices;
 
   Option<avatar::AvatarItem> _avatarForPremium;
   Option<avatar::AvatarItem> _avatarForNormal;
