@@ -47,9 +47,6 @@ play() {
 
 echo "player after_tutorial" >&3
 echo "player set nickname \"小鈴\"" >&3
-# Until the panel missions are served, their board stands in with no panel cleared.
-echo 'server always reply panelmission/get {"data": {"panels": []}}' >&3
-echo 'server always reply panelmission/mst {"data": []}' >&3
 play old old_device_registers.journey
 id=$(value_of take_over_id)
 code=$(value_of friend_search_code)
