@@ -90,7 +90,8 @@ Player Database::CreatePlayer(const std::string& device) {
 
 void Database::SavePlayer(const Player& player) {
   Run("UPDATE players SET state = ? WHERE id = ?", {player.ToJson().Serialize(), player.GetId()});
-  SetSetting(kLatestPlayerSetting, player.GetId());
+  // A player who gave the device away to another in this batch is gone.
+  if (sqlite3_changes(_connection.get()) > 0) SetSetting(kLatestPlayerSetting, player.GetId());
 }
 
 Option<Player> Database::LoadPlayerByCode(const std::string& friendSearchCode) {
@@ -131,6 +132,22 @@ Player Database::CreateHeldPlayer(const std::string& name, const JsonObject& sta
   Run("INSERT OR REPLACE INTO players (device, state) VALUES (?, ?)",
       {device, Json(state).Serialize()});
   return *LoadPlayer(device);
+}
+
+Option<Player> Database::LoadPlayerByTakeOverId(const std::string& takeOverId) {
+  if (takeOverId.empty()) return {};
+  return ToPlayer(
+      Run("SELECT id, state FROM players WHERE json_extract(state, '$.take_over_id') = ?",
+          {takeOverId}));
+}
+
+void Database::HandDeviceTo(const Player& current, const Player& other) {
+  if (current.GetId() == other.GetId()) return;
+  const JsonArray row = Run("SELECT device FROM players WHERE id = ?", {current.GetId()});
+  if (row.empty()) throw std::runtime_error("players' database: the calling player is gone");
+  Run("DELETE FROM players WHERE id = ?", {current.GetId()});
+  Run("UPDATE players SET device = ? WHERE id = ?", {row[0], other.GetId()});
+  SetSetting(kLatestPlayerSetting, other.GetId());
 }
 
 void Database::MovePlayer(const std::string& from, const std::string& to) {

@@ -36,6 +36,11 @@ class Database {
   void SaveOtherPlayer(const Player& player);
   /// A player that the server keeps for itself, such as a sample player: its device cannot call.
   Player CreateHeldPlayer(const std::string& name, const JsonObject& state);
+  /// The player who registered `takeOverId` to move to another device.
+  Option<Player> LoadPlayerByTakeOverId(const std::string& takeOverId);
+  /// Gives the device of `current` to `other`; `current` is gone, and its later saves change
+  /// nothing.
+  void HandDeviceTo(const Player& current, const Player& other);
   /// Hands the player of `from`, if there is one, to `to`, in place of any that `to` had.
   void MovePlayer(const std::string& from, const std::string& to);
 

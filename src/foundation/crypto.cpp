@@ -1,5 +1,7 @@
 #include "foundation/crypto.h"
 
+#include <fmt/format.h>
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/provider.h>
@@ -132,6 +134,62 @@ std::string Hash::MakeHmacSHA256(std::string_view text, std::string_view key) {
     throw CryptoError("The digest is not available");
   }
   return ToHex({reinterpret_cast<const char*>(digest), size});
+}
+
+namespace {
+
+constexpr std::string_view kPasswordScheme = "pbkdf2-sha256";
+constexpr int kPasswordRounds = 200000;
+constexpr size_t kSaltSize = 16;
+constexpr size_t kPasswordDigestSize = 32;
+
+std::string DerivePasswordKey(std::string_view password, std::string_view salt, int rounds) {
+  std::string key(kPasswordDigestSize, '\0');
+  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                        reinterpret_cast<const unsigned char*>(salt.data()),
+                        static_cast<int>(salt.size()), rounds, EVP_sha256(),
+                        static_cast<int>(key.size()),
+                        reinterpret_cast<unsigned char*>(key.data())) != 1) {
+    throw CryptoError("The password digest is not available");
+  }
+  return key;
+}
+
+Option<std::string> ParseHex(std::string_view text) {
+  if (text.size() % 2 != 0) return {};
+  std::string bytes;
+  for (size_t at = 0; at < text.size(); at += 2) {
+    int value = 0;
+    for (const char digit : text.substr(at, 2)) {
+      const size_t place = std::string_view("0123456789abcdef").find(digit);
+      if (place == std::string_view::npos) return {};
+      value = value * 16 + static_cast<int>(place);
+    }
+    bytes.push_back(static_cast<char>(value));
+  }
+  return bytes;
+}
+
+}  // namespace
+
+std::string Hash::MakePasswordHash(std::string_view password) {
+  const std::string salt = RandomBytes(kSaltSize);
+  return fmt::format("{}${}${}${}", kPasswordScheme, kPasswordRounds, ToHex(salt),
+                     ToHex(DerivePasswordKey(password, salt, kPasswordRounds)));
+}
+
+bool Hash::IsPassword(std::string_view password, std::string_view stored) {
+  const std::vector<std::string> parts = Split(stored, "$");
+  if (parts.size() != 4 || parts[0] != kPasswordScheme) return false;
+  const Option<int64_t> rounds = ParseLong(parts[1]);
+  const Option<std::string> salt = ParseHex(parts[2]);
+  const Option<std::string> digest = ParseHex(parts[3]);
+  if (!rounds || *rounds < 1 || *rounds > kPasswordRounds * 10 || !salt || !digest ||
+      digest->size() != kPasswordDigestSize) {
+    return false;
+  }
+  const std::string key = DerivePasswordKey(password, *salt, static_cast<int>(*rounds));
+  return CRYPTO_memcmp(key.data(), digest->data(), key.size()) == 0;
 }
 
 std::string StringUtils::GeneratePassword(int length) {

@@ -45,6 +45,13 @@ std::string MakeSHA256(std::string_view originalText);
 /// HMAC with SHA-256: proves that whoever made `text` held `key`.
 std::string MakeHmacSHA256(std::string_view text, std::string_view key);
 
+/// A password kept for checking, never for reading back: PBKDF2 with SHA-256 over a random salt,
+/// as "pbkdf2-sha256$ROUNDS$SALT$DIGEST".
+std::string MakePasswordHash(std::string_view password);
+/// Whether `password` is the one that `MakePasswordHash` turned into `stored`; a malformed record
+/// matches nothing.
+bool IsPassword(std::string_view password, std::string_view stored);
+
 }  // namespace Hash
 
 namespace StringUtils {
