@@ -152,6 +152,25 @@ TEST_F(DrawingTest, ANestedCanvasWithAnOrderLeavesItsPlaceAndClip) {
   EXPECT_EQ(At(150, 0), kRed);
 }
 
+TEST_F(DrawingTest, ANestedCanvasThatSortsByZOrdersOnlyItsOwnInItsPlace) {
+  Show(R"(<Canvas>
+    <Image color="#00f" size="600" z="-50"/>
+    <Object><Canvas attach="true" sortByZ="true"/>
+      <Image id="Near" color="#f00" size="200" z="10"/>
+      <Object z="500"><Image color="#0f0" size="400"/></Object>
+    </Object>
+    <Image color="#fff" size="100" z="900"/>
+  </Canvas>)");
+  // The farther one is drawn first whatever its place among its siblings; what lies before and
+  // after the canvas stays behind and in front of all of it.
+  EXPECT_THAT((std::array{At(0, 0), At(75, 0), At(150, 0), At(250, 0)}),
+              testing::ElementsAre(0xffffffff, kRed, kGreen, kBlue));
+
+  Get<Image>("Near")->Object().SetLocalPosition({0, 0, 600});
+  Draw();
+  EXPECT_EQ(At(75, 0), kGreen);
+}
+
 TEST_F(DrawingTest, MaterialsAndGroupsBlendAsTheySay) {
   Show(R"(<Canvas>
     <Image color="#800000" fill="0"/>

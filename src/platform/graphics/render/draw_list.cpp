@@ -51,6 +51,9 @@ struct Inherited {
   DrawItem item;
   size_t sheet = kNoCanvas;
   bool hidden = false;
+  /// Where the items of a canvas that sorts by z within its outer one's sheet begin; that canvas
+  /// sorts them as it is left.
+  size_t sortsFrom = SIZE_MAX;
 };
 
 struct DrawComponents {
@@ -102,8 +105,8 @@ constexpr size_t kStepsAhead = 4;
 float GetZ(const DrawItem& item) { return item.graphic->Object().GetWorldPosition().z; }
 
 /// These lists are mostly in order already, and a stable sort would ask for memory each time.
-template <class T, class Less, class Key>
-void SortStably(std::vector<T>& items, Less less, Key key) {
+template <class Range, class Less, class Key>
+void SortStably(Range&& items, Less less, Key key) {
   if (!std::ranges::is_sorted(items, less, key)) std::ranges::stable_sort(items, less, key);
 }
 
@@ -212,8 +215,13 @@ class DrawList::Builder {
       switch (_steps[i].kind) {
         case Kind::Enter:
           _states.push_back(_states.back());
+          _states.back().sortsFrom = SIZE_MAX;
           break;
         case Kind::Leave:
+          if (state.sortsFrom != SIZE_MAX) {
+            std::vector<DrawItem>& items = _sheets[state.sheet].items;
+            SortStably(std::span(items).subspan(state.sortsFrom), std::greater(), GetZ);
+          }
           _states.pop_back();
           break;
         case Kind::Camera:
@@ -252,7 +260,11 @@ class DrawList::Builder {
     state.hidden |= !canvas.IsEnabled();
     const Camera* camera = canvas.GetCamera().Get();
     const bool isRoot = camera || state.sheet == kNoCanvas;
-    if (!isRoot && !canvas.OverridesSorting()) return;
+    if (!isRoot && !canvas.OverridesSorting()) {
+      // It draws in its outer canvas's place, its own graphics ordered among themselves.
+      if (canvas.SortsByZ()) state.sortsFrom = _sheets[state.sheet].items.size();
+      return;
+    }
 
     const Mat4& world = canvas.Object().GetWorldMatrix();
     if (isRoot) state.item.canvasScale = glm::length(Vec2(world[0]));
