@@ -1,6 +1,8 @@
 """The other players of the sample: their profiles, how each stands to a new player, their
 pictures, and the friend screens' button pictures."""
 
+import random
+
 from content.art.keepers import KEEPERS
 
 PLAYER_COUNT = 160
@@ -44,18 +46,79 @@ KEEPER_DEFAULTS = ("pav_03_00{keeper}", "pav_04_00{keeper}", "pav_05_00{keeper}"
                    "pav_07_000", "pav_08_000", "pav_10_000")
 
 
+# Where a room's things go, as the player's own room places them: in canvas units from the middle
+# of the screen's foot, y up, a larger z further back. The keeper stands on the left and she in
+# the middle, so the floor's things keep to the sides and the wall's stay above their heads or
+# to the right; a lamp hangs over the middle.
+HER_PLACE = {"x": 40, "y": 500}
+KEEPER_PLACE = {"x": -175, "y": 600}
+FLOOR = 300
+WALL_SPOTS = ((-245, 1110), (265, 820))
+FLOOR_SPOTS = (250, -300)
+FRONT_SPOTS = (160, 330)
+CEILING_SPOTS = (20,)
+
+
+def _size(code):
+    from content.avatar.room import THINGS
+
+    return next(size for thing, _, size, _, _ in THINGS if thing == code)
+
+
+def _codes(category, count):
+    return [f"rav_{category:02d}_{number:03d}" for number in range(1, count + 1)]
+
+
+def room_things(index):
+    """The things of a sample player's room as she left them: a background of her choice and six
+    to twelve things, each with its place, never two rooms quite alike."""
+    from content.avatar.room import BACKGROUNDS
+
+    chance = random.Random(index * 7919 + 17)
+    things = []
+
+    def place(code, x, y, z, turned=False):
+        things.append((code, {"x": x, "y": y, "z": z, "reverse_flg": int(turned)}))
+
+    def stand(code, x, z, on=FLOOR, turned=False):
+        place(code, x, on + _size(code)[1] // 2, z, turned)
+
+    for (x, y), code in zip(WALL_SPOTS, chance.sample(_codes(2, 6), len(WALL_SPOTS))):
+        place(code, x, y, 1600 + len(things) * 50)
+    for x, code in zip(FLOOR_SPOTS, chance.sample(_codes(3, 5) + _codes(6, 4), 2)):
+        # What stands on the right is often turned to face the middle.
+        stand(code, x, 900 + len(things) * 10, turned=x > 0 and chance.random() < 0.6)
+        if code == "rav_03_004":  # Something for the tea table's top.
+            stand(chance.choice(("rav_05_002", "rav_05_003", "rav_05_006")), x, 850,
+                  FLOOR + 250)
+    if chance.random() < 0.6:
+        place("rav_03_006", 0, FLOOR + 30, 1200)
+    for x, code in zip(FRONT_SPOTS, chance.sample(_codes(5, 7), chance.randint(1, 2))):
+        stand(code, x, 40, FLOOR - 60)
+    if chance.random() < 0.5:
+        code = chance.choice(_codes(4, 5))
+        place(code, chance.choice(CEILING_SPOTS), 1334 - _size(code)[1] // 2, 1400)
+    if chance.random() < 0.35:
+        place(chance.choice(_codes(7, 4)), 0, 760, 100)
+    while len(things) < 6:
+        stand(chance.choice(_codes(5, 7)), chance.choice((320, -330)), 620, FLOOR - 40)
+    background = BACKGROUNDS[index % len(BACKGROUNDS)][0]
+    return background, things[:12]
+
+
 def room(index):
     """A player's room as she left it: her figure dressed in a few of her own choices, the keeper
-    she invited and the room's background, each with its place."""
+    she invited, the room's background and its things, each with its place."""
     keeper = ROOM_KEEPERS[index % len(ROOM_KEEPERS)]
     chosen = [f"mav_02_{index % 6 + 1:03d}", f"mav_0{4 + index % 3}_{(index // 3) % 6 + 1:03d}",
               f"mav_12_{(index // 2) % 6 + 1:03d}"]
     taken = {code[:6] for code in chosen}
-    worn = [("mav_01_001", {"x": -170, "y": 500}), *((code, None) for code in chosen)]
+    worn = [("mav_01_001", HER_PLACE), *((code, None) for code in chosen)]
     worn += [(code, None) for code in HER_DEFAULTS if code[:6] not in taken]
-    worn += [(f"pav_01_00{keeper}", {"x": 190, "y": 500})]
+    worn += [(f"pav_01_00{keeper}", KEEPER_PLACE)]
     worn += [(code.format(keeper=keeper), None) for code in KEEPER_DEFAULTS]
-    worn += [("rav_01_001", None)]
+    background, things = room_things(index)
+    worn += [(background, None), *things]
     pieces = {}
     for number, (code, place) in enumerate(worn, start=1):
         where = {"x": 0, "y": 0, "z": 0, "angle": 0, "reverse_flg": 0}

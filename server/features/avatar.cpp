@@ -106,7 +106,14 @@ Json ListAvatars(Call& call) {
   if (!code.empty() && code != call.player.GetText("friend_search_code")) {
     const auto other = call.world.database.LoadPlayerByCode(code);
     if (!other) throw Refusal("0115", "FriendSearchCodeError", "no player " + code);
-    return ListPieces(call, *other);
+    // A room that its owner has never opened shows as it will on her first look; only she makes
+    // it so.
+    Player shown = *other;
+    if (shown.Get(kPieces).Members().empty()) {
+      Call asShown(call.world, {}, shown);
+      MatchPiecesToWallet(asShown);
+    }
+    return ListPieces(call, shown);
   }
   MatchPiecesToWallet(call);
   return ListPieces(call, call.player);

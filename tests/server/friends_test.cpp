@@ -233,15 +233,45 @@ TEST_F(FriendRulesTest, ARealPlayersCharmAndLessonsPlaceHerInTheRankings) {
   EXPECT_GT(pointsOf(1, "history"), pointsOf(1, "daily"));
 }
 
+std::vector<std::string> Equipped(const JsonObject& room) {
+  std::vector<std::string> codes;
+  for (const JsonObject& piece : room.GetAsArray<JsonObject>("have_avatar_list")) {
+    if (piece.GetAsInt("equip_flg") == 1) codes.push_back(piece.GetAsString("avatar_item_cd"));
+  }
+  return codes;
+}
+
+size_t CountOf(const std::vector<std::string>& codes, std::string_view prefix) {
+  return std::ranges::count_if(codes,
+                               [&](const std::string& code) { return code.starts_with(prefix); });
+}
+
 TEST_F(FriendRulesTest, AnotherPlayersRoomIsHers) {
   const std::string code = List(4)[0].GetAsString("friend_search_code");
   const JsonObject room = CallUser("avatar/list", {{"friend_search_code", code}}).Members();
-  const auto pieces = room.GetAsArray<JsonObject>("have_avatar_list");
-  ASSERT_FALSE(pieces.empty());
   EXPECT_FALSE(room.GetAsString("selected_chara").empty());
-  EXPECT_TRUE(std::ranges::any_of(pieces, [](const JsonObject& piece) {
-    return piece.GetAsString("avatar_item_cd") == "rav_01_001" && piece.GetAsInt("equip_flg") == 1;
-  }));
+  const std::vector<std::string> worn = Equipped(room);
+  EXPECT_EQ(CountOf(worn, "mav_01_"), 1u);
+  EXPECT_EQ(CountOf(worn, "rav_01_"), 1u);
+  size_t things = 0;
+  for (const char* category : {"rav_02", "rav_03", "rav_04", "rav_05", "rav_06", "rav_07"}) {
+    things += CountOf(worn, category);
+  }
+  EXPECT_GE(things, 6u);
+  EXPECT_LE(things, 12u);
+}
+
+TEST_F(FriendRulesTest, ARoomThatItsOwnerNeverOpenedShowsHerInIt) {
+  CallUser("user/badge");
+  server->Control("player after_tutorial");
+  server->Control("player set friend_search_code \"555000111\"");
+  const auto looked = [&] {
+    return Equipped(CallUser("avatar/list", {{"friend_search_code", "555000111"}}).Members());
+  };
+  const std::vector<std::string> worn = looked();
+  EXPECT_EQ(CountOf(worn, "mav_01_"), 1u);
+  EXPECT_EQ(CountOf(worn, "rav_01_"), 1u);
+  EXPECT_EQ(looked(), worn);
 }
 
 }  // namespace
