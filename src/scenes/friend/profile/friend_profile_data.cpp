@@ -28,12 +28,22 @@ FriendProfileData::FriendProfileData(const JsonObject& friends,
   const auto row = std::ranges::find_if(charactors, [&](const JsonObject& record) {
     return record.GetAsString("chara_cd") == chara;
   });
-  if (row != charactors.end()) LovePartnerName = row->GetAsString("chara_name");
+  if (row != charactors.end()) {
+    LovePartnerName = row->GetAsString("chara_name");
+  } else if (!chara.empty()) {
+    LogWarning("no character {} in chara/mst; the partner's name stays blank", chara);
+  }
   FriendStatus = friends.GetAsInt("friend_status");
   Introduction = friends.GetAsString("introduction");
   IsFriend = friends.GetAsInt("friend_flg") == 1;
-  MainCard = profile::Card::Find(friends.GetAsString("partner_card_cd"), cards);
-  SubCard = profile::Card::Find(friends.GetAsString("sub_partner_card_cd"), cards);
+  for (const auto& [card, key] :
+       {std::pair{&MainCard, "partner_card_cd"}, std::pair{&SubCard, "sub_partner_card_cd"}}) {
+    const std::string code = friends.GetAsString(key);
+    *card = profile::Card::Find(code, cards);
+    if (!code.empty() && card->IsEmpty()) {
+      LogWarning("no card {} in card/mst; the profile shows an empty place", code);
+    }
+  }
   for (const JsonObject& entry : friends.GetAsArray<JsonObject>("ranking_data")) {
     ranks.push_back(entry.GetAsLong("rank"));
   }
