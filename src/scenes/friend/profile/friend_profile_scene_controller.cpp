@@ -169,6 +169,13 @@ void FriendProfileSceneController::AvatarDisplayFullOnOff(bool isActive) {
   if (const auto footer = UIManager::Instance().Footer()) footer->Object().SetActive(isActive);
 }
 
+void FriendProfileSceneController::OnDestroy() {
+  // The bars outlive the scene: a room shown alone gives them back to the next one.
+  if (_isAvatarInfoDisp) return;
+  if (const auto header = UIManager::Instance().Header()) header->Object().SetActive(true);
+  if (const auto footer = UIManager::Instance().Footer()) footer->Object().SetActive(true);
+}
+
 void FriendProfileSceneController::ToggleAvatarDisplay() {
   _isAvatarInfoDisp = !_isAvatarInfoDisp;
   AvatarDisplayFullOnOff(_isAvatarInfoDisp);

@@ -74,6 +74,7 @@ class FriendProfileSceneController : public Component {
   }
 
   Routine Start() override;
+  void OnDestroy() override;
   Task<bool> Initialize();
   void Fill();
   Routine ShowBlacklistUserError();
