@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "core/ad_utility.h"
 #include "core/core_manager.h"
 #include "core/screen.h"
 #include "core/ui_manager/header_controller.h"
@@ -648,6 +649,7 @@ Routine FriendListScreen::RunGreet(std::vector<FriendPtr> targets, bool isSummar
          .announce = isSummary ? Localize("FRIEND_LIST_ALL_GREET_MESSAGE2", targets.size())
                                : Localize("FRIEND_GREET_MESSAGE"),
          .gold = std::pair{sent->GetAsInt("before_gold"), sent->GetAsInt("after_gold")}});
+    if (isSummary) AdUtility::TrackFriendGreeting();
     co_await AwaitButton(dialog);
     for (const FriendPtr& target : targets) target->Greet();
     break;
