@@ -17,6 +17,7 @@
 #include "platform/controls/button.h"
 #include "platform/controls/text_input.h"
 #include "platform/graphics/image.h"
+#include "platform/input/clipboard.h"
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/friend/common/card_modal.h"
@@ -352,10 +353,12 @@ void FriendListScreen::Describe(Schema<FriendListScreen>& schema) {
   schema.Optional("_userIdText", &Self::_userIdText);
   schema.Optional("_cell", &Self::_cell);
   schema.Optional("_errorText", &Self::_errorText);
+  schema.Optional("_idCopyModal", &Self::_idCopyModal);
   schema.Handler("OnClickAllGreetButton", &Self::OnClickAllGreetButton);
   schema.Handler("OnClickAllCheckButton", &Self::OnClickAllCheckButton);
   schema.Handler("OnClickAllAcceptButton", &Self::OnClickAllAcceptButton);
   schema.Handler("OnClickSearch", &Self::OnClickSearch);
+  schema.Handler("DoIdCopy", &Self::DoIdCopy);
   schema.Handler("OnClickSortMenu", &Self::OnClickSortMenu);
   schema.Handler("OnClickBlacklistManage", &Self::OnClickBlacklistManage);
 }
@@ -808,12 +811,28 @@ Routine FriendListScreen::RunBlacklistDelete(FriendPtr target) {
 
 void FriendListScreen::OnClickSearch() { StartRoutine(RunSearch(_idSearchInputField->GetText())); }
 
+void FriendListScreen::DoIdCopy() {
+  if (_idCopyModal) StartRoutine(RunIdCopy());
+}
+
+Routine FriendListScreen::RunIdCopy() {
+  const Ref<Modal> told = CreateDialog<Modal>(_idCopyModal);
+  Clipboard::SetText(UserConfig::GetFrinendSearchCode());
+  co_await AwaitButton(told);
+}
+
 Routine FriendListScreen::RunSearch(std::string code) {
-  const auto showError = [this] {
+  const auto showError = [this](const char* key = "FRIEND_ID_SEARCH7") {
     _cell->Object().SetActive(false);
     _errorText->Object().SetActive(true);
-    _errorText->SetText(Localize("FRIEND_ID_SEARCH7"));
+    _errorText->SetText(Localize(key));
   };
+  if (code.empty()) co_return;
+  // Her own code finds nobody to befriend; another case of it goes to the server.
+  if (code == UserConfig::GetFrinendSearchCode()) {
+    showError("FRIEND_SEARCH_SELF_ID_ERROR");
+    co_return;
+  }
   static const std::regex kCode("^[a-zA-Z0-9]+$");
   if (!std::regex_match(code, kCode)) {
     showError();

@@ -199,6 +199,7 @@ class FriendListScreen : public Component {
   void OnClickAllCheckButton();
   void OnClickAllAcceptButton();
   void OnClickSearch();
+  void DoIdCopy();
   void OnClickSortMenu();
   void OnClickBlacklistManage();
 
@@ -210,6 +211,7 @@ class FriendListScreen : public Component {
   Routine RunApply(FriendPtr target);
   Routine RunBlacklistDelete(FriendPtr target);
   Routine RunSearch(std::string code);
+  Routine RunIdCopy();
   Routine RunSort();
 
   /// Sends one friend action; empty when a handler or the common notice dealt with a refusal.
@@ -238,6 +240,7 @@ class FriendListScreen : public Component {
   Ref<Text> _userIdText;
   Ref<FriendListCell> _cell;
   Ref<Text> _errorText;
+  Template _idCopyModal;
 
   FriendMasters _masters;
   PackageTextureCard _cards;
