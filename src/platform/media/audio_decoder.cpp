@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kMinRate = 4000;
 constexpr int kMaxRate = 192000;
+/// A minute of stereo at 32 kHz, decoded to floats, is 15 MB.
+constexpr std::size_t kMostKeptBytes = std::size_t{16} << 20;
 
 SwrContext* CreateResampler(const AVFrame& frame) {
   if (frame.sample_rate < kMinRate || frame.sample_rate > kMaxRate) return nullptr;
@@ -37,6 +39,7 @@ std::unique_ptr<AudioDecoder> AudioDecoder::OpenLater(BytesReader readBytes, boo
   auto decoder = std::make_unique<AudioDecoder>();
   decoder->_readBytes = std::move(readBytes);
   decoder->_loop = loop;
+  decoder->_keepsFirstPass = loop;
   decoder->_onFailure = std::move(onFailure);
   return decoder;
 }
@@ -52,7 +55,7 @@ std::size_t AudioDecoder::Read(std::span<float> samples) {
   if (const auto onFailure = std::exchange(_onFailure, nullptr); onFailure && !OpenStream())
     onFailure();
   std::size_t written = 0;
-  while (written < samples.size() && _stream) {
+  while (written < samples.size() && (_stream || _replayed)) {
     if (_read == _decoded.size() && !Refill()) _stream.reset();
     const std::size_t count = std::min(samples.size() - written, _decoded.size() - _read);
     std::copy_n(_decoded.data() + _read, count, samples.data() + written);
@@ -62,35 +65,68 @@ std::size_t AudioDecoder::Read(std::span<float> samples) {
   return written;
 }
 
-const AVFrame* AudioDecoder::NextFrame() {
-  const AVFrame* frame = _stream->NextFrame();
-  if (frame || !_loop) return frame;
-  // Opening anew is exact to the sample in every container, which seeking is not.
-  _stream = StreamDecoder::Open(_bytes, StreamDecoder::Kind::Audio);
-  return _stream ? _stream->NextFrame() : nullptr;
+std::optional<AudioDecoder::Input> AudioDecoder::NextInput() {
+  if (!_replayed) {
+    if (const AVFrame* frame = _stream->NextFrame()) return FromFrame(*frame);
+    if (!_loop) return std::nullopt;
+    if (!_keepsFirstPass || _firstPass.empty()) {
+      // Opening anew is exact to the sample in every container, which seeking is not.
+      _stream = StreamDecoder::Open(_bytes, StreamDecoder::Kind::Audio);
+      const AVFrame* frame = _stream ? _stream->NextFrame() : nullptr;
+      return frame ? FromFrame(*frame) : std::nullopt;
+    }
+    _stream.reset();
+    _replayed = 0;
+  }
+  if (*_replayed == _firstPass.size()) _replayed = 0;
+  const KeptFrame& kept = _firstPass[(*_replayed)++];
+  _planes.clear();
+  for (const std::vector<std::uint8_t>& plane : kept.planes) _planes.push_back(plane.data());
+  return Input{_planes.data(), kept.samples};
+}
+
+std::optional<AudioDecoder::Input> AudioDecoder::FromFrame(const AVFrame& frame) {
+  if (frame.nb_samples <= 0) return std::nullopt;
+  if (!_resampler) {
+    _resampler.reset(CreateResampler(frame));
+    _sampleFormat = frame.format;
+    _channels = frame.ch_layout.nb_channels;
+  }
+  const bool sameShape = frame.format == _sampleFormat && frame.ch_layout.nb_channels == _channels;
+  if (!_resampler || !sameShape) return std::nullopt;
+  if (_keepsFirstPass) Keep(frame);
+  return Input{frame.extended_data, frame.nb_samples};
+}
+
+void AudioDecoder::Keep(const AVFrame& frame) {
+  const auto format = static_cast<AVSampleFormat>(frame.format);
+  const bool isPlanar = Ffmpeg().av_sample_fmt_is_planar(format) != 0;
+  const int planes = isPlanar ? _channels : 1;
+  const std::size_t bytes = static_cast<std::size_t>(frame.nb_samples) *
+                            Ffmpeg().av_get_bytes_per_sample(format) * (isPlanar ? 1 : _channels);
+  _keptBytes += bytes * planes;
+  if (_keptBytes > kMostKeptBytes || bytes == 0) {
+    _keepsFirstPass = false;
+    _firstPass = {};
+    return;
+  }
+  KeptFrame& kept = _firstPass.emplace_back(KeptFrame{.samples = frame.nb_samples});
+  for (int plane = 0; plane < planes; ++plane) {
+    kept.planes.emplace_back(frame.extended_data[plane], frame.extended_data[plane] + bytes);
+  }
 }
 
 bool AudioDecoder::Refill() {
   _decoded.clear();
   _read = 0;
-  const AVFrame* frame = NextFrame();
-  if (!frame || frame->nb_samples <= 0) return false;
-  if (!_resampler) {
-    _resampler.reset(CreateResampler(*frame));
-    _sampleFormat = frame->format;
-    _channels = frame->ch_layout.nb_channels;
-  }
-  const bool sameShape =
-      frame->format == _sampleFormat && frame->ch_layout.nb_channels == _channels;
-  if (!_resampler || !sameShape) return false;
-
-  const int capacity =
-      std::max(Ffmpeg().swr_get_out_samples(_resampler.get(), frame->nb_samples), 1);
+  const std::optional<Input> input = NextInput();
+  if (!input) return false;
+  const int capacity = std::max(Ffmpeg().swr_get_out_samples(_resampler.get(), input->samples), 1);
   _decoded.resize(static_cast<std::size_t>(capacity) * kMixChannels);
   auto* output = reinterpret_cast<std::uint8_t*>(_decoded.data());
-  const int converted = Ffmpeg().swr_convert(_resampler.get(), &output, capacity,
-                                             const_cast<const std::uint8_t**>(frame->extended_data),
-                                             frame->nb_samples);
+  const int converted =
+      Ffmpeg().swr_convert(_resampler.get(), &output, capacity,
+                           const_cast<const std::uint8_t**>(input->planes), input->samples);
   _decoded.resize(static_cast<std::size_t>(std::max(converted, 0)) * kMixChannels);
   return converted >= 0;
 }

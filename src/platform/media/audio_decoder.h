@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,7 +16,9 @@ namespace meridian {
 inline constexpr int kMixRate = 44100;
 inline constexpr int kMixChannels = 2;
 
-/// Streams a sound in the mixer's format, decoding only as much as is read.
+/// Streams a sound in the mixer's format, decoding only as much as is read. A sound that loops
+/// keeps what its first pass decoded, unless that is long, and feeds it to the resampler again on
+/// each later pass rather than decoding it anew.
 class AudioDecoder {
  public:
   /// Gives the encoded sound; null for none.
@@ -35,8 +39,20 @@ class AudioDecoder {
     void operator()(SwrContext* resampler) const;
   };
 
+  /// Decoded samples, before they are resampled.
+  struct Input {
+    const std::uint8_t* const* planes = nullptr;
+    int samples = 0;
+  };
+  struct KeptFrame {
+    int samples = 0;
+    std::vector<std::vector<std::uint8_t>> planes;
+  };
+
   bool OpenStream();
-  const AVFrame* NextFrame();
+  std::optional<Input> NextInput();
+  std::optional<Input> FromFrame(const AVFrame& frame);
+  void Keep(const AVFrame& frame);
   bool Refill();
 
   BytesReader _readBytes;
@@ -50,6 +66,13 @@ class AudioDecoder {
   int _channels = 0;
   std::vector<float> _decoded;
   std::size_t _read = 0;
+  /// Of a looping sound, while its first pass is short enough to keep.
+  bool _keepsFirstPass = false;
+  std::vector<KeptFrame> _firstPass;
+  std::size_t _keptBytes = 0;
+  /// While the kept pass is played: the frame that comes next.
+  std::optional<std::size_t> _replayed;
+  std::vector<const std::uint8_t*> _planes;
 };
 
 }  // namespace meridian

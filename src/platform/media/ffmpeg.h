@@ -13,6 +13,7 @@ extern "C" {
   EACH(av_find_best_stream) \
   EACH(av_frame_alloc) \
   EACH(av_frame_free) \
+  EACH(av_get_bytes_per_sample) \
   EACH(av_freep) \
   EACH(av_log_set_level) \
   EACH(av_malloc) \
@@ -20,6 +21,7 @@ extern "C" {
   EACH(av_packet_free) \
   EACH(av_packet_unref) \
   EACH(av_read_frame) \
+  EACH(av_sample_fmt_is_planar) \
   EACH(av_seek_frame) \
   EACH(av_strdup) \
   EACH(avcodec_alloc_context3) \
