@@ -19,6 +19,8 @@ FIRST_RUN = "first_run.journey"
 DEVICE_ID_KEY = "vCLqIp78gzr2X6iMhAsD9hngU97QHyqA"
 READ_A_TICKET = "carry-on until tappable CompleteTicket/NextButton"
 TIME_LIMIT = 300
+# Where a fault begins to strike in a road.
+STRIKE = "# strike"
 
 
 class Failure(Exception):
@@ -81,9 +83,26 @@ def play(build, lines, data=None):
 
 
 def list_requests(build, lines, data=None):
-    output = play(build, ["list-requests", *lines], data)
+    """From the journey's start, or from where its lines ask for them."""
+    listed = lines if "list-requests" in lines else ["list-requests", *lines]
+    output = play(build, listed, data)
     rows = [line.split(" ", 4)[1:] for line in output.splitlines() if line.startswith("request ")]
     return [Request(int(frame), int(batch), scene, action) for frame, batch, scene, action in rows]
+
+
+def read_road(leg):
+    """A road's lines, marked where a fault may strike: for a road that goes on in a new process,
+    there, where what it is about happens; what comes before is another road's."""
+    lines = leg.read_text(encoding="utf-8").splitlines()
+    ends = [turn for turn, line in enumerate(lines) if line in ("restart", "kill")]
+    if not ends:
+        return STRIKE, f"include main_road/{leg.name}"
+    lines = [line.replace("include ../", "include ", 1) for line in lines]
+    return *lines[: ends[-1] + 1], STRIKE, *lines[ends[-1] + 1 :]
+
+
+def with_strike(road, lines):
+    return [part for line in road for part in (lines if line == STRIKE else [line])]
 
 
 def read_preferences(data):

@@ -1,16 +1,22 @@
-"""Kills the first run at random moments. The next launch must go on with all that was stored."""
+"""Kills the first run at random moments, and the hub's roads around what pays, grants or saves.
+The next launch must go on with all that was stored, charging and granting nothing twice."""
 
 import hashlib
+import json
 import random
 import re
 import signal
 import tempfile
+from concurrent.futures import ThreadPoolExecutor
+from dataclasses import dataclass
 from functools import partial
 from pathlib import Path
 
 from harness import (
     DEVICE_ID_KEY,
     FIRST_RUN,
+    JOURNEYS,
+    Failure,
     READ_A_TICKET,
     drive,
     list_requests,
@@ -19,8 +25,10 @@ from harness import (
     read_journey,
     read_players,
     read_preferences,
+    read_road,
     require,
     run_cases,
+    with_strike,
 )
 
 QUICK_KILLS = 4
@@ -102,14 +110,201 @@ def pick_kills(requests, count, chance):
     return [ways[turn % len(ways)]() for turn in range(count)]
 
 
+# What a player holds and spends. A kill leaves them as they stood at some place of the road, and
+# the next launch changes none of them by itself.
+FIGURES = (
+    "gold",
+    "point_free",
+    "point_purchased",
+    "gacha_medal",
+    "barter_stamps",
+    "stamina_point",
+    "minigame_point",
+    "room_avatar_max",
+    "avatar_chara_cd",
+    "items",
+    "cards",
+    "avatars",
+    "card_list",
+    "present_box",
+    "shop_purchases",
+    "take_over_password_hash",
+)
+QUICK_ROAD_KILLS = 2
+# So many frames after a request the local server's answer has come.
+ANSWERED = 5
+# The store's open purchases: money that has left the player and that the game still owes.
+STORE = "store.json"
+PLAY_ON = ["carry-on until scene MyPageScene", "include steps/close_home_windows.journey"]
+
+
+@dataclass(frozen=True)
+class Road:
+    name: str
+    # The requests around which it is killed.
+    actions: tuple
+    # Where the next launch goes to be given what the store was paid for.
+    collect: tuple = ()
+    play_on: tuple = tuple(PLAY_ON)
+
+    def lines(self, *struck):
+        """Its lines, with these where what it is about happens."""
+        return with_strike(read_road(JOURNEYS / "main_road" / f"{self.name}.journey"), struck)
+
+
+ROADS = [
+    Road("9_dress_up", ("avatar/save",)),
+    Road("10_avatar_partner", ("avatar/save",)),
+    Road("11_room_outfit", ("avatar/save", "outfit/save")),
+    Road("12_closet_sell", ("shop/buyitem", "avatar/delete")),
+    Road("13_avatar_shops", ("shop/buyitem",)),
+    Road("14_item_shop", ("shop/buyitem",)),
+    Road("15_card_shop", ("shop/buyitem",)),
+    Road("16_set_sale", ("shop/buyitem",)),
+    Road("17_scenario_sale", ("shop/buyitem",)),
+    Road("18_parameter_items", ("shop/buyitem", "item/use")),
+    Road(
+        "19_gem_shop",
+        ("shop/prebuypoint", "shop/buypoint"),
+        ("tap BuyStoneButton", "wait scene GemShopScene", "wait seconds 3", "expect store-open 0"),
+    ),
+    Road("20_lottery", ("gacha/exec",)),
+    Road("21_present_box", ("present/receive",)),
+    Road("22_barter", ("barterstamp/exchange",)),
+    Road("25_deck", ("deck/save",)),
+    Road("26_item_box", ("item/use", "card/save")),
+    Road("34_take_over_setting", ("takeover/save",)),
+    # The new device's own account, if it is still its, has not begun the prologue.
+    Road("35_take_over", ("takeover/exec",), play_on=("include steps/to_title.journey",)),
+]
+
+
+FIRST_TIME = 1_000_000_000
+
+
+def without_times(value):
+    """The server stamps its rows with the hour of the run, which differs from run to run."""
+    if isinstance(value, dict):
+        return {key: without_times(item) for key, item in value.items()}
+    if isinstance(value, list):
+        return [without_times(item) for item in value]
+    is_time = isinstance(value, int) and not isinstance(value, bool) and value >= FIRST_TIME
+    return "a time" if is_time else value
+
+
+def read_figures(data):
+    """Each account's figures, by its id. Of the take-over password, whether one is set: its hash
+    is salted afresh on each run."""
+    accounts = {}
+    for (number, _), state in read_players(data).items():
+        figures = without_times({key: state.get(key) for key in FIGURES})
+        figures["take_over_password_hash"] = bool(figures["take_over_password_hash"])
+        accounts[number] = figures
+    return accounts
+
+
+def is_owed(data):
+    file = Path(data, STORE)
+    return file.exists() and bool(json.loads(file.read_text() or "{}").get("open"))
+
+
+def find_places(build, road):
+    """The frames of the requests that the road is killed around, and the figures just before
+    each of them, just before the request that follows it, and at the road's end."""
+    requests = list_requests(build, road.lines("list-requests"))
+    frames = [request.frame for request in requests if request.action in road.actions]
+    require(frames, f"{road.name} sends none of {road.actions}")
+    stops = set()
+    for frame in frames:
+        # Before it, once it is answered, and before what follows.
+        stops.update((frame - 1, frame + ANSWERED))
+        later = [request.frame for request in requests if request.frame > frame]
+        if later:
+            stops.add(later[0] - 1)
+    states = []
+    for stop in sorted(stops):
+        with tempfile.TemporaryDirectory() as data:
+            drive(build, [*road.lines(f"kill-at {stop} 0"), "wait seconds 5"], data)
+            states.append(read_figures(data))
+    with tempfile.TemporaryDirectory() as data:
+        play(build, road.lines(), data)
+        states.append(read_figures(data))
+    return frames, states
+
+
+def describe_difference(allowed, found):
+    """How the figures differ from the nearest that were allowed."""
+    differences = [{key: (state[key], found[key]) for key in FIGURES if state[key] != found[key]}
+                   for state in allowed]
+    nearest = min(differences, key=len, default={})
+    shown = [f"  {key}: {json.dumps(pair, ensure_ascii=False)}" for key, pair in nearest.items()]
+    return "\n".join(shown)
+
+
+def require_one_of(states, found, moment):
+    for number, value in found.items():
+        allowed = [state[number] for state in states if number in state]
+        if value not in allowed:
+            raise Failure(f"{moment}, account {number} holds what no place of the road does:\n"
+                          + describe_difference(allowed, value))
+
+
+def check_road(build, road, states, kill):
+    with tempfile.TemporaryDirectory() as data:
+        result = drive(build, [*road.lines(kill), "wait seconds 5"], data)
+        require(result.returncode != 0, "nothing killed the process")
+        require(f"FAILED: {signal.strsignal(signal.SIGKILL)}" in result.stdout, result.stdout)
+        killed, owed = read_figures(data), is_owed(data)
+        require_one_of(states, killed, "after the kill")
+
+        play(build, [*road.play_on, *road.collect], data)
+        after = read_figures(data)
+        require(killed.keys() <= after.keys(), "an account was lost")
+        for number, value in killed.items():
+            if owed and road.collect:
+                # Paid for in the store: granted once now, whether or not the server had heard.
+                require(after[number] == states[-1][number], "the store's purchase was not granted")
+            else:
+                require(after[number] == value, f"the next launch changed what {number} holds")
+        require(not list_unfinished(Path(data)), f"{list_unfinished(Path(data))} were left behind")
+    place = next(turn for turn, state in enumerate(states) if state == killed)
+    return f"holds as at place {place} of {len(states)}"
+
+
+def pick_road_kills(frames, chance):
+    """Around each request: while it is answered, just after, and in the middle of a write."""
+    for frame in frames:
+        yield f"kill-at {frame} {chance.randrange(20000)}"
+        yield f"kill-at {frame + chance.randrange(1, 4)} {chance.randrange(20000)}"
+        yield f"kill-in-write {frame} {chance.randrange(1, 4000)}"
+
+
+def list_road_cases(options):
+    chance = random.Random(options.seed)
+    roads = [road for road in ROADS if re.search(options.only, road.name)] or ROADS
+    if not options.long:
+        roads = chance.sample(roads, QUICK_ROAD_KILLS)
+    with ThreadPoolExecutor(options.jobs) as pool:
+        found = list(pool.map(partial(find_places, options.build), roads))
+    for road, (frames, states) in zip(roads, found):
+        kills = list(pick_road_kills(frames, chance))
+        for kill in kills if options.long else [chance.choice(kills)]:
+            yield f"{road.name} {kill}", partial(check_road, options.build, road, states, kill)
+
+
 def main():
-    options = make_parser(__doc__).parse_args()
-    files = (options.build.parent / "content/packages").rglob("*")
-    published = {digest(file) for file in files if file.is_file()}
-    requests = list_requests(options.build, read_journey(FIRST_RUN))
-    count = LONG_KILLS if options.long else QUICK_KILLS
-    kills = pick_kills(requests, count, random.Random(options.seed))
-    run_cases([(kill, partial(check, options.build, published, kill)) for kill in kills], options)
+    parser = make_parser(__doc__)
+    parser.add_argument("--roads-only", action="store_true", help="not the first run")
+    options = parser.parse_args()
+    cases = list(list_road_cases(options))
+    if not options.roads_only:
+        files = (options.build.parent / "content/packages").rglob("*")
+        published = {digest(file) for file in files if file.is_file()}
+        requests = list_requests(options.build, read_journey(FIRST_RUN))
+        count = LONG_KILLS if options.long else QUICK_KILLS
+        kills = pick_kills(requests, count, random.Random(options.seed))
+        cases += [(kill, partial(check, options.build, published, kill)) for kill in kills]
+    run_cases(cases, options)
 
 
 if __name__ == "__main__":

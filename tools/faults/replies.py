@@ -1,6 +1,7 @@
 """Spoils each reply of the main road in turn. The player must get on, and reach the title."""
 
 import random
+import re
 from collections import Counter
 from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
@@ -11,14 +12,19 @@ from harness import (
     FIRST_RUN,
     JOURNEYS,
     READ_A_TICKET,
+    STRIKE,
     Request,
     list_requests,
     make_parser,
     play,
     read_journey,
+    read_road,
     run_cases,
+    with_strike,
 )
 
+# A player whose next ticket waits behind its mission reads on as far as the mission.
+READ_ON = {"include main_road/31_story_mission.journey": "carry-on until scene MissionScene"}
 # Several parts of one scene may send the same action, each with its own handling.
 MOST_TURNS = 3
 TO_THE_TITLE = [
@@ -71,17 +77,19 @@ def kind_of(action):
     return ".zip" if path.suffix == ".zip" else (path.parts[:3], path.suffix)
 
 
-def list_roads(is_long):
+def list_roads(options):
     legs = sorted((JOURNEYS / "main_road").glob("*.journey"))
-    roads = [(f"include main_road/{leg.name}",) for leg in legs]
+    roads = [read_road(leg) for leg in legs if re.search(options.roads, leg.name)]
     # Last, as it is the slowest way to any place.
-    return [*roads, tuple(read_journey(FIRST_RUN))] if is_long else roads
+    is_whole = options.long and not options.roads
+    return [*roads, (STRIKE, *read_journey(FIRST_RUN))] if is_whole else roads
 
 
 def find_places(options):
-    roads = list_roads(options.long)
+    roads = list_roads(options)
     with ThreadPoolExecutor(options.jobs) as pool:
-        lists = pool.map(partial(list_requests, options.build), roads)
+        listed = [with_strike(road, ["list-requests"]) for road in roads]
+        lists = pool.map(partial(list_requests, options.build), listed)
     places = {}
     for road, requests in zip(roads, lists):
         sent, sent_in_scene = Counter(), Counter()
@@ -98,9 +106,10 @@ def find_places(options):
 def check(build, place, fault):
     action = place.request.action
     sabotage = f"sabotage {place.spared} {fault.control.format(action)}"
-    read_on = [READ_A_TICKET] if fault.may_linger or is_file(action) else []
+    reading = next((way for road, way in READ_ON.items() if road in place.road), READ_A_TICKET)
+    read_on = [reading] if fault.may_linger or is_file(action) else []
     recovery = ["interrupted", "wait seconds 2", *read_on, *TO_THE_TITLE]
-    play(build, ["allow-errors", sabotage, *place.road, *recovery])
+    play(build, [*with_strike(place.road, ["allow-errors", sabotage]), *recovery])
 
 
 def list_cases(build, places, fault):
@@ -113,21 +122,45 @@ def list_cases(build, places, fault):
         if not fault.is_in_data and (place.road, request.batch) in batches:
             continue
         batches.add((place.road, request.batch))
-        name = f"{request.scene} {request.action} #{place.spared + 1} {fault.name}"
-        yield name, partial(check, build, place, fault)
+        yield case_name(place, fault), partial(check, build, place, fault)
+
+
+def case_name(place, fault):
+    request = place.request
+    return f"{request.scene} {request.action} #{place.spared + 1} {fault.name}"
+
+
+def pick_cases(options, places):
+    """Every fault at every place; or, wide, every place once with the faults in turn; or, quick,
+    each fault at one place."""
+    chance = random.Random(options.seed)
+    every = {fault: list(list_cases(options.build, places, fault)) for fault in FAULTS}
+    if options.long:
+        return [case for cases in every.values() for case in cases]
+    if not options.wide:
+        return [chance.choice(cases) for cases in every.values()]
+    picked, turn = {}, chance.randrange(len(FAULTS))
+    for place in places:
+        for attempt in range(len(FAULTS)):
+            fault = FAULTS[(turn + attempt) % len(FAULTS)]
+            name = case_name(place, fault)
+            found = [case for case in every[fault] if case[0] == name]
+            if found:
+                picked[name] = found[0]
+                turn += attempt + 1
+                break
+    return list(picked.values())
 
 
 def main():
-    options = make_parser(__doc__).parse_args()
+    parser = make_parser(__doc__)
+    parser.add_argument("--roads", default="", help="only the roads whose file has this pattern")
+    parser.add_argument("--wide", action="store_true", help="every place once, by one fault")
+    options = parser.parse_args()
     places = find_places(options)
     actions = {place.request.action for place in places if not is_file(place.request.action)}
     print(f"{len(actions)} actions and the files are sent from {len(places)} places")
-    chance = random.Random(options.seed)
-    cases = []
-    for fault in FAULTS:
-        every = list(list_cases(options.build, places, fault))
-        cases += every if options.long else [chance.choice(every)]
-    run_cases(cases, options)
+    run_cases(pick_cases(options, places), options)
 
 
 if __name__ == "__main__":

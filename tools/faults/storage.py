@@ -3,6 +3,7 @@
 import ctypes
 import os
 import random
+import re
 import resource
 import tempfile
 from functools import partial
@@ -23,6 +24,8 @@ from harness import (
 
 QUICK_FILLS = 2
 LONG_FILLS = 30
+PNG_END = b"IEND\xaeB`\x82"
+UNFINISHED = re.compile(r"\.(part|tmp\w{6})$")
 MESSAGE = "Meridian cannot use its data folder"
 NOTICE = "text:STORAGE_ERROR_TITLE"
 PR_SET_NO_NEW_PRIVS = 38
@@ -74,6 +77,69 @@ def check_fill(build, size, frame, is_freed):
         require(len(after) == 1 and accounts.keys() <= after.keys(), "there is a second account")
 
 
+TO_THE_OUTFITS = [
+    "player after_tutorial",
+    "include steps/to_home.journey",
+    "tap AvatarButton",
+    "wait scene AvatarTopScene",
+]
+# The room's photograph is taken as the outfits open, and kept under the outfit once it is saved.
+CAPTURES = {
+    "as the outfits open": ["wait tappable OutfitButton", "OutfitButton"],
+    "as the outfit is saved": [
+        "tap OutfitButton",
+        "wait scene AvatarLoadScene",
+        "wait tappable SaveButton",
+        "tap SaveButton",
+        "wait tappable Button01",
+        "Button01",
+    ],
+}
+SAVE_AN_OUTFIT = [
+    *TO_THE_OUTFITS,
+    "tap OutfitButton",
+    "wait scene AvatarLoadScene",
+    "wait tappable SaveButton",
+    "tap SaveButton",
+    "wait tappable Button01",
+    "tap Button01",
+    "wait tappable CompleteOk",
+    "tap CompleteOk",
+    "wait tappable Outfit0",
+    "tap BackButton",
+    "wait scene AvatarTopScene",
+]
+
+
+def list_photographs(data):
+    return sorted(path.name for path in Path(data, "outfit").glob("*"))
+
+
+def check_capture(build, steps, is_freed):
+    """The folder fills as the room is photographed: the player is told, and once there is room
+    again, in the same run or the next, every outfit has its whole photograph."""
+    *steps, button = steps
+    # The folder fills in the frame of the tap, before anything else is written.
+    fill = ["settle", "disk full 0", f"poke {button}", f"wait {NOTICE}"]
+    lines = ["allow-errors", *TO_THE_OUTFITS, *steps, *fill, "wait seconds 2"]
+    if is_freed:
+        lines += ["disk free", "tap ForceNotice/NoticeButton", *SAVE_AN_OUTFIT[1:]]
+    else:
+        lines += ["tap ForceNotice/NoticeButton", "wait seconds 2", f"carry-on until {NOTICE}"]
+    with tempfile.TemporaryDirectory() as data:
+        play(build, lines, data)
+        if not is_freed:
+            play(build, SAVE_AN_OUTFIT[1:], data)
+        held = list_photographs(data)
+        require("outfit_1.png" in held, f"the outfit has no photograph: {held}")
+        require(not [name for name in held if UNFINISHED.search(name)], f"{held} are unfinished")
+        folder = Path(data, "outfit")
+        cut = [name for name in held if not Path(folder, name).read_bytes().endswith(PNG_END)]
+        require(not cut, f"{cut} are cut short")
+        require(len(read_players(data)) == 1, "there is a second account")
+    return f"photographs {', '.join(held)}"
+
+
 def list_fills(options):
     requests = list_requests(options.build, [READ_A_TICKET])
     actions = [request for request in requests if request.action.startswith(("user/", "story/"))]
@@ -96,6 +162,15 @@ def main():
     for size, frame, is_freed in list_fills(options):
         name = f"{size} bytes from frame {frame}, {'then freed' if is_freed else 'for good'}"
         cases.append((name, partial(check_fill, options.build, size, frame, is_freed)))
+    captures = [
+        (f"full {moment}, {'then freed' if is_freed else 'for good'}", steps, is_freed)
+        for moment, steps in CAPTURES.items()
+        for is_freed in (True, False)
+    ]
+    if not options.long:
+        captures = [random.Random(options.seed).choice(captures)]
+    for name, steps, is_freed in captures:
+        cases.append((name, partial(check_capture, options.build, steps, is_freed)))
     run_cases(cases, options)
 
 

@@ -13,6 +13,7 @@ constexpr float kPauseSeconds = 0.2f;
 /// In the game's seconds: for the whole way, and before a screen with no way on is left.
 constexpr double kPatienceSeconds = 400;
 constexpr double kRetreatSeconds = 5;
+constexpr int kMostRepeats = 20;
 
 /// What leads along the main road, the most pressing first. The prologue is skipped.
 const std::vector<std::string> kWaysOn = {
@@ -28,12 +29,15 @@ const std::vector<std::string> kWaysOn = {
     "RoundCloseButton",
     // The partner and his story.
     "SkipNoticeOk", "ComicClose", "FarewellNext", "CompleteNext", "ChooseButton", "ChangeButton",
-    "Chara_12", "ComicPages", "OkButton", "ConfirmYes", "Answer0", "NextButton", "StoryButton",
-    "Latest", "StoryScreen"};
+    "Chara_12", "ComicPages", "OkButton", "ConfirmYes", "Answer0", "MissionStart", "NextButton",
+    "StoryButton", "Latest", "StoryScreen"};
 
-const std::vector<std::string> kWaysBack = {"TitleButton", "CancelButton", "CloseLetter",
-                                            "CloseButton", "Close",        "MyPageButton",
-                                            "BackButton",  "MenuButton"};
+/// A keeper must be chosen before the partner's dressing room can be left: the button first, so
+/// that it is pressed once a keeper is.
+const std::vector<std::string> kWaysBack = {
+    "TitleButton",    "CancelButton",      "CloseLetter", "CloseViewer", "CloseButton",
+    "Close",          "MessageDialog/Yes", "Determine",   "Chara1",      "MyPageButton",
+    "ListBackButton", "LeaveButton",       "BackButton",  "MenuButton"};
 
 Aim AimAtFirst(const std::vector<std::string>& targets) {
   // Most targets are absent, and one look at the names tells which.
@@ -62,12 +66,20 @@ void CarryOn(Journey& journey, const Arguments& words) {
   const double end = Time::Now() + kPatienceSeconds;
   double retreat = Time::Now() + kRetreatSeconds;
   Verdict verdict;
+  std::string pressed;
+  int repeats = 0;
   while (!(verdict = CheckCondition(journey, condition)).holds) {
     if (Engine::Get().IsQuitRequested()) throw Failure("the game has quit");
     if (Time::HasReached(end)) throw Failure("the way does not lead there: " + verdict.found);
     Aim aim = AimAtFirst(kWaysOn);
-    if (!aim.point && Time::HasReached(retreat)) aim = AimAtFirst(kWaysBack);
+    // A way on that leads nowhere, such as a chapter that cannot be opened from where it is
+    // listed, is given up for a way back. Only the story itself is tapped on and on.
+    const bool isStuck = aim.point && aim.object->GetPath() == pressed &&
+                         aim.object->GetName() != kWaysOn.back() && repeats >= kMostRepeats;
+    if (isStuck || (!aim.point && Time::HasReached(retreat))) aim = AimAtFirst(kWaysBack);
     if (aim.point) {
+      repeats = aim.object->GetPath() == pressed ? repeats + 1 : 0;
+      pressed = aim.object->GetPath();
       Press(journey, aim);
       retreat = Time::Now() + kRetreatSeconds;
     }
