@@ -208,15 +208,19 @@ def is_owed(data):
     return file.exists() and bool(json.loads(file.read_text() or "{}").get("open"))
 
 
-def find_places(build, road):
-    """The frames of the requests that the road is killed around, and the figures just before
-    each of them, just before the request that follows it, and at the road's end."""
+def list_key_requests(build, road):
+    """All the road's requests, and the frames of those that it is killed around."""
     requests = list_requests(build, road.lines("list-requests"))
     frames = [request.frame for request in requests if request.action in road.actions]
     require(frames, f"{road.name} sends none of {road.actions}")
+    return requests, frames
+
+
+def find_states(build, road, requests, frames):
+    """The figures just before each of the frames' requests, once it is answered, just before the
+    request that follows it, and at the road's end."""
     stops = set()
     for frame in frames:
-        # Before it, once it is answered, and before what follows.
         stops.update((frame - 1, frame + ANSWERED))
         later = [request.frame for request in requests if request.frame > frame]
         if later:
@@ -229,7 +233,7 @@ def find_places(build, road):
     with tempfile.TemporaryDirectory() as data:
         play(build, road.lines(), data)
         states.append(read_figures(data))
-    return frames, states
+    return states
 
 
 def describe_difference(allowed, found):
@@ -280,15 +284,25 @@ def pick_road_kills(frames, chance):
 
 
 def list_road_cases(options):
-    chance = random.Random(options.seed)
+    """The long version kills each road around each of its requests; the quick one two roads,
+    each once around one of them."""
     roads = [road for road in ROADS if re.search(options.only, road.name)] or ROADS
     if not options.long:
-        roads = chance.sample(roads, QUICK_ROAD_KILLS)
-    with ThreadPoolExecutor(options.jobs) as pool:
-        found = list(pool.map(partial(find_places, options.build), roads))
-    for road, (frames, states) in zip(roads, found):
+        roads = random.Random(options.seed).sample(roads, QUICK_ROAD_KILLS)
+
+    def prepare(road):
+        chance = random.Random(f"{options.seed} {road.name}")
+        requests, frames = list_key_requests(options.build, road)
+        if not options.long:
+            frames = [chance.choice(frames)]
         kills = list(pick_road_kills(frames, chance))
-        for kill in kills if options.long else [chance.choice(kills)]:
+        kills = kills if options.long else [chance.choice(kills)]
+        return kills, find_states(options.build, road, requests, frames)
+
+    with ThreadPoolExecutor(options.jobs) as pool:
+        prepared = list(pool.map(prepare, roads))
+    for road, (kills, states) in zip(roads, prepared):
+        for kill in kills:
             yield f"{road.name} {kill}", partial(check_road, options.build, road, states, kill)
 
 

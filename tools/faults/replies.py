@@ -25,6 +25,8 @@ from harness import (
 
 # A player whose next ticket waits behind its mission reads on as far as the mission.
 READ_ON = {"include main_road/31_story_mission.journey": "carry-on until scene MissionScene"}
+# The quick version looks for its places on so many roads.
+QUICK_ROADS = 4
 # Several parts of one scene may send the same action, each with its own handling.
 MOST_TURNS = 3
 TO_THE_TITLE = [
@@ -79,7 +81,11 @@ def kind_of(action):
 
 def list_roads(options):
     legs = sorted((JOURNEYS / "main_road").glob("*.journey"))
-    roads = [read_road(leg) for leg in legs if re.search(options.roads, leg.name)]
+    legs = [leg for leg in legs if re.search(options.roads, leg.name)]
+    if not (options.long or options.wide):
+        legs = random.Random(options.seed).sample(legs, min(QUICK_ROADS, len(legs)))
+        print(f"the roads {', '.join(leg.stem for leg in legs)}")
+    roads = [read_road(leg) for leg in legs]
     # Last, as it is the slowest way to any place.
     is_whole = options.long and not options.roads
     return [*roads, (STRIKE, *read_journey(FIRST_RUN))] if is_whole else roads
