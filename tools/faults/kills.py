@@ -143,7 +143,7 @@ class Road:
     name: str
     # The requests around which it is killed.
     actions: tuple
-    # Where the next launch goes to be given what the store was paid for.
+    # Where the next launch goes to be given what it is owed.
     collect: tuple = ()
     play_on: tuple = tuple(PLAY_ON)
 
@@ -168,7 +168,8 @@ ROADS = [
         ("shop/prebuypoint", "shop/buypoint"),
         ("tap BuyStoneButton", "wait scene GemShopScene", "wait seconds 3", "expect store-open 0"),
     ),
-    Road("20_lottery", ("gacha/exec",)),
+    # A draw cut short is shown at the next visit, and given only the once.
+    Road("20_lottery", ("gacha/exec",), ("tap GachaButton", "wait seconds 5")),
     Road("21_present_box", ("present/receive",)),
     Road("22_barter", ("barterstamp/exchange",)),
     Road("25_deck", ("deck/save",)),
@@ -254,6 +255,8 @@ def require_one_of(states, found, moment):
 
 
 def check_road(build, road, states, kill):
+    """Killed so, the account holds what it held at some place of the road, and the next launch
+    plays home without charging or granting anything, but what the store was paid for."""
     with tempfile.TemporaryDirectory() as data:
         result = drive(build, [*road.lines(kill), "wait seconds 5"], data)
         require(result.returncode != 0, "nothing killed the process")
