@@ -1,0 +1,66 @@
+"""The fault tools' own reasoning: where a road is spoiled, which places the wide run tries, and
+which figures a kill may leave."""
+
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+from types import SimpleNamespace
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/faults"))
+
+import kills
+import replies
+from harness import STRIKE, Failure, Request, read_road, with_strike
+
+
+class RoadTest(unittest.TestCase):
+    def write(self, text):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        leg = Path(folder.name, "road.journey")
+        leg.write_text(text, encoding="utf-8")
+        return leg
+
+    def test_a_road_in_one_process_is_spoiled_from_its_start(self):
+        road = read_road(self.write("player named\ntap StartButton\n"))
+        self.assertEqual(with_strike(road, ["sabotage 0 drop a/b"])[0], "sabotage 0 drop a/b")
+
+    def test_a_road_that_goes_on_in_a_new_process_is_spoiled_after_its_last_restart(self):
+        text = "include ../steps/to_home.journey\nrestart\ntap A\nkill\ninclude ../steps/x.journey\n"
+        lines = with_strike(read_road(self.write(text)), ["list-requests"])
+        self.assertEqual(lines, ["include steps/to_home.journey", "restart", "tap A", "kill",
+                                 "list-requests", "include steps/x.journey"])
+
+
+class WideTest(unittest.TestCase):
+    def test_every_place_is_tried_once_and_the_faults_take_turns(self):
+        requests = [Request(10, 1, "A", "x/a"), Request(10, 1, "A", "x/b"),
+                    Request(20, 2, "B", "x/c"), Request(30, 3, "B", "/packages/p/1.zip")]
+        places = [replies.Place((STRIKE,), request, 0) for request in requests]
+        options = SimpleNamespace(build=Path("."), seed=1, long=False, wide=True)
+        names = [name for name, _ in replies.pick_cases(options, places)]
+        self.assertEqual(len(names), len(places))
+        for place in places:
+            self.assertEqual(sum(place.request.action in name for name in names), 1, names)
+        # A file takes only the faults of the exchange; the others are spread over the faults.
+        self.assertGreater(len({name.rsplit("#1 ", 1)[1] for name in names}), 2, names)
+
+
+class FiguresTest(unittest.TestCase):
+    def test_times_do_not_count_and_other_numbers_do(self):
+        state = {"items": {"ticket": {"count": 45, "opened_at": 1798522294}}, "gold": 300}
+        self.assertEqual(kills.without_times(state),
+                         {"items": {"ticket": {"count": 45, "opened_at": "a time"}}, "gold": 300})
+
+    def test_a_kill_may_leave_only_what_some_place_of_the_road_held(self):
+        before = {1: {key: None for key in kills.FIGURES} | {"gold": 3000}}
+        after = {1: before[1] | {"gold": 2400, "items": {"ticket": 47}}}
+        kills.require_one_of([before, after], after, "after the kill")
+        charged_twice = {1: before[1] | {"gold": 1800, "items": {"ticket": 47}}}
+        with self.assertRaisesRegex(Failure, "gold: \\[2400, 1800\\]"):
+            kills.require_one_of([before, after], charged_twice, "after the kill")
+
+
+if __name__ == "__main__":
+    unittest.main()
