@@ -95,6 +95,24 @@ TEST_F(MainPartTest, TheAppealPopupNeedsAMessageAndCanBeClosed) {
   EXPECT_FALSE(Shown("AppealMessage"));
 }
 
+TEST_F(MainPartTest, AMissionsAppealTakesItsPlaceUntilClosed) {
+  const auto part = Build(R"(<Object><CollectEventMainPartSceneComponent
+        _collectEventCollectItemAppielPopupPrefab="Prefabs/CollectItemAppielPopup"
+        _collectEventCollectItemAppielPopupPrefabTransform="#Place"/>
+      <Object id="Place" active="false"/></Object>)")
+                        ->GetComponent<CollectEventMainPartSceneComponent>();
+  Await(ShowCollectItemAppeal(part, MessageType::MissionAvatar, {}, 5));
+  EXPECT_FALSE(Shown("Place"));
+
+  const JsonObject status = Json::Parse(R"({"collect": [{"mission": {"message_text": "m"},
+      "minigame": {"message_text": "g"}}]})")
+                                .Members();
+  Await(ShowCollectItemAppeal(part, MessageType::MissionParameter, status, 5));
+  EXPECT_EQ(TextOf(Shown("AppealMessage")), "m");
+  Press(Shown("AppealClose"));
+  EXPECT_FALSE(Shown("Place"));
+}
+
 class GainCardTest : public CoreTest {
  protected:
   /// Announces a gain with `launch` while an event of `eventType` runs.

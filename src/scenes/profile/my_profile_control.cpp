@@ -1,5 +1,6 @@
 #include "scenes/profile/my_profile_control.h"
 
+#include "core/ui_manager/footer_controller.h"
 #include "core/ui_manager/header_controller.h"
 #include "core/user/user_config.h"
 #include "foundation/text/format.h"
@@ -10,6 +11,8 @@
 #include "platform/text/text.h"
 #include "resources/picture_paths.h"
 #include "resources/resource_data_manager.h"
+#include "scenes/avatar/services/avatar_api_load_service.h"
+#include "scenes/avatar/services/avatar_resource_load_service.h"
 #include "scenes/friend/history/friend_history_scene_controller.h"
 #include "scenes/profile/my_profile/profile_edit_flow.h"
 #include "scenes/profile/my_profile/profile_windows.h"
@@ -19,7 +22,22 @@
 
 namespace meridian {
 
+MERIDIAN_COMPONENT(MyProfileAvatarControl);
 MERIDIAN_COMPONENT(MyProfileControl);
+
+void MyProfileAvatarControl::Describe(Schema<MyProfileAvatarControl>& schema) {
+  schema.Inherit<avatar::AvatarSceneBaseController>();
+}
+
+Task<bool> MyProfileAvatarControl::InitializeAvatar() {
+  if (!co_await _avatarResourceLoadService->LoadResource()) co_return false;
+  const auto replies = co_await _avatarApiLoadService->OnLoadAvatarApi(false);
+  if (!replies) co_return false;
+  SetAvatarData(replies->user, replies->master);
+  co_return true;
+}
+
+Routine MyProfileAvatarControl::loadAvatar() { co_await LoadAvatar(); }
 
 void MyProfileControl::Describe(Schema<MyProfileControl>& schema) {
   using Self = MyProfileControl;
@@ -39,6 +57,10 @@ void MyProfileControl::Describe(Schema<MyProfileControl>& schema) {
   schema.Field("_mainPartnerName", &Self::_mainPartnerName);
   schema.Field("_subPartnerName", &Self::_subPartnerName);
   schema.Field("_rankinImageList", &Self::_rankinImageList);
+  schema.Field("_myProfileAvatarControl", &Self::_myProfileAvatarControl);
+  schema.Field("_topPage", &Self::_topPage);
+  schema.Field("_avatarAllDispButton", &Self::_avatarAllDispButton);
+  schema.Field("_pageButton", &Self::_pageButton);
   schema.Handler("NicknameTop", &Self::NicknameTop);
   schema.Handler("SelfIntroductionTop", &Self::SelfIntroductionTop);
   schema.Handler("BirthDayTop", &Self::BirthDayTop);
@@ -46,11 +68,13 @@ void MyProfileControl::Describe(Schema<MyProfileControl>& schema) {
   schema.Handler("OpenMainPartner", &Self::OpenMainPartner);
   schema.Handler("OpenSubPartner", &Self::OpenSubPartner);
   schema.Handler("OpenFriendHistory", &Self::OpenFriendHistory);
+  schema.Handler("ToggleAvatarDisplay", &Self::ToggleAvatarDisplay);
 }
 
 Routine MyProfileControl::Start() {
   co_await CoverScreen();
   if (!co_await Initialize()) co_return;  // A notice leads back to the title.
+  co_await _myProfileAvatarControl->loadAvatar();
   const auto param = GetSceneParam<SceneParam>();
   const bool hasBack = param && param->BackButtonPressAction;
   co_await SetUpHeader("MYPROFILE_TITLE", {.backButton = hasBack});
@@ -58,9 +82,11 @@ Routine MyProfileControl::Start() {
     UIManager::Instance().Header()->SetOnClickBack(
         Callback<>(this, [action = param->BackButtonPressAction] { action(); }));
   Reveal();
+  AvatarDisplayFullOnOff(_isAvatarInfoDisp);
 }
 
 Task<bool> MyProfileControl::Initialize() {
+  if (!co_await _myProfileAvatarControl->InitializeAvatar()) co_return false;
   if (!co_await LoadPackage({_packageCard})) co_return false;
   const auto replies = co_await RequestUserAndMaster(
       this, {{"user/status"}, {"friend/status", {{"user_status_type", 0}}}, {"deck/get"}},
@@ -104,6 +130,19 @@ void MyProfileControl::ShowPartner(const profile::Card& card, Ref<Image> image, 
   if (!card.IsEmpty()) LoadPicture(image, _packageCard, GetThumbnailPath(card.Code));
 }
 
+void MyProfileControl::AvatarDisplayFullOnOff(bool isActive) {
+  _topPage->SetActive(isActive);
+  _pageButton->SetActive(!isActive);
+  if (const auto header = UIManager::Instance().Header()) header->Object().SetActive(isActive);
+  if (const auto footer = UIManager::Instance().Footer()) footer->Object().SetActive(isActive);
+}
+
+void MyProfileControl::ToggleAvatarDisplay() {
+  if (_isFlowRunning) return;
+  _isAvatarInfoDisp = !_isAvatarInfoDisp;
+  AvatarDisplayFullOnOff(_isAvatarInfoDisp);
+}
+
 void MyProfileControl::RunFlow(Routine flow) {
   if (_isFlowRunning) return;
   _isFlowRunning = true;
@@ -141,11 +180,13 @@ Routine MyProfileControl::EditIntroduction() {
 }
 
 Routine MyProfileControl::EditBirthday() {
+  _avatarAllDispButton->SetActive(false);
   if (const auto saved = co_await profile::BirthDayFunction(this)) {
     _profile.BirthDay = *saved;
     _birthdayText->SetText(_profile.ToBirthdayLocale());
     _birthdayButton->Object().SetActive(false);
   }
+  _avatarAllDispButton->SetActive(true);
   _isFlowRunning = false;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/screen.h"
 #include "resources/package_catalogue.h"
+#include "scenes/avatar/screens/avatar_scene_base_controller.h"
 #include "scenes/profile/my_profile/profile_model.h"
 
 namespace meridian {
@@ -12,6 +13,17 @@ namespace meridian {
 class Button;
 class Image;
 class Text;
+
+/// The player's room behind her profile: her figure, her partner and what she placed.
+class MyProfileAvatarControl : public avatar::AvatarSceneBaseController {
+ public:
+  static void Describe(Schema<MyProfileAvatarControl>& schema);
+
+  /// Loads the room's pictures and her avatars. False when a notice leads to the title.
+  Task<bool> InitializeAvatar();
+  /// Draws the room.
+  Routine loadAvatar();
+};
 
 /// The player's own profile, where she edits her nickname, introduction and birthday.
 class MyProfileControl : public Component {
@@ -37,6 +49,9 @@ class MyProfileControl : public Component {
   void OpenMainPartner();
   void OpenSubPartner();
   void OpenFriendHistory();
+  /// The page, the header and the footer, or her room alone.
+  void AvatarDisplayFullOnOff(bool isActive);
+  void ToggleAvatarDisplay();
 
  private:
   Routine Start() override;
@@ -67,10 +82,16 @@ class MyProfileControl : public Component {
   Ref<Text> _mainPartnerName;
   Ref<Text> _subPartnerName;
   std::vector<Ref<GameObject>> _rankinImageList;
+  Ref<MyProfileAvatarControl> _myProfileAvatarControl;
+  Ref<GameObject> _topPage;
+  Ref<GameObject> _avatarAllDispButton;
+  /// Brings the page back over the room.
+  Ref<GameObject> _pageButton;
 
   profile::Profile _profile;
   PackageTextureCard _packageCard;
   bool _isFlowRunning = false;
+  bool _isAvatarInfoDisp = true;
 };
 
 }  // namespace meridian

@@ -1,5 +1,6 @@
 #include "events/common/notices/main_part_scene_component.h"
 
+#include "events/common/event_manager.h"
 #include "events/common/fever_utility.h"
 #include "foundation/engine/game_object_extension.h"
 #include "platform/controls/button.h"
@@ -97,6 +98,26 @@ auto CollectEventMainPartSceneComponent::MakePopup(std::string message) -> Ref<P
   const auto popup = _collectEventCollectItemAppielPopupPrefab.Instantiate<Popup>(parent);
   popup->Message()->SetText(std::move(message));
   return popup;
+}
+
+Routine ShowCollectItemAppeal(Ref<CollectEventMainPartSceneComponent> mainPart,
+                              CollectItemAppielPopupMessageMaker::MessageType messageType,
+                              JsonObject eventStatus, int64_t timestamp) {
+  using Popup = CollectEventCollectItemAppielPopup;
+  if (!mainPart) co_return;
+  if (const auto popup = mainPart->MakeCollectItemAppielPpoup(messageType, eventStatus)) {
+    const Ref<GameObject> place = popup->Object().GetParent();
+    place->SetActive(true);
+    popup->CloseCallback = {mainPart.Get(), [place](Ref<Popup>) {
+                              if (place) place->SetActive(false);
+                            }};
+    popup->Show();
+  }
+  EventManager& events = EventManager::Instance();
+  co_await events.SetupCollectEventManagerAndElectEventManager();
+  if (!mainPart) co_return;
+  mainPart->LoadMasterData(events.CollectEventManager().DuringTheEvent(timestamp), timestamp,
+                           false);
 }
 
 }  // namespace meridian

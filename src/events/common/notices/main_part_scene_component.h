@@ -79,6 +79,13 @@ class CollectEventMainPartSceneComponent : public Component {
 
 using ElectEventCollectItemAppielPopup = CollectEventCollectItemAppielPopup;
 
+/// Shows what the screen earns for the running collect event in the balloon's place, which the
+/// template keeps hidden and the balloon hides again when closed; then switches the ribbons of the
+/// event that runs at `timestamp`. `eventStatus` is the data of "user/eventstatus".
+Routine ShowCollectItemAppeal(Ref<CollectEventMainPartSceneComponent> mainPart,
+                              CollectItemAppielPopupMessageMaker::MessageType messageType,
+                              JsonObject eventStatus, int64_t timestamp);
+
 /// The same for a vote event.
 class ElectEventMainPartSceneComponent : public CollectEventMainPartSceneComponent {
  public:

@@ -3,7 +3,6 @@
 #include "core/ad_utility.h"
 #include "core/screen.h"
 #include "core/user/user_config.h"
-#include "events/common/event_manager.h"
 #include "events/common/notices/main_part_scene_component.h"
 #include "foundation/log.h"
 #include "foundation/text/format.h"
@@ -166,20 +165,8 @@ Routine MinigameTopSceneController::Start() {
 /// column until it is closed, and the event's fever ribbon on the lesson button.
 Routine MinigameTopSceneController::ShowCollectEvent(Response user) {
   using MainPart = CollectEventMainPartSceneComponent;
-  const Ref<MainPart> mainPart = GetComponent<MainPart>();
-  if (const auto popup = mainPart->MakeCollectItemAppielPpoup(MainPart::MessageType::MinigameTop,
-                                                              user.GetObject("user/eventstatus"))) {
-    const Ref<GameObject> place = popup->Object().GetParent();
-    place->SetActive(true);
-    popup->CloseCallback = {this, [place](Ref<MainPart::Popup>) {
-                              if (place) place->SetActive(false);
-                            }};
-    popup->Show();
-  }
-  EventManager& events = EventManager::Instance();
-  co_await events.SetupCollectEventManagerAndElectEventManager();
-  const int64_t now = user.GetTimestamp();
-  mainPart->LoadMasterData(events.CollectEventManager().DuringTheEvent(now), now, false);
+  co_await ShowCollectItemAppeal(GetComponent<MainPart>(), MainPart::MessageType::MinigameTop,
+                                 user.GetObject("user/eventstatus"), user.GetTimestamp());
 }
 
 /// The server always offers someone; should it not, the player is told and goes back.

@@ -38,23 +38,13 @@ MERIDIAN_COMPONENT(PanelmissionSceneController);
 
 Routine PanelmissionPackages::LoadPresentThumbnail(Ref<Image> image,
                                                    const PresentInfo& present) const {
-  const PackageDataRequest* package = nullptr;
-  switch (present.GetKind()) {
-    case BonusItemKind::Item:
-      package = &item;
-      break;
-    case BonusItemKind::Avatar:
-      package = &avatar;
-      break;
-    case BonusItemKind::Card:
-      package = &card;
-      break;
-    case BonusItemKind::Unknown:
-      LogWarning("A panel present of the unknown type '{}' has no picture", present.Type);
-      SetPicture(image, Sprite());
-      co_return;
+  const BonusItemKind kind = present.GetKind();
+  if (kind == BonusItemKind::Unknown) {
+    LogWarning("A panel present of the unknown type '{}' has no picture", present.Type);
+    SetPicture(image, Sprite());
+    co_return;
   }
-  co_await package->LoadSprite(image, GetThumbnailPath(present.GetTargetCode()));
+  co_await presents.GetPackage(kind).LoadSprite(image, GetThumbnailPath(present.GetTargetCode()));
 }
 
 Routine PanelmissionPackages::LoadCharaThumbnail(Ref<Image> image,
@@ -311,8 +301,10 @@ void PanelmissionSceneController::Describe(Schema<PanelmissionSceneController>& 
 
 Routine PanelmissionSceneController::Start() {
   co_await CoverScreen();
-  if (!co_await LoadPackage({_packages.panelmission, _packages.item, _packages.avatar,
-                             _packages.card, _packages.chara, _packages.voice})) {
+  std::vector<PackageDataRequest> packages{_packages.panelmission};
+  std::ranges::copy(_packages.presents.GetPackages(), std::back_inserter(packages));
+  packages.insert(packages.end(), {_packages.chara, _packages.voice});
+  if (!co_await LoadPackage(packages)) {
     co_return;  // A notice leads back to the title.
   }
   const auto master = co_await RequestMaster(this, kMasters);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/actions/action_runner.h"
+#include "core/presents/present_pictures.h"
 #include "platform/graphics/sprite.h"
 #include "platform/scene/templates/schema.h"
 #include "platform/scene/templates/template.h"
@@ -22,9 +23,7 @@ class Text;
 /// The pictures of the scene's packages, all loaded before a page is built.
 struct PanelmissionPackages {
   PackageTexturePanelmission panelmission;
-  PackageTextureItem item;
-  PackageTextureAvatar avatar;
-  PackageTextureCard card;
+  PresentPictures presents;
   PackageTextureChara chara;
   PackageVoiceCommon voice;
 

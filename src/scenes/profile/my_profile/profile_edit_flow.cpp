@@ -104,70 +104,125 @@ TextEditFlow SelfIntroFunction() {
   };
 }
 
-Task<std::optional<std::string>> RunTextEdit(Owner owner, TextEditFlow flow, std::string text) {
+namespace {
+
+/// What an edit window holds, and what the flow shows and sends of it. The text edits and the
+/// birthday's fill it in their own way.
+struct EditSteps {
+  std::string confirmWindow;
+  std::string finishWindow;
+  /// None for an edit that the server refuses only with the common notice.
+  std::optional<std::string> errorWindow;
+  std::string action;
+  std::vector<std::string> refusals;
+  /// Opens the edit window with what was entered so far and the reason of the last refusal.
+  std::function<Ref<Modal>(const std::optional<std::string>& notice)> openEdit;
+  /// Takes what the player entered from the edit window before it goes; false when it holds
+  /// nothing that could be saved.
+  std::function<bool(const Ref<Modal>& edit)> takeInput;
+  /// The key of the caution for a value that the device refuses, or none.
+  std::function<std::optional<std::string>()> validate;
+  std::function<std::string()> confirmText;
+  std::function<std::string()> finishText;
+  std::function<JsonObject()> params;
+  /// Runs as soon as the server has saved the value, before the finish window.
+  std::function<void()> onSaved;
+};
+
+/// Edit, check, confirm, save, finish; a refusal, the device's or the server's, shows its reason
+/// and leads back to the edit window. Cancel in the confirm window edits again; anything else
+/// but OK ends the flow. True once the server has saved the value.
+Task<bool> RunEdit(Owner owner, EditSteps steps) {
   std::optional<std::string> notice;
   while (true) {
-    const auto edit = Open(flow.editWindow, text, notice);
+    const Ref<Modal> edit = steps.openEdit(notice);
     const int answer = co_await AwaitButton(edit);
-    if (edit) {
-      text = edit->GetInput();
-      edit->Object().Destroy();
-    }
-    if (answer != kOk) co_return std::nullopt;
+    const bool hasValue = edit && steps.takeInput(edit);
+    if (edit) edit->Object().Destroy();
+    if (answer != kOk || !hasValue) co_return false;
 
-    if (const auto caution = flow.validate(text)) {
-      notice = Localize(*caution);
-      co_await Await(Open(flow.errorWindow, *notice));
-      continue;
-    }
     notice.reset();
-    if (co_await Await(Open(flow.confirmWindow, text)) != kOk) continue;
-
-    const Saved saved = co_await Save(owner, flow.action, {{flow.field, text}}, flow.refusals);
-    if (saved.refusal) {
+    if (const auto caution = steps.validate()) {
+      notice = Localize(*caution);
+    } else {
+      const int confirmed = co_await Await(Open(steps.confirmWindow, steps.confirmText()));
+      if (confirmed == kCancel) continue;
+      if (confirmed != kOk) co_return false;
+      const Saved saved = co_await Save(owner, steps.action, steps.params(), steps.refusals);
+      if (!saved.refusal) {
+        if (!saved.isSaved) co_return false;  // The common notice has the player.
+        if (steps.onSaved) steps.onSaved();
+        co_await Await(Open(steps.finishWindow, steps.finishText()));
+        co_return true;
+      }
       notice = *saved.refusal;
-      co_await Await(Open(flow.errorWindow, *notice));
-      continue;
     }
-    if (!saved.isSaved) co_return std::nullopt;  // The common notice has the player.
-    if (flow.onSaved) flow.onSaved(text);
-    co_await Await(Open(flow.finishWindow, text));
-    co_return text;
+    if (steps.errorWindow) co_await Await(Open(*steps.errorWindow, *notice));
   }
+}
+
+}  // namespace
+
+Task<std::optional<std::string>> RunTextEdit(Owner owner, TextEditFlow flow, std::string text) {
+  const bool isSaved = co_await RunEdit(
+      owner, {.confirmWindow = flow.confirmWindow,
+              .finishWindow = flow.finishWindow,
+              .errorWindow = flow.errorWindow,
+              .action = flow.action,
+              .refusals = flow.refusals,
+              .openEdit = [&](const std::optional<std::string>& notice) -> Ref<Modal> {
+                return Open(flow.editWindow, text, notice);
+              },
+              .takeInput =
+                  [&](const Ref<Modal>& edit) {
+                    if (const auto window = edit.As<ProfileWindow>()) text = window->GetInput();
+                    return true;
+                  },
+              .validate = [&] { return flow.validate(text); },
+              .confirmText = [&] { return text; },
+              .finishText = [&] { return text; },
+              .params = [&] { return JsonObject{{flow.field, text}}; },
+              .onSaved =
+                  [&] {
+                    if (flow.onSaved) flow.onSaved(text);
+                  }});
+  if (!isSaved) co_return std::nullopt;
+  co_return text;
 }
 
 Task<std::optional<std::string>> BirthDayFunction(Owner owner) {
   int month = 0;
   int day = 0;
-  while (true) {
-    const auto edit =
-        CreateDialog<BirthDayEditWindowControl>("Prefabs/BirthDay/BirthDayEditWindow");
-    edit->Init(month, day);
-    const int answer = co_await AwaitButton(edit);
-    if (edit) {
-      month = edit->GetMonth();
-      day = edit->GetDay();
-      edit->Object().Destroy();
-    }
-    if (answer != kOk || month == 0 || day == 0) co_return std::nullopt;
-
-    const std::string shown =
-        Localize("BIRTHDAY_LABEL") + "\u3000" +
-        Localize("BIRTHDAY_MONTH_DAY", fmt::format("{:02}", month), fmt::format("{:02}", day));
-    // Cancel edits again; the close button ends the flow.
-    const int confirmed = co_await Await(Open("Prefabs/BirthDay/BirthDayConfirmWindow", shown));
-    if (confirmed == kCancel) continue;
-    if (confirmed != kOk) co_return std::nullopt;
-
-    const std::string birthday = FormatBirthday(month, day);
-    if (!(co_await Save(owner, "user/savebirthday", {{"birthday", birthday}}, {})).isSaved) {
-      co_return std::nullopt;
-    }
-    co_await Await(Open(
-        "Prefabs/BirthDay/BirthDayFinishWindow",
-        Localize("BIRTHDAY_MONTH_DAY", fmt::format("{:02}", month), fmt::format("{:02}", day))));
-    co_return birthday;
-  }
+  const auto monthDay = [&] {
+    return Localize("BIRTHDAY_MONTH_DAY", fmt::format("{:02}", month), fmt::format("{:02}", day));
+  };
+  const bool isSaved = co_await RunEdit(
+      owner, {.confirmWindow = "Prefabs/BirthDay/BirthDayConfirmWindow",
+              .finishWindow = "Prefabs/BirthDay/BirthDayFinishWindow",
+              .errorWindow = std::nullopt,
+              .action = "user/savebirthday",
+              .refusals = {},
+              .openEdit = [&](const std::optional<std::string>&) -> Ref<Modal> {
+                const auto edit =
+                    CreateDialog<BirthDayEditWindowControl>("Prefabs/BirthDay/BirthDayEditWindow");
+                edit->Init(month, day);
+                return edit;
+              },
+              .takeInput =
+                  [&](const Ref<Modal>& edit) {
+                    if (const auto window = edit.As<BirthDayEditWindowControl>()) {
+                      month = window->GetMonth();
+                      day = window->GetDay();
+                    }
+                    return month != 0 && day != 0;
+                  },
+              .validate = [] { return std::optional<std::string>(); },
+              .confirmText = [&] { return Localize("BIRTHDAY_LABEL") + "\u3000" + monthDay(); },
+              .finishText = monthDay,
+              .params = [&] { return JsonObject{{"birthday", FormatBirthday(month, day)}}; },
+              .onSaved = {}});
+  if (!isSaved) co_return std::nullopt;
+  co_return FormatBirthday(month, day);
 }
 
 }  // namespace meridian::profile

@@ -91,8 +91,8 @@ void TakeOverControl::Describe(Schema<TakeOverControl>& schema) {
 
 Routine TakeOverControl::Start() {
   co_await CoverScreen();
-  const std::string code = UserConfig::GetFrinendSearchCode();
-  _friendSearchCodeText->SetText(code.empty() ? "123456789" : code);
+  // A device that has no account of its own yet shows no code.
+  _friendSearchCodeText->SetText(UserConfig::GetFrinendSearchCode());
   // The election that the notice spoke of is long over.
   _electionAttentionText->Object().SetActive(false);
   co_await SetUpHeader("TAKEOVER_TITLE", {.menuButton = false, .footer = false});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ui_manager/ui_manager.h"
+#include "events/common/notices/main_part_scene_component.h"
 #include "platform/controls/slider.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
@@ -98,6 +99,9 @@ Routine ParameterMissionController::Start() {
   const auto& voice = SceneContext->Voice;
   if (voice) _serif->SetText(voice->MessageText);
   _serifSection->SetActive(voice.NonEmpty());
+  using MainPart = CollectEventMainPartSceneComponent;
+  co_await ShowCollectItemAppeal(GetComponent<MainPart>(), MainPart::MessageType::MissionParameter,
+                                 SceneContext->EventStatus, SceneContext->Timestamp);
   Show();
   SetReady(true);
 }

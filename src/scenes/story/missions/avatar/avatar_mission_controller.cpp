@@ -1,6 +1,7 @@
 #include "scenes/story/missions/avatar/avatar_mission_controller.h"
 
 #include "core/ui_manager/ui_manager.h"
+#include "events/common/notices/main_part_scene_component.h"
 #include "foundation/log.h"
 #include "platform/controls/button.h"
 #include "platform/text/text.h"
@@ -181,6 +182,9 @@ Routine AvatarMissionController::Start() {
     return _premiumAvatar->IsReady() && _normalAvatar->IsReady() && _premiumInfo->IsReady() &&
            _normalInfo->IsReady();
   });
+  using MainPart = CollectEventMainPartSceneComponent;
+  co_await ShowCollectItemAppeal(GetComponent<MainPart>(), MainPart::MessageType::MissionAvatar,
+                                 SceneContext->EventStatus, SceneContext->Timestamp);
   SetReady(true);
 }
 
