@@ -62,8 +62,9 @@ class Monkey : public Tracked {
   }
 
   std::string DescribeReach() const {
-    return fmt::format("monkey: {} taps, {} of them hasty\n  scenes:{}\n  moves in:{}\n", _taps,
-                       _hastyTaps, Describe(_scenes), Describe(_places));
+    return fmt::format(
+        "monkey: {} taps, {} of them hasty\n  scenes:{}\n  taps in:{}\n  moves in:{}\n", _taps,
+        _hastyTaps, Describe(_scenes), Describe(_tapsIn), Describe(_places));
   }
 
  private:
@@ -109,6 +110,7 @@ class Monkey : public Tracked {
       return Drag(_journey, point, point + pull, /*flick=*/true);
     }
     ++_taps;
+    ++_tapsIn[World::Get().GetActiveSceneName()];
     Tap(_journey, point, 0);
     if (KeyboardFocus::Get().GetHolder()) Type();
   }
@@ -138,7 +140,9 @@ class Monkey : public Tracked {
   std::deque<std::string> _history;
   int _taps = 0;
   int _hastyTaps = 0;
+  /// How often each scene was entered, and the taps made in each.
   Tally _scenes;
+  Tally _tapsIn;
   Tally _places;
 };
 
