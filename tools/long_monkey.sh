@@ -28,7 +28,7 @@ write_journey() {
 }
 
 play() {
-  if build/dev/meridian-drive --seed "$(($2 * 10))" --screenshots "$1/$2" "$1/$2.journey" \
+  if build/monkey-drive/meridian-drive --seed "$(($2 * 10))" --screenshots "$1/$2" "$1/$2.journey" \
     >"$1/$2.log" 2>&1; then
     echo "ok     run $2: $(head -1 "$1/$2.journey") $(grep -m1 '^player' "$1/$2.journey" || true)"
   else
@@ -63,7 +63,10 @@ report() {
 [[ ${1:-} == report ]] && { report; exit; }
 count=$((${#players[@]} * ${#shapes[@]}))
 first=${1:-1} last=${2:-$count}
-mkdir -p "$out"
+mkdir -p "$out" build/monkey-drive
+# Its own copy, beside the build's, which a new build may replace while the runs go on.
+cp build/dev/meridian-drive build/monkey-drive/meridian-drive.new
+mv build/monkey-drive/meridian-drive.new build/monkey-drive/meridian-drive
 for ((run = first; run <= last; ++run)); do
   i=$((run - 1))
   events=$([[ $((run % 2)) == 0 ]] && echo events || echo quiet)
