@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
-# 210,000 random taps in the sanitized build, which ./check makes: every prepared player below at
+# 200,000 random taps in the sanitized build, which ./check makes: every prepared player below at
 # every screen shape, one seed each. See docs/journeys.md.
-# Usage: tools/long_monkey.sh [FIRST [LAST]]   plays the runs numbered FIRST to LAST (1 to 35),
+# Usage: tools/long_monkey.sh [FIRST [LAST]]   plays the runs numbered FIRST to LAST (1 to 40),
 #        tools/long_monkey.sh report           sums up the runs played so far.
-# JOBS=N plays so many at once (3 by default); TAPS=N sets each run's taps (6,000 by default).
+# JOBS=N plays so many at once (3 by default); TAPS=N sets each run's taps (5,000 by default).
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 out=build/monkey
 
-# Where each run starts: a first launch, then every stage of the hub. Every player has friends,
-# applications and messages from the sample players.
+# Where each run starts: a first launch, then every stage of the hub, and one lesson short of the
+# bonus lesson, which play at random seldom earns. Every player has friends, applications and
+# messages from the sample players.
 players=(new after_tutorial mid_route closet_full on_parameter_mission before_avatar_mission
-  before_ending)
+  before_ending four_crowns)
 shapes=(750x1334 1125x2436 1536x2048 640x1136 1334x750)
-# The scenes before the home, and those that only the debug menu opens.
+# The scenes before the home, those that only the debug menu opens, and the web shop of the build
+# that sells gems through an outside provider.
 not_hub="BootScene TitleScene DownLoadingScene NameEntryScene PrologueStoryScene
-  AssetBundleViewerScene CharaAuthroingScene ThemeSheetScene UISampleScene"
+  AssetBundleViewerScene CharaAuthroingScene ThemeSheetScene UISampleScene GemShop3razidScene"
 
 # Three processes on the same data: one is killed, and the last wakes on another day.
 write_journey() {
@@ -48,7 +50,7 @@ report() {
   local taps
   taps=$(sed -n 's/^monkey: \([0-9]*\) taps.*/\1/p' "$out"/*.log | awk '{ sum += $1 } END { print sum + 0 }')
   echo "$(ls "$out"/*.log | wc -l) runs, $taps taps"
-  for heading in scenes "taps in" "moves in"; do
+  for heading in scenes "taps in" "moves in" "refusals answered"; do
     echo "$heading:"
     tally "$heading" | xargs | fold -s -w 100
   done
@@ -71,7 +73,7 @@ for ((run = first; run <= last; ++run)); do
   i=$((run - 1))
   events=$([[ $((run % 2)) == 0 ]] && echo events || echo quiet)
   write_journey "${players[i % ${#players[@]}]}" "${shapes[i % ${#shapes[@]}]}" "$events" \
-    "${TAPS:-6000}" >"$out/$run.journey"
+    "${TAPS:-5000}" >"$out/$run.journey"
   rm -rf "${out:?}/$run" "$out/$run.log"
 done
 status=0
