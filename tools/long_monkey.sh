@@ -8,11 +8,11 @@ set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 out=build/monkey
 
-# Where each run starts: a first launch, then every stage of the hub, and one lesson short of the
-# bonus lesson, which play at random seldom earns. Every player has friends, applications and
-# messages from the sample players.
+# Where each run starts: a first launch, then every stage of the hub, and with the bonus lesson
+# waiting, which play at random seldom earns. Every player has friends, applications and messages
+# from the sample players.
 players=(new after_tutorial mid_route closet_full on_parameter_mission before_avatar_mission
-  before_ending four_crowns)
+  before_ending bonus_waiting)
 shapes=(750x1334 1125x2436 1536x2048 640x1136 1334x750)
 # The scenes before the home, those that only the debug menu opens, and the web shop of the build
 # that sells gems through an outside provider.
