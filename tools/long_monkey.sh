@@ -1,55 +1,82 @@
 #!/usr/bin/env bash
-# 50,000 random taps in the sanitized build, which ./check makes. See docs/journeys.md.
-# Usage: tools/long_monkey.sh [FIRST_SEED]; JOBS=N plays so many at once.
+# 200,000 random taps in the sanitized build, which ./check makes: every prepared player below at
+# every screen shape, one seed each. See docs/journeys.md.
+# Usage: tools/long_monkey.sh [FIRST [LAST]]   plays the runs numbered FIRST to LAST (1 to 40),
+#        tools/long_monkey.sh report           sums up the runs played so far.
+# JOBS=N plays so many at once (3 by default); TAPS=N sets each run's taps (5,000 by default).
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 out=build/monkey
 
-# One seed each: the prepared player, the screen, whether events run, and a control to leave alone.
-runs=(
-  "new 750x1334 quiet"
-  "new 1125x2436 events ConfirmSkipButton"
-  "new 1536x2048 quiet"
-  "gems_only 750x1334 quiet"
-  "returning 1125x2436 events"
-  "penniless 750x1334 events"
-  "pov_by_gems 1536x2048 quiet"
-  "before_route_choice 750x1334 events"
-  "before_ending 1125x2436 quiet"
-  "pov_penniless 750x1334 events"
-)
+# Where each run starts: a first launch, then every stage of the hub, and with the bonus lesson
+# waiting, which play at random seldom earns. Every player has friends, applications and messages
+# from the sample players.
+players=(new after_tutorial mid_route closet_full on_parameter_mission before_avatar_mission
+  before_ending bonus_waiting)
+shapes=(750x1334 1125x2436 1536x2048 640x1136 1334x750)
+# The scenes before the home, those that only the debug menu opens, and the web shop of the build
+# that sells gems through an outside provider.
+not_hub="BootScene TitleScene DownLoadingScene NameEntryScene PrologueStoryScene
+  AssetBundleViewerScene CharaAuthroingScene ThemeSheetScene UISampleScene GemShop3razidScene"
 
 # Three processes on the same data: one is killed, and the last wakes on another day.
 write_journey() {
-  local player=$1 size=$2 events=$3 spare="except Positive Decline ${4:-}" switch=""
+  local player=$1 size=$2 events=$3 taps=$4 spare="except Positive Decline" switch=""
   [[ $events == events ]] && switch="server switch events"
   printf '%s\n' "size $size" "$switch"
   [[ $player == new ]] || echo "player $player"
-  printf '%s\n' "monkey 2500 slow $spare" kill "$switch" "monkey 1000 $spare" restart "$switch" \
-    "server clock advance 1d" "monkey 1500 slow $spare"
+  printf '%s\n' "monkey $((taps / 2)) slow $spare" kill "$switch" "monkey $((taps / 5)) $spare" \
+    restart "$switch" "server clock advance 1d" "monkey $((taps - taps / 2 - taps / 5)) slow $spare"
 }
 
 play() {
-  if build/dev/meridian-drive --seed "$(($2 * 10))" --screenshots "$1/$2" "$1/$2.journey" \
+  if build/monkey-drive/meridian-drive --seed "$(($2 * 10))" --screenshots "$1/$2" "$1/$2.journey" \
     >"$1/$2.log" 2>&1; then
-    echo "ok     seed $2"
+    echo "ok     run $2: $(head -1 "$1/$2.journey") $(grep -m1 '^player' "$1/$2.journey" || true)"
   else
-    echo "FAILED seed $2: see $1/$2.log"
+    echo "FAILED run $2: see $1/$2.log"
     return 1
   fi
 }
 export -f play
 
-first=${1:-1}
-rm -rf "$out"
-mkdir -p "$out"
-for i in "${!runs[@]}"; do write_journey ${runs[i]} >"$out/$((first + i)).journey"; done
-seq "$first" "$((first + ${#runs[@]} - 1))" |
-  xargs -P "${JOBS:-$(nproc)}" -n 1 bash -c 'play "$0" "$1"' "$out"
+# Sums "  HEADING: name=count ..." over the logs.
+tally() {
+  sed -n "s/^  $1://p" "$out"/*.log | tr ' ' '\n' |
+    awk -F= 'NF == 2 { sum[$1] += $2 } END { for (name in sum) print name "=" sum[name] }' | sort
+}
 
-for heading in scenes "moves in"; do
-  echo "$heading:"
-  sed -n "s/^  $heading://p" "$out"/*.log | tr ' ' '\n' |
-    awk -F= 'NF == 2 { sum[$1] += $2 } END { for (name in sum) print name "=" sum[name] }' |
-    sort | xargs | fold -s -w 100
+report() {
+  local taps
+  taps=$(sed -n 's/^monkey: \([0-9]*\) taps.*/\1/p' "$out"/*.log | awk '{ sum += $1 } END { print sum + 0 }')
+  echo "$(ls "$out"/*.log | wc -l) runs, $taps taps"
+  for heading in scenes "taps in" "moves in" "refusals answered"; do
+    echo "$heading:"
+    tally "$heading" | xargs | fold -s -w 100
+  done
+  local reached missing=""
+  reached=$(tally scenes | cut -d= -f1)
+  for scene in $(find assets -name '*Scene.xml' -printf '%f\n' | sed 's/\.xml$//' | sort); do
+    [[ " $not_hub " == *" $scene "* ]] || grep -qx "$scene" <<<"$reached" || missing+=" $scene"
+  done
+  echo "hub scenes never reached:${missing:- none}"
+}
+
+[[ ${1:-} == report ]] && { report; exit; }
+count=$((${#players[@]} * ${#shapes[@]}))
+first=${1:-1} last=${2:-$count}
+mkdir -p "$out" build/monkey-drive
+# Its own copy, beside the build's, which a new build may replace while the runs go on.
+cp build/dev/meridian-drive build/monkey-drive/meridian-drive.new
+mv build/monkey-drive/meridian-drive.new build/monkey-drive/meridian-drive
+for ((run = first; run <= last; ++run)); do
+  i=$((run - 1))
+  events=$([[ $((run % 2)) == 0 ]] && echo events || echo quiet)
+  write_journey "${players[i % ${#players[@]}]}" "${shapes[i % ${#shapes[@]}]}" "$events" \
+    "${TAPS:-5000}" >"$out/$run.journey"
+  rm -rf "${out:?}/$run" "$out/$run.log"
 done
+status=0
+seq "$first" "$last" | xargs -P "${JOBS:-3}" -n 1 bash -c 'play "$0" "$1"' "$out" || status=1
+report
+exit $status

@@ -211,8 +211,24 @@ void FillCloset(Call& call) {
   }
 }
 
+/// Every avatar item of the catalogue in a closet with no room left, and every card.
+void FillClosetAndAlbum(Call& call) {
+  RunUserAction("user/status", call);
+  for (const Json& avatar : call.Master("avatar/mst").Elements()) {
+    const std::string code = avatar["avatar_item_cd"].AsString().GetOrElse("");
+    if (!code.empty() && CountOwned(call, Goods::Avatar, code) == 0)
+      Give(call, Goods::Avatar, code);
+  }
+  call.player.Set("room_avatar_max", CountClosetPlaces(call));
+  for (const Json& card : call.Master("card/mst").Elements()) {
+    const std::string code = card["card_cd"].AsString().GetOrElse("");
+    if (!code.empty() && CountOwned(call, Goods::Card, code) == 0) Give(call, Goods::Card, code);
+  }
+}
+
 const PlayerStep kWelcome(kNewPlayer, SendWelcome);
 const PreparedPlayer kFullCloset("closet_nearly_full", "after_tutorial", FillCloset);
+const PreparedPlayer kOutfitted("closet_full", "after_tutorial", FillClosetAndAlbum);
 const PreparedPlayer kHoarder("present_hoarder", "after_tutorial", FillBox);
 
 const UserAction kReceive("present/receive", ReceivePresents);

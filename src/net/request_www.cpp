@@ -127,6 +127,7 @@ class RequestWWW::Run : public std::enable_shared_from_this<Run> {
   void ReportRefusal(const HttpResponse& answer) const {
     const WWWRecoverbleError error(answer.body);
     if (const auto handler = GetOption(_callBack.mOnRecoverbleErrors, error.Status)) {
+      LogInfo("RequestWWW: the screen answers refusal {}", error.Status);
       (*handler)(error);
     } else {
       LogError("RequestWWW: not error recovery!!!");

@@ -150,6 +150,7 @@ void Journey::Finish(bool killed) {
 bool Journey::HearLog(LogLevel level, std::string_view message) {
   // The game quietens the log as it starts.
   if (_options.verbose) SetLogFilter(LogLevel::Info);
+  if (_allowsAnsweredRefusals && HearRefusal(level, message)) return true;
   if (level != LogLevel::Error) return true;
   if (_allowsErrors && !Contains(message, "Unhandled exception")) return true;
   const std::scoped_lock lock(_logMutex);
@@ -161,8 +162,33 @@ bool Journey::HearLog(LogLevel level, std::string_view message) {
   return !expected;
 }
 
+bool Journey::HearRefusal(LogLevel level, std::string_view message) {
+  // The client logs a refusal, and at once either the answer of its screen or its fall to the
+  // common notice.
+  constexpr std::string_view kRefused = "API Call Error";
+  constexpr std::string_view kAnswered = "RequestWWW: the screen answers refusal ";
+  const std::scoped_lock lock(_logMutex);
+  if (level == LogLevel::Error && Contains(message, kRefused) && !_heldRefusal) {
+    _heldRefusal = message;
+    return true;
+  }
+  if (!_heldRefusal || !Contains(message, kAnswered)) return false;
+  ++_answeredRefusals[std::string(message.substr(message.find(kAnswered) + kAnswered.size()))];
+  _heldRefusal.reset();
+  return true;
+}
+
+std::map<std::string, int> Journey::GetAnsweredRefusals() {
+  const std::scoped_lock lock(_logMutex);
+  return _answeredRefusals;
+}
+
 void Journey::CheckErrors() {
   const std::scoped_lock lock(_logMutex);
+  if (_heldRefusal) {
+    _unexpectedError = *_heldRefusal + (_unexpectedError ? ", then: " + *_unexpectedError : "");
+    _heldRefusal.reset();
+  }
   if (_unexpectedError) throw Failure("an error was logged: " + *_unexpectedError);
 }
 

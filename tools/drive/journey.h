@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -74,6 +75,11 @@ class Journey {
   void ExpectError(std::string part);
   /// From now on, errors in the log and flaws on the screen pass. An exception still does not.
   void AllowErrors() { _allowsErrors = true; }
+  /// While on, a refused request is no fault when the screen that sent it answers the refusal
+  /// itself, as it then tells the player why. One that falls to the common notice still fails.
+  void AllowAnsweredRefusals(bool allowed) { _allowsAnsweredRefusals = allowed; }
+  /// The refusals that the screens answered, by status, since they were allowed.
+  std::map<std::string, int> GetAnsweredRefusals();
   /// `watch` runs after each frame, before the checks. It may throw.
   void Watch(std::function<void()> watch) { _watches.push_back(std::move(watch)); }
   /// Whether the game has ended itself. A journey that never asks fails when it does.
@@ -91,6 +97,8 @@ class Journey {
   };
 
   bool HearLog(LogLevel level, std::string_view message);
+  /// Whether the line is a refusal, held until its screen answers it, or that answer.
+  bool HearRefusal(LogLevel level, std::string_view message);
   void CheckErrors();
   void CheckLock();
 
@@ -99,6 +107,9 @@ class Journey {
   std::mutex _logMutex;
   std::vector<ExpectedError> _expectedErrors;
   std::optional<std::string> _unexpectedError;
+  /// A refusal logged, until its screen answers it.
+  std::optional<std::string> _heldRefusal;
+  std::map<std::string, int> _answeredRefusals;
   LogListener _outerListener;
   std::optional<Window> _window;
   std::optional<Application> _application;
@@ -108,6 +119,7 @@ class Journey {
   float _lockedIdleSeconds = 0;
   std::vector<std::function<void()>> _watches;
   std::atomic<bool> _allowsErrors = false;
+  std::atomic<bool> _allowsAnsweredRefusals = false;
   bool _isSceneNew = false;
   bool _started = false;
   bool _quitAccepted = false;

@@ -152,6 +152,8 @@ const UserAction kHistoryAction("minigame/history", ListHistory);
 const PreparedPlayer kLessonPlayer("lesson_player", "after_tutorial", SetUpLessonPlayer);
 const PreparedPlayer kFourCrowns("four_crowns", "lesson_player",
                                  [](Call& call) { call.player.Set(kCrowns, 4); });
+const PreparedPlayer kBonusWaiting("bonus_waiting", "lesson_player",
+                                   [](Call& call) { call.player.Set(kCrowns, kCrownsForBonus); });
 const PreparedPlayer kTired("tired", "lesson_player", [](Call& call) {
   call.player.Set("stamina_point", 19);
   call.player.Set("stamina_at", call.now);

@@ -54,6 +54,14 @@ void WithGowns(Call& call) {
   for (const char* gown : {"mav_05_901", "mav_05_902"}) Give(call, Goods::Avatar, gown);
 }
 
+/// Halfway through the route, with money of both kinds to spend, as well as an item box of
+/// everything.
+void MidRoute(Call& call) {
+  ReadUntil(call, "12_3_3");
+  Earn(call, Currency::Gold, 50000);
+  Earn(call, Currency::Gems, 3000);
+}
+
 void SpendFreeTickets(Call& call) { SetFreeTickets(call, 0); }
 void SpendGems(Call& call) { Pay(call, Currency::Gems, GetBalance(call, Currency::Gems)); }
 
@@ -81,6 +89,7 @@ const PreparedPlayer kPlayers[] = {
     {"pov_by_key", "after_tutorial", Before("12_3_1")},
     {"pov_by_gems", "pov_by_key", Without(kKeyItem)},
     {"pov_penniless", "pov_by_gems", SpendGems},
+    {"mid_route", "itembox", MidRoute},
     {"before_route_unlock", "after_tutorial", Before("12_4_5")},
     {"before_route_choice", "after_tutorial", BeforeRouteChoice(1)},
     {"only_route_b", "after_tutorial", BeforeRouteChoice(2)},

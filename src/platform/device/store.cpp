@@ -27,6 +27,16 @@ void NextFrameRun(Owner owner, std::function<void()> work) {
   EveryUpdate().First().Subscribe(std::move(owner), std::move(work));
 }
 
+struct SheetOnScreen {
+  explicit SheetOnScreen(Ref<GameObject> shown) : sheet(std::move(shown)) {}
+  SheetOnScreen(const SheetOnScreen&) = delete;
+  SheetOnScreen& operator=(const SheetOnScreen&) = delete;
+  ~SheetOnScreen() {
+    if (sheet) sheet->Destroy();
+  }
+  Ref<GameObject> sheet;
+};
+
 bool WasPressed(const GameObject& object) {
   return Input::WasPointerPressed() && GetScreenRect(object).Contains(Input::GetPointerPosition());
 }
@@ -128,7 +138,9 @@ Routine Store::RunSheet(std::string productId, std::optional<std::string> payloa
   const StorePurchaseFailure failure = _nextFailure;
   bool confirmed = answer == Answer::Confirm;
   if (answer == Answer::Wait) {
-    const Ref<GameObject> sheet = Instantiate("Prefabs/StoreSheet");
+    // Goes however the routine ends, also when the store is released while the sheet is up.
+    const SheetOnScreen shown{Instantiate("Prefabs/StoreSheet")};
+    const Ref<GameObject>& sheet = shown.sheet;
     sheet->KeepAcrossScenes();
     sheet->FindDescendant("Product")->GetComponent<Text>()->SetText(productId);
     const Ref<GameObject> buy = sheet->FindDescendant("Buy");
@@ -143,7 +155,6 @@ Routine Store::RunSheet(std::string productId, std::optional<std::string> payloa
     }
     // A finger that is still down must not press what lies beneath.
     co_await While(Input::IsPointerHeld);
-    sheet->Destroy();
   } else {
     co_await NextFrame();
   }

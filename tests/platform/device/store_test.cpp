@@ -113,6 +113,20 @@ TEST_F(StoreTest, FailuresAreNamed) {
   EXPECT_EQ(initFailure, StoreInitializationFailure::PurchasingUnavailable);
 }
 
+// The shop that asked may close while the sheet is up: the sheet goes with it, and nothing is
+// bought.
+TEST_F(StoreTest, AReleasedStoreTakesItsSheetAway) {
+  Open();
+  Service<Store>().InitiatePurchase("gems.small", std::nullopt);
+  Step();
+  ASSERT_TRUE(World::Get().Find("StoreSheet"));
+  Service<Store>().Release();
+  Step();
+  EXPECT_FALSE(World::Get().Find("StoreSheet"));
+  EXPECT_TRUE(bought.empty());
+  EXPECT_TRUE(Service<Store>().GetOpenPurchases().empty());
+}
+
 TEST_F(StoreTest, TheAppStoreSignsItsPayloadAndRestores) {
   Service<Store>().SetStoreName(Store::kAppleAppStore);
   Open();

@@ -36,6 +36,12 @@ std::string Play(const std::string& xml, const std::string& lines) {
         const std::string& name = button->Object().GetName();
         if (name == "Lock") root->GetComponent<EventSystem>()->SetEnabled(false);
         if (name == "Break") LogError("a spring broke");
+        // A refused request: its screen answers it, and the player is told, or it is not.
+        if (name == "Refuse" || name == "Answer") LogError("WWWClient: API Call Error: HTTP 400");
+        if (name == "Answer") {
+          LogInfo("RequestWWW: the screen answers refusal 1412");
+          Engine::Get().Quit();
+        }
         if (name == "Quit") Engine::Get().Quit();
         if (name == "Travel") StartRoutine(root, Travel());
         const Ref<Text> label = button->Object().GetComponentInChildren<Text>();
@@ -78,6 +84,8 @@ TEST(JourneyTest, FailsOnWhatAPlayerWouldRunInto) {
       {Key("A"), "expect-no A", "is shown"},
       {Key("A"), "expect request user/status", "no such request"},
       {Key("A"), "monkey 500", "no way out"},
+      {Key("Refuse"), "monkey 500", "API Call Error"},
+      {Key("Answer"), "tap Answer", "API Call Error"},
       {R"(<Text id="T" size="60 40" text="子午港的大鐘塔"/>)", "settle", "overflows"},
       {R"(<Text id="T" size="600 60" key="NO_SUCH_KEY"/>)", "settle", "NO_SUCH_KEY"},
       {R"(<Text id="T" size="600 60" text="100"/>)", "expect text T 10", "it says \"100\""},
@@ -91,6 +99,7 @@ TEST(JourneyTest, PassesWhatWasAnnounced) {
   EXPECT_EQ(Play(Key("Break"), "expect-error spring\ntap Break"), "");
   EXPECT_EQ(Play(Key("Quit"), "tap Quit\nexpect quit"), "");
   EXPECT_EQ(Play(Key("A") + Key("Quit", R"(y="200")"), "monkey 500\nexpect quit"), "");
+  EXPECT_EQ(Play(Key("Answer"), "monkey 500\nexpect quit"), "");
 }
 
 TEST(JourneyTest, FindsScrollsToAndKeepsTappingItsTarget) {

@@ -62,8 +62,11 @@ class Monkey : public Tracked {
   }
 
   std::string DescribeReach() const {
-    return fmt::format("monkey: {} taps, {} of them hasty\n  scenes:{}\n  moves in:{}\n", _taps,
-                       _hastyTaps, Describe(_scenes), Describe(_places));
+    return fmt::format(
+        "monkey: {} taps, {} of them hasty\n  scenes:{}\n  taps in:{}\n  moves in:{}\n"
+        "  refusals answered:{}\n",
+        _taps, _hastyTaps, Describe(_scenes), Describe(_tapsIn), Describe(_places),
+        Describe(_journey.GetAnsweredRefusals()));
   }
 
  private:
@@ -109,6 +112,7 @@ class Monkey : public Tracked {
       return Drag(_journey, point, point + pull, /*flick=*/true);
     }
     ++_taps;
+    ++_tapsIn[World::Get().GetActiveSceneName()];
     Tap(_journey, point, 0);
     if (KeyboardFocus::Get().GetHolder()) Type();
   }
@@ -138,7 +142,9 @@ class Monkey : public Tracked {
   std::deque<std::string> _history;
   int _taps = 0;
   int _hastyTaps = 0;
+  /// How often each scene was entered, and the taps made in each.
   Tally _scenes;
+  Tally _tapsIn;
   Tally _places;
 };
 
@@ -147,6 +153,7 @@ void RunMonkey(Journey& journey, const Arguments& words) {
   const auto taps = static_cast<int>(words.GetNumber(0));
   std::set<std::string> spared;
   for (size_t i = words.Find("except") + 1; i < words.size(); ++i) spared.insert(words[i]);
+  journey.AllowAnsweredRefusals(true);
   Monkey monkey(journey, std::move(spared));
   if (words.Has("slow")) monkey.SlowDownReplies();
   try {
@@ -155,6 +162,7 @@ void RunMonkey(Journey& journey, const Arguments& words) {
     throw Failure(fmt::format("{}\n  at tap {}, after:\n    {}", failure.what(), monkey.GetTaps(),
                               monkey.DescribeLastMoves()));
   }
+  journey.AllowAnsweredRefusals(false);
   if (words.Has("slow")) journey.GetServer().Control("server clear");
   fmt::print("{}", monkey.DescribeReach());
   std::fflush(stdout);
