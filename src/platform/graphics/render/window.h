@@ -42,6 +42,11 @@ class Window {
   /// In pixels.
   PixelSize GetPixelSize() const;
 
+  /// A window may be opened on one thread and drawn from another: the first lets its context go,
+  /// and the second then takes it.
+  void LetGoOfContext();
+  void TakeContext();
+
  private:
   using CopyPart = void (*)(void* display, unsigned long drawable, int x, int y, int width,
                             int height);
