@@ -140,9 +140,11 @@ void AvatarRoomThumbnailCapture::Capture(const std::string& fileName, bool inBac
   SetActiveDisableCanvasList(true);
   const Vec2 screen = Engine::Get().GetScreenSize();
   const Rect safe = SetCanvasBounds::GetSafeArea();
-  const auto write = [picture = std::move(picture), aspect = screen.x / screen.y,
-                      bottom = safe.y / screen.y, path = GetSavePath(fileName)] {
-    const Bitmap shown = CropToScreen(picture, aspect, bottom);
+  // The task's state outlives the task, so the picture leaves it as it is written.
+  auto write = [picture = std::move(picture), aspect = screen.x / screen.y,
+                bottom = safe.y / screen.y, path = GetSavePath(fileName)]() mutable {
+    const Bitmap taken = std::move(picture);
+    const Bitmap shown = CropToScreen(taken, aspect, bottom);
     if (!WriteFileAtomically(path, ThumbnailCapture::EncodeOpaquePng(shown))) {
       LogWarning("The room's photograph {} was not saved", path.filename().string());
     }
@@ -153,8 +155,9 @@ void AvatarRoomThumbnailCapture::Capture(const std::string& fileName, bool inBac
     return;
   }
   std::shared_future<void>& pending = GetPendingWrite();
-  pending = StartInBackground([previous = pending, write = std::move(write)] {
+  pending = StartInBackground([previous = pending, write = std::move(write)]() mutable {
               if (previous.valid()) previous.wait();
+              previous = {};
               write();
             }).share();
 }
