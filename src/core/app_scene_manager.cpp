@@ -39,6 +39,8 @@ bool AppSceneManager::Accepts(const std::string& sceneName) {
 
 void AppSceneManager::Push(Argument entry) {
   _arguments.push_back(std::move(entry));
+  // A long session would otherwise keep every screen's argument to its end.
+  if (_arguments.size() > kHistoryLength) _arguments.erase(_arguments.begin());
   if (const auto header = UIManager::Instance().Header()) header->SetOnClickBack({});
 }
 

@@ -33,6 +33,17 @@ TEST_F(SceneHistory, OnlyTheTopEntryIsReplacedAndOnlyTheOldestDeleted) {
   EXPECT_EQ(TakeHistory(), "24");
 }
 
+TEST_F(SceneHistory, KeepsOnlyTheLatestScreensOfALongSession) {
+  for (int visit = 0; visit < 100; ++visit) {
+    Scenes().LoadScene(visit % 2 ? kB : kA, true, static_cast<char>('0' + visit % 10));
+  }
+  std::string latest;
+  for (int visit = 100 - AppSceneManager::kHistoryLength; visit < 100; ++visit) {
+    latest += static_cast<char>('0' + visit % 10);
+  }
+  EXPECT_EQ(TakeHistory(), latest);
+}
+
 TEST_F(SceneHistory, BackRunsItsHandlerOnceAndThenReturnsWithTheOldArgument) {
   Scenes().LoadScene(kA, true, '1');
   Scenes().LoadScene(kB, true, '2');
