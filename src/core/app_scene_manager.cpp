@@ -10,6 +10,9 @@
 namespace meridian {
 namespace {
 
+/// How many screens back the history reaches; the oldest are forgotten.
+constexpr size_t kHistoryLength = 32;
+
 void ResetDisplay() {
   Engine::Get().Display = {AppSceneManager::DefaultSceneFrameRate,
                            AppSceneManager::DefaultSceneVSync,

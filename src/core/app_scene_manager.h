@@ -17,8 +17,6 @@ class AppSceneManager : public Persistent<AppSceneManager> {
   static constexpr int DefaultSceneFrameRate = 30;
   static constexpr int DefaultSceneVSync = 0;
   static constexpr int DefaultSleepTimeout = 40;
-  /// How many screens back the history reaches; the oldest are forgotten.
-  static constexpr size_t kHistoryLength = 32;
 
   struct Argument {
     std::string sceneName;

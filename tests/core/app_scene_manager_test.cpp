@@ -6,6 +6,8 @@ namespace {
 
 constexpr char kA[] = "ThemeSheetScene";
 constexpr char kB[] = "UISampleScene";
+/// How many screens back the history reaches.
+constexpr int kHistoryLength = 32;
 
 class SceneHistory : public CoreTest {
  protected:
@@ -38,7 +40,7 @@ TEST_F(SceneHistory, KeepsOnlyTheLatestScreensOfALongSession) {
     Scenes().LoadScene(visit % 2 ? kB : kA, true, static_cast<char>('0' + visit % 10));
   }
   std::string latest;
-  for (int visit = 100 - AppSceneManager::kHistoryLength; visit < 100; ++visit) {
+  for (int visit = 100 - kHistoryLength; visit < 100; ++visit) {
     latest += static_cast<char>('0' + visit % 10);
   }
   EXPECT_EQ(TakeHistory(), latest);
