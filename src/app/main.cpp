@@ -58,6 +58,7 @@ void Play(const CommandLine& options) {
     } catch (...) {
       windowError = std::current_exception();
     }
+    Window::EndThread();
   });
   Application application(options.application);
   Service<Browser>().UseDesktop();

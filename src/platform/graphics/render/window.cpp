@@ -127,6 +127,8 @@ void Window::TakeContext() {
   if (SDL_GL_MakeCurrent(_window, _context) != 0) ThrowNoOpenGl();
 }
 
+void Window::EndThread() { SDL_TLSCleanup(); }
+
 Window::~Window() {
   SDL_GL_DeleteContext(_context);
   SDL_DestroyWindow(_window);

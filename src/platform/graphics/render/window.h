@@ -46,6 +46,9 @@ class Window {
   /// and the second then takes it.
   void LetGoOfContext();
   void TakeContext();
+  /// For the end of a thread of the game's own that opened a window, or failed to: SDL keeps
+  /// what it needs of each thread until told.
+  static void EndThread();
 
  private:
   using CopyPart = void (*)(void* display, unsigned long drawable, int x, int y, int width,
