@@ -50,17 +50,22 @@ void Describe(CLI::App& parser, CommandLine& options) {
 void Play(const CommandLine& options) {
   std::optional<Window> window;  // It outlives the engine.
   // Opening the window takes about as long as all the rest before the first picture, so it opens
-  // on another thread meanwhile, and is then drawn from this one.
+  // on another thread meanwhile, and is then drawn from this one. It waits for the data folder,
+  // so that a game already open there shows only its dialog.
   std::exception_ptr windowError;
-  std::jthread opening([&] {
-    try {
-      window.emplace(kTitle, ParseScreenSize(options.size)).LetGoOfContext();
-    } catch (...) {
-      windowError = std::current_exception();
-    }
-    Window::EndThread();
-  });
-  Application application(options.application);
+  std::jthread opening;
+  ApplicationOptions setup = options.application;
+  setup.onFolderTaken = [&] {
+    opening = std::jthread([&] {
+      try {
+        window.emplace(kTitle, ParseScreenSize(options.size)).LetGoOfContext();
+      } catch (...) {
+        windowError = std::current_exception();
+      }
+      Window::EndThread();
+    });
+  };
+  Application application(std::move(setup));
   Service<Browser>().UseDesktop();
   // The game's first frame comes first, so that its pictures are decoded while the window opens.
   application.GetEngine().Launch();
