@@ -8,8 +8,9 @@ pkg_check_modules(DEBIAN REQUIRED IMPORTED_TARGET
 find_library(LITEHTML litehtml REQUIRED)
 find_path(LITEHTML_INCLUDE litehtml.h PATH_SUFFIXES litehtml REQUIRED)
 
-# FFmpeg is opened while the game runs: see src/platform/media/ffmpeg.h.
-list(FILTER DEBIAN_LINK_LIBRARIES EXCLUDE REGEX "/lib(av|sw)[a-z]+\\.so$")
+# FFmpeg and libcurl are opened while the game runs: see src/platform/media/ffmpeg.h and
+# src/platform/io/curl.h.
+list(FILTER DEBIAN_LINK_LIBRARIES EXCLUDE REGEX "/lib(av|sw)[a-z]+\\.so$|/libcurl\\.so$")
 
 add_library(libraries INTERFACE)
 target_include_directories(libraries SYSTEM INTERFACE ${DEBIAN_INCLUDE_DIRS} ${LITEHTML_INCLUDE})

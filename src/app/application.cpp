@@ -46,6 +46,7 @@ Application::Application(ApplicationOptions options) {
   EngineConfig& config = options.engine;
   if (config.dataDir.empty()) config.dataDir = GetDefaultDataDir();
   _dataFolder.emplace(config.dataDir);
+  if (options.onFolderTaken) options.onFolderTaken();
   if (!options.settingsFile.empty()) LoadSettings(options.settingsFile);
   if (!options.serverListUrl.empty()) OverrideSetting(kServerListUrl.name, options.serverListUrl);
 

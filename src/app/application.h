@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -21,6 +23,8 @@ struct ApplicationOptions {
   /// Holds over the settings. When neither names a server list, the local server is started.
   std::string serverListUrl;
   bool testControls = false;
+  /// Called once the data folder is this process's, before the local server starts.
+  std::function<void()> onFolderTaken;
 };
 
 /// The wiring that the game and the journey driver share: settings, the local server and the

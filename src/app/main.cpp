@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
+#include <exception>
 #include <iostream>
+#include <thread>
 
 #include "app/application.h"
 #include "foundation/version.h"
@@ -47,13 +49,32 @@ void Describe(CLI::App& parser, CommandLine& options) {
 
 void Play(const CommandLine& options) {
   std::optional<Window> window;  // It outlives the engine.
-  Application application(options.application);
+  // Opening the window takes about as long as all the rest before the first picture, so it opens
+  // on another thread meanwhile, and is then drawn from this one. It waits for the data folder,
+  // so that a game already open there shows only its dialog.
+  std::exception_ptr windowError;
+  std::jthread opening;
+  ApplicationOptions setup = options.application;
+  setup.onFolderTaken = [&] {
+    opening = std::jthread([&] {
+      try {
+        window.emplace(kTitle, ParseScreenSize(options.size)).LetGoOfContext();
+      } catch (...) {
+        windowError = std::current_exception();
+      }
+      Window::EndThread();
+    });
+  };
+  Application application(std::move(setup));
   Service<Browser>().UseDesktop();
   // The game's first frame comes first, so that its pictures are decoded while the window opens.
   application.GetEngine().Launch();
   application.GetEngine().Step(0);
   Service<Renderer>().DecodeAhead();
-  WindowLoop loop(window.emplace(kTitle, ParseScreenSize(options.size)));
+  opening.join();
+  if (windowError) std::rethrow_exception(windowError);
+  window->TakeContext();
+  WindowLoop loop(*window);
   loop.ShowFirstPicture();
 
   // Without its fonts the game would only log, frame after frame; this says so once and exits.

@@ -10,6 +10,9 @@
 namespace meridian {
 namespace {
 
+/// How many screens back the history reaches; the oldest are forgotten.
+constexpr size_t kHistoryLength = 32;
+
 void ResetDisplay() {
   Engine::Get().Display = {AppSceneManager::DefaultSceneFrameRate,
                            AppSceneManager::DefaultSceneVSync,
@@ -39,6 +42,8 @@ bool AppSceneManager::Accepts(const std::string& sceneName) {
 
 void AppSceneManager::Push(Argument entry) {
   _arguments.push_back(std::move(entry));
+  // A long session would otherwise keep every screen's argument to its end.
+  if (_arguments.size() > kHistoryLength) _arguments.erase(_arguments.begin());
   if (const auto header = UIManager::Instance().Header()) header->SetOnClickBack({});
 }
 

@@ -6,6 +6,8 @@ namespace {
 
 constexpr char kA[] = "ThemeSheetScene";
 constexpr char kB[] = "UISampleScene";
+/// How many screens back the history reaches.
+constexpr int kHistoryLength = 32;
 
 class SceneHistory : public CoreTest {
  protected:
@@ -31,6 +33,17 @@ TEST_F(SceneHistory, OnlyTheTopEntryIsReplacedAndOnlyTheOldestDeleted) {
   EXPECT_TRUE(EventSystem::IsLocked());
   Scenes().DeleteSceneHistory(kA);
   EXPECT_EQ(TakeHistory(), "24");
+}
+
+TEST_F(SceneHistory, KeepsOnlyTheLatestScreensOfALongSession) {
+  for (int visit = 0; visit < 100; ++visit) {
+    Scenes().LoadScene(visit % 2 ? kB : kA, true, static_cast<char>('0' + visit % 10));
+  }
+  std::string latest;
+  for (int visit = 100 - kHistoryLength; visit < 100; ++visit) {
+    latest += static_cast<char>('0' + visit % 10);
+  }
+  EXPECT_EQ(TakeHistory(), latest);
 }
 
 TEST_F(SceneHistory, BackRunsItsHandlerOnceAndThenReturnsWithTheOldArgument) {

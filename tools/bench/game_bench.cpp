@@ -155,33 +155,53 @@ void FirstRun(benchmark::State& state) {
       std::ranges::max(frames, {}, &Frame::peakMegabytes).peakMegabytes - bare;
 }
 
-/// The mean memory at the start of ten scenes, which is one round of the journey.
-double MeasureRound(const Frames& changes, size_t start) {
-  constexpr size_t kRound = 10;
-  if (start + kRound > changes.size()) throw std::runtime_error("the journey is too short");
+/// The mean memory at the start of a round's scenes.
+double MeasureRound(const Frames& changes, size_t start, size_t round) {
+  if (start + round > changes.size()) throw std::runtime_error("the journey is too short");
   double sum = 0;
-  for (size_t i = start; i < start + kRound; ++i) sum += changes[i].megabytes;
-  return sum / kRound;
+  for (size_t i = start; i < start + round; ++i) sum += changes[i].megabytes;
+  return sum / round;
 }
 
-/// Compares an early round, when all has been seen, with the round 200 changes later. A single
-/// scene's memory swings by a megabyte or two from one visit to the next; a round's mean by less.
+/// The number of changes in a round: the shortest that the order of the scenes repeats by, from
+/// the first arrival at the home on.
+size_t FindRound(const Frames& changes, size_t start) {
+  for (size_t round = 1; start + 2 * round <= changes.size(); ++round) {
+    bool isRepeated = true;
+    for (size_t i = start; isRepeated && i + round < changes.size(); ++i) {
+      isRepeated = changes[i].scene == changes[i + round].scene;
+    }
+    if (isRepeated) return round;
+  }
+  throw std::runtime_error("the journey's scenes do not repeat in rounds");
+}
+
+/// Compares the second round, when all has been seen, with the first round at least 200 changes
+/// later, and gives the peak of the whole run, which visits the hub, above the bare window's. A
+/// single scene's memory swings by a megabyte or two from one visit to the next; a round's mean by
+/// less.
 void SceneChanges(benchmark::State& state) {
-  constexpr size_t kWarmUp = 30;
   Frames changes = Record("tools/bench/journeys/scene_changes.journey");
+  const double peak = std::ranges::max(changes, {}, &Frame::peakMegabytes).peakMegabytes;
   std::erase_if(changes, [](const Frame& frame) { return frame.sceneAge != 0; });
-  if (changes.at(kWarmUp).scene != changes.at(kWarmUp + kSceneChanges).scene) {
-    throw std::runtime_error("the rounds do not divide the changes");
-  }
-  const double before = MeasureRound(changes, kWarmUp);
+  const auto home = std::ranges::find(changes, "MyPageScene", &Frame::scene);
+  if (home == changes.end()) throw std::runtime_error("the journey does not reach the home");
+  const size_t first = home - changes.begin();
+  const size_t round = FindRound(changes, first);
+  const size_t warm = first + round;
+  const size_t later = warm + (kSceneChanges + round - 1) / round * round;
+  const double before = MeasureRound(changes, warm, round);
   double low = before, high = before;
-  for (size_t start = kWarmUp; start <= kWarmUp + kSceneChanges; start += 10) {
-    const double round = MeasureRound(changes, start);
-    low = std::min(low, round);
-    high = std::max(high, round);
+  for (size_t start = warm; start <= later; start += round) {
+    const double mean = MeasureRound(changes, start, round);
+    low = std::min(low, mean);
+    high = std::max(high, mean);
   }
+  const double bare = MeasureBareMegabytes();
+  state.counters["round_changes"] = round;
+  state.counters["above_bare_mb"] = peak - bare;
   state.counters["before_mb"] = before;
-  state.counters["growth_mb"] = MeasureRound(changes, kWarmUp + kSceneChanges) - before;
+  state.counters["growth_mb"] = MeasureRound(changes, later, round) - before;
   state.counters["round_swing_mb"] = high - low;
 }
 

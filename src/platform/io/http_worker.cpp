@@ -1,12 +1,13 @@
 #include "platform/io/http_worker.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 #include <openssl/evp.h>
 
 #include <fstream>
 #include <map>
 #include <memory>
+
+#include "platform/io/curl.h"
 
 namespace meridian {
 namespace {
@@ -22,11 +23,11 @@ constexpr long kDownloadBufferBytes = 512 * 1024;
 constexpr int64_t kMaxBodyBytes = 128 << 20;
 constexpr int kIdleWaitMilliseconds = 1000;
 
+/// Nothing when libcurl could not be loaded.
 void* CreateMulti() {
-  static std::once_flag initialised;
-  std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  CURLM* multi = curl_multi_init();
-  curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kMaxConnectionsPerHost);
+  if (!Curl().isLoaded) return nullptr;
+  CURLM* multi = Curl().curl_multi_init();
+  Curl().curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kMaxConnectionsPerHost);
   return multi;
 }
 
@@ -41,19 +42,19 @@ class Exchange {
     SetConnectionOptions();
     SetRequest(_job->request);
     if (IsDownload()) OpenPartFile();
-    curl_multi_add_handle(_multi, _easy);
+    Curl().curl_multi_add_handle(_multi, _easy);
   }
   Exchange(const Exchange&) = delete;
   Exchange& operator=(const Exchange&) = delete;
 
   ~Exchange() {
-    curl_multi_remove_handle(_multi, _easy);
-    curl_easy_cleanup(_easy);
-    curl_slist_free_all(_headerLines);
+    Curl().curl_multi_remove_handle(_multi, _easy);
+    Curl().curl_easy_cleanup(_easy);
+    Curl().curl_slist_free_all(_headerLines);
     std::error_code ignored;
     if (IsDownload()) std::filesystem::remove(GetPartPath(), ignored);
     _job->isFinished = true;
-    curl_multi_wakeup(_multi);  // For the job that is next in line.
+    Curl().curl_multi_wakeup(_multi);  // For the job that is next in line.
   }
 
   CURL* GetHandle() const { return _easy; }
@@ -62,12 +63,13 @@ class Exchange {
   void Finish(CURLcode result) {
     HttpResponse& response = _job->response;
     long status = 0;
-    curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+    Curl().curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
     const char* url = nullptr;
-    curl_easy_getinfo(_easy, CURLINFO_EFFECTIVE_URL, &url);
+    Curl().curl_easy_getinfo(_easy, CURLINFO_EFFECTIVE_URL, &url);
     response.url = url ? url : _job->request.url;
-    if (result != CURLE_OK && response.error.empty()) response.error = curl_easy_strerror(result);
+    if (result != CURLE_OK && response.error.empty())
+      response.error = Curl().curl_easy_strerror(result);
     ReadHeaders();
     if (IsDownload() && response.IsOk()) KeepPartFile();
   }
@@ -77,35 +79,35 @@ class Exchange {
   std::filesystem::path GetPartPath() const { return _job->request.saveTo.string() + ".part"; }
 
   void SetConnectionOptions() {
-    curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(_easy, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-    curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
-    curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Exchange::OnData);
-    curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
+    Curl().curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+    Curl().curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    Curl().curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
+    Curl().curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    Curl().curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
+    Curl().curl_easy_setopt(_easy, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    Curl().curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Curl().curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    Curl().curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Exchange::OnData);
+    Curl().curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
   }
 
   void SetRequest(const HttpRequest& request) {
-    curl_easy_setopt(_easy, CURLOPT_URL, request.url.c_str());
+    Curl().curl_easy_setopt(_easy, CURLOPT_URL, request.url.c_str());
     // The system's proxy could not reach a server on this machine.
-    if (IsLoopback(request.url)) curl_easy_setopt(_easy, CURLOPT_PROXY, "");
+    if (IsLoopback(request.url)) Curl().curl_easy_setopt(_easy, CURLOPT_PROXY, "");
     if (request.body) {
-      curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body->size()));
-      curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, request.body->data());
+      Curl().curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body->size()));
+      Curl().curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, request.body->data());
     }
     // A name without a value keeps libcurl from adding that header by itself.
-    _headerLines = curl_slist_append(_headerLines, "Expect:");
-    _headerLines = curl_slist_append(_headerLines, "Accept:");
+    _headerLines = Curl().curl_slist_append(_headerLines, "Expect:");
+    _headerLines = Curl().curl_slist_append(_headerLines, "Accept:");
     for (const auto& [name, value] : request.headers.GetLines()) {
-      _headerLines = curl_slist_append(_headerLines, (name + ": " + value).c_str());
+      _headerLines = Curl().curl_slist_append(_headerLines, (name + ": " + value).c_str());
     }
-    curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headerLines);
+    Curl().curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headerLines);
   }
 
   /// A file that cannot be opened fails the transfer at its first write.
@@ -116,7 +118,7 @@ class Exchange {
         _hashing.reset();
       }
     }
-    curl_easy_setopt(_easy, CURLOPT_BUFFERSIZE, kDownloadBufferBytes);
+    Curl().curl_easy_setopt(_easy, CURLOPT_BUFFERSIZE, kDownloadBufferBytes);
     std::error_code ignored;
     std::filesystem::create_directories(_job->request.saveTo.parent_path(), ignored);
     _file.open(GetPartPath(), std::ios::binary | std::ios::trunc);
@@ -158,7 +160,7 @@ class Exchange {
   void ReadHeaders() {
     constexpr int kLastRequest = -1;
     curl_header* header = nullptr;
-    while ((header = curl_easy_nextheader(_easy, CURLH_HEADER, kLastRequest, header))) {
+    while ((header = Curl().curl_easy_nextheader(_easy, CURLH_HEADER, kLastRequest, header))) {
       _job->response.headers.Add(header->name, header->value);
     }
   }
@@ -169,7 +171,7 @@ class Exchange {
 
   bool Receive(std::string_view data) {
     curl_off_t total = 0;
-    curl_easy_getinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    Curl().curl_easy_getinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
     _job->totalBytes = std::max<curl_off_t>(total, 0);
     _job->receivedBytes += std::ssize(data);
     if (IsDownload()) {
@@ -189,7 +191,7 @@ class Exchange {
 
   CURLM* _multi;
   std::shared_ptr<HttpJob> _job;
-  CURL* _easy = curl_easy_init();
+  CURL* _easy = Curl().curl_easy_init();
   curl_slist* _headerLines = nullptr;
   std::ofstream _file;
   std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> _hashing{nullptr, &EVP_MD_CTX_free};
@@ -199,7 +201,7 @@ using Exchanges = std::map<CURL*, std::unique_ptr<Exchange>>;
 
 void FinishEnded(CURLM* multi, Exchanges& exchanges) {
   int remaining = 0;
-  while (const CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
+  while (const CURLMsg* message = Curl().curl_multi_info_read(multi, &remaining)) {
     if (message->msg != CURLMSG_DONE) continue;
     const auto ended = exchanges.find(message->easy_handle);
     ended->second->Finish(message->data.result);
@@ -210,23 +212,28 @@ void FinishEnded(CURLM* multi, Exchanges& exchanges) {
 }  // namespace
 
 HttpWorker::HttpWorker()
-    : _multi(CreateMulti(), [](void* multi) { curl_multi_cleanup(multi); }),
+    : _multi(CreateMulti(), [](void* multi) { Curl().curl_multi_cleanup(multi); }),
       _thread([this](const std::stop_token& stop) { Run(stop); }) {}
 
 HttpWorker::~HttpWorker() {
   _thread.request_stop();
-  curl_multi_wakeup(_multi.get());
+  if (_multi) Curl().curl_multi_wakeup(_multi.get());
 }
 
 void HttpWorker::Start(std::shared_ptr<HttpJob> job) {
+  if (!_multi) {
+    job->response.error = "libcurl is missing";
+    job->isFinished = true;
+    return;
+  }
   const std::lock_guard lock(_mutex);
   _waiting.push_back(std::move(job));
-  curl_multi_wakeup(_multi.get());
+  Curl().curl_multi_wakeup(_multi.get());
 }
 
 void HttpWorker::Cancel(HttpJob& job) {
   job.isCancelled = true;
-  curl_multi_wakeup(_multi.get());
+  if (_multi) Curl().curl_multi_wakeup(_multi.get());
 }
 
 std::vector<std::shared_ptr<HttpJob>> HttpWorker::TakeWaiting() {
@@ -239,6 +246,7 @@ std::vector<std::shared_ptr<HttpJob>> HttpWorker::TakeWaiting() {
 }
 
 void HttpWorker::Run(const std::stop_token& stop) {
+  if (!_multi) return;
   Exchanges exchanges;
   while (!stop.stop_requested()) {
     // A cancelled download gives up its part file before a successor opens the same one.
@@ -247,7 +255,7 @@ void HttpWorker::Run(const std::stop_token& stop) {
     for (auto& job : jobs) {
       if (job->isCancelled) {
         job->isFinished = true;
-        curl_multi_wakeup(_multi.get());
+        Curl().curl_multi_wakeup(_multi.get());
         continue;
       }
       auto exchange = std::make_unique<Exchange>(_multi.get(), std::move(job));
@@ -255,9 +263,9 @@ void HttpWorker::Run(const std::stop_token& stop) {
       exchanges.emplace(handle, std::move(exchange));
     }
     int running = 0;
-    curl_multi_perform(_multi.get(), &running);
+    Curl().curl_multi_perform(_multi.get(), &running);
     FinishEnded(_multi.get(), exchanges);
-    curl_multi_poll(_multi.get(), nullptr, 0, kIdleWaitMilliseconds, nullptr);
+    Curl().curl_multi_poll(_multi.get(), nullptr, 0, kIdleWaitMilliseconds, nullptr);
   }
 }
 

@@ -1,9 +1,9 @@
 #include "platform/web/web_address.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <memory>
+
+#include "platform/io/curl.h"
 
 namespace meridian {
 namespace {
@@ -12,13 +12,15 @@ class ParsedUrl {
  public:
   /// A relative address moves on from the one set before.
   bool Set(const std::string& url) {
-    return curl_url_set(_url.get(), CURLUPART_URL, url.c_str(), CURLU_ALLOW_SPACE) == CURLUE_OK;
+    return _url && Curl().curl_url_set(_url.get(), CURLUPART_URL, url.c_str(), CURLU_ALLOW_SPACE) ==
+                       CURLUE_OK;
   }
 
   std::string Get(CURLUPart part) const {
     char* text = nullptr;
-    if (curl_url_get(_url.get(), part, &text, CURLU_NO_DEFAULT_PORT) != CURLUE_OK) return {};
-    return std::unique_ptr<char, decltype(&curl_free)>(text, &curl_free).get();
+    if (!_url || Curl().curl_url_get(_url.get(), part, &text, CURLU_NO_DEFAULT_PORT) != CURLUE_OK)
+      return {};
+    return std::unique_ptr<char, decltype(Curl().curl_free)>(text, Curl().curl_free).get();
   }
 
   bool IsWeb() const {
@@ -27,7 +29,8 @@ class ParsedUrl {
   }
 
  private:
-  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> _url{curl_url(), &curl_url_cleanup};
+  std::unique_ptr<CURLU, decltype(Curl().curl_url_cleanup)> _url{
+      Curl().isLoaded ? Curl().curl_url() : nullptr, Curl().curl_url_cleanup};
 };
 
 bool HasScheme(const std::string& reference) {

@@ -121,6 +121,14 @@ void Window::FindPartialCopy() {
   _copyPart = copyPart;
 }
 
+void Window::LetGoOfContext() { SDL_GL_MakeCurrent(_window, nullptr); }
+
+void Window::TakeContext() {
+  if (SDL_GL_MakeCurrent(_window, _context) != 0) ThrowNoOpenGl();
+}
+
+void Window::EndThread() { SDL_TLSCleanup(); }
+
 Window::~Window() {
   SDL_GL_DeleteContext(_context);
   SDL_DestroyWindow(_window);

@@ -42,6 +42,14 @@ class Window {
   /// In pixels.
   PixelSize GetPixelSize() const;
 
+  /// A window may be opened on one thread and drawn from another: the first lets its context go,
+  /// and the second then takes it.
+  void LetGoOfContext();
+  void TakeContext();
+  /// For the end of a thread of the game's own that opened a window, or failed to: SDL keeps
+  /// what it needs of each thread until told.
+  static void EndThread();
+
  private:
   using CopyPart = void (*)(void* display, unsigned long drawable, int x, int y, int width,
                             int height);

@@ -258,6 +258,7 @@ Routine AvatarLoadSceneController::UpdateOutfitGridView() {
 
 void AvatarLoadSceneController::DeleteOrphanThumbnails() const {
   namespace fs = std::filesystem;
+  AvatarRoomThumbnailCapture::AwaitWrites();
   std::vector<fs::path> kept{AvatarRoomThumbnailCapture::GetTempSavePath()};
   for (const OutfitList::Outfit& outfit : _outfitList->outfitList) {
     kept.push_back(

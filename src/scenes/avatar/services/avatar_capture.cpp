@@ -134,16 +134,41 @@ Bitmap AvatarRoomThumbnailCapture::CropToScreen(const Bitmap& picture, float scr
   return cropped;
 }
 
-void AvatarRoomThumbnailCapture::Capture(const std::string& fileName) {
+void AvatarRoomThumbnailCapture::Capture(const std::string& fileName, bool inBackground) {
   SetActiveDisableCanvasList(false);
-  const Bitmap picture = CaptureCamera(*_cam, _width, _height);
+  Bitmap picture = CaptureCamera(*_cam, _width, _height);
+  SetActiveDisableCanvasList(true);
   const Vec2 screen = Engine::Get().GetScreenSize();
   const Rect safe = SetCanvasBounds::GetSafeArea();
-  const Bitmap shown = CropToScreen(picture, screen.x / screen.y, safe.y / screen.y);
-  if (!WriteAllBytes(fileName, ThumbnailCapture::EncodeOpaquePng(shown))) {
-    LogWarning("The room's photograph {} was not saved", fileName);
+  // The task's state outlives the task, so the picture leaves it as it is written.
+  auto write = [picture = std::move(picture), aspect = screen.x / screen.y,
+                bottom = safe.y / screen.y, path = GetSavePath(fileName)]() mutable {
+    const Bitmap taken = std::move(picture);
+    const Bitmap shown = CropToScreen(taken, aspect, bottom);
+    if (!WriteFileAtomically(path, ThumbnailCapture::EncodeOpaquePng(shown))) {
+      LogWarning("The room's photograph {} was not saved", path.filename().string());
+    }
+  };
+  if (!inBackground) {
+    AwaitWrites();
+    write();
+    return;
   }
-  SetActiveDisableCanvasList(true);
+  std::shared_future<void>& pending = GetPendingWrite();
+  pending = StartInBackground([previous = pending, write = std::move(write)]() mutable {
+              if (previous.valid()) previous.wait();
+              previous = {};
+              write();
+            }).share();
+}
+
+std::shared_future<void>& AvatarRoomThumbnailCapture::GetPendingWrite() {
+  static std::shared_future<void> pending;
+  return pending;
+}
+
+void AvatarRoomThumbnailCapture::AwaitWrites() {
+  if (GetPendingWrite().valid()) GetPendingWrite().wait();
 }
 
 std::filesystem::path AvatarRoomThumbnailCapture::GetSaveDirectory() {
@@ -155,20 +180,24 @@ std::filesystem::path AvatarRoomThumbnailCapture::GetSavePath(const std::string&
 }
 
 std::shared_ptr<Texture> AvatarRoomThumbnailCapture::LoadTexture(const std::string& fileName) {
+  AwaitWrites();
   const auto bytes = ReadFile(GetSavePath(fileName));
   if (!bytes) return nullptr;
   return Texture::Decode(*bytes, "outfit_" + fileName);
 }
 
 bool AvatarRoomThumbnailCapture::WriteAllBytes(const std::string& fileName, std::string_view png) {
+  AwaitWrites();
   return WriteFileAtomically(GetSavePath(fileName), png);
 }
 
 bool AvatarRoomThumbnailCapture::Exists(int64_t userAvatarOutfitID) {
+  AwaitWrites();
   return FileExists(GetSavePath(std::to_string(userAvatarOutfitID)));
 }
 
 void AvatarRoomThumbnailCapture::TempToUserAvatarThumbnail(int64_t userAvatarOutfitID) {
+  AwaitWrites();
   const auto bytes = ReadFile(GetTempSavePath());
   if (bytes) WriteAllBytes(std::to_string(userAvatarOutfitID), *bytes);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,9 +58,13 @@ class AvatarRoomThumbnailCapture : public Component {
 
   static void Describe(Schema<AvatarRoomThumbnailCapture>& schema);
 
-  void CaptureTemp() { Capture(std::string(TEMP_TEX_NAME)); }
+  /// Taken as the outfit screen opens, which is when the player waits least for it.
+  void CaptureTemp() { Capture(std::string(TEMP_TEX_NAME), true); }
   void Capture(int64_t userAvatarOutfitID) { Capture(std::to_string(userAvatarOutfitID)); }
-  void Capture(const std::string& fileName);
+  /// Cropping and encoding the photograph take longer than a frame: `inBackground`, another thread
+  /// does them and writes the file, after the photograph before it, and whoever reads or lists the
+  /// files waits for it.
+  void Capture(const std::string& fileName, bool inBackground = false);
   void SetActiveDisableCanvasList(bool tf);
 
   static std::filesystem::path GetSaveDirectory();
@@ -70,12 +75,16 @@ class AvatarRoomThumbnailCapture : public Component {
   static bool WriteAllBytes(const std::string& fileName, std::string_view png);
   static bool Exists(int64_t userAvatarOutfitID);
   static void TempToUserAvatarThumbnail(int64_t userAvatarOutfitID);
+  /// Until the photographs taken so far are in their files.
+  static void AwaitWrites();
 
   /// On a screen narrower for its height than the picture, the middle of the picture that the
   /// screen shows, stretched over all of it; otherwise the picture as it is.
   static Bitmap CropToScreen(const Bitmap& picture, float screenAspect, float safeBottom);
 
  private:
+  static std::shared_future<void>& GetPendingWrite();
+
   Ref<Camera> _cam;
   int _width = 375;
   int _height = 667;
