@@ -1,6 +1,7 @@
 #include "core/screen.h"
 
 #include "core/const.h"
+#include "core/ui_manager/footer_controller.h"
 #include "core/ui_manager/header_controller.h"
 #include "platform/scene/world.h"
 #include "ui/localize.h"
@@ -32,6 +33,11 @@ Routine SetUpFooter() {
 }
 
 Routine RemoveBars() { return UIManager::Instance().DeleteHeaderFooter(); }
+
+void ShowBars(bool isShown) {
+  if (const auto header = UIManager::Instance().Header()) header->Object().SetActive(isShown);
+  if (const auto footer = UIManager::Instance().Footer()) footer->Object().SetActive(isShown);
+}
 
 Routine CoverScreen(SandTimerOption sandTimer) {
   co_await UntilCalled([=](Callback<> done) { UIManager::Instance().FadeOut(done, sandTimer); });

@@ -41,6 +41,9 @@ Routine SetUpHeader(std::string titleKey, HeaderSetup setup = {});
 Routine SetUpFooter();
 /// For a screen that has neither header nor footer.
 Routine RemoveBars();
+/// Shows or hides the bars that exist, as a screen that shows its picture alone does. They outlive
+/// the scene, so a screen that hid them shows them again as it goes.
+void ShowBars(bool isShown);
 
 /// Ends when the screen is covered: at once, if it is already.
 Routine CoverScreen(SandTimerOption sandTimer = SandTimerOption::Default);

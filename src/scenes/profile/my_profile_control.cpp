@@ -133,8 +133,12 @@ void MyProfileControl::ShowPartner(const profile::Card& card, Ref<Image> image, 
 void MyProfileControl::AvatarDisplayFullOnOff(bool isActive) {
   _topPage->SetActive(isActive);
   _pageButton->SetActive(!isActive);
-  if (const auto header = UIManager::Instance().Header()) header->Object().SetActive(isActive);
-  if (const auto footer = UIManager::Instance().Footer()) footer->Object().SetActive(isActive);
+  ShowBars(isActive);
+}
+
+void MyProfileControl::OnDestroy() {
+  // The bars outlive the scene: a room shown alone gives them back to the next one.
+  if (!_isAvatarInfoDisp) ShowBars(true);
 }
 
 void MyProfileControl::ToggleAvatarDisplay() {

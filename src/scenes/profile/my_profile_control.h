@@ -55,6 +55,7 @@ class MyProfileControl : public Component {
 
  private:
   Routine Start() override;
+  void OnDestroy() override;
   Task<bool> Initialize();
   void Fill();
   void ShowPartner(const profile::Card& card, Ref<Image> image, Ref<Text> name);

@@ -131,8 +131,7 @@ void ModalDetailsStillController::OnDestroy() {
 
 void ModalDetailsStillController::ShowBars(bool isShown) {
   _barsHidden = !isShown;
-  if (const auto header = UIManager::Instance().Header()) header->Object().SetActive(isShown);
-  if (const auto footer = UIManager::Instance().Footer()) footer->Object().SetActive(isShown);
+  meridian::ShowBars(isShown);
 }
 
 // A still not yet held.

@@ -165,15 +165,12 @@ void FriendProfileSceneController::Fill() {
 
 void FriendProfileSceneController::AvatarDisplayFullOnOff(bool isActive) {
   _topPage->SetActive(isActive);
-  if (const auto header = UIManager::Instance().Header()) header->Object().SetActive(isActive);
-  if (const auto footer = UIManager::Instance().Footer()) footer->Object().SetActive(isActive);
+  ShowBars(isActive);
 }
 
 void FriendProfileSceneController::OnDestroy() {
   // The bars outlive the scene: a room shown alone gives them back to the next one.
-  if (_isAvatarInfoDisp) return;
-  if (const auto header = UIManager::Instance().Header()) header->Object().SetActive(true);
-  if (const auto footer = UIManager::Instance().Footer()) footer->Object().SetActive(true);
+  if (!_isAvatarInfoDisp) ShowBars(true);
 }
 
 void FriendProfileSceneController::ToggleAvatarDisplay() {
