@@ -40,13 +40,15 @@ SignInAccount SignInStandIn::MakeAccount(const std::string& id) {
 }
 
 void SignInStandIn::Ask(std::function<void(SignInOutcome)> then) {
+  // A sign-in that is asked for again ends the one before without an answer.
   _sheet.Stop();
+  if (_sheetObject) _sheetObject->Destroy();
   if (!AsksPlayer) return NextFrameRun(this, [this, then] { then(NextOutcome); });
   _sheet = StartRoutine(this, RunSheet(std::move(then)));
 }
 
 Routine SignInStandIn::RunSheet(std::function<void(SignInOutcome)> then) {
-  const Ref<GameObject> sheet = Instantiate("Prefabs/SignInSheet");
+  const Ref<GameObject> sheet = _sheetObject = Instantiate("Prefabs/SignInSheet");
   sheet->KeepAcrossScenes();
   sheet->FindDescendant(_serviceName)->SetActive(true);
   const Ref<TextInput> field = sheet->FindDescendant("Id")->GetComponent<TextInput>();

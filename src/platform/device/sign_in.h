@@ -7,6 +7,7 @@
 
 #include "foundation/json/json.h"
 #include "platform/scene/callback.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/routine.h"
 
 // The desktop's stand-ins for the two sign-in services, each used as a `Service`. They contact
@@ -47,6 +48,7 @@ class SignInStandIn : public Tracked {
 
   std::string _serviceName;
   RoutineHandle _sheet;
+  Ref<GameObject> _sheetObject;
 };
 
 /// The social network's SDK.

@@ -94,6 +94,8 @@ void Store::Release() {
   _isInitialized = false;
   _listener = {};
   _sheet.Stop();
+  // Its routine no longer hears it, so it would cover the screen for good.
+  if (_sheetObject) _sheetObject->Destroy();
 }
 
 std::optional<StoreProduct> Store::FindProduct(std::string_view id) const {
@@ -128,7 +130,7 @@ Routine Store::RunSheet(std::string productId, std::optional<std::string> payloa
   const StorePurchaseFailure failure = _nextFailure;
   bool confirmed = answer == Answer::Confirm;
   if (answer == Answer::Wait) {
-    const Ref<GameObject> sheet = Instantiate("Prefabs/StoreSheet");
+    const Ref<GameObject> sheet = _sheetObject = Instantiate("Prefabs/StoreSheet");
     sheet->KeepAcrossScenes();
     sheet->FindDescendant("Product")->GetComponent<Text>()->SetText(productId);
     const Ref<GameObject> buy = sheet->FindDescendant("Buy");

@@ -112,6 +112,7 @@ class Store : public Tracked {
   Forgery _forgery = Forgery::None;
   int _confirmedCount = 0;
   RoutineHandle _sheet;
+  Ref<GameObject> _sheetObject;
 };
 
 }  // namespace meridian

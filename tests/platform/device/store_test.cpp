@@ -79,6 +79,17 @@ TEST_F(StoreTest, AConfirmedPurchaseIsSignedAndStaysOpenUntilConfirmed) {
   EXPECT_EQ(bought.size(), 2u);
 }
 
+TEST_F(StoreTest, ASheetStillOpenWhenTheStoreIsReleasedGoesWithIt) {
+  Open();
+  Service<Store>().InitiatePurchase("gems.small", std::nullopt);
+  Step();
+  ASSERT_TRUE(World::Get().Find("StoreSheet"));
+  Service<Store>().Release();
+  Step();
+  EXPECT_FALSE(World::Get().Find("StoreSheet"));
+  EXPECT_TRUE(Service<Store>().GetOpenPurchases().empty());
+}
+
 TEST_F(StoreTest, OpenPurchasesOutliveTheProcess) {
   Open();
   Service<Store>().SetNextAnswer(Store::Answer::Confirm);
