@@ -141,6 +141,17 @@ Option<Player> Database::LoadPlayerByTakeOverId(const std::string& takeOverId) {
           {takeOverId}));
 }
 
+Option<Player> Database::LoadPlayerBySignIn(const std::string& key, const std::string& id) {
+  if (id.empty()) return {};
+  return ToPlayer(Run("SELECT id, state FROM players WHERE json_extract(state, ?) = ? ORDER BY id",
+                      {"$." + key, id}));
+}
+
+std::string Database::GetDevice(const Player& player) {
+  const JsonArray row = Run("SELECT device FROM players WHERE id = ?", {player.GetId()});
+  return row.empty() ? "" : row[0].AsString().GetOrElse("");
+}
+
 void Database::HandDeviceTo(const Player& current, const Player& other) {
   if (current.GetId() == other.GetId()) return;
   const JsonArray row = Run("SELECT device FROM players WHERE id = ?", {current.GetId()});

@@ -38,6 +38,10 @@ class Database {
   Player CreateHeldPlayer(const std::string& name, const JsonObject& state);
   /// The player who registered `takeOverId` to move to another device.
   Option<Player> LoadPlayerByTakeOverId(const std::string& takeOverId);
+  /// The player whose sign-in binding `key` holds `id`.
+  Option<Player> LoadPlayerBySignIn(const std::string& key, const std::string& id);
+  /// The device that the player answers to.
+  std::string GetDevice(const Player& player);
   /// Gives the device of `current` to `other`; `current` is gone, and its later saves change
   /// nothing.
   void HandDeviceTo(const Player& current, const Player& other);

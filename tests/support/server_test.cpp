@@ -60,13 +60,19 @@ Json ServerTest::CallUser(const std::string& action, JsonObject params) {
   return reply ? reply->GetData(action) : Json();
 }
 
-std::string ServerTest::GetRefusal(const std::string& action, JsonObject params) {
+Json ServerTest::CallMaster(const std::string& action, JsonObject params) {
+  const auto reply = Await(RequestMaster(Owner::App(), {{action, std::move(params)}}));
+  return reply ? reply->GetData(action) : Json();
+}
+
+std::string ServerTest::GetRefusal(const std::string& action, JsonObject params, bool isMaster) {
   const JsonObject request{{"action", action}, {"data", std::move(params)}};
   const JsonObject body{{"header", JsonObject{{"uuid", GetNetHost().GetUUID()}}},
                         {"requests", JsonArray{request}}};
-  const HttpResponse answer = Await(Fetch({server->GetAddress() + "user/api/",
-                                           body.Serialize(),
-                                           {{"Content-Type", "application/json"}}}));
+  const HttpResponse answer =
+      Await(Fetch({server->GetAddress() + (isMaster ? "master/api/" : "user/api/"),
+                   body.Serialize(),
+                   {{"Content-Type", "application/json"}}}));
   return answer.IsOk() ? "" : WWWRecoverbleError(answer.body).Status;
 }
 

@@ -65,8 +65,10 @@ class ServerTest : public EngineTest {
 
   /// The data of one user action; null when it is refused.
   Json CallUser(const std::string& action, JsonObject params = {});
-  /// The status code with which a user action is refused; empty when it is not.
-  std::string GetRefusal(const std::string& action, JsonObject params = {});
+  /// The data of one master action; null when it is refused.
+  Json CallMaster(const std::string& action, JsonObject params = {});
+  /// The status code with which a user action, or a master one, is refused; empty when it is not.
+  std::string GetRefusal(const std::string& action, JsonObject params = {}, bool isMaster = false);
   /// Announces the errors that a refusal without a handler logs.
   static void ExpectUnhandledRefusal();
   /// The API actions that have reached the server, oldest first.

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/json/json.h"
 #include "platform/scene/callback.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/routine.h"
 
 // The desktop's stand-ins for the two sign-in services, each used as a `Service`. They contact
-// nobody, and answer a frame after they are asked.
+// nobody: the player picks or types an account in a sheet of their own ("Prefabs/SignInSheet"),
+// plainly not the game's, or tests say beforehand how the next sign-ins end.
 namespace meridian {
 
 enum class SignInOutcome { Completed, Canceled, Faulted };
@@ -21,9 +25,30 @@ struct SignInAccount {
 };
 
 /// Who signs in next, and how that ends.
-struct SignInStandIn : Tracked {
+class SignInStandIn : public Tracked {
+ public:
+  /// The account that signing in as `id` gives.
+  static SignInAccount MakeAccount(const std::string& id);
+
+  /// While true, each sign-in waits for the player's answer in the sheet, which sets `Account`.
+  /// While false, it ends a frame later as `NextOutcome` says, as `Account`.
+  bool AsksPlayer = true;
   SignInOutcome NextOutcome = SignInOutcome::Completed;
   SignInAccount Account;
+
+ protected:
+  /// `serviceName` is the sheet's object that names the service.
+  explicit SignInStandIn(std::string serviceName) : _serviceName(std::move(serviceName)) {}
+
+  /// Runs `then` with the outcome once the sign-in has ended.
+  void Ask(std::function<void(SignInOutcome)> then);
+
+ private:
+  Routine RunSheet(std::function<void(SignInOutcome)> then);
+
+  std::string _serviceName;
+  RoutineHandle _sheet;
+  Ref<GameObject> _sheetObject;
 };
 
 /// The social network's SDK.
@@ -32,6 +57,8 @@ class SocialNetworkSdk : public SignInStandIn {
   struct LoginResult {
     std::optional<std::string> accessToken;
   };
+
+  SocialNetworkSdk() : SignInStandIn("SocialNetwork") {}
 
   bool IsInitialized() const { return _isInitialized; }
   /// `onHideGame` hears false when the SDK's screens cover the game, and true when they have gone.
@@ -76,6 +103,8 @@ class AccountProvider : public SignInStandIn {
     int statusCode = 0;
     std::string message;
   };
+
+  AccountProvider() : SignInStandIn("AccountProvider") {}
 
   /// Faults without a client id.
   void SignIn(Callback<const Result&> onResult);

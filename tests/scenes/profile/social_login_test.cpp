@@ -8,6 +8,11 @@ namespace {
 
 class SocialLoginTest : public EngineTest {
  protected:
+  SocialLoginTest() {
+    sdk.AsksPlayer = false;
+    Service<AccountProvider>().AsksPlayer = false;
+  }
+
   void Initialize() {
     FBLogin::Instance().Initialize(GameObject::Create("Host")->AddComponent<Component>());
     GGLogin::Instance().Initialize();

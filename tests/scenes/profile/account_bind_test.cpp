@@ -1,0 +1,83 @@
+#include "scenes/profile/account/account_bind_control.h"
+
+#include "core/user/user_config.h"
+#include "core/user/user_identifier.h"
+#include "net/client_conf.h"
+#include "platform/scene/preferences.h"
+#include "scenes/home/tutorials/tutorial_controller_base.h"
+#include "scenes/notices/minors_prefs.h"
+#include "story/content/ticket_progression.h"
+#include "tests/support/server_test.h"
+
+namespace meridian {
+namespace {
+
+TEST(AccountBindLoginReply, AnswersOnlyWithABooleanValidAndADeviceId) {
+  const struct {
+    const char* reply;
+    bool isRead;
+    bool valid;
+  } cases[] = {
+      {R"({"valid": true, "uuid": "A"})", true, true},
+      {R"({"valid": false, "uuid": "B"})", true, false},
+      // Storing these would leave the device without an account.
+      {R"({"valid": true})", false, false},
+      {R"({"valid": false, "uuid": ""})", false, false},
+      {R"({"valid": true, "uuid": 7})", false, false},
+      {R"({"valid": 1, "uuid": "A"})", false, false},
+      {R"({"valid": "true", "uuid": "A"})", false, false},
+      {R"({"uuid": "A"})", false, false},
+  };
+  for (const auto& item : cases) {
+    const auto answer = BindLoginReply::Read(Json::Parse(item.reply).Members());
+    ASSERT_EQ(answer.has_value(), item.isRead) << item.reply;
+    if (answer) EXPECT_EQ(answer->valid, item.valid) << item.reply;
+  }
+}
+
+class AccountBindTest : public ServerTest {
+ protected:
+  /// What the device keeps of the account it plays.
+  static void PlantAccountData() {
+    TicketProgression{.ChapterCode = "12_1", .TicketCode = "12_1_2", .SceneCode = "1"}.Save();
+    Service<Preferences>().SetString("key_name_list", "storyListFlg");
+    Service<Preferences>().SetString(MinorsPrefs::kBirthYear, "2010");
+    UserConfig::SetScenarioEventCompleteTicketResult(R"({"event_cd": "1"})");
+  }
+  static std::string DescribeAccountData() {
+    using tutorial::TutorialControllerBase;
+    return fmt::format(
+        "suspended {}, tutorial {}, minors {}, event {}", TicketProgression::IsStorySuspended(),
+        TutorialControllerBase::ExistsSavedFlag(TutorialControllerBase::Type::StoryList),
+        Service<Preferences>().HasKey(MinorsPrefs::kBirthYear),
+        !UserConfig::GetScenarioEventCompleteTicketResult().empty());
+  }
+};
+
+TEST_F(AccountBindTest, AnotherAccountTakesTheDeviceAndNothingOfTheOldOneStays) {
+  CallUser("user/statusmin");
+  const std::string own = UserIdentifier::GetUUID();
+  PlantAccountData();
+  const std::string planted = DescribeAccountData();
+  EXPECT_EQ(planted, "suspended true, tutorial true, minors true, event true");
+
+  UpdateUserData(BindType::Google, own, {"mei", "Mei", "mei@example.invalid"});
+  EXPECT_EQ(DescribeAccountData(), planted) << "binding the device's own account keeps its data";
+  EXPECT_EQ(UserConfig::GetGoogleUserId() + UserConfig::GetGoogleUserEmail(),
+            "meimei@example.invalid");
+  EXPECT_TRUE(IsBound(BindType::Google));
+  EXPECT_FALSE(IsBound(BindType::Facebook));
+
+  UpdateUserData(BindType::Facebook, "OTHER-DEVICE", {"kai", "Kai", ""});
+  EXPECT_EQ(DescribeAccountData(), "suspended false, tutorial false, minors false, event false");
+  ASSERT_TRUE(WWWClientConf::Instance());
+  EXPECT_EQ(WWWClientConf::Instance()->uuid, "OTHER-DEVICE");
+  // An empty e-mail still counts as bound.
+  EXPECT_TRUE(IsBound(BindType::Facebook));
+  Restart();
+  EXPECT_EQ(UserIdentifier::GetUUID(), "OTHER-DEVICE");
+  EXPECT_EQ(UserConfig::GetFacebookUserId(), "kai");
+}
+
+}  // namespace
+}  // namespace meridian
