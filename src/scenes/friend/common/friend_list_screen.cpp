@@ -1,7 +1,6 @@
 #include "scenes/friend/common/friend_list_screen.h"
 
 #include <algorithm>
-#include <regex>
 
 #include "core/ad_utility.h"
 #include "core/core_manager.h"
@@ -17,12 +16,12 @@
 #include "platform/controls/button.h"
 #include "platform/controls/text_input.h"
 #include "platform/graphics/image.h"
-#include "platform/input/clipboard.h"
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/friend/common/card_modal.h"
 #include "scenes/friend/common/friend_badge_manager.h"
 #include "scenes/friend/common/friend_message_validator.h"
+#include "scenes/friend/common/friend_search_id_search_control.h"
 #include "scenes/friend/friend_scenes.h"
 #include "scenes/friend/friend_top_scene_control.h"
 #include "scenes/friend/profile/friend_profile_scene_controller.h"
@@ -348,17 +347,10 @@ void FriendListScreen::Describe(Schema<FriendListScreen>& schema) {
   schema.Optional("_allAcceptButton", &Self::_allAcceptButton);
   schema.Field("_avatarThumbnailLoader", &Self::_avatarThumbnailLoader);
   schema.Field("_dialog", &Self::_dialog);
-  schema.Optional("_idSearchInputField", &Self::_idSearchInputField);
-  schema.Optional("_searchButton", &Self::_searchButton);
-  schema.Optional("_userIdText", &Self::_userIdText);
-  schema.Optional("_cell", &Self::_cell);
-  schema.Optional("_errorText", &Self::_errorText);
-  schema.Optional("_idCopyModal", &Self::_idCopyModal);
+  schema.Optional("_idSearchControl", &Self::_idSearchControl);
   schema.Handler("OnClickAllGreetButton", &Self::OnClickAllGreetButton);
   schema.Handler("OnClickAllCheckButton", &Self::OnClickAllCheckButton);
   schema.Handler("OnClickAllAcceptButton", &Self::OnClickAllAcceptButton);
-  schema.Handler("OnClickSearch", &Self::OnClickSearch);
-  schema.Handler("DoIdCopy", &Self::DoIdCopy);
   schema.Handler("OnClickSortMenu", &Self::OnClickSortMenu);
   schema.Handler("OnClickBlacklistManage", &Self::OnClickBlacklistManage);
 }
@@ -386,9 +378,6 @@ Routine FriendListScreen::Start() {
     badges.SaveFriendlist();
     std::ranges::stable_sort(list, std::greater(), &Friend::friend_date);
   }
-  if (_cell) _cell->Object().SetActive(false);
-  if (_errorText) _errorText->Object().SetActive(false);
-  if (_userIdText) _userIdText->SetText(UserConfig::GetFrinendSearchCode());
   _cautionText->SetText(Localize(spec.emptyKey));
   ShowList(std::move(list));
   co_await SetUpHeader(spec.titleKey);
@@ -420,7 +409,6 @@ void FriendListScreen::Update() {
     _allCheckLabel->SetText(Localize(all ? "FRIEND_APPLOVAL_PENDING_ALLREMOVECHECK"
                                          : "FRIEND_APPLOVAL_PENDING_ALLCHECK"));
   }
-  if (_searchButton) _searchButton->SetInteractable(!_idSearchInputField->GetText().empty());
 }
 
 std::vector<FriendPtr> FriendListScreen::Checked() const {
@@ -743,7 +731,7 @@ Routine FriendListScreen::RunAccept(std::vector<FriendPtr> targets, bool asked) 
 Routine FriendListScreen::RunApply(FriendPtr target) {
   const Ref<FriendActionModal> dialog = MakeDialog(target);
   if (!co_await RunFriendApply(this, _dialog, dialog, target, [this, target] {
-        if (_cell && _cell->Model() == target) _cell->UpdateContent(target);
+        if (_idSearchControl) _idSearchControl->Refresh(target);
       })) {
     co_return;
   }
@@ -807,48 +795,6 @@ Routine FriendListScreen::RunBlacklistDelete(FriendPtr target) {
     }
   }
   if (dialog) dialog->CloseDestroy();
-}
-
-void FriendListScreen::OnClickSearch() { StartRoutine(RunSearch(_idSearchInputField->GetText())); }
-
-void FriendListScreen::DoIdCopy() {
-  if (_idCopyModal) StartRoutine(RunIdCopy());
-}
-
-Routine FriendListScreen::RunIdCopy() {
-  const Ref<Modal> told = CreateDialog<Modal>(_idCopyModal);
-  Clipboard::SetText(UserConfig::GetFrinendSearchCode());
-  co_await AwaitButton(told);
-}
-
-Routine FriendListScreen::RunSearch(std::string code) {
-  const auto showError = [this](const char* key = "FRIEND_ID_SEARCH7") {
-    _cell->Object().SetActive(false);
-    _errorText->Object().SetActive(true);
-    _errorText->SetText(Localize(key));
-  };
-  if (code.empty()) co_return;
-  // Her own code finds nobody to befriend; another case of it goes to the server.
-  if (code == UserConfig::GetFrinendSearchCode()) {
-    showError("FRIEND_SEARCH_SELF_ID_ERROR");
-    co_return;
-  }
-  static const std::regex kCode("^[a-zA-Z0-9]+$");
-  if (!std::regex_match(code, kCode)) {
-    showError();
-    co_return;
-  }
-  std::string refused;
-  const auto found = co_await SendAction(
-      "friend/status", {{"friend_search_code", code}, {"user_status_type", 1}}, {"0321"}, &refused);
-  if (!found) {
-    if (!refused.empty()) showError();
-    co_return;
-  }
-  _searchResult = Friend::MakeByFriendStatusAPI(*found);
-  _errorText->Object().SetActive(false);
-  _cell->Object().SetActive(true);
-  _cell->UpdateContent(_searchResult);
 }
 
 }  // namespace meridian

@@ -14,6 +14,7 @@
 namespace meridian {
 
 class Button;
+class FriendSearchIDSearchControl;
 class Image;
 class Text;
 class TextInput;
@@ -198,8 +199,6 @@ class FriendListScreen : public Component {
   void OnClickAllGreetButton();
   void OnClickAllCheckButton();
   void OnClickAllAcceptButton();
-  void OnClickSearch();
-  void DoIdCopy();
   void OnClickSortMenu();
   void OnClickBlacklistManage();
 
@@ -210,8 +209,6 @@ class FriendListScreen : public Component {
   Routine RunAccept(std::vector<FriendPtr> targets, bool asked);
   Routine RunApply(FriendPtr target);
   Routine RunBlacklistDelete(FriendPtr target);
-  Routine RunSearch(std::string code);
-  Routine RunIdCopy();
   Routine RunSort();
 
   /// Sends one friend action; empty when a handler or the common notice dealt with a refusal.
@@ -234,17 +231,11 @@ class FriendListScreen : public Component {
   Ref<ThumbnailLoader> _avatarThumbnailLoader;
   Template _dialog;
   Template _sortMenu;
-  // The search tab's own parts.
-  Ref<TextInput> _idSearchInputField;
-  Ref<Button> _searchButton;
-  Ref<Text> _userIdText;
-  Ref<FriendListCell> _cell;
-  Ref<Text> _errorText;
-  Template _idCopyModal;
+  /// The search screen's tab that finds one player by her code.
+  Ref<FriendSearchIDSearchControl> _idSearchControl;
 
   FriendMasters _masters;
   PackageTextureCard _cards;
-  FriendPtr _searchResult;
   int _sortIndex = 0;
 };
 

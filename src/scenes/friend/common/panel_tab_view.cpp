@@ -7,6 +7,7 @@ namespace meridian {
 
 MERIDIAN_COMPONENT(FriendHistoryTabViewController);
 MERIDIAN_COMPONENT(RankingTabViewController);
+MERIDIAN_COMPONENT(FriendSearchTabViewController);
 
 void PanelTabViewController::Describe(Schema<PanelTabViewController>& schema) {
   schema.Inherit<TabBarBase>();

@@ -54,4 +54,17 @@ class RankingTabViewController : public PanelTabViewController {
   }
 };
 
+/// The friend search's two tabs: the players the server recommends, and the search by code.
+class FriendSearchTabViewController : public PanelTabViewController {
+ public:
+  static void Describe(Schema<FriendSearchTabViewController>& schema) {
+    schema.Inherit<PanelTabViewController>();
+  }
+
+ protected:
+  std::vector<std::string> TitleKeys() const override {
+    return {"RECOMMAND_TAB_TITLE", "IDSEARCH_TAB_TITLE"};
+  }
+};
+
 }  // namespace meridian
