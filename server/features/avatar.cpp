@@ -148,12 +148,14 @@ Json SaveAvatar(Call& call) {
     if (master.GetAsString("avatar_type") == kPartner && !keeper.empty() && keeper != charaCd) {
       throw Refusal::BadParameters("avatar item " + id + " is worn only by keeper " + keeper);
     }
+    // A piece sent twice stands in the room once, where it was sent last.
+    const bool isRepeated = worn.contains(id);
     worn[id] = Coordinate(sent.Get("coordinate"));
     const std::string category = master.GetAsString("item_category_cd");
     const bool standsInRoom =
         category == kMyBody || category == kPartnerBody ||
         (master.GetAsString("avatar_type") == kRoom && category != kBackground);
-    if (standsInRoom) ++placed;
+    if (standsInRoom && !isRepeated) ++placed;
   }
   if (placed > kPlacementMax) {
     throw Refusal::BadParameters("a room holds at most " + std::to_string(kPlacementMax));
