@@ -1,3 +1,5 @@
+#include "server/features/avatar.h"
+
 #include <algorithm>
 
 #include "server/core/wallet.h"
@@ -146,12 +148,14 @@ Json SaveAvatar(Call& call) {
     if (master.GetAsString("avatar_type") == kPartner && !keeper.empty() && keeper != charaCd) {
       throw Refusal::BadParameters("avatar item " + id + " is worn only by keeper " + keeper);
     }
+    // A piece sent twice stands in the room once, where it was sent last.
+    const bool isRepeated = worn.contains(id);
     worn[id] = Coordinate(sent.Get("coordinate"));
     const std::string category = master.GetAsString("item_category_cd");
     const bool standsInRoom =
         category == kMyBody || category == kPartnerBody ||
         (master.GetAsString("avatar_type") == kRoom && category != kBackground);
-    if (standsInRoom) ++placed;
+    if (standsInRoom && !isRepeated) ++placed;
   }
   if (placed > kPlacementMax) {
     throw Refusal::BadParameters("a room holds at most " + std::to_string(kPlacementMax));
@@ -198,18 +202,11 @@ Json DeleteAvatars(Call& call) {
   return JsonObject();
 }
 
-/// The player's charm, the sum of the charm of every piece she has gained, worn or not (the
-/// defaults that come with the figures count for nothing), so that a purchase raises it and a
-/// sale lowers it by the piece's charm; and her photographs.
+/// The player's charm, so that a purchase raises it and a sale lowers it by the piece's charm;
+/// and her photographs.
 void AddAvatarStatus(Call& call, JsonObject& status) {
   MatchPiecesToWallet(call);
-  int64_t charm = 0;
-  for (const JsonMember& piece : Pieces(call)) {
-    const JsonObject master = call.FindRow("avatar/mst", "avatar_item_cd",
-                                           piece.value.Members().GetAsString("avatar_item_cd"))
-                                  .GetOrElse({});
-    if (master.GetAsLong("init_equip_flg") != 1) charm += master.GetAsLong("charm_value");
-  }
+  const int64_t charm = CountCharm(call, call.player);
   status.Set("avatar_point", charm);
   RecordCharm(call, charm);
   status.Set("avatar_thumbnail_image", call.player.GetText("avatar_thumbnail_image"));
@@ -279,4 +276,15 @@ const UserAction kDelete("avatar/delete", DeleteAvatars);
 const ReplyExtension kStatus("user/status", AddAvatarStatus);
 
 }  // namespace
+int64_t CountCharm(const MasterCall& call, const Player& player) {
+  if (player.GetNumber("sample_player") == 1) return player.GetNumber("avatar_point");
+  int64_t charm = 0;
+  for (const JsonMember& owned : player.Get("avatars").Members()) {
+    const auto master = call.FindRow("avatar/mst", "avatar_item_cd", owned.key);
+    if (!master || master->GetAsLong("init_equip_flg") == 1) continue;
+    charm += master->GetAsLong("charm_value") * owned.value.Members().GetAsLong("count");
+  }
+  return charm;
+}
+
 }  // namespace meridian::server

@@ -8,6 +8,7 @@
 #include "server/core/prepared_player.h"
 #include "server/core/wallet.h"
 #include "server/core/world.h"
+#include "server/features/avatar.h"
 #include "server/features/friends_ranking.h"
 
 namespace meridian::server {
@@ -169,7 +170,7 @@ JsonObject Row(const Call& call, const Player& other) {
       {"friend_search_code", code},
       {"chara_cd", other.GetText("chara_cd")},
       {"minigame_point", other.GetNumber("minigame_point")},
-      {"avatar_point", other.GetNumber("avatar_point")},
+      {"avatar_point", CountCharm(call, other)},
       {"friend_count", static_cast<int64_t>(CountOf(other, kFriends))},
       {"greeting_flg", me.Get(kGreeted).Members().GetAsLong(code) >= StartOfDay(call.now) ? 1 : 0},
       {"message_flg", 0},

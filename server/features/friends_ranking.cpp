@@ -4,6 +4,7 @@
 
 #include "server/core/clock.h"
 #include "server/core/world.h"
+#include "server/features/avatar.h"
 
 namespace meridian::server {
 namespace {
@@ -29,13 +30,16 @@ constexpr Ranking kRankings[] = {
 };
 
 /// A player's points in one ranking. The day's points count on the day they were counted; the
-/// sample's players hold theirs every day.
-int64_t PointsOf(const Player& player, const Ranking& ranking, int64_t today) {
+/// sample's players hold theirs every day. A real player's charm is what she owns now.
+int64_t PointsOf(const MasterCall& call, const Player& player, const Ranking& ranking,
+                 int64_t today) {
   const std::string dayKey = ranking.dayKey;
   if (!dayKey.empty() && !player.GetNumber("sample_player") && player.GetNumber(dayKey) < today) {
     return 0;
   }
-  return player.GetNumber(ranking.pointKey);
+  const bool isCharm = std::string_view(ranking.category) == "avatar";
+  return isCharm && !player.GetNumber("sample_player") ? CountCharm(call, player)
+                                                       : player.GetNumber(ranking.pointKey);
 }
 
 struct Row {
@@ -45,11 +49,13 @@ struct Row {
 };
 
 /// The players with points, best first; equal points share a place, and the next place skips.
-std::vector<Row> Rank(const std::vector<Player>& players, const Ranking& ranking, int64_t now) {
+std::vector<Row> Rank(const MasterCall& call, const std::vector<Player>& players,
+                      const Ranking& ranking) {
+  const int64_t now = call.now;
   const int64_t today = StartOfDay(now);
   std::vector<Row> rows;
   for (const Player& player : players) {
-    const int64_t point = PointsOf(player, ranking, today);
+    const int64_t point = PointsOf(call, player, ranking, today);
     if (point > 0) rows.push_back({0, point, &player});
   }
   std::ranges::stable_sort(rows, std::greater(), &Row::point);
@@ -94,8 +100,8 @@ Json ListRanking(Call& call) {
   const Ranking& total = kRankings[category * 2 + 1];
   const int64_t made = call.IsSwitchOn("ranking_aggregating") ? -1 : call.now - call.now % 3600;
   return JsonObject{{"ranking_category", category},
-                    {"daily", RowsOf(Rank(players, daily, call.now))},
-                    {"history", RowsOf(Rank(players, total, call.now))},
+                    {"daily", RowsOf(Rank(call, players, daily))},
+                    {"history", RowsOf(Rank(call, players, total))},
                     {"last_timestamp", made}};
 }
 
@@ -121,7 +127,7 @@ JsonArray RankingDataOf(Call& call, const std::string& friendSearchCode) {
   const std::vector<Player> players = call.world.database.LoadPlayersWithCode();
   JsonArray entries;
   for (const Ranking& ranking : kRankings) {
-    for (const Row& row : Rank(players, ranking, call.now)) {
+    for (const Row& row : Rank(call, players, ranking)) {
       if (row.player->GetText("friend_search_code") != friendSearchCode) continue;
       entries.push_back(JsonObject{{"category_type", ranking.category},
                                    {"period_type", ranking.period},

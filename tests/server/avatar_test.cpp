@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "tests/support/server_test.h"
 
 namespace meridian {
@@ -155,13 +157,36 @@ TEST_F(AvatarServerTest, ARoomHoldsFortyThingsWithBothFiguresAndAnyBackground) {
   // The parked partner stays worn where he waits.
   EXPECT_EQ(Find(Owned(), "pav_01_001").GetAsDictionary("coordinate").GetAsLong("x"), 10000);
 
-  // The same things counted again up to 40 are taken, and a 41st is refused.
-  for (int extra = 0; extra < 6; ++extra) worn.push_back(worn[worn.size() - 1 - extra]);
-  save.Set("equip_avatars", worn);
+  // A thing sent twice stands in the room once, so it counts once.
+  JsonArray repeated = worn;
+  for (int extra = 0; extra < 10; ++extra) repeated.push_back(worn[worn.size() - 1]);
+  save.Set("equip_avatars", repeated);
   EXPECT_EQ(GetRefusal("avatar/save", save), "");
-  worn.push_back(worn[worn.size() - 1]);
-  save.Set("equip_avatars", worn);
-  EXPECT_EQ(GetRefusal("avatar/save", save), "0101");
+
+  // With a second of each thing there are more to place: up to 40 are taken, a 41st is refused.
+  std::map<std::string, int64_t> counts;
+  for (const JsonObject& record : owned) ++counts[record.GetAsString("avatar_item_cd")];
+  JsonObject wallet;
+  for (const auto& [code, count] : counts) {
+    const bool isThing = code.starts_with("rav_") && !code.starts_with("rav_01");
+    wallet.Set(code, JsonObject{{"count", count + (isThing ? 1 : 0)}, {"opened_at", 0}});
+  }
+  server->Control("player set avatars " + Json(wallet).Serialize());
+  for (const JsonObject& record : Owned()) {
+    const std::string code = record.GetAsString("avatar_item_cd");
+    const bool isNew = std::ranges::none_of(worn, [&](const Json& sent) {
+      return sent["user_item_id"] == record.GetAsLong("user_item_id");
+    });
+    if (!code.starts_with("rav_") || code.starts_with("rav_01") || !isNew || placed == 41) {
+      continue;
+    }
+    worn.push_back(JsonObject{{"user_item_id", record.GetAsLong("user_item_id")},
+                              {"coordinate", JsonObject{{"x", placed}, {"y", 667}, {"z", 50}}}});
+    ++placed;
+    save.Set("equip_avatars", worn);
+    EXPECT_EQ(GetRefusal("avatar/save", save), placed <= 40 ? "" : "0101") << placed;
+  }
+  EXPECT_EQ(placed, 41);
 }
 
 TEST_F(AvatarServerTest, AnOutfitKeepsTheStoredRoomUntilItIsDeleted) {

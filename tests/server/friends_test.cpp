@@ -246,6 +246,33 @@ size_t CountOf(const std::vector<std::string>& codes, std::string_view prefix) {
                                [&](const std::string& code) { return code.starts_with(prefix); });
 }
 
+// A piece sold counts at once wherever her charm is given, not only after she next asks for her
+// status.
+TEST_F(FriendRulesTest, HerCharmIsWhatSheOwnsInEveryReply) {
+  server->Control("player lesson_player");
+  server->Control("player set point_free 1000");
+  const JsonObject status = CallUser("user/status").Members();
+  const std::string code = status.GetAsString("friend_search_code");
+  const int64_t charm = status.GetAsLong("avatar_point");
+  const Json bought = CallUser("shop/buyitem", {{"shop_item_cd", "shop_mav_06_004"},
+                                                {"buy_count", 1},
+                                                {"buy_type", 1},
+                                                {"buy_closet_flg", 0}});
+  ASSERT_EQ(bought["avatar_p"], charm + 90);
+  const JsonObject sold{{"user_item_id", bought["user_avatar_id"]}};
+  CallUser("avatar/delete", {{"user_item_ids", JsonArray{sold}}});
+
+  EXPECT_EQ(CallUser("deck/get")["avatar_p"], charm);
+  const auto rows = CallUser("ranking/list", {{"ranking_category", 0}})
+                        .Members()
+                        .GetAsArray<JsonObject>("history");
+  const auto mine = std::ranges::find_if(
+      rows, [&](const JsonObject& row) { return row.GetAsString("friend_search_code") == code; });
+  ASSERT_NE(mine, rows.end());
+  EXPECT_EQ(mine->GetAsLong("point"), charm);
+  EXPECT_EQ(CallUser("user/status")["avatar_point"], charm);
+}
+
 TEST_F(FriendRulesTest, AnotherPlayersRoomIsHers) {
   const std::string code = List(4)[0].GetAsString("friend_search_code");
   const JsonObject room = CallUser("avatar/list", {{"friend_search_code", code}}).Members();

@@ -199,6 +199,29 @@ TEST_F(ShopServerTest, ALoveItemFillsUpToTheCapAndIsRefusedAtIt) {
 }
 
 // The collect event's items held are its parameter, in the status and after a purchase.
+// Stamina items fill the stamina up to its cap: a use whose items would fill it before the last
+// one is refused with the use limit and spends nothing, as is any use at the cap.
+TEST_F(ShopServerTest, StaminaItemsFillUpToTheCapAndSpendNoItemForNothing) {
+  server->Control("player after_tutorial");
+  server->Control("player set items {\"drink\": {\"count\": 5, \"opened_at\": 0}}");
+  server->Control("player set stamina_point 20");
+  server->Control("player set stamina_at 99999999999");
+  const auto use = [](int count) {
+    return JsonObject{{"item_cd", "drink"}, {"item_count", count}};
+  };
+  EXPECT_EQ(GetRefusal("item/use", use(3)), "1206");
+  EXPECT_EQ(CountHeld(CallUser("item/list"), "drink"), 5);
+  const Json reply = CallUser("item/use", use(2));
+  EXPECT_EQ(reply["stamina_point"], 100);
+  EXPECT_EQ(reply["item_count"], 3);
+  EXPECT_EQ(GetRefusal("item/use", use(1)), "1206");
+  EXPECT_EQ(CallUser("user/status")["stamina_point"], 100);
+
+  // The lesson's gem product restores its whole effect only as far as the cap.
+  server->Control("player set stamina_point 19");
+  EXPECT_EQ(CallUser("shop/buyitem", Params({"stamina_full", 1, 1}))["stamina_p"], 100);
+}
+
 TEST_F(ShopServerTest, TheCollectEventsItemsAreCounted) {
   server->Control("player after_tutorial");
   server->Control("server clock set 2031-04-01T09:30");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "net/request.h"
 #include "story/content/chapters/user_story_list.h"
 #include "story/content/playback/story_ticket.h"
@@ -232,6 +234,30 @@ TEST_F(StoryRulesTest, APointOfViewIsBoughtOnceAfterItsChapter) {
   EXPECT_EQ(State().key, 0);
   EXPECT_EQ(State().point, gems);
   EXPECT_EQ(State().buy_chapter_cd_list, std::vector<std::string>{"12_2_pov"});
+}
+
+// A story whose row the masters lack is refused before its price is taken.
+TEST_F(StoryRulesTest, APointOfViewWithoutItsRowIsRefusedUnpaid) {
+  namespace fs = std::filesystem;
+  const fs::path sample = Engine::BuildDir() / "content";
+  const fs::path served = config.dataDir / "test-content";
+  fs::create_directories(served);
+  for (const fs::directory_entry& entry : fs::directory_iterator(sample)) {
+    const fs::path name = entry.path().filename();
+    if (name == "masters") {
+      fs::copy(entry.path(), served / name, fs::copy_options::recursive);
+    } else {
+      fs::create_directory_symlink(entry.path(), served / name);
+    }
+  }
+  WriteContent("masters/story/special.json", "[]");
+
+  Become("before_pov_offer");
+  Read("12_2_5");
+  const int keys = State().key;
+  EXPECT_EQ(GetRefusal("story/unlockspecial", Ticket("12_2_pov_1", "key")), "0634");
+  EXPECT_EQ(State().key, keys);
+  EXPECT_TRUE(State().buy_chapter_cd_list.empty());
 }
 
 TEST_F(StoryRulesTest, EveryKeeperHasAnOutlineAndAFirstChapterThatTheGameCanRead) {

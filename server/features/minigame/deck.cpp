@@ -2,6 +2,7 @@
 
 #include "server/core/prepared_player.h"
 #include "server/core/wallet.h"
+#include "server/features/avatar.h"
 #include "server/features/collection.h"
 #include "server/features/home.h"
 
@@ -40,7 +41,7 @@ Json DescribeDeck(Call& call, DeckType type) {
                     {"sub_partner_card_cd", deck.subPartnerCard},
                     {"gain_card_list", JsonArray()},
                     {"deck_p", CountDeckCharm(call, deck)},
-                    {"avatar_p", call.player.GetNumber("avatar_point")},
+                    {"avatar_p", CountCharm(call, call.player)},
                     {"minigame_p", call.player.GetNumber("minigame_point")}};
 }
 
@@ -115,8 +116,7 @@ int64_t CountDeckCharm(const MasterCall& call, const Deck& deck) {
 }
 
 int64_t CountPlayerCharm(const Call& call) {
-  return call.player.GetNumber("avatar_point") +
-         CountDeckCharm(call, GetDeck(call, DeckType::Normal));
+  return CountCharm(call, call.player) + CountDeckCharm(call, GetDeck(call, DeckType::Normal));
 }
 
 JsonArray ListRivals(const MasterCall& call) {

@@ -52,11 +52,16 @@ bool IsScenarioEventRunning(Call& call) {
 }
 
 /// Refuses before anything changes, so that a two-target item is applied whole or not at all.
-void RequireRoom(Call& call, Target target, int64_t amount, const Refusal& atCap, AtCap rule) {
+void RequireRoom(Call& call, Target target, int64_t effect, int64_t amount, const Refusal& atCap,
+                 AtCap rule) {
   switch (target) {
-    case Target::Stamina:
-      if (GetBalance(call, Currency::Stamina) >= kMaxStamina) throw atCap;
+    case Target::Stamina: {
+      // Stamina fills up to its cap. A use is refused when the stamina is full already, or when
+      // it would fill up before its last item, so that no whole item is spent for nothing.
+      const int64_t room = kMaxStamina - GetBalance(call, Currency::Stamina);
+      if (room <= 0 || amount - effect >= room) throw atCap;
       return;
+    }
     case Target::LoveA:
     case Target::LoveB: {
       // To fill up, any room is enough.
@@ -76,8 +81,10 @@ void Raise(Call& call, Target target, int64_t amount) {
   switch (target) {
     case Target::Tickets:
       return SetFreeTickets(call, CountFreeTickets(call) + amount);
-    case Target::Stamina:
-      return Earn(call, Currency::Stamina, amount);
+    case Target::Stamina: {
+      const int64_t room = kMaxStamina - GetBalance(call, Currency::Stamina);
+      return Earn(call, Currency::Stamina, std::clamp<int64_t>(amount, 0, room));
+    }
     case Target::LoveA:
     case Target::LoveB: {
       const int64_t held = call.player.GetNumber(GetStatusKey(target));
@@ -100,7 +107,7 @@ void ApplyEffect(Call& call, const std::string& itemCategory, int64_t effect, in
   const auto found = GetTargets().find(itemCategory);
   if (found == GetTargets().end()) throw Refusal::BadParameters(itemCategory + " has no effect");
   const int64_t amount = effect * count;
-  for (const Target target : found->second) RequireRoom(call, target, amount, atCap, rule);
+  for (const Target target : found->second) RequireRoom(call, target, effect, amount, atCap, rule);
   for (const Target target : found->second) Raise(call, target, amount);
 }
 

@@ -18,8 +18,9 @@ bool HasEffect(const std::string& itemCategory);
 enum class AtCap { Refuse, Fill };
 
 /// Raises the status keys of the category by `effect` apiece, `count` times. Throws `atCap` when
-/// the stamina is already full or a love point is at its cap (see `AtCap`), and "3001" for an
-/// event's item while no scenario event runs. Love points never pass `kMaxLovePoints`.
+/// the stamina is full before the last of the `count` items, or a love point is at its cap (see
+/// `AtCap`), and "3001" for an event's item while no scenario event runs. Neither the stamina nor
+/// the love points pass their caps.
 void ApplyEffect(Call& call, const std::string& itemCategory, int64_t effect, int64_t count,
                  const Refusal& atCap, AtCap rule = AtCap::Refuse);
 

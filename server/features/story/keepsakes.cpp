@@ -49,9 +49,11 @@ Json UnlockPovStory(Call& call) {
   if (chapter["pov"]["visible"] != 1 || !isRead) throw Refusal("0633", "SpecialStoryReadError");
 
   if (!OwnsPovStory(call, chapter)) {
+    // The row is looked up before anything is paid: a story without one is refused unpaid.
+    const auto special = call.FindRow("story/special", "ticket_cd", ticketCode);
+    if (!special) throw Refusal("0634", "SpecialStoryMstDataError", "這篇故事暫時無法解鎖。");
     PayForPovStory(call, chapter, call.GetText("pay_type"));
     call.player.List(kPovStories).push_back(chapter["sub"]["chapter_cd"]);
-    const auto special = call.FindRow("story/special", "ticket_cd", ticketCode);
     const std::string presentCode = special->GetAsString("present_cd");
     if (!presentCode.empty()) Grant(call, presentCode);
   }

@@ -13,8 +13,12 @@ class FooterController : public Component {
 
   /// Only the UI manager calls it.
   void SetUp();
-  /// Sets only the depth scale; the bar stays where it is.
-  void SetActive(bool isActive) { Object().SetLocalScale({1, 1, isActive ? 1 : 0}); }
+  /// Shows or hides the bar by its scale, so that it stays active and keeps its marks current.
+  /// Hidden, it has no size: nothing of it is drawn or can be touched.
+  void SetActive(bool isActive) {
+    const float scale = isActive ? 1 : 0;
+    Object().SetLocalScale({scale, scale, scale});
+  }
   void SetInteractable(bool isInteractable);
 
   Ref<meridian::Canvas> Canvas;

@@ -82,12 +82,12 @@ std::string_view GetName(StorePurchaseFailure failure) {
   return "Unknown";
 }
 
-void Store::Initialize(std::vector<std::string> productIds, StoreListener listener) {
+void Store::Initialize(std::vector<StoreListing> products, StoreListener listener) {
   Load();
-  _productIds = std::move(productIds);
+  _products = std::move(products);
   _listener = std::move(listener);
   NextFrameRun(this, [this] {
-    if (!_isReachable || _productIds.empty()) {
+    if (!_isReachable || _products.empty()) {
       _isInitialized = false;
       return _listener.onInitializeFailed(_isReachable
                                               ? StoreInitializationFailure::NoProductsAvailable
@@ -107,7 +107,9 @@ void Store::Release() {
 }
 
 std::optional<StoreProduct> Store::FindProduct(std::string_view id) const {
-  if (!_isInitialized || std::ranges::find(_productIds, id) == _productIds.end()) return {};
+  if (!_isInitialized || std::ranges::find(_products, id, &StoreListing::id) == _products.end()) {
+    return {};
+  }
   const auto open = std::ranges::find(_open, id, &Purchase::productId);
   return open == _open.end() ? StoreProduct{std::string(id)} : AsProduct(*open);
 }
@@ -118,7 +120,8 @@ StoreProduct Store::AsProduct(const Purchase& purchase) const {
 
 void Store::InitiatePurchase(const std::string& productId, std::optional<std::string> payload) {
   const StoreProduct product{productId};
-  if (!_isInitialized || std::ranges::find(_productIds, productId) == _productIds.end()) {
+  const auto listing = std::ranges::find(_products, productId, &StoreListing::id);
+  if (!_isInitialized || listing == _products.end()) {
     return NextFrameRun(this, [this, product] {
       _listener.onPurchaseFailed(product, StorePurchaseFailure::ProductUnavailable);
     });
@@ -129,10 +132,11 @@ void Store::InitiatePurchase(const std::string& productId, std::optional<std::st
       _listener.onPurchaseFailed(product, StorePurchaseFailure::ExistingPurchasePending);
     });
   }
-  _sheet = StartRoutine(this, RunSheet(productId, std::move(payload)));
+  _sheet = StartRoutine(this, RunSheet(*listing, std::move(payload)));
 }
 
-Routine Store::RunSheet(std::string productId, std::optional<std::string> payload) {
+Routine Store::RunSheet(StoreListing listing, std::optional<std::string> payload) {
+  const std::string productId = listing.id;
   const StoreProduct product{productId};
   const Answer answer = std::exchange(_nextAnswer, Answer::Wait);
   const StorePurchaseFailure failure = _nextFailure;
@@ -142,7 +146,8 @@ Routine Store::RunSheet(std::string productId, std::optional<std::string> payloa
     const SheetOnScreen shown{Instantiate("Prefabs/StoreSheet")};
     const Ref<GameObject>& sheet = shown.sheet;
     sheet->KeepAcrossScenes();
-    sheet->FindDescendant("Product")->GetComponent<Text>()->SetText(productId);
+    sheet->FindDescendant("Product")->GetComponent<Text>()->SetText(listing.title);
+    sheet->FindDescendant("Price")->GetComponent<Text>()->SetText(listing.price);
     const Ref<GameObject> buy = sheet->FindDescendant("Buy");
     const Ref<GameObject> cancel = sheet->FindDescendant("Cancel");
     for (;;) {

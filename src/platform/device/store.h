@@ -40,6 +40,14 @@ struct StoreProduct {
   std::string transactionId;
 };
 
+/// A product as the store's own catalogue describes it: its payment sheet names it so.
+struct StoreListing {
+  std::string id;
+  std::string title;
+  /// As the sheet shows it, currency included.
+  std::string price;
+};
+
 /// Who hears the store. A delivered purchase stays open until `ConfirmPendingPurchase`.
 struct StoreListener {
   Callback<> onInitialized;
@@ -58,7 +66,7 @@ class Store : public Tracked {
   enum class Answer { Wait, Confirm, Cancel, Fail };
 
   /// Answers a frame later; then delivers every purchase still open, from this run or earlier ones.
-  void Initialize(std::vector<std::string> productIds, StoreListener listener);
+  void Initialize(std::vector<StoreListing> products, StoreListener listener);
   bool IsInitialized() const { return _isInitialized; }
   /// Forgets the listener; open purchases stay.
   void Release();
@@ -92,7 +100,7 @@ class Store : public Tracked {
     std::string receipt;
   };
 
-  Routine RunSheet(std::string productId, std::optional<std::string> payload);
+  Routine RunSheet(StoreListing listing, std::optional<std::string> payload);
   void Deliver(const Purchase& purchase);
   std::string MakeReceipt(const std::string& productId, const std::string& transactionId,
                           const std::optional<std::string>& payload);
@@ -104,7 +112,7 @@ class Store : public Tracked {
   bool _isInitialized = false;
   bool _isReachable = true;
   std::string _storeName{kGooglePlay};
-  std::vector<std::string> _productIds;
+  std::vector<StoreListing> _products;
   StoreListener _listener;
   mutable std::vector<Purchase> _open;
   Answer _nextAnswer = Answer::Wait;

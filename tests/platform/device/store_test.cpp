@@ -4,6 +4,7 @@
 #include "foundation/encoding.h"
 #include "foundation/settings.h"
 #include "platform/scene/engine.h"
+#include "platform/text/text.h"
 #include "tests/platform/controls/controls_test.h"
 
 namespace meridian {
@@ -18,8 +19,9 @@ class StoreTest : public ControlsTest {
   }
 
   /// A listener that keeps what it hears.
-  void Open(std::vector<std::string> ids = {"gems.small", "gems.large"}) {
-    Service<Store>().Initialize(std::move(ids),
+  void Open(std::vector<StoreListing> products = {{"gems.small", "一小袋寶石", "NT$ 30"},
+                                                  {"gems.large", "一大箱寶石", "NT$ 990"}}) {
+    Service<Store>().Initialize(std::move(products),
                                 {{owner, [this] { initialized = true; }},
                                  {owner, [this](auto f) { initFailure = f; }},
                                  {owner, [this](auto& p) { bought.push_back(p); }},
@@ -52,6 +54,13 @@ TEST_F(StoreTest, AConfirmedPurchaseIsSignedAndStaysOpenUntilConfirmed) {
   Open();
   ASSERT_TRUE(initialized);
   Service<Store>().InitiatePurchase("gems.small", "token-1");
+  // The sheet names the product as the store knows it, not by its id.
+  Step();
+  const auto textOf = [](std::string_view name) {
+    return World::Get().Find("StoreSheet")->FindDescendant(name)->GetComponent<Text>()->GetText();
+  };
+  EXPECT_EQ(textOf("Product"), "一小袋寶石");
+  EXPECT_EQ(textOf("Price"), "NT$ 30");
   Answer("Buy");
   ASSERT_EQ(bought.size(), 1u);
   const JsonObject receipt = Json::Parse(bought[0].receipt).Members();

@@ -1,5 +1,7 @@
 #include "scenes/collection/stills/collection_still_scene_controller.h"
 
+#include <set>
+
 #include "platform/graphics/image.h"
 #include "tests/resources/package_test.h"
 
@@ -77,6 +79,35 @@ TEST_F(GalleryGridViewTest, AKeeperChosenWhileTheFirstPicturesLoadGetsAllOfHisOw
   // The cells are bound again on the next page, each to its own still's picture.
   view->OnClickNext();
   EXPECT_EQ(ShownWidths(), (std::vector<float>{37, 38, 39, 40}));
+}
+
+// A keeper chosen while every keeper's pictures load waits for those already on their way and
+// asks for none of them twice.
+TEST_F(GalleryGridViewTest, AKeeperChosenWhileAllPicturesLoadAsksForEachPictureOnce) {
+  const PackageTextureStill package;
+  ASSERT_TRUE(Load({package}));
+  Step();
+  view->SetData(stills, SelectAll);
+  view->Refresh();
+  TakeDownloads();
+  server->Control("server always hold /PackageTextureStill/thumbnail/");
+  view->StartRoutine(view->LoadThumbnails(&package, SelectAll));
+  Step(3);
+  view->OnSelectChara("2");
+  view->StartRoutine(view->LoadThumbnails(&package, "2"));
+  Step(3);
+  ASSERT_TRUE(
+      std::ranges::none_of(stills, [](const auto& still) { return still->ThumbnailLoadFlag; }));
+  server->Control("server clear");
+  ASSERT_TRUE(StepUntil([&] {
+    return std::ranges::all_of(stills, [](const auto& still) { return still->ThumbnailLoadFlag; });
+  }));
+  Step(3);
+  const Texts downloads = TakeDownloads();
+  EXPECT_EQ(downloads.size(), stills.size());
+  EXPECT_EQ(std::set(downloads.begin(), downloads.end()).size(), stills.size());
+  EXPECT_EQ(ShownWidths(),
+            (std::vector<float>{21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -129,22 +131,30 @@ class GalleryGridView : public PagedGridView<std::shared_ptr<T>> {
   }
 
   /// Loads the thumbnails of a keeper's pictures that have none yet, and draws the page once they
-  /// are in. Each run counts its own loads, so a run that a newer choice overtakes neither ends
-  /// the newer one's wait nor is ended by it.
+  /// are in. The newest choice wins: an older run starts no more loads and leaves the drawing to
+  /// it, and a picture that an older run is loading already is waited for, not loaded again.
   Routine LoadThumbnails(const PackageDataRequest* package, std::string charaCode) {
     charaCode = collection::GetSelectCharaCode(charaCode);
-    const auto inFlight = std::make_shared<int>(0);
+    const std::shared_ptr<Loads> loads = _loads;
+    const int run = ++loads->latestRun;
+    const auto isOvertaken = [loads, run] { return loads->latestRun != run; };
+    std::vector<Item> awaited;
     for (const Item& item : this->List().GetItems()) {
+      if (isOvertaken()) co_return;
       if (charaCode != SelectAll && !MatchesChara(*item, charaCode)) continue;
       if (item->ThumbnailLoadFlag) continue;
-      ++*inFlight;
-      this->StartRoutine(LoadThumbnail(package, item, inFlight));
-      if (*inFlight >= kThumbnailLoadsInFlight) {
-        co_await While([inFlight] { return *inFlight >= kThumbnailLoadsInFlight; });
+      awaited.push_back(item);
+      if (!loads->inFlight.insert(item).second) continue;
+      this->StartRoutine(LoadThumbnail(package, item, loads));
+      if (std::ssize(loads->inFlight) >= kThumbnailLoadsInFlight) {
+        co_await While([loads] { return std::ssize(loads->inFlight) >= kThumbnailLoadsInFlight; });
       }
     }
-    co_await While([inFlight] { return *inFlight > 0; });
-    Refresh();
+    co_await While([loads, awaited] {
+      return std::ranges::any_of(awaited,
+                                 [&](const Item& item) { return loads->inFlight.contains(item); });
+    });
+    if (!isOvertaken()) Refresh();
   }
 
   /// What a tap on a picture opens; the scene sets it.
@@ -156,12 +166,20 @@ class GalleryGridView : public PagedGridView<std::shared_ptr<T>> {
  private:
   void Refilter() { this->List().SetFilter(MakeGalleryFilter<T>(_refineIndex, _selectCharaCode)); }
 
+  /// The thumbnails on their way, shared by every run of `LoadThumbnails`.
+  struct Loads {
+    std::set<Item> inFlight;
+    int latestRun = 0;
+  };
+
   static Routine LoadThumbnail(const PackageDataRequest* package, Item item,
-                               std::shared_ptr<int> inFlight) {
+                               std::shared_ptr<Loads> loads) {
     auto texture = co_await package->LoadTexture("/thumbnail/" + GetCode(*item) + ".png");
     item->SetTextureThumbnail(Sprite(std::move(texture)));
-    --*inFlight;
+    loads->inFlight.erase(item);
   }
+
+  std::shared_ptr<Loads> _loads = std::make_shared<Loads>();
 
   Ref<Text> _textCount;
   Ref<Text> _refineText;

@@ -336,8 +336,9 @@ Routine MinigameTopSceneController::ExecuteUseItem(Item item) {
   const auto reply =
       co_await _apiLoader->LoadUseItem({{"item_cd", item.ItemCode}, {"item_count", 1}});
   if (!reply) co_return;
+  const int64_t before = _user->StaminaPoint;
   _user->UpdateByUseItemResponse(reply->GetObject("item/use"));
-  ShowCompletion(_user->StaminaPoint, item.ItemEffect);
+  ShowCompletion(before, _user->StaminaPoint);
 }
 
 Routine MinigameTopSceneController::ExecuteBuyItem(ShopItem shopItem) {
@@ -346,15 +347,16 @@ Routine MinigameTopSceneController::ExecuteBuyItem(ShopItem shopItem) {
       {{"shop_item_cd", shopItem.ShopItemCode}, {"buy_count", 1}, {"buy_type", 1}});
   if (!reply) co_return;
   AdUtility::TrackUseGem();
+  const int64_t before = _user->StaminaPoint;
   _user->UpdateByBuyItemResponse(reply->GetObject("shop/buyitem"));
-  ShowCompletion(_user->StaminaPoint, shopItem.ItemEffect);
+  ShowCompletion(before, _user->StaminaPoint);
 }
 
-/// The "before" figure is worked back from the new stamina.
-void MinigameTopSceneController::ShowCompletion(int64_t after, int64_t effect) {
+/// The stamina stops at its cap, so the gain is what it rose by, not the item's whole effect.
+void MinigameTopSceneController::ShowCompletion(int64_t before, int64_t after) {
   const auto dialog =
       ShowDialog<CompleteStaminaRecoverModalController>(_completeStaminaRecoverModal);
-  dialog->Init(after - effect, after, effect);
+  dialog->Init(before, after, after - before);
   dialog->Show();
   _minigamePowerMeterController->SetMinigamePower(after);
   UIManager::Instance().InputOK();

@@ -79,7 +79,7 @@ class MinigameTopSceneController : public Component {
   Routine ExecuteBuyItem(ShopItem shopItem);
   void OfferAdvert(StaminaOfferModal& dialog);
   Routine SaveKilnAds(std::string adsCd);
-  void ShowCompletion(int64_t after, int64_t effect);
+  void ShowCompletion(int64_t before, int64_t after);
 
   Ref<PartnerController> _playerPartnerController;
   Ref<PartnerController> _enemyPartnerController;

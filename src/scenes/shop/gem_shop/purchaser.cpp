@@ -56,7 +56,7 @@ bool Purchaser::IsAndroid() { return Service<Store>().GetStoreName() == Store::k
 
 bool Purchaser::IsInitialized() { return Service<Store>().IsInitialized(); }
 
-void Purchaser::InitializePurchasing(const std::vector<std::string>& productIds,
+void Purchaser::InitializePurchasing(const std::vector<StoreListing>& products,
                                      IPurchaseListener* listener, Owner owner) {
   // A connection that nobody released keeps its products and its listener.
   if (IsInitialized()) {
@@ -67,7 +67,7 @@ void Purchaser::InitializePurchasing(const std::vector<std::string>& productIds,
     MPurchaseStatus = PurchaseStatus::ErrorNotInitialized;
     return;
   }
-  if (productIds.empty()) {
+  if (products.empty()) {
     MPurchaseStatus = PurchaseStatus::ErrorNoProducts;
     return;
   }
@@ -76,26 +76,26 @@ void Purchaser::InitializePurchasing(const std::vector<std::string>& productIds,
   _owner = owner;
   // The store lives on after this screen, so what it calls must check that the screen is there.
   Service<Store>().Initialize(
-      productIds, {{owner,
-                    [this] {
-                      MPurchaseStatus = PurchaseStatus::PreparedPurchase;
-                      if (auto* heard = Listener()) heard->OnInitialized();
-                    }},
-                   {owner,
-                    [this](StoreInitializationFailure failure) {
-                      LogWarning("The store did not start: {}", GetName(failure));
-                      MPurchaseStatus = PurchaseStatus::ErrorOnInitializeFailed;
-                      if (auto* heard = Listener()) heard->OnInitializeFailed(failure);
-                    }},
-                   {owner,
-                    [this](const StoreProduct& product) {
-                      _hasRestored |= MPurchaseStatus == PurchaseStatus::RestoreRequestedPurchase;
-                      if (auto* heard = Listener()) heard->ProcessPurchase(product);
-                    }},
-                   {owner, [this](const StoreProduct& product, StorePurchaseFailure reason) {
-                      MPurchaseStatus = PurchaseStatus::ErrorOnPurchaseFailed;
-                      if (auto* heard = Listener()) heard->OnPurchaseFailed(product, reason);
-                    }}});
+      products, {{owner,
+                  [this] {
+                    MPurchaseStatus = PurchaseStatus::PreparedPurchase;
+                    if (auto* heard = Listener()) heard->OnInitialized();
+                  }},
+                 {owner,
+                  [this](StoreInitializationFailure failure) {
+                    LogWarning("The store did not start: {}", GetName(failure));
+                    MPurchaseStatus = PurchaseStatus::ErrorOnInitializeFailed;
+                    if (auto* heard = Listener()) heard->OnInitializeFailed(failure);
+                  }},
+                 {owner,
+                  [this](const StoreProduct& product) {
+                    _hasRestored |= MPurchaseStatus == PurchaseStatus::RestoreRequestedPurchase;
+                    if (auto* heard = Listener()) heard->ProcessPurchase(product);
+                  }},
+                 {owner, [this](const StoreProduct& product, StorePurchaseFailure reason) {
+                    MPurchaseStatus = PurchaseStatus::ErrorOnPurchaseFailed;
+                    if (auto* heard = Listener()) heard->OnPurchaseFailed(product, reason);
+                  }}});
 }
 
 void Purchaser::BuyConsumable(const std::string& productId,

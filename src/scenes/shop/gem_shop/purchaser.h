@@ -66,8 +66,9 @@ class Purchaser {
     virtual void OnRestoreProductFailed(PurchaseStatus error) = 0;
   };
 
-  /// `owner` is the listener's object: nothing reaches the listener once it has gone.
-  void InitializePurchasing(const std::vector<std::string>& productIds, IPurchaseListener* listener,
+  /// `owner` is the listener's object: nothing reaches the listener once it has gone. The
+  /// products are the store's own catalogue, by which its payment sheet names each one.
+  void InitializePurchasing(const std::vector<StoreListing>& products, IPurchaseListener* listener,
                             Owner owner);
   static bool IsInitialized();
   void BuyConsumable(const std::string& productId, std::optional<std::string> developerPayload);

@@ -65,10 +65,13 @@ void AddReceipt(JsonObject& params, const StoreProduct& product) {
 
 Routine StorePurchaseFlow::InitializePurchase() {
   _kProductIDsConsumable.clear();
+  std::vector<StoreListing> listings;
   for (const BillingProduct& product : _billingProducts) {
     _kProductIDsConsumable.push_back(product.Inapp);
+    listings.push_back(
+        {product.Inapp, product.ProductName, Localize("GEM_SHOP_01", product.Price)});
   }
-  _purchaser.InitializePurchasing(_kProductIDsConsumable, this, this);
+  _purchaser.InitializePurchasing(listings, this, this);
   co_await While([this] { return GetStatus() == Status::InisializeingPurchase; });
   const int status = static_cast<int>(GetStatus());
   if (status >= 15000 && status <= 15004) {
