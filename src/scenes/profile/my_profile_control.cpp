@@ -17,6 +17,7 @@
 #include "scenes/profile/my_profile/profile_edit_flow.h"
 #include "scenes/profile/my_profile/profile_windows.h"
 #include "ui/dialogs.h"
+#include "ui/foremost_canvas_controller.h"
 #include "ui/localize.h"
 #include "ui/pictures.h"
 
@@ -52,6 +53,12 @@ void MyProfileControl::Describe(Schema<MyProfileControl>& schema) {
   schema.Field("_charmStatusText", &Self::_charmStatusText);
   schema.Field("_friendshipStatusText", &Self::_friendshipStatusText);
   schema.Field("_totaldaysText", &Self::_totaldaysText);
+  schema.Field("_GoogleBindEmail", &Self::_GoogleBindEmail);
+  schema.Field("_GoogleBindButton", &Self::_GoogleBindButton);
+  schema.Field("_FacebookBindEmail", &Self::_FacebookBindEmail);
+  schema.Field("_FacebookBindButton", &Self::_FacebookBindButton);
+  schema.Field("_accountBindConfirmModal", &Self::_accountBindConfirmModal);
+  schema.Field("_foremostCanvasController", &Self::_foremostCanvasController);
   schema.Field("_mainPartnerImage", &Self::_mainPartnerImage);
   schema.Field("_subPartnerImage", &Self::_subPartnerImage);
   schema.Field("_mainPartnerName", &Self::_mainPartnerName);
@@ -69,6 +76,8 @@ void MyProfileControl::Describe(Schema<MyProfileControl>& schema) {
   schema.Handler("OpenSubPartner", &Self::OpenSubPartner);
   schema.Handler("OpenFriendHistory", &Self::OpenFriendHistory);
   schema.Handler("ToggleAvatarDisplay", &Self::ToggleAvatarDisplay);
+  schema.Handler("OnClickGoogleBind", &Self::OnClickGoogleBind);
+  schema.Handler("OnClickFacebookBind", &Self::OnClickFacebookBind);
 }
 
 Routine MyProfileControl::Start() {
@@ -108,6 +117,7 @@ void MyProfileControl::Fill() {
                                      : Localize("DEFAULT_BIRTHDAY_LABEL"));
   // A birthday is given once.
   _birthdayButton->Object().SetActive(!hasBirthday);
+  ShowBindState({_GoogleBindEmail, _GoogleBindButton, _FacebookBindEmail, _FacebookBindButton});
   _FriendSearchCodeText->SetText(_profile.FriendSearchCode);
   _friendCountText->SetText(std::to_string(_profile.FriendCount) +
                             Localize("MYPROFILE_FRIEND_MAX"));
@@ -159,6 +169,12 @@ void MyProfileControl::BirthDayTop() { RunFlow(EditBirthday()); }
 void MyProfileControl::CopyIDOpen() { RunFlow(ShowCopied()); }
 void MyProfileControl::OpenMainPartner() { RunFlow(ShowPartnerDetails(_profile.MainCard)); }
 void MyProfileControl::OpenSubPartner() { RunFlow(ShowPartnerDetails(_profile.SubCard)); }
+void MyProfileControl::AccountBindConfirm(BindType bindType) {
+  if (_isFlowRunning) return;
+  _accountBindConfirmModal->Init(bindType, GetBindPlayerName(), UserConfig::GetFrinendSearchCode());
+  _foremostCanvasController->ShowModal(_accountBindConfirmModal);
+}
+
 void MyProfileControl::OpenFriendHistory() {
   if (!_isFlowRunning) FriendHistorySceneController::ChangeScene();
 }

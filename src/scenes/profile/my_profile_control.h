@@ -6,11 +6,13 @@
 #include "core/screen.h"
 #include "resources/package_catalogue.h"
 #include "scenes/avatar/screens/avatar_scene_base_controller.h"
+#include "scenes/profile/account/account_bind_control.h"
 #include "scenes/profile/my_profile/profile_model.h"
 
 namespace meridian {
 
 class Button;
+class ForemostCanvasController;
 class Image;
 class Text;
 
@@ -52,6 +54,11 @@ class MyProfileControl : public Component {
   /// The page, the header and the footer, or her room alone.
   void AvatarDisplayFullOnOff(bool isActive);
   void ToggleAvatarDisplay();
+  /// Asks whether to bind the account to that sign-in; the binding's own confirmation does the
+  /// rest.
+  void AccountBindConfirm(BindType bindType);
+  void OnClickGoogleBind() { AccountBindConfirm(BindType::Google); }
+  void OnClickFacebookBind() { AccountBindConfirm(BindType::Facebook); }
 
  private:
   Routine Start() override;
@@ -78,6 +85,12 @@ class MyProfileControl : public Component {
   Ref<Text> _charmStatusText;
   Ref<Text> _friendshipStatusText;
   Ref<Text> _totaldaysText;
+  Ref<Text> _GoogleBindEmail;
+  Ref<Button> _GoogleBindButton;
+  Ref<Text> _FacebookBindEmail;
+  Ref<Button> _FacebookBindButton;
+  Ref<AccountBindConfirmModalControl> _accountBindConfirmModal;
+  Ref<ForemostCanvasController> _foremostCanvasController;
   Ref<Image> _mainPartnerImage;
   Ref<Image> _subPartnerImage;
   Ref<Text> _mainPartnerName;

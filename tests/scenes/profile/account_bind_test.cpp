@@ -79,5 +79,28 @@ TEST_F(AccountBindTest, AnotherAccountTakesTheDeviceAndNothingOfTheOldOneStays) 
   EXPECT_EQ(UserConfig::GetFacebookUserId(), "kai");
 }
 
+TEST_F(AccountBindTest, TheBoundSignInLocksBothRowsAndTheOtherReadsLinkedElsewhere) {
+  const auto describe = [] {
+    const BindState state = BindState::Read();
+    const auto row = [](const BindRowState& r) {
+      return fmt::format("{} [{}{}]", r.email, r.caption, r.interactable ? "" : ", locked");
+    };
+    return row(state.google) + " | " + row(state.facebook);
+  };
+  EXPECT_EQ(describe(), "尚未綁定 [綁定帳號服務] | 尚未綁定 [綁定社群網路]");
+  EXPECT_EQ(GetBindPlayerName(), "未設定");
+
+  UserConfig::SetFacebookUserEmail("kai@example.invalid");
+  EXPECT_EQ(describe(),
+            "已用另一種方式綁定 [綁定帳號服務, locked] | "
+            "kai@example.invalid [已綁定社群網路, locked]");
+
+  // Both stored: the account service's sign-in is the one shown as bound.
+  UserConfig::SetGoogleUserEmail("mei@example.invalid");
+  EXPECT_EQ(describe(),
+            "mei@example.invalid [已綁定帳號服務, locked] | "
+            "已用另一種方式綁定 [綁定社群網路, locked]");
+}
+
 }  // namespace
 }  // namespace meridian

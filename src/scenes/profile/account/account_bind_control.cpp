@@ -51,12 +51,43 @@ std::string GetLinkText(BindType bindType) {
   return Localize("ACCOUNT_BIND_BUTTON_LINK") + GetBindTypeName(bindType);
 }
 
-std::string GetPlayerName() {
+}  // namespace
+
+std::string GetBindPlayerName() {
   const std::string nickname = UserConfig::GetNickname();
   return nickname.empty() ? Localize("ACCOUNT_BIND_INFO_NONE") : nickname;
 }
 
-}  // namespace
+BindState BindState::Read() {
+  BindState state;
+  if (IsBound(BindType::Google)) {
+    state.bound = BindType::Google;
+  } else if (IsBound(BindType::Facebook)) {
+    state.bound = BindType::Facebook;
+  }
+  for (const BindType bindType : {BindType::Google, BindType::Facebook}) {
+    BindRowState& row = bindType == BindType::Google ? state.google : state.facebook;
+    row.email = GetStoredEmail(bindType);
+    row.interactable = !state.bound;
+    row.caption = state.bound == bindType
+                      ? Localize("ACCOUNT_BIND_BUTTON_LINKED", GetBindTypeName(bindType))
+                      : GetLinkText(bindType);
+    if (state.bound && state.bound != bindType) row.email = Localize("ACCOUNT_BIND_TEXT_LINKED");
+  }
+  return state;
+}
+
+std::optional<BindType> ShowBindState(const BindRows& rows) {
+  const BindState state = BindState::Read();
+  const auto show = [](const BindRowState& row, Text& email, Button& button) {
+    email.SetText(row.email);
+    button.SetInteractable(row.interactable);
+    SetButtonText(button, row.caption);
+  };
+  show(state.google, *rows.googleEmail, *rows.googleButton);
+  show(state.facebook, *rows.facebookEmail, *rows.facebookButton);
+  return state.bound;
+}
 
 std::string GetBindTypeName(BindType bindType) { return Localize(GetService(bindType).titleKey); }
 
@@ -252,7 +283,11 @@ void AccountBindControl::Describe(Schema<AccountBindControl>& schema) {
 
 Routine AccountBindControl::Start() {
   co_await CoverScreen();
-  ShowBindState();
+  const bool isBound =
+      ShowBindState({_GoogleBindEmail, _GoogleBindButton, _FacebookBindEmail, _FacebookBindButton})
+          .has_value();
+  _AccountBindDescription->SetText(
+      Localize(isBound ? "ACCOUNT_BIND_DESCRIPTION2" : "ACCOUNT_BIND_DESCRIPTION1"));
   const std::string nickname = UserConfig::GetNickname();
   const std::string none = Localize("ACCOUNT_BIND_INFO_NONE");
   _nickNameText->SetText(Localize("ACCOUNT_BIND_INFO_NICK_NAME_TEXT") +
@@ -268,33 +303,8 @@ Routine AccountBindControl::Start() {
   Reveal();
 }
 
-/// A game account is bound to one sign-in at most, so once one is, neither button binds.
-void AccountBindControl::ShowBindState() {
-  _GoogleBindEmail->SetText(GetStoredEmail(BindType::Google));
-  _FacebookBindEmail->SetText(GetStoredEmail(BindType::Facebook));
-  std::optional<BindType> bound;
-  if (IsBound(BindType::Google)) {
-    bound = BindType::Google;
-  } else if (IsBound(BindType::Facebook)) {
-    bound = BindType::Facebook;
-  }
-  _AccountBindDescription->SetText(
-      Localize(bound ? "ACCOUNT_BIND_DESCRIPTION2" : "ACCOUNT_BIND_DESCRIPTION1"));
-  for (const BindType bindType : {BindType::Google, BindType::Facebook}) {
-    Button& button = *(bindType == BindType::Google ? _GoogleBindButton : _FacebookBindButton);
-    button.SetInteractable(!bound);
-    SetButtonText(button, bound == bindType
-                              ? Localize("ACCOUNT_BIND_BUTTON_LINKED", GetBindTypeName(bindType))
-                              : GetLinkText(bindType));
-    if (bound && bound != bindType) {
-      (bindType == BindType::Google ? _GoogleBindEmail : _FacebookBindEmail)
-          ->SetText(Localize("ACCOUNT_BIND_TEXT_LINKED"));
-    }
-  }
-}
-
 void AccountBindControl::AccountBindConfirm(BindType bindType) {
-  _accountBindConfirmModal->Init(bindType, GetPlayerName(), UserConfig::GetFrinendSearchCode());
+  _accountBindConfirmModal->Init(bindType, GetBindPlayerName(), UserConfig::GetFrinendSearchCode());
   _accountBindConfirmModal->Show();
 }
 

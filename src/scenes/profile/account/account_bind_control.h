@@ -29,6 +29,37 @@ struct SignInBinding {
 /// Whether a sign-in of that type is bound: its e-mail was stored, even as an empty one.
 bool IsBound(BindType bindType);
 
+/// What one sign-in's row shows: the stored e-mail or a note, and its button.
+struct BindRowState {
+  std::string email;
+  std::string caption;
+  bool interactable = true;
+};
+
+/// Both rows, as the stored sign-ins set them. A game account is bound to one sign-in at most, so
+/// once one is, neither button binds.
+struct BindState {
+  std::optional<BindType> bound;
+  BindRowState google;
+  BindRowState facebook;
+
+  static BindState Read();
+};
+
+/// The texts and buttons of the two rows, on the binding screen or on the profile.
+struct BindRows {
+  Ref<Text> googleEmail;
+  Ref<Button> googleButton;
+  Ref<Text> facebookEmail;
+  Ref<Button> facebookButton;
+};
+
+/// Fills the rows from the stored sign-ins, and answers which one is bound.
+std::optional<BindType> ShowBindState(const BindRows& rows);
+
+/// The player's name as the binding's confirmation gives it: her nickname, or a note when none.
+std::string GetBindPlayerName();
+
 /// The login's reply read as the binding needs it. Absent when "valid" is no boolean or "uuid" is
 /// missing or empty, which would leave the device without an account.
 struct BindLoginReply {
@@ -123,7 +154,6 @@ class AccountBindControl : public Component {
 
  private:
   Routine Start() override;
-  void ShowBindState();
 
   Ref<Text> _AccountBindDescription;
   Ref<Text> _GoogleBindEmail;
