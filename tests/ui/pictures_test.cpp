@@ -4,6 +4,8 @@
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
 #include "platform/io/http.h"
+#include "platform/scene/world.h"
+#include "scenes/collection/gallery/chara_filter.h"
 #include "tests/resources/package_test.h"
 #include "ui/dialogs.h"
 #include "ui/pickers/chara_picker_grid_view.h"
@@ -106,6 +108,27 @@ TEST_F(PicturesTest, TwoCharacterPickersShareTheThumbnails) {
   cells[2]->GetButton()->Click();
   first->OnSelect();
   EXPECT_EQ(answers, "7 -1 3 ");
+}
+
+// A gallery whose keeper is not among those the picker offers keeps its keeper when the player
+// chooses without picking one.
+TEST_F(PicturesTest, AGalleryTakesNoAnswerFromAPickerWithNothingChosen) {
+  Files thumbnails;
+  for (int code = 1; code <= 12; ++code) {
+    thumbnails[std::to_string(code) + "/thumbnail/common.png"] = Png(code);
+  }
+  Publish("PackageTextureChara", 1, thumbnails);
+  const auto host = Build("<Image/>")->GetComponent<Image>();
+  std::string answers;
+  collection::OpenCharaPicker(host, {"3", "7"}, "5", false,
+                              {host, [&](const std::string& code) { answers += code + " "; }});
+  const auto picker = meridian::World::Get().FindObjectOfType<CharaPickerController>(true);
+  ASSERT_TRUE(picker);
+  ASSERT_TRUE(StepUntil([&] { return picker->IsShowing(); }));
+  picker->OnSelect();
+  picker->OnSelectedToggleExclusion(7);
+  picker->OnSelect();
+  EXPECT_EQ(answers, "7 ");
 }
 
 }  // namespace

@@ -15,7 +15,12 @@ void OpenCharaPicker(Ref<Component> host, const std::vector<std::string>& charaC
                      const std::string& selected, bool isEnableCommon,
                      Callback<const std::string&> onSelect) {
   const auto picker = CreateDialog<CharaPickerController>("Prefabs/CharaPicker");
-  picker->OnClickSelect.AddListener(std::move(onSelect));
+  // A picker whose first choice is not among those shown answers "-1" until a keeper is chosen;
+  // the gallery then keeps what it shows.
+  const Owner owner = onSelect.GetOwner();
+  picker->OnClickSelect.AddListener(owner, [onSelect](const std::string& code) {
+    if (code != std::to_string(CharaPickerController::None)) onSelect(code);
+  });
   picker->OnDismiss.AddListener(picker, [picker] { picker->Object().Destroy(1); });
   picker->Show(host, charaCodes, selected, isEnableCommon);
 }

@@ -86,6 +86,7 @@ void CollectionSavedStorySceneController::OnSelectCharaButton() {
 }
 
 void CollectionSavedStorySceneController::SelectCharaPicker(const std::string& code) {
+  if (code == std::to_string(CharaPickerController::None)) return;  // Nothing chosen yet.
   _selectCharaCode = code;
   LoadFilterPicture(code);
   _tabView->SelectCharaPicker(code);
