@@ -3,27 +3,22 @@
 #include <dlfcn.h>
 
 #include <future>
+#include <vector>
 
 #include "foundation/log.h"
+#include "platform/io/shared_libraries.h"
 
 namespace meridian {
 namespace {
 
 /// The version whose header this was built with.
-constexpr char kLibrary[] = "libcurl.so.4";
-
-template <class Function>
-bool Find(void* library, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(dlsym(library, name));
-  return function != nullptr;
-}
+constexpr const char* kLibraries[] = {"libcurl.so.4"};
 
 CurlFunctions Load() {
   CurlFunctions functions;
-  // Bound at once and kept to itself, or each later search for a symbol would read its libraries.
-  void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-#define MERIDIAN_FIND(name) &&Find(library, #name, functions.name)
-  functions.isLoaded = library != nullptr MERIDIAN_CURL_FUNCTIONS(MERIDIAN_FIND);
+  std::vector<void*> libraries;
+#define MERIDIAN_FIND(name) &&FindSymbol(libraries, #name, functions.name)
+  functions.isLoaded = OpenLibraries(kLibraries, libraries) MERIDIAN_CURL_FUNCTIONS(MERIDIAN_FIND);
 #undef MERIDIAN_FIND
   if (functions.isLoaded) {
     functions.curl_global_init(CURL_GLOBAL_DEFAULT);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/log.h"
+#include "platform/io/shared_libraries.h"
 
 namespace meridian {
 namespace {
@@ -19,21 +20,6 @@ namespace {
 /// The versions whose headers this was built with. These two bring the others.
 constexpr const char* kLibraries[] = {"libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR),
                                       "libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR)};
-
-/// Bound at once and kept to themselves, or each later search for a symbol would read them all.
-bool OpenLibraries(std::vector<void*>& libraries) {
-  return std::ranges::all_of(kLibraries, [&](const char* name) {
-    return libraries.emplace_back(dlopen(name, RTLD_NOW | RTLD_LOCAL)) != nullptr;
-  });
-}
-
-template <class Function>
-bool Find(const std::vector<void*>& libraries, const char* name, Function& function) {
-  return std::ranges::any_of(libraries, [&](void* library) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
-  });
-}
 
 /// The start and the length of each part of a library that is only read or run.
 using Segments = std::set<std::pair<uintptr_t, size_t>>;
@@ -66,8 +52,9 @@ FfmpegFunctions Load() {
   const Segments earlier = ListReadOnlySegments();
   FfmpegFunctions functions;
   std::vector<void*> libraries;
-#define MERIDIAN_FIND(name) &&Find(libraries, #name, functions.name)
-  functions.isLoaded = OpenLibraries(libraries) MERIDIAN_FFMPEG_FUNCTIONS(MERIDIAN_FIND);
+#define MERIDIAN_FIND(name) &&FindSymbol(libraries, #name, functions.name)
+  functions.isLoaded =
+      OpenLibraries(kLibraries, libraries) MERIDIAN_FFMPEG_FUNCTIONS(MERIDIAN_FIND);
 #undef MERIDIAN_FIND
   if (functions.isLoaded) {
     functions.av_log_set_level(AV_LOG_QUIET);
