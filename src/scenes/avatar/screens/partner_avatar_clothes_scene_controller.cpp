@@ -79,6 +79,11 @@ void PartnerAvatarClothesSceneController::PlaceBodyAtDefault(UserAvatarItem& bod
 Routine PartnerAvatarClothesSceneController::SaveFirstPartner(std::string charaCd,
                                                               Callback<> callback) {
   const UserAvatarList first = _avatarDataManager->GetFirstPartnerAvatar(charaCd);
+  // A keeper chosen again, as when the tutorial comes back after an interrupted first visit, takes
+  // the place of the one worn: nothing of the earlier keeper stays on.
+  for (const UserAvatarItemRef& item : _avatarDataManager->GetTempAvatarList()) {
+    if (item->AvatarType == AvatarConfig::PartnerAvatarType) item->EquipFlg = false;
+  }
   for (const UserAvatarItemRef& item : first) {
     item->EquipFlg = true;
     if (item->ItemCategoryCd == kPartnerBody) PlaceBodyAtDefault(*item);
