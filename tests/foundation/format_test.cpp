@@ -58,6 +58,15 @@ TEST(UnicodeTest, CountsUtf16UnitsAndNeverSplitsAPair) {
 
 TEST(StringsTest, TrimsAndParses) {
   EXPECT_EQ(Trim("\u3000 子 午\n"), "子 午");
+  const std::pair<const char*, const char*> joined[] = {
+      {"小鐘\n", "小鐘"},
+      {"每天\n\n去鐘塔", "每天 去鐘塔"},
+      {"a \r\n\t b", "a b"},
+      {"a\u3000\u3000b", "a\u3000\u3000b"},  // Blanks without a break stay as they are.
+      {"a\u2028b", "a b"},
+      {"\n\n", ""},
+  };
+  for (const auto& [text, shown] : joined) EXPECT_EQ(JoinLines(text), shown) << text;
   EXPECT_EQ(ParseInt(" +12 "), 12);
   for (const char* bad : {"", "1x", "1.0", "+-1", "2147483648"}) EXPECT_FALSE(ParseInt(bad)) << bad;
   EXPECT_FALSE(ParseFloat("nan"));

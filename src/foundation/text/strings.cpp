@@ -66,6 +66,29 @@ std::string Trim(std::string_view text) {
   return first == text.npos ? "" : std::string(text.substr(first, last - first));
 }
 
+std::string JoinLines(std::string_view text) {
+  const std::string trimmed = Trim(text);
+  std::string joined;
+  size_t blanks = std::string::npos;  // Where the run of white space before this began.
+  bool breaks = false;
+  for (size_t position = 0; position < trimmed.size();) {
+    const size_t start = position;
+    const char32_t code = NextCodePoint(trimmed, position);
+    if (IsWhiteSpace(code)) {
+      if (blanks == std::string::npos) blanks = start;
+      breaks = breaks || code == U'\n' || code == U'\r' || code == U'\u2028' || code == U'\u2029';
+      continue;
+    }
+    if (blanks != std::string::npos) {
+      joined += breaks ? " " : trimmed.substr(blanks, start - blanks);
+      blanks = std::string::npos;
+      breaks = false;
+    }
+    joined.append(trimmed, start, position - start);
+  }
+  return joined;
+}
+
 std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
 
 std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }

@@ -16,6 +16,9 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 std::string Join(const std::vector<std::string>& parts, std::string_view separator);
 /// Removes Unicode white space from both ends.
 std::string Trim(std::string_view text);
+/// A text of several lines, to be shown on one: trimmed, and each run of white space that holds a
+/// line break becomes one space.
+std::string JoinLines(std::string_view text);
 
 /// ASCII letters only.
 std::string ToLower(std::string_view text);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "foundation/text/unicode.h"
 #include "platform/scene/templates/schema.h"
 #include "platform/text/glyph_atlas.h"
 
@@ -59,6 +60,7 @@ void Text::Describe(Schema<Text>& schema) {
   schema.Property("lineSpacing", &Text::GetLineSpacing, &Text::SetLineSpacing);
   schema.Property("letterSpacing", &Text::GetLetterSpacing, &Text::SetLetterSpacing);
   schema.Property("wrap", &Text::IsWrapping, &Text::SetWrapping);
+  schema.Property("ellipsis", &Text::IsEllipsized, &Text::SetEllipsized);
   schema.Property("overflow", &Text::MayOverflow, &Text::SetMayOverflow);
   schema.Property("align", &Text::GetAlign, &Text::SetAlign);
   schema.Property("valign", &Text::GetVAlign, &Text::SetVAlign);
@@ -91,20 +93,20 @@ void Text::SetRichText(bool rich) {
 }
 
 float Text::GetPreferredWidth() const {
-  if (!_unwrappedSize) _unwrappedSize = CreateLayout(0, 1).size;
+  if (!_unwrappedSize) _unwrappedSize = CreateLayout(GetCharacters(), 0, 1).size;
   return _unwrappedSize->x;
 }
 
 float Text::GetPreferredHeight(float width) const {
   if (GetPreferredWidth() <= width || !_wraps) return _unwrappedSize->y;
   if (!_wrappedSize || _wrappedSize->x != width) {
-    _wrappedSize = Vec2{width, CreateLayout(width, 1).size.y};
+    _wrappedSize = Vec2{width, CreateLayout(GetCharacters(), width, 1).size.y};
   }
   return _wrappedSize->y;
 }
 
 Rect Text::GetCaretRect(size_t offset) const {
-  const StyledText& text = GetCharacters();
+  const StyledText& text = GetShownCharacters();
   const TextLayout& layout = GetLayout();
   const size_t index =
       std::ranges::lower_bound(text, offset, {}, &StyledCharacter::offset) - text.begin();
@@ -131,7 +133,15 @@ size_t Text::GetOffsetAt(Vec2 point) const {
   while (index < end && layout.characters[index].x + layout.characters[index].advance / 2 < x) {
     ++index;
   }
-  return index < GetCharacters().size() ? GetCharacters()[index].offset : _text.size();
+  const StyledText& text = GetShownCharacters();
+  return index < text.size() ? text[index].offset : _text.size();
+}
+
+std::string Text::GetShownText() const {
+  GetLayout();
+  std::string shown;
+  for (const StyledCharacter& character : GetShownCharacters()) AppendUtf8(shown, character.code);
+  return shown;
 }
 
 bool Text::IsOverflowing() const { return !_text.empty() && !Fits(GetLayout()); }
@@ -144,7 +154,7 @@ std::string Text::FindFault() const {
   for (size_t i = 0; i < layout.characters.size(); ++i) {
     const Font::Glyph& glyph = layout.characters[i].glyph;
     if (glyph.font && glyph.index == 0) {
-      return fmt::format("has no glyph for U+{:04X}", uint32_t{GetCharacters()[i].code});
+      return fmt::format("has no glyph for U+{:04X}", uint32_t{GetShownCharacters()[i].code});
     }
   }
   if (_mayOverflow || !IsOverflowing()) return {};
@@ -176,7 +186,7 @@ void Text::AddCoat(Mesh& mesh, const Coat& coat, float pixelsPerUnit) const {
       const auto& entry = atlas.Find(character.glyph, character.size * scale, coat.outline * scale);
       if (!entry.texture) continue;
 
-      const CharacterStyle& style = GetCharacters()[i].style;
+      const CharacterStyle& style = GetShownCharacters()[i].style;
       Color color = coat.color.value_or(style.color.value_or(GetColor().WithAlpha(1)));
       color.a *= GetAlpha();
       const Vec2 pen = SnapToPixels(start + Vec2{character.x, 0}, pixelsPerUnit) + coat.offset;
@@ -192,6 +202,7 @@ void Text::AddCoat(Mesh& mesh, const Coat& coat, float pixelsPerUnit) const {
 
 void Text::ForgetLayout() {
   _layout.reset();
+  _cut.reset();
   _unwrappedSize.reset();
   _wrappedSize.reset();
   OnPreferredSizeChanged.Invoke();
@@ -202,23 +213,55 @@ const StyledText& Text::GetCharacters() const {
   return *_characters;
 }
 
-TextLayout Text::CreateLayout(float width, float scale) const {
+const StyledText& Text::GetShownCharacters() const { return _cut ? *_cut : GetCharacters(); }
+
+TextLayout Text::CreateLayout(const StyledText& characters, float width, float scale) const {
   TextFormat format = _format;
   format.scale = scale;
   if (_wraps && width > 0) format.wrapWidth = width;
-  return TextLayout::Create(GetCharacters(), format);
+  return TextLayout::Create(characters, format);
 }
 
 const TextLayout& Text::GetLayout() const {
   const Vec2 box = Object().GetSize();
   if (_layout && _layoutBox == box) return *_layout;
   _layoutBox = box;
-  _layout = CreateLayout(box.x, 1);
-  if (_minFontSize <= 0) return *_layout;
-  for (float size = _format.size - 1; size >= _minFontSize && !Fits(*_layout); --size) {
-    _layout = CreateLayout(box.x, size / _format.size);
+  _cut.reset();
+  float scale = 1;
+  _layout = CreateLayout(GetCharacters(), box.x, scale);
+  if (_minFontSize > 0) {
+    for (float size = _format.size - 1; size >= _minFontSize && !Fits(*_layout); --size) {
+      scale = size / _format.size;
+      _layout = CreateLayout(GetCharacters(), box.x, scale);
+    }
   }
+  if (_ellipsis && !_text.empty() && !Fits(*_layout)) Ellipsize(scale);
   return *_layout;
+}
+
+void Text::Ellipsize(float scale) const {
+  const StyledText& whole = GetCharacters();
+  const auto cut = [&](size_t kept) {
+    // Blanks and line breaks before the ellipsis would only push it away.
+    while (kept > 0 && IsWhiteSpace(whole[kept - 1].code)) --kept;
+    StyledText shown(whole.begin(), whole.begin() + static_cast<ptrdiff_t>(kept));
+    const size_t offset = kept < whole.size() ? whole[kept].offset : _text.size();
+    shown.push_back({U'…', offset, kept > 0 ? whole[kept - 1].style : CharacterStyle{}});
+    return shown;
+  };
+  // A longer start never fits where a shorter one does not, so the longest is found by halves.
+  size_t fits = 0;
+  size_t fails = whole.size();
+  while (fails - fits > 1) {
+    const size_t middle = (fits + fails) / 2;
+    if (Fits(CreateLayout(cut(middle), _layoutBox.x, scale))) {
+      fits = middle;
+    } else {
+      fails = middle;
+    }
+  }
+  _cut = cut(fits);
+  _layout = CreateLayout(*_cut, _layoutBox.x, scale);
 }
 
 bool Text::Fits(const TextLayout& layout) const {

@@ -55,6 +55,9 @@ class Text : public Graphic {
   void SetLetterSpacing(float spacing) { ChangeLayout(_format.letterSpacing, spacing); }
   bool IsWrapping() const { return _wraps; }
   void SetWrapping(bool wraps) { ChangeLayout(_wraps, wraps); }
+  /// A text that does not fit even at its smallest size keeps what fits and ends in an ellipsis.
+  bool IsEllipsized() const { return _ellipsis; }
+  void SetEllipsized(bool ellipsis) { ChangeLayout(_ellipsis, ellipsis); }
   /// Says that reaching beyond the box is meant, and no fault.
   bool MayOverflow() const { return _mayOverflow; }
   void SetMayOverflow(bool may) { _mayOverflow = may; }
@@ -80,6 +83,8 @@ class Text : public Graphic {
   int GetVisibleCharacters() const { return _visibleCharacters; }
   void SetVisibleCharacters(int count) { ChangeMesh(_visibleCharacters, count); }
   int GetLineCount() const { return static_cast<int>(GetLayout().lines.size()); }
+  /// The characters shown, without the tags: all of them, or the start kept before an ellipsis.
+  std::string GetShownText() const;
 
   /// Without wrapping or shrinking.
   float GetPreferredWidth() const override;
@@ -113,7 +118,11 @@ class Text : public Graphic {
 
   void ForgetLayout();
   const StyledText& GetCharacters() const;
-  TextLayout CreateLayout(float width, float scale) const;
+  /// The characters that the layout places: all of them, or those kept before an ellipsis.
+  const StyledText& GetShownCharacters() const;
+  TextLayout CreateLayout(const StyledText& characters, float width, float scale) const;
+  /// The longest start of the text that fits with an ellipsis after it, at the given scale.
+  void Ellipsize(float scale) const;
   const TextLayout& GetLayout() const;
   bool Fits(const TextLayout& layout) const;
   /// The left end of the line's top edge.
@@ -127,6 +136,7 @@ class Text : public Graphic {
   bool _richText = true;
   bool _wraps = true;
   bool _mayOverflow = false;
+  bool _ellipsis = false;
   bool _isKeyUnknown = false;
   TextAlign _align = TextAlign::Center;
   TextVAlign _valign = TextVAlign::Middle;
@@ -138,6 +148,8 @@ class Text : public Graphic {
 
   mutable std::optional<StyledText> _characters;
   mutable std::optional<TextLayout> _layout;
+  /// Set while the layout shows a cut text.
+  mutable std::optional<StyledText> _cut;
   mutable Vec2 _layoutBox{0, 0};
   mutable std::optional<Vec2> _unwrappedSize;
   /// The last width that was asked about, and its height.

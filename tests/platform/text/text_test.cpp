@@ -1,5 +1,6 @@
 #include "platform/text/text.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "foundation/text/unicode.h"
@@ -87,6 +88,48 @@ TEST_F(TextTest, ALabelMeasuresAndShrinks) {
   label->SetMinFontSize(20);
   EXPECT_FALSE(label->IsOverflowing());
   EXPECT_EQ(label->GetLineCount(), 1);
+}
+
+TEST_F(TextTest, WhatDoesNotFitEndsInAnEllipsis) {
+  struct Case {
+    const char* box;
+    const char* minFontSize;
+    const char* text;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"120 50", "0", "一二", "一二"},                // It fits: nothing is cut.
+      {"100 50", "0", "一二三四", "一…"},             // One line of 40: two characters wide.
+      {"100 50", "20", "一二三四", "一二三四"},       // Shrinking comes first.
+      {"100 50", "0", "一 二三", "一…"},              // No blank before the ellipsis.
+      {"100 100", "0", "一\n二\n三\n四", "一\n二…"},  // Two lines, the second ending cut.
+      {"100 100", "0", "一\n\n\n二", "一…"},          // Nor line breaks.
+  };
+  for (const Case& each : cases) {
+    const auto label = Build(fmt::format(R"(<Text size="{}" fontSize="40" minFontSize="{}"
+                                                 ellipsis="true"/>)",
+                                         each.box, each.minFontSize))
+                           ->GetComponent<Text>();
+    label->SetText(each.text);
+    EXPECT_EQ(label->GetShownText(), each.shown) << each.text;
+    EXPECT_EQ(label->FindFault(), "") << each.text;
+  }
+
+  // Tags are not counted nor cut into; a box too small even for the ellipsis still overflows.
+  const auto bold =
+      Build(R"(<Text size="100 50" fontSize="40" ellipsis="true" text="&lt;b&gt;一二三"/>)")
+          ->GetComponent<Text>();
+  EXPECT_EQ(bold->GetShownText(), "一…");
+  const auto tiny = Build(R"(<Text size="20 50" fontSize="40" ellipsis="true" text="一二"/>)")
+                        ->GetComponent<Text>();
+  EXPECT_THAT(tiny->FindFault(), HasSubstr("overflows"));
+
+  // A wider box shows the whole text again.
+  const auto label = Build(R"(<Text size="100 50" fontSize="40" ellipsis="true" text="一二三四"/>)")
+                         ->GetComponent<Text>();
+  EXPECT_EQ(label->GetShownText(), "一…");
+  label->Object().SetSize({200, 50});
+  EXPECT_EQ(label->GetShownText(), "一二三四");
 }
 
 TEST_F(TextTest, CaretsAndPointsAgree) {

@@ -12,6 +12,7 @@
 #include "foundation/text/date_time.h"
 #include "foundation/text/format.h"
 #include "foundation/text/last_login_time.h"
+#include "foundation/text/strings.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
 #include "platform/controls/text_input.h"
@@ -168,7 +169,7 @@ void FriendListCell::UpdateContent(const FriendPtr& model) {
   if (!_root) _root = Object().GetComponentInParent<FriendListScreen>();
   const Friend& player = *model;
   _nickName->SetText(player.nickname);
-  _anyText->SetText(player.introduction);
+  _anyText->SetText(JoinLines(player.introduction));
   if (_dateLabelText) _dateLabelText->Object().SetActive(false);
   const PackageTextureCard& cards = _root->CardPackage();
   // A row bound again takes its new pictures; a late one for the earlier player is dropped.
@@ -300,7 +301,7 @@ void FriendActionModal::Bind(const FriendPtr& player, const FriendMasters& maste
                              Ref<ThumbnailLoader> loader) {
   _player->SetActive(true);
   _nickname->SetText(player->nickname);
-  _introduction->SetText(player->introduction);
+  _introduction->SetText(JoinLines(player->introduction));
   _charaName->SetText(masters.CharaName(player->chara_cd));
   // Run by the loader, which is awake while this dialog is still hidden.
   loader->StartRoutine(loader->LoadSprite(player->friend_search_code, _avatar));

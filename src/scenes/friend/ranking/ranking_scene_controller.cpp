@@ -4,6 +4,7 @@
 #include "foundation/log.h"
 #include "foundation/text/date_time.h"
 #include "foundation/text/format.h"
+#include "foundation/text/strings.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
@@ -116,7 +117,7 @@ void RankingListViewCell::UpdateContent(const RankingItemPtr& itemData) {
   _rangingCount->Object().SetActive(row.rank > 3);
   if (row.rank > 3) _rangingCount->SetText(std::to_string(row.rank));
   _statusCount->SetText(Format("{0:#,0}", row.point));
-  _introduction->SetText(row.introduction);
+  _introduction->SetText(JoinLines(row.introduction));
   for (const auto& [button, image, code] :
        {std::tuple{_mainPartnerButton, _mainPartnerImage, row.partner_card_cd},
         std::tuple{_subPartnerButton, _subPartnerImage, row.sub_partner_card_cd}}) {

@@ -3,8 +3,6 @@
 #include "core/app_scene_manager.h"
 #include "core/user/user_config.h"
 #include "core/user/user_identifier.h"
-#include "foundation/text/display_width.h"
-#include "foundation/text/unicode.h"
 #include "net/client_conf.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
@@ -79,26 +77,11 @@ BindState BindState::Read() {
   return state;
 }
 
-/// As wide an address as its box holds at the smallest type, as the profile counts widths.
-constexpr int kWidestShownEmail = 28;
-
-static std::string CutToWidth(const std::string& text, int widest) {
-  if (CountDisplayWidth(text) <= widest) return text;
-  std::string cut;
-  int width = 0;
-  for (const char32_t codePoint : ToUtf32(text)) {
-    width += codePoint > 0xFFFF ? 4 : DisplayWidthOfUnit(codePoint);
-    if (width > widest - 2) break;
-    AppendUtf8(cut, codePoint);
-  }
-  return cut + "…";
-}
-
 std::optional<BindType> ShowBindState(const BindRows& rows) {
   const BindState state = BindState::Read();
   const auto show = [](const BindRowState& row, Text& email, Button& button) {
-    // An address of any length stays in its box: its end gives way to an ellipsis.
-    email.SetText(CutToWidth(row.email, kWidestShownEmail));
+    // An address of any length stays in its box: its label ends it in an ellipsis.
+    email.SetText(row.email);
     button.SetInteractable(row.interactable);
     SetButtonText(button, row.caption);
   };
