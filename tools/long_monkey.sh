@@ -30,7 +30,7 @@ write_journey() {
 }
 
 play() {
-  if build/monkey-drive/meridian-drive --seed "$(($2 * 10))" --screenshots "$1/$2" "$1/$2.journey" \
+  if build/monkey-drive/bin/meridian-drive --seed "$(($2 * 10))" --screenshots "$1/$2" "$1/$2.journey" \
     >"$1/$2.log" 2>&1; then
     echo "ok     run $2: $(head -1 "$1/$2.journey") $(grep -m1 '^player' "$1/$2.journey" || true)"
   else
@@ -65,10 +65,15 @@ report() {
 [[ ${1:-} == report ]] && { report; exit; }
 count=$((${#players[@]} * ${#shapes[@]}))
 first=${1:-1} last=${2:-$count}
-mkdir -p "$out" build/monkey-drive
-# Its own copy, beside the build's, which a new build may replace while the runs go on.
-cp build/dev/meridian-drive build/monkey-drive/meridian-drive.new
-mv build/monkey-drive/meridian-drive.new build/monkey-drive/meridian-drive
+mkdir -p "$out"
+# Its own copy of the program and of what it reads beside it (the templates, texts and pictures, and
+# the server's content), which a new build may replace while the runs go on.
+rm -rf build/monkey-drive.new
+mkdir -p build/monkey-drive.new/bin
+cp -a build/assets build/content build/monkey-drive.new/
+cp build/dev/meridian-drive build/monkey-drive.new/bin/
+rm -rf build/monkey-drive
+mv build/monkey-drive.new build/monkey-drive
 for ((run = first; run <= last; ++run)); do
   i=$((run - 1))
   events=$([[ $((run % 2)) == 0 ]] && echo events || echo quiet)
