@@ -25,6 +25,10 @@ write_journey() {
   [[ $events == events ]] && switch="server switch events"
   printf '%s\n' "size $size" "$switch"
   [[ $player == new ]] || echo "player $player"
+  # The parameter items open only from the mission's own button: this player starts on the mission.
+  [[ $player == on_parameter_mission ]] && printf '%s\n' \
+    "include ../../tests/journeys/steps/to_chapter_list.journey" "tap ChapterList/Chapter_12_2" \
+    "wait OkButton" "tap OkButton" "wait scene MissionScene"
   printf '%s\n' "monkey $((taps / 2)) slow $spare" kill "$switch" "monkey $((taps / 5)) $spare" \
     restart "$switch" "server clock advance 1d" "monkey $((taps - taps / 2 - taps / 5)) slow $spare"
 }
