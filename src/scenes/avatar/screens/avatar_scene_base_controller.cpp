@@ -313,8 +313,44 @@ void AvatarSceneBaseController::SwitchDispCategoryPanel(bool isShow) {
   if (_itemPanel) _itemPanel->SetActive(!isShow);
 }
 
-Routine AvatarSceneBaseController::ShowThumbnailList(std::string itemCategoryCd) {
+bool AvatarSceneBaseController::IsShown(const ShownPage& page) const {
+  if (!_shownPage || _shownPage->category != page.category || _shownPage->page != page.page ||
+      _shownPage->charaCd != page.charaCd || _shownPage->ids != page.ids ||
+      _itemList.size() != page.ids.size()) {
+    return false;
+  }
+  for (size_t i = 0; i < _itemList.size(); ++i) {
+    if (!_itemList[i] || _itemList[i]->Id() != page.ids[i]) return false;
+  }
+  return true;
+}
+
+Routine AvatarSceneBaseController::ShowThumbnailList(std::string itemCategoryCd,
+                                                     bool isAfterChange) {
   if (itemCategoryCd.empty()) co_return;
+  const UserAvatarList items = _sortService->SortAvatarItem(
+      _avatarDataManager->GetAvatarListByItemCategoryCd(itemCategoryCd),
+      _sortIndexList.at(_sortIndex));
+  const int lastPage = (static_cast<int>(items.size()) - 1) / PAGE_ITEM_NUM;
+  ShownPage page{itemCategoryCd,
+                 std::clamp(_pageBeginIndex, 0, std::max(lastPage, 0)),
+                 _avatarDataManager->MutableUserStatus().AvatarCharaCd,
+                 {}};
+  const size_t first = static_cast<size_t>(page.page) * PAGE_ITEM_NUM;
+  for (size_t i = first; i < std::min(items.size(), first + PAGE_ITEM_NUM); ++i) {
+    page.ids.push_back(items[i]->UserItemId);
+  }
+  // A change of clothes that leaves the page as it was only moves its check marks; a cell still
+  // loading sets its own when it has loaded.
+  if (isAfterChange && IsShown(page)) {
+    for (const Ref<AvatarThumbnailController>& thumbnail : _itemList) {
+      if (thumbnail->UserAvatarItem()) {
+        thumbnail->SwitchCheckMark(thumbnail->UserAvatarItem()->EquipFlg);
+      }
+    }
+    co_return;
+  }
+  _shownPage.reset();
   UIManager::Instance().InputNG();
   DestroyAllChildren(_avatarListParent);
   _itemList.clear();
@@ -333,11 +369,7 @@ Routine AvatarSceneBaseController::ShowThumbnailList(std::string itemCategoryCd)
     if (label && title) title->SetText(label->GetText());
   }
 
-  const UserAvatarList items = _sortService->SortAvatarItem(
-      _avatarDataManager->GetAvatarListByItemCategoryCd(itemCategoryCd),
-      _sortIndexList.at(_sortIndex));
-  const int lastPage = (static_cast<int>(items.size()) - 1) / PAGE_ITEM_NUM;
-  _pageBeginIndex = std::clamp(_pageBeginIndex, 0, std::max(lastPage, 0));
+  _pageBeginIndex = page.page;
   if (_textPageCurr) _textPageCurr->SetText(std::to_string(_pageBeginIndex + 1));
   if (_textPageMax) _textPageMax->SetText(std::to_string(std::max(lastPage, 0) + 1));
   if (_itemListPrevButton) _itemListPrevButton->SetInteractable(_pageBeginIndex > 0);
@@ -359,6 +391,7 @@ Routine AvatarSceneBaseController::ShowThumbnailList(std::string itemCategoryCd)
       if (thumbnail) _buttonAddListener(*thumbnail);
     }
   }
+  _shownPage = std::move(page);
   UIManager::Instance().InputOK();
 }
 

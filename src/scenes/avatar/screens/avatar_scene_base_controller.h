@@ -88,11 +88,17 @@ class AvatarSceneBaseController : public Component {
   Ref<AvatarController> exchangeToTempAvatar(const Ref<AvatarController>& originAvatar);
   void restoreToOriginAvatar(const Ref<AvatarController>& originAvatar,
                              const Ref<AvatarController>& tempAvatar);
-  Routine ShowThumbnailList(std::string itemCategoryCd);
+  /// Builds the page of the category's items anew; `isAfterChange`, after a change of what is
+  /// worn, only when the page now holds other items or another order.
+  Routine ShowThumbnailList(std::string itemCategoryCd, bool isAfterChange = false);
   Routine CreateThumbnailList(UserAvatarList avatarList, int beginIdx);
   void SwitchDispCategoryPanel(bool isShow);
-  /// The thumbnails shown, for a screen that lists other things than items.
-  std::vector<Ref<AvatarThumbnailController>>& MutableItemList() { return _itemList; }
+  /// The thumbnails shown, for a screen that lists other things than items. The list is then no
+  /// longer a page of items, and is built anew by the next `ShowThumbnailList`.
+  std::vector<Ref<AvatarThumbnailController>>& MutableItemList() {
+    _shownPage.reset();
+    return _itemList;
+  }
   /// Leaves for the hub.
   void Leave();
 
@@ -139,12 +145,23 @@ class AvatarSceneBaseController : public Component {
   Ref<Button> _itemListNextButton;
 
  private:
+  /// A page of the item list as `ShowThumbnailList` built it: the items' ids in their order.
+  struct ShownPage {
+    std::string category;
+    int page = 0;
+    std::string charaCd;
+    std::vector<int64_t> ids;
+  };
+
   void UpdateSortLabel();
+  /// Whether the cells are those of that page, none of them destroyed.
+  bool IsShown(const ShownPage& page) const;
 
   int _sortIndex = 0;
   std::vector<int> _sortIndexList;
   std::string _sortValue;
   std::vector<Ref<AvatarThumbnailController>> _itemList;
+  std::optional<ShownPage> _shownPage;
   std::vector<Ref<AvatarController>> _withTempCopy;
   int _pageBeginIndex = 0;
   int _prevPageBeginIndex = 1;

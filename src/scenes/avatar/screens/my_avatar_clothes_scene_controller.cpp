@@ -102,7 +102,7 @@ Routine MyAvatarClothesSceneController::OnClickThumbnail(Ref<AvatarThumbnailCont
   }
   restoreToOriginAvatar(figure, temp);
   RefreshCheckMarks();
-  StartRoutine(ShowThumbnailList(CurrentCategory()));
+  StartRoutine(ShowThumbnailList(CurrentCategory(), true));
   MarkChanged();
 }
 
@@ -116,7 +116,7 @@ Routine MyAvatarClothesSceneController::ResetAvatar() {
   co_await _myAvatar->InitAvatarStatus(_avatarDataManager->GetDefaultMyAvatar(), true);
   restoreToOriginAvatar(_myAvatar, temp);
   RefreshCheckMarks();
-  StartRoutine(ShowThumbnailList(CurrentCategory()));
+  StartRoutine(ShowThumbnailList(CurrentCategory(), true));
   MarkChanged();
 }
 

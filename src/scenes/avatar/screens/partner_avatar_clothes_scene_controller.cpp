@@ -214,7 +214,7 @@ Routine PartnerAvatarClothesSceneController::ResetAvatar() {
   }
   restoreToOriginAvatar(_partnerAvatar, temp);
   RefreshCheckMarks();
-  StartRoutine(ShowThumbnailList(CurrentCategory()));
+  StartRoutine(ShowThumbnailList(CurrentCategory(), true));
   MarkChanged();
 }
 

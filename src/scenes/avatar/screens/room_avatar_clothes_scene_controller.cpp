@@ -384,7 +384,7 @@ Routine RoomAvatarClothesSceneController::OnClickBgThumbnail(
     co_await _bgAvatar->EquipBgAvatar(item);
   }
   UpdateThumbnailCheckMark();
-  StartRoutine(ShowThumbnailList(CurrentCategory()));
+  StartRoutine(ShowThumbnailList(CurrentCategory(), true));
   MarkChanged();
 }
 
