@@ -135,15 +135,19 @@ Bitmap AvatarRoomThumbnailCapture::CropToScreen(const Bitmap& picture, float scr
 }
 
 void AvatarRoomThumbnailCapture::Capture(const std::string& fileName, bool inBackground) {
+  // Drawn at twice the size, as the screen shows it, no picture is so shrunk that the drawing
+  // must decode it again with smaller copies in this very frame.
   SetActiveDisableCanvasList(false);
-  Bitmap picture = CaptureCamera(*_cam, _width, _height);
+  Bitmap picture = CaptureCamera(*_cam, _width * kOversampling, _height * kOversampling);
   SetActiveDisableCanvasList(true);
   const Vec2 screen = Engine::Get().GetScreenSize();
   const Rect safe = SetCanvasBounds::GetSafeArea();
   // The task's state outlives the task, so the picture leaves it as it is written.
-  auto write = [picture = std::move(picture), aspect = screen.x / screen.y,
-                bottom = safe.y / screen.y, path = GetSavePath(fileName)]() mutable {
-    const Bitmap taken = std::move(picture);
+  auto write = [picture = std::move(picture), size = PixelSize{_width, _height},
+                aspect = screen.x / screen.y, bottom = safe.y / screen.y,
+                path = GetSavePath(fileName)]() mutable {
+    const Bitmap whole = std::exchange(picture, {});
+    const Bitmap taken = whole.pixels.empty() ? whole : Resample(whole, size.width, size.height);
     const Bitmap shown = CropToScreen(taken, aspect, bottom);
     if (!WriteFileAtomically(path, ThumbnailCapture::EncodeOpaquePng(shown))) {
       LogWarning("The room's photograph {} was not saved", path.filename().string());
