@@ -10,6 +10,7 @@
 #include "core/user/user_config.h"
 #include "net/request.h"
 #include "platform/device/browser.h"
+#include "platform/graphics/image.h"
 #include "tests/support/core_test.h"
 #include "ui/localize.h"
 
@@ -43,6 +44,18 @@ TEST_F(Interface, AReversedFadeRunsBothCallbacksOnceTheScreenIsClear) {
 
   Ui().ShowLoadingDisplay(Note("at once"));
   EXPECT_EQ(notes.back(), "at once");
+}
+
+TEST_F(Interface, WhatWaitsForTheCoverGoesOnAfterAFrameThatDrewItWhole) {
+  Ui().FadeOut(Note("out"));
+  const Ref<Image> cover = Shown("Cover")->GetComponent<Image>();
+  float drawn = 0;
+  for (int frame = 0; frame < 120 && notes.empty(); ++frame) {
+    drawn = cover->GetColor().a;
+    Step();
+  }
+  EXPECT_THAT(notes, ElementsAre("out"));
+  EXPECT_EQ(drawn, 1) << "the frame in which the callback ran drew the whole cover";
 }
 
 TEST_F(Interface, TheCameraStaysWhileEitherBarDoes) {

@@ -84,9 +84,13 @@ Routine LoadingDisplayControl::Fade() {
   for (;; co_await EndOfFrame()) {
     const float step = Time::Delta() / _fadeTime;
     if (_currentFadeStatus == FadeStatus::FadeOut) {
+      const bool wasCovered = GetBGAlpha() > 1 - kAlphaTolerance;
       AddBGAlpha(step);
       if (GetBGAlpha() <= 1 - kAlphaTolerance) continue;
       AddBGAlpha(1);
+      // What waits for the cover, such as the next scene, is built in a frame that draws little
+      // more than the whole cover, rather than in one that still draws the screen under it.
+      if (!wasCovered) continue;
       StartRoutine(DelayShowClock());
       co_return EndFade(FadeStatus::FadeOutEnded);
     }
