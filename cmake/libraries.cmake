@@ -5,16 +5,29 @@ pkg_check_modules(DEBIAN REQUIRED IMPORTED_TARGET
   libavcodec libavformat libavutil libswresample libswscale
   libcurl simdjson pugixml libzip libcrypto libssl zlib re2 cpp-httplib sqlite3
   gumbo spdlog fmt)
-find_library(LITEHTML litehtml REQUIRED)
+find_library(LITEHTML_LIBRARY NAMES liblitehtml.a litehtml REQUIRED)
 find_path(LITEHTML_INCLUDE litehtml.h PATH_SUFFIXES litehtml REQUIRED)
 
 # FFmpeg and libcurl are opened while the game runs: see src/platform/media/ffmpeg.h and
 # src/platform/io/curl.h.
 list(FILTER DEBIAN_LINK_LIBRARIES EXCLUDE REGEX "/lib(av|sw)[a-z]+\\.so$|/libcurl\\.so$")
 
+# Each shared library costs every start its own symbols' lookups, before the window can open. Those
+# that nothing else loaded at start needs, and that come as archives too, are linked in.
+set(linked)
+foreach(library IN LISTS DEBIAN_LINK_LIBRARIES)
+  string(REGEX REPLACE "/lib(sqlite3|gumbo)\\.so$" "/lib\\1.a" archive "${library}")
+  if(EXISTS "${archive}")
+    list(APPEND linked "${archive}")
+  else()
+    list(APPEND linked "${library}")
+  endif()
+endforeach()
+set(DEBIAN_LINK_LIBRARIES ${linked})
+
 add_library(libraries INTERFACE)
 target_include_directories(libraries SYSTEM INTERFACE ${DEBIAN_INCLUDE_DIRS} ${LITEHTML_INCLUDE})
-target_link_libraries(libraries INTERFACE ${DEBIAN_LINK_LIBRARIES} ${LITEHTML} Threads::Threads)
+target_link_libraries(libraries INTERFACE ${DEBIAN_LINK_LIBRARIES} ${LITEHTML_LIBRARY} Threads::Threads)
 
 # Of the flags that the libraries ask for, only the definitions suit our precompiled header.
 list(FILTER DEBIAN_CFLAGS_OTHER INCLUDE REGEX "^-D")

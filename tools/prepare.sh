@@ -72,6 +72,34 @@ install_packages() {
       "them: apt-get install $missing"
 }
 
+# built_still PRESET TARGET...
+# Whether what the last build through build_once made still stands: nothing of the project outside
+# build/ was written, added or removed since that build began, no package of the system changed,
+# and nothing that it made was touched since it ended. Walking the folders takes milliseconds, where
+# asking the compiler's and the content's builders takes a tenth of a second.
+built_still() {
+  local preset=$1 began="build/$1/.built-from" ended="build/$1/.built"
+  shift
+  local made=(build/assets build/content "${@/#/build/$preset/}") path
+  for path in "$began" "$ended" "${made[@]}"; do [ -e "$path" ] || return 1; done
+  [ "$began" -nt /var/lib/dpkg/status ] &&
+    [ -z "$(find . \( -path ./build -o -path ./.git \) -prune -o -newer "$began" -print -quit)" ] &&
+    [ -z "$(find "${made[@]}" -newer "$ended" -print -quit)" ]
+}
+
+# build_once PRESET TARGET...
+# Builds as build does, unless what the last build made still stands.
+build_once() {
+  built_still "$@" && return
+  local preset=$1
+  mkdir -p "build/$preset"
+  rm -f "build/$preset/.built"
+  # Taken before, so that a source written during the build counts as a change.
+  touch "build/$preset/.built-from"
+  build "$@" || return
+  touch "build/$preset/.built"
+}
+
 # build PRESET [TARGET...]
 # The content is built meanwhile, and shows its progress only if it is the last to finish.
 build() {

@@ -7,6 +7,7 @@
 #include "foundation/version.h"
 #include "platform/device/browser.h"
 #include "platform/device/desktop_alert.h"
+#include "platform/graphics/render/driver_loading.h"
 #include "platform/graphics/render/renderer.h"
 #include "platform/graphics/render/window.h"
 #include "platform/graphics/render/window_loop.h"
@@ -48,14 +49,17 @@ void Describe(CLI::App& parser, CommandLine& options) {
 }
 
 void Play(const CommandLine& options) {
+  std::optional<DriverLoading> driver;
   std::optional<Window> window;  // It outlives the engine.
   // Opening the window takes about as long as all the rest before the first picture, so it opens
-  // on another thread meanwhile, and is then drawn from this one. It waits for the data folder,
-  // so that a game already open there shows only its dialog.
+  // on another thread meanwhile, and is then drawn from this one; the graphics driver loads on a
+  // third meanwhile. Both wait for the data folder, so that a game already open there shows only
+  // its dialog.
   std::exception_ptr windowError;
   std::jthread opening;
   ApplicationOptions setup = options.application;
   setup.onFolderTaken = [&] {
+    driver.emplace();
     opening = std::jthread([&] {
       try {
         window.emplace(kTitle, ParseScreenSize(options.size)).LetGoOfContext();
@@ -76,6 +80,7 @@ void Play(const CommandLine& options) {
   window->TakeContext();
   WindowLoop loop(*window);
   loop.ShowFirstPicture();
+  driver->LetGo();
 
   // Without its fonts the game would only log, frame after frame; this says so once and exits.
   Font::Get(FontFamily::Serif, false);
