@@ -67,7 +67,11 @@ void Save(const Response& response, const RequestParams& parameters) {
   Prefs().Flush();
 }
 
-void DeleteCacheAll() { Meta::CleanVersion(); }
+void DeleteCacheAll() {
+  Meta::CleanVersion();
+  // At once, so that no crash brings the forgotten entries back.
+  Prefs().Flush();
+}
 
 std::string ActionCacheKeyGen(const RequestParam& parameter) {
   return "action_cache_20170612" +

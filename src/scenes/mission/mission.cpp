@@ -1,5 +1,7 @@
 #include "scenes/mission/mission.h"
 
+#include <algorithm>
+
 #include "foundation/json/json_rows.h"
 #include "foundation/log.h"
 #include "foundation/sequences.h"
@@ -75,10 +77,14 @@ Mission Mission::Create(std::string_view kind, const JsonObject& master) {
           master.GetAsLong("end"), CreateCondition(type, master.GetAsDictionary("conditions"))};
 }
 
+bool Mission::IsReadable(const Json& row) {
+  return row.IsObject() && GetNonEmptyString(row.Members(), "mission_cd").NonEmpty();
+}
+
 std::vector<Mission> Mission::CreateKind(std::string_view kind, const Json& rows) {
   std::vector<Mission> missions;
   for (const Json& row : rows.Elements()) {
-    if (row.IsObject()) {
+    if (IsReadable(row)) {
       missions.push_back(Create(kind, row.Members()));
     } else {
       LogWarning("Skipped an unreadable '{}' mission", kind);
@@ -93,6 +99,12 @@ std::vector<Mission> Mission::CreateList(const JsonObject& response) {
     std::ranges::move(CreateKind(kind, rows), std::back_inserter(missions));
   }
   return missions;
+}
+
+bool Mission::CanReadList(const Json& response) {
+  return response.IsObject() && std::ranges::all_of(response.Members(), [](const JsonMember& kind) {
+           return kind.value.IsArray() && std::ranges::all_of(kind.value.Elements(), IsReadable);
+         });
 }
 
 Option<Mission> Mission::Find(const std::vector<Mission>& missions, std::string_view code) {

@@ -65,9 +65,13 @@ struct Mission {
 
   static IMissionCondition CreateCondition(MissionType type, const JsonObject& condition);
   static Mission Create(std::string_view kind, const JsonObject& master);
+  /// An object with a code; the others are skipped.
+  static bool IsReadable(const Json& row);
   static std::vector<Mission> CreateKind(std::string_view kind, const Json& rows);
   /// From the data of "mission/mst".
   static std::vector<Mission> CreateList(const JsonObject& response);
+  /// Whether the data of "mission/mst" lists each kind's rows, all of them readable.
+  static bool CanReadList(const Json& response);
   /// The first with that code.
   static Option<Mission> Find(const std::vector<Mission>& missions, std::string_view code);
 

@@ -1,7 +1,7 @@
 #include "scenes/story/missions/mission_requests.h"
 
+#include "core/title/required_data.h"
 #include "net/request.h"
-#include "net/response_cache.h"
 #include "platform/scene/templates/schema.h"
 
 namespace meridian::story {
@@ -12,9 +12,9 @@ MERIDIAN_COMPONENT(CompleteMission);
 Task<bool> MissionMaster::Send() {
   const auto reply = co_await RequestMaster(this, {MissionMasterAction});
   if (!reply) co_return false;
-  if (!reply->GetData(MissionMasterAction).IsObject()) {
-    // A cached copy would close the stories at every later visit too.
-    ResponseCacheManager::DeleteCacheAll();
+  if (!models::Mission::CanReadList(reply->GetData(MissionMasterAction))) {
+    // Also forgets the cached copy, which would close the stories at every later visit too.
+    ReportMissingData(MissionMasterAction);
     co_return false;
   }
   _result = models::Mission::CreateList(reply->GetObject(MissionMasterAction));
