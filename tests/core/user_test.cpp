@@ -70,6 +70,25 @@ TEST_F(Device, ANewAccountForgetsThePlayerButKeepsTheDevicesChoices) {
   EXPECT_EQ(UserConfig::GetResourceHash(), "hash");
 }
 
+// A switch of accounts clears the old one's data, itself in groups, and stores the new id: a crash
+// halfway must find the old account whole on the disk.
+TEST_F(Device, AGroupOfValuesWithinAnotherIsWrittenWithIt) {
+  UserIdentifier::GetUUID();
+  UserConfig::SetNickname("Mei");
+  const auto onDisk = [this] {
+    return ReadFile(config.dataDir / "preferences.json").GetOrElse("");
+  };
+  const std::string before = onDisk();
+  UserConfig::SaveTogether([&] {
+    UserConfig::ClearByInitUser();
+    UserIdentifier::GetUUID("OTHER-DEVICE");
+    EXPECT_EQ(onDisk(), before);
+  });
+  EXPECT_EQ(Json::Parse(onDisk()).Members().GetAsString("player_name"), "");
+  Restart();
+  EXPECT_EQ(UserIdentifier::GetUUID(), "OTHER-DEVICE");
+}
+
 TEST_F(Device, TheStaminaNotificationKeepsQuietAtNightWhenAsked) {
   const struct {
     bool pushOn;

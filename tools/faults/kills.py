@@ -136,6 +136,29 @@ ANSWERED = 5
 # The store's open purchases: money that has left the player and that the game still owes.
 STORE = "store.json"
 PLAY_ON = ["carry-on until scene MyPageScene", "include steps/close_home_windows.journey"]
+# What the device keeps of the account that it plays, but for its id: its name and sign-in, a
+# tutorial seen, a suspended story, the age registration and an event's result. A switch of
+# accounts replaces them all at once.
+ACCOUNT_PREFERENCES = (
+    "player_name",
+    "google_user_email",
+    "key_name_list",
+    "last_story_ticket_cd",
+    "zuhnovc5qr",
+    "scenario_event_story_comp_data",
+)
+# Less than the preferences take, so that a limit below it cuts their first write.
+PREFERENCES_SIZE = 1500
+
+
+@dataclass(frozen=True)
+class Kill:
+    line: str
+    # It comes just before the road's write, and not where the road's request is sent.
+    before_write: bool = False
+
+    def __str__(self):
+        return f"{self.line} before the write" if self.before_write else self.line
 
 
 @dataclass(frozen=True)
@@ -146,10 +169,19 @@ class Road:
     # Where the next launch goes to be given what it is owed.
     collect: tuple = ()
     play_on: tuple = tuple(PLAY_ON)
+    # The line after which the device switches accounts, with no request of its own.
+    switch: str = ""
 
     def lines(self, *struck):
         """Its lines, with these where what it is about happens."""
         return with_strike(read_road(JOURNEYS / "main_road" / f"{self.name}.journey"), struck)
+
+    def killed(self, kill):
+        if not kill.before_write:
+            return self.lines(kill.line)
+        lines = self.lines()
+        at = lines.index(self.switch)
+        return [*lines[:at], kill.line, *lines[at:]]
 
 
 ROADS = [
@@ -177,6 +209,7 @@ ROADS = [
     Road("34_take_over_setting", ("takeover/save",)),
     # The new device's own account, if it is still its, has not begun the prologue.
     Road("35_take_over", ("takeover/exec",), play_on=("include steps/to_title.journey",)),
+    Road("36_sign_in_switch", ("oauth/google/login",), switch="tap AccountBindExists/Continue"),
 ]
 
 
@@ -217,6 +250,18 @@ def list_key_requests(build, road):
     return requests, frames
 
 
+def read_account(data):
+    preferences = read_preferences(data)
+    return {key: preferences.get(key) for key in ACCOUNT_PREFERENCES}
+
+
+@dataclass(frozen=True)
+class State:
+    figures: dict
+    # What the device keeps of the account that it plays.
+    account: dict
+
+
 def find_states(build, road, requests, frames):
     """The figures just before each of the frames' requests, once it is answered, just before the
     request that follows it, and at the road's end."""
@@ -230,10 +275,10 @@ def find_states(build, road, requests, frames):
     for stop in sorted(stops):
         with tempfile.TemporaryDirectory() as data:
             drive(build, [*road.lines(f"kill-at {stop} 0"), "wait seconds 5"], data)
-            states.append(read_figures(data))
+            states.append(State(read_figures(data), read_account(data)))
     with tempfile.TemporaryDirectory() as data:
         play(build, road.lines(), data)
-        states.append(read_figures(data))
+        states.append(State(read_figures(data), read_account(data)))
     return states
 
 
@@ -248,42 +293,73 @@ def describe_difference(allowed, found):
 
 def require_one_of(states, found, moment):
     for number, value in found.items():
-        allowed = [state[number] for state in states if number in state]
+        allowed = [state.figures[number] for state in states if number in state.figures]
         if value not in allowed:
             raise Failure(f"{moment}, account {number} holds what no place of the road does:\n"
                           + describe_difference(allowed, value))
+
+
+def find_device_account(data, output):
+    """The server's state of the account that the device answered to at the next launch."""
+    device = next(line.split()[1] for line in output.splitlines() if line.startswith("device-id "))
+    found = [state for (_, known), state in read_players(data).items() if known == device]
+    require(len(found) == 1, f"the device answers to {len(found)} accounts")
+    return found[0]
+
+
+def require_whole_account(states, found, account):
+    """The device keeps the data of the account that it answers to, as at some place of the road:
+    the sign-in shows on the device that plays the account that holds it."""
+    shown = json.dumps(found, ensure_ascii=False, indent=1)
+    require(found in [state.account for state in states],
+            f"after the kill, the device keeps a mix of accounts:\n{shown}")
+    holds = bool(account.get("sign_in_account_provider_id"))
+    require((found["google_user_email"] is not None) == holds,
+            f"after the kill, the device keeps another account's data:\n{shown}")
 
 
 def check_road(build, road, states, kill):
     """Killed so, the account holds what it held at some place of the road, and the next launch
     plays home without charging or granting anything, but what the store was paid for."""
     with tempfile.TemporaryDirectory() as data:
-        result = drive(build, [*road.lines(kill), "wait seconds 5"], data)
+        result = drive(build, [*road.killed(kill), "wait seconds 5"], data)
         require(result.returncode != 0, "nothing killed the process")
         require(f"FAILED: {signal.strsignal(signal.SIGKILL)}" in result.stdout, result.stdout)
-        killed, owed = read_figures(data), is_owed(data)
+        killed, owed, kept = read_figures(data), is_owed(data), read_account(data)
         require_one_of(states, killed, "after the kill")
 
-        play(build, [*road.play_on, *road.collect], data)
+        output = play(build, [*(["device-id"] if road.switch else []), *road.play_on,
+                              *road.collect], data)
         after = read_figures(data)
         require(killed.keys() <= after.keys(), "an account was lost")
         for number, value in killed.items():
             if owed and road.collect:
                 # Paid for in the store: granted once now, whether or not the server had heard.
-                require(after[number] == states[-1][number], "the store's purchase was not granted")
+                require(after[number] == states[-1].figures[number],
+                        "the store's purchase was not granted")
             else:
                 require(after[number] == value, f"the next launch changed what {number} holds")
+        if road.switch:
+            account = find_device_account(data, output)
+            require_whole_account(states, kept, account)
+            name = read_account(data)["player_name"]
+            require(name == account["nickname"], f"the account of {account['nickname']} goes by {name}")
         require(not list_unfinished(Path(data)), f"{list_unfinished(Path(data))} were left behind")
-    place = next(turn for turn, state in enumerate(states) if state == killed)
-    return f"holds as at place {place} of {len(states)}"
+    place = next(turn for turn, state in enumerate(states) if state.figures == killed)
+    played = f", and plays on as {account['nickname']}" if road.switch else ""
+    return f"holds as at place {place} of {len(states)}{played}"
 
 
-def pick_road_kills(frames, chance):
-    """Around each request: while it is answered, just after, and in the middle of a write."""
+def pick_road_kills(road, frames, chance):
+    """Around each request: while it is answered, just after, and in the middle of a write. Around
+    a switch of accounts: as it is written, and in the middle of its write."""
     for frame in frames:
-        yield f"kill-at {frame} {chance.randrange(20000)}"
-        yield f"kill-at {frame + chance.randrange(1, 4)} {chance.randrange(20000)}"
-        yield f"kill-in-write {frame} {chance.randrange(1, 4000)}"
+        yield Kill(f"kill-at {frame} {chance.randrange(20000)}")
+        yield Kill(f"kill-at {frame + chance.randrange(1, 4)} {chance.randrange(20000)}")
+        yield Kill(f"kill-in-write {frame} {chance.randrange(1, 4000)}")
+    if road.switch:
+        yield Kill(f"kill-at 0 {chance.randrange(20000)}", before_write=True)
+        yield Kill(f"kill-in-write 0 {chance.randrange(1, PREFERENCES_SIZE)}", before_write=True)
 
 
 def list_road_cases(options):
@@ -298,7 +374,7 @@ def list_road_cases(options):
         requests, frames = list_key_requests(options.build, road)
         if not options.long:
             frames = [chance.choice(frames)]
-        kills = list(pick_road_kills(frames, chance))
+        kills = list(pick_road_kills(road, frames, chance))
         kills = kills if options.long else [chance.choice(kills)]
         return kills, find_states(options.build, road, requests, frames)
 

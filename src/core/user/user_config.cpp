@@ -15,14 +15,17 @@ constexpr int kLastSecretEndIndex = 19;
 Preferences& Store() { return Service<Preferences>(); }
 CustomPlayerPrefs& File() { return Service<CustomPlayerPrefs>(); }
 
+/// How many groups of values are being set, each written in one go when the outermost ends.
 struct Saving {
-  bool isPutOff = false;
+  int putOff = 0;
 };
+
+bool IsPutOff() { return Service<Saving>().putOff > 0; }
 
 // Only the key is logged: many values are personal.
 void SaveStore(std::string_view key) {
   LogInfo("SaveValue {}", key);
-  if (!Service<Saving>().isPutOff) Store().Save();
+  if (!IsPutOff()) Store().Save();
 }
 
 void SaveValue(std::string_view key, std::string_view value) {
@@ -52,13 +55,13 @@ std::string CharaNameKey(std::string_view charaCd) {
 
 void SaveTogether(const std::function<void()>& set) {
   SaveAtEndOfFrame(set);
-  Store().Save();
+  if (!IsPutOff()) Store().Save();
 }
 
 void SaveAtEndOfFrame(const std::function<void()>& set) {
-  Service<Saving>().isPutOff = true;
+  ++Service<Saving>().putOff;
   RunGuarded(set);
-  Service<Saving>().isPutOff = false;
+  --Service<Saving>().putOff;
 }
 
 void SetAgreeTeamOfService(std::string_view keyword) {

@@ -11,7 +11,8 @@
 // are the storage format: a later version must find each value where this one left it.
 namespace meridian::UserConfig {
 
-/// Each setter writes the file at once. Those that `set` calls are written in one go.
+/// Each setter writes the file at once. Those that `set` calls are written in one go; within
+/// another such group, with that group.
 void SaveTogether(const std::function<void()>& set);
 /// The same, but written at the end of the frame, on another thread, for what need not wait for
 /// the disk. A failure is reported like that of any other save.

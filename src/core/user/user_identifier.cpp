@@ -83,10 +83,10 @@ std::string UserIdentifier::GetUUID(std::string_view uuid) {
 std::string UserIdentifier::GenerateUUID() { return MakeUuid(); }
 
 void UserIdentifier::SaveUUID(std::string_view uuid) {
-  Preferences& preferences = Service<Preferences>();
   const std::string enciphered = Crypt::EncryptUTF8Base64(uuid, kKey.Get(), kVector.Get());
-  preferences.SetString(kEntry, enciphered);
-  preferences.Save();
+  // Within a group of preferences, the id reaches the disk with them. Until then the preferences
+  // still hold the old id, which wins over the file and writes it back.
+  UserConfig::SaveTogether([&] { Service<Preferences>().SetString(kEntry, enciphered); });
   Keep(enciphered);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/device/sign_in.h"
 #include "core/user/user_config.h"
+#include "core/user/user_identifier.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/preferences.h"
 #include "scenes/notices/minors_prefs.h"
@@ -59,7 +60,15 @@ Verdict AccountData(Journey&, const Arguments& words) {
           fmt::format("the device keeps {} of the four kinds of account data", count)};
 }
 
+/// `device-id`: prints the id by which the device answers to its account.
+void PrintDeviceId(Journey&, const Arguments& words) {
+  words.RequireAtMost(0);
+  fmt::print("device-id {}\n", UserIdentifier::GetUUID());
+  std::fflush(stdout);
+}
+
 const Command kSignIn("sign-in", SetSignIn);
+const Command kDeviceId("device-id", PrintDeviceId);
 const Command kPlant("account-data", PlantAccountData);
 const Condition kAccountData("account-data", AccountData);
 

@@ -104,10 +104,11 @@ std::optional<BindLoginReply> BindLoginReply::Read(const JsonObject& data) {
 }
 
 void UpdateUserData(BindType bindType, const std::string& uuid, const SignInBinding& binding) {
-  if (uuid != UserIdentifier::GetUUID()) UserConfig::ClearByInitUser();
-  UserIdentifier::GetUUID(uuid);
-  WWWClientConf::UpdateUuid(uuid);
+  // One write of the preferences: cut short, it leaves the device on its old account with all of
+  // that account's data, or on the other one with none of it.
   UserConfig::SaveTogether([&] {
+    if (uuid != UserIdentifier::GetUUID()) UserConfig::ClearByInitUser();
+    UserIdentifier::GetUUID(uuid);
     if (bindType == BindType::Google) {
       UserConfig::SetGoogleUserId(binding.userId);
       UserConfig::SetGoogleUserName(binding.userName);
@@ -118,6 +119,7 @@ void UpdateUserData(BindType bindType, const std::string& uuid, const SignInBind
       UserConfig::SetFacebookUserEmail(binding.userEmail);
     }
   });
+  WWWClientConf::UpdateUuid(uuid);
 }
 
 void AccountBindResultModalControl::Describe(Schema<AccountBindResultModalControl>& schema) {
