@@ -56,10 +56,32 @@ class FiguresTest(unittest.TestCase):
     def test_a_kill_may_leave_only_what_some_place_of_the_road_held(self):
         before = {1: {key: None for key in kills.FIGURES} | {"gold": 3000}}
         after = {1: before[1] | {"gold": 2400, "items": {"ticket": 47}}}
-        kills.require_one_of([before, after], after, "after the kill")
+        states = [kills.State(before, {}), kills.State(after, {})]
+        kills.require_one_of(states, after, "after the kill")
         charged_twice = {1: before[1] | {"gold": 1800, "items": {"ticket": 47}}}
         with self.assertRaisesRegex(Failure, "gold: \\[2400, 1800\\]"):
-            kills.require_one_of([before, after], charged_twice, "after the kill")
+            kills.require_one_of(states, charged_twice, "after the kill")
+
+    def test_a_switch_of_accounts_leaves_one_account_whole_on_the_device(self):
+        own = {"player_name": "艾琳", "google_user_email": None, "key_name_list": "storyListFlg"}
+        other = {"player_name": "", "google_user_email": "mei@example.invalid", "key_name_list": None}
+        states = [kills.State({}, own), kills.State({}, other)]
+        holder, free = {"sign_in_account_provider_id": "mei"}, {}
+        cases = [
+            (own, free, None),
+            (other, holder, None),
+            (own | {"player_name": ""}, free, "a mix of accounts"),
+            (other | {"google_user_email": None}, free, "a mix of accounts"),
+            (own, holder, "another account's data"),
+            (other, free, "another account's data"),
+        ]
+        for kept, account, fault in cases:
+            with self.subTest(kept=kept, account=account):
+                if fault:
+                    with self.assertRaisesRegex(Failure, fault):
+                        kills.require_whole_account(states, kept, account)
+                else:
+                    kills.require_whole_account(states, kept, account)
 
 
 if __name__ == "__main__":

@@ -171,6 +171,8 @@ class Road:
     play_on: tuple = tuple(PLAY_ON)
     # The line after which the device switches accounts, with no request of its own.
     switch: str = ""
+    # Cheap enough for the quick version.
+    is_quick: bool = True
 
     def lines(self, *struck):
         """Its lines, with these where what it is about happens."""
@@ -209,7 +211,8 @@ ROADS = [
     Road("34_take_over_setting", ("takeover/save",)),
     # The new device's own account, if it is still its, has not begun the prologue.
     Road("35_take_over", ("takeover/exec",), play_on=("include steps/to_title.journey",)),
-    Road("36_sign_in_switch", ("oauth/google/login",), switch="tap AccountBindExists/Continue"),
+    Road("36_sign_in_switch", ("oauth/google/login",), switch="tap AccountBindExists/Continue",
+         is_quick=False),
 ]
 
 
@@ -367,7 +370,8 @@ def list_road_cases(options):
     each once around one of them."""
     roads = [road for road in ROADS if re.search(options.only, road.name)] or ROADS
     if not options.long:
-        roads = random.Random(options.seed).sample(roads, QUICK_ROAD_KILLS)
+        roads = [road for road in roads if road.is_quick] or roads
+        roads = random.Random(options.seed).sample(roads, min(QUICK_ROAD_KILLS, len(roads)))
 
     def prepare(road):
         chance = random.Random(f"{options.seed} {road.name}")
