@@ -1,6 +1,7 @@
 #include "scenes/story/play/story_play_scene_controller.h"
 
 #include "core/screen.h"
+#include "core/title/required_data.h"
 #include "scenes/home/my_page_scene.h"
 #include "scenes/home/tutorials/tutorial_controller_base.h"
 #include "scenes/mission/mission_scene_controller.h"
@@ -93,7 +94,13 @@ Routine StoryPlaySceneController::FinishTicket() {
   if (missionCodes.empty()) co_return GotoTicketComplete(*result);
   co_await _missionMaster->Request();
   if (!_missionMaster->IsSucceeded()) co_return ReturnToTitle();
-  if (NeedsToShowMissiobnStart(_missionMaster->Find(missionCodes.front()))) {
+  const auto mission = _missionMaster->Find(missionCodes.front());
+  if (!mission) {
+    // Also forgets a cached master without it, which would pass the mission by at every reading.
+    ReportMissingData(MissionMaster::MissionMasterAction);
+    co_return ReturnToTitle();
+  }
+  if (NeedsToShowMissiobnStart(mission)) {
     GotoMissionStart(missionCodes.front(), *result);
   } else {
     GotoTicketComplete(*result);
