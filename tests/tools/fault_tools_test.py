@@ -64,7 +64,8 @@ class FiguresTest(unittest.TestCase):
 
     def test_a_switch_of_accounts_leaves_one_account_whole_on_the_device(self):
         own = {"player_name": "艾琳", "google_user_email": None, "key_name_list": "storyListFlg"}
-        other = {"player_name": "", "google_user_email": "mei@example.invalid", "key_name_list": None}
+        other = {"player_name": "", "google_user_email": "mei@example.invalid",
+                 "key_name_list": None}
         states = [kills.State({}, own), kills.State({}, other)]
         holder, free = {"sign_in_account_provider_id": "mei"}, {}
         cases = [

@@ -346,7 +346,8 @@ def check_road(build, road, states, kill):
             account = find_device_account(data, output)
             require_whole_account(states, kept, account)
             name = read_account(data)["player_name"]
-            require(name == account["nickname"], f"the account of {account['nickname']} goes by {name}")
+            nickname = account["nickname"]
+            require(name == nickname, f"the account of {nickname} goes by {name}")
         require(not list_unfinished(Path(data)), f"{list_unfinished(Path(data))} were left behind")
     place = next(turn for turn, state in enumerate(states) if state.figures == killed)
     played = f", and plays on as {account['nickname']}" if road.switch else ""
