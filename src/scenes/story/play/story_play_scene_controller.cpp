@@ -2,6 +2,7 @@
 
 #include "core/screen.h"
 #include "core/title/required_data.h"
+#include "net/response_cache.h"
 #include "scenes/home/my_page_scene.h"
 #include "scenes/home/tutorials/tutorial_controller_base.h"
 #include "scenes/mission/mission_scene_controller.h"
@@ -94,9 +95,15 @@ Routine StoryPlaySceneController::FinishTicket() {
   if (missionCodes.empty()) co_return GotoTicketComplete(*result);
   co_await _missionMaster->Request();
   if (!_missionMaster->IsSucceeded()) co_return ReturnToTitle();
-  const auto mission = _missionMaster->Find(missionCodes.front());
+  auto mission = _missionMaster->Find(missionCodes.front());
   if (!mission) {
-    // Also forgets a cached master without it, which would pass the mission by at every reading.
+    // A cached master without the mission would pass it by at every reading: the server is asked.
+    ResponseCacheManager::DeleteCacheAll();
+    co_await _missionMaster->Request();
+    if (!_missionMaster->IsSucceeded()) co_return ReturnToTitle();
+    mission = _missionMaster->Find(missionCodes.front());
+  }
+  if (!mission) {
     ReportMissingData(MissionMaster::MissionMasterAction);
     co_return ReturnToTitle();
   }
