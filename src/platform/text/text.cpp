@@ -106,8 +106,9 @@ float Text::GetPreferredHeight(float width) const {
 }
 
 Rect Text::GetCaretRect(size_t offset) const {
-  const StyledText& text = GetShownCharacters();
+  // The layout first: making it may cut the text anew, or show it whole again.
   const TextLayout& layout = GetLayout();
+  const StyledText& text = GetShownCharacters();
   const size_t index =
       std::ranges::lower_bound(text, offset, {}, &StyledCharacter::offset) - text.begin();
   const auto found = std::ranges::upper_bound(layout.lines, index, {}, &TextLayout::Line::end);

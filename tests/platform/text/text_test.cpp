@@ -130,6 +130,18 @@ TEST_F(TextTest, WhatDoesNotFitEndsInAnEllipsis) {
   EXPECT_EQ(label->GetShownText(), "一…");
   label->Object().SetSize({200, 50});
   EXPECT_EQ(label->GetShownText(), "一二三四");
+
+  // A caret asked for before the layout is made, or once the box has changed, stands among the
+  // characters that the new layout shows, as it does when asked again.
+  const auto field = Build(R"(<Text size="100 50" fontSize="40" align="Left" ellipsis="true"
+                                    text="一二三四"/>)")
+                         ->GetComponent<Text>();
+  const Rect cut = field->GetCaretRect(12);
+  EXPECT_EQ(cut, field->GetCaretRect(12));
+  field->Object().SetSize({200, 50});
+  const Rect whole = field->GetCaretRect(12);
+  EXPECT_EQ(whole, field->GetCaretRect(12));
+  EXPECT_GT(whole.x, cut.x);
 }
 
 TEST_F(TextTest, CaretsAndPointsAgree) {
