@@ -68,10 +68,13 @@ Routine TakeOverConfirmModalControl::Execute() {
 }
 
 Routine TakeOverConfirmModalControl::ReloadUserData() {
+  // The device answers to the account taken over from now on. What it kept of the account it
+  // played goes at once, in one go, so that a reload that fails, or a crash, cannot leave it to
+  // the other account; the title fills in the name and code should the reload not come.
+  UserConfig::SaveTogether(UserConfig::ClearByInitUser);
   const auto reply = co_await RequestUser(this, {RequestParam::WithNullData("user/statusmin")});
   if (!reply) co_return;
   const JsonObject status = reply->GetObject("user/statusmin");
-  UserConfig::ClearByInitUser();
   UserConfig::SetNickname(status.GetAsString("nickname"));
   const std::string code = status.GetAsString("friend_search_code");
   _friendSearchCodeText->SetText(code);
