@@ -10,8 +10,11 @@ namespace {
 
 constexpr int kMinRate = 4000;
 constexpr int kMaxRate = 192000;
-/// A minute of stereo at 32 kHz, decoded to floats, is 15 MB.
+/// A minute of stereo at the mix rate, as floats, is 15 MB.
 constexpr std::size_t kMostKeptBytes = std::size_t{16} << 20;
+/// Decoding a second at a time, rather than a frame for each of the device's calls, finds the
+/// decoder's code and data still in the cache, which makes a first pass far cheaper.
+constexpr std::size_t kPieceSamples = std::size_t{kMixRate} * kMixChannels;
 
 SwrContext* CreateResampler(const AVFrame& frame) {
   if (frame.sample_rate < kMinRate || frame.sample_rate > kMaxRate) return nullptr;
@@ -47,88 +50,86 @@ std::unique_ptr<AudioDecoder> AudioDecoder::OpenLater(BytesReader readBytes, boo
 bool AudioDecoder::OpenStream() {
   _bytes = std::exchange(_readBytes, nullptr)();
   _stream = StreamDecoder::Open(_bytes, StreamDecoder::Kind::Audio);
-  if (_stream && !Refill()) _stream.reset();
-  return _stream != nullptr;
+  return _stream && Refill();
 }
 
 std::size_t AudioDecoder::Read(std::span<float> samples) {
   if (const auto onFailure = std::exchange(_onFailure, nullptr); onFailure && !OpenStream())
     onFailure();
   std::size_t written = 0;
-  while (written < samples.size() && (_stream || _replayed)) {
-    if (_read == _decoded.size() && !Refill()) _stream.reset();
-    const std::size_t count = std::min(samples.size() - written, _decoded.size() - _read);
-    std::copy_n(_decoded.data() + _read, count, samples.data() + written);
-    _read += count;
+  while (written < samples.size() && (!_pending.empty() || _stream || _replays)) {
+    if (_pending.empty() && !Refill()) break;
+    const std::size_t count = std::min(samples.size() - written, _pending.size());
+    std::copy_n(_pending.data(), count, samples.data() + written);
+    _pending = _pending.subspan(count);
     written += count;
   }
   return written;
 }
 
-std::optional<AudioDecoder::Input> AudioDecoder::NextInput() {
-  if (!_replayed) {
-    if (const AVFrame* frame = _stream->NextFrame()) return FromFrame(*frame);
-    if (!_loop) return std::nullopt;
-    if (!_keepsFirstPass || _firstPass.empty()) {
-      // Opening anew is exact to the sample in every container, which seeking is not.
-      _stream = StreamDecoder::Open(_bytes, StreamDecoder::Kind::Audio);
-      const AVFrame* frame = _stream ? _stream->NextFrame() : nullptr;
-      return frame ? FromFrame(*frame) : std::nullopt;
-    }
-    _stream.reset();
-    _replayed = 0;
+bool AudioDecoder::Refill() {
+  _decoded.clear();
+  while (_stream && _decoded.size() < kPieceSamples) {
+    const AVFrame* frame = _stream->NextFrame();
+    if (!frame && _loop) frame = StartNextPass();
+    if (!frame || !Convert(*frame)) _stream.reset();
   }
-  if (*_replayed == _firstPass.size()) _replayed = 0;
-  const KeptFrame& kept = _firstPass[(*_replayed)++];
-  _planes.clear();
-  for (const std::vector<std::uint8_t>& plane : kept.planes) _planes.push_back(plane.data());
-  return Input{_planes.data(), kept.samples};
+  const bool replayed = _decoded.empty() && _replays;
+  _pending = replayed ? std::span<const float>(_firstPass) : std::span<const float>(_decoded);
+  return !_pending.empty();
 }
 
-std::optional<AudioDecoder::Input> AudioDecoder::FromFrame(const AVFrame& frame) {
-  if (frame.nb_samples <= 0) return std::nullopt;
+const AVFrame* AudioDecoder::StartNextPass() {
+  if (_keepsFirstPass && !_firstPass.empty()) {
+    _keepsFirstPass = false;
+    _replays = true;
+    return nullptr;
+  }
+  // Opening anew is exact to the sample in every container, which seeking is not.
+  _stream = StreamDecoder::Open(_bytes, StreamDecoder::Kind::Audio);
+  return _stream ? _stream->NextFrame() : nullptr;
+}
+
+bool AudioDecoder::Convert(const AVFrame& frame) {
+  if (frame.nb_samples <= 0) return false;
   if (!_resampler) {
     _resampler.reset(CreateResampler(frame));
     _sampleFormat = frame.format;
     _channels = frame.ch_layout.nb_channels;
+    _rate = frame.sample_rate;
+    // A resampler carries a little of each frame over to the next, so only a sound at the mix
+    // rate comes out the same when its first pass is played again.
+    if (_rate != kMixRate) _keepsFirstPass = false;
+    const double seconds = _stream->GetDuration();
+    if (_keepsFirstPass && seconds > 0 &&
+        seconds * kMixRate * kMixChannels * sizeof(float) < static_cast<double>(kMostKeptBytes)) {
+      _firstPass.reserve(static_cast<std::size_t>(seconds * kMixRate + kMixRate) * kMixChannels);
+    }
   }
-  const bool sameShape = frame.format == _sampleFormat && frame.ch_layout.nb_channels == _channels;
-  if (!_resampler || !sameShape) return std::nullopt;
-  if (_keepsFirstPass) Keep(frame);
-  return Input{frame.extended_data, frame.nb_samples};
+  const bool sameShape = frame.format == _sampleFormat &&
+                         frame.ch_layout.nb_channels == _channels && frame.sample_rate == _rate;
+  if (!_resampler || !sameShape) return false;
+  const int capacity =
+      std::max(Ffmpeg().swr_get_out_samples(_resampler.get(), frame.nb_samples), 1);
+  const std::size_t start = _decoded.size();
+  _decoded.resize(start + static_cast<std::size_t>(capacity) * kMixChannels);
+  auto* output = reinterpret_cast<std::uint8_t*>(_decoded.data() + start);
+  const int converted =
+      Ffmpeg().swr_convert(_resampler.get(), &output, capacity,
+                           const_cast<const std::uint8_t**>(frame.extended_data), frame.nb_samples);
+  _decoded.resize(start + static_cast<std::size_t>(std::max(converted, 0)) * kMixChannels);
+  if (converted < 0) return false;
+  if (_keepsFirstPass) Keep(std::span(_decoded).subspan(start));
+  return true;
 }
 
-void AudioDecoder::Keep(const AVFrame& frame) {
-  const auto format = static_cast<AVSampleFormat>(frame.format);
-  const bool isPlanar = Ffmpeg().av_sample_fmt_is_planar(format) != 0;
-  const int planes = isPlanar ? _channels : 1;
-  const std::size_t bytes = static_cast<std::size_t>(frame.nb_samples) *
-                            Ffmpeg().av_get_bytes_per_sample(format) * (isPlanar ? 1 : _channels);
-  _keptBytes += bytes * planes;
-  if (_keptBytes > kMostKeptBytes || bytes == 0) {
+void AudioDecoder::Keep(std::span<const float> samples) {
+  if ((_firstPass.size() + samples.size()) * sizeof(float) > kMostKeptBytes) {
     _keepsFirstPass = false;
     _firstPass = {};
     return;
   }
-  KeptFrame& kept = _firstPass.emplace_back(KeptFrame{.samples = frame.nb_samples});
-  for (int plane = 0; plane < planes; ++plane) {
-    kept.planes.emplace_back(frame.extended_data[plane], frame.extended_data[plane] + bytes);
-  }
-}
-
-bool AudioDecoder::Refill() {
-  _decoded.clear();
-  _read = 0;
-  const std::optional<Input> input = NextInput();
-  if (!input) return false;
-  const int capacity = std::max(Ffmpeg().swr_get_out_samples(_resampler.get(), input->samples), 1);
-  _decoded.resize(static_cast<std::size_t>(capacity) * kMixChannels);
-  auto* output = reinterpret_cast<std::uint8_t*>(_decoded.data());
-  const int converted =
-      Ffmpeg().swr_convert(_resampler.get(), &output, capacity,
-                           const_cast<const std::uint8_t**>(input->planes), input->samples);
-  _decoded.resize(static_cast<std::size_t>(std::max(converted, 0)) * kMixChannels);
-  return converted >= 0;
+  _firstPass.insert(_firstPass.end(), samples.begin(), samples.end());
 }
 
 void AudioDecoder::Release::operator()(SwrContext* resampler) const {

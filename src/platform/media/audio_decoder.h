@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -12,13 +11,14 @@ struct SwrContext;
 
 namespace meridian {
 
-/// Everything is mixed as interleaved stereo floats at this rate.
-inline constexpr int kMixRate = 44100;
+/// Everything is mixed as interleaved stereo floats at this rate, which is that of the game's own
+/// sounds, so that they play without resampling.
+inline constexpr int kMixRate = 32000;
 inline constexpr int kMixChannels = 2;
 
-/// Streams a sound in the mixer's format, decoding only as much as is read. A sound that loops
-/// keeps what its first pass decoded, unless that is long, and feeds it to the resampler again on
-/// each later pass rather than decoding it anew.
+/// Streams a sound in the mixer's format, decoding only as much as is read. A sound at the mix rate
+/// that loops keeps what its first pass decoded, unless that is long, and plays it again on each
+/// later pass rather than decoding it anew.
 class AudioDecoder {
  public:
   /// Gives the encoded sound; null for none.
@@ -39,21 +39,13 @@ class AudioDecoder {
     void operator()(SwrContext* resampler) const;
   };
 
-  /// Decoded samples, before they are resampled.
-  struct Input {
-    const std::uint8_t* const* planes = nullptr;
-    int samples = 0;
-  };
-  struct KeptFrame {
-    int samples = 0;
-    std::vector<std::vector<std::uint8_t>> planes;
-  };
-
   bool OpenStream();
-  std::optional<Input> NextInput();
-  std::optional<Input> FromFrame(const AVFrame& frame);
-  void Keep(const AVFrame& frame);
   bool Refill();
+  /// At the end of a looping sound's pass: the next pass's first frame, or null once the kept pass
+  /// is played instead.
+  const AVFrame* StartNextPass();
+  bool Convert(const AVFrame& frame);
+  void Keep(std::span<const float> samples);
 
   BytesReader _readBytes;
   MediaBytes _bytes;
@@ -64,15 +56,15 @@ class AudioDecoder {
   std::unique_ptr<SwrContext, Release> _resampler;
   int _sampleFormat = 0;
   int _channels = 0;
+  int _rate = 0;
   std::vector<float> _decoded;
-  std::size_t _read = 0;
+  /// What is decoded and not read yet: the end of `_decoded`, or of `_firstPass`.
+  std::span<const float> _pending;
   /// Of a looping sound, while its first pass is short enough to keep.
   bool _keepsFirstPass = false;
-  std::vector<KeptFrame> _firstPass;
-  std::size_t _keptBytes = 0;
-  /// While the kept pass is played: the frame that comes next.
-  std::optional<std::size_t> _replayed;
-  std::vector<const std::uint8_t*> _planes;
+  std::vector<float> _firstPass;
+  /// Once the stream has ended and the kept pass is played instead.
+  bool _replays = false;
 };
 
 }  // namespace meridian

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <utility>
 #include <vector>
@@ -69,6 +70,43 @@ TEST(BatcherTest, ABatchWhosePiecesAreTheSameIsNotBuiltAgain) {
   EXPECT_EQ(batch(Color::Black()), 1u);
   EXPECT_NE(batcher.GetBatches()[0].digest, digest);
   EXPECT_EQ(batcher.GetBatches()[0].vertices[4].color, (std::array<uint8_t, 4>{0, 0, 0, 255}));
+}
+
+// A part of the screen drawn again leaves out what an opaque upright quad hides in all of it, and
+// only that.
+TEST(BatcherTest, WhatAnOpaqueQuadHidesInEveryDamagedBoxIsLeftOut) {
+  const Box target{{0, 0}, {100, 100}};
+  const Box inside{{20, 20}, {30, 30}};
+  const Box outside{{60, 60}, {70, 70}};
+  const float turn = 0.1f;
+  const Affine turned{{std::cos(turn), std::sin(turn)}, {-std::sin(turn), std::cos(turn)}, {2, -2}};
+  const struct {
+    const char* name;
+    Color cover;
+    Affine toPixels;
+    std::vector<Box> region;
+    size_t drawnQuads;
+  } cases[] = {
+      {"hidden", Color::White(), {}, {inside}, 1},
+      {"seen through", {1, 1, 1, 0.5f}, {}, {inside}, 2},
+      {"turned", Color::White(), turned, {inside}, 2},
+      {"seen beside it", Color::White(), {}, {inside, outside}, 2},
+      {"drawn whole", Color::White(), {}, {}, 2},
+  };
+  Batcher batcher;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    batcher.Begin(target);
+    const Batcher::State plain{.clip = target};
+    batcher.Add(plain, Mesh::MakeQuad({0, 0, 100, 100}, {0, 0, 1, 1}, Color::Black()), {},
+                Color::White());
+    batcher.Add(plain, Mesh::MakeQuad({10, 10, 40, 40}, {0, 0, 1, 1}, test.cover), test.toPixels,
+                Color::White());
+    batcher.Finish(test.region);
+    size_t quads = 0;
+    for (const Batcher::Batch& batch : batcher.GetBatches()) quads += batch.vertices.size() / 4;
+    EXPECT_EQ(quads, test.drawnQuads);
+  }
 }
 
 }  // namespace

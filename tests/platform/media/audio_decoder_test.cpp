@@ -2,15 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
 namespace meridian {
 namespace {
 
-/// A stereo WAV at the mix rate whose left channel counts its frames, so that any sample lost,
-/// doubled or moved shows; the right channel is the left one negated.
-MediaBytes CountingWave(std::uint32_t frames) {
+/// A stereo WAV whose right channel is the left one negated.
+MediaBytes Wave(std::uint32_t frames, int rate, std::int16_t (*level)(std::uint32_t frame)) {
   std::string wave;
   const auto add = [&wave](auto... values) {
     (wave.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
@@ -18,14 +19,17 @@ MediaBytes CountingWave(std::uint32_t frames) {
   wave += "RIFF";
   add(36 + frames * 4);
   wave += "WAVEfmt ";
-  add(16, short{1}, short{2}, kMixRate, kMixRate * 4, short{4}, short{16});
+  add(16, short{1}, short{2}, rate, rate * 4, short{4}, short{16});
   wave += "data";
   add(frames * 4);
-  for (std::uint32_t i = 0; i < frames; ++i) {
-    const auto level = static_cast<std::int16_t>(i % 30000 + 1);
-    add(level, static_cast<std::int16_t>(-level));
-  }
+  for (std::uint32_t i = 0; i < frames; ++i) add(level(i), static_cast<std::int16_t>(-level(i)));
   return std::make_shared<const std::string>(std::move(wave));
+}
+
+/// At the mix rate, its left channel counting its frames, so that any sample lost, doubled or
+/// moved shows.
+MediaBytes CountingWave(std::uint32_t frames) {
+  return Wave(frames, kMixRate, [](std::uint32_t i) { return std::int16_t(i % 30000 + 1); });
 }
 
 std::vector<float> ReadFrames(AudioDecoder& decoder, std::size_t frames) {
@@ -57,6 +61,24 @@ TEST(AudioDecoderTest, ALoopRepeatsItsFirstPassExactly) {
       EXPECT_TRUE(std::equal(first.begin(), first.end(), begin)) << "pass " << pass + 2;
     }
   }
+}
+
+// At another rate, where each pass is decoded anew through the resampler, the level stays the
+// same across the seams: a gap or a lost piece would show as a dip.
+TEST(AudioDecoderTest, ALoopAtAnotherRateHasNoGap) {
+  constexpr std::uint32_t kFrames = 1000;
+  const auto decoder =
+      AudioDecoder::Open(Wave(kFrames, 11025, [](std::uint32_t) { return std::int16_t{8192}; }),
+                         /*loop=*/true);
+  ASSERT_NE(decoder, nullptr);
+  const std::size_t perPass = std::size_t{kFrames} * kMixRate / 11025;
+  const std::vector<float> played = ReadFrames(*decoder, 5 * perPass);
+  ASSERT_EQ(played.size(), 5 * perPass * kMixChannels);
+  const auto [lowest, highest] =
+      std::minmax_element(played.begin() + 200 * kMixChannels, played.end(),
+                          [](float a, float b) { return std::abs(a) < std::abs(b); });
+  EXPECT_NEAR(std::abs(*lowest), 0.25f, 0.01f);
+  EXPECT_NEAR(std::abs(*highest), 0.25f, 0.01f);
 }
 
 TEST(AudioDecoderTest, ASoundThatDoesNotLoopEnds) {

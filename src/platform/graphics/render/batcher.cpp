@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <ranges>
 
 #include "platform/graphics/material.h"
 #include "platform/graphics/render/digest.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr float kNearlyHalf = 0.4f;
 constexpr uint32_t kUnbatched = UINT32_MAX;
 /// Of the target: a smaller piece is damaged whole, and a smaller quad is not cut to cells.
-constexpr float kSmallShare = 0.05f;
+constexpr float kSmallShare = 0.02f;
 
 uint8_t ToByte(float value) {
   return value > 0 ? static_cast<uint8_t>(std::min(value, 1.0f) * 255 + 0.5f) : 0;
@@ -48,8 +49,17 @@ uint64_t DigestState(const Batcher::State& state) {
 
 uint64_t GetStamp(const Texture* texture) { return texture ? texture->GetStamp() : 0; }
 
-bool MeetsAny(std::span<const Box> region, const Box& box) {
-  return std::ranges::any_of(region, [&](const Box& part) { return part.Overlaps(box); });
+bool Holds(const Box& outer, const Box& inner) {
+  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+         outer.max.y >= inner.max.y;
+}
+
+/// Of four points: whether they are the corners of an upright box.
+bool IsUpright(std::span<const Vec2> points, const Box& box) {
+  return points.size() == 4 && std::ranges::all_of(points, [&](Vec2 point) {
+           return (point.x == box.min.x || point.x == box.max.x) &&
+                  (point.y == box.min.y || point.y == box.max.y);
+         });
 }
 
 /// Where `low` and `high` lie on the way from `from` to `to`, as shares of it within [0, 1].
@@ -186,6 +196,7 @@ void Batcher::AddPiece(const State& state, std::span<const Vertex> vertices, con
   }
   piece.isOpaque = !state.material && !state.mask &&
                    (!state.texture || state.texture->IsOpaque() || isOpaqueInside);
+  const bool isUpright = IsUpright(_points, box);
   // The vertices of a mesh mostly share a few colours.
   std::optional<Color> last;
   std::array<uint8_t, 4> color{};
@@ -198,6 +209,7 @@ void Batcher::AddPiece(const State& state, std::span<const Vertex> vertices, con
     _packed.emplace_back(_points[i].x, _points[i].y, vertex.uv.x, vertex.uv.y, color);
   }
   piece.end = static_cast<uint32_t>(_packed.size());
+  piece.hidesBox = piece.isOpaque && isUpright;
   // The opaque parts of a picture go into batches of their own, which need no blending.
   if (isOpaqueInside && piece.isOpaque) {
     Digest salted;
@@ -245,8 +257,20 @@ void Batcher::Finish(std::span<const Box> region) {
   for (auto& [state, batches] : _batchesByState) batches.clear();
   _newDigests.clear();
   _drawn.Reset(_target, _pieces.size());
-  for (Piece& piece : _pieces) {
-    if (!region.empty() && !MeetsAny(region, piece.box)) {
+  _hiddenBelow.assign(region.size(), 0);
+  for (size_t i = 0; i < _pieces.size(); ++i) {
+    if (!_pieces[i].hidesBox) continue;
+    for (size_t part = 0; part < region.size(); ++part) {
+      if (Holds(_pieces[i].box, region[part].Intersect(_target))) _hiddenBelow[part] = i;
+    }
+  }
+  for (size_t i = 0; i < _pieces.size(); ++i) {
+    Piece& piece = _pieces[i];
+    const auto isShown = [&](size_t part) {
+      return i >= _hiddenBelow[part] && region[part].Overlaps(piece.box);
+    };
+    if (!region.empty() &&
+        !std::ranges::any_of(std::views::iota(size_t{0}, region.size()), isShown)) {
       piece.batch = kUnbatched;
       continue;
     }

@@ -105,6 +105,8 @@ class Batcher {
     uint32_t part = 0;
     /// Whether it hides what lies under it wherever it draws, so that it needs no blending.
     bool isOpaque = false;
+    /// Whether it is opaque and draws all of its box.
+    bool hidesBox = false;
     uint32_t begin = 0;
     uint32_t end = 0;
     uint32_t batch = 0;
@@ -130,7 +132,8 @@ class Batcher {
   void Add(const State& state, std::span<const Vertex> vertices, const Affine& toPixels, Color tint,
            const void* owner = nullptr, uint32_t part = 0);
   /// Gathers the pieces into batches: those that meet one of `region`'s boxes, or all of them when
-  /// it is empty. A batch whose pieces are the same as last time is not built again.
+  /// it is empty, leaving out those that a later piece hides in each box they meet. A batch whose
+  /// pieces are the same as last time is not built again.
   void Finish(std::span<const Box> region = {});
 
   std::span<const Piece> GetPieces() const { return _pieces; }
@@ -182,6 +185,8 @@ class Batcher {
   std::vector<Run> _openRuns;
   /// Of the batches that are being gathered.
   std::vector<uint64_t> _newDigests;
+  /// Of each box of the region: the last piece that hides all of it.
+  std::vector<size_t> _hiddenBelow;
   std::vector<bool> _rebuilt;
 };
 
