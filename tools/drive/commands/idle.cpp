@@ -16,8 +16,9 @@ void Idle(Journey& journey, const Arguments& words) {
   journey.GetWindowLoop().Run(frames);
   const std::chrono::duration<double> passed = std::chrono::steady_clock::now() - start;
   const double spent = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
-  fmt::print("{:.2f} percent of a core, {} changes, in {}\n", 100 * spent / passed.count(),
-             Engine::GetChangeCount() - changes, World::Get().GetActiveSceneName());
+  fmt::print("{:.2f} percent of a core, {} changes, in {}, at {:.1f} frames a second\n",
+             100 * spent / passed.count(), Engine::GetChangeCount() - changes,
+             World::Get().GetActiveSceneName(), frames / passed.count());
   std::fflush(stdout);
 }
 
