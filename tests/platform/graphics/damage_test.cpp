@@ -138,6 +138,26 @@ TEST_F(DamageTest, AFrameDrawnFromItsChangesEqualsTheFrameDrawnWhole) {
   }
 }
 
+// A picture that hides the whole screen stands in for clearing it, but only while it is there.
+TEST_F(DamageTest, WhatHidesTheScreenIsDrawnInPlaceOfTheBackground) {
+  const auto root = Build(R"(<Canvas>
+    <Image id="Cover" color="#246" fill="0"/><Image id="Mover" color="#f00" size="120"/>
+  </Canvas>)");
+  const auto mover = root->FindDescendant("Mover");
+  const Bitmap before = ShowChange();
+  EXPECT_EQ(before.GetPixel(0, 0), 0x224466ffu);
+  mover->SetAnchoredPosition({40, 60});
+  const Bitmap changed = ShowChange();
+  EXPECT_TRUE(WasPartial());
+  EXPECT_NE(changed.pixels, before.pixels);
+  renderer.RedrawWhole();
+  Engine::MarkChanged();
+  EXPECT_TRUE(ShowChange().pixels == changed.pixels);
+
+  root->FindDescendant("Cover")->SetActive(false);
+  EXPECT_EQ(ShowChange().GetPixel(0, 0), 0x000000ffu);
+}
+
 TEST_F(DamageTest, AChangeThatShowsNothingDrawsNothing) {
   const auto root = Build(R"(<Canvas>
     <Image id="Below" color="#f00" size="100"/><Image color="#0f0" size="200"/>

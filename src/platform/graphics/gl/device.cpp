@@ -72,13 +72,14 @@ Device::~Device() {
   glDeleteVertexArrays(1, &_vertexArray);
 }
 
-void Device::DrawToWindow(std::span<const Batcher::Batch> batches, Color background,
+void Device::DrawToWindow(std::span<const Batcher::Batch> batches, std::optional<Color> background,
                           const Box& area, std::span<const Box> damage) {
-  background.a = 1;
+  if (background) background->a = 1;
   _windowArea = area;
   if (_drawsIntoWindow) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (damage.empty()) {
+    // Only what lies around the screen; the screen itself is cleared or hidden as it is drawn.
+    if (damage.empty() && ToPixels(area) != _windowSize) {
       glDisable(GL_SCISSOR_TEST);
       Clear({0, 0, 0, 1});
     }
@@ -168,8 +169,8 @@ Bitmap Device::ReadPixels(Texture& target) {
 void Device::Finish() { glFinish(); }
 
 // Each box of the damage is cleared and drawn on its own, with the batches that meet it.
-void Device::Draw(std::span<const Batcher::Batch> batches, Color background, const Box& area,
-                  bool upsideDown, std::span<const Box> damage) {
+void Device::Draw(std::span<const Batcher::Batch> batches, std::optional<Color> background,
+                  const Box& area, bool upsideDown, std::span<const Box> damage) {
   const Vec2 size = area.max - area.min;
   const float up = upsideDown ? -1 : 1;
   const std::array<float, 4> projection = {2 / size.x, up * 2 / size.y, -1, -up};
@@ -184,7 +185,7 @@ void Device::Draw(std::span<const Batcher::Batch> batches, Color background, con
     const Box shown = part.Intersect(target);
     if (shown.IsEmpty()) continue;
     SetPixelBox(glScissor, toFramebuffer.Apply(shown));
-    Clear(background);
+    if (background) Clear(*background);
     size_t firstIndex = 0;
     for (const Batcher::Batch& batch : batches) {
       const Batcher::State& state = batch.state;

@@ -23,13 +23,18 @@ class Device {
   /// Draws into the screen's picture, which lasts from one frame to the next, and shows it in
   /// `area`, the part of the window that shows the screen; the rest is left black. With `damage`,
   /// in the screen's pixels, it draws only there, and the rest keeps the last frame's picture.
-  void DrawToWindow(std::span<const Batcher::Batch> batches, Color background, const Box& area,
-                    std::span<const Box> damage = {});
+  /// Without a background the first batch hides the whole screen, which is then not cleared.
+  void DrawToWindow(std::span<const Batcher::Batch> batches, std::optional<Color> background,
+                    const Box& area, std::span<const Box> damage = {});
   /// Shows the screen's last picture again.
   void ShowScreen(const Box& area);
-  /// Has `DrawToWindow` draw straight into the window's back buffer, for a window that keeps its
-  /// pixels there from one frame to the next, rather than into a picture of its own.
-  void DrawIntoWindow(bool into) { _drawsIntoWindow = into; }
+  /// With the window's size, has `DrawToWindow` draw straight into the window's back buffer, for a
+  /// window that keeps its pixels there from one frame to the next, rather than into a picture of
+  /// its own.
+  void DrawIntoWindow(std::optional<PixelSize> window) {
+    _drawsIntoWindow = window.has_value();
+    _windowSize = window.value_or(PixelSize{});
+  }
   /// Whether the screen's picture is of that size, and holds the last frame.
   bool HoldsScreen(PixelSize size) const {
     return _screen.framebuffer != 0 && _screen.size == size;
@@ -57,8 +62,8 @@ class Device {
     PixelSize size;
   };
 
-  void Draw(std::span<const Batcher::Batch> batches, Color background, const Box& area,
-            bool upsideDown, std::span<const Box> damage);
+  void Draw(std::span<const Batcher::Batch> batches, std::optional<Color> background,
+            const Box& area, bool upsideDown, std::span<const Box> damage);
   /// Binds the screen's picture as the target; a new one when the size changes.
   void BindScreen(PixelSize size);
   void SetBlending(bool blends);
@@ -85,6 +90,7 @@ class Device {
   Screen _screen;
   bool _hasWarmUpPixel = false;
   bool _drawsIntoWindow = false;
+  PixelSize _windowSize;
   /// Where the screen was last drawn into the window.
   Box _windowArea;
   bool _blends = true;

@@ -137,6 +137,7 @@ bool Batcher::State::operator==(const State& other) const {
 
 void Batcher::Begin(const Box& target) {
   _target = target;
+  _hidesBackground = false;
   _count = 0;
   _pieces.clear();
   _packed.clear();
@@ -177,7 +178,10 @@ void Batcher::AddPiece(const State& state, std::span<const Vertex> vertices, con
   }
   box = box.Intersect(state.clip);
   if (box.IsEmpty()) return;
-  if (HidesTarget(state, box, vertices, tint)) Begin(_target);
+  if (HidesTarget(state, box, vertices, tint)) {
+    Begin(_target);
+    _hidesBackground = true;
+  }
 
   Piece piece{.state = state,
               .box = box,

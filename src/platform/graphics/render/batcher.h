@@ -142,6 +142,8 @@ class Batcher {
     return std::span(_quadBoxes).subspan(piece.quadsBegin, piece.quadsEnd - piece.quadsBegin);
   }
   std::span<const Batch> GetBatches() const { return {_batches.data(), _count}; }
+  /// Whether the first piece hides the whole target, so that nothing needs to be cleared under it.
+  bool HidesBackground() const { return _hidesBackground; }
   /// How many batches the last `Finish` built again.
   size_t GetRebuiltCount() const { return static_cast<size_t>(std::ranges::count(_rebuilt, true)); }
 
@@ -163,6 +165,7 @@ class Batcher {
   void AddQuadBoxes(Piece& piece);
 
   Box _target;
+  bool _hidesBackground = false;
   BoxGrid _drawn;
   std::vector<PackedVertex> _packed;
   std::vector<Piece> _pieces;

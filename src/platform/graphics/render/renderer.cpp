@@ -119,7 +119,7 @@ bool Renderer::Present() {
 
   Device& device = GetDevice();
   const bool intoWindow = _window->ShowsParts();
-  device.DrawIntoWindow(intoWindow);
+  device.DrawIntoWindow(intoWindow ? std::optional(_window->GetPixelSize()) : std::nullopt);
   const Box area = _window->GetScreenArea();
   const Vec2 size = area.max - area.min;
   const std::pair shown(area, _window->GetPixelSize());
@@ -140,7 +140,10 @@ bool Renderer::Present() {
   }
   _lastDamage = damage.value_or(Region());
   _batcher.Finish(_lastDamage.GetBoxes());
-  device.DrawToWindow(_batcher.GetBatches(), list.GetBackground(), area, _lastDamage.GetBoxes());
+  device.DrawToWindow(
+      _batcher.GetBatches(),
+      _batcher.HidesBackground() ? std::nullopt : std::optional(list.GetBackground()), area,
+      _lastDamage.GetBoxes());
   Show(area, _lastDamage.GetBoxes());
   _mustShow = false;
   return true;
