@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/graphics/camera.h"
+#include "platform/graphics/render/renderer.h"
 #include "platform/graphics/texture.h"
 
 namespace meridian {
@@ -27,12 +28,19 @@ int NameToLayer(std::string_view name) {
 Bitmap CaptureCamera(Camera& camera, int width, int height) {
   const auto target = RenderTexture::Create(width, height);
   if (!target) return {};
+  Bitmap pixels;
+  CaptureCameraInto(camera, target, pixels);
+  pixels.Unpremultiply();
+  return pixels;
+}
+
+void CaptureCameraInto(Camera& camera, const std::shared_ptr<RenderTexture>& target,
+                       Bitmap& pixels) {
   const auto previous = camera.GetTarget();
   camera.SetTarget(target);
   camera.Render();
-  Bitmap pixels = target->ReadPixels();
   camera.SetTarget(previous);
-  return pixels;
+  Service<Renderer>().ReadPixels(*target, pixels);
 }
 
 Bitmap Resample(const Bitmap& bitmap, int width, int height) {

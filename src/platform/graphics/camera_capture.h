@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 namespace meridian {
 
 class Camera;
+class RenderTexture;
 
 /// The numbers of the named drawing layers; -1 for a name that has none.
 int NameToLayer(std::string_view name);
@@ -17,6 +19,10 @@ inline constexpr int kCaptureLayer = 20;
 /// What the camera sees, drawn at once into a picture of that size and read back. The camera's
 /// own target is left as it was.
 Bitmap CaptureCamera(Camera& camera, int width, int height);
+/// The same into a picture kept from one photograph to the next, read back into `pixels`, whose
+/// memory is kept when it is already of that size. Premultiplied.
+void CaptureCameraInto(Camera& camera, const std::shared_ptr<RenderTexture>& target,
+                       Bitmap& pixels);
 
 /// The picture resampled to another size by bilinear filtering; pixel centres line up.
 Bitmap Resample(const Bitmap& bitmap, int width, int height);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/graphics/camera.h"
+#include "platform/graphics/camera_capture.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/canvas_group.h"
 #include "platform/graphics/image.h"
@@ -206,6 +207,29 @@ TEST_F(DrawingTest, ACameraRendersIntoATextureThatCanBeReadAndShown) {
   Draw();
   EXPECT_EQ(At(0, 100), kRed);
   EXPECT_EQ(At(0, -100), kBlue);
+}
+
+TEST_F(DrawingTest, PhotographsIntoAKeptPictureShowWhatTheCameraSeesEachTime) {
+  Show(R"(<Object>
+    <Camera id="Eye" layers="1" orthographicSize="100" x="1000"/>
+    <Image id="Seen" layer="1" color="#f00" size="200 100" pos="1000 50"/>
+  </Object>)");
+  const auto own = RenderTexture::Create(4, 4);
+  Get<Camera>("Eye")->SetTarget(own);
+  const auto kept = RenderTexture::Create(16, 16);
+  Bitmap pixels;
+  CaptureCameraInto(*Get<Camera>("Eye"), kept, pixels);
+  const uint8_t* memory = pixels.pixels.data();
+  EXPECT_EQ(pixels.GetPixel(8, 2), kRed);
+  EXPECT_EQ(pixels.GetPixel(8, 13), 0u);
+
+  Get<Image>("Seen")->SetColor(Color::FromBytes(0, 0, 255));
+  Get<Image>("Seen")->Object().SetLocalPosition({1000, -50, 0});
+  CaptureCameraInto(*Get<Camera>("Eye"), kept, pixels);
+  EXPECT_EQ(pixels.pixels.data(), memory);
+  EXPECT_EQ(pixels.GetPixel(8, 2), 0u);
+  EXPECT_EQ(pixels.GetPixel(8, 13), kBlue);
+  EXPECT_EQ(Get<Camera>("Eye")->GetTarget(), own);
 }
 
 TEST_F(DrawingTest, ImagesSliceTileFitAndFill) {

@@ -75,7 +75,8 @@ TEST_F(WindowTest, ShadersWarmUpAfterTheFirstPictureAndTheWindowNamesTheKindsNot
   renderer.WarmUp(kinds);
   loop.ShowFirstPicture();
   EXPECT_TRUE(renderer.IsWarmingUp());
-  for (size_t frame = 0; frame < kinds.size(); ++frame) {
+  // Each kind for the window, then for drawing into a picture.
+  for (size_t frame = 0; frame < 2 * kinds.size(); ++frame) {
     EXPECT_TRUE(renderer.IsWarmingUp());
     EXPECT_FALSE(renderer.Present());
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/log.h"
+#include "platform/graphics/texture.h"
 
 namespace meridian {
 namespace {
@@ -158,12 +159,12 @@ void Device::DrawToTexture(std::span<const Batcher::Batch> batches, Color backgr
   target.Touch();
 }
 
-Bitmap Device::ReadPixels(Texture& target) {
+void Device::ReadPixels(Texture& target, Bitmap& into) {
   _textures.BindAsTarget(target);
-  Bitmap bitmap{target.GetWidth(), target.GetHeight()};
-  bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height * Bitmap::kChannels);
-  glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-  return bitmap;
+  into.width = target.GetWidth();
+  into.height = target.GetHeight();
+  into.pixels.resize(static_cast<size_t>(into.width) * into.height * Bitmap::kChannels);
+  glReadPixels(0, 0, into.width, into.height, GL_RGBA, GL_UNSIGNED_BYTE, into.pixels.data());
 }
 
 void Device::Finish() { glFinish(); }
@@ -220,14 +221,26 @@ void Device::WarmUp(const DrawKind& kind) {
   if (!_readyKinds.insert(kind).second) return;
   const ShaderProgram& program = GetProgram(kind.shader, kind.mask.has_value());
   if (!program.IsValid()) return;
-
-  const Box pixel{{0, 0}, {1, 1}};
   if (_drawsIntoWindow) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   } else {
     BindScreen(_screen.framebuffer ? _screen.size : PixelSize{1, 1});
   }
   _hasWarmUpPixel = true;
+  DrawWarmUpPixel(kind, program);
+}
+
+void Device::WarmUpInPicture(const DrawKind& kind) {
+  if (!_readyPictureKinds.insert(kind).second) return;
+  const ShaderProgram& program = GetProgram(kind.shader, kind.mask.has_value());
+  if (!program.IsValid()) return;
+  if (!_warmUpPicture) _warmUpPicture = RenderTexture::Create(1, 1);
+  _textures.BindAsTarget(*_warmUpPicture);
+  DrawWarmUpPixel(kind, program);
+}
+
+void Device::DrawWarmUpPixel(const DrawKind& kind, const ShaderProgram& program) {
+  const Box pixel{{0, 0}, {1, 1}};
   SetPixelBox(glViewport, pixel);
   SetPixelBox(glScissor, pixel);
   glEnable(GL_SCISSOR_TEST);

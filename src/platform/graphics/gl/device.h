@@ -45,14 +45,16 @@ class Device {
   /// window since the last call.
   bool TakeWarmUpPixel() { return std::exchange(_hasWarmUpPixel, false); }
   void DrawToTexture(std::span<const Batcher::Batch> batches, Color background, Texture& target);
-  /// Premultiplied.
-  Bitmap ReadPixels(Texture& target);
+  /// Premultiplied, into `into`, whose memory is kept when it is already of that size.
+  void ReadPixels(Texture& target, Bitmap& into);
   void Finish();
   /// Kinds that the window will draw. It logs each other kind that it draws, for the list to grow.
   void ExpectKinds(std::span<const DrawKind> kinds);
   /// Has the driver ready what drawing that kind in the window needs, by drawing a pixel into the
   /// screen's picture, which the next frame must draw again.
   void WarmUp(const DrawKind& kind);
+  /// The same for drawing into a picture, which the driver compiles apart.
+  void WarmUpInPicture(const DrawKind& kind);
   TextureStore& GetTextures() { return _textures; }
 
  private:
@@ -70,6 +72,8 @@ class Device {
   void UploadVertices(std::span<const Batcher::Batch> batches);
   void ReserveIndices(size_t quads);
   const ShaderProgram& GetProgram(const std::string& shader, bool masked);
+  /// Draws a pixel of that kind into whatever is bound, at the bottom left.
+  void DrawWarmUpPixel(const DrawKind& kind, const ShaderProgram& program);
   /// Of a batch whose textures are bound.
   void NoteKind(const Batcher::State& state, const Material& material,
                 const ShaderProgram& program);
@@ -87,6 +91,9 @@ class Device {
   std::set<DrawKind> _expectedKinds;
   /// What the window has drawn or warmed up.
   std::set<DrawKind> _readyKinds;
+  std::set<DrawKind> _readyPictureKinds;
+  /// Where pictures' kinds are warmed up.
+  std::shared_ptr<Texture> _warmUpPicture;
   Screen _screen;
   bool _hasWarmUpPixel = false;
   bool _drawsIntoWindow = false;

@@ -162,6 +162,7 @@ void Renderer::WarmUp(std::vector<DrawKind> kinds) {
   if (!IsPresenting()) return;
   GetDevice().ExpectKinds(kinds);
   _warmUps.insert(_warmUps.end(), kinds.begin(), kinds.end());
+  _pictureWarmUps.insert(_pictureWarmUps.end(), kinds.begin(), kinds.end());
 }
 
 void Renderer::DecodeAhead() {
@@ -210,7 +211,19 @@ void Renderer::Render(const Camera& camera, bool always) {
   Engine::MarkChanged();
 }
 
-Bitmap Renderer::ReadPixels(RenderTexture& texture) { return GetDevice().ReadPixels(texture); }
+Bitmap Renderer::ReadPixels(RenderTexture& texture) {
+  Bitmap pixels;
+  ReadPixels(texture, pixels);
+  return pixels;
+}
+
+void Renderer::ReadPixels(RenderTexture& texture, Bitmap& into) {
+  GetDevice().ReadPixels(texture, into);
+}
+
+void Renderer::Clear(RenderTexture& texture) {
+  GetDevice().DrawToTexture({}, Color::Clear(), texture);
+}
 
 size_t Renderer::BuildBatches(const DrawList& list) {
   GlyphAtlas& atlas = Service<GlyphAtlas>();
@@ -298,9 +311,14 @@ void Renderer::UploadOnePreload() {
 
 // Not before the first picture, which must be quick, unless the window hides it anyway.
 void Renderer::WarmUpOne() {
-  if (_warmUps.empty() || (!_presentedChangeCount && !_window->IsMinimized())) return;
-  GetDevice().WarmUp(_warmUps.front());
-  _warmUps.pop_front();
+  if (!IsWarmingUp() || (!_presentedChangeCount && !_window->IsMinimized())) return;
+  if (!_warmUps.empty()) {
+    GetDevice().WarmUp(_warmUps.front());
+    _warmUps.pop_front();
+    return;
+  }
+  GetDevice().WarmUpInPicture(_pictureWarmUps.front());
+  _pictureWarmUps.pop_front();
 }
 
 const DrawList& Renderer::PrepareScreen() {

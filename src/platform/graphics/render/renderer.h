@@ -49,10 +49,10 @@ class Renderer {
   bool IsAwaitingPictures() const { return _isAwaitingPictures; }
 
   /// Has the window ready its shaders for what it will draw, one kind in each frame from the first
-  /// picture on, since the software rasteriser takes up to 150 ms over each. Without a window it
-  /// does nothing.
+  /// picture on, since the software rasteriser takes up to 150 ms over each; then the same kinds
+  /// for drawing into a picture, which it compiles apart. Without a window it does nothing.
   void WarmUp(std::vector<DrawKind> kinds);
-  bool IsWarmingUp() const { return !_warmUps.empty(); }
+  bool IsWarmingUp() const { return !_warmUps.empty() || !_pictureWarmUps.empty(); }
 
   /// Starts to decode what is on the screen, before there is a window to show it in.
   void DecodeAhead();
@@ -66,6 +66,10 @@ class Renderer {
   void Render(const Camera& camera);
   /// Premultiplied.
   Bitmap ReadPixels(RenderTexture& texture);
+  /// The same into `into`, whose memory is kept when it is already of that size.
+  void ReadPixels(RenderTexture& texture, Bitmap& into);
+  /// Makes the picture's memory on the graphics card ahead of its first drawing, by clearing it.
+  void Clear(RenderTexture& texture);
 
   /// The half of a frame that needs no graphics card, for the whole screen. Answers the number of
   /// draw calls. With a window, new glyphs are left to another thread, and `Present` adds them.
@@ -98,6 +102,7 @@ class Renderer {
   std::optional<uint64_t> _presentedChangeCount;
   std::vector<std::weak_ptr<Texture>> _preloads;
   std::deque<DrawKind> _warmUps;
+  std::deque<DrawKind> _pictureWarmUps;
   DamageTracker _damage;
   /// Of the targets of the cameras on the screen: their stamp and the digest of their drawing, as
   /// they were drawn last.

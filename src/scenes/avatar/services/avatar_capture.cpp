@@ -12,6 +12,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/camera_capture.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/render/renderer.h"
 #include "platform/scene/engine.h"
 
 namespace meridian::avatar {
@@ -134,20 +135,61 @@ Bitmap AvatarRoomThumbnailCapture::CropToScreen(const Bitmap& picture, float scr
   return cropped;
 }
 
+PixelSize AvatarRoomThumbnailCapture::GetDrawnSize() const {
+  return {_width * kOversampling, _height * kOversampling};
+}
+
+const std::shared_ptr<RenderTexture>& AvatarRoomThumbnailCapture::GetTarget() {
+  const PixelSize size = GetDrawnSize();
+  if (!_target || _target->GetWidth() != size.width || _target->GetHeight() != size.height) {
+    _target = RenderTexture::Create(size.width, size.height);
+  }
+  return _target;
+}
+
+Routine AvatarRoomThumbnailCapture::Start() {
+  // The memory is touched as it is made, which costs the kernel's page faults: off the main
+  // thread, or in a frame that does little else.
+  const PixelSize size = GetDrawnSize();
+  if (size.width <= 0 || size.height <= 0) co_return;
+  RunInBackground([spare = _spare, size] {
+    Bitmap pixels{size.width, size.height};
+    pixels.pixels.resize(static_cast<size_t>(size.width) * size.height * Bitmap::kChannels);
+    const std::scoped_lock lock(spare->mutex);
+    if (spare->pixels.pixels.empty()) spare->pixels = std::move(pixels);
+  });
+  co_await NextFrame();
+  co_await NextFrame();
+  if (const auto& target = GetTarget()) Service<Renderer>().Clear(*target);
+}
+
 void AvatarRoomThumbnailCapture::Capture(const std::string& fileName, bool inBackground) {
+  const auto& target = GetTarget();
+  Bitmap picture;
+  {
+    const std::scoped_lock lock(_spare->mutex);
+    picture = std::exchange(_spare->pixels, {});
+  }
   // Drawn at twice the size, as the screen shows it, no picture is so shrunk that the drawing
   // must decode it again with smaller copies in this very frame.
   SetActiveDisableCanvasList(false);
-  Bitmap picture = CaptureCamera(*_cam, _width * kOversampling, _height * kOversampling);
+  if (target) CaptureCameraInto(*_cam, target, picture);
   SetActiveDisableCanvasList(true);
+  if (!target) picture = {};
   const Vec2 screen = Engine::Get().GetScreenSize();
   const Rect safe = SetCanvasBounds::GetSafeArea();
-  // The task's state outlives the task, so the picture leaves it as it is written.
+  // The task's state outlives the task, so the picture leaves it as it is written, its memory for
+  // the next photograph.
   auto write = [picture = std::move(picture), size = PixelSize{_width, _height},
                 aspect = screen.x / screen.y, bottom = safe.y / screen.y,
-                path = GetSavePath(fileName)]() mutable {
-    const Bitmap whole = std::exchange(picture, {});
+                path = GetSavePath(fileName), spare = _spare]() mutable {
+    Bitmap whole = std::exchange(picture, {});
+    whole.Unpremultiply();
     const Bitmap taken = whole.pixels.empty() ? whole : Resample(whole, size.width, size.height);
+    {
+      const std::scoped_lock lock(spare->mutex);
+      spare->pixels = std::move(whole);
+    }
     const Bitmap shown = CropToScreen(taken, aspect, bottom);
     if (!WriteFileAtomically(path, ThumbnailCapture::EncodeOpaquePng(shown))) {
       LogWarning("The room's photograph {} was not saved", path.filename().string());

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +59,9 @@ class AvatarRoomThumbnailCapture : public Component {
 
   static void Describe(Schema<AvatarRoomThumbnailCapture>& schema);
 
+  /// Makes the photograph's picture and memory in frames of their own, before the first is wanted.
+  Routine Start() override;
+
   /// Taken as the outfit screen opens, which is when the player waits least for it.
   void CaptureTemp() { Capture(std::string(TEMP_TEX_NAME), true); }
   void Capture(int64_t userAvatarOutfitID) { Capture(std::to_string(userAvatarOutfitID)); }
@@ -85,7 +89,21 @@ class AvatarRoomThumbnailCapture : public Component {
  private:
   static std::shared_future<void>& GetPendingWrite();
 
+  /// Read-back memory that a written photograph hands to the next. Shared with the thread that
+  /// writes, which may outlive the component.
+  struct Spare {
+    std::mutex mutex;
+    Bitmap pixels;
+  };
+
+  /// Drawn at twice the size, as the screen shows it.
+  PixelSize GetDrawnSize() const;
+  const std::shared_ptr<RenderTexture>& GetTarget();
+
   Ref<Camera> _cam;
+  /// Kept from one photograph to the next, as long as the screen.
+  std::shared_ptr<RenderTexture> _target;
+  std::shared_ptr<Spare> _spare = std::make_shared<Spare>();
   int _width = 375;
   int _height = 667;
   std::vector<Ref<Canvas>> _disableCanvasList;
