@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# On an X display the game loads the graphics driver beside its window, shows its first picture and
-# ends when asked, letting go of all that it opened; it does so too where SDL chooses the display.
+# On an X display the game loads the graphics driver beside its window and compiles a first shader
+# there, shows its first picture and ends when asked, letting go of all that it opened; it does so
+# too where SDL chooses the display.
 set -euo pipefail
 build=$1
 if [[ ${2:-} != --on-display ]]; then
@@ -16,4 +17,6 @@ for chosen in SDL_VIDEODRIVER=x11 -u\ SDL_VIDEODRIVER; do
   timeout -k 10 120 env $chosen "$build/meridian" --data-dir "$data/game" --frames 60 >"$data/log" 2>&1 ||
     fail "The game did not open its window and end cleanly ($chosen)."
   grep -q "The first picture is shown" "$data/log" || fail "The game showed no picture ($chosen)."
+  grep -q "compiled a first shader beside the window" "$data/log" ||
+    fail "The driver's thread compiled nothing ahead of the window ($chosen)."
 done

@@ -7,8 +7,9 @@ namespace meridian {
 
 /// Loading the graphics driver takes about as long as connecting to the display. A window opens
 /// after both, one after the other, so this loads the driver meanwhile, on a thread of its own and
-/// through a display connection of its own, for the window to find it loaded. Only for the X
-/// server, and only where the window will open there; elsewhere it does nothing.
+/// through a display connection of its own, for the window to find it loaded. It then compiles a
+/// shader in a context of its own, which readies the compiler for the window's first frame. Only
+/// for the X server, and only where the window will open there; elsewhere it does nothing.
 class DriverLoading {
  public:
   DriverLoading();
@@ -17,7 +18,7 @@ class DriverLoading {
   ~DriverLoading();
 
   /// For once the window is open: the driver then stays loaded for the window's sake, and the
-  /// thread closes its connection.
+  /// thread closes its context and its connection.
   void LetGo();
 
  private:
