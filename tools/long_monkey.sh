@@ -51,6 +51,7 @@ tally() {
 }
 
 report() {
+  compgen -G "$out/*.log" >/dev/null || { echo "No runs have been played yet: $out holds no logs."; return; }
   local taps
   taps=$(sed -n 's/^monkey: \([0-9]*\) taps.*/\1/p' "$out"/*.log | awk '{ sum += $1 } END { print sum + 0 }')
   echo "$(ls "$out"/*.log | wc -l) runs, $taps taps"

@@ -56,9 +56,11 @@ install_packages() {
   local count
   count=$(wc -w <<<"$missing")
   if [ "$(id -u)" != 0 ]; then
-    local refused="$count packages are missing, and you may not install them."
+    local packages="$count packages are"
+    [ "$count" = 1 ] && packages="1 package is"
+    local refused="$packages missing, and you may not install them."
     command -v sudo >/dev/null || fail "$refused As root, run: apt-get install $missing"
-    say "$count packages are missing; sudo asks for your password to install them"
+    say "$packages missing; sudo asks for your password to install them"
     sudo -v || fail "$refused As root, run: apt-get install $missing"
     as_root=(sudo)
   fi
