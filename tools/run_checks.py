@@ -12,6 +12,7 @@ BUILD = Path("build/dev")
 SCREENSHOTS = Path("build/screenshots")
 TIME_LIMIT = 900
 SLOW = 30
+ON_DISPLAY = ["xvfb-run", "--auto-servernum", "--server-args=-screen 0 800x1400x24"]
 
 
 def style_checks():
@@ -40,6 +41,7 @@ def scripts():
 
 
 def unit_tests():
+    """Each test in a process of its own; those named "OnDisplay" on a virtual X display."""
     program = BUILD / "meridian-tests"
     listing = subprocess.run([program, "--gtest_list_tests"], capture_output=True, check=True)
     for line in listing.stdout.decode(errors="replace").splitlines():
@@ -47,7 +49,10 @@ def unit_tests():
         if not line.startswith(" "):
             suite = word
         else:
-            yield f"test {suite}{word}", [program, f"--gtest_filter={suite}{word}"]
+            command = [program, f"--gtest_filter={suite}{word}"]
+            if "OnDisplay" in word:
+                command = [*ON_DISPLAY, *command]
+            yield f"test {suite}{word}", command
 
 
 def run(command):

@@ -1,6 +1,11 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "platform/animation/particle_system.h"
 #include "platform/graphics/camera.h"
@@ -10,6 +15,7 @@
 #include "platform/graphics/render/window_loop.h"
 #include "platform/text/text.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/window_pictures.h"
 
 namespace meridian {
 namespace {
@@ -31,13 +37,75 @@ std::string MakePicture(PixelSize size, PixelSize corner, PixelSize block) {
   return bitmap.EncodePng(/*withAlpha=*/true);
 }
 
-class DamageTest : public EngineTest {
+std::string DescribePixel(const Bitmap& bitmap, int x, int y) {
+  return fmt::format("{:08x} at {}, {} from the top left", bitmap.GetPixel(x, y), x, y);
+}
+
+/// The first difference between two pictures, if any.
+testing::AssertionResult AreSame(const Bitmap& a, const Bitmap& b) {
+  if (a.width != b.width || a.height != b.height) {
+    return testing::AssertionFailure()
+           << a.width << " x " << a.height << " against " << b.width << " x " << b.height;
+  }
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      if (a.GetPixel(x, y) == b.GetPixel(x, y)) continue;
+      return testing::AssertionFailure()
+             << DescribePixel(a, x, y) << " against " << fmt::format("{:08x}", b.GetPixel(x, y));
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+/// Whether the picture of the whole window is black around the screen's area.
+testing::AssertionResult IsBlackAround(const Bitmap& window, const Box& area) {
+  for (int y = 0; y < window.height; ++y) {
+    const float up = static_cast<float>(window.height - 1 - y);
+    for (int x = 0; x < window.width; ++x) {
+      const auto across = static_cast<float>(x);
+      if (across >= area.min.x && across < area.max.x && up >= area.min.y && up < area.max.y) {
+        continue;
+      }
+      if (window.GetPixel(x, y) != 0x000000ffu) {
+        return testing::AssertionFailure() << DescribePixel(window, x, y);
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+/// Frames are drawn into the screen's own picture, which the window then shows whole; or, with
+/// the parameter, on an X display, where they are drawn straight into the window's back buffer,
+/// and only the parts that changed are shown.
+class DamageTest : public EngineTest, public testing::WithParamInterface<bool> {
  protected:
   ~DamageTest() override { engine.reset(); }
 
-  Bitmap ShowChange() {
-    loop.ShowFirstPicture();
-    return renderer.ReadScreen();
+  void SetUp() override {
+    const std::string_view driver = IsOnDisplay() ? "x11" : "offscreen";
+    if (IsOnDisplay() && !std::getenv("DISPLAY")) GTEST_SKIP() << "./check gives it a display";
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetCurrentVideoDriver() != driver) {
+      GTEST_SKIP() << "needs a process of its own";
+    }
+    setenv("SDL_VIDEODRIVER", driver.data(), 1);
+    window.emplace("Test", kWindow);
+    loop.emplace(*window);
+    ASSERT_EQ(window->ShowsParts(), IsOnDisplay());
+  }
+
+  bool IsOnDisplay() const { return GetParam(); }
+
+  /// What the frame left: the screen's picture, and on a display the window's whole back buffer
+  /// and what the window shows, which must be the same.
+  std::vector<Bitmap> ShowChange() {
+    loop->ShowFirstPicture();
+    std::vector<Bitmap> pictures{renderer.ReadScreen()};
+    if (!IsOnDisplay()) return pictures;
+    pictures.push_back(ReadBackBuffer(window->GetPixelSize()));
+    pictures.push_back(ReadShownWindow());
+    EXPECT_TRUE(AreSame(pictures[2], pictures[1])) << "what the window shows";
+    EXPECT_TRUE(IsBlackAround(pictures[2], window->GetScreenArea()));
+    return pictures;
   }
 
   /// Whether the last frame was drawn only where it changed.
@@ -49,8 +117,8 @@ class DamageTest : public EngineTest {
     return area > 0 && area < 0.5f * kWindow.width * kWindow.height;
   }
 
-  Window window{"Test", kWindow};
-  WindowLoop loop{window};
+  std::optional<Window> window;
+  std::optional<WindowLoop> loop;
   Renderer& renderer = Service<Renderer>();
 };
 
@@ -80,7 +148,7 @@ constexpr std::string_view kScene = R"(<Object>
   </Canvas>
 </Object>)";
 
-TEST_F(DamageTest, AFrameDrawnFromItsChangesEqualsTheFrameDrawnWhole) {
+TEST_P(DamageTest, AFrameDrawnFromItsChangesEqualsTheFrameDrawnWhole) {
   const auto root = Build(kScene);
   const auto get = [&](std::string_view name) { return root->FindDescendant(name); };
   get("Mirror")->GetComponent<Image>()->SetSprite(
@@ -94,6 +162,13 @@ TEST_F(DamageTest, AFrameDrawnFromItsChangesEqualsTheFrameDrawnWhole) {
   get("Eye")->GetComponent<Camera>()->SetTarget(target);
   get("View")->GetComponent<RawImage>()->SetTexture(target);
 
+  // A new size is drawn whole, and a change after it from its changes.
+  const auto resize = [&](PixelSize size, Vec2 moverTo) {
+    window->Resize(size);
+    ShowChange();
+    EXPECT_FALSE(WasPartial()) << "a new size is drawn whole";
+    get("Mover")->SetAnchoredPosition(moverTo);
+  };
   const std::pair<std::string_view, std::function<void()>> changes[] = {
       {"moving", [&] { get("Mover")->SetAnchoredPosition({-160, 330}); }},
       {"semi-transparent", [&] { get("Veil")->GetComponent<Image>()->SetAlpha(0.2f); }},
@@ -114,59 +189,61 @@ TEST_F(DamageTest, AFrameDrawnFromItsChangesEqualsTheFrameDrawnWhole) {
        }},
       // Particles all over the screen, each drawn again only where it was and where it is.
       {"particles", [&] { engine->Step(0.2f); }},
-      {"resized",
-       [&] {
-         window.Resize({kWindow.width * 2, kWindow.height * 2});
-         ShowChange();
-         EXPECT_FALSE(WasPartial()) << "a new size is drawn whole";
-         get("Mover")->SetAnchoredPosition({-200, 300});
-       }},
+      {"resized", [&] { resize({kWindow.width * 2, kWindow.height * 2}, {-200, 300}); }},
+      // Of odd sides and another shape, with black beside the screen.
+      {"resized to another shape", [&] { resize({401, 517}, {-170, 310}); }},
   };
   for (const auto& [name, change] : changes) {
     SCOPED_TRACE(name);
-    const Bitmap before = ShowChange();
+    const std::vector<Bitmap> before = ShowChange();
     change();
-    const Bitmap changed = ShowChange();
+    const std::vector<Bitmap> changed = ShowChange();
     EXPECT_TRUE(WasPartial());
-    EXPECT_NE(changed.pixels, before.pixels);
+    EXPECT_NE(changed[0].pixels, before[0].pixels);
+    if (IsOnDisplay()) SpoilBackBuffer();
     renderer.RedrawWhole();
     Engine::MarkChanged();
-    const Bitmap whole = ShowChange();
+    const std::vector<Bitmap> whole = ShowChange();
     EXPECT_FALSE(WasPartial());
-    ASSERT_EQ(changed.width, whole.width);
-    EXPECT_TRUE(changed.pixels == whole.pixels);
+    for (size_t i = 0; i < whole.size(); ++i) EXPECT_TRUE(AreSame(changed[i], whole[i])) << i;
   }
 }
 
 // A picture that hides the whole screen stands in for clearing it, but only while it is there.
-TEST_F(DamageTest, WhatHidesTheScreenIsDrawnInPlaceOfTheBackground) {
+TEST_P(DamageTest, WhatHidesTheScreenIsDrawnInPlaceOfTheBackground) {
   const auto root = Build(R"(<Canvas>
     <Image id="Cover" color="#246" fill="0"/><Image id="Mover" color="#f00" size="120"/>
   </Canvas>)");
   const auto mover = root->FindDescendant("Mover");
-  const Bitmap before = ShowChange();
+  const Bitmap before = ShowChange()[0];
   EXPECT_EQ(before.GetPixel(0, 0), 0x224466ffu);
   mover->SetAnchoredPosition({40, 60});
-  const Bitmap changed = ShowChange();
+  const Bitmap changed = ShowChange()[0];
   EXPECT_TRUE(WasPartial());
   EXPECT_NE(changed.pixels, before.pixels);
   renderer.RedrawWhole();
   Engine::MarkChanged();
-  EXPECT_TRUE(ShowChange().pixels == changed.pixels);
+  EXPECT_TRUE(AreSame(ShowChange()[0], changed));
 
   root->FindDescendant("Cover")->SetActive(false);
-  EXPECT_EQ(ShowChange().GetPixel(0, 0), 0x000000ffu);
+  EXPECT_EQ(ShowChange()[0].GetPixel(0, 0), 0x000000ffu);
 }
 
-TEST_F(DamageTest, AChangeThatShowsNothingDrawsNothing) {
+TEST_P(DamageTest, AChangeThatShowsNothingDrawsNothing) {
   const auto root = Build(R"(<Canvas>
     <Image id="Below" color="#f00" size="100"/><Image color="#0f0" size="200"/>
   </Canvas>)");
-  loop.ShowFirstPicture();
+  loop->ShowFirstPicture();
   root->FindDescendant("Below")->GetComponent<Image>()->SetColor({0, 0, 1});
   engine->Step(0);
   EXPECT_FALSE(renderer.Present());
 }
+
+std::string NamePath(const testing::TestParamInfo<bool>& info) {
+  return info.param ? "OnDisplay" : "InItsOwnPicture";
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawn, DamageTest, testing::Bool(), NamePath);
 
 }  // namespace
 }  // namespace meridian

@@ -123,6 +123,11 @@ bool Renderer::Present() {
   const Box area = _window->GetScreenArea();
   const Vec2 size = area.max - area.min;
   const std::pair shown(area, _window->GetPixelSize());
+  // The X server's GL gives the back buffer the window's new size only when it is swapped; until
+  // then a part of the new size lies outside it, and copying it ends the game.
+  if (intoWindow && _shownWindow.second != PixelSize{} && shown.second != _shownWindow.second) {
+    _window->Present();
+  }
   const bool isKept = intoWindow ? _shownWindow == shown
                                  : device.HoldsScreen({static_cast<int>(std::lround(size.x)),
                                                        static_cast<int>(std::lround(size.y))});

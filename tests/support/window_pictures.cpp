@@ -1,0 +1,116 @@
+#include "tests/support/window_pictures.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+// Last, for its macros.
+#include <X11/Xlib.h>
+
+namespace meridian {
+namespace {
+
+void MakeOpaque(Bitmap& bitmap) {
+  for (size_t at = 3; at < bitmap.pixels.size(); at += Bitmap::kChannels) bitmap.pixels[at] = 255;
+}
+
+/// Finds a function of the X library, which SDL has loaded.
+template <typename Function>
+Function* FindX(const char* name) {
+  static void* const library = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  return library ? reinterpret_cast<Function*>(dlsym(library, name)) : nullptr;
+}
+
+struct XWindow {
+  Display* display = nullptr;
+  Drawable drawable = 0;
+  ::Window root = 0;
+  unsigned width = 0;
+  unsigned height = 0;
+};
+
+/// The window whose context is current, if it is the X server's.
+std::optional<XWindow> FindXWindow() {
+  using GetDisplay = Display* (*)();
+  using GetDrawable = Drawable (*)();
+  const auto getDisplay =
+      reinterpret_cast<GetDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+  const auto getDrawable =
+      reinterpret_cast<GetDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+  const auto getGeometry = FindX<decltype(XGetGeometry)>("XGetGeometry");
+  if (!getDisplay || !getDrawable || !getGeometry) return std::nullopt;
+  XWindow window{.display = getDisplay(), .drawable = getDrawable()};
+  if (!window.display || !window.drawable) return std::nullopt;
+  int x = 0;
+  int y = 0;
+  unsigned border = 0;
+  unsigned depth = 0;
+  if (!getGeometry(window.display, window.drawable, &window.root, &x, &y, &window.width,
+                   &window.height, &border, &depth)) {
+    return std::nullopt;
+  }
+  return window;
+}
+
+}  // namespace
+
+Bitmap ReadBackBuffer(PixelSize size) {
+  Bitmap bitmap{size.width, size.height};
+  const size_t row = static_cast<size_t>(size.width) * Bitmap::kChannels;
+  bitmap.pixels.resize(row * size.height);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  for (int y = 0; y < size.height / 2; ++y) {
+    std::swap_ranges(bitmap.pixels.begin() + y * row, bitmap.pixels.begin() + (y + 1) * row,
+                     bitmap.pixels.end() - (y + 1) * row);
+  }
+  MakeOpaque(bitmap);
+  return bitmap;
+}
+
+void SpoilBackBuffer() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(1, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+Bitmap ReadShownWindow() {
+  const std::optional<XWindow> window = FindXWindow();
+  const auto getImage = FindX<decltype(XGetImage)>("XGetImage");
+  if (!window || !getImage) return {};
+  // What was drawn reaches the server before the picture is asked for.
+  glFinish();
+  XImage* image = getImage(window->display, window->drawable, 0, 0, window->width, window->height,
+                           AllPlanes, ZPixmap);
+  if (!image) return {};
+  if (image->bits_per_pixel != 32 || image->red_mask != 0xff0000 || image->green_mask != 0xff00 ||
+      image->blue_mask != 0xff) {
+    image->f.destroy_image(image);
+    return {};
+  }
+  Bitmap bitmap{image->width, image->height};
+  bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height * Bitmap::kChannels);
+  for (int row = 0; row < bitmap.height; ++row) {
+    for (int column = 0; column < bitmap.width; ++column) {
+      uint32_t pixel = 0;
+      std::memcpy(&pixel, image->data + row * image->bytes_per_line + column * 4, 4);
+      uint8_t* out =
+          &bitmap.pixels[(static_cast<size_t>(row) * bitmap.width + column) * Bitmap::kChannels];
+      out[0] = static_cast<uint8_t>(pixel >> 16);
+      out[1] = static_cast<uint8_t>(pixel >> 8);
+      out[2] = static_cast<uint8_t>(pixel);
+    }
+  }
+  image->f.destroy_image(image);
+  MakeOpaque(bitmap);
+  return bitmap;
+}
+
+}  // namespace meridian

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/graphics/render/bitmap.h"
+
+namespace meridian {
+
+/// The whole back buffer of the window whose context is current, top row first, opaque.
+Bitmap ReadBackBuffer(PixelSize size);
+/// Fills the whole back buffer with a colour that the game does not draw, for a frame that must
+/// draw every pixel of it.
+void SpoilBackBuffer();
+/// What the X server shows of the window whose context is current, top row first, opaque. Empty
+/// when the context is not the X server's, or its pixels are not of 8 bits a channel.
+Bitmap ReadShownWindow();
+
+}  // namespace meridian
