@@ -81,6 +81,23 @@ void SpoilBackBuffer() {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void CoverAndUncoverWindow() {
+  const std::optional<XWindow> window = FindXWindow();
+  const auto create = FindX<decltype(XCreateSimpleWindow)>("XCreateSimpleWindow");
+  const auto map = FindX<decltype(XMapWindow)>("XMapWindow");
+  const auto destroy = FindX<decltype(XDestroyWindow)>("XDestroyWindow");
+  const auto sync = FindX<decltype(XSync)>("XSync");
+  if (!window || !create || !map || !destroy || !sync) return;
+  constexpr unsigned long kMagenta = 0xff00ff;
+  constexpr unsigned kSide = 4096;
+  const ::Window cover =
+      create(window->display, window->root, 0, 0, kSide, kSide, 0, kMagenta, kMagenta);
+  map(window->display, cover);
+  sync(window->display, False);
+  destroy(window->display, cover);
+  sync(window->display, False);
+}
+
 Bitmap ReadShownWindow() {
   const std::optional<XWindow> window = FindXWindow();
   const auto getImage = FindX<decltype(XGetImage)>("XGetImage");

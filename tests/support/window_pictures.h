@@ -9,6 +9,9 @@ Bitmap ReadBackBuffer(PixelSize size);
 /// Fills the whole back buffer with a colour that the game does not draw, for a frame that must
 /// draw every pixel of it.
 void SpoilBackBuffer();
+/// Covers the window with another and takes that away, which leaves its own colour where it was:
+/// the X server keeps no picture of what it covered.
+void CoverAndUncoverWindow();
 /// What the X server shows of the window whose context is current, top row first, opaque. Empty
 /// when the context is not the X server's, or its pixels are not of 8 bits a channel.
 Bitmap ReadShownWindow();

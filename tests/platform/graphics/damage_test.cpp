@@ -229,6 +229,21 @@ TEST_P(DamageTest, WhatHidesTheScreenIsDrawnInPlaceOfTheBackground) {
   EXPECT_EQ(ShowChange()[0].GetPixel(0, 0), 0x000000ffu);
 }
 
+/// Only a window on a display can be covered.
+using WindowDamageTest = DamageTest;
+
+// What the window showed is lost where another covered it, and a change is drawn in the same frame.
+TEST_P(WindowDamageTest, AnUncoveredWindowShowsItsWholePictureAgain) {
+  const auto root = Build(R"(<Canvas>
+    <Image color="#246" fill="0"/><Image id="Mover" color="#f00" size="120"/>
+  </Canvas>)");
+  ShowChange();
+  CoverAndUncoverWindow();
+  root->FindDescendant("Mover")->SetAnchoredPosition({40, 60});
+  ShowChange();
+  EXPECT_TRUE(WasPartial());
+}
+
 TEST_P(DamageTest, AChangeThatShowsNothingDrawsNothing) {
   const auto root = Build(R"(<Canvas>
     <Image id="Below" color="#f00" size="100"/><Image color="#0f0" size="200"/>
@@ -244,6 +259,7 @@ std::string NamePath(const testing::TestParamInfo<bool>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawn, DamageTest, testing::Bool(), NamePath);
+INSTANTIATE_TEST_SUITE_P(Drawn, WindowDamageTest, testing::Values(true), NamePath);
 
 }  // namespace
 }  // namespace meridian

@@ -149,8 +149,8 @@ bool Renderer::Present() {
       _batcher.GetBatches(),
       _batcher.HidesBackground() ? std::nullopt : std::optional(list.GetBackground()), area,
       _lastDamage.GetBoxes());
-  Show(area, _lastDamage.GetBoxes());
-  _mustShow = false;
+  // A window that was uncovered shows the whole of its picture again, whatever changed.
+  Show(area, std::exchange(_mustShow, false) ? std::span<const Box>() : _lastDamage.GetBoxes());
   return true;
 }
 
