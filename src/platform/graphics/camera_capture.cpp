@@ -43,6 +43,14 @@ void CaptureCameraInto(Camera& camera, const std::shared_ptr<RenderTexture>& tar
   Service<Renderer>().ReadPixels(*target, pixels);
 }
 
+bool PreloadForCapture(Camera& camera, const std::shared_ptr<RenderTexture>& target) {
+  const auto previous = camera.GetTarget();
+  camera.SetTarget(target);
+  const bool isReady = Service<Renderer>().Preload(camera);
+  camera.SetTarget(previous);
+  return isReady;
+}
+
 Bitmap Resample(const Bitmap& bitmap, int width, int height) {
   Bitmap result{width, height};
   if (width <= 0 || height <= 0 || bitmap.width <= 0 || bitmap.height <= 0) return result;

@@ -23,6 +23,10 @@ Bitmap CaptureCamera(Camera& camera, int width, int height);
 /// memory is kept when it is already of that size. Premultiplied.
 void CaptureCameraInto(Camera& camera, const std::shared_ptr<RenderTexture>& target,
                        Bitmap& pixels);
+/// Readies the pictures that the camera would draw into that target, with at most one upload in
+/// each frame, so that its photograph decodes none of them; true once all are ready. Call it in
+/// each frame until then.
+bool PreloadForCapture(Camera& camera, const std::shared_ptr<RenderTexture>& target);
 
 /// The picture resampled to another size by bilinear filtering; pixel centres line up.
 Bitmap Resample(const Bitmap& bitmap, int width, int height);

@@ -1,5 +1,9 @@
 #include "platform/graphics/render/window.h"
 
+#include <chrono>
+
+#include "platform/graphics/camera.h"
+#include "platform/graphics/camera_capture.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/render/draw_list.h"
 #include "platform/graphics/render/renderer.h"
@@ -60,6 +64,46 @@ TEST_F(WindowTest, NewGlyphsComeFromAnotherThreadAndNoFrameOrCaptureLacksThem) {
   while (!renderer.Present()) ASSERT_TRUE(renderer.IsAwaitingPictures());
   EXPECT_EQ(renderer.BuildBatches(GetDrawList()), 1u);
   EXPECT_TRUE(early.pixels == renderer.Capture().pixels);
+}
+
+TEST_F(WindowTest, APhotographsPicturesAreReadiedOverFramesAheadOfIt) {
+  constexpr int kSide = 1500;
+  WindowLoop loop(window);
+  const auto root = Build(R"(<Object>
+    <Camera id="Eye" layers="1" orthographicSize="100" x="1000" active="false"/>
+    <Image id="Left" layer="1" size="100 200" pos="950 0"/>
+    <Image id="Right" layer="1" size="100 200" pos="1050 0"/>
+  </Object>)");
+  const auto paint = [&](std::string_view name, uint8_t red) {
+    Bitmap bitmap{kSide, kSide};
+    for (int i = 0; i < kSide * kSide; ++i) {
+      bitmap.pixels.insert(bitmap.pixels.end(), {red, 0, 0, 255});
+    }
+    root->Find(name)->GetComponent<Image>()->SetSprite(
+        Sprite::Decode(bitmap.EncodePng(), std::string(name)));
+  };
+  paint("Left", 255);
+  paint("Right", 128);
+  loop.ShowFirstPicture();
+  // The camera is off, so that the window shows neither picture: only the photograph asks for them.
+  Camera& eye = *root->Find("Eye")->GetComponent<Camera>();
+  const auto target = RenderTexture::Create(16, 16);
+  EXPECT_FALSE(PreloadForCapture(eye, target));
+  auto& renderer = Service<Renderer>();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  int frames = 1;
+  while (!PreloadForCapture(eye, target)) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+    renderer.Present();
+    ++frames;
+  }
+  // One upload in each frame.
+  EXPECT_GE(frames, 3);
+  EXPECT_EQ(eye.GetTarget(), nullptr);
+  Bitmap pixels;
+  CaptureCameraInto(eye, target, pixels);
+  EXPECT_EQ(pixels.GetPixel(4, 8), 0xff0000ffu);
+  EXPECT_EQ(pixels.GetPixel(12, 8), 0x800000ffu);
 }
 
 TEST_F(WindowTest, ShadersWarmUpAfterTheFirstPictureAndTheWindowNamesTheKindsNotListed) {

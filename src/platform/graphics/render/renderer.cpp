@@ -184,6 +184,21 @@ bool Renderer::Preload(Texture& texture) {
   return false;
 }
 
+bool Renderer::Preload(const Camera& camera) {
+  if (!IsPresenting()) return true;
+  Batch(DrawList::ForCamera(camera));
+  // Every picture is asked, so that they decode side by side.
+  bool isReady = true;
+  Texture* previous = nullptr;
+  for (const Batcher::Piece& piece : _batcher.GetPieces()) {
+    Texture* texture = piece.state.texture;
+    if (!texture || texture == previous) continue;
+    previous = texture;
+    if (!Preload(*texture)) isReady = false;
+  }
+  return isReady;
+}
+
 Bitmap Renderer::Capture() {
   const Vec2 size = Engine::Get().GetScreenSize();
   const auto target = RenderTexture::Create(static_cast<int>(size.x), static_cast<int>(size.y));

@@ -59,6 +59,8 @@ class Renderer {
   /// Readies a picture ahead of its first frame, with at most one upload in each frame. Call it
   /// until it answers true, which without a window it does at once.
   bool Preload(Texture& texture);
+  /// The same for every picture that the camera draws into its target.
+  bool Preload(const Camera& camera);
 
   /// The screen as it is now.
   Bitmap Capture();

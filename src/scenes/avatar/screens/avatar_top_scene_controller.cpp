@@ -75,10 +75,14 @@ Task<bool> AvatarTopSceneController::RestoreAvatarRoomThumbnail() {
   const UserAvatarList working = _avatarDataManager->GetTempAvatarList();
   const std::string keeper = status.AvatarCharaCd;
   const AvatarMst& mst = _avatarDataManager->GetAvatarMst();
+  // Looked for before any is taken, since looking waits for the photographs being written.
+  std::vector<const OutfitList::Outfit*> lost;
   for (const OutfitList::Outfit& outfit : outfits.outfitList) {
-    if (AvatarRoomThumbnailCapture::Exists(outfit.userAvatarOutfitID)) continue;
+    if (!AvatarRoomThumbnailCapture::Exists(outfit.userAvatarOutfitID)) lost.push_back(&outfit);
+  }
+  for (const OutfitList::Outfit* outfit : lost) {
     UserAvatarList placed;
-    for (const JsonObject& record : outfit.equipAvatarDictList) {
+    for (const JsonObject& record : outfit->equipAvatarDictList) {
       const auto master = mst.find(record.GetAsString("avatar_item_cd"));
       if (master == mst.end()) continue;
       placed.push_back(std::make_shared<UserAvatarItem>(record, master->second));
@@ -87,9 +91,10 @@ Task<bool> AvatarTopSceneController::RestoreAvatarRoomThumbnail() {
     _avatarDataManager->SetUserAvatarList(placed);
     _avatarDataManager->SetTempAvatarList(placed);
     // The partner of the outfit stands in its photograph, in his own defaults.
-    status.AvatarCharaCd = outfit.selectedChara;
+    status.AvatarCharaCd = outfit->selectedChara;
     co_await LoadAvatar();
-    _roomThumbnailCapture->Capture(outfit.userAvatarOutfitID);
+    co_await _roomThumbnailCapture->UntilReady();
+    _roomThumbnailCapture->Capture(outfit->userAvatarOutfitID);
     ClearAvatarAll();
   }
   status.AvatarCharaCd = keeper;

@@ -163,7 +163,19 @@ Routine AvatarRoomThumbnailCapture::Start() {
   if (const auto& target = GetTarget()) Service<Renderer>().Clear(*target);
 }
 
-void AvatarRoomThumbnailCapture::Capture(const std::string& fileName, bool inBackground) {
+Wait AvatarRoomThumbnailCapture::UntilReady() {
+  return Until([this] {
+    if (IsWriting()) return false;
+    const auto& target = GetTarget();
+    if (!target) return true;
+    SetActiveDisableCanvasList(false);
+    const bool isReady = PreloadForCapture(*_cam, target);
+    SetActiveDisableCanvasList(true);
+    return isReady;
+  });
+}
+
+void AvatarRoomThumbnailCapture::Capture(const std::string& fileName) {
   const auto& target = GetTarget();
   Bitmap picture;
   {
@@ -195,11 +207,6 @@ void AvatarRoomThumbnailCapture::Capture(const std::string& fileName, bool inBac
       LogWarning("The room's photograph {} was not saved", path.filename().string());
     }
   };
-  if (!inBackground) {
-    AwaitWrites();
-    write();
-    return;
-  }
   std::shared_future<void>& pending = GetPendingWrite();
   pending = StartInBackground([previous = pending, write = std::move(write)]() mutable {
               if (previous.valid()) previous.wait();
@@ -211,6 +218,11 @@ void AvatarRoomThumbnailCapture::Capture(const std::string& fileName, bool inBac
 std::shared_future<void>& AvatarRoomThumbnailCapture::GetPendingWrite() {
   static std::shared_future<void> pending;
   return pending;
+}
+
+bool AvatarRoomThumbnailCapture::IsWriting() {
+  const std::shared_future<void>& pending = GetPendingWrite();
+  return pending.valid() && pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 void AvatarRoomThumbnailCapture::AwaitWrites() {

@@ -63,12 +63,15 @@ class AvatarRoomThumbnailCapture : public Component {
   Routine Start() override;
 
   /// Taken as the outfit screen opens, which is when the player waits least for it.
-  void CaptureTemp() { Capture(std::string(TEMP_TEX_NAME), true); }
+  void CaptureTemp() { Capture(std::string(TEMP_TEX_NAME)); }
   void Capture(int64_t userAvatarOutfitID) { Capture(std::to_string(userAvatarOutfitID)); }
-  /// Cropping and encoding the photograph take longer than a frame: `inBackground`, another thread
-  /// does them and writes the file, after the photograph before it, and whoever reads or lists the
-  /// files waits for it.
-  void Capture(const std::string& fileName, bool inBackground = false);
+  /// Cropping and encoding the photograph take longer than a frame: another thread does them and
+  /// writes the file, after the photograph before it, and whoever reads or lists the files waits
+  /// for it.
+  void Capture(const std::string& fileName);
+  /// Until the room's pictures are ready to be photographed, a few frames after it has changed,
+  /// and the photograph before has been written, so that the next takes no frame long.
+  Wait UntilReady();
   void SetActiveDisableCanvasList(bool tf);
 
   static std::filesystem::path GetSaveDirectory();
@@ -88,6 +91,7 @@ class AvatarRoomThumbnailCapture : public Component {
 
  private:
   static std::shared_future<void>& GetPendingWrite();
+  static bool IsWriting();
 
   /// Read-back memory that a written photograph hands to the next. Shared with the thread that
   /// writes, which may outlive the component.
