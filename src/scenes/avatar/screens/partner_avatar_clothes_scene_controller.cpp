@@ -181,8 +181,11 @@ Routine PartnerAvatarClothesSceneController::OnClickPartnerThumbnail(
     co_return;
   }
   // Every partner item comes off but the new keeper's own defaults, which go on, as the reset
-  // puts them on: drawn and saved alike.
+  // puts them on: drawn and saved alike. The keeper changes with them, at once, so that what is
+  // saved always wears one keeper's clothes; no other tap is taken while the figure loads.
   WearDefaultsOf(charaCd);
+  _avatarDataManager->MutableUserStatus().AvatarCharaCd = charaCd;
+  UIManager::Instance().InputNG();
   const Ref<AvatarController> temp = exchangeToTempAvatar(_partnerAvatar);
   if (const UserAvatarItemRef body = _avatarDataManager->GetEquipPartnerAvatarBody()) {
     _partnerAvatar->SetAvatarId(*body);
@@ -191,9 +194,10 @@ Routine PartnerAvatarClothesSceneController::OnClickPartnerThumbnail(
                                             true);
   co_await _partnerAvatar->SetAvatarItemAll(_avatarDataManager->GetEquipPartnerAvatar());
   restoreToOriginAvatar(_partnerAvatar, temp);
-  _avatarDataManager->MutableUserStatus().AvatarCharaCd = charaCd;
+  UIManager::Instance().InputOK();
+  const std::string& chosen = _avatarDataManager->MutableUserStatus().AvatarCharaCd;
   for (const Ref<AvatarThumbnailController>& cell : ItemList()) {
-    if (cell) cell->SwitchCheckMark(cell->CharaCd() == charaCd);
+    if (cell) cell->SwitchCheckMark(cell->CharaCd() == chosen);
   }
   MarkChanged();
 }
