@@ -89,6 +89,33 @@ TEST_F(Device, AGroupOfValuesWithinAnotherIsWrittenWithIt) {
   EXPECT_EQ(UserIdentifier::GetUUID(), "OTHER-DEVICE");
 }
 
+// A take-over whose outcome never came is settled by the friend code of the account that the
+// next start answers to.
+TEST_F(Device, APendingTakeOverIsSettledByTheAccountThatTheDeviceAnswersTo) {
+  const struct {
+    const char* pendingFrom;
+    const char* startsAs;
+    bool keepsData;
+    const char* pendingAfter;
+  } cases[] = {
+      {"", "OTHER", true, ""},      // no take-over was sent
+      {"OWN", "OWN", true, ""},     // the server never handed the device over
+      {"OWN", "OTHER", false, ""},  // it did, and the answer was lost
+      {"OWN", "", true, "OWN"},     // a start that names no account settles nothing
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("pending from '{}', starts as '{}'", c.pendingFrom, c.startsAs));
+    UserConfig::SetNickname("Mei");
+    TicketProgression{StoryKind::Normal, "chapter", "ticket"}.Save();
+    UserConfig::SetTakeOverPendingFrom(c.pendingFrom);
+    UserTakeoverRecovery::RecoverPendingTakeOver(c.startsAs);
+    Restart();
+    EXPECT_EQ(TicketProgression::IsStorySuspended(), c.keepsData);
+    EXPECT_EQ(UserConfig::GetNickname(), c.keepsData ? "Mei" : "");
+    EXPECT_EQ(UserConfig::GetTakeOverPendingFrom(), c.pendingAfter);
+  }
+}
+
 TEST_F(Device, TheStaminaNotificationKeepsQuietAtNightWhenAsked) {
   const struct {
     bool pushOn;

@@ -67,6 +67,12 @@ TEST(StringsTest, TrimsAndParses) {
       {"\n\n", ""},
   };
   for (const auto& [text, shown] : joined) EXPECT_EQ(JoinLines(text), shown) << text;
+  const std::pair<const char*, const char*> kept[] = {
+      {"早安！\n\n晚上見～\n", "早安！\n晚上見～"},
+      {"\n a\n\u3000\r\n b ", " a\n b "},  // The lines that hold something stay as they are.
+      {"\n\n", ""},
+  };
+  for (const auto& [text, shown] : kept) EXPECT_EQ(DropBlankLines(text), shown) << text;
   EXPECT_EQ(ParseInt(" +12 "), 12);
   for (const char* bad : {"", "1x", "1.0", "+-1", "2147483648"}) EXPECT_FALSE(ParseInt(bad)) << bad;
   EXPECT_FALSE(ParseFloat("nan"));

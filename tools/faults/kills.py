@@ -171,12 +171,19 @@ class Road:
     play_on: tuple = tuple(PLAY_ON)
     # The line after which the device switches accounts, with no request of its own.
     switch: str = ""
+    # The server may hand the device to another account, which the device learns from its
+    # answers: what the device keeps is held against that account once the next launch has them.
+    hands_device_over: bool = False
     # Cheap enough for the quick version.
     is_quick: bool = True
 
     def lines(self, *struck):
         """Its lines, with these where what it is about happens."""
         return with_strike(read_road(JOURNEYS / "main_road" / f"{self.name}.journey"), struck)
+
+    @property
+    def moves_device(self):
+        return bool(self.switch) or self.hands_device_over
 
     def killed(self, kill):
         if not kill.before_write:
@@ -209,8 +216,9 @@ ROADS = [
     Road("25_deck", ("deck/save",)),
     Road("26_item_box", ("item/use", "card/save")),
     Road("34_take_over_setting", ("takeover/save",)),
-    # The new device's own account, if it is still its, has not begun the prologue.
-    Road("35_take_over", ("takeover/exec",), play_on=("include steps/to_title.journey",)),
+    # The title learns which account the device answers to.
+    Road("35_take_over", ("takeover/exec",), play_on=("include steps/to_title.journey",),
+         hands_device_over=True),
     Road("36_sign_in_switch", ("oauth/google/login",), switch="tap AccountBindExists/Continue",
          is_quick=False),
 ]
@@ -331,7 +339,7 @@ def check_road(build, road, states, kill):
         killed, owed, kept = read_figures(data), is_owed(data), read_account(data)
         require_one_of(states, killed, "after the kill")
 
-        output = play(build, [*(["device-id"] if road.switch else []), *road.play_on,
+        output = play(build, [*(["device-id"] if road.moves_device else []), *road.play_on,
                               *road.collect], data)
         after = read_figures(data)
         require(killed.keys() <= after.keys(), "an account was lost")
@@ -342,15 +350,16 @@ def check_road(build, road, states, kill):
                         "the store's purchase was not granted")
             else:
                 require(after[number] == value, f"the next launch changed what {number} holds")
-        if road.switch:
+        if road.moves_device:
             account = find_device_account(data, output)
-            require_whole_account(states, kept, account)
+            require_whole_account(states, read_account(data) if road.hands_device_over else kept,
+                                  account)
             name = read_account(data)["player_name"]
             nickname = account["nickname"]
             require(name == nickname, f"the account of {nickname} goes by {name}")
         require(not list_unfinished(Path(data)), f"{list_unfinished(Path(data))} were left behind")
     place = next(turn for turn, state in enumerate(states) if state.figures == killed)
-    played = f", and plays on as {account['nickname']}" if road.switch else ""
+    played = f", and plays on as {account['nickname']}" if road.moves_device else ""
     return f"holds as at place {place} of {len(states)}{played}"
 
 

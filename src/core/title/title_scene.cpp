@@ -214,6 +214,8 @@ Task<bool> TitleScene::RequestLoadingTips(std::int64_t timeStamp) {
 }
 
 void TitleScene::ApplyGameStart(const JsonObject& result, const JsonObject& status) {
+  // Before the name, which then comes from the account that the device answers to.
+  UserTakeoverRecovery::RecoverPendingTakeOver(result.GetAsString("friend_search_code"));
   UserTakeoverRecovery::RecoveryAtPreMypage(status.GetAsString("nickname"));
 
   const JsonObject banned = result.GetAsDictionary("banned");

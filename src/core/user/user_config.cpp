@@ -309,6 +309,12 @@ void SetResourceHash(std::string_view value) { SaveInFile("resource_hash", value
 
 std::string GetResourceHash() { return File().GetString("resource_hash"); }
 
+void SetTakeOverPendingFrom(std::string_view friendSearchCode) {
+  SaveValue("take_over_pending_from", friendSearchCode);
+}
+
+std::string GetTakeOverPendingFrom() { return Store().GetString("take_over_pending_from"); }
+
 void RemoveAllTutorialFlags() { Store().DeleteKey("key_name_list"); }
 
 void ClearByInitUser() {

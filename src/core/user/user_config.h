@@ -125,6 +125,11 @@ std::string GetMasterAPIHash();
 void SetResourceHash(std::string_view value);
 std::string GetResourceHash();
 
+/// The friend code of the account whose data the device keeps, from the moment a take-over is sent
+/// until its outcome is known; "" otherwise.
+void SetTakeOverPendingFrom(std::string_view friendSearchCode);
+std::string GetTakeOverPendingFrom();
+
 void RemoveAllTutorialFlags();
 /// Forgets what belongs to the account, when the server has made it anew.
 void ClearByInitUser();

@@ -8,6 +8,7 @@
 #include "foundation/log.h"
 #include "foundation/settings.h"
 #include "foundation/text/strings.h"
+#include "net/client_conf.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/preferences.h"
 
@@ -90,12 +91,35 @@ void UserIdentifier::SaveUUID(std::string_view uuid) {
   Keep(enciphered);
 }
 
+void UserIdentifier::SwitchAccount(std::string_view uuid, const std::function<void()>& alsoSet) {
+  // Cut short, the write leaves the device on its old account with all of that account's data,
+  // or on the other one with none of it.
+  UserConfig::SaveTogether([&] {
+    if (uuid != GetUUID()) UserConfig::ClearByInitUser();
+    GetUUID(uuid);
+    if (alsoSet) alsoSet();
+  });
+  WWWClientConf::UpdateUuid(std::string(uuid));
+}
+
 bool UserIdentifier::isUUID(std::string_view text) {
   return RE2::PartialMatch(std::string(text), "[0-9A-Fa-f]{8}(-[0-9A-Fa-f]{4}){3}-[0-9A-Fa-f]{12}");
 }
 
 void UserTakeoverRecovery::RecoveryAtPreMypage(std::string_view nickname) {
   if (!nickname.empty()) UserConfig::SetNickname(nickname);
+}
+
+void UserTakeoverRecovery::RecoverPendingTakeOver(std::string_view friendSearchCode) {
+  const std::string from = UserConfig::GetTakeOverPendingFrom();
+  if (from.empty() || friendSearchCode.empty()) return;
+  UserConfig::SaveTogether([&] {
+    if (friendSearchCode != from) {
+      LogInfo("The device was handed to the account taken over; the old account's data goes");
+      UserConfig::ClearByInitUser();
+    }
+    UserConfig::SetTakeOverPendingFrom("");
+  });
 }
 
 }  // namespace meridian

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ struct UserIdentifier {
   static std::string GetUUID(std::string_view uuid);
   static std::string GenerateUUID();
   static void SaveUUID(std::string_view uuid);
+  /// Makes the device answer to the account of another id. What it kept of the account it played
+  /// goes, unless the id is its own, in the same write of the preferences as the id and what
+  /// `alsoSet` sets.
+  static void SwitchAccount(std::string_view uuid, const std::function<void()>& alsoSet = {});
   /// Whether the text contains a hyphenated UUID.
   static bool isUUID(std::string_view text);
 };
@@ -22,6 +27,11 @@ struct UserIdentifier {
 struct UserTakeoverRecovery {
   /// Restores the nickname from the server's, unless that is empty.
   static void RecoveryAtPreMypage(std::string_view nickname);
+  /// Ends a take-over whose outcome the device never heard, now that the server has named the
+  /// account that the device answers to by its friend code: if that is another account than the
+  /// one whose data the device keeps, the server had handed the device over, and that data goes.
+  /// A start that names no account leaves the take-over pending.
+  static void RecoverPendingTakeOver(std::string_view friendSearchCode);
 };
 
 }  // namespace meridian

@@ -89,6 +89,12 @@ std::string JoinLines(std::string_view text) {
   return joined;
 }
 
+std::string DropBlankLines(std::string_view text) {
+  std::vector<std::string> lines = Split(text, "\n");
+  std::erase_if(lines, [](const std::string& line) { return Trim(line).empty(); });
+  return Join(lines, "\n");
+}
+
 std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
 
 std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }

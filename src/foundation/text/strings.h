@@ -19,6 +19,9 @@ std::string Trim(std::string_view text);
 /// A text of several lines, to be shown on one: trimmed, and each run of white space that holds a
 /// line break becomes one space.
 std::string JoinLines(std::string_view text);
+/// A text of several lines, to be shown in a box of few: its empty and blank lines go, and with
+/// them a break at its end.
+std::string DropBlankLines(std::string_view text);
 
 /// ASCII letters only.
 std::string ToLower(std::string_view text);

@@ -4,6 +4,7 @@
 #include "core/ui_manager/header_controller.h"
 #include "core/user/user_config.h"
 #include "foundation/text/format.h"
+#include "foundation/text/strings.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
@@ -111,7 +112,8 @@ Task<bool> MyProfileControl::Initialize() {
 
 void MyProfileControl::Fill() {
   _NickNameText->SetText(_profile.Nickname);
-  _selfIntroText->SetText(_profile.Introduction);
+  // Its well has room for few lines, which a blank one would take.
+  _selfIntroText->SetText(DropBlankLines(_profile.Introduction));
   const bool hasBirthday = !_profile.BirthDay.empty();
   _birthdayText->SetText(hasBirthday ? _profile.ToBirthdayLocale()
                                      : Localize("DEFAULT_BIRTHDAY_LABEL"));
@@ -194,7 +196,7 @@ Routine MyProfileControl::EditIntroduction() {
       co_await profile::RunTextEdit(this, profile::SelfIntroFunction(), _profile.Introduction);
   if (saved) {
     _profile.Introduction = *saved;
-    _selfIntroText->SetText(*saved);
+    _selfIntroText->SetText(DropBlankLines(*saved));
   }
   _isFlowRunning = false;
 }

@@ -33,11 +33,12 @@ const std::vector<std::string> kWaysOn = {
     "StoryButton", "Latest", "StoryScreen"};
 
 /// A keeper must be chosen before the partner's dressing room can be left: the button first, so
-/// that it is pressed once a keeper is.
+/// that it is pressed once a keeper is. The store's sheet is declined: nothing is bought on the
+/// way.
 const std::vector<std::string> kWaysBack = {
-    "TitleButton",    "CancelButton",      "CloseLetter", "CloseViewer", "CloseButton",
-    "Close",          "MessageDialog/Yes", "Determine",   "Chara1",      "MyPageButton",
-    "ListBackButton", "LeaveButton",       "BackButton",  "MenuButton"};
+    "TitleButton",  "CancelButton",   "StoreSheet/Cancel", "CloseLetter", "CloseViewer",
+    "CloseButton",  "Close",          "MessageDialog/Yes", "Determine",   "Chara1",
+    "MyPageButton", "ListBackButton", "LeaveButton",       "BackButton",  "MenuButton"};
 
 Aim AimAtFirst(const std::vector<std::string>& targets) {
   // Most targets are absent, and one look at the names tells which.

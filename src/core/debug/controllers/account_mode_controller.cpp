@@ -1,4 +1,3 @@
-#include "core/user/user_config.h"
 #include "core/user/user_identifier.h"
 #include "net/client_conf.h"
 #include "platform/controls/text_input.h"
@@ -21,12 +20,7 @@ class AccountModeController : public Component {
     _uuidField->SetText(conf ? conf->uuid : "");
   }
 
-  void ChangeUuid() {
-    const std::string uuid = _uuidField->GetText();
-    UserIdentifier::GetUUID(uuid);
-    WWWClientConf::UpdateUuid(uuid);
-    UserConfig::ClearByInitUser();
-  }
+  void ChangeUuid() { UserIdentifier::SwitchAccount(_uuidField->GetText()); }
 
   Ref<TextInput> _uuidField;
 };

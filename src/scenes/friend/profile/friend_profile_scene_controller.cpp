@@ -5,6 +5,7 @@
 #include "foundation/log.h"
 #include "foundation/text/format.h"
 #include "foundation/text/last_login_time.h"
+#include "foundation/text/strings.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
@@ -137,7 +138,8 @@ Task<bool> FriendProfileSceneController::Initialize() {
 }
 
 void FriendProfileSceneController::Fill() {
-  _selfIntroText->SetText(_profile.Introduction);
+  // Its well has room for few lines, which a blank one would take.
+  _selfIntroText->SetText(DropBlankLines(_profile.Introduction));
   _friendCountText->SetText(Digits(_profile.FriendCount));
   _friendNameText->SetText(_profile.Nickname);
   _partnerNameText->SetText(_profile.CharaCode == 1000 || _profile.CharaCode == 1001

@@ -3,7 +3,6 @@
 #include "core/app_scene_manager.h"
 #include "core/user/user_config.h"
 #include "core/user/user_identifier.h"
-#include "net/client_conf.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
 #include "platform/text/text.h"
@@ -104,11 +103,7 @@ std::optional<BindLoginReply> BindLoginReply::Read(const JsonObject& data) {
 }
 
 void UpdateUserData(BindType bindType, const std::string& uuid, const SignInBinding& binding) {
-  // One write of the preferences: cut short, it leaves the device on its old account with all of
-  // that account's data, or on the other one with none of it.
-  UserConfig::SaveTogether([&] {
-    if (uuid != UserIdentifier::GetUUID()) UserConfig::ClearByInitUser();
-    UserIdentifier::GetUUID(uuid);
+  UserIdentifier::SwitchAccount(uuid, [&] {
     if (bindType == BindType::Google) {
       UserConfig::SetGoogleUserId(binding.userId);
       UserConfig::SetGoogleUserName(binding.userName);
@@ -119,7 +114,6 @@ void UpdateUserData(BindType bindType, const std::string& uuid, const SignInBind
       UserConfig::SetFacebookUserEmail(binding.userEmail);
     }
   });
-  WWWClientConf::UpdateUuid(uuid);
 }
 
 void AccountBindResultModalControl::Describe(Schema<AccountBindResultModalControl>& schema) {

@@ -49,6 +49,9 @@ void TakeOverConfirmModalControl::TakeOverExec() {
 /// Input stays locked until the account's own data has replaced the device's.
 Routine TakeOverConfirmModalControl::Execute() {
   UIManager::Instance().InputNG();
+  // Should the answer never come, the next start learns from the server whether it handed the
+  // device over, and which account's data the device keeps.
+  UserConfig::SetTakeOverPendingFrom(UserConfig::GetFrinendSearchCode());
   const auto reply = co_await RequestUser(
       this, {{"takeover/exec", {{"take_over_id", _takeOverID}, {"password", _password}}}});
   _takeOverID.clear();
@@ -56,6 +59,7 @@ Routine TakeOverConfirmModalControl::Execute() {
   if (reply) {
     const JsonObject executed = reply->GetObject("takeover/exec");
     const bool isDone = executed.GetAsLong("flg") == 1;
+    // A refusal settles nothing: it may answer the network's retry of a take-over that was done.
     if (isDone) co_await ReloadUserData();
     _takeOverResultModal->Init(
         Localize(isDone ? "TAKEOVER_TITLE_COMPLETE" : "TAKEOVER_TITLE_FAILURE"),
@@ -71,7 +75,10 @@ Routine TakeOverConfirmModalControl::ReloadUserData() {
   // The device answers to the account taken over from now on. What it kept of the account it
   // played goes at once, in one go, so that a reload that fails, or a crash, cannot leave it to
   // the other account; the title fills in the name and code should the reload not come.
-  UserConfig::SaveTogether(UserConfig::ClearByInitUser);
+  UserConfig::SaveTogether([] {
+    UserConfig::ClearByInitUser();
+    UserConfig::SetTakeOverPendingFrom("");
+  });
   const auto reply = co_await RequestUser(this, {RequestParam::WithNullData("user/statusmin")});
   if (!reply) co_return;
   const JsonObject status = reply->GetObject("user/statusmin");

@@ -2,6 +2,7 @@
 
 #include "core/ad_utility.h"
 #include "core/screen.h"
+#include "core/title/required_data.h"
 #include "core/ui_manager/ui_manager.h"
 #include "foundation/log.h"
 #include "net/request.h"
@@ -116,7 +117,20 @@ Routine StorePurchaseFlow::RequestPreBuyPoint(GemShopData entry) {
     Ui().CloseConnectingDisplay();
     co_return;
   }
-  BuyItem(entry, reply->GetObject("shop/prebuypoint").GetAsStringOption("payment_token"));
+  // The token links the store's receipt to this purchase: without it no money may be taken.
+  const Option<std::string> token =
+      reply->GetObject("shop/prebuypoint").GetAsStringOption("payment_token");
+  if (!token || token->empty()) {
+    Ui().CloseConnectingDisplay();
+    if (_host.answersRefusals) {
+      LogError("The reply of shop/prebuypoint carries no payment token");
+      ShowCommunicationError();
+    } else {
+      ReportMissingData("shop/prebuypoint");
+    }
+    co_return;
+  }
+  BuyItem(entry, *token);
 }
 
 void StorePurchaseFlow::BuyItem(const GemShopData& entry,
@@ -199,6 +213,10 @@ Task<Option<Response>> StorePurchaseFlow::Request(RequestParams actions, ErrorHa
 /// Heard after every refusal, also one that a status handler has answered.
 void StorePurchaseFlow::OnError(const HttpResponse&) {
   if (std::exchange(_isAnswered, false) || !_host.answersRefusals) return;
+  ShowCommunicationError();
+}
+
+void StorePurchaseFlow::ShowCommunicationError() {
   Ui().CloseConnectingDisplay();
   StartRoutine(this,
                ShowErrorDialog(Localize("GEM_SHOP_ERROR_01", CodeNumber(Code::ErrorCommunication)),

@@ -78,6 +78,8 @@ class StorePurchaseFlow : public Tracked, public Purchaser::IPurchaseListener {
                           bool startedHere);
   void OnRecoverbleError(const WWWRecoverbleError& error);
   void OnError(const HttpResponse& answer);
+  /// The shop's own answer to a refused or lacking reply, which leads to the title.
+  void ShowCommunicationError();
   void Fail(std::string message, std::string title, bool leaves);
 
   Host _host;

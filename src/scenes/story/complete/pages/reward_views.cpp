@@ -77,7 +77,10 @@ void MissionRewardView::Setup(MissionType type, const std::vector<std::string>& 
   SetupItems(std::move(items));
 }
 
-void MissionRewardView::ShowName(const BonusItem& item) { _description->SetText(item.Name); }
+// With its amount, as the first-clear rewards show theirs.
+void MissionRewardView::ShowName(const BonusItem& item) {
+  _description->SetText(Localize("CLEAR_BONUS_ITEM_QT_FORMAT", item.Name, item.Qt));
+}
 
 void ClearRewardView::Describe(Schema<ClearRewardView>& schema) {
   schema.Inherit<ItemPagesView>();
