@@ -1,6 +1,8 @@
 #include "platform/media/audio_decoder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "platform/media/ffmpeg.h"
@@ -10,11 +12,15 @@ namespace {
 
 constexpr int kMinRate = 4000;
 constexpr int kMaxRate = 192000;
-/// A minute of stereo at the mix rate, as floats, is 15 MB.
-constexpr std::size_t kMostKeptBytes = std::size_t{16} << 20;
+/// A minute of stereo at the mix rate, in 16 bits, is 7.7 MB.
+constexpr std::size_t kMostKeptBytes = std::size_t{8} << 20;
+/// Full scale of the kept samples.
+constexpr float kKeptScale = 32768;
 /// Decoding a second at a time, rather than a frame for each of the device's calls, finds the
 /// decoder's code and data still in the cache, which makes a first pass far cheaper.
 constexpr std::size_t kPieceSamples = std::size_t{kMixRate} * kMixChannels;
+/// Large enough for the allocator to hand each back to the system as soon as it is freed.
+constexpr std::size_t kKeptPieceSamples = 4 * kPieceSamples;
 
 SwrContext* CreateResampler(const AVFrame& frame) {
   if (frame.sample_rate < kMinRate || frame.sample_rate > kMaxRate) return nullptr;
@@ -74,13 +80,27 @@ bool AudioDecoder::Refill() {
     if (!frame && _loop) frame = StartNextPass();
     if (!frame || !Convert(*frame)) _stream.reset();
   }
-  const bool replayed = _decoded.empty() && _replays;
-  _pending = replayed ? std::span<const float>(_firstPass) : std::span<const float>(_decoded);
+  if (_decoded.empty() && _replays) Replay();
+  _pending = _decoded;
   return !_pending.empty();
 }
 
+void AudioDecoder::Replay() {
+  if (_replayedSamples == _firstPass[_replayedPieces].size()) {
+    _replayedSamples = 0;
+    _replayedPieces = (_replayedPieces + 1) % _firstPass.size();
+  }
+  const std::span piece(_firstPass[_replayedPieces]);
+  const auto part =
+      piece.subspan(_replayedSamples, std::min(kPieceSamples, piece.size() - _replayedSamples));
+  _decoded.resize(part.size());
+  std::ranges::transform(part, _decoded.begin(),
+                         [](std::int16_t sample) { return sample / kKeptScale; });
+  _replayedSamples += part.size();
+}
+
 const AVFrame* AudioDecoder::StartNextPass() {
-  if (_keepsFirstPass && !_firstPass.empty()) {
+  if (_keepsFirstPass && _keptSamples > 0) {
     _keepsFirstPass = false;
     _replays = true;
     return nullptr;
@@ -100,11 +120,6 @@ bool AudioDecoder::Convert(const AVFrame& frame) {
     // A resampler carries a little of each frame over to the next, so only a sound at the mix
     // rate comes out the same when its first pass is played again.
     if (_rate != kMixRate) _keepsFirstPass = false;
-    const double seconds = _stream->GetDuration();
-    if (_keepsFirstPass && seconds > 0 &&
-        seconds * kMixRate * kMixChannels * sizeof(float) < static_cast<double>(kMostKeptBytes)) {
-      _firstPass.reserve(static_cast<std::size_t>(seconds * kMixRate + kMixRate) * kMixChannels);
-    }
   }
   const bool sameShape = frame.format == _sampleFormat &&
                          frame.ch_layout.nb_channels == _channels && frame.sample_rate == _rate;
@@ -123,13 +138,27 @@ bool AudioDecoder::Convert(const AVFrame& frame) {
   return true;
 }
 
-void AudioDecoder::Keep(std::span<const float> samples) {
-  if ((_firstPass.size() + samples.size()) * sizeof(float) > kMostKeptBytes) {
+void AudioDecoder::Keep(std::span<float> samples) {
+  if (samples.empty()) return;
+  _keptSamples += samples.size();
+  if (_keptSamples * sizeof(std::int16_t) > kMostKeptBytes) {
     _keepsFirstPass = false;
     _firstPass = {};
     return;
   }
-  _firstPass.insert(_firstPass.end(), samples.begin(), samples.end());
+  // Pieces of a set size, rather than one block that grows by copying itself, hold no more than
+  // what was decoded, however long the sound turns out to be.
+  if (_firstPass.empty() || _firstPass.back().size() + samples.size() > kKeptPieceSamples) {
+    _firstPass.emplace_back().reserve(std::max(kKeptPieceSamples, samples.size()));
+  }
+  std::vector<std::int16_t>& piece = _firstPass.back();
+  // The first pass plays what is kept, so that every pass sounds the same.
+  for (float& sample : samples) {
+    const auto kept = static_cast<std::int16_t>(
+        std::clamp(std::lround(sample * kKeptScale), long{INT16_MIN}, long{INT16_MAX}));
+    sample = kept / kKeptScale;
+    piece.push_back(kept);
+  }
 }
 
 void AudioDecoder::Release::operator()(SwrContext* resampler) const {

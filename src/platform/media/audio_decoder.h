@@ -17,8 +17,8 @@ inline constexpr int kMixRate = 32000;
 inline constexpr int kMixChannels = 2;
 
 /// Streams a sound in the mixer's format, decoding only as much as is read. A sound at the mix rate
-/// that loops keeps what its first pass decoded, unless that is long, and plays it again on each
-/// later pass rather than decoding it anew.
+/// that loops keeps what its first pass decoded, in 16 bits, unless that is long, and plays it
+/// again on each later pass rather than decoding it anew.
 class AudioDecoder {
  public:
   /// Gives the encoded sound; null for none.
@@ -45,7 +45,10 @@ class AudioDecoder {
   /// is played instead.
   const AVFrame* StartNextPass();
   bool Convert(const AVFrame& frame);
-  void Keep(std::span<const float> samples);
+  /// Rounds the samples to what is kept of them.
+  void Keep(std::span<float> samples);
+  /// The next second of the kept pass, into `_decoded`, from its start again after its end.
+  void Replay();
 
   BytesReader _readBytes;
   MediaBytes _bytes;
@@ -58,13 +61,18 @@ class AudioDecoder {
   int _channels = 0;
   int _rate = 0;
   std::vector<float> _decoded;
-  /// What is decoded and not read yet: the end of `_decoded`, or of `_firstPass`.
+  /// What is decoded and not read yet: the end of `_decoded`.
   std::span<const float> _pending;
   /// Of a looping sound, while its first pass is short enough to keep.
   bool _keepsFirstPass = false;
-  std::vector<float> _firstPass;
+  /// In pieces of a few seconds.
+  std::vector<std::vector<std::int16_t>> _firstPass;
+  std::size_t _keptSamples = 0;
   /// Once the stream has ended and the kept pass is played instead.
   bool _replays = false;
+  /// Where the replay has come to.
+  std::size_t _replayedPieces = 0;
+  std::size_t _replayedSamples = 0;
 };
 
 }  // namespace meridian

@@ -38,10 +38,12 @@ std::vector<float> ReadFrames(AudioDecoder& decoder, std::size_t frames) {
   return samples;
 }
 
-// A short loop is played again from what its first pass decoded, a long one is decoded on each
-// pass; both go on sample for sample, in reads that do not end where a pass ends.
+// A short loop is played again from what its first pass decoded, also one kept in several pieces,
+// and a long one is decoded on each pass; all go on sample for sample, in reads that do not end
+// where a pass ends.
 TEST(AudioDecoderTest, ALoopRepeatsItsFirstPassExactly) {
-  for (const std::uint32_t frames : {std::uint32_t{4410}, std::uint32_t{100} * kMixRate}) {
+  for (const std::uint32_t frames :
+       {std::uint32_t{4410}, std::uint32_t{kMixRate} * 5 / 2, std::uint32_t{100} * kMixRate}) {
     SCOPED_TRACE(frames);
     const auto decoder = AudioDecoder::Open(CountingWave(frames), /*loop=*/true);
     ASSERT_NE(decoder, nullptr);
