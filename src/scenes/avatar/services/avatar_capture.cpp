@@ -202,6 +202,8 @@ void AvatarRoomThumbnailCapture::Capture(const std::string& fileName) {
       const std::scoped_lock lock(spare->mutex);
       spare->pixels = std::move(whole);
     }
+    // Nor does the memory outlive the screen that keeps it.
+    spare = nullptr;
     const Bitmap shown = CropToScreen(taken, aspect, bottom);
     if (!WriteFileAtomically(path, ThumbnailCapture::EncodeOpaquePng(shown))) {
       LogWarning("The room's photograph {} was not saved", path.filename().string());
