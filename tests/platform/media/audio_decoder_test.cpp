@@ -43,7 +43,7 @@ std::vector<float> ReadFrames(AudioDecoder& decoder, std::size_t frames) {
 // where a pass ends.
 TEST(AudioDecoderTest, ALoopRepeatsItsFirstPassExactly) {
   for (const std::uint32_t frames :
-       {std::uint32_t{4410}, std::uint32_t{kMixRate} * 5 / 2, std::uint32_t{100} * kMixRate}) {
+       {std::uint32_t{4410}, std::uint32_t{kMixRate} * 9, std::uint32_t{100} * kMixRate}) {
     SCOPED_TRACE(frames);
     const auto decoder = AudioDecoder::Open(CountingWave(frames), /*loop=*/true);
     ASSERT_NE(decoder, nullptr);
