@@ -110,8 +110,10 @@ def pick_kills(requests, count, chance):
     return [ways[turn % len(ways)]() for turn in range(count)]
 
 
-# What a player holds and spends. A kill leaves them as they stood at some place of the road, and
-# the next launch changes none of them by itself.
+# What a player holds and spends, what she wears and has kept of it, her deck, the stories she has
+# unlocked and the panels whose present she has received. A kill leaves them as they stood at some
+# place of the road, a save made whole or not at all, and the next launch changes none of them by
+# itself.
 FIGURES = (
     "gold",
     "point_free",
@@ -125,7 +127,12 @@ FIGURES = (
     "items",
     "cards",
     "avatars",
+    "avatar_pieces",
+    "avatar_outfits",
     "card_list",
+    "deck",
+    "pov_stories",
+    "panelmission_received",
     "present_box",
     "shop_purchases",
     "take_over_password_hash",
@@ -215,6 +222,8 @@ ROADS = [
     Road("22_barter", ("barterstamp/exchange",)),
     Road("25_deck", ("deck/save",)),
     Road("26_item_box", ("item/use", "card/save")),
+    Road("28_saved_stories", ("story/unlockspecial",)),
+    Road("32_panel_missions", ("panelmission/receivepresent",)),
     Road("34_take_over_setting", ("takeover/save",)),
     # The title learns which account the device answers to.
     Road("35_take_over", ("takeover/exec",), play_on=("include steps/to_title.journey",),
