@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <span>
 
 #include "platform/scene/engine.h"
 #include "tools/bench/program.h"
@@ -214,11 +215,26 @@ void UnchangedScreen(benchmark::State& state) {
   state.counters["changes"] = std::stod(line.substr(line.find(',') + 1));
 }
 
+constexpr std::string_view kRestPercent = "percent of a core";
+
+/// Plays a journey that idles on each of the screens in turn, named by their counters and scenes,
+/// and gives each idle's percentage of a core for the whole process.
+void SitThrough(benchmark::State& state, const char* journey,
+                std::span<const std::pair<const char*, const char*>> screens) {
+  Program driver("meridian-drive", {"--window", "--size", kSize, FromProject(journey)});
+  for (const auto& [counter, scene] : screens) {
+    const std::string line = driver.AwaitLine(kRestPercent);
+    if (line.find(scene) == std::string::npos)
+      throw std::runtime_error(std::string(journey) + " sat in another scene: " + line);
+    state.counters[std::string(counter) + "_percent"] = std::stod(line);
+  }
+  driver.AwaitEnd();
+}
+
 /// The screens where a player sits, 30 s each with music, as percentages of a core for the whole
 /// process, and the bare window's sitting as long, in the same run. Goals: the home under 25, a
 /// waiting story page under 15.
 void AtRest(benchmark::State& state) {
-  constexpr std::string_view kPercent = "percent of a core";
   const std::pair<const char*, const char*> screens[] = {
       {"title", "TitleScene"},
       {"home", "MyPageScene"},
@@ -255,17 +271,45 @@ void AtRest(benchmark::State& state) {
       {"message_history", "FriendHistoryScene"},
       {"panel_missions", "PanelmissionScene"},
       {"take_over", "TakeOverSettingScene"}};
-  Program driver("meridian-drive",
-                 {"--window", "--size", kSize, FromProject("tools/bench/journeys/rest.journey")});
-  for (const auto& [counter, scene] : screens) {
-    const std::string line = driver.AwaitLine(kPercent);
-    if (line.find(scene) == std::string::npos)
-      throw std::runtime_error("rest.journey sat in another scene: " + line);
-    state.counters[std::string(counter) + "_percent"] = std::stod(line);
-  }
-  driver.AwaitEnd();
-  const std::string bare = Program("meridian-bare-window", {"30"}).AwaitLine(kPercent);
+  SitThrough(state, "tools/bench/journeys/rest.journey", screens);
+  const std::string bare = Program("meridian-bare-window", {"30"}).AwaitLine(kRestPercent);
   state.counters["bare_percent"] = std::stod(bare);
+}
+
+/// The hub's further screens where a player sits, as the screens above, each goal as the home's.
+void AtRestHub(benchmark::State& state) {
+  const std::pair<const char*, const char*> screens[] = {
+      {"account_transfer", "TakeOverScene"},
+      {"account_link", "AccountBindScene"},
+      {"first_story", "SimpleStoryPlayerScene"},
+      {"login_bonus_history", "LoginBonusHistoryScene"},
+      {"private_notice", "PrivateNoticeScene"},
+      {"news", "NoticeScene"},
+      {"events", "EventTopScene"},
+      {"event_page", "BasicWebviewScene"},
+      {"lottery_items", "GachaItemListScene"},
+      {"lottery_animation", "GachaAnimationScene"},
+      {"lottery_result", "GachaResultScene"},
+      {"lesson_result", "MinigameResultScene"},
+      {"date", "BonusMinigameTopScene"},
+      {"date_result", "BonusMinigameResultScene"},
+      {"lesson_history", "MiniGameHistoryScene"},
+      {"set_sale", "CombinedsaleScene"},
+      {"newcomer_sale", "New48saleScene"},
+      {"present_history", "PresentBoxHistoryScene"},
+      {"partner_dress_up", "PartnerAvatarClothesScene"},
+      {"friend_search", "FriendSearchScene"},
+      {"friend_requests", "FriendApplicateScene"},
+      {"friend_pending", "FriendApplovalPendingScene"},
+      {"friend_list", "FriendListScene"},
+      {"blacklist", "FriendBlacklistScene"},
+      {"stamps", "BarterstampScene"},
+      {"stamp_history", "BarterstampHistoryScene"},
+      {"card_shop", "CardShopScene"},
+      {"story_sale", "ScenariosaleScene"},
+      {"mission", "MissionScene"},
+      {"friendship_items", "FriendshipItemScene"}};
+  SitThrough(state, "tools/bench/journeys/rest_hub.journey", screens);
 }
 
 /// Twelve changes of clothes a second apart, then a save that photographs the figure: the changes'
@@ -372,6 +416,7 @@ std::set<std::string> ListScenes() {
   Register("PlayStart", PlayStart);
   Register("UnchangedScreen", UnchangedScreen);
   Register("AtRest", AtRest);
+  Register("AtRestHub", AtRestHub);
   Register("FirstRun", FirstRun);
   Register("SceneChanges", SceneChanges);
   Register("DressUp", DressUp);
