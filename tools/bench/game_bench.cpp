@@ -217,100 +217,108 @@ void UnchangedScreen(benchmark::State& state) {
 
 constexpr std::string_view kRestPercent = "percent of a core";
 
-/// Plays a journey that idles on each of the screens in turn, named by their counters and scenes,
-/// and gives each idle's percentage of a core for the whole process.
-void SitThrough(benchmark::State& state, const char* journey,
-                std::span<const std::pair<const char*, const char*>> screens) {
+/// Where a player sits, 30 s each with music: a counter, its scene and the journey that idles
+/// there.
+struct Sitting {
+  const char* counter;
+  const char* scene;
+  const char* journey;
+};
+constexpr const char* kRest = "tools/bench/journeys/rest.journey";
+constexpr const char* kRestHub = "tools/bench/journeys/rest_hub.journey";
+constexpr Sitting kSittings[] = {
+    {"title", "TitleScene", kRest},
+    {"home", "MyPageScene", kRest},
+    {"partner_choice", "ChangePartnerScene", kRest},
+    {"chapter_list", "StoryScene", kRest},
+    {"story_page", "StoryScene", kRest},
+    {"shop", "ShopScene", kRest},
+    {"item_shop", "ItemShopScene", kRest},
+    {"lottery", "GachaScene", kRest},
+    {"present_box", "PresentBoxScene", kRest},
+    {"lesson", "MinigameTopScene", kRest},
+    {"deck", "DeckOrganizeScene", kRest},
+    {"item_box", "ItemBoxScene", kRest},
+    {"gem_shop", "GemShopScene", kRest},
+    {"friends", "FriendTopScene", kRest},
+    {"profile", "MyProfileScene", kRest},
+    {"avatar_hub", "AvatarTopScene", kRest},
+    {"dress_up", "MyAvatarClothesScene", kRest},
+    {"closet", "AvatarClosetScene", kRest},
+    {"selling", "AvatarSellScene", kRest},
+    {"outfits", "AvatarLoadScene", kRest},
+    {"room", "RoomAvatarClothesScene", kRest},
+    {"partner_shop", "PartnerAvatarShopScene", kRest},
+    {"own_shop", "MyAvatarShopScene", kRest},
+    {"card_gallery", "CollectionCardScene", kRest},
+    {"letters", "CollectionLetterScene", kRest},
+    {"stills", "CollectionStillScene", kRest},
+    {"glossary", "CollectionGlossaryScene", kRest},
+    {"movies", "CollectionMovieScene", kRest},
+    {"saved_stories", "CollectionSavedStoryScene", kRest},
+    {"strategy", "CollectionStrategyScene", kRest},
+    {"rankings", "RankingScene", kRest},
+    {"other_profile", "FriendProfileScene", kRest},
+    {"message_history", "FriendHistoryScene", kRest},
+    {"panel_missions", "PanelmissionScene", kRest},
+    {"take_over", "TakeOverSettingScene", kRest},
+    {"account_transfer", "TakeOverScene", kRestHub},
+    {"account_link", "AccountBindScene", kRestHub},
+    {"first_story", "SimpleStoryPlayerScene", kRestHub},
+    {"login_bonus_history", "LoginBonusHistoryScene", kRestHub},
+    {"private_notice", "PrivateNoticeScene", kRestHub},
+    {"news", "NoticeScene", kRestHub},
+    {"events", "EventTopScene", kRestHub},
+    {"event_page", "BasicWebviewScene", kRestHub},
+    {"lottery_items", "GachaItemListScene", kRestHub},
+    {"lottery_animation", "GachaAnimationScene", kRestHub},
+    {"lottery_result", "GachaResultScene", kRestHub},
+    {"lesson_result", "MinigameResultScene", kRestHub},
+    {"date", "BonusMinigameTopScene", kRestHub},
+    {"date_result", "BonusMinigameResultScene", kRestHub},
+    {"lesson_history", "MiniGameHistoryScene", kRestHub},
+    {"set_sale", "CombinedsaleScene", kRestHub},
+    {"newcomer_sale", "New48saleScene", kRestHub},
+    {"present_history", "PresentBoxHistoryScene", kRestHub},
+    {"partner_dress_up", "PartnerAvatarClothesScene", kRestHub},
+    {"friend_search", "FriendSearchScene", kRestHub},
+    {"friend_requests", "FriendApplicateScene", kRestHub},
+    {"friend_pending", "FriendApplovalPendingScene", kRestHub},
+    {"friend_list", "FriendListScene", kRestHub},
+    {"blacklist", "FriendBlacklistScene", kRestHub},
+    {"stamps", "BarterstampScene", kRestHub},
+    {"stamp_history", "BarterstampHistoryScene", kRestHub},
+    {"card_shop", "CardShopScene", kRestHub},
+    {"story_sale", "ScenariosaleScene", kRestHub},
+    {"mission", "MissionScene", kRestHub},
+    {"friendship_items", "FriendshipItemScene", kRestHub},
+};
+
+/// Plays a journey that idles on each of its screens in turn, and gives each idle's percentage of
+/// a core for the whole process.
+void SitThrough(benchmark::State& state, const char* journey) {
   Program driver("meridian-drive", {"--window", "--size", kSize, FromProject(journey)});
-  for (const auto& [counter, scene] : screens) {
+  for (const Sitting& sitting : kSittings) {
+    if (sitting.journey != journey) continue;
     const std::string line = driver.AwaitLine(kRestPercent);
-    if (line.find(scene) == std::string::npos)
+    if (line.find(sitting.scene) == std::string::npos)
       throw std::runtime_error(std::string(journey) + " sat in another scene: " + line);
-    state.counters[std::string(counter) + "_percent"] = std::stod(line);
+    state.counters[std::string(sitting.counter) + "_percent"] = std::stod(line);
   }
   driver.AwaitEnd();
 }
 
-/// The screens where a player sits, 30 s each with music, as percentages of a core for the whole
-/// process, and the bare window's sitting as long, in the same run. Goals: the home under 25, a
-/// waiting story page under 15.
+/// The screens where a player sits, as percentages of a core for the whole process, and the bare
+/// window's sitting as long, in the same run. Goals: the home under 25, a waiting story page under
+/// 15.
 void AtRest(benchmark::State& state) {
-  const std::pair<const char*, const char*> screens[] = {
-      {"title", "TitleScene"},
-      {"home", "MyPageScene"},
-      {"partner_choice", "ChangePartnerScene"},
-      {"chapter_list", "StoryScene"},
-      {"story_page", "StoryScene"},
-      {"shop", "ShopScene"},
-      {"item_shop", "ItemShopScene"},
-      {"lottery", "GachaScene"},
-      {"present_box", "PresentBoxScene"},
-      {"lesson", "MinigameTopScene"},
-      {"deck", "DeckOrganizeScene"},
-      {"item_box", "ItemBoxScene"},
-      {"gem_shop", "GemShopScene"},
-      {"friends", "FriendTopScene"},
-      {"profile", "MyProfileScene"},
-      {"avatar_hub", "AvatarTopScene"},
-      {"dress_up", "MyAvatarClothesScene"},
-      {"closet", "AvatarClosetScene"},
-      {"selling", "AvatarSellScene"},
-      {"outfits", "AvatarLoadScene"},
-      {"room", "RoomAvatarClothesScene"},
-      {"partner_shop", "PartnerAvatarShopScene"},
-      {"own_shop", "MyAvatarShopScene"},
-      {"card_gallery", "CollectionCardScene"},
-      {"letters", "CollectionLetterScene"},
-      {"stills", "CollectionStillScene"},
-      {"glossary", "CollectionGlossaryScene"},
-      {"movies", "CollectionMovieScene"},
-      {"saved_stories", "CollectionSavedStoryScene"},
-      {"strategy", "CollectionStrategyScene"},
-      {"rankings", "RankingScene"},
-      {"other_profile", "FriendProfileScene"},
-      {"message_history", "FriendHistoryScene"},
-      {"panel_missions", "PanelmissionScene"},
-      {"take_over", "TakeOverSettingScene"}};
-  SitThrough(state, "tools/bench/journeys/rest.journey", screens);
+  SitThrough(state, kRest);
   const std::string bare = Program("meridian-bare-window", {"30"}).AwaitLine(kRestPercent);
   state.counters["bare_percent"] = std::stod(bare);
 }
 
 /// The hub's further screens where a player sits, as the screens above, each goal as the home's.
-void AtRestHub(benchmark::State& state) {
-  const std::pair<const char*, const char*> screens[] = {
-      {"account_transfer", "TakeOverScene"},
-      {"account_link", "AccountBindScene"},
-      {"first_story", "SimpleStoryPlayerScene"},
-      {"login_bonus_history", "LoginBonusHistoryScene"},
-      {"private_notice", "PrivateNoticeScene"},
-      {"news", "NoticeScene"},
-      {"events", "EventTopScene"},
-      {"event_page", "BasicWebviewScene"},
-      {"lottery_items", "GachaItemListScene"},
-      {"lottery_animation", "GachaAnimationScene"},
-      {"lottery_result", "GachaResultScene"},
-      {"lesson_result", "MinigameResultScene"},
-      {"date", "BonusMinigameTopScene"},
-      {"date_result", "BonusMinigameResultScene"},
-      {"lesson_history", "MiniGameHistoryScene"},
-      {"set_sale", "CombinedsaleScene"},
-      {"newcomer_sale", "New48saleScene"},
-      {"present_history", "PresentBoxHistoryScene"},
-      {"partner_dress_up", "PartnerAvatarClothesScene"},
-      {"friend_search", "FriendSearchScene"},
-      {"friend_requests", "FriendApplicateScene"},
-      {"friend_pending", "FriendApplovalPendingScene"},
-      {"friend_list", "FriendListScene"},
-      {"blacklist", "FriendBlacklistScene"},
-      {"stamps", "BarterstampScene"},
-      {"stamp_history", "BarterstampHistoryScene"},
-      {"card_shop", "CardShopScene"},
-      {"story_sale", "ScenariosaleScene"},
-      {"mission", "MissionScene"},
-      {"friendship_items", "FriendshipItemScene"}};
-  SitThrough(state, "tools/bench/journeys/rest_hub.journey", screens);
-}
+void AtRestHub(benchmark::State& state) { SitThrough(state, kRestHub); }
 
 /// Twelve changes of clothes a second apart, then a save that photographs the figure: the changes'
 /// own work, and the longest frame once the scene is open, which holds the photograph's.
