@@ -1,5 +1,7 @@
 #include "platform/graphics/render/window.h"
 
+#include <SDL.h>
+
 #include <chrono>
 
 #include "platform/graphics/camera.h"
@@ -34,6 +36,28 @@ TEST_F(WindowTest, OnlyAChangedFrameIsDrawn) {
   root->GetComponentInChildren<Image>()->SetAlpha(0.5f);
   EXPECT_TRUE(renderer.Present());
   EXPECT_FALSE(renderer.Present());
+}
+
+TEST_F(WindowTest, OnlyEventsThatMayHaveSpoiledTheWindowShowItsPictureAgain) {
+  WindowLoop loop(window);
+  Build(R"(<Canvas><Image color="#f00" fill="0"/></Canvas>)");
+  loop.Run(2);
+  const auto push = [&](Uint8 windowEvent) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = windowEvent;
+    SDL_PushEvent(&event);
+    const std::uint64_t before = Engine::GetChangeCount();
+    loop.Step(0);
+    return Engine::GetChangeCount() != before;
+  };
+  for (Uint8 kept : {SDL_WINDOWEVENT_ENTER, SDL_WINDOWEVENT_LEAVE, SDL_WINDOWEVENT_FOCUS_GAINED,
+                     SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MOVED}) {
+    EXPECT_FALSE(push(kept)) << int(kept);
+  }
+  for (Uint8 spoiled : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED}) {
+    EXPECT_TRUE(push(spoiled)) << int(spoiled);
+  }
 }
 
 TEST_F(WindowTest, APictureThatIsStillDecodingHoldsBackItsFrameAndNotTheGame) {

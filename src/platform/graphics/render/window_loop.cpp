@@ -32,6 +32,23 @@ void FollowSleepSetting(const DisplaySettings& display) {
   }
 }
 
+// Events after which what the window shows may no longer be its picture: it was uncovered, shown
+// again, or given another size. The pointer coming and going, focus and moves keep the picture.
+bool MayHaveLostItsPicture(Uint8 windowEvent) {
+  switch (windowEvent) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 WindowLoop::WindowLoop(Window& window) : _window(window) {
@@ -75,9 +92,8 @@ void WindowLoop::Step(float seconds) {
 void WindowLoop::HandleEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) Engine::Get().Quit();
-    if (event.type == SDL_WINDOWEVENT) {
+    if (event.type == SDL_WINDOWEVENT && MayHaveLostItsPicture(event.window.event)) {
       FollowWindowSize();
-      // The window may have been uncovered.
       Service<Renderer>().ShowAgain();
       Engine::MarkChanged();
     }
