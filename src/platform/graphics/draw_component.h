@@ -25,12 +25,13 @@ class DrawComponent : public Component {
   ~DrawComponent() override { Engine::MarkChanged(); }
 
  protected:
-  /// Sets a field that shows in the picture, and answers whether it changed.
+  /// Sets a field that shows in the picture, and answers whether it changed. Only a component
+  /// that is drawn marks the screen changed: one that is not is marked when it starts again.
   template <class T>
-  static bool Change(T& field, const T& value) {
+  bool Change(T& field, const T& value) {
     if (field == value) return false;
     field = value;
-    Engine::MarkChanged();
+    if (IsActiveAndEnabled()) Engine::MarkChanged();
     return true;
   }
 };

@@ -16,7 +16,7 @@ void Graphic::Describe(Schema<Graphic>& schema) {
 
 void Graphic::SetMeshDirty() {
   _meshIsDirty = true;
-  Engine::MarkChanged();
+  if (IsActiveAndEnabled()) Engine::MarkChanged();
 }
 
 const Mesh& Graphic::GetMesh(float pixelsPerUnit) {

@@ -9,11 +9,13 @@
 
 #include "platform/animation/particle_system.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/canvas_group.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/render/renderer.h"
 #include "platform/graphics/render/window.h"
 #include "platform/graphics/render/window_loop.h"
 #include "platform/text/text.h"
+#include "platform/tween/tween.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/window_pictures.h"
 
@@ -244,14 +246,48 @@ TEST_P(WindowDamageTest, AnUncoveredWindowShowsItsWholePictureAgain) {
   EXPECT_TRUE(WasPartial());
 }
 
-TEST_P(DamageTest, AChangeThatShowsNothingDrawsNothing) {
+// What changes where nothing of it is seen draws nothing, frame after frame: hidden, clipped away
+// or faded out whole; what is hidden does not even mark the screen changed. Shown, the same
+// animation is drawn in every frame.
+TEST_P(DamageTest, AnAnimationThatIsNotSeenDrawsNothing) {
   const auto root = Build(R"(<Canvas>
-    <Image id="Below" color="#f00" size="100"/><Image color="#0f0" size="200"/>
+    <Image color="#246" fill="0"/>
+    <Object id="Shelf" active="false"><Image id="Hidden" color="#ff0" size="100" pos="200 300"/></Object>
+    <Mask size="100" pos="-200 -200"><Image id="Clipped" color="#f0f" size="80" pos="300 0"/></Mask>
+    <CanvasGroup id="Veil" alpha="0"><Image id="Faded" color="#0ff" size="100" pos="200 -200"/></CanvasGroup>
   </Canvas>)");
-  loop->ShowFirstPicture();
-  root->FindDescendant("Below")->GetComponent<Image>()->SetColor({0, 0, 1});
-  engine->Step(0);
-  EXPECT_FALSE(renderer.Present());
+  const auto get = [&](std::string_view name) { return root->FindDescendant(name); };
+  const struct {
+    std::string_view name;
+    std::string_view animated;
+    std::function<void()> show;
+  } cases[] = {
+      {"hidden", "Hidden", [&] { get("Shelf")->SetActive(true); }},
+      {"clipped away", "Clipped", [&] { get("Clipped")->SetAnchoredPosition({0, 0}); }},
+      {"faded out", "Faded", [&] { get("Veil")->GetComponent<CanvasGroup>()->SetAlpha(1); }},
+  };
+  ShowChange();
+  // From here the test draws each frame itself, to know whether it drew.
+  loop.reset();
+  const auto countDrawn = [&](int frames) {
+    int drawn = 0;
+    for (int i = 0; i < frames; ++i) {
+      engine->Step(kFrame);
+      drawn += renderer.Present() ? 1 : 0;
+    }
+    return drawn;
+  };
+  for (const auto& [name, animated, show] : cases) {
+    SCOPED_TRACE(name);
+    const Tween tween = TweenColor(get(animated)->GetComponent<Image>(), Color{0, 0, 1}, 1)
+                            .SetLoops(Tween::kForever, LoopType::Yoyo);
+    const uint64_t changes = Engine::GetChangeCount();
+    EXPECT_EQ(countDrawn(10), 0);
+    if (name == "hidden") EXPECT_EQ(Engine::GetChangeCount(), changes);
+    show();
+    EXPECT_EQ(countDrawn(10), 10);
+    tween.Kill();
+  }
 }
 
 std::string NamePath(const testing::TestParamInfo<bool>& info) {
