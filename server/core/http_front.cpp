@@ -52,6 +52,7 @@ class ConnectionGuard final : public httplib::TaskQueue {
       tConnection = nullptr;
       connection.isDone = true;
     });
+    _changed.notify_all();
   }
 
   void shutdown() override {
@@ -125,8 +126,13 @@ class ConnectionGuard final : public httplib::TaskQueue {
     return {};
   }
 
+  /// Looks at the connections every 50 ms while there are any, and sleeps while there are none.
   void Watch(std::stop_token stop) {
     while (!stop.stop_requested()) {
+      {
+        std::unique_lock lock(_mutex);
+        if (!_changed.wait(lock, stop, [&] { return !_connections.empty(); })) return;
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       const std::lock_guard lock(_mutex);
       const auto now = std::chrono::steady_clock::now();
@@ -153,7 +159,7 @@ class ConnectionGuard final : public httplib::TaskQueue {
 
   const int& _port;
   std::mutex _mutex;
-  std::condition_variable _changed;
+  std::condition_variable_any _changed;
   std::list<Connection> _connections;
   std::jthread _watch;
 };
