@@ -1,7 +1,6 @@
 #include "platform/media/audio_decoder.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -34,6 +33,19 @@ SwrContext* CreateResampler(const AVFrame& frame) {
                                nullptr);
   if (resampler && Ffmpeg().swr_init(resampler) < 0) Ffmpeg().swr_free(&resampler);
   return resampler;
+}
+
+/// The sample in 16 bits, rounded half away from zero and clamped to the range. Written without a
+/// call to the maths library, so that a loop of it runs several samples at a time.
+std::int16_t RoundToKept(float sample) {
+  float scaled = sample * kKeptScale;
+  // So written, a sample that is not a number ends at the bottom of the range.
+  scaled = scaled > -kKeptScale ? scaled : -kKeptScale;
+  scaled = scaled < kKeptScale - 1 ? scaled : kKeptScale - 1;
+  const int whole = static_cast<int>(scaled);
+  // Exact: a float and its whole part are of the same scale.
+  const float fraction = scaled - static_cast<float>(whole);
+  return static_cast<std::int16_t>(whole + (fraction >= 0.5f) - (fraction <= -0.5f));
 }
 
 }  // namespace
@@ -152,12 +164,13 @@ void AudioDecoder::Keep(std::span<float> samples) {
     _firstPass.emplace_back().reserve(std::max(kKeptPieceSamples, samples.size()));
   }
   std::vector<std::int16_t>& piece = _firstPass.back();
+  const std::size_t start = piece.size();
+  piece.resize(start + samples.size());
+  std::int16_t* kept = piece.data() + start;
   // The first pass plays what is kept, so that every pass sounds the same.
-  for (float& sample : samples) {
-    const auto kept = static_cast<std::int16_t>(
-        std::clamp(std::lround(sample * kKeptScale), long{INT16_MIN}, long{INT16_MAX}));
-    sample = kept / kKeptScale;
-    piece.push_back(kept);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    kept[i] = RoundToKept(samples[i]);
+    samples[i] = kept[i] / kKeptScale;
   }
 }
 

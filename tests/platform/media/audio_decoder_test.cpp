@@ -26,6 +26,23 @@ MediaBytes Wave(std::uint32_t frames, int rate, std::int16_t (*level)(std::uint3
   return std::make_shared<const std::string>(std::move(wave));
 }
 
+/// A stereo WAV of floats at the mix rate, its right channel the left one negated.
+MediaBytes FloatWave(const std::vector<float>& levels) {
+  std::string wave;
+  const auto add = [&wave](auto... values) {
+    (wave.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+  };
+  const auto bytes = static_cast<std::uint32_t>(levels.size() * 8);
+  wave += "RIFF";
+  add(36 + bytes);
+  wave += "WAVEfmt ";
+  add(16, short{3}, short{2}, kMixRate, kMixRate * 8, short{8}, short{32});
+  wave += "data";
+  add(bytes);
+  for (const float level : levels) add(level, -level);
+  return std::make_shared<const std::string>(std::move(wave));
+}
+
 /// At the mix rate, its left channel counting its frames, so that any sample lost, doubled or
 /// moved shows.
 MediaBytes CountingWave(std::uint32_t frames) {
@@ -81,6 +98,41 @@ TEST(AudioDecoderTest, ALoopAtAnotherRateHasNoGap) {
                           [](float a, float b) { return std::abs(a) < std::abs(b); });
   EXPECT_NEAR(std::abs(*lowest), 0.25f, 0.01f);
   EXPECT_NEAR(std::abs(*highest), 0.25f, 0.01f);
+}
+
+// The kept pass holds each sample in 16 bits, rounded half away from zero and held to the range,
+// and plays so rounded from its first pass on.
+TEST(AudioDecoderTest, AKeptPassRoundsEachSampleToSixteenBits) {
+  constexpr float kStep = 1.0f / 32768;
+  struct Case {
+    float level;
+    float left;
+    float right;  // Of the negated level.
+  };
+  const Case cases[] = {
+      {0.5f * kStep, kStep, -kStep},
+      {-0.5f * kStep, -kStep, kStep},
+      {0.49f * kStep, 0, 0},
+      {-1.49f * kStep, -kStep, kStep},
+      {2.5f * kStep, 3 * kStep, -3 * kStep},
+      {-2.51f * kStep, -3 * kStep, 3 * kStep},
+      {1.2f, 32767 * kStep, -1},
+      {32767.5f * kStep, 32767 * kStep, -1},
+      {0.25f, 0.25f, -0.25f},
+  };
+  std::vector<float> levels;
+  for (const Case& entry : cases) levels.push_back(entry.level);
+  const auto decoder = AudioDecoder::Open(FloatWave(levels), /*loop=*/true);
+  ASSERT_NE(decoder, nullptr);
+  const std::vector<float> played = ReadFrames(*decoder, 2 * levels.size());
+  ASSERT_EQ(played.size(), 2 * levels.size() * kMixChannels);
+  for (std::size_t i = 0; i < played.size() / kMixChannels; ++i) {
+    const Case& entry = cases[i % levels.size()];
+    SCOPED_TRACE(testing::Message()
+                 << entry.level / kStep << " steps, pass " << i / levels.size() + 1);
+    EXPECT_EQ(played[kMixChannels * i], entry.left);
+    EXPECT_EQ(played[kMixChannels * i + 1], entry.right);
+  }
 }
 
 TEST(AudioDecoderTest, ASoundThatDoesNotLoopEnds) {
