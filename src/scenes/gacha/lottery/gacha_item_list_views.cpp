@@ -81,8 +81,9 @@ void GachaItemGridCell::UpdateContent(const Present& present, const PackageDataR
   _newImage->SetActive(gacha.IsNew(present.Code));
 }
 
+// Only a prize that is picked up shows its frame, and only a frame that is shown blinks.
 Routine GachaItemGridCell::Start() {
-  FadeOutBlink();
+  if (_pickupFrame->Object().IsActive()) FadeOutBlink();
   co_return;
 }
 
