@@ -5,6 +5,9 @@
 #include "tools/drive/command.h"
 #include "tools/drive/hand.h"
 #include "tools/drive/selector.h"
+#include "ui/views/grid_view.h"
+#include "ui/views/list_view.h"
+#include "ui/views/paged_grid_view.h"
 
 namespace meridian::drive {
 namespace {
@@ -15,7 +18,8 @@ constexpr double kPatienceSeconds = 400;
 constexpr double kRetreatSeconds = 5;
 constexpr int kMostRepeats = 20;
 
-/// What leads along the main road, the most pressing first. The prologue is skipped.
+/// What leads along the main road, the most pressing first. The prologue is skipped. A mission is
+/// challenged once it shows its button, which it does when its points are there.
 const std::vector<std::string> kWaysOn = {
     "ForceNotice/NoticeButton",
     // The title and the download.
@@ -29,8 +33,8 @@ const std::vector<std::string> kWaysOn = {
     "RoundCloseButton",
     // The partner and his story.
     "SkipNoticeOk", "ComicClose", "FarewellNext", "CompleteNext", "ChooseButton", "ChangeButton",
-    "Chara_12", "ComicPages", "OkButton", "ConfirmYes", "Answer0", "MissionStart", "NextButton",
-    "StoryButton", "Latest", "StoryScreen"};
+    "Chara_12", "ComicPages", "OkButton", "ConfirmYes", "Answer0", "MissionStart",
+    "ChallengeButton", "NextButton", "StoryButton", "Latest", "StoryScreen"};
 
 /// A keeper must be chosen before the partner's dressing room can be left: the button first, so
 /// that it is pressed once a keeper is. The store's sheet is declined: nothing is bought on the
@@ -40,7 +44,21 @@ const std::vector<std::string> kWaysBack = {
     "CloseButton",  "Close",          "MessageDialog/Yes", "Determine",   "Chara1",
     "MyPageButton", "ListBackButton", "LeaveButton",       "BackButton",  "MenuButton"};
 
-Aim AimAtFirst(const std::vector<std::string>& targets) {
+/// Whether it lies in a row or cell of a list or grid, whose buttons act on that row: a row's
+/// withdrawal may be named as a dialog's cancel button is.
+bool IsInRow(const GameObject& object) {
+  for (Ref<GameObject> above = object.GetParent(); above; above = above->GetParent()) {
+    if (above->GetComponent<ListViewBase>() || above->GetComponent<GridViewBase>() ||
+        above->GetComponent<PagedGridViewBase>()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+enum class Within { Anywhere, OutsideRows };
+
+Aim AimAtFirst(const std::vector<std::string>& targets, Within within = Within::Anywhere) {
   // Most targets are absent, and one look at the names tells which.
   std::set<std::string> names;
   for (const Ref<GameObject>& object : ListShown()) names.insert(object->GetName());
@@ -48,6 +66,7 @@ Aim AimAtFirst(const std::vector<std::string>& targets) {
     if (!names.contains(target.substr(target.rfind('/') + 1))) continue;
     const std::vector<Ref<GameObject>> found = Select(target);
     for (const Ref<GameObject>& object : found) {
+      if (within == Within::OutsideRows && IsInRow(*object)) continue;
       if (const Aim aim = AimAt(*object); aim.point) return aim;
     }
   }
@@ -77,7 +96,9 @@ void CarryOn(Journey& journey, const Arguments& words) {
     // listed, is given up for a way back. Only the story itself is tapped on and on.
     const bool isStuck = aim.point && aim.object->GetPath() == pressed &&
                          aim.object->GetName() != kWaysOn.back() && repeats >= kMostRepeats;
-    if (isStuck || (!aim.point && Time::HasReached(retreat))) aim = AimAtFirst(kWaysBack);
+    if (isStuck || (!aim.point && Time::HasReached(retreat))) {
+      aim = AimAtFirst(kWaysBack, Within::OutsideRows);
+    }
     if (aim.point) {
       repeats = aim.object->GetPath() == pressed ? repeats + 1 : 0;
       pressed = aim.object->GetPath();
