@@ -53,6 +53,9 @@ def unit_tests():
             if "OnDisplay" in word:
                 command = [*ON_DISPLAY, *command]
             yield f"test {suite}{word}", command
+    # Together and with no display, those on a display start their own process and display.
+    command = ["env", "-u", "DISPLAY", program, "--gtest_filter=Drawn/*DamageTest.*"]
+    yield "test Drawn/*DamageTest.* in one process", command
 
 
 def run(command):

@@ -17,6 +17,7 @@
 #include "platform/text/text.h"
 #include "platform/tween/tween.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/on_display.h"
 #include "tests/support/window_pictures.h"
 
 namespace meridian {
@@ -78,17 +79,22 @@ testing::AssertionResult IsBlackAround(const Bitmap& window, const Box& area) {
 
 /// Frames are drawn into the screen's own picture, which the window then shows whole; or, with
 /// the parameter, on an X display, where they are drawn straight into the window's back buffer,
-/// and only the parts that changed are shown.
+/// and only the parts that changed are shown. Such a test that shares its process with others, or
+/// finds no display, runs itself again in a process of its own, on a virtual display if need be.
 class DamageTest : public EngineTest, public testing::WithParamInterface<bool> {
  protected:
   ~DamageTest() override { engine.reset(); }
 
   void SetUp() override {
-    const std::string_view driver = IsOnDisplay() ? "x11" : "offscreen";
-    if (IsOnDisplay() && !std::getenv("DISPLAY")) GTEST_SKIP() << "./check gives it a display";
-    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetCurrentVideoDriver() != driver) {
-      GTEST_SKIP() << "needs a process of its own";
+    // The video is set up once a process, for one driver.
+    if (IsOnDisplay() && !CanUseDisplayHere()) {
+      _ranElsewhere = true;
+      ASSERT_TRUE(RunOnDisplayElsewhere());
+      return;
     }
+    const std::string_view driver = IsOnDisplay() ? "x11" : "offscreen";
+    ASSERT_FALSE(SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetCurrentVideoDriver() != driver)
+        << "an earlier test set the video up for " << SDL_GetCurrentVideoDriver();
     setenv("SDL_VIDEODRIVER", driver.data(), 1);
     window.emplace("Test", kWindow);
     loop.emplace(*window);
@@ -96,6 +102,8 @@ class DamageTest : public EngineTest, public testing::WithParamInterface<bool> {
   }
 
   bool IsOnDisplay() const { return GetParam(); }
+  /// The test has then been run in another process, and has nothing left to do here.
+  bool RanElsewhere() const { return _ranElsewhere; }
 
   /// What the frame left: the screen's picture, and on a display the window's whole back buffer
   /// and what the window shows, which must be the same.
@@ -122,6 +130,9 @@ class DamageTest : public EngineTest, public testing::WithParamInterface<bool> {
   std::optional<Window> window;
   std::optional<WindowLoop> loop;
   Renderer& renderer = Service<Renderer>();
+
+ private:
+  bool _ranElsewhere = false;
 };
 
 /// A world with a sprite, a camera that draws into a texture, and a canvas of things to change.
@@ -151,6 +162,7 @@ constexpr std::string_view kScene = R"(<Object>
 </Object>)";
 
 TEST_P(DamageTest, AFrameDrawnFromItsChangesEqualsTheFrameDrawnWhole) {
+  if (RanElsewhere()) return;
   const auto root = Build(kScene);
   const auto get = [&](std::string_view name) { return root->FindDescendant(name); };
   get("Mirror")->GetComponent<Image>()->SetSprite(
@@ -213,6 +225,7 @@ TEST_P(DamageTest, AFrameDrawnFromItsChangesEqualsTheFrameDrawnWhole) {
 
 // A picture that hides the whole screen stands in for clearing it, but only while it is there.
 TEST_P(DamageTest, WhatHidesTheScreenIsDrawnInPlaceOfTheBackground) {
+  if (RanElsewhere()) return;
   const auto root = Build(R"(<Canvas>
     <Image id="Cover" color="#246" fill="0"/><Image id="Mover" color="#f00" size="120"/>
   </Canvas>)");
@@ -236,6 +249,7 @@ using WindowDamageTest = DamageTest;
 
 // What the window showed is lost where another covered it, and a change is drawn in the same frame.
 TEST_P(WindowDamageTest, AnUncoveredWindowShowsItsWholePictureAgain) {
+  if (RanElsewhere()) return;
   const auto root = Build(R"(<Canvas>
     <Image color="#246" fill="0"/><Image id="Mover" color="#f00" size="120"/>
   </Canvas>)");
@@ -250,6 +264,7 @@ TEST_P(WindowDamageTest, AnUncoveredWindowShowsItsWholePictureAgain) {
 // or faded out whole; what is hidden does not even mark the screen changed. Shown, the same
 // animation is drawn in every frame.
 TEST_P(DamageTest, AnAnimationThatIsNotSeenDrawsNothing) {
+  if (RanElsewhere()) return;
   const auto root = Build(R"(<Canvas>
     <Image color="#246" fill="0"/>
     <Object id="Shelf" active="false"><Image id="Hidden" color="#ff0" size="100" pos="200 300"/></Object>
