@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "core/screen.h"
+#include "core/title/required_data.h"
 #include "core/ui_manager/footer_controller.h"
 #include "core/user/user_config.h"
 #include "foundation/log.h"
 #include "foundation/sequences.h"
 #include "net/request.h"
+#include "net/response_cache.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
@@ -104,12 +106,25 @@ Task<bool> StoryListControllerBase::LoadChapters() {
   if (!Api->IsSucceeded() || !MissionMasterApi->IsSucceeded()) co_return false;
 
   UserStoryList = Api->GetUserStoryList();
+  if (!co_await KnowsCurrentMission()) co_return false;
   ExistsMission = UserStoryList.ExistsMission();
   ChapterStatuses = CreateUserChapterStatusListService::CreateList(
       Api->GetStoryChapters(), UserStoryList, Api->GetLetters(), MissionMasterApi->GetResult(),
       IsCollectionMode());
   if (ChapterStatuses.empty()) LogError("The story of {} has no chapter", UserStoryList.chara_cd);
   co_return !ChapterStatuses.empty();
+}
+
+/// A cached master that lacks the current mission would offer the ticket behind it at every visit,
+/// which the server refuses: the server is asked again, and a master that still lacks it reported.
+Task<bool> StoryListControllerBase::KnowsCurrentMission() {
+  if (!UserStoryList.ExistsMission() || FindCurrentMission()) co_return true;
+  ResponseCacheManager::DeleteCacheAll();
+  co_await MissionMasterApi->Request();
+  if (!MissionMasterApi->IsSucceeded()) co_return false;
+  if (FindCurrentMission()) co_return true;
+  ReportMissingData(MissionMaster::MissionMasterAction);
+  co_return false;
 }
 
 Task<bool> StoryListControllerBase::LoadPictures() {

@@ -108,6 +108,7 @@ class StoryListControllerBase : public Component {
  private:
   Routine Start() override;
   Task<bool> LoadChapters();
+  Task<bool> KnowsCurrentMission();
   Task<bool> LoadPictures();
   Routine PlayStartVoice();
 
