@@ -5,6 +5,10 @@ pkg_check_modules(DEBIAN REQUIRED IMPORTED_TARGET
   libavcodec libavformat libavutil libswresample libswscale
   libcurl simdjson pugixml libzip libcrypto libssl zlib re2 cpp-httplib sqlite3
   gumbo spdlog fmt)
+# The picture decoders that SDL2_image uses too, which the game reads row by row; their headers
+# are in the system's own folder.
+pkg_check_modules(DECODERS REQUIRED libpng libjpeg)
+list(APPEND DEBIAN_LINK_LIBRARIES ${DECODERS_LINK_LIBRARIES})
 find_library(LITEHTML_LIBRARY NAMES liblitehtml.a litehtml REQUIRED)
 find_path(LITEHTML_INCLUDE litehtml.h PATH_SUFFIXES litehtml REQUIRED)
 

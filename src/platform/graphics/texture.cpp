@@ -9,6 +9,7 @@
 #include "foundation/background.h"
 #include "foundation/log.h"
 #include "platform/graphics/render/mipmaps.h"
+#include "platform/graphics/render/picture_bands.h"
 #include "platform/graphics/render/renderer.h"
 #include "platform/scene/engine.h"
 
@@ -36,11 +37,12 @@ std::optional<Mipmaps> DecodeFile(const Texture::FileReader& read, bool withSmal
   return Mipmaps::Decode(read().value_or(""), withSmaller);
 }
 
-/// A file to decode. Its picture counts as held from its start until the job is gone.
+/// A file to decode, or the next bands of one. Its picture counts as held from its start until the
+/// job is gone.
 struct DecodingJob {
   ~DecodingJob();
 
-  std::packaged_task<std::optional<Mipmaps>()> task;
+  std::function<void()> run;
   size_t bytes = 0;
   /// Guarded by the queue.
   bool isStarted = false;
@@ -58,10 +60,15 @@ class DecodingQueue {
     return *queue;
   }
 
-  /// It is dropped if it is gone before its turn comes.
-  void Add(std::weak_ptr<DecodingJob> job) {
+  /// It is dropped if it is gone before its turn comes. The next bands of a picture go first: the
+  /// graphics card has begun to take it.
+  void Add(std::weak_ptr<DecodingJob> job, bool isBegun = false) {
     const std::lock_guard lock(_mutex);
-    _waiting.push_back(std::move(job));
+    if (isBegun) {
+      _waiting.push_front(std::move(job));
+    } else {
+      _waiting.push_back(std::move(job));
+    }
     StartWhatMayRun();
   }
 
@@ -86,7 +93,7 @@ class DecodingQueue {
       _heldBytes += job->bytes;
       ++_running;
       RunInBackground([this, job = std::move(job)] {
-        job->task();
+        job->run();
         const std::lock_guard lock(_mutex);
         --_running;
         StartWhatMayRun();
@@ -110,6 +117,8 @@ struct Texture::Decoding {
   /// The queue drops it once the texture lets go of it.
   std::shared_ptr<DecodingJob> job;
   std::future<std::optional<Mipmaps>> result;
+  /// Instead, of a large picture that goes to the graphics card a band at a time.
+  std::shared_ptr<PictureBands> bands;
 };
 
 std::shared_ptr<Texture> Texture::Decode(std::string file, std::string name) {
@@ -215,18 +224,48 @@ void Texture::RequireMipmaps() {
 
 void Texture::StartDecoding() {
   if (_source != Source::File || _decoding) return;
+  if (GetBands()) return ContinueDecoding();
   const bool withSmaller = !LacksMipmaps();
-  auto job = std::make_shared<DecodingJob>();
-  job->task = decltype(job->task)(
+  auto task = std::make_shared<std::packaged_task<std::optional<Mipmaps>()>>(
       [read = _readFile, withSmaller] { return DecodeFile(read, withSmaller); });
+  auto job = std::make_shared<DecodingJob>();
+  job->run = [task] { (*task)(); };
   job->bytes = static_cast<size_t>(_size.width) * _size.height * Bitmap::kChannels *
                (withSmaller ? 4 : 3) / 3;
-  _decoding = std::make_unique<Decoding>(job, job->task.get_future());
+  _decoding = std::make_unique<Decoding>(job, task->get_future());
   DecodingQueue::Get().Add(job);
 }
 
+PictureBands* Texture::GetBands() {
+  if (!_decoding) {
+    if (!LacksMipmaps()) return nullptr;
+    _decoding = std::make_unique<Decoding>();
+    _decoding->bands = std::make_shared<PictureBands>(_readFile, _size);
+  }
+  return _decoding->bands.get();
+}
+
+void Texture::ContinueDecoding() {
+  const std::shared_ptr<PictureBands>& bands = _decoding->bands;
+  if (!bands->Resume()) return;
+  auto job = std::make_shared<DecodingJob>();
+  job->run = [bands] { bands->Decode(); };
+  const size_t whole = static_cast<size_t>(_size.width) * _size.height * Bitmap::kChannels;
+  job->bytes = std::min(whole, PictureBands::kWaitingBytes);
+  const bool isBegun = _decoding->job != nullptr;
+  _decoding->job = job;
+  DecodingQueue::Get().Add(job, isBegun);
+}
+
+void Texture::StopDecoding() { _decoding = nullptr; }
+
 bool Texture::AwaitDecoding(std::chrono::steady_clock::time_point deadline) const {
-  return !_decoding || _decoding->result.wait_until(deadline) == std::future_status::ready;
+  if (!_decoding) return true;
+  if (_decoding->bands) {
+    _decoding->bands->Await(deadline);
+    return _decoding->bands->HasNews();
+  }
+  return _decoding->result.wait_until(deadline) == std::future_status::ready;
 }
 
 Bitmap Texture::ReadPixels() const {
@@ -238,8 +277,9 @@ Bitmap Texture::ReadPixels() const {
 }
 
 std::optional<Mipmaps> Texture::TakeDecodedFile() {
-  std::optional<Mipmaps> picture =
-      _decoding ? _decoding->result.get() : DecodeFile(_readFile, !LacksMipmaps());
+  std::optional<Mipmaps> picture = !_decoding        ? DecodeFile(_readFile, !LacksMipmaps())
+                                   : _decoding->bands ? _decoding->bands->TakeResult()
+                                                      : _decoding->result.get();
   _decoding = nullptr;
   _isOpaque = picture && picture->isOpaque;
   _visibleUv = picture ? picture->visibleUv : Rect{0, 0, 1, 1};

@@ -15,6 +15,8 @@
 
 namespace meridian {
 
+class PictureBands;
+
 enum class TextureWrap { Clamp, Repeat };
 
 /// A picture that can be drawn; always held by `shared_ptr`. It is decoded and handed to the
@@ -52,7 +54,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void SetFileReader(FileReader read) { _readFile = std::move(read); }
   /// Has another thread decode the file, if there is one, for the next upload.
   void StartDecoding();
-  /// Waits for the thread that decodes it, if there is one. False when `deadline` comes first.
+  /// Waits for the thread that decodes it, if there is one. False when `deadline` comes first. Of a
+  /// picture that goes to the graphics card a band at a time: until a band is ready.
   bool AwaitDecoding(std::chrono::steady_clock::time_point deadline) const;
   /// Whether it is known to hide all that lies behind it. Of a file that is known once it is drawn.
   bool IsOpaque() const { return _isOpaque; }
@@ -101,8 +104,15 @@ class Texture : public std::enable_shared_from_this<Texture> {
     std::vector<uint8_t> coverage;
   };
 
-  /// Logs an error when the file is damaged.
+  /// Logs an error when the file is damaged. Of a picture decoded in bands, once they are all
+  /// taken: no levels.
   std::optional<Mipmaps> TakeDecodedFile();
+  /// The bands of a large file that lacks mipmaps, which starts to give them only when asked;
+  /// null for a picture decoded whole.
+  PictureBands* GetBands();
+  /// Has another thread decode its next bands, unless one does or enough wait.
+  void ContinueDecoding();
+  void StopDecoding();
   void ReplacePixels(Bitmap bitmap, bool isOpaque);
 
   std::string _name;

@@ -74,6 +74,42 @@ TEST_F(WindowTest, APictureThatIsStillDecodingHoldsBackItsFrameAndNotTheGame) {
   EXPECT_FALSE(renderer.IsAwaitingPictures());
 }
 
+// A large picture reaches the graphics card a band of rows at a time, over frames, or at once where
+// drawing cannot wait, and shows as the same pixels uploaded whole do.
+TEST_F(WindowTest, ALargePictureComesInBandsAndLooksAsTheWholeDoes) {
+  // Large enough to come in bands, and shown at more than half its size.
+  constexpr int kWidth = 351;
+  constexpr int kHeight = 713;
+  Bitmap picture{kWidth, kHeight};
+  for (int i = 0; i < kWidth * kHeight; ++i) {
+    picture.pixels.insert(picture.pixels.end(), {static_cast<uint8_t>(i % kWidth * 3),
+                                                 static_cast<uint8_t>(i / kWidth),
+                                                 static_cast<uint8_t>(i * 7), 255});
+  }
+  const std::string file = picture.EncodePng();
+  WindowLoop loop(window);
+  const auto root = Build(R"(<Canvas><Image fill="0"/></Canvas>)");
+  const Ref<Image> image = root->GetComponentInChildren<Image>();
+  image->SetSprite(Sprite(Texture::Create(picture)));
+  loop.ShowFirstPicture();
+  auto& renderer = Service<Renderer>();
+  const Bitmap whole = renderer.Capture();
+
+  image->SetSprite(Sprite::Decode(file, "in frames"));
+  while (!renderer.Present()) ASSERT_TRUE(renderer.IsAwaitingPictures());
+  EXPECT_TRUE(renderer.Capture().pixels == whole.pixels);
+
+  image->SetSprite(Sprite::Decode(file, "at once"));
+  EXPECT_TRUE(renderer.Capture().pixels == whole.pixels);
+
+  std::string damaged = file;
+  damaged.replace(damaged.size() / 2, 8, 8, '!');
+  image->SetSprite(Sprite::Decode(damaged, "damaged"));
+  ExpectError("Cannot decode the picture \"damaged\"");
+  while (!renderer.Present()) ASSERT_TRUE(renderer.IsAwaitingPictures());
+  EXPECT_EQ(renderer.Capture().GetPixel(90, 180), 0x000000ffu);
+}
+
 TEST_F(WindowTest, NewGlyphsComeFromAnotherThreadAndNoFrameOrCaptureLacksThem) {
   WindowLoop loop(window);
   const auto root = Build(R"(<Canvas><Text text="鐘" fontSize="300" fill="0"/></Canvas>)");

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/graphics/render/mipmaps.h"
+#include "platform/graphics/render/picture_bands.h"
 
 namespace meridian {
 namespace {
@@ -94,12 +95,29 @@ void TextureStore::BindAsTarget(Texture& texture) {
 bool TextureStore::Request(Texture& texture) {
   const auto found = _copies.find(texture.weak_from_this());
   const bool isStale = texture._source == Texture::Source::File && texture._isDirty;
-  if (found == _copies.end() || isStale) {
+  // A copy whose bands are still arriving is wanted as much as a whole one.
+  if (found != _copies.end() && found->second.isPartial) found->second.lastWanted = _frame;
+  if (found == _copies.end() || isStale || found->second.isPartial) {
     texture.StartDecoding();
     return false;
   }
   found->second.lastWanted = _frame;
   return true;
+}
+
+bool TextureStore::Fill(Texture& texture, std::chrono::steady_clock::time_point deadline) {
+  if (!texture.AwaitDecoding(deadline)) return false;
+  const auto found = _copies.find(texture.weak_from_this());
+  const bool isWhole = found != _copies.end() && !found->second.isPartial && !texture._isDirty;
+  if (isWhole || texture._source != Texture::Source::File || !texture.GetBands()) {
+    Bind(&texture);
+    return true;
+  }
+  const auto [entry, isNew] = _copies.try_emplace(texture.weak_from_this());
+  Copy& copy = entry->second;
+  copy.lastWanted = _frame;
+  if (isNew) copy.name = CreateBoundTexture();
+  return UploadBands(texture, copy, deadline);
 }
 
 bool TextureStore::Reserve(Texture& texture) {
@@ -134,6 +152,8 @@ void TextureStore::FreeUnwanted(int64_t frames, int64_t sparePixels) {
       sparePixels -= pixels;
       continue;
     }
+    // Bands that came after the copy was freed would be all that a new one held.
+    if (entry->second.isPartial) entry->first.lock()->StopDecoding();
     Free(entry->second);
     _copies.erase(entry);
   }
@@ -183,7 +203,7 @@ TextureStore::Copy& TextureStore::Prepare(Texture& texture) {
   copy.lastWanted = _frame;
   if (isNew) copy.name = CreateBoundTexture();
   glBindTexture(GL_TEXTURE_2D, copy.name);
-  if (isNew || texture._isDirty) Upload(texture, copy);
+  if (isNew || texture._isDirty || copy.isPartial) Upload(texture, copy);
   if (copy.wrap != texture._wrap) SetWrap(copy.wrap = texture._wrap);
   return copy;
 }
@@ -196,6 +216,10 @@ void TextureStore::Upload(Texture& texture, Copy& copy) {
       UploadColors(size, std::vector<uint32_t>(size.width * size.height).data());
       break;
     case Texture::Source::File:
+      if (texture.GetBands()) {
+        UploadBands(texture, copy, std::nullopt);
+        return;
+      }
       if (const std::optional<Mipmaps> picture = texture.TakeDecodedFile()) {
         hasMipmaps = UploadMipmaps(*picture);
       } else {
@@ -212,7 +236,45 @@ void TextureStore::Upload(Texture& texture, Copy& copy) {
   copy.size = size;
   copy.isCoverage = texture._source == Texture::Source::Coverage;
   copy.hasMipmaps = hasMipmaps;
+  copy.isPartial = false;
   texture._isDirty = false;
+}
+
+bool TextureStore::UploadBands(Texture& texture, Copy& copy,
+                               std::optional<std::chrono::steady_clock::time_point> deadline) {
+  PictureBands& bands = *texture.GetBands();
+  const PixelSize size = bands.GetSize();
+  glBindTexture(GL_TEXTURE_2D, copy.name);
+  while (true) {
+    while (std::optional<PictureBands::Band> band = bands.Take()) {
+      if (!std::exchange(copy.isPartial, true)) {
+        // Room for the picture, in the form that a whole one of a single level takes.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        UploadColors(size, nullptr);
+      }
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band->top, size.width, band->rows, GL_RGBA,
+                      GL_UNSIGNED_BYTE, band->pixels.data());
+      bands.GiveBack(std::move(band->pixels));
+    }
+    if (bands.IsDone()) break;
+    if (!deadline && bands.Resume()) {
+      bands.Decode();
+      continue;
+    }
+    if (deadline) {
+      texture.ContinueDecoding();
+      if (std::chrono::steady_clock::now() >= *deadline) return false;
+    }
+    bands.Await(deadline.value_or(std::chrono::steady_clock::time_point::max()));
+  }
+  if (!texture.TakeDecodedFile()) UploadPlain(0);
+  copy.size = texture._size;
+  copy.isCoverage = false;
+  copy.hasMipmaps = false;
+  copy.isPartial = false;
+  texture._isDirty = false;
+  if (copy.wrap != texture._wrap) SetWrap(copy.wrap = texture._wrap);
+  return true;
 }
 
 void TextureStore::UploadCoverage(Texture& texture, bool isNew) {

@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <chrono>
 #include <map>
+#include <optional>
 #include <memory>
 
 #include "platform/graphics/render/draw_kind.h"
@@ -22,6 +24,9 @@ class TextureStore {
   void BindAsTarget(Texture& texture);
   /// Answers whether it has a good copy. If not, the texture starts to decode.
   bool Request(Texture& texture);
+  /// Uploads what has been decoded of the texture, waiting for it until the deadline. Answers
+  /// whether the whole picture is there.
+  bool Fill(Texture& texture, std::chrono::steady_clock::time_point deadline);
   /// The same, for a picture that will be shown in a moment and must last until then.
   bool Reserve(Texture& texture);
   /// Of a texture that has been bound. Null is plain white.
@@ -44,12 +49,17 @@ class TextureStore {
     TextureWrap wrap = TextureWrap::Clamp;
     bool isCoverage = false;
     bool hasMipmaps = false;
+    /// While the bands of a picture arrive.
+    bool isPartial = false;
     int64_t lastWanted = 0;
   };
 
   void FreeUnwanted(int64_t frames, int64_t sparePixels);
   Copy& Prepare(Texture& texture);
   static void Upload(Texture& texture, Copy& copy);
+  /// Without a deadline, until the picture is whole, decoding what nobody else decodes.
+  static bool UploadBands(Texture& texture, Copy& copy,
+                          std::optional<std::chrono::steady_clock::time_point> deadline);
   static void UploadCoverage(Texture& texture, bool isNew);
   static void Free(const Copy& copy);
 

@@ -139,9 +139,12 @@ std::string Bitmap::EncodePng(bool withAlpha) const {
 
 // The sanitizers would make this loop the slowest part of a screenshot, and it stays in bounds by
 // construction.
-__attribute__((no_sanitize("address", "undefined"))) void Bitmap::Premultiply() {
-  uint8_t* const end = pixels.data() + pixels.size() / kChannels * kChannels;
-  for (uint8_t* pixel = pixels.data(); pixel != end; pixel += kChannels) {
+void Bitmap::Premultiply() { Premultiply(pixels.data(), pixels.size()); }
+
+__attribute__((no_sanitize("address", "undefined"))) void Bitmap::Premultiply(uint8_t* pixels,
+                                                                                size_t bytes) {
+  uint8_t* const end = pixels + bytes / kChannels * kChannels;
+  for (uint8_t* pixel = pixels; pixel != end; pixel += kChannels) {
     const int alpha = pixel[3];
     if (alpha == 255) continue;
     for (int channel = 0; channel < 3; ++channel) {

@@ -34,6 +34,8 @@ struct Bitmap {
   /// The bytes of a PNG file; empty when the bitmap is.
   std::string EncodePng(bool withAlpha = false) const;
   void Premultiply();
+  /// The same for pixels as a bitmap holds them.
+  static void Premultiply(uint8_t* pixels, size_t bytes);
   void Unpremultiply();
   /// The pixel as 0xRRGGBBAA, counted from the top left.
   uint32_t GetPixel(int x, int y) const;

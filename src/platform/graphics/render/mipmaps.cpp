@@ -16,58 +16,13 @@ constexpr int kFilterReach = 16;
 
 // The sanitizers would make these loops the slowest part of a screenshot, and they stay in bounds
 // by construction.
-__attribute__((no_sanitize("address", "undefined"))) bool IsOpaque(const Bitmap& bitmap) {
-  const uint8_t* const end = bitmap.pixels.data() + bitmap.pixels.size();
-  for (const uint8_t* pixel = bitmap.pixels.data(); pixel != end; pixel += Bitmap::kChannels) {
+__attribute__((no_sanitize("address", "undefined"))) bool IsOpaque(const uint8_t* pixels,
+                                                                    size_t bytes) {
+  const uint8_t* const end = pixels + bytes;
+  for (const uint8_t* pixel = pixels; pixel != end; pixel += Bitmap::kChannels) {
     if (pixel[3] != 255) return false;
   }
   return true;
-}
-
-__attribute__((no_sanitize("address", "undefined"))) Rect FindVisibleUv(const Bitmap& bitmap) {
-  int left = bitmap.width, right = -1, top = bitmap.height, bottom = -1;
-  const uint8_t* pixel = bitmap.pixels.data();
-  for (int y = 0; y < bitmap.height; ++y) {
-    for (int x = 0; x < bitmap.width; ++x, pixel += Bitmap::kChannels) {
-      if (pixel[3] == 0) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
-    }
-  }
-  if (right < 0) return {};
-  left = std::max(left - kFilterReach, 0);
-  top = std::max(top - kFilterReach, 0);
-  right = std::min(right + 1 + kFilterReach, bitmap.width);
-  bottom = std::min(bottom + 1 + kFilterReach, bitmap.height);
-  const Vec2 size(bitmap.width, bitmap.height);
-  // Rows run from the top, texture coordinates from the bottom.
-  return Rect::FromCorners({left / size.x, 1 - bottom / size.y},
-                           {right / size.x, 1 - top / size.y});
-}
-
-/// Of the pixels of each square alone: whether some is not clear, and whether some is not opaque.
-struct SquareAlpha {
-  bool isSeen = false;
-  bool isSeeThrough = false;
-};
-
-__attribute__((no_sanitize("address", "undefined"))) std::vector<SquareAlpha> ReadSquares(
-    const Bitmap& bitmap, int columns, int rows) {
-  constexpr int kSide = OpacityCells::kSide;
-  std::vector<SquareAlpha> squares(static_cast<size_t>(columns) * rows);
-  const uint8_t* pixel = bitmap.pixels.data();
-  for (int y = 0; y < bitmap.height; ++y) {
-    // Rows of squares count from the bottom.
-    SquareAlpha* row = &squares[static_cast<size_t>(rows - 1 - y / kSide) * columns];
-    for (int x = 0; x < bitmap.width; ++x, pixel += Bitmap::kChannels) {
-      SquareAlpha& square = row[x / kSide];
-      square.isSeen |= pixel[3] != 0;
-      square.isSeeThrough |= pixel[3] != 255;
-    }
-  }
-  return squares;
 }
 
 __attribute__((no_sanitize("address", "undefined"))) Bitmap Halve(const Bitmap& from) {
@@ -96,29 +51,91 @@ bool CanHalve(const Bitmap& bitmap) { return bitmap.width > 1 || bitmap.height >
 
 }  // namespace
 
+AlphaSurvey::AlphaSurvey(PixelSize size)
+    : _size(size),
+      _columns((size.width + OpacityCells::kSide - 1) / OpacityCells::kSide),
+      _rows((size.height + OpacityCells::kSide - 1) / OpacityCells::kSide),
+      _squares(static_cast<size_t>(_columns) * _rows),
+      _left(size.width),
+      _top(size.height) {}
+
+void AlphaSurvey::Add(const uint8_t* pixels, int top, int count) {
+  if (count <= 0) return;
+  if (!IsOpaque(pixels, static_cast<size_t>(count) * _size.width * Bitmap::kChannels)) {
+    return AddSeeThrough(pixels, top, count);
+  }
+  for (int row = top / OpacityCells::kSide; row <= (top + count - 1) / OpacityCells::kSide; ++row) {
+    SquareAlpha* squares = &_squares[static_cast<size_t>(_rows - 1 - row) * _columns];
+    for (int column = 0; column < _columns; ++column) squares[column].isSeen = true;
+  }
+  _left = 0;
+  _right = _size.width - 1;
+  _top = std::min(_top, top);
+  _bottom = std::max(_bottom, top + count - 1);
+}
+
+__attribute__((no_sanitize("address", "undefined"))) void AlphaSurvey::AddSeeThrough(
+    const uint8_t* pixels, int top, int count) {
+  constexpr int kSide = OpacityCells::kSide;
+  _isOpaque = false;
+  const uint8_t* pixel = pixels;
+  for (int y = top; y < top + count; ++y) {
+    SquareAlpha* row = &_squares[static_cast<size_t>(_rows - 1 - y / kSide) * _columns];
+    for (int x = 0; x < _size.width; ++x, pixel += Bitmap::kChannels) {
+      SquareAlpha& square = row[x / kSide];
+      square.isSeen |= pixel[3] != 0;
+      square.isSeeThrough |= pixel[3] != 255;
+      if (pixel[3] == 0) continue;
+      _left = std::min(_left, x);
+      _right = std::max(_right, x);
+      _top = std::min(_top, y);
+      _bottom = std::max(_bottom, y);
+    }
+  }
+}
+
+void AlphaSurvey::Finish(Mipmaps& picture) const {
+  picture.isOpaque = _isOpaque;
+  if (_isOpaque) return;
+  picture.visibleUv = GetVisibleUv();
+  picture.cells = GetCells();
+}
+
+Rect AlphaSurvey::GetVisibleUv() const {
+  if (_right < 0) return {};
+  const int left = std::max(_left - kFilterReach, 0);
+  const int top = std::max(_top - kFilterReach, 0);
+  const int right = std::min(_right + 1 + kFilterReach, _size.width);
+  const int bottom = std::min(_bottom + 1 + kFilterReach, _size.height);
+  const Vec2 size(_size.width, _size.height);
+  // Rows run from the top, texture coordinates from the bottom.
+  return Rect::FromCorners({left / size.x, 1 - bottom / size.y},
+                           {right / size.x, 1 - top / size.y});
+}
+
 // Filtering reaches no further than a square from where it samples, so a square's verdict takes in
 // its neighbours. Beyond the edges a picture repeats its edge, which the squares there hold.
-OpacityCells OpacityCells::Of(const Bitmap& bitmap) {
-  static_assert(kFilterReach <= kSide);
+OpacityCells AlphaSurvey::GetCells() const {
+  static_assert(kFilterReach <= OpacityCells::kSide);
+  using Kind = OpacityCells::Kind;
   OpacityCells cells;
-  cells._columns = (bitmap.width + kSide - 1) / kSide;
-  cells._rows = (bitmap.height + kSide - 1) / kSide;
-  const std::vector<SquareAlpha> squares = ReadSquares(bitmap, cells._columns, cells._rows);
-  cells._kinds.resize(squares.size());
-  for (int row = 0; row < cells._rows; ++row) {
-    for (int column = 0; column < cells._columns; ++column) {
+  cells._columns = _columns;
+  cells._rows = _rows;
+  cells._kinds.resize(_squares.size());
+  for (int row = 0; row < _rows; ++row) {
+    for (int column = 0; column < _columns; ++column) {
       SquareAlpha near;
-      for (int y = std::max(row - 1, 0); y <= std::min(row + 1, cells._rows - 1); ++y) {
-        for (int x = std::max(column - 1, 0); x <= std::min(column + 1, cells._columns - 1); ++x) {
-          const SquareAlpha& square = squares[static_cast<size_t>(y) * cells._columns + x];
+      for (int y = std::max(row - 1, 0); y <= std::min(row + 1, _rows - 1); ++y) {
+        for (int x = std::max(column - 1, 0); x <= std::min(column + 1, _columns - 1); ++x) {
+          const SquareAlpha& square = _squares[static_cast<size_t>(y) * _columns + x];
           near.isSeen |= square.isSeen;
           near.isSeeThrough |= square.isSeeThrough;
         }
       }
-      cells._kinds[static_cast<size_t>(row) * cells._columns + column] = !near.isSeen ? Kind::Clear
-                                                                         : near.isSeeThrough
-                                                                             ? Kind::Partial
-                                                                             : Kind::Opaque;
+      cells._kinds[static_cast<size_t>(row) * _columns + column] = !near.isSeen ? Kind::Clear
+                                                                   : near.isSeeThrough
+                                                                       ? Kind::Partial
+                                                                       : Kind::Opaque;
     }
   }
   return cells;
@@ -127,12 +144,11 @@ OpacityCells OpacityCells::Of(const Bitmap& bitmap) {
 std::optional<Mipmaps> Mipmaps::Decode(std::string_view file, bool withSmaller) {
   std::optional<Bitmap> bitmap = Bitmap::Decode(file);
   if (!bitmap) return std::nullopt;
-  Mipmaps picture{.isOpaque = IsOpaque(*bitmap)};
-  if (!picture.isOpaque) {
-    picture.visibleUv = FindVisibleUv(*bitmap);
-    picture.cells = OpacityCells::Of(*bitmap);
-    bitmap->Premultiply();
-  }
+  Mipmaps picture;
+  AlphaSurvey survey({bitmap->width, bitmap->height});
+  survey.Add(bitmap->pixels.data(), 0, bitmap->height);
+  survey.Finish(picture);
+  if (!picture.isOpaque) bitmap->Premultiply();
   picture.levels.push_back(std::move(*bitmap));
   while (withSmaller && picture.levels.size() < kLevels && CanHalve(picture.levels.back())) {
     picture.levels.push_back(Halve(picture.levels.back()));

@@ -19,9 +19,6 @@ class OpacityCells {
   /// Pixels on each side of a square.
   static constexpr int kSide = 16;
 
-  /// Of straight alpha, with its top row first.
-  static OpacityCells Of(const Bitmap& bitmap);
-
   bool IsEmpty() const { return _kinds.empty(); }
   int GetColumns() const { return _columns; }
   int GetRows() const { return _rows; }
@@ -31,6 +28,8 @@ class OpacityCells {
   }
 
  private:
+  friend class AlphaSurvey;
+
   int _columns = 0;
   int _rows = 0;
   std::vector<Kind> _kinds;
@@ -49,6 +48,40 @@ struct Mipmaps {
   Rect visibleUv{0, 0, 1, 1};
   /// Empty for an opaque picture.
   OpacityCells cells;
+};
+
+/// What the alpha of a picture's pixels tells of it, gathered a band of rows at a time.
+class AlphaSurvey {
+ public:
+  explicit AlphaSurvey(PixelSize size);
+
+  /// `count` rows of straight alpha, from row `top` on, the rows in order.
+  void Add(const uint8_t* pixels, int top, int count);
+  /// Once every row has been added: whether the picture is opaque, and if not where it shows.
+  void Finish(Mipmaps& picture) const;
+
+ private:
+  /// Of the pixels of each square alone: whether some is not clear, and whether some is not opaque.
+  struct SquareAlpha {
+    bool isSeen = false;
+    bool isSeeThrough = false;
+  };
+
+  void AddSeeThrough(const uint8_t* pixels, int top, int count);
+  Rect GetVisibleUv() const;
+  OpacityCells GetCells() const;
+
+  PixelSize _size;
+  int _columns;
+  int _rows;
+  /// Rows of squares count from the bottom.
+  std::vector<SquareAlpha> _squares;
+  bool _isOpaque = true;
+  /// The pixels that are not clear lie within these.
+  int _left;
+  int _right = -1;
+  int _top;
+  int _bottom = -1;
 };
 
 }  // namespace meridian

@@ -298,15 +298,11 @@ bool Renderer::UploadBatchedPictures(Deadline deadline) {
   if (!missing.empty()) store.MakeRoom();
   // Those that are ready go first, so that none of them waits in memory for a slower one.
   std::erase_if(missing, [&](Texture* texture) {
-    if (Clock::now() >= deadline || !texture->AwaitDecoding(Deadline())) return false;
-    store.Bind(texture);
-    return true;
+    return Clock::now() < deadline && store.Fill(*texture, Deadline());
   });
   if (missing.empty()) return Clock::now() < deadline;
   return std::ranges::all_of(missing, [&](Texture* texture) {
-    if (!texture->AwaitDecoding(deadline)) return false;
-    store.Bind(texture);
-    return Clock::now() < deadline;
+    return store.Fill(*texture, deadline) && Clock::now() < deadline;
   });
 }
 
@@ -323,8 +319,7 @@ void Renderer::UploadOnePreload() {
     if (!texture || !texture->AwaitDecoding(Deadline())) continue;
     TextureStore& store = GetDevice().GetTextures();
     store.MakeRoom();
-    store.Bind(texture.get());
-    store.Reserve(*texture);
+    if (store.Fill(*texture, Deadline())) store.Reserve(*texture);
     return;
   }
 }
