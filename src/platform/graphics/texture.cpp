@@ -277,7 +277,7 @@ Bitmap Texture::ReadPixels() const {
 }
 
 std::optional<Mipmaps> Texture::TakeDecodedFile() {
-  std::optional<Mipmaps> picture = !_decoding        ? DecodeFile(_readFile, !LacksMipmaps())
+  std::optional<Mipmaps> picture = !_decoding         ? DecodeFile(_readFile, !LacksMipmaps())
                                    : _decoding->bands ? _decoding->bands->TakeResult()
                                                       : _decoding->result.get();
   _decoding = nullptr;

@@ -22,8 +22,8 @@ Bitmap MakePicture() {
     for (int x = 0; x < kWidth; ++x) {
       const int rim = std::min({x, y, kWidth - 1 - x, kHeight - 1 - y});
       const auto alpha = static_cast<uint8_t>(rim < 3 ? 0 : rim < 9 ? 128 : 255);
-      bitmap.pixels.insert(bitmap.pixels.end(), {static_cast<uint8_t>(x * 5),
-                                                 static_cast<uint8_t>(y * 7), 90, alpha});
+      bitmap.pixels.insert(bitmap.pixels.end(),
+                           {static_cast<uint8_t>(x * 5), static_cast<uint8_t>(y * 7), 90, alpha});
     }
   }
   return bitmap;

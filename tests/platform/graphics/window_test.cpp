@@ -82,9 +82,9 @@ TEST_F(WindowTest, ALargePictureComesInBandsAndLooksAsTheWholeDoes) {
   constexpr int kHeight = 713;
   Bitmap picture{kWidth, kHeight};
   for (int i = 0; i < kWidth * kHeight; ++i) {
-    picture.pixels.insert(picture.pixels.end(), {static_cast<uint8_t>(i % kWidth * 3),
-                                                 static_cast<uint8_t>(i / kWidth),
-                                                 static_cast<uint8_t>(i * 7), 255});
+    picture.pixels.insert(picture.pixels.end(),
+                          {static_cast<uint8_t>(i % kWidth * 3), static_cast<uint8_t>(i / kWidth),
+                           static_cast<uint8_t>(i * 7), 255});
   }
   const std::string file = picture.EncodePng();
   WindowLoop loop(window);

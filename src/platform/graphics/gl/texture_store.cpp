@@ -257,14 +257,13 @@ bool TextureStore::UploadBands(Texture& texture, Copy& copy,
       bands.GiveBack(std::move(band->pixels));
     }
     if (bands.IsDone()) break;
-    if (!deadline && bands.Resume()) {
+    // What the decoding threads have begun stays theirs.
+    if (!deadline && !bands.IsBegun() && bands.Resume()) {
       bands.Decode();
       continue;
     }
-    if (deadline) {
-      texture.ContinueDecoding();
-      if (std::chrono::steady_clock::now() >= *deadline) return false;
-    }
+    texture.ContinueDecoding();
+    if (deadline && std::chrono::steady_clock::now() >= *deadline) return false;
     bands.Await(deadline.value_or(std::chrono::steady_clock::time_point::max()));
   }
   if (!texture.TakeDecodedFile()) UploadPlain(0);

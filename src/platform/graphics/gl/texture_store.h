@@ -4,8 +4,8 @@
 
 #include <chrono>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 
 #include "platform/graphics/render/draw_kind.h"
 #include "platform/graphics/texture.h"

@@ -142,7 +142,7 @@ std::string Bitmap::EncodePng(bool withAlpha) const {
 void Bitmap::Premultiply() { Premultiply(pixels.data(), pixels.size()); }
 
 __attribute__((no_sanitize("address", "undefined"))) void Bitmap::Premultiply(uint8_t* pixels,
-                                                                                size_t bytes) {
+                                                                              size_t bytes) {
   uint8_t* const end = pixels + bytes / kChannels * kChannels;
   for (uint8_t* pixel = pixels; pixel != end; pixel += kChannels) {
     const int alpha = pixel[3];

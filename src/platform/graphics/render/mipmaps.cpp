@@ -17,7 +17,7 @@ constexpr int kFilterReach = 16;
 // The sanitizers would make these loops the slowest part of a screenshot, and they stay in bounds
 // by construction.
 __attribute__((no_sanitize("address", "undefined"))) bool IsOpaque(const uint8_t* pixels,
-                                                                    size_t bytes) {
+                                                                   size_t bytes) {
   const uint8_t* const end = pixels + bytes;
   for (const uint8_t* pixel = pixels; pixel != end; pixel += Bitmap::kChannels) {
     if (pixel[3] != 255) return false;

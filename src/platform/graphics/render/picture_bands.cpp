@@ -92,6 +92,11 @@ void PictureBands::Await(Deadline deadline) const {
                       [this] { return !_waiting.empty() || !_isDecoding || IsDoneLocked(); });
 }
 
+bool PictureBands::IsBegun() const {
+  const std::lock_guard lock(_mutex);
+  return _isDecoding || _decodedRows > 0 || _isDamaged;
+}
+
 bool PictureBands::HasNews() const {
   const std::lock_guard lock(_mutex);
   return !_waiting.empty() || IsDoneLocked();

@@ -45,6 +45,8 @@ class PictureBands {
   bool Resume();
   /// Decodes bands until a few wait, the picture is done or the file proves damaged.
   void Decode();
+  /// Whether anyone has begun to decode it.
+  bool IsBegun() const;
   /// Returns when a band waits, decoding has paused or ended, or at the deadline.
   void Await(Deadline deadline) const;
   /// Whether a band waits or nothing more will come.

@@ -111,7 +111,9 @@ class JpegReader final : public RowReader {
     std::jmp_buf jump;
   };
 
-  static void Fail(j_common_ptr jpeg) { std::longjmp(reinterpret_cast<Error*>(jpeg->err)->jump, 1); }
+  static void Fail(j_common_ptr jpeg) {
+    std::longjmp(reinterpret_cast<Error*>(jpeg->err)->jump, 1);
+  }
   static void Ignore(j_common_ptr) {}
 
   bool Start(std::string_view file) {
