@@ -1,12 +1,11 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(DEBIAN REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image glesv2 egl freetype2 libunibreak
+  sdl2 glesv2 egl freetype2 libunibreak
   libavcodec libavformat libavutil libswresample libswscale
   libcurl simdjson pugixml libzip libcrypto libssl zlib re2 cpp-httplib sqlite3
   gumbo spdlog fmt)
-# The picture decoders that SDL2_image uses too, which the game reads row by row; their headers
-# are in the system's own folder.
+# The picture decoders and encoder, whose headers are in the system's own folder.
 pkg_check_modules(DECODERS REQUIRED libpng libjpeg)
 list(APPEND DEBIAN_LINK_LIBRARIES ${DECODERS_LINK_LIBRARIES})
 find_library(LITEHTML_LIBRARY NAMES liblitehtml.a litehtml REQUIRED)

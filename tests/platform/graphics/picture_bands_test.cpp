@@ -4,6 +4,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include <array>
 #include <cstdlib>
 
 namespace meridian {
@@ -55,7 +56,12 @@ std::string EncodeJpeg(const Bitmap& bitmap, bool isProgressive) {
   return file;
 }
 
-std::string EncodeInterlacedPng(const Bitmap& bitmap) {
+/// A PNG of the picture's pixels as they are laid out for the colour type: one byte each in a
+/// palette or grey, three in RGB, four in RGBA.
+std::string EncodePng(int width, int height, const std::vector<uint8_t>& pixels, int colorType,
+                      int interlace = PNG_INTERLACE_NONE,
+                      const std::vector<png_color>& palette = {},
+                      const std::vector<uint8_t>& paletteAlpha = {}) {
   std::string file;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
@@ -65,15 +71,53 @@ std::string EncodeInterlacedPng(const Bitmap& bitmap) {
         static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), size);
       },
       nullptr);
-  png_set_IHDR(png, info, bitmap.width, bitmap.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_ADAM7,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  std::vector<png_bytep> rows;
-  for (int y = 0; y < bitmap.height; ++y) {
-    rows.push_back(const_cast<uint8_t*>(&bitmap.pixels[y * bitmap.width * Bitmap::kChannels]));
+  png_set_IHDR(png, info, width, height, 8, colorType, interlace, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  if (!palette.empty()) png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+  if (!paletteAlpha.empty()) {
+    png_set_tRNS(png, info, paletteAlpha.data(), static_cast<int>(paletteAlpha.size()), nullptr);
   }
+  const size_t pitch = pixels.size() / height;
+  std::vector<png_bytep> rows;
+  for (int y = 0; y < height; ++y) rows.push_back(const_cast<uint8_t*>(&pixels[y * pitch]));
   png_set_rows(png, info, rows.data());
   png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
   png_destroy_write_struct(&png, &info);
+  return file;
+}
+
+std::string EncodeInterlacedPng(const Bitmap& bitmap) {
+  return EncodePng(bitmap.width, bitmap.height, bitmap.pixels, PNG_COLOR_TYPE_RGBA,
+                   PNG_INTERLACE_ADAM7);
+}
+
+/// A JPEG of one flat colour, in cyan, magenta, yellow and black stored inverted, as an Adobe
+/// marker says.
+std::string EncodeInkJpeg(PixelSize size, std::array<uint8_t, 4> inks) {
+  jpeg_compress_struct jpeg{};
+  jpeg_error_mgr error{};
+  jpeg.err = jpeg_std_error(&error);
+  jpeg_create_compress(&jpeg);
+  unsigned char* bytes = nullptr;
+  unsigned long length = 0;
+  jpeg_mem_dest(&jpeg, &bytes, &length);
+  jpeg.image_width = size.width;
+  jpeg.image_height = size.height;
+  jpeg.input_components = 4;
+  jpeg.in_color_space = JCS_CMYK;
+  jpeg_set_defaults(&jpeg);
+  jpeg_set_colorspace(&jpeg, JCS_CMYK);
+  jpeg_start_compress(&jpeg, TRUE);
+  std::vector<uint8_t> row;
+  for (int x = 0; x < size.width; ++x) row.insert(row.end(), inks.begin(), inks.end());
+  while (jpeg.next_scanline < jpeg.image_height) {
+    JSAMPROW line = row.data();
+    jpeg_write_scanlines(&jpeg, &line, 1);
+  }
+  jpeg_finish_compress(&jpeg);
+  std::string file(reinterpret_cast<const char*>(bytes), length);
+  jpeg_destroy_compress(&jpeg);
+  std::free(bytes);
   return file;
 }
 
@@ -143,6 +187,67 @@ TEST(PictureBandsTest, BandsGiveWhatTheWholeFileGives) {
   }
   EXPECT_FALSE(Mipmaps::Decode(png, false)->isOpaque);
   EXPECT_FALSE(Mipmaps::Decode(damaged, false));
+}
+
+// Every kind of file decodes to the pixels that were put into it.
+TEST(PictureBandsTest, DecodingGivesWhatWasEncoded) {
+  const Bitmap picture = MakePicture();
+  Bitmap opaque = picture;
+  std::vector<uint8_t> rgb, grey;
+  for (size_t i = 0; i < opaque.pixels.size(); i += Bitmap::kChannels) {
+    rgb.insert(rgb.end(), &opaque.pixels[i], &opaque.pixels[i + 3]);
+    grey.push_back(opaque.pixels[i]);
+    opaque.pixels[i + 3] = 255;
+  }
+  Bitmap greyPicture = opaque;
+  for (size_t i = 0; i < greyPicture.pixels.size(); i += Bitmap::kChannels) {
+    greyPicture.pixels[i + 1] = greyPicture.pixels[i + 2] = greyPicture.pixels[i];
+  }
+  // Four colours, two of them partly clear.
+  const std::vector<png_color> palette{{255, 0, 0}, {0, 128, 0}, {0, 0, 255}, {9, 9, 9}};
+  const std::vector<uint8_t> paletteAlpha{255, 128, 0};
+  const std::vector<uint8_t> indices{0, 1, 2, 3, 3, 2, 1, 0};
+  Bitmap fromPalette{4, 2};
+  for (const uint8_t index : indices) {
+    const png_color color = palette[index];
+    const uint8_t alpha = index < paletteAlpha.size() ? paletteAlpha[index] : 255;
+    fromPalette.pixels.insert(fromPalette.pixels.end(),
+                              {color.red, color.green, color.blue, alpha});
+  }
+  const struct {
+    const char* name;
+    std::string file;
+    const Bitmap& expected;
+  } cases[] = {
+      {"PNG with alpha", picture.EncodePng(/*withAlpha=*/true), picture},
+      {"opaque PNG", picture.EncodePng(), opaque},
+      {"RGB PNG", EncodePng(kWidth, kHeight, rgb, PNG_COLOR_TYPE_RGB), opaque},
+      {"grey PNG", EncodePng(kWidth, kHeight, grey, PNG_COLOR_TYPE_GRAY), greyPicture},
+      {"interlaced PNG", EncodeInterlacedPng(picture), picture},
+      {"PNG with a palette",
+       EncodePng(4, 2, indices, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, palette, paletteAlpha),
+       fromPalette},
+  };
+  for (const auto& [name, file, expected] : cases) {
+    SCOPED_TRACE(name);
+    const std::optional<Bitmap> decoded = Bitmap::Decode(file);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, expected.width);
+    EXPECT_EQ(decoded->height, expected.height);
+    EXPECT_TRUE(decoded->pixels == expected.pixels);
+  }
+
+  // Red in inks: no cyan or black, and all the magenta and yellow, each stored inverted.
+  const std::optional<Bitmap> inks = Bitmap::Decode(EncodeInkJpeg({16, 8}, {255, 0, 0, 255}));
+  ASSERT_TRUE(inks);
+  EXPECT_EQ(inks->width, 16);
+  for (const int x : {0, 15}) {
+    const uint32_t pixel = inks->GetPixel(x, 7);
+    EXPECT_NEAR(pixel >> 24, 255, 3);
+    EXPECT_NEAR(pixel >> 16 & 0xff, 0, 3);
+    EXPECT_NEAR(pixel >> 8 & 0xff, 0, 3);
+    EXPECT_EQ(pixel & 0xff, 255u);
+  }
 }
 
 }  // namespace

@@ -1,17 +1,17 @@
 #include "platform/graphics/render/bitmap.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <sys/mman.h>
-#include <unistd.h>
+// libpng reports a failure by jumping back to where the writing began, so nothing between there
+// and its own code may own anything.
+#include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <memory>
+
+#include "platform/graphics/render/row_reader.h"
 
 namespace meridian {
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegSignature = "\xff\xd8";
@@ -48,45 +48,25 @@ PixelSize ReadJpegSize(std::string_view file) {
   return {};
 }
 
-Surface Convert(const Surface& surface, Uint32 format) {
-  return {surface ? SDL_ConvertSurfaceFormat(surface.get(), format, 0) : nullptr, SDL_FreeSurface};
+void AppendToFile(png_structp png, png_bytep data, size_t size) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
 }
 
-/// Hands the whole pages among these bytes back to the system.
-void Discard(uint8_t* bytes, size_t count) {
-  const uintptr_t page = sysconf(_SC_PAGESIZE);
-  const size_t skipped = -reinterpret_cast<uintptr_t>(bytes) % page;
-  if (count > skipped) madvise(bytes + skipped, (count - skipped) / page * page, MADV_DONTNEED);
-}
+void Fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void Ignore(png_structp, png_const_charp) {}
 
-/// Empties the surface strip by strip, so that a picture is never in memory twice.
-std::optional<Bitmap> TakePixels(SDL_Surface& surface) {
-  constexpr int kStripRows = 128;
-  const size_t pitch = surface.w * Bitmap::kChannels;
-  Bitmap bitmap{surface.w, surface.h};
-  bitmap.pixels.reserve(pitch * surface.h);
-  for (int top = 0; top < surface.h; top += kStripRows) {
-    const int rows = std::min(kStripRows, surface.h - top);
-    uint8_t* strip = static_cast<uint8_t*>(surface.pixels) + top * surface.pitch;
-    bitmap.pixels.resize(pitch * (top + rows));
-    if (SDL_ConvertPixels(surface.w, rows, surface.format->format, strip, surface.pitch,
-                          SDL_PIXELFORMAT_RGBA32, &bitmap.pixels[pitch * top], pitch) != 0) {
-      return std::nullopt;
-    }
-    Discard(strip, rows * surface.pitch);
-  }
-  return bitmap;
-}
-
-size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
-  static_cast<std::string*>(stream->hidden.unknown.data1)
-      ->append(static_cast<const char*>(data), size * count);
-  return count;
-}
-
-/// The codecs' lazy start is not safe on two threads at once.
-void StartCodecs() {
-  [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+/// Rows of pixels as a bitmap holds them; without alpha, each pixel's fourth byte is left out.
+bool WritePng(png_structp png, png_infop info, png_bytep* rows, int width, int height,
+              bool withAlpha, std::string& file) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_write_fn(png, &file, AppendToFile, nullptr);
+  png_set_IHDR(png, info, width, height, 8, withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  if (!withAlpha) png_set_filler(png, 0, PNG_FILLER_AFTER);
+  png_write_image(png, rows);
+  png_write_end(png, nullptr);
+  return true;
 }
 
 }  // namespace
@@ -110,31 +90,26 @@ std::optional<PixelSize> Bitmap::ReadHeaderSize(std::string_view start) {
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
-  const std::optional<PixelSize> size = ReadSize(file);
-  if (!size) return std::nullopt;
-  StartCodecs();
-  SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-  Surface surface(IMG_Load_RW(stream, /*freesrc=*/1), SDL_FreeSurface);
-  if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
-    surface = Convert(surface, SDL_PIXELFORMAT_RGBA32);
-  }
-  if (!surface || PixelSize{surface->w, surface->h} != *size) return std::nullopt;
-  return TakePixels(*surface);
+  const std::unique_ptr<RowReader> reader = RowReader::Open(file);
+  if (!reader) return std::nullopt;
+  Bitmap bitmap{reader->GetSize().width, reader->GetSize().height};
+  bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height * kChannels);
+  if (!reader->Read(bitmap.pixels.data(), bitmap.height)) return std::nullopt;
+  return bitmap;
 }
 
 std::string Bitmap::EncodePng(bool withAlpha) const {
-  StartCodecs();
-  const Surface view(
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width, height, 32,
-                                         width * kChannels, SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
-  const Surface surface = Convert(view, withAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
+  if (pixels.empty() || pixels.size() != static_cast<size_t>(width) * height * kChannels) return {};
   std::string file;
-  SDL_RWops stream{};
-  stream.write = AppendToString;
-  stream.hidden.unknown.data1 = &file;
-  if (pixels.empty() || !surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) return {};
-  return file;
+  std::vector<png_bytep> rows(height);
+  for (int y = 0; y < height; ++y) {
+    rows[y] = const_cast<uint8_t*>(&pixels[static_cast<size_t>(y) * width * kChannels]);
+  }
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Ignore);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  const bool isWritten = info && WritePng(png, info, rows.data(), width, height, withAlpha, file);
+  png_destroy_write_struct(&png, &info);
+  return isWritten ? file : std::string();
 }
 
 // The sanitizers would make this loop the slowest part of a screenshot, and it stays in bounds by

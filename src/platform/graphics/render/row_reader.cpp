@@ -7,6 +7,7 @@
 
 #include <csetjmp>
 #include <cstring>
+#include <vector>
 
 namespace meridian {
 namespace {
@@ -25,6 +26,13 @@ class PngReader final : public RowReader {
 
   bool Read(uint8_t* pixels, int rows) override {
     if (_isDamaged) return false;
+    const size_t bytes = static_cast<size_t>(rows) * _size.width * Bitmap::kChannels;
+    if (!_whole.empty()) {
+      if (_next + bytes > _whole.size()) return false;
+      std::memcpy(pixels, &_whole[_next], bytes);
+      _next += bytes;
+      return true;
+    }
     if (setjmp(png_jmpbuf(_png))) {
       _isDamaged = true;
       return false;
@@ -59,7 +67,7 @@ class PngReader final : public RowReader {
     int depth = 0, color = 0, interlace = 0;
     png_get_IHDR(_png, _info, &width, &height, &depth, &color, &interlace, nullptr, nullptr);
     _size = {static_cast<int>(width), static_cast<int>(height)};
-    if (interlace != PNG_INTERLACE_NONE || !Bitmap::IsValidSize(_size)) return false;
+    if (!Bitmap::IsValidSize(_size)) return false;
     // Whatever the file holds becomes eight bits of red, green, blue and alpha.
     png_set_strip_16(_png);
     png_set_packing(_png);
@@ -68,14 +76,33 @@ class PngReader final : public RowReader {
     if (png_get_valid(_png, _info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(_png);
     if (!(color & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(_png);
     png_set_add_alpha(_png, 0xff, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(_png);
     png_read_update_info(_png, _info);
-    return png_get_rowbytes(_png, _info) == static_cast<size_t>(width) * Bitmap::kChannels;
+    if (png_get_rowbytes(_png, _info) != static_cast<size_t>(width) * Bitmap::kChannels) {
+      return false;
+    }
+    if (passes > 1) ReadInterlaced(passes);
+    return true;
+  }
+
+  /// An interlaced file fills every row in each pass, so it is decoded whole first; the caller has
+  /// set the jump.
+  void ReadInterlaced(int passes) {
+    const size_t pitch = static_cast<size_t>(_size.width) * Bitmap::kChannels;
+    _whole.resize(pitch * _size.height);
+    for (int pass = 0; pass < passes; ++pass) {
+      for (int row = 0; row < _size.height; ++row)
+        png_read_row(_png, &_whole[pitch * row], nullptr);
+    }
   }
 
   std::string_view _rest;
   png_structp _png = nullptr;
   png_infop _info = nullptr;
   bool _isDamaged = false;
+  /// An interlaced picture, and how far it has been handed out.
+  std::vector<uint8_t> _whole;
+  size_t _next = 0;
 };
 
 class JpegReader final : public RowReader {
@@ -100,6 +127,7 @@ class JpegReader final : public RowReader {
         _isDamaged = true;
         return false;
       }
+      if (_jpeg.out_color_space == JCS_CMYK) ToRgba(line);
       row += static_cast<int>(read);
     }
     return true;
@@ -116,6 +144,19 @@ class JpegReader final : public RowReader {
   }
   static void Ignore(j_common_ptr) {}
 
+  /// Turns a row of inks into light. Files with an Adobe marker store each ink inverted.
+  void ToRgba(uint8_t* pixel) const {
+    for (uint8_t* const end = pixel + static_cast<size_t>(_size.width) * Bitmap::kChannels;
+         pixel != end; pixel += Bitmap::kChannels) {
+      const int black = _jpeg.saw_Adobe_marker ? pixel[3] : 255 - pixel[3];
+      for (int channel = 0; channel < 3; ++channel) {
+        const int ink = _jpeg.saw_Adobe_marker ? pixel[channel] : 255 - pixel[channel];
+        pixel[channel] = static_cast<uint8_t>((ink * black + 127) / 255);
+      }
+      pixel[3] = 255;
+    }
+  }
+
   bool Start(std::string_view file) {
     _jpeg.err = jpeg_std_error(&_error.manager);
     _error.manager.error_exit = Fail;
@@ -125,8 +166,9 @@ class JpegReader final : public RowReader {
     jpeg_mem_src(&_jpeg, reinterpret_cast<const unsigned char*>(file.data()), file.size());
     jpeg_read_header(&_jpeg, TRUE);
     const J_COLOR_SPACE color = _jpeg.jpeg_color_space;
-    if (color != JCS_GRAYSCALE && color != JCS_YCbCr && color != JCS_RGB) return false;
-    _jpeg.out_color_space = JCS_EXT_RGBA;
+    const bool isInk = color == JCS_CMYK || color == JCS_YCCK;
+    if (color != JCS_GRAYSCALE && color != JCS_YCbCr && color != JCS_RGB && !isInk) return false;
+    _jpeg.out_color_space = isInk ? JCS_CMYK : JCS_EXT_RGBA;
     jpeg_start_decompress(&_jpeg);
     _size = {static_cast<int>(_jpeg.output_width), static_cast<int>(_jpeg.output_height)};
     return _jpeg.output_components == Bitmap::kChannels && Bitmap::IsValidSize(_size);
@@ -135,26 +177,6 @@ class JpegReader final : public RowReader {
   jpeg_decompress_struct _jpeg{};
   Error _error{};
   bool _isDamaged = false;
-};
-
-/// A picture decoded whole, handed out a few rows at a time.
-class DecodedRows final : public RowReader {
- public:
-  explicit DecodedRows(Bitmap bitmap) : _bitmap(std::move(bitmap)) {
-    _size = {_bitmap.width, _bitmap.height};
-  }
-
-  bool Read(uint8_t* pixels, int rows) override {
-    const size_t bytes = static_cast<size_t>(rows) * _size.width * Bitmap::kChannels;
-    if (_next + bytes > _bitmap.pixels.size()) return false;
-    std::memcpy(pixels, &_bitmap.pixels[_next], bytes);
-    _next += bytes;
-    return true;
-  }
-
- private:
-  Bitmap _bitmap;
-  size_t _next = 0;
 };
 
 std::unique_ptr<RowReader> OpenRows(std::string_view file) {
@@ -169,9 +191,7 @@ std::unique_ptr<RowReader> RowReader::Open(std::string_view file) {
   const std::optional<PixelSize> size = Bitmap::ReadSize(file);
   if (!size) return nullptr;
   std::unique_ptr<RowReader> reader = OpenRows(file);
-  if (reader) return reader->GetSize() == *size ? std::move(reader) : nullptr;
-  std::optional<Bitmap> bitmap = Bitmap::Decode(file);
-  return bitmap ? std::make_unique<DecodedRows>(std::move(*bitmap)) : nullptr;
+  return reader && reader->GetSize() == *size ? std::move(reader) : nullptr;
 }
 
 }  // namespace meridian

@@ -12,8 +12,8 @@ namespace meridian {
 /// holds them. The file's bytes must outlast it. It may move from thread to thread between reads.
 class RowReader {
  public:
-  /// Of a file that `Bitmap::Decode` reads; nothing when it would give nothing. What cannot be read
-  /// row by row, such as an interlaced PNG or a JPEG in CMYK, is decoded whole first.
+  /// Of a PNG or JPEG file; nothing when its header is damaged or states another size than
+  /// `Bitmap::ReadSize`. An interlaced PNG, which cannot be read row by row, is decoded whole first.
   static std::unique_ptr<RowReader> Open(std::string_view file);
 
   virtual ~RowReader() = default;
