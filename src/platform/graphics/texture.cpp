@@ -222,9 +222,9 @@ void Texture::RequireMipmaps() {
   _decoding = nullptr;
 }
 
-void Texture::StartDecoding() {
+void Texture::StartDecoding(bool isWhole) {
   if (_source != Source::File || _decoding) return;
-  if (GetBands()) return ContinueDecoding();
+  if (!isWhole && GetBands()) return ContinueDecoding();
   const bool withSmaller = !LacksMipmaps();
   auto task = std::make_shared<std::packaged_task<std::optional<Mipmaps>()>>(
       [read = _readFile, withSmaller] { return DecodeFile(read, withSmaller); });

@@ -52,8 +52,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   /// Lets go of the file's bytes, which `read` gives again whenever they are decoded.
   void SetFileReader(FileReader read) { _readFile = std::move(read); }
-  /// Has another thread decode the file, if there is one, for the next upload.
-  void StartDecoding();
+  /// Has another thread decode the file, if there is one, for the next upload. `isWhole` decodes a
+  /// large picture whole rather than band by band, which pauses until the graphics card takes the
+  /// first bands: for a picture wanted before there is a card to take them.
+  void StartDecoding(bool isWhole = false);
   /// Waits for the thread that decodes it, if there is one. False when `deadline` comes first. Of a
   /// picture that goes to the graphics card a band at a time: until a band is ready.
   bool AwaitDecoding(std::chrono::steady_clock::time_point deadline) const;

@@ -173,7 +173,7 @@ void Renderer::WarmUp(std::vector<DrawKind> kinds) {
 void Renderer::DecodeAhead() {
   BuildBatches(GetDrawList());
   for (const Batcher::Piece& piece : _batcher.GetPieces()) {
-    if (piece.state.texture) piece.state.texture->StartDecoding();
+    if (piece.state.texture) piece.state.texture->StartDecoding(/*isWhole=*/true);
   }
 }
 

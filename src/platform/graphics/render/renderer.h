@@ -54,7 +54,8 @@ class Renderer {
   void WarmUp(std::vector<DrawKind> kinds);
   bool IsWarmingUp() const { return !_warmUps.empty() || !_pictureWarmUps.empty(); }
 
-  /// Starts to decode what is on the screen, before there is a window to show it in.
+  /// Starts to decode what is on the screen, before there is a window to show it in. Large pictures
+  /// are decoded whole, since their bands would wait for the window.
   void DecodeAhead();
   /// Readies a picture ahead of its first frame, with at most one upload in each frame. Call it
   /// until it answers true, which without a window it does at once.
