@@ -230,6 +230,8 @@ TEST_P(DamageTest, WhatHidesTheScreenIsDrawnInPlaceOfTheBackground) {
     <Image id="Cover" color="#246" fill="0"/><Image id="Mover" color="#f00" size="120"/>
   </Canvas>)");
   const auto mover = root->FindDescendant("Mover");
+  // The first picture blends even what is opaque, over whatever the window held before.
+  if (IsOnDisplay()) SpoilBackBuffer();
   const Bitmap before = ShowChange()[0];
   EXPECT_EQ(before.GetPixel(0, 0), 0x224466ffu);
   mover->SetAnchoredPosition({40, 60});

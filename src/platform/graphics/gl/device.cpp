@@ -84,13 +84,16 @@ void Device::DrawToWindow(std::span<const Batcher::Batch> batches, std::optional
       glDisable(GL_SCISSOR_TEST);
       Clear({0, 0, 0, 1});
     }
-    return Draw(batches, background, area, /*upsideDown=*/false, damage);
+    Draw(batches, background, area, /*upsideDown=*/false, damage);
+  } else {
+    const PixelSize size = ToPixels(area);
+    if (!HoldsScreen(size)) damage = {};
+    BindScreen(size);
+    Draw(batches, background, {{0, 0}, Vec2(size.width, size.height)}, /*upsideDown=*/false,
+         damage);
+    ShowScreen(area);
   }
-  const PixelSize size = ToPixels(area);
-  if (!HoldsScreen(size)) damage = {};
-  BindScreen(size);
-  Draw(batches, background, {{0, 0}, Vec2(size.width, size.height)}, /*upsideDown=*/false, damage);
-  ShowScreen(area);
+  _hasDrawnWindow = true;
 }
 
 void Device::ShowScreen(const Box& area) {
@@ -199,7 +202,9 @@ void Device::Draw(std::span<const Batcher::Batch> batches, std::optional<Color> 
       if (!program.IsValid()) continue;
       program.Use(state, material, projection, _textures);
       if (!upsideDown) NoteKind(state, material, program);
-      SetBlending(!batch.isOpaque);
+      // The window's first picture blends its opaque batches too, which gives the same pixels, so
+      // that the driver compiles one kind of drawing for it rather than two.
+      SetBlending(!batch.isOpaque || (!upsideDown && !_hasDrawnWindow));
       SetPixelBox(glScissor, toFramebuffer.Apply(clip));
       glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                      AsOffset((firstIndex - count) * sizeof(GLuint)));

@@ -101,6 +101,7 @@ class Device {
   /// Where the screen was last drawn into the window.
   Box _windowArea;
   bool _blends = true;
+  bool _hasDrawnWindow = false;
 };
 
 }  // namespace meridian
