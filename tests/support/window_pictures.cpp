@@ -58,6 +58,17 @@ std::optional<XWindow> FindXWindow() {
 
 }  // namespace
 
+std::string MakeNoisePicture(int side) {
+  Bitmap bitmap{side, side};
+  uint32_t state = 1;
+  for (int i = 0; i < side * side; ++i) {
+    state = state * 1664525 + 1013904223;
+    bitmap.pixels.insert(bitmap.pixels.end(), {static_cast<uint8_t>(state >> 24),
+                                               static_cast<uint8_t>(state >> 16), 90, 255});
+  }
+  return bitmap.EncodePng();
+}
+
 Bitmap ReadBackBuffer(PixelSize size) {
   Bitmap bitmap{size.width, size.height};
   const size_t row = static_cast<size_t>(size.width) * Bitmap::kChannels;

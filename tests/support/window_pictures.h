@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "platform/graphics/render/bitmap.h"
 
 namespace meridian {
 
+/// A PNG of an opaque square of noise, `side` pixels wide: slow to decode for its size, and quick
+/// to upload.
+std::string MakeNoisePicture(int side);
 /// The whole back buffer of the window whose context is current, top row first, opaque.
 Bitmap ReadBackBuffer(PixelSize size);
 /// Fills the whole back buffer with a colour that the game does not draw, for a frame that must

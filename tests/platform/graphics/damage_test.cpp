@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -200,6 +201,16 @@ TEST_P(DamageTest, AFrameDrawnFromItsChangesEqualsTheFrameDrawnWhole) {
        [&] {
          get("Figure")->SetLocalEulerAngles({0, 0, 40});
          get("Figure")->SetLocalScale({1.1f, -1, 1});
+       }},
+      // Uploaded in the frame that ends the wait for it, and drawn in the next.
+      {"picture that kept the frame waiting",
+       [&] {
+         const Sprite sprite = Sprite::Decode(MakeNoisePicture(800), "arriving");
+         get("Figure")->GetComponent<Image>()->SetSprite(sprite);
+         EXPECT_FALSE(renderer.Present());
+         ASSERT_TRUE(renderer.IsAwaitingPictures());
+         ASSERT_TRUE(sprite.GetTexture()->AwaitDecoding(std::chrono::steady_clock::now() +
+                                                        std::chrono::minutes(1)));
        }},
       // Particles all over the screen, each drawn again only where it was and where it is.
       {"particles", [&] { engine->Step(0.2f); }},

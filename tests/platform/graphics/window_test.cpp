@@ -13,6 +13,7 @@
 #include "platform/text/text.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/expected_errors.h"
+#include "tests/support/window_pictures.h"
 
 namespace meridian {
 namespace {
@@ -71,6 +72,25 @@ TEST_F(WindowTest, APictureThatIsStillDecodingHoldsBackItsFrameAndNotTheGame) {
   EXPECT_FALSE(renderer.Present());
   EXPECT_TRUE(renderer.IsAwaitingPictures());
   while (!renderer.Present()) ASSERT_TRUE(renderer.IsAwaitingPictures());
+  EXPECT_FALSE(renderer.IsAwaitingPictures());
+}
+
+// So that a new screen's uploads and its first drawing do not add up in one frame.
+TEST_F(WindowTest, TheFrameThatEndsAWaitForAPictureLeavesItsDrawingToTheNext) {
+  WindowLoop loop(window);
+  const auto root = Build(R"(<Canvas><Image color="#f00" fill="0"/></Canvas>)");
+  loop.ShowFirstPicture();
+  const Sprite sprite = Sprite::Decode(MakeNoisePicture(800), "noise");
+  root->GetComponentInChildren<Image>()->SetSprite(sprite);
+
+  auto& renderer = Service<Renderer>();
+  EXPECT_FALSE(renderer.Present());
+  ASSERT_TRUE(renderer.IsAwaitingPictures());
+  ASSERT_TRUE(sprite.GetTexture()->AwaitDecoding(std::chrono::steady_clock::now() +
+                                                 std::chrono::minutes(1)));
+  EXPECT_FALSE(renderer.Present());
+  EXPECT_TRUE(renderer.IsAwaitingPictures());
+  EXPECT_TRUE(renderer.Present());
   EXPECT_FALSE(renderer.IsAwaitingPictures());
 }
 

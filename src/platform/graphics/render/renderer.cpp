@@ -114,7 +114,14 @@ bool Renderer::Present() {
   RunGuarded([&] { Batch(list); });
   atlas.EndDeferring();
   _lacksGlyphs = atlas.GetMissCount() != misses;
-  _isAwaitingPictures = !UploadBatchedPictures(deadline) || !AddMissingGlyphs(list, deadline);
+  bool hasUploaded = false;
+  const bool hasPictures = UploadBatchedPictures(deadline, hasUploaded);
+  // The frame that ends a wait by uploading what it waited for leaves the drawing to the next, so
+  // that a new screen's uploads and its first whole drawing do not fall in the same frame. Not
+  // before the first picture, which must be quick.
+  const bool endsWait = hasPictures && hasUploaded && _waitsForPictures && _presentedChangeCount;
+  _waitsForPictures = !hasPictures;
+  _isAwaitingPictures = !hasPictures || !AddMissingGlyphs(list, deadline) || endsWait;
   if (_isAwaitingPictures) return false;
 
   Device& device = GetDevice();
@@ -282,7 +289,7 @@ Device& Renderer::GetDevice() {
   return *_device;
 }
 
-bool Renderer::UploadBatchedPictures(Deadline deadline) {
+bool Renderer::UploadBatchedPictures(Deadline deadline, bool& hasUploaded) {
   TextureStore& store = GetDevice().GetTextures();
   std::vector<Texture*> missing;
   Texture* previous = nullptr;
@@ -295,7 +302,8 @@ bool Renderer::UploadBatchedPictures(Deadline deadline) {
     }
   }
   store.Trim();
-  if (!missing.empty()) store.MakeRoom();
+  hasUploaded = !missing.empty();
+  if (hasUploaded) store.MakeRoom();
   // Those that are ready go first, so that none of them waits in memory for a slower one.
   std::erase_if(missing, [&](Texture* texture) {
     return Clock::now() < deadline && store.Fill(*texture, Deadline());

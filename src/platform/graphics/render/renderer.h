@@ -33,7 +33,8 @@ class Renderer {
   bool IsPresenting() const { return _window != nullptr; }
   /// Draws the screen into the window, unless nothing has changed. Answers whether it drew.
   /// Pictures and glyphs are readied for a few milliseconds in each call, and until all of them are
-  /// ready the window keeps what it shows. The screen's picture lasts from frame to frame, and
+  /// ready the window keeps what it shows; a call that ends such a wait by uploading the last of
+  /// them leaves the drawing to the next. The screen's picture lasts from frame to frame, and
   /// only the part of it that differs from the last frame is drawn again, unless that is most of
   /// it.
   bool Present();
@@ -90,8 +91,9 @@ class Renderer {
   const DrawList& PrepareScreen();
   /// Makes the batcher's pieces; `Batcher::Finish` then makes its batches.
   void Batch(const DrawList& list);
-  /// These two answer whether the batches can be drawn in what is left of this frame.
-  bool UploadBatchedPictures(Deadline deadline);
+  /// These two answer whether the batches can be drawn in what is left of this frame. The first
+  /// also tells whether it had pictures to upload.
+  bool UploadBatchedPictures(Deadline deadline, bool& hasUploaded);
   bool AddMissingGlyphs(const DrawList& list, Deadline deadline);
   void UploadOnePreload();
   /// Shows the window's new picture, which differs from the last only in `damage` unless that is
@@ -115,6 +117,8 @@ class Renderer {
   std::pair<Box, PixelSize> _shownWindow;
   bool _lacksGlyphs = false;
   bool _isAwaitingPictures = false;
+  /// Whether the last `Present` that batched the screen lacked some of its pictures.
+  bool _waitsForPictures = false;
   bool _mustShow = false;
 };
 
