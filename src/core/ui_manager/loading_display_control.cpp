@@ -94,6 +94,9 @@ Routine LoadingDisplayControl::Fade() {
       StartRoutine(DelayShowClock());
       co_return EndFade(FadeStatus::FadeOutEnded);
     }
+    // The screen's pictures reach the graphics card under the whole cover, so that the fade's first
+    // frame does not wait for them as well as draw the screen.
+    if (GetBGAlpha() >= 1 && !Service<Renderer>().PreloadUncovered(*_FadeImg)) continue;
     if (Service<Renderer>().IsAwaitingPictures()) continue;  // Or the fade would be missed.
     AddClockAlpha(-kTipsLeaveFaster * step);
     AddBGAlpha(-step);
