@@ -116,7 +116,9 @@ void LoadingDisplayControl::EndFade(FadeStatus ended) {
 
 Routine LoadingDisplayControl::DelayShowClock() {
   co_await Seconds(kTipsDelay);
-  while (GetBGAlpha() >= 1 && _loadingTipsTextBoxView->GetAlpha() < 1) {
+  // Not while the pictures of the screen that the cover leaves for are readied.
+  while (GetBGAlpha() >= 1 && _currentFadeStatus != FadeStatus::FadeIn &&
+         _loadingTipsTextBoxView->GetAlpha() < 1) {
     AddClockAlpha(Time::Delta() / _fadeTime);
     co_await NextFrame();
   }
