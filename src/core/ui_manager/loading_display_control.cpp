@@ -94,6 +94,9 @@ Routine LoadingDisplayControl::Fade() {
       StartRoutine(DelayShowClock());
       co_return EndFade(FadeStatus::FadeOutEnded);
     }
+    // The screen's pictures reach the graphics card under the whole cover, so that the fade's first
+    // frame does not wait for them as well as draw the screen.
+    if (GetBGAlpha() >= 1 && !Service<Renderer>().PreloadUncovered(*_FadeImg)) continue;
     if (Service<Renderer>().IsAwaitingPictures()) continue;  // Or the fade would be missed.
     AddClockAlpha(-kTipsLeaveFaster * step);
     AddBGAlpha(-step);
@@ -113,7 +116,9 @@ void LoadingDisplayControl::EndFade(FadeStatus ended) {
 
 Routine LoadingDisplayControl::DelayShowClock() {
   co_await Seconds(kTipsDelay);
-  while (GetBGAlpha() >= 1 && _loadingTipsTextBoxView->GetAlpha() < 1) {
+  // Not while the pictures of the screen that the cover leaves for are readied.
+  while (GetBGAlpha() >= 1 && _currentFadeStatus != FadeStatus::FadeIn &&
+         _loadingTipsTextBoxView->GetAlpha() < 1) {
     AddClockAlpha(Time::Delta() / _fadeTime);
     co_await NextFrame();
   }

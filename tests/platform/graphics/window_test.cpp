@@ -186,6 +186,41 @@ TEST_F(WindowTest, APhotographsPicturesAreReadiedOverFramesAheadOfIt) {
   EXPECT_EQ(pixels.GetPixel(12, 8), 0x800000ffu);
 }
 
+// So that the frame that begins to uncover a screen draws it, rather than also waiting for it.
+TEST_F(WindowTest, WhatACoverHidesIsReadiedUnderItAndDrawnAtOnceWhenItClears) {
+  WindowLoop loop(window);
+  const auto root = Build(R"(<Canvas>
+    <Image id="Beneath" fill="0"/>
+    <Text text="鐘" fontSize="200" fill="0"/>
+    <Image id="Cover" color="#000" fill="0"/>
+    <Image id="Above" size="100"/>
+  </Canvas>)");
+  // The one beneath takes many frames to decode; the one above is too large to be spared when
+  // room is made for it.
+  for (const auto& [name, side] : {std::pair("Beneath", 3000), std::pair("Above", 1000)}) {
+    const Bitmap white{side, side, std::vector<uint8_t>(side * side * Bitmap::kChannels, 255)};
+    root->Find(name)->GetComponent<Image>()->SetSprite(Sprite::Decode(white.EncodePng(), name));
+  }
+  loop.ShowFirstPicture();
+  auto& renderer = Service<Renderer>();
+  const Ref<Image> cover = root->Find("Cover")->GetComponent<Image>();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!renderer.PreloadUncovered(*cover)) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+    EXPECT_FALSE(renderer.Present());
+  }
+  for (const char* name : {"Beneath", "Above"}) {
+    Texture& picture = *root->Find(name)->GetComponent<Image>()->GetSprite().GetTexture();
+    EXPECT_TRUE(renderer.Preload(picture)) << name << " is not on the graphics card";
+  }
+  EXPECT_EQ(renderer.Capture().GetPixel(5, 5), 0x000000ffu);
+
+  cover->SetAlpha(0.5f);
+  EXPECT_TRUE(renderer.Present());
+  EXPECT_FALSE(renderer.IsAwaitingPictures());
+  EXPECT_NEAR(renderer.Capture().GetPixel(5, 5) >> 24, 128, 1);
+}
+
 TEST_F(WindowTest, ShadersWarmUpAfterTheFirstPictureAndTheWindowNamesTheKindsNotListed) {
   constexpr std::string_view kNotListed = "not warmed up";
   WindowLoop loop(window);

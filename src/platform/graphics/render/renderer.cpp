@@ -206,6 +206,25 @@ bool Renderer::Preload(const Camera& camera) {
   return isReady;
 }
 
+// The frame that uncovers a screen then draws it whole without waiting, rather than doing both.
+// What lies above the cover is asked for too, so that no upload here lets go of it.
+bool Renderer::PreloadUncovered(const Graphic& cover) {
+  if (!IsPresenting()) return true;
+  const Deadline deadline = Clock::now() + kUploadTime;
+  const DrawList& list = GetDrawList();
+  GlyphAtlas& atlas = Service<GlyphAtlas>();
+  const int64_t misses = atlas.GetMissCount();
+  atlas.BeginDeferring();
+  RunGuarded([&] { Batch(list, &cover); });
+  atlas.EndDeferring();
+  const bool lacksGlyphs = atlas.GetMissCount() != misses;
+  bool hasUploaded = false;
+  const bool hasPictures = UploadBatchedPictures(deadline, hasUploaded);
+  // Glyphs that arrive are taken in, for the next call to find.
+  atlas.AwaitOrders(lacksGlyphs ? deadline : Deadline());
+  return hasPictures && !lacksGlyphs;
+}
+
 Bitmap Renderer::Capture() {
   const Vec2 size = Engine::Get().GetScreenSize();
   const auto target = RenderTexture::Create(static_cast<int>(size.x), static_cast<int>(size.y));
@@ -265,14 +284,14 @@ size_t Renderer::BuildBatches(const DrawList& list) {
   return _batcher.GetBatches().size();
 }
 
-void Renderer::Batch(const DrawList& list) {
+void Renderer::Batch(const DrawList& list, const Graphic* left) {
   _batcher.Begin(list.GetArea());
   const std::vector<DrawItem>& items = list.GetItems();
   for (size_t i = 0; i < items.size(); ++i) {
     // Two items ahead the graphic is fetched, and one ahead what it leads to.
     if (i + 2 < items.size()) Prefetch(items[i + 2].graphic, kGraphicBytes);
     if (i + 1 < items.size()) items[i + 1].graphic->PrefetchForDrawing();
-    AddItem(_batcher, items[i]);
+    if (items[i].graphic != left) AddItem(_batcher, items[i]);
   }
 }
 

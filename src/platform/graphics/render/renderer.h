@@ -17,6 +17,7 @@ namespace meridian {
 class Camera;
 class Device;
 class DrawList;
+class Graphic;
 class RenderTexture;
 class Texture;
 class Window;
@@ -63,6 +64,10 @@ class Renderer {
   bool Preload(Texture& texture);
   /// The same for every picture that the camera draws into its target.
   bool Preload(const Camera& camera);
+  /// Readies the pictures and glyphs of the screen as it is without `cover`, which hides what lies
+  /// under it, for a few milliseconds in each call, as `Present` would in the frame that uncovers
+  /// it. Call it until it answers true, which without a window it does at once.
+  bool PreloadUncovered(const Graphic& cover);
 
   /// The screen as it is now.
   Bitmap Capture();
@@ -89,8 +94,9 @@ class Renderer {
   void Render(const Camera& camera, bool always);
   /// Draws the cameras that have targets. Answers what is on the screen.
   const DrawList& PrepareScreen();
-  /// Makes the batcher's pieces; `Batcher::Finish` then makes its batches.
-  void Batch(const DrawList& list);
+  /// Makes the batcher's pieces of the list's items but `left`; `Batcher::Finish` then makes its
+  /// batches.
+  void Batch(const DrawList& list, const Graphic* left = nullptr);
   /// These two answer whether the batches can be drawn in what is left of this frame. The first
   /// also tells whether it had pictures to upload.
   bool UploadBatchedPictures(Deadline deadline, bool& hasUploaded);
