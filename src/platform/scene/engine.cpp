@@ -131,6 +131,8 @@ double Time::Now() { return Engine::Get()._time; }
 
 std::int64_t Time::FrameCount() { return Engine::Get()._frameCount; }
 
+bool Time::IsStepped() { return current && current->_config.startTime.has_value(); }
+
 std::int64_t Time::UnixNow() {
   if (current && current->_config.startTime) {
     return *current->_config.startTime + static_cast<std::int64_t>(Now());

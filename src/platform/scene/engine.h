@@ -140,6 +140,9 @@ struct Time {
   /// Whether `Now` has reached `moment`, forgiving the rounding of summed frame lengths.
   static bool HasReached(double moment) { return Now() + 1e-5 >= moment; }
   static std::int64_t FrameCount();
+  /// Whether the clock follows the frames, as in a journey, rather than real time. Work handed to
+  /// other threads is then awaited in the next frame, so that the run repeats frame for frame.
+  static bool IsStepped();
   /// The device's calendar clock.
   static std::int64_t UnixNow();
 };

@@ -209,6 +209,31 @@ TEST_F(AvatarFigureTest, APhotographDecodesToTheFigure) {
   EXPECT_EQ(half.GetPixel(72, 50), kBlue);
 }
 
+/// The same on a journey's clock, which follows the frames: a run must repeat frame for frame.
+class SteppedAvatarFigureTest : public AvatarFigureTest {
+ protected:
+  void SetUp() override {
+    config.startTime = 1'800'000'000;
+    Restart();
+    AvatarFigureTest::SetUp();
+  }
+};
+
+TEST_F(SteppedAvatarFigureTest, APhotographComesInTheNextFrame) {
+  Run(figure->EquipAvatarItem(AddItem(1, {{"body.png", Frame(0, 0, 0)}}), false, true));
+  const Ref<GameObject> rig = Build(R"(<Object>
+      <Camera id="Lens" layers="20" orthographicSize="100" clear="true" background="#000000"/>
+      <ThumbnailCapture _camera="#Lens" Width="200" Height="200"/>
+    </Object>)");
+  const auto lens = rig->GetComponent<ThumbnailCapture>();
+  const auto images = std::make_shared<std::optional<CapturedImages>>();
+  lens->StartRoutine(Photograph(lens, images));
+  EXPECT_FALSE(*images);
+  Step();
+  ASSERT_TRUE(*images);
+  EXPECT_EQ(Bitmap::Decode(*Base64Decode((*images)->full))->GetPixel(105, 100), kRed);
+}
+
 TEST_F(AvatarFigureTest, AnItemPutOnTakesOffWholeWhatItCovers) {
   const auto top = AddItem(1, {{"tops.png", Frame(0, 0, 0)}});
   const auto dress = AddItem(2, {{"tops.png", Frame(1, 0, 0)}, {"bottoms.png", Frame(1, 0, 40)}});

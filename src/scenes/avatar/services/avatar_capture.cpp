@@ -87,8 +87,12 @@ Task<CapturedImages> ThumbnailCapture::CreateImages() {
             .full = Base64Encode(EncodeOpaquePng(Resample(pixels, full.width, full.height))),
             .half = Base64Encode(EncodeOpaquePng(Resample(pixels, half.width, half.height)))};
       });
-  co_await Until(
-      [&] { return encoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+  if (Time::IsStepped()) {
+    co_await NextFrame();
+  } else {
+    co_await Until(
+        [&] { return encoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+  }
   co_return encoding.get();
 }
 
@@ -165,6 +169,7 @@ Routine AvatarRoomThumbnailCapture::Start() {
 
 Wait AvatarRoomThumbnailCapture::UntilReady() {
   return Until([this] {
+    if (Time::IsStepped()) AwaitWrites();
     if (IsWriting()) return false;
     const auto& target = GetTarget();
     if (!target) return true;
