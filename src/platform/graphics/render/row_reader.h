@@ -13,7 +13,8 @@ namespace meridian {
 class RowReader {
  public:
   /// Of a PNG or JPEG file; nothing when its header is damaged or states another size than
-  /// `Bitmap::ReadSize`. An interlaced PNG, which cannot be read row by row, is decoded whole first.
+  /// `Bitmap::ReadSize`. An interlaced PNG, which cannot be read row by row, is decoded whole
+  /// first.
   static std::unique_ptr<RowReader> Open(std::string_view file);
 
   virtual ~RowReader() = default;
