@@ -68,6 +68,8 @@ bool RunToItsEnd(Journey& journey, const Step& step) {
 /// The life of one process of the game.
 void Play(std::span<const Step> steps, JourneyOptions options, bool killed) {
   options.application.engine.startTime = std::time(nullptr);
+  // A window's frames are watched and measured: they wait for no other thread.
+  options.application.engine.isRepeatable = !options.window;
   Journey journey(std::move(options));
   const Step* current = nullptr;
   try {

@@ -131,7 +131,7 @@ double Time::Now() { return Engine::Get()._time; }
 
 std::int64_t Time::FrameCount() { return Engine::Get()._frameCount; }
 
-bool Time::IsStepped() { return current && current->_config.startTime.has_value(); }
+bool Time::IsRepeatable() { return current && current->_config.isRepeatable; }
 
 std::int64_t Time::UnixNow() {
   if (current && current->_config.startTime) {

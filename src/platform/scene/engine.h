@@ -31,6 +31,10 @@ struct EngineConfig {
   std::optional<std::uint32_t> seed;
   /// Unix seconds at the first frame; the clock then follows the frames. Unset means real time.
   std::optional<std::int64_t> startTime;
+  /// Work handed to other threads is awaited in the next frame rather than looked for in each, so
+  /// that a run on a stepped clock repeats frame for frame. Off in play and in a window, whose
+  /// frames must not wait.
+  bool isRepeatable = false;
 };
 
 /// Settings that the window follows where the desktop has a counterpart.
@@ -140,9 +144,8 @@ struct Time {
   /// Whether `Now` has reached `moment`, forgiving the rounding of summed frame lengths.
   static bool HasReached(double moment) { return Now() + 1e-5 >= moment; }
   static std::int64_t FrameCount();
-  /// Whether the clock follows the frames, as in a journey, rather than real time. Work handed to
-  /// other threads is then awaited in the next frame, so that the run repeats frame for frame.
-  static bool IsStepped();
+  /// Whether work handed to other threads is awaited in the next frame: see `EngineConfig`.
+  static bool IsRepeatable();
   /// The device's calendar clock.
   static std::int64_t UnixNow();
 };

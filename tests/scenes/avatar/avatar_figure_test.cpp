@@ -209,17 +209,17 @@ TEST_F(AvatarFigureTest, APhotographDecodesToTheFigure) {
   EXPECT_EQ(half.GetPixel(72, 50), kBlue);
 }
 
-/// The same on a journey's clock, which follows the frames: a run must repeat frame for frame.
-class SteppedAvatarFigureTest : public AvatarFigureTest {
+/// The same in a journey, which must repeat frame for frame.
+class RepeatableAvatarFigureTest : public AvatarFigureTest {
  protected:
   void SetUp() override {
-    config.startTime = 1'800'000'000;
+    config.isRepeatable = true;
     Restart();
     AvatarFigureTest::SetUp();
   }
 };
 
-TEST_F(SteppedAvatarFigureTest, APhotographComesInTheNextFrame) {
+TEST_F(RepeatableAvatarFigureTest, APhotographComesInTheNextFrame) {
   Run(figure->EquipAvatarItem(AddItem(1, {{"body.png", Frame(0, 0, 0)}}), false, true));
   const Ref<GameObject> rig = Build(R"(<Object>
       <Camera id="Lens" layers="20" orthographicSize="100" clear="true" background="#000000"/>

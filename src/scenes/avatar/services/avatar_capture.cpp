@@ -87,7 +87,7 @@ Task<CapturedImages> ThumbnailCapture::CreateImages() {
             .full = Base64Encode(EncodeOpaquePng(Resample(pixels, full.width, full.height))),
             .half = Base64Encode(EncodeOpaquePng(Resample(pixels, half.width, half.height)))};
       });
-  if (Time::IsStepped()) {
+  if (Time::IsRepeatable()) {
     co_await NextFrame();
   } else {
     co_await Until(
@@ -169,7 +169,7 @@ Routine AvatarRoomThumbnailCapture::Start() {
 
 Wait AvatarRoomThumbnailCapture::UntilReady() {
   return Until([this] {
-    if (Time::IsStepped()) AwaitWrites();
+    if (Time::IsRepeatable()) AwaitWrites();
     if (IsWriting()) return false;
     const auto& target = GetTarget();
     if (!target) return true;

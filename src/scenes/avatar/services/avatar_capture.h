@@ -36,7 +36,7 @@ class ThumbnailCapture : public Component {
   int Height = 400;
 
   /// Both sizes from one drawing, the camera's only; the encoding runs on another thread so
-  /// that no frame waits for it, but on a stepped clock, where the next frame does.
+  /// that no frame waits for it, but in a repeatable run, where the next frame does.
   Task<CapturedImages> CreateImages();
   /// Base64 text of a PNG; empty when nothing could be drawn.
   std::string CreateImage() { return CreateImageBySize(Width, Height); }
@@ -70,8 +70,8 @@ class AvatarRoomThumbnailCapture : public Component {
   /// for it.
   void Capture(const std::string& fileName);
   /// Until the room's pictures are ready to be photographed, a few frames after it has changed,
-  /// and the photograph before has been written, so that the next takes no frame long. A stepped
-  /// clock waits for that write rather than counting frames until it ends.
+  /// and the photograph before has been written, so that the next takes no frame long. A
+  /// repeatable run waits for that write rather than counting frames until it ends.
   Wait UntilReady();
   void SetActiveDisableCanvasList(bool tf);
 
