@@ -94,6 +94,34 @@ TEST_F(WindowTest, TheFrameThatEndsAWaitForAPictureLeavesItsDrawingToTheNext) {
   EXPECT_FALSE(renderer.IsAwaitingPictures());
 }
 
+// With nothing to upload, a frame that took longer than the upload time to batch still draws: left
+// to the next frame, it would take as long again, and never be drawn.
+TEST_F(WindowTest, AFrameWithNothingToUploadDrawsHoweverLongItTookToBatch) {
+  using namespace std::chrono_literals;
+  WindowLoop loop(window);
+  auto& renderer = Service<Renderer>();
+  loop.ShowFirstPicture();
+  // As many widgets as it takes for batching to outlast the upload time on this machine.
+  for (int count = 4096;; count *= 2) {
+    SCOPED_TRACE(count);
+    std::string xml = "<Canvas>";
+    for (int i = 0; i < count; ++i) xml += R"(<Image color="#3a6" size="2"/>)";
+    const auto root = Build(xml + "</Canvas>");
+    const auto start = std::chrono::steady_clock::now();
+    const bool isDrawn = renderer.Present();
+    const bool tookLong = std::chrono::steady_clock::now() - start >= 20ms;
+    root->Destroy();
+    if (!tookLong) {
+      ASSERT_TRUE(isDrawn);
+      ASSERT_LT(count, 1 << 20) << "batching never took long enough";
+      continue;
+    }
+    EXPECT_TRUE(isDrawn);
+    EXPECT_FALSE(renderer.IsAwaitingPictures());
+    break;
+  }
+}
+
 // A large picture reaches the graphics card a band of rows at a time, over frames, or at once where
 // drawing cannot wait, and shows as the same pixels uploaded whole do.
 TEST_F(WindowTest, ALargePictureComesInBandsAndLooksAsTheWholeDoes) {

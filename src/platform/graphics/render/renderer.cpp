@@ -327,7 +327,9 @@ bool Renderer::UploadBatchedPictures(Deadline deadline, bool& hasUploaded) {
   std::erase_if(missing, [&](Texture* texture) {
     return Clock::now() < deadline && store.Fill(*texture, Deadline());
   });
-  if (missing.empty()) return Clock::now() < deadline;
+  // With nothing to upload the frame draws however long it took to get here: leaving it to the next
+  // would only do the same work again, and on a slow enough machine nothing would ever be drawn.
+  if (missing.empty()) return !hasUploaded || Clock::now() < deadline;
   return std::ranges::all_of(missing, [&](Texture* texture) {
     return store.Fill(*texture, deadline) && Clock::now() < deadline;
   });
