@@ -143,6 +143,8 @@ ANSWERED = 5
 # The store's open purchases: money that has left the player and that the game still owes.
 STORE = "store.json"
 PLAY_ON = ["carry-on until scene MyPageScene", "include steps/close_home_windows.journey"]
+# The gem shop grants what the store was paid for and the game had not yet been given.
+GEMS_OWED = ("tap BuyStoneButton", "wait scene GemShopScene", "wait seconds 3", "expect store-open 0")
 # What the device keeps of the account that it plays, but for its id: its name and sign-in, a
 # tutorial seen, a suspended story, the age registration and an event's result. A switch of
 # accounts replaces them all at once.
@@ -211,11 +213,8 @@ ROADS = [
     Road("16_set_sale", ("shop/buyitem",)),
     Road("17_scenario_sale", ("shop/buyitem",)),
     Road("18_parameter_items", ("shop/buyitem", "item/use")),
-    Road(
-        "19_gem_shop",
-        ("shop/prebuypoint", "shop/buypoint"),
-        ("tap BuyStoneButton", "wait scene GemShopScene", "wait seconds 3", "expect store-open 0"),
-    ),
+    Road("19_gem_shop", ("shop/prebuypoint", "shop/buypoint"), GEMS_OWED),
+    Road("41_starter_pack", ("shop/prebuypoint", "shop/buypoint"), GEMS_OWED),
     # A draw cut short is shown at the next visit, and given only the once.
     Road("20_lottery", ("gacha/exec",), ("tap GachaButton", "wait seconds 5")),
     Road("21_present_box", ("present/receive",)),
