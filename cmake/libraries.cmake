@@ -12,14 +12,17 @@ find_library(LITEHTML_LIBRARY NAMES liblitehtml.a litehtml REQUIRED)
 find_path(LITEHTML_INCLUDE litehtml.h PATH_SUFFIXES litehtml REQUIRED)
 
 # FFmpeg and libcurl are opened while the game runs: see src/platform/media/ffmpeg.h and
-# src/platform/io/curl.h.
-list(FILTER DEBIAN_LINK_LIBRARIES EXCLUDE REGEX "/lib(av|sw)[a-z]+\\.so$|/libcurl\\.so$")
+# src/platform/io/curl.h. The log's library and the formatting library are compiled from their
+# headers: see src/foundation/log.cpp and src/foundation/format_build.cpp.
+list(FILTER DEBIAN_LINK_LIBRARIES EXCLUDE REGEX
+     "/lib(av|sw)[a-z]+\\.so$|/libcurl\\.so$|/lib(spdlog|fmt)\\.so$")
 
 # Each shared library costs every start its own symbols' lookups, before the window can open. Those
 # that nothing else loaded at start needs, and that come as archives too, are linked in.
 set(linked)
 foreach(library IN LISTS DEBIAN_LINK_LIBRARIES)
-  string(REGEX REPLACE "/lib(sqlite3|gumbo)\\.so$" "/lib\\1.a" archive "${library}")
+  string(REGEX REPLACE "/lib(sqlite3|gumbo|pugixml|re2|jpeg)\\.so$" "/lib\\1.a" archive
+                       "${library}")
   if(EXISTS "${archive}")
     list(APPEND linked "${archive}")
   else()

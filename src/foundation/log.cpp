@@ -1,5 +1,8 @@
 #include "foundation/log.h"
 
+// The log's library is compiled here, from its headers, rather than loaded at every start.
+#undef SPDLOG_COMPILED_LIB
+#undef SPDLOG_SHARED_LIB
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
