@@ -4,24 +4,28 @@ pkg_check_modules(DEBIAN REQUIRED IMPORTED_TARGET
   sdl2 glesv2 egl freetype2 libunibreak
   libavcodec libavformat libavutil libswresample libswscale
   libcurl simdjson pugixml libzip libcrypto libssl zlib re2 cpp-httplib sqlite3
-  gumbo spdlog fmt)
+  gumbo spdlog fmt libbrotlidec)
 # The picture decoders and encoder, whose headers are in the system's own folder.
 pkg_check_modules(DECODERS REQUIRED libpng libjpeg)
 list(APPEND DEBIAN_LINK_LIBRARIES ${DECODERS_LINK_LIBRARIES})
 find_library(LITEHTML_LIBRARY NAMES liblitehtml.a litehtml REQUIRED)
 find_path(LITEHTML_INCLUDE litehtml.h PATH_SUFFIXES litehtml REQUIRED)
 
-# FFmpeg and libcurl are opened while the game runs: see src/platform/media/ffmpeg.h and
-# src/platform/io/curl.h. The log's library and the formatting library are compiled from their
+# FFmpeg, libcurl and libzip are opened while the game runs: see src/platform/media/ffmpeg.h,
+# src/platform/io/curl.h and src/platform/io/zip_functions.h; the tests and benchmarks that write
+# archives link libzip. The log's library and the formatting library are compiled from their
 # headers: see src/foundation/log.cpp and src/foundation/format_build.cpp.
+set(ZIP_LIBRARY ${DEBIAN_LINK_LIBRARIES})
+list(FILTER ZIP_LIBRARY INCLUDE REGEX "/libzip\\.so$")
 list(FILTER DEBIAN_LINK_LIBRARIES EXCLUDE REGEX
-     "/lib(av|sw)[a-z]+\\.so$|/libcurl\\.so$|/lib(spdlog|fmt)\\.so$")
+     "/lib(av|sw)[a-z]+\\.so$|/lib(curl|zip)\\.so$|/lib(spdlog|fmt)\\.so$")
 
 # Each shared library costs every start its own symbols' lookups, before the window can open. Those
-# that nothing else loaded at start needs, and that come as archives too, are linked in.
+# that nothing else loaded at start needs, and that come as archives too, are linked in; the font
+# library's archive takes its decompressor from the shared library that the HTTP library loads.
 set(linked)
 foreach(library IN LISTS DEBIAN_LINK_LIBRARIES)
-  string(REGEX REPLACE "/lib(sqlite3|gumbo|pugixml|re2|jpeg)\\.so$" "/lib\\1.a" archive
+  string(REGEX REPLACE "/lib(sqlite3|gumbo|pugixml|re2|jpeg|freetype|png16)\\.so$" "/lib\\1.a" archive
                        "${library}")
   if(EXISTS "${archive}")
     list(APPEND linked "${archive}")

@@ -1,11 +1,10 @@
 #include "platform/io/archive.h"
 
-#include <zip.h>
-
 #include <algorithm>
 #include <stdexcept>
 
 #include "foundation/log.h"
+#include "platform/io/zip_functions.h"
 
 namespace meridian {
 namespace {
@@ -15,38 +14,40 @@ constexpr std::uint64_t kReadUnit = 512 * 1024;
 /// Opens the source that `createSource` makes, and takes it over.
 template <class F>
 zip* OpenSource(const std::string& name, F createSource) {
+  if (!Zip().isLoaded) return nullptr;
   zip_error_t error;
-  zip_error_init(&error);
+  Zip().zip_error_init(&error);
   zip_source_t* source = createSource(&error);
-  zip* opened = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+  zip* opened = source ? Zip().zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
   if (!opened) {
-    LogError("Cannot open the archive {}: {}", name, zip_error_strerror(&error));
-    zip_source_free(source);
+    LogError("Cannot open the archive {}: {}", name, Zip().zip_error_strerror(&error));
+    Zip().zip_source_free(source);
   }
-  zip_error_fini(&error);
+  Zip().zip_error_fini(&error);
   return opened;
 }
 
 using Entry = std::unique_ptr<zip_file_t, int (*)(zip_file_t*)>;
 
 Entry OpenEntry(zip* archive, std::int64_t index) {
-  Entry entry(zip_fopen_index(archive, index, 0), zip_fclose);
-  if (!entry) throw std::runtime_error(zip_strerror(archive));
+  Entry entry(Zip().zip_fopen_index(archive, index, 0), Zip().zip_fclose);
+  if (!entry) throw std::runtime_error(Zip().zip_strerror(archive));
   return entry;
 }
 
 /// Reads on from the start of a stored entry to `offset`, where it cannot seek, as in a compressed
 /// one, which inflates only from its start.
 void SkipTo(zip* archive, std::int64_t index, Entry& entry, std::uint64_t offset) {
-  if (offset == 0 || zip_fseek(entry.get(), static_cast<zip_int64_t>(offset), SEEK_SET) == 0) {
+  if (offset == 0 ||
+      Zip().zip_fseek(entry.get(), static_cast<zip_int64_t>(offset), SEEK_SET) == 0) {
     return;
   }
   entry = OpenEntry(archive, index);
   std::string skipped(std::min(kReadUnit, offset), '\0');
   while (offset > 0) {
-    const zip_int64_t count =
-        zip_fread(entry.get(), skipped.data(), std::min<std::uint64_t>(skipped.size(), offset));
-    if (count < 0) throw std::runtime_error(zip_file_strerror(entry.get()));
+    const zip_int64_t count = Zip().zip_fread(entry.get(), skipped.data(),
+                                              std::min<std::uint64_t>(skipped.size(), offset));
+    if (count < 0) throw std::runtime_error(Zip().zip_file_strerror(entry.get()));
     if (count == 0) throw std::runtime_error("it is not of its stated size");
     offset -= count;
   }
@@ -56,8 +57,8 @@ void SkipTo(zip* archive, std::int64_t index, Entry& entry, std::uint64_t offset
 /// of the whole entry can have its checksum compared.
 std::string ReadFromZip(zip* archive, std::int64_t index, FilePart part) {
   zip_stat_t stated;
-  if (zip_stat_index(archive, index, 0, &stated) != 0) {
-    throw std::runtime_error(zip_strerror(archive));
+  if (Zip().zip_stat_index(archive, index, 0, &stated) != 0) {
+    throw std::runtime_error(Zip().zip_strerror(archive));
   }
   if (stated.size > Archive::kMaxEntryBytes) throw std::runtime_error("it is too large");
   Entry entry = OpenEntry(archive, index);
@@ -73,8 +74,8 @@ std::string ReadFromZip(zip* archive, std::int64_t index, FilePart part) {
     const std::size_t have = bytes.size();
     const std::size_t wanted = std::min(kReadUnit, size - have + (isWhole ? 1 : 0));
     bytes.resize(have + wanted);
-    count = zip_fread(entry.get(), bytes.data() + have, wanted);
-    if (count < 0) throw std::runtime_error(zip_file_strerror(entry.get()));
+    count = Zip().zip_fread(entry.get(), bytes.data() + have, wanted);
+    if (count < 0) throw std::runtime_error(Zip().zip_file_strerror(entry.get()));
     bytes.resize(have + count);
   } while (count > 0 && bytes.size() < size + (isWhole ? 1 : 0));
   if (bytes.size() != size) throw std::runtime_error("it is not of its stated size");
@@ -91,7 +92,7 @@ std::shared_ptr<Archive> Archive::Open(const std::filesystem::path& file) {
   auto archive = std::make_shared<Archive>(file.string(), std::string());
   archive->_zip = OpenSource(archive->_name, [&](zip_error_t* error) {
     constexpr zip_int64_t kWholeFile = -1;
-    return zip_source_file_create(file.c_str(), 0, kWholeFile, error);
+    return Zip().zip_source_file_create(file.c_str(), 0, kWholeFile, error);
   });
   return archive->_zip ? archive : nullptr;
 }
@@ -99,7 +100,7 @@ std::shared_ptr<Archive> Archive::Open(const std::filesystem::path& file) {
 std::shared_ptr<Archive> Archive::FromBytes(std::string bytes, std::string name) {
   auto archive = std::make_shared<Archive>(std::move(name), std::move(bytes));
   archive->_zip = OpenSource(archive->_name, [&](zip_error_t* error) {
-    return zip_source_buffer_create(archive->_bytes.data(), archive->_bytes.size(), 0, error);
+    return Zip().zip_source_buffer_create(archive->_bytes.data(), archive->_bytes.size(), 0, error);
   });
   return archive->_zip ? archive : nullptr;
 }
@@ -107,7 +108,9 @@ std::shared_ptr<Archive> Archive::FromBytes(std::string bytes, std::string name)
 Archive::Archive(std::string name, std::string bytes)
     : _name(std::move(name)), _bytes(std::move(bytes)) {}
 
-Archive::~Archive() { zip_discard(_zip); }
+Archive::~Archive() {
+  if (_zip) Zip().zip_discard(_zip);
+}
 
 bool Archive::Contains(std::string_view path) const {
   const std::lock_guard lock(_mutex);
@@ -132,7 +135,7 @@ std::optional<std::string> Archive::Read(std::string_view path, FilePart part) c
 
 std::int64_t Archive::Locate(std::string_view path) const {
   if (!_zip || path.find('\0') != std::string_view::npos) return -1;
-  return zip_name_locate(_zip, std::string(WithoutLeadingSlashes(path)).c_str(), 0);
+  return Zip().zip_name_locate(_zip, std::string(WithoutLeadingSlashes(path)).c_str(), 0);
 }
 
 }  // namespace meridian
