@@ -53,6 +53,9 @@ TEST_F(PresentBoxServerTest, SentPresentsWaitInOrderOfArrivalWithTheirDetails) {
 }
 
 TEST_F(PresentBoxServerTest, AnExpiredPresentLeavesTheBoxAndItsBadge) {
+  // A day on, the welcome present due by the end of its first day has gone already, whatever the
+  // hour: it would otherwise leave within the two hours below late in the evening.
+  server->Control("server clock advance 1d");
   const int badge = GetBadge();
   Send("ticket_1", 3600);
   Send("key_1");
