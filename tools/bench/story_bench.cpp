@@ -63,8 +63,7 @@ class Theatre {
     for (const char* layer : {"center", "left", "right"}) {
       keepers.push_back(Rehearsal::Keeper(layer, std::to_string(firstKeeper++), "smile"));
     }
-    stage->AddBackground(background);
-    stage->Add<story::CharaImageCommand>(std::move(keepers));
+    stage->AddBackground(background, std::move(keepers));
   }
 
   /// Plays in real time until all is shown. Answers the slowest parts of its frames.
@@ -107,7 +106,9 @@ void StoryTypingFrame(benchmark::State& state) {
 }
 BENCHMARK(StoryTypingFrame)->Unit(benchmark::kMillisecond);
 
-/// A new background and three new keepers. The time is that of the slowest frame, drawing included.
+/// A new background and three new keepers, in the order of a story's scene: all of them load before
+/// the background is shown, so that the page comes in one frame, as a player sees it. The time is
+/// that of the slowest frame, drawing included.
 void StoryLoadingPage(benchmark::State& state) {
   const std::string backgrounds[] = {"bg_hall", "bg_garden", "bg_harbour", "bg_library"};
   Theatre theatre;
@@ -124,6 +125,7 @@ void StoryLoadingPage(benchmark::State& state) {
     worst.update = std::max(worst.update, slowest.update);
     worst.drawing = std::max(worst.drawing, slowest.drawing);
     worst.whole = std::max(worst.whole, slowest.whole);
+    Service<Renderer>().RedrawWhole();
     Engine::MarkChanged();
     redrawing += Milliseconds(Draw);
   }

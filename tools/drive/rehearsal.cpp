@@ -58,9 +58,11 @@ Routine Rehearsal::Prepare() {
   _driver->SetCommandProvider(_queue);
 }
 
-void Rehearsal::AddBackground(const std::string& image) {
+void Rehearsal::AddBackground(const std::string& image,
+                              std::vector<story::CharaImageParam> keepers) {
   Add<story::ImageCommand>("bg", "bg", "/" + image + ".jpg", 0, ImagePosition::Origin, 1,
                            kBackgroundHeight, true);
+  if (!keepers.empty()) Add<story::CharaImageCommand>(std::move(keepers));
   Add<LayerCommand>("bg", image.starts_with("still") ? LayerCommand::Kind::AspectHeightFit
                                                      : LayerCommand::Kind::AspectOptimize);
   Add<LayerCommand>("bg", LayerCommand::Kind::SetPosition);

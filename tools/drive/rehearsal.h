@@ -24,7 +24,10 @@ class Rehearsal : public Component {
   void AddEffect(Args&&... args) {
     Add<story::EffectCommand>(std::make_unique<Effect>(std::forward<Args>(args)...), true);
   }
-  void AddBackground(const std::string& image);
+  void AddBackground(const std::string& image) { AddBackground(image, {}); }
+  /// As a story's scene brings them: the background and the keepers load, then the keepers are
+  /// shown and the background with them.
+  void AddBackground(const std::string& image, std::vector<story::CharaImageParam> keepers);
   void AddCutIn(const std::string& name);
   void AddText(const std::string& speaker, const std::string& message);
   static story::CharaImageParam Keeper(const std::string& layer, const std::string& code,
