@@ -72,6 +72,7 @@ TextureStore::TextureStore() : _white(CreateBoundTexture()) {
 TextureStore::~TextureStore() {
   glDeleteTextures(1, &_white);
   for (const auto& [texture, copy] : _copies) Free(copy);
+  for (const auto& [copy, frame] : _gone) Free(copy);
 }
 
 void TextureStore::Bind(Texture* texture) {
@@ -132,6 +133,7 @@ void TextureStore::Trim() {
 }
 
 void TextureStore::MakeRoom() {
+  FreeGone();
   FreeUnwanted(kFramesOnScreen, kSparePixelsWhenTight);
   // A picture is too large for the gaps in the heap, so they are of no use to it either.
   malloc_trim(0);
@@ -190,11 +192,21 @@ GLuint TextureStore::CreateSample(const PictureKind& kind) {
 }
 
 void TextureStore::Collect() {
-  std::erase_if(_copies, [](const auto& entry) {
-    if (!entry.first.expired()) return false;
-    Free(entry.second);
+  std::erase_if(_gone, [&](const auto& gone) {
+    if (gone.second == _frame) return false;
+    Free(gone.first);
     return true;
   });
+  std::erase_if(_copies, [&](const auto& entry) {
+    if (!entry.first.expired()) return false;
+    _gone.emplace_back(entry.second, _frame);
+    return true;
+  });
+}
+
+void TextureStore::FreeGone() {
+  Collect();
+  for (const auto& [copy, frame] : std::exchange(_gone, {})) Free(copy);
 }
 
 TextureStore::Copy& TextureStore::Prepare(Texture& texture) {

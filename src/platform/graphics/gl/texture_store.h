@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/graphics/render/draw_kind.h"
 #include "platform/graphics/texture.h"
@@ -33,12 +34,15 @@ class TextureStore {
   PictureKind GetKind(Texture* texture) const;
   /// A small texture of that kind, bound to the active unit. The caller deletes it.
   static GLuint CreateSample(const PictureKind& kind);
-  /// Frees the copies of textures that are gone.
+  /// Frees the copies of textures that were gone in an earlier frame. Those of textures that went
+  /// in this one, which often shows the screen that replaced them, wait for the next, so that
+  /// freeing them and drawing that screen do not fall in the same frame.
   void Collect();
   /// Once in a frame: also frees copies that have not been wanted lately, beyond a few megabytes of
   /// them. They can be decoded again.
   void Trim();
-  /// Before an upload: frees all but a few small copies of what is no longer on the screen.
+  /// Before an upload: frees all but a few small copies of what is no longer on the screen, and
+  /// the copies of every texture that is gone.
   void MakeRoom();
 
  private:
@@ -55,6 +59,7 @@ class TextureStore {
   };
 
   void FreeUnwanted(int64_t frames, int64_t sparePixels);
+  void FreeGone();
   Copy& Prepare(Texture& texture);
   static void Upload(Texture& texture, Copy& copy);
   /// Without a deadline, until the picture is whole, decoding what nobody else decodes.
@@ -64,6 +69,8 @@ class TextureStore {
   static void Free(const Copy& copy);
 
   std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> _copies;
+  /// The copies of textures that are gone, and the frame in which each was found so.
+  std::vector<std::pair<Copy, int64_t>> _gone;
   GLuint _white = 0;
   int64_t _frame = 0;
 };
