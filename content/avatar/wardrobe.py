@@ -1,9 +1,10 @@
 """The clothes of the clock-mender: each item is markup for the layers it takes, on the figure's
 canvas (see heroine.py). Colours and cuts vary by data."""
 
+from content.art import props
 from content.art.fabric import shadow_of
 from content.art.svg import GOLD, GOLD_FLAT, GOLD_LINE, circle, ellipse, group, line, linear
-from content.art.svg import path, rect, shade, tint
+from content.art.svg import path, place, rect, shade, tint
 
 from . import heroine
 
@@ -29,7 +30,7 @@ def tops(colour, cut):
         2: "M142,268 C120,290 112,316 112,336 L150,344 C152,318 158,296 164,280Z",
     }[cut % 3]
     far = group(_cloth(sleeves, colour), transform="translate(400 0) scale(-1 1)")
-    neck = ("M178,256 Q200,300 222,256", "M176,256 Q200,272 224,256", "M170,258 L200,318 L230,258")[cut % 3]
+    neck = ("M178,256 Q200,300 222,256", "M176,256 Q200,272 224,256", "M172,258 L172,292 L228,292 L228,258")[cut % 3]
     bodice = _cloth(
         "M150,262 C176,248 224,248 250,262 C256,330 248,390 242,452 L158,452 C152,390 144,330 150,262Z",
         colour,
@@ -106,13 +107,40 @@ def shoes(colour, cut):
     return {"shoes": shoe(182) + shoe(222)}
 
 
+# A small piece comes in three shapes, which its cuts take in turn, and the festival's own: a gear
+# to pin in the hair, a lantern to hold.
+FESTIVAL = 6
+
+
+def kind(cut):
+    """Which shape of a small piece a cut draws: 0 to 2, or 3 for the festival's."""
+    return 3 if cut == FESTIVAL else cut % 3
+
+
 def accessory(colour, cut):
     kinds = (
         lambda: ellipse(262, 96, 22, 12, colour, GOLD_LINE, 1.5) + circle(262, 96, 6, GOLD),
         lambda: line("M166,236 Q200,262 234,236", GOLD_FLAT, 3) + circle(200, 262, 9, colour, GOLD_LINE, 1.5),
         lambda: circle(136, 170, 6, GOLD) + circle(264, 170, 6, GOLD) + circle(136, 182, 5, colour) + circle(264, 182, 5, colour),
+        lambda: ellipse(262, 102, 28, 9, shade(colour, 0.25), GOLD_LINE, 1.2) + place(props.gear(12, colour), 262, 94, 0.2),
     )
-    return {"accessory": kinds[cut % 3]()}
+    return {"accessory": kinds[kind(cut)]()}
+
+
+def _lantern(x, y, colour):
+    """A paper lantern hung from a short rod, lit from within."""
+    rod = line(f"M{x - 30},{y - 40} L{x + 4},{y - 34} M{x},{y - 34} L{x},{y - 22}", shade(colour, 0.45), 3)
+    caps = rect(x - 12, y - 24, 24, 7, GOLD, GOLD_LINE, 1.2, corner=2)
+    caps += rect(x - 12, y + 35, 24, 7, GOLD, GOLD_LINE, 1.2, corner=2)
+    shade_paper = path(
+        f"M{x - 12},{y - 18} C{x - 34},{y - 6} {x - 34},{y + 24} {x - 12},{y + 36} L{x + 12},{y + 36} "
+        f"C{x + 34},{y + 24} {x + 34},{y - 6} {x + 12},{y - 18}Z",
+        linear(tint(colour, 0.55), colour, shade(colour, 0.2)), shade(colour, 0.4), 1.6,
+    )
+    ribs = "".join(line(f"M{x - 28},{y + dy} Q{x},{y + dy + 5} {x + 28},{y + dy}", shade(colour, 0.3), 1.2)
+                   for dy in (0, 12, 24))
+    tassel = line(f"M{x},{y + 42} l0,16 M{x - 3},{y + 50} l0,10 M{x + 3},{y + 50} l0,10", "#c83a3a", 2)
+    return rod + shade_paper + ribs + caps + tassel + circle(x, y + 9, 10, "#fff4c8", opacity=0.5)
 
 
 def hand_item(colour, cut):
@@ -121,8 +149,9 @@ def hand_item(colour, cut):
         lambda: circle(x, y + 20, 22, GOLD, GOLD_LINE, 2) + circle(x, y + 20, 16, "#fffaf0") + line(f"M{x},{y + 20} l0,-10 M{x},{y + 20} l7,4", GOLD_LINE, 2),
         lambda: path(f"M{x - 4},{y - 60} L{x + 4},{y - 60} L{x + 6},{y + 40} L{x - 6},{y + 40}Z", shade(colour, 0.3)) + ellipse(x, y - 74, 34, 18, colour, shade(colour, 0.3), 1.5),
         lambda: rect(x - 20, y, 40, 50, colour, GOLD_LINE, 1.6, corner=4) + line(f"M{x - 12},{y + 12} l24,0 M{x - 12},{y + 24} l24,0", "#fff8ec", 2),
+        lambda: _lantern(x, y + 40, colour),
     )
-    return {"hand_item": kinds[cut % 3]()}
+    return {"hand_item": kinds[kind(cut)]()}
 
 
 def effect(colour, cut):
@@ -132,7 +161,8 @@ def effect(colour, cut):
 
 
 def make_up(colour, cut):
-    return {"make": heroine.make(tint(colour, 0.35), shade(colour, 0.1) if cut % 2 else None)}
+    # Blush, lip colour or flowered cheeks, as the names of the cuts say.
+    return {"make": heroine.make(tint(colour, 0.35), shade(colour, 0.1) if kind(cut) == 1 else None)}
 
 
 def hair(colour, cut):
