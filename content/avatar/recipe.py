@@ -7,7 +7,7 @@ from content.art import ornaments
 from content.art.backgrounds import background, scenery
 from content.art.figure import portrait
 from content.art.keepers import KEEPERS
-from content.art.svg import BURGUNDY, GOLD_FLAT, defocus, document, place, rect, text, tint
+from content.art.svg import BURGUNDY, GOLD_FLAT, defocus, document, linear, place, rect, text, tint
 from tools.content.audio.sheets import add_voice_lines
 from tools.content.builder.avatar_atlas import add_item_atlas
 
@@ -66,12 +66,20 @@ NOUNS = {
 }
 # Where each category's thumbnail looks: the middle's height and the side, on the figure's canvas.
 THUMBNAIL_VIEWS = {
-    "mav_01": (500, 1000), "mav_02": (560, 760), "mav_03": (160, 150), "mav_04": (220, 440),
+    "mav_01": (500, 1000), "mav_02": (560, 760), "mav_04": (220, 440),
     "mav_05": (500, 560), "mav_06": (370, 300), "mav_07": (570, 340), "mav_08": (400, 460),
-    "mav_09": (955, 110), "mav_10": (160, 260), "mav_11": (510, 170), "mav_12": (500, 1000),
+    "mav_09": (955, 110),
     "pav_01": (500, 1000), "pav_02": (560, 760), "pav_03": (170, 330), "pav_04": (560, 760), "pav_05": (560, 800),
     "pav_06": (955, 110), "pav_07": (300, 150), "pav_08": (640, 170), "pav_09": (540, 900),
     "pav_10": (450, 1000),
+}
+# Small pieces are looked at closer, each shape on its own: the middle and the side, as above,
+# with the middle's x. Each view leaves its lowest fifth clear for the rarity's stars.
+PIECE_VIEWS = {
+    "mav_03": ((198, 174, 200),) * 3,
+    "mav_10": ((262, 102, 76), (200, 262, 100), (264, 180, 44), (262, 104, 76)),
+    "mav_11": ((122, 540, 76), (122, 505, 210), (122, 545, 80), (122, 577, 160)),
+    "mav_12": ((145, 96, 200), (145, 116, 200), (145, 136, 200)),
 }
 # The defaults: one for each layer that the body leaves bare.
 DEFAULTS = {
@@ -112,12 +120,21 @@ def _canvas(markup):
     return document(heroine.WIDTH, heroine.HEIGHT, markup)
 
 
-def _thumbnail(category, layers, rarity):
-    middle, size = THUMBNAIL_VIEWS[category]
+def _thumbnail(category, layers, rarity, cut=0):
+    if category in PIECE_VIEWS:
+        centre, middle, size = PIECE_VIEWS[category][wardrobe.kind(cut)]
+    else:
+        middle, size = THUMBNAIL_VIEWS[category]
+        centre = {"pav_07": 238, "pav_08": 300}.get(category, 200)  # Pinned or held.
     scale = size / 160
-    centre = {"mav_11": 122, "pav_07": 238, "pav_08": 300}.get(category, 200)  # Held or pinned.
     box = (centre - size / 2, middle - size / 2, size, size)
     backdrop = place(ornaments.backdrop("#f4e6cc"), centre, middle - size * 0.2, scale * 0.5)
+    # Light shows on the dark, as the room's effects do; make-up on her face.
+    if category == "mav_12":
+        backdrop = rect(*box, linear("#6a4060", "#2e1a2c"))
+    if category == "mav_03":
+        hair = wardrobe.hair(heroine.HAIR, 0)
+        backdrop += hair["hair_back"] + heroine.body() + heroine.eyes_open() + hair["hair_front"]
     border = rect(box[0] + 3 * scale, box[1] + 3 * scale, size - 6 * scale, size - 6 * scale, None,
                   GOLD_FLAT, 3 * scale, corner=14 * scale)
     stars = text(centre, box[1] + size - 10 * scale, "★" * rarity, 15 * scale, GOLD_FLAT, scale)
@@ -163,12 +180,13 @@ def _row(code, name, category, names, rarity, *, default=False, animated=False, 
     }
 
 
-def _add_item(build, row, layers):
+def _add_item(build, row, layers, cut=0):
     textures = build.package(TEXTURES)
     code = row["avatar_item_cd"]
     add_item_atlas(textures, code, {name: _canvas(markup) for name, markup in layers.items()},
                    heroine.WIDTH, heroine.HEIGHT)
-    textures.picture(f"thumbnail/{code}.png", _thumbnail(row["item_category_cd"], layers, row["rarity"]))
+    thumbnail = _thumbnail(row["item_category_cd"], layers, row["rarity"], cut)
+    textures.picture(f"thumbnail/{code}.png", thumbnail)
     build.master("avatar/mst", [row])
 
 
@@ -235,7 +253,7 @@ def recipe(build):
     starter.append("mav_01_001")
     for category, (code, name, colour, cut) in DEFAULTS.items():
         layers = PETTICOAT if category == "mav_05" else wardrobe.DRAWERS[category](colour, cut)
-        _add_item(build, _row(code, name, category, names, 1, default=True), layers)
+        _add_item(build, _row(code, name, category, names, 1, default=True), layers, cut)
         starter.append(code)
     for category, nouns in NOUNS.items():
         for index in range(ITEMS_PER_CATEGORY):
@@ -248,7 +266,7 @@ def recipe(build):
             prices = {"gems": 50 * rarity} if index % 2 else {"gold": 300 * rarity}
             row = _row(code, name, category, names, rarity, animated=animated, **prices)
             layers = wardrobe.DRAWERS[category](colour, cut)
-            _add_item(build, row, layers)
+            _add_item(build, row, layers, cut)
             if animated:
                 _bundle(build, code, next(name for name, markup in layers.items() if markup), colour)
             starter.append(code)

@@ -98,7 +98,7 @@ def _add_festival_dress(build):
         code = f"{category}_{number}"
         row = avatar_row(code, name, category, names, rarity)
         row["get_situation"] = "在鐘塔祭典的轉蛋中獲得"
-        add_avatar_item(build, row, wardrobe.DRAWERS[category](colour, cut))
+        add_avatar_item(build, row, wardrobe.DRAWERS[category](colour, cut), cut)
         presents.append(add_present(build, f"avatar_{code}", "avatar", code, 1, name))
     return presents
 
