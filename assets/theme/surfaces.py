@@ -261,3 +261,7 @@ def pictures():
     yield "scrim", svg(
         8, 128, '<linearGradient id="scrim" x2="0" y2="1"><stop stop-color="#fff" stop-opacity="0"/>'
         '<stop offset="1" stop-color="#fff"/></linearGradient>', rect(0, 0, 8, 128, 0, "url(#scrim)"))
+    yield "veil", svg(
+        8, 128, '<linearGradient id="veil" x2="0" y2="1"><stop offset="0.6" stop-color="#fff"/>'
+        '<stop offset="1" stop-color="#fff" stop-opacity="0"/></linearGradient>',
+        rect(0, 0, 8, 128, 0, "url(#veil)"))
