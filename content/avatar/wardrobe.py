@@ -4,13 +4,23 @@ canvas (see heroine.py). Colours and cuts vary by data."""
 from content.art import props
 from content.art.fabric import shadow_of
 from content.art.svg import GOLD, GOLD_FLAT, GOLD_LINE, circle, ellipse, group, line, linear
-from content.art.svg import path, place, rect, shade, tint
+from content.art.svg import path, place, rect, shade, sparkle, tint
 
 from . import heroine
 
 # Burgundy, navy, sage, rose, honey and lavender: told apart at a glance.
 COLOURS = ("#8c2a44", "#2f3f78", "#6f8f6a", "#d97c93", "#d9a548", "#8a74b8")
 COLOUR_NAMES = ("酒紅", "深藍", "鼠尾草綠", "玫瑰", "蜂蜜", "薰衣草")
+
+
+# The festival's own cut: a gear to pin in the hair, a lantern to hold, a ribbon at the collar, stars
+# on a long skirt. A small piece comes in three shapes besides, which the other cuts take in turn.
+FESTIVAL = 6
+
+
+def kind(cut):
+    """Which shape of a small piece a cut draws: 0 to 2, or 3 for the festival's."""
+    return 3 if cut == FESTIVAL else cut % 3
 
 
 def _cloth(outline, colour, width=1.8):
@@ -38,12 +48,18 @@ def tops(colour, cut):
     collar = _trim(neck, "#fff8ec", 5) if cut % 2 == 0 else _trim(neck)
     buttons = "".join(circle(200, y, 4, GOLD) for y in (330, 370, 410)) if cut % 3 != 2 else ""
     lace = _trim("M158,450 Q200,462 242,450", "#fff8ec", 4)
-    return {"tops": _cloth(sleeves, colour) + far + bodice + collar + buttons + lace}
+    bow = ""
+    if cut == FESTIVAL:
+        ribbon = shade(colour, 0.35) if colour != "#f4ecf4" else "#c8506a"
+        bow = path("M200,276 L174,262 L176,294Z M200,276 L226,262 L224,294Z", ribbon, shade(ribbon, 0.3), 1.4)
+        bow += path("M196,280 L186,318 L194,316Z M204,280 L214,318 L206,316Z", ribbon, shade(ribbon, 0.3), 1.2)
+        bow += circle(200, 277, 7, ribbon, shade(ribbon, 0.3), 1.4)
+    return {"tops": _cloth(sleeves, colour) + far + bodice + collar + buttons + lace + bow}
 
 
 # Bottoms: a skirt or breeches from the waist.
 def bottoms(colour, cut):
-    hem = 640 + 40 * (cut % 3)
+    hem = 740 if cut == FESTIVAL else 640 + 40 * (cut % 3)
     flare = 70 + 14 * (cut % 2)
     skirt = _cloth(
         f"M160,440 L240,440 C252,520 {200 + flare + 20},{hem - 40} {200 + flare},{hem} "
@@ -56,7 +72,11 @@ def bottoms(colour, cut):
     )
     band = rect(158, 436, 84, 16, shade(colour, 0.25), corner=4)
     frill = _trim(f"M{200 - flare},{hem} Q200,{hem + 18} {200 + flare},{hem}", "#fff8ec", 4) if cut % 2 else ""
-    return {"bottoms": skirt + folds + band + frill}
+    stars = ""
+    if cut == FESTIVAL:
+        spots = ((180, 510), (222, 550), (160, 600), (206, 630), (244, 670), (152, 690))
+        stars = "".join(sparkle(x, y, 9, GOLD_FLAT) for x, y in spots)
+    return {"bottoms": skirt + folds + band + frill + stars}
 
 
 # One-pieces: a dress over the bodice and the skirt; the top and the skirt layers go clear.
@@ -105,16 +125,6 @@ def shoes(colour, cut):
         strap = line(f"M{x - 12},{940 - heel} L{x + 12},{940 - heel}", shade(colour, 0.2), 4) if cut >= 3 else ""
         return body + buckle + strap
     return {"shoes": shoe(182) + shoe(222)}
-
-
-# A small piece comes in three shapes, which its cuts take in turn, and the festival's own: a gear
-# to pin in the hair, a lantern to hold.
-FESTIVAL = 6
-
-
-def kind(cut):
-    """Which shape of a small piece a cut draws: 0 to 2, or 3 for the festival's."""
-    return 3 if cut == FESTIVAL else cut % 3
 
 
 def accessory(colour, cut):

@@ -49,8 +49,8 @@ FESTIVAL_DRESS = (
     ("mav_04", "祭典編髮", "#6a3a24", 5, 4),
     ("mav_10", "齒輪髮飾", "#d4a640", wardrobe.FESTIVAL, 3),
     ("mav_11", "祭典提燈", "#e0a03c", wardrobe.FESTIVAL, 3),
-    ("mav_06", "緞帶領上衣", "#f4ecf4", 3, 2),
-    ("mav_07", "星紋長裙", "#3c2c64", 4, 2),
+    ("mav_06", "緞帶領上衣", "#f4ecf4", wardrobe.FESTIVAL, 2),
+    ("mav_07", "星紋長裙", "#3c2c64", wardrobe.FESTIVAL, 2),
     ("mav_09", "金扣舞鞋", "#b07830", 1, 1),
     ("mav_03", "祭典腮紅", "#f0a0a8", 0, 1),
 )
