@@ -33,6 +33,27 @@ void LogUndecodable(const std::string& name) {
   LogError("Cannot decode the picture \"{}\": it is damaged, too large, or no PNG or JPEG", name);
 }
 
+/// Whether a file's first bytes show that it has no pixel that is not opaque: a JPEG, or a PNG
+/// without an alpha channel whose chunks before its pixels give no transparent colour.
+bool IsOpaqueFile(std::string_view start) {
+  if (start.starts_with("\xff\xd8")) return true;
+  constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+  constexpr size_t kColorType = 25;
+  if (!start.starts_with(kSignature) || start.size() <= kColorType) return false;
+  const auto colorType = static_cast<uint8_t>(start[kColorType]);
+  constexpr uint8_t kGrey = 0, kColor = 2, kPalette = 3;
+  if (colorType != kGrey && colorType != kColor && colorType != kPalette) return false;
+  for (size_t at = kSignature.size(); at + 8 <= start.size();) {
+    uint32_t length = 0;
+    for (size_t i = at; i < at + 4; ++i) length = length << 8 | static_cast<uint8_t>(start[i]);
+    const std::string_view type = start.substr(at + 4, 4);
+    if (type == "tRNS") return false;
+    if (type == "IDAT") return true;
+    at += 12 + size_t{length};
+  }
+  return false;
+}
+
 std::optional<Mipmaps> DecodeFile(const Texture::FileReader& read, bool withSmaller) {
   return Mipmaps::Decode(read().value_or(""), withSmaller);
 }
@@ -134,6 +155,7 @@ std::shared_ptr<Texture> Texture::Decode(std::shared_ptr<const std::string> file
   }
   auto texture = std::make_shared<Texture>(*size, std::move(name));
   texture->_source = Source::File;
+  texture->_isOpaque = IsOpaqueFile(*file);
   texture->_readFile = [kept = std::move(file)] { return *kept; };
   return texture;
 }
@@ -148,6 +170,7 @@ std::shared_ptr<Texture> Texture::Open(std::string_view start, FileReader read, 
   }
   auto texture = std::make_shared<Texture>(*size, std::move(name));
   texture->_source = Source::File;
+  texture->_isOpaque = IsOpaqueFile(start);
   texture->_readFile = std::move(read);
   return texture;
 }

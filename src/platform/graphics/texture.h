@@ -59,7 +59,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Waits for the thread that decodes it, if there is one. False when `deadline` comes first. Of a
   /// picture that goes to the graphics card a band at a time: until a band is ready.
   bool AwaitDecoding(std::chrono::steady_clock::time_point deadline) const;
-  /// Whether it is known to hide all that lies behind it. Of a file that is known once it is drawn.
+  /// Whether it is known to hide all that lies behind it. Of a JPEG, or a PNG whose header shows
+  /// neither an alpha channel nor a transparent colour, that is known at once; of another file once
+  /// it is drawn.
   bool IsOpaque() const { return _isOpaque; }
   /// The part of it, in texture coordinates, outside which every pixel is clear. Of a file that is
   /// known once it is drawn; until then, and for other pictures, the whole.

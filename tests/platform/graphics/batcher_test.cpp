@@ -7,6 +7,7 @@
 
 #include "platform/graphics/material.h"
 #include "platform/graphics/render/batcher.h"
+#include "platform/graphics/texture.h"
 
 namespace meridian {
 namespace {
@@ -106,6 +107,47 @@ TEST(BatcherTest, WhatAnOpaqueQuadHidesInEveryDamagedBoxIsLeftOut) {
     size_t quads = 0;
     for (const Batcher::Batch& batch : batcher.GetBatches()) quads += batch.vertices.size() / 4;
     EXPECT_EQ(quads, test.drawnQuads);
+  }
+}
+
+// A picture whose file can hold no pixel that is not opaque hides what lies under it before it is
+// decoded, so that what it hides is never asked for; a file that may be seen through does not.
+TEST(BatcherTest, APictureThatCannotBeSeenThroughHidesWhatIsUnderItBeforeItIsDecoded) {
+  const Bitmap bitmap{4, 4, std::vector<uint8_t>(4 * 4 * Bitmap::kChannels, 255)};
+  const std::string color = bitmap.EncodePng();
+  // After the signature and the header's chunk.
+  constexpr size_t kAfterHeader = 8 + 25;
+  const std::string transparentColor = std::string(color).insert(
+      kAfterHeader, std::string("\0\0\0\x06tRNS\0\0\0\0\0\0\0\0\0\0", 18));
+  // Its frame's header is all that is read before the picture is decoded.
+  const std::string jpeg("\xff\xd8\xff\xc0\0\x11\x08\0\x04\0\x04\x03\x01\x11\0", 15);
+  const auto opened = [](std::string file, size_t start) {
+    return Texture::Open(std::string_view(file).substr(0, start), [file] { return file; });
+  };
+  const struct {
+    const char* name;
+    std::shared_ptr<Texture> cover;
+    bool hides;
+  } cases[] = {
+      {"colour", Texture::Decode(color), true},
+      {"colour from its first bytes", opened(color, color.size() - 12), true},
+      {"JPEG", Texture::Decode(jpeg), true},
+      {"alpha", Texture::Decode(bitmap.EncodePng(/*withAlpha=*/true)), false},
+      {"a transparent colour", Texture::Decode(transparentColor), false},
+      {"first bytes that end before the pixels", opened(color, kAfterHeader), false},
+  };
+  const Box target{{0, 0}, {100, 100}};
+  Batcher batcher;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    ASSERT_TRUE(test.cover);
+    batcher.Begin(target);
+    batcher.Add({.clip = target}, Mesh::MakeQuad({0, 0, 100, 100}, {0, 0, 1, 1}, Color::Black()),
+                {}, Color::White());
+    batcher.Add({.texture = test.cover.get(), .clip = target},
+                Mesh::MakeQuad({0, 0, 100, 100}, {0, 0, 1, 1}, Color::White()), {}, Color::White());
+    EXPECT_EQ(test.cover->IsOpaque(), test.hides);
+    EXPECT_EQ(batcher.GetPieces().size(), test.hides ? 1u : 2u);
   }
 }
 

@@ -97,6 +97,13 @@ void AddItem(Batcher& batcher, const DrawItem& item) {
   }
 }
 
+/// Of the pieces' pictures, counting each piece.
+size_t CountOpaquePictures(const Batcher& batcher) {
+  return std::ranges::count_if(batcher.GetPieces(), [](const Batcher::Piece& piece) {
+    return piece.state.texture && piece.state.texture->IsOpaque();
+  });
+}
+
 }  // namespace
 
 Renderer::Renderer() = default;
@@ -230,9 +237,15 @@ Bitmap Renderer::Capture() {
   const auto target = RenderTexture::Create(static_cast<int>(size.x), static_cast<int>(size.y));
   if (!target) return {};
   const DrawList& list = PrepareScreen();
-  Batch(list);
-  _batcher.Finish();
-  DrawBatches(list.GetBackground().WithAlpha(1), *target);
+  // Pictures are decoded as they are drawn here: one that was known to be opaque by its file's
+  // header but cannot be decoded turns out blank, and what it was to hide is drawn after all.
+  size_t opaque = 0;
+  do {
+    Batch(list);
+    _batcher.Finish();
+    opaque = CountOpaquePictures(_batcher);
+    DrawBatches(list.GetBackground().WithAlpha(1), *target);
+  } while (CountOpaquePictures(_batcher) != opaque);
   return ReadPixels(*target);
 }
 
@@ -323,16 +336,28 @@ bool Renderer::UploadBatchedPictures(Deadline deadline, bool& hasUploaded) {
   store.Trim();
   hasUploaded = !missing.empty();
   if (hasUploaded) store.MakeRoom();
+  std::vector<Texture*> opaque;
+  for (Texture* texture : missing) {
+    if (texture->IsOpaque()) opaque.push_back(texture);
+  }
+  // One that was known to be opaque by its file's header but cannot be decoded is blank: what it
+  // hid is batched in the next frame.
+  const auto isStillOpaque = [&] {
+    if (std::ranges::all_of(opaque, &Texture::IsOpaque)) return true;
+    Engine::MarkChanged();
+    return false;
+  };
   // Those that are ready go first, so that none of them waits in memory for a slower one.
   std::erase_if(missing, [&](Texture* texture) {
     return Clock::now() < deadline && store.Fill(*texture, Deadline());
   });
   // With nothing to upload the frame draws however long it took to get here: leaving it to the next
   // would only do the same work again, and on a slow enough machine nothing would ever be drawn.
-  if (missing.empty()) return !hasUploaded || Clock::now() < deadline;
-  return std::ranges::all_of(missing, [&](Texture* texture) {
+  if (missing.empty()) return isStillOpaque() && (!hasUploaded || Clock::now() < deadline);
+  const bool isWhole = std::ranges::all_of(missing, [&](Texture* texture) {
     return store.Fill(*texture, deadline) && Clock::now() < deadline;
   });
+  return isStillOpaque() && isWhole;
 }
 
 bool Renderer::AddMissingGlyphs(const DrawList& list, Deadline deadline) {

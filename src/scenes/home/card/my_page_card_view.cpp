@@ -64,15 +64,18 @@ Routine MyPageCardView::Init(Ref<MyPageCardControl> control, std::vector<CardInf
   if (!co_await LoadPackage({_notPackageTextureCard, _packageVoiceCommon, _packageVoiceMypage})) {
     co_return;
   }
-  ChangeCard(_cardIdx, false);
+  // The first card is shown under the cover that hides the change of screen, which lifts once the
+  // card is there: a fade would be unseen, and its picture readied only to be let go.
+  _cardLoad = StartRoutine(LoadCard(_cardIdx, false, /*isCovered=*/true));
+  co_await _cardLoad;
 }
 
 void MyPageCardView::ChangeCard(int idx, bool isShowMessage) {
-  // Input opens with the first line, when the first card may still be on its way.
-  if (!_cardLoad.IsRunning()) _cardLoad = StartRoutine(LoadCard(idx, isShowMessage));
+  // One card loads at a time: a swipe during a load is dropped.
+  if (!_cardLoad.IsRunning()) _cardLoad = StartRoutine(LoadCard(idx, isShowMessage, false));
 }
 
-Routine MyPageCardView::LoadCard(int idx, bool isShowMessage) {
+Routine MyPageCardView::LoadCard(int idx, bool isShowMessage, bool isCovered) {
   _isShowMessage = false;
   EnableButton(false);
   const int count = static_cast<int>(_cardInfoList.size());
@@ -83,6 +86,11 @@ Routine MyPageCardView::LoadCard(int idx, bool isShowMessage) {
   _myPagePartnerMessageControl->SetMessage("", false);
   GetSound().Stop(SoundChannelKind::Voice);
 
+  if (isCovered) {
+    co_await ShowPicture(card);
+    _fader->SetAlpha(0);
+    co_return;
+  }
   co_await TweenAlpha(_fader, 1, kFadeSeconds);
   co_await ShowPicture(card);
   co_await TweenAlpha(_fader, 0, kFadeSeconds);

@@ -27,7 +27,7 @@ class MyPageCardView : public Component {
 
   static void Describe(Schema<MyPageCardView>& schema);
 
-  /// Ends as the centre card begins to load.
+  /// Ends once the centre card is shown, which the cover over the screen hides until then.
   Routine Init(Ref<MyPageCardControl> control, std::vector<CardInfo> cardInfoList,
                JsonObject userStatusMin, int64_t timeStamp);
   void EnableButton(bool enabled);
@@ -41,7 +41,7 @@ class MyPageCardView : public Component {
   void LoadNextCard() { ChangeCard(_cardIdx + 1, true); }
   void LoadPrevCard() { ChangeCard(_cardIdx - 1, true); }
   void ChangeCard(int idx, bool isShowMessage);
-  Routine LoadCard(int idx, bool isShowMessage);
+  Routine LoadCard(int idx, bool isShowMessage, bool isCovered);
   Routine ShowPicture(CardInfo card);
   void PlayMessageVoice(const CardMessageInfo& line);
   void ChangeEnableMypageUI();
