@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/screen.h"
 #include "platform/scene/templates/schema.h"
@@ -37,6 +39,8 @@ class GachaAnimationController : public Component {
 
  private:
   Routine Start() override;
+  /// Writes that prize's name on the plate of the single card.
+  void ShowPrizeName(size_t index);
   /// Lights up the prizes of rarity 4 or more in the summary of a ten-draw.
   void MarkFinePrizes();
   void Play(const Ref<SpriteAnimation>& controller, int animation, int playCount = 1);
@@ -62,6 +66,7 @@ class GachaAnimationController : public Component {
 
   std::shared_ptr<GachaResult> _gachaResult;
   std::vector<std::shared_ptr<Texture>> _thumbnails;
+  std::vector<std::string> _prizeNames;
   int itemType = 0;
   int rarity = 0;
   int countType = 0;

@@ -6,6 +6,7 @@
 #include "foundation/log.h"
 #include "platform/animation/sprite_animation.h"
 #include "platform/scene/engine.h"
+#include "platform/text/text.h"
 #include "resources/package_catalogue.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/gacha/gacha_result_controller.h"
@@ -72,14 +73,17 @@ Routine GachaAnimationController::Start() {
   const gacha::Masters& masters = *_gachaResult->gacha->master;
   for (size_t index = 0; index < count; ++index) {
     std::shared_ptr<Texture> texture;
+    std::string name;
     if (const auto prize =
             gacha::DescribePrize(masters, _gachaResult->Presents[index].HitPresentCode)) {
+      name = prize->name;
       const auto& package = prize->kind == gacha::PrizeInfo::Kind::Card
                                 ? static_cast<const PackageDataRequest&>(cards)
                                 : avatars;
       texture = co_await package.LoadTexture(prize->thumbnailPath);
     }
     _thumbnails.push_back(texture);
+    _prizeNames.push_back(std::move(name));
     animationController03->SetSlotTexture(thumbnailIndexes.at(index), texture);
     animationController03->SetSlotTexture(thumbnailIndexes.at(index + kTen), texture);
     if (index == 0) {
@@ -88,6 +92,7 @@ Routine GachaAnimationController::Start() {
     }
   }
 
+  ShowPrizeName(0);
   MarkFinePrizes();
   tapAnnounce->SetActive(false);
   loopCount = 0;
@@ -103,6 +108,15 @@ Routine GachaAnimationController::Start() {
   co_await RemoveBars();
   Reveal();
   Process01(false);
+}
+
+void GachaAnimationController::ShowPrizeName(size_t index) {
+  for (const char* face : {"One", "OneRepeat", "OneNoRepeat"}) {
+    const auto plate = animationController03->Object().Find(fmt::format("{}/Face/Name", face));
+    if (const Ref<Text> text = plate ? plate->GetComponent<Text>() : nullptr) {
+      text->SetText(_prizeNames.at(index));
+    }
+  }
 }
 
 void GachaAnimationController::MarkFinePrizes() {
@@ -163,6 +177,7 @@ void GachaAnimationController::Process03() {
   const auto& texture = _thumbnails.at(loopCount - 1);
   animationController03->SetSlotTexture(thumbnailTIndex, texture);
   animationController03->SetSlotTexture(thumbnailMIndex, texture);
+  ShowPrizeName(loopCount - 1);
   const bool isTen = countType == kTen;
   Play(animationController03,
        ToInt(isTen && loopCount < kTen ? Animation03::OneNoRepeat : Animation03::One));
