@@ -104,8 +104,22 @@ void Hold(Journey& journey, const Arguments& words) {
   Tap(journey, AwaitTapPoint(journey, words[0], ReadShare(words, 2)), words.GetNumber(1));
 }
 
-/// Presses where the target is, although nothing there should take the press.
+Vec2 AwaitCentre(Journey& journey, const std::string& target) {
+  journey.Await([&] { return Verdict{!Select(target).empty(), target + " is not shown"}; });
+  const Rect box = GetScreenRect(*Select(target).front());
+  return box.Min() + box.Size() * 0.5f;
+}
+
+/// Presses where the target is, although nothing there should take the press. `poke A then B`
+/// taps where A and B are in two frames running, each pressed and let go at once, as a hand that
+/// saw both taps them.
 void Poke(Journey& journey, const Arguments& words) {
+  if (words.size() == 3 && words[1] == "then") {
+    const Vec2 first = AwaitCentre(journey, words[0]);
+    const Vec2 second = AwaitCentre(journey, words[2]);
+    Tap(journey, first, 0);
+    return Tap(journey, second, 0);
+  }
   const std::optional<Vec2> share = ReadShare(words, 1);
   if (words[0] == "screen") {
     return Tap(journey, Engine::Get().GetScreenSize() * share.value_or(Vec2(0.5f)));

@@ -300,7 +300,9 @@ void BuyAvatarDialogController::PayInPoint() { StartRoutine(Pay(PaymentMethod::P
 void BuyAvatarDialogController::PayInGold() { StartRoutine(Pay(PaymentMethod::Gold)); }
 
 void BuyAvatarDialogController::OnClickClose() {
-  if (_isBusy) return;
+  // A closing dialog pays no more: a purchase begun as it fades out would lock input and be
+  // destroyed before it could let go.
+  if (std::exchange(_isBusy, true)) return;
   CloseDestroy();
 }
 
