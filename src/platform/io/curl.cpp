@@ -16,10 +16,7 @@ constexpr const char* kLibraries[] = {"libcurl.so.4"};
 
 CurlFunctions Load() {
   CurlFunctions functions;
-  std::vector<void*> libraries;
-#define MERIDIAN_FIND(name) &&FindSymbol(libraries, #name, functions.name)
-  functions.isLoaded = OpenLibraries(kLibraries, libraries) MERIDIAN_CURL_FUNCTIONS(MERIDIAN_FIND);
-#undef MERIDIAN_FIND
+  MERIDIAN_LOAD_FUNCTION_TABLE(functions, kLibraries, MERIDIAN_CURL_FUNCTIONS);
   if (functions.isLoaded) {
     functions.curl_global_init(CURL_GLOBAL_DEFAULT);
   } else {

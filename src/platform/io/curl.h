@@ -4,6 +4,8 @@
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
+#include "platform/io/shared_libraries.h"
+
 // clang-format off
 #define MERIDIAN_CURL_FUNCTIONS(EACH) \
   EACH(curl_easy_cleanup) \
@@ -36,10 +38,7 @@ namespace meridian {
 /// What the game calls of libcurl. It brings some thirty libraries with it, whose loading, linked,
 /// would come before the first picture and slow the opening of the window.
 struct CurlFunctions {
-  bool isLoaded = false;
-#define MERIDIAN_DECLARE(name) decltype(&::name) name = nullptr;
-  MERIDIAN_CURL_FUNCTIONS(MERIDIAN_DECLARE)
-#undef MERIDIAN_DECLARE
+  MERIDIAN_FUNCTION_TABLE(MERIDIAN_CURL_FUNCTIONS)
 };
 
 /// Loads the library at the first call, and logs an error if it cannot. Safe on any thread.

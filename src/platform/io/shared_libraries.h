@@ -26,3 +26,20 @@ bool FindSymbol(const std::vector<void*>& libraries, const char* name, Function&
 }
 
 }  // namespace meridian
+
+#define MERIDIAN_TABLE_ENTRY(name) decltype(&::name) name = nullptr;
+#define MERIDIAN_TABLE_FIND(name) &&::meridian::FindSymbol(libraries, #name, table.name)
+
+/// The members of a table of the functions that the list `LIST(EACH)` names, to be found in
+/// libraries opened while the game runs rather than linked, which would load at every start.
+#define MERIDIAN_FUNCTION_TABLE(LIST) \
+  bool isLoaded = false;              \
+  LIST(MERIDIAN_TABLE_ENTRY)
+
+/// Opens the libraries `names` and fills `into`, a table of `LIST`, saying in its `isLoaded`
+/// whether every function was found.
+#define MERIDIAN_LOAD_FUNCTION_TABLE(into, names, LIST)                                     \
+  [&](auto& table) {                                                                        \
+    std::vector<void*> libraries;                                                           \
+    table.isLoaded = ::meridian::OpenLibraries(names, libraries) LIST(MERIDIAN_TABLE_FIND); \
+  }(into)

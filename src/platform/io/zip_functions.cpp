@@ -15,10 +15,7 @@ constexpr const char* kLibraries[] = {"libzip.so.4"};
 
 ZipFunctions Load() {
   ZipFunctions functions;
-  std::vector<void*> libraries;
-#define MERIDIAN_FIND(name) &&FindSymbol(libraries, #name, functions.name)
-  functions.isLoaded = OpenLibraries(kLibraries, libraries) MERIDIAN_ZIP_FUNCTIONS(MERIDIAN_FIND);
-#undef MERIDIAN_FIND
+  MERIDIAN_LOAD_FUNCTION_TABLE(functions, kLibraries, MERIDIAN_ZIP_FUNCTIONS);
   if (!functions.isLoaded)
     LogError("The game cannot read its archives: install libzip4 ({})", dlerror());
   return functions;

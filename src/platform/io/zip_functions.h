@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include "platform/io/shared_libraries.h"
+
 // clang-format off
 #define MERIDIAN_ZIP_FUNCTIONS(EACH) \
   EACH(zip_discard) \
@@ -27,10 +29,7 @@ namespace meridian {
 /// What the game calls of libzip. Linked, the library and the compression library that it brings
 /// would load at every start, before the window can open.
 struct ZipFunctions {
-  bool isLoaded = false;
-#define MERIDIAN_DECLARE(name) decltype(&::name) name = nullptr;
-  MERIDIAN_ZIP_FUNCTIONS(MERIDIAN_DECLARE)
-#undef MERIDIAN_DECLARE
+  MERIDIAN_FUNCTION_TABLE(MERIDIAN_ZIP_FUNCTIONS)
 };
 
 /// Loads the library at the first call, and logs an error if it cannot. Safe on any thread.

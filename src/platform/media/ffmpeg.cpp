@@ -51,11 +51,7 @@ void ReleaseStartUpPages(const Segments& earlier) {
 FfmpegFunctions Load() {
   const Segments earlier = ListReadOnlySegments();
   FfmpegFunctions functions;
-  std::vector<void*> libraries;
-#define MERIDIAN_FIND(name) &&FindSymbol(libraries, #name, functions.name)
-  functions.isLoaded =
-      OpenLibraries(kLibraries, libraries) MERIDIAN_FFMPEG_FUNCTIONS(MERIDIAN_FIND);
-#undef MERIDIAN_FIND
+  MERIDIAN_LOAD_FUNCTION_TABLE(functions, kLibraries, MERIDIAN_FFMPEG_FUNCTIONS);
   if (functions.isLoaded) {
     functions.av_log_set_level(AV_LOG_QUIET);
     ReleaseStartUpPages(earlier);

@@ -7,6 +7,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "platform/io/shared_libraries.h"
+
 // clang-format off
 #define MERIDIAN_FFMPEG_FUNCTIONS(EACH) \
   EACH(av_channel_layout_default) \
@@ -51,10 +53,7 @@ namespace meridian {
 /// What the decoders call of FFmpeg. Its libraries bring a hundred others with them, so linking
 /// them would delay the first picture by as long as the window takes to open.
 struct FfmpegFunctions {
-  bool isLoaded = false;
-#define MERIDIAN_DECLARE(name) decltype(&::name) name = nullptr;
-  MERIDIAN_FFMPEG_FUNCTIONS(MERIDIAN_DECLARE)
-#undef MERIDIAN_DECLARE
+  MERIDIAN_FUNCTION_TABLE(MERIDIAN_FFMPEG_FUNCTIONS)
 };
 
 /// Loads the libraries at the first call, and logs an error if it cannot. Safe on any thread.
