@@ -218,7 +218,11 @@ Routine BarterstampController::Exchange(BarterstampModel model) {
   } else if (choice == 1) {
     PresentBoxScene::ChangeScene(tab);
   } else {
+    // Until the lists come back the rows show what was left before this exchange: a row tapped
+    // meanwhile would offer more than the server still allows, and its refusal would end the visit.
+    UIManager::Instance().InputNG();
     co_await LoadApi();
+    UIManager::Instance().InputOK();
   }
 }
 
