@@ -53,18 +53,17 @@ install_packages() {
     mkdir -p build && touch "$checked"
     return 0
   fi
-  local count
+  local count noun=packages are=are them=them
   count=$(wc -w <<<"$missing")
+  [ "$count" = 1 ] && noun=package are=is them=it
   if [ "$(id -u)" != 0 ]; then
-    local packages="$count packages are"
-    [ "$count" = 1 ] && packages="1 package is"
-    local refused="$packages missing, and you may not install them."
+    local refused="$count $noun $are missing, and you may not install $them."
     command -v sudo >/dev/null || fail "$refused As root, run: apt-get install $missing"
-    say "$packages missing; sudo asks for your password to install them"
+    say "$count $noun $are missing; sudo asks for your password to install $them"
     sudo -v || fail "$refused As root, run: apt-get install $missing"
     as_root=(sudo)
   fi
-  say "Installing $count packages (a first time downloads about 400 MB): $missing"
+  say "Installing $count $noun (a first time downloads about 400 MB): $missing"
   mkdir -p build
   { "${as_root[@]}" apt-get update -qq >build/install.log 2>&1 &&
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \

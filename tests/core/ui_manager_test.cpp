@@ -144,6 +144,8 @@ TEST_F(Interface, ModelessNoticesTakeTurnsAndClosingSkipsToTheEnd) {
 }
 
 TEST_F(Interface, BadgesFollowTheServerAndCompensationIsAskedForOnce) {
+  // A morning: late in the day the welcome present that lasts until half past eleven has expired.
+  server->Control("server clock set 2031-04-01T08:00");
   UserBadge& badges = CoreManager::Instance().UserBadge();
   // Leaves out the welcome presents and the sample's players who apply to be friends.
   server->Control("player set badges {}");

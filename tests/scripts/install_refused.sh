@@ -25,3 +25,14 @@ grep -q "you may not install them" "$here/out" || fail "The message did not say 
 grep -q "As root, run: apt-get install .*libsdl2-dev" "$here/out" ||
   fail "The message did not name the command to run as root."
 if grep -q "installation failed" "$here/out"; then fail "The message blamed the packages."; fi
+
+# With one package missing, the message speaks of that one.
+bash -c 'source tools/prepare.sh && wanted_packages play' | grep -vx libsdl2-dev |
+  sed 's/^/installed /' >"$here/installed"
+fake dpkg-query "cat '$here/installed'"
+if PATH="$here/bin:$PATH" bash -c 'source tools/prepare.sh && install_packages play' \
+  >"$here/out" 2>&1; then
+  fail "A refused installation of one package was reported as success."
+fi
+grep -q "^1 package is missing, and you may not install it\. As root, run: apt-get install libsdl2-dev$" \
+  "$here/out" || fail "The message did not speak of the one package."

@@ -196,6 +196,8 @@ TEST_F(FriendRulesTest, RankingsListTheSamplePlayersBestFirstAndProfilesShowThei
 }
 
 TEST_F(FriendRulesTest, ARealPlayersCharmAndLessonsPlaceHerInTheRankings) {
+  // A morning, so that the day's ranking does not start again between the lesson and the look.
+  server->Control("server clock set 2031-04-01T08:00");
   server->Control("player lesson_player");
   const JsonObject status = CallUser("user/status").Members();
   const std::string code = status.GetAsString("friend_search_code");

@@ -220,6 +220,7 @@ ROADS = [
     Road("21_present_box", ("present/receive",)),
     Road("22_barter", ("barterstamp/exchange",)),
     Road("25_deck", ("deck/save",)),
+    Road("42_stamina", ("kilnads/save", "item/use", "shop/buyitem")),
     Road("26_item_box", ("item/use", "card/save")),
     Road("28_saved_stories", ("story/unlockspecial",)),
     Road("32_panel_missions", ("panelmission/receivepresent",)),

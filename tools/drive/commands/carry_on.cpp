@@ -37,12 +37,14 @@ const std::vector<std::string> kWaysOn = {
     "ChallengeButton", "NextButton", "StoryButton", "Latest", "StoryScreen"};
 
 /// A keeper must be chosen before the partner's dressing room can be left: the button first, so
-/// that it is pressed once a keeper is. The store's sheet is declined: nothing is bought on the
-/// way.
+/// that it is pressed once a keeper is. The store's sheet and the offers of stamina are declined:
+/// nothing is bought on the way.
 const std::vector<std::string> kWaysBack = {
-    "TitleButton",  "CancelButton",   "StoreSheet/Cancel", "CloseLetter", "CloseViewer",
-    "CloseButton",  "Close",          "MessageDialog/Yes", "Determine",   "Chara1",
-    "MyPageButton", "ListBackButton", "LeaveButton",       "BackButton",  "MenuButton"};
+    "TitleButton",  "CancelButton",      "StoreSheet/Cancel", "Cancel",
+    "CloseLetter",  "CloseViewer",       "CloseButton",       "Close",
+    "CompleteOk",   "MessageDialog/Yes", "Determine",         "Chara1",
+    "MyPageButton", "ListBackButton",    "LeaveButton",       "BackButton",
+    "MenuButton"};
 
 /// Whether it lies in a row or cell of a list or grid, whose buttons act on that row: a row's
 /// withdrawal may be named as a dialog's cancel button is.
