@@ -70,6 +70,25 @@ TEST_F(Device, ANewAccountForgetsThePlayerButKeepsTheDevicesChoices) {
   EXPECT_EQ(UserConfig::GetResourceHash(), "hash");
 }
 
+// Finishing a ticket, which removes its reading under the cover, leaves the write to the end of the
+// frame, on another thread.
+TEST_F(Device, ARemovedReadingReachesTheDiskAtTheEndOfTheFrame) {
+  const auto isOnDisk = [this] {
+    return ReadFile(config.dataDir / "preferences.json").GetOrElse("").find("\"ticket\"") !=
+           std::string::npos;
+  };
+  TicketProgression{StoryKind::Normal, "chapter", "ticket"}.Save();
+  ASSERT_TRUE(isOnDisk());
+
+  TicketProgression::Remove();
+  EXPECT_FALSE(TicketProgression::IsStorySuspended());
+  EXPECT_TRUE(isOnDisk());
+  Step(2);
+  EXPECT_FALSE(isOnDisk());
+  Restart();
+  EXPECT_FALSE(TicketProgression::IsStorySuspended());
+}
+
 // A switch of accounts clears the old one's data, itself in groups, and stores the new id: a crash
 // halfway must find the old account whole on the disk.
 TEST_F(Device, AGroupOfValuesWithinAnotherIsWrittenWithIt) {

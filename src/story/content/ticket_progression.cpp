@@ -14,7 +14,7 @@ Option<TicketProgression> TicketProgression::Load() {
 }
 
 void TicketProgression::Remove() {
-  UserConfig::SaveTogether([] {
+  UserConfig::SaveAtEndOfFrame([] {
     UserConfig::SetLastStoryChapterCode("");
     UserConfig::SetLastStoryTicketCode("");
     UserConfig::SetLastStorySceneCode("");

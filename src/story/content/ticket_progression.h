@@ -11,6 +11,7 @@ namespace meridian {
 struct TicketProgression {
   /// Empty when no chapter or no ticket is stored.
   static Option<TicketProgression> Load();
+  /// Written at the end of the frame, as the progress is.
   static void Remove();
   /// Only a reading of the partner's own stories counts.
   static bool IsStorySuspended();

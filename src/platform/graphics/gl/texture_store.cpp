@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/graphics/render/mipmaps.h"
 #include "platform/graphics/render/picture_bands.h"
@@ -135,8 +136,10 @@ void TextureStore::Trim() {
 void TextureStore::MakeRoom() {
   FreeGone();
   FreeUnwanted(kFramesOnScreen, kSparePixelsWhenTight);
-  // A picture is too large for the gaps in the heap, so they are of no use to it either.
-  malloc_trim(0);
+  // A picture is too large for the gaps in the heap, so they are of no use to it either. Walking
+  // the heap takes a few tenths of a millisecond, so it waits until a copy has been freed: the
+  // frames that take the rest of a picture's bands free none.
+  if (std::exchange(_hasFreed, false)) malloc_trim(0);
 }
 
 void TextureStore::FreeUnwanted(int64_t frames, int64_t sparePixels) {
@@ -298,6 +301,7 @@ void TextureStore::UploadCoverage(Texture& texture, bool isNew) {
 }
 
 void TextureStore::Free(const Copy& copy) {
+  _hasFreed = true;
   glDeleteFramebuffers(1, &copy.framebuffer);
   glDeleteTextures(1, &copy.name);
 }

@@ -66,13 +66,15 @@ class TextureStore {
   static bool UploadBands(Texture& texture, Copy& copy,
                           std::optional<std::chrono::steady_clock::time_point> deadline);
   static void UploadCoverage(Texture& texture, bool isNew);
-  static void Free(const Copy& copy);
+  void Free(const Copy& copy);
 
   std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> _copies;
   /// The copies of textures that are gone, and the frame in which each was found so.
   std::vector<std::pair<Copy, int64_t>> _gone;
   GLuint _white = 0;
   int64_t _frame = 0;
+  /// Whether a copy was freed since the heap's spare memory was last given back.
+  bool _hasFreed = false;
 };
 
 }  // namespace meridian

@@ -44,6 +44,13 @@ void PrologueStorySceneController::PlayTicket(PrologueTicket ticket) {
 }
 
 void PrologueStorySceneController::ShowCompleteTicket(PrologueTicket next) {
+  StartRoutine(BuildCompleteTicket(std::move(next)));
+}
+
+// A finished reading's objects are destroyed at the end of the frame that asks for this, so the
+// complete screen is built under the cover in the next one rather than in that frame too.
+Routine PrologueStorySceneController::BuildCompleteTicket(PrologueTicket next) {
+  co_await NextFrame();
   _prologueCompleteTicket.Instantiate<PrologueStoryCompleteController>(&Object())->SetUp(this,
                                                                                          next);
 }

@@ -25,6 +25,7 @@ class PrologueStorySceneController : public Component {
   static Option<TicketProgression> FindSuspendedReading();
 
   void PlayTicket(PrologueTicket ticket);
+  /// In the next frame.
   void ShowCompleteTicket(PrologueTicket next);
   /// Gives up the rest of the prologue and opens the partner choice.
   void Skip();
@@ -32,6 +33,7 @@ class PrologueStorySceneController : public Component {
  private:
   Routine Start() override;
   Routine SaveSkipAndLeave();
+  Routine BuildCompleteTicket(PrologueTicket next);
 
   Template _prologueStoryPlayer;
   Template _prologueCompleteTicket;
