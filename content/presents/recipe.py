@@ -11,7 +11,7 @@ WELCOME = (
     ("card_101", None, "新人禮物"),
     ("card_501", None, "新人禮物"),
     ("drink_1", None, "新人禮物"),
-    ("charm_1", "23h30m", "今日限定：今天之內領取"),
+    ("charm_1", "23h59m59s", "今日限定：今天之內領取"),
 )
 
 # (code, kind, present, prize's master code, stamps, limit type, limit, days on offer or None)
