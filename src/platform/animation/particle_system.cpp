@@ -80,7 +80,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::LateUpdate() {
-  if (!IsAlive()) return;
+  if (_paused || !IsAlive()) return;
   // The start waits for this moment, when the creator has given the object its size.
   if (std::exchange(_startIsDue, false) && _emitting) {
     Emit(_burst);

@@ -22,6 +22,9 @@ class ParticleSystem : public Graphic {
   void Clear();
   /// Emitting, or with particles left.
   bool IsAlive() const { return _emitting || !_particles.empty(); }
+  /// Holds every particle where it is, and the emission with them, until unpaused.
+  void SetPaused(bool paused) { _paused = paused; }
+  bool IsPaused() const { return _paused; }
   int GetParticleCount() const { return static_cast<int>(_particles.size()); }
 
  protected:
@@ -81,6 +84,7 @@ class ParticleSystem : public Graphic {
   /// Its own, so that decoration does not use up the random numbers of the game.
   std::minstd_rand _random;
   bool _emitting = false;
+  bool _paused = false;
   bool _startIsDue = false;
   float _time = 0;
   /// The fraction of a particle that the rate has earned so far.

@@ -1,8 +1,13 @@
 #include "scenes/collection/card_animation_util.h"
 
+#include <utility>
+
 #include "core/ui_manager/ui_manager.h"
 #include "core/widgets/screen_fitters.h"
 #include "foundation/engine/game_object_extension.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/particle_system.h"
+#include "platform/animation/sprite_animation.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/canvas.h"
 #include "resources/resource_data_manager.h"
@@ -58,14 +63,49 @@ void CardAnimationUtil::SetPrefab(const Template& card) {
   if (_modalObject) _modalObject->SetActive(true);
 }
 
-void CardAnimationUtil::Place(GameObject& copy) const {
+void CardAnimationUtil::Place(GameObject& copy) {
   if (_expandBgFlg && SetCanvasBounds::IsIPhoneX()) MatchScreenHeight(copy);
   PutCamerasBelow(copy, _cam->GetDepth());
   copy.SetParent(_animationCardLayer);
+  if (_isHeld) Hold(copy);
 }
 
 void CardAnimationUtil::destroyAnimationObject() {
   if (_animationCardLayer) DestroyAllChildren(_animationCardLayer);
+}
+
+void CardAnimationUtil::HoldStill(bool hold) {
+  if (hold == _isHeld) return;
+  _isHeld = hold;
+  if (hold) {
+    if (_animationCardLayer) Hold(*_animationCardLayer);
+    return;
+  }
+  for (const Ref<Component>& held : std::exchange(_held, {})) {
+    if (const auto particles = held.As<ParticleSystem>()) {
+      particles->SetPaused(false);
+    } else if (held) {
+      held->SetEnabled(true);
+    }
+  }
+}
+
+void CardAnimationUtil::Hold(const GameObject& card) {
+  // A disabled animator or sprite animation pauses; particles, which would vanish, pause in place.
+  const auto stop = [this](const auto& animations) {
+    for (const auto& animation : animations) {
+      if (!animation->IsEnabled()) continue;
+      animation->SetEnabled(false);
+      _held.push_back(animation);
+    }
+  };
+  stop(card.GetComponentsInChildren<Animator>(true));
+  stop(card.GetComponentsInChildren<SpriteAnimation>(true));
+  for (const Ref<ParticleSystem>& particles : card.GetComponentsInChildren<ParticleSystem>(true)) {
+    if (particles->IsPaused()) continue;
+    particles->SetPaused(true);
+    _held.push_back(particles);
+  }
 }
 
 }  // namespace meridian

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/routine.h"
@@ -25,14 +26,21 @@ class CardAnimationUtil : public Tracked {
   /// Adds one more copy under the layer; nothing for an empty template.
   void SetPrefab(const Template& card);
   void destroyAnimationObject();
+  /// Holds the card's animations where they are, and lets them go on from there. A card placed
+  /// meanwhile is held too.
+  void HoldStill(bool hold);
 
  private:
-  void Place(GameObject& copy) const;
+  void Place(GameObject& copy);
+  void Hold(const GameObject& card);
 
   Ref<GameObject> _animationCardLayer;
   Ref<Camera> _cam;
   Ref<GameObject> _modalObject;
   bool _expandBgFlg = false;
+  bool _isHeld = false;
+  /// What the hold stopped, and only that, goes on again.
+  std::vector<Ref<Component>> _held;
   NotPackagePrefabCard _package;
 };
 

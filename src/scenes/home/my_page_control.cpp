@@ -105,6 +105,12 @@ Routine MyPageControl::Start() {
   co_return;
 }
 
+// The card under a dialog's dimming holds still, so that those frames draw only what the dialog
+// changes.
+void MyPageControl::Update() {
+  _myPageCardControl->HoldAnimation(_foremostCanvasController->IsActiveChildren());
+}
+
 void MyPageControl::OnDestroy() { DismissVoice(); }
 
 void MyPageControl::FitToScreen() {

@@ -56,6 +56,7 @@ class MyPageControl : public Component {
   };
 
   Routine Start() override;
+  void Update() override;
   void OnDestroy() override;
   void FitToScreen();
 

@@ -43,5 +43,31 @@ TEST_F(ParticleSystemTest, APrewarmedLoopIsFullAtOnceAndDiesOutWhenStopped) {
   EXPECT_FALSE(snow->IsAlive());
 }
 
+// A paused system changes nothing, and goes on from where it was.
+TEST_F(ParticleSystemTest, APausedSystemHoldsItsParticles) {
+  const auto sparks = Build(R"(<ParticleSystem burst="5" direction="90" particleSize="20"/>)")
+                          ->GetComponent<ParticleSystem>();
+  Step(15);
+  sparks->SetPaused(true);
+  const auto changes = Engine::GetChangeCount();
+  Step(30);
+  EXPECT_EQ(Engine::GetChangeCount(), changes);
+  ASSERT_TRUE(sparks->IsAlive());
+
+  // The first particle's middle, which flies up at 100 a second.
+  const auto height = [&] {
+    float sum = 0;
+    for (const Vertex& corner : sparks->GetMesh().GetVertices().first(4)) sum += corner.position.y;
+    return sum / 4;
+  };
+  const float held = height();
+  EXPECT_NEAR(held, 50, 0.01);
+  sparks->SetPaused(false);
+  Step();
+  EXPECT_NEAR(height(), held + 100 / 30.f, 0.01);
+  Step(16);
+  EXPECT_FALSE(sparks->IsAlive());
+}
+
 }  // namespace
 }  // namespace meridian

@@ -144,6 +144,7 @@ constexpr std::string_view kScene = R"(<Object>
   <Image id="Seen" layer="2" color="#f00" size="80" pos="3000 0"/>
   <Canvas>
     <Image color="#336" size="700 1000"/>
+    <Image id="Frame" type="Sliced" size="300 400" pos="-120 -100"/>
     <Image id="Mover" color="#f00" size="120" pos="-200 300"/>
     <Image id="Veil" color="#00ff0080" size="300 200" pos="-100 300"/>
     <Image id="Hidden" active="false" color="#ff0" size="100" pos="200 0"/>
@@ -173,6 +174,10 @@ TEST_P(DamageTest, AFrameDrawnFromItsChangesEqualsTheFrameDrawnWhole) {
   // Its cells are clear at the rim, opaque inside and partly clear between.
   get("Figure")->GetComponent<Image>()->SetSprite(
       Sprite::Decode(MakePicture({144, 144}, {32, 32}, {80, 80}), "figure"));
+  // Sliced, with a clear rim and an opaque middle.
+  get("Frame")->GetComponent<Image>()->SetSprite(
+      Sprite(Sprite::Decode(MakePicture({96, 96}, {16, 16}, {64, 64}), "frame").GetTexture(),
+             {0, 0, 96, 96}, 1, {24, 24, 24, 24}));
   const auto target = RenderTexture::Create(32, 32);
   get("Eye")->GetComponent<Camera>()->SetTarget(target);
   get("View")->GetComponent<RawImage>()->SetTexture(target);
@@ -202,6 +207,7 @@ TEST_P(DamageTest, AFrameDrawnFromItsChangesEqualsTheFrameDrawnWhole) {
          get("Figure")->SetLocalEulerAngles({0, 0, 40});
          get("Figure")->SetLocalScale({1.1f, -1, 1});
        }},
+      {"sliced picture drawn in cells", [&] { get("Frame")->SetAnchoredPosition({-90, -130}); }},
       // Uploaded in the frame that ends the wait for it, and drawn in the next.
       {"picture that kept the frame waiting",
        [&] {

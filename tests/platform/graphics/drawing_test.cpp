@@ -334,6 +334,32 @@ TEST_F(DrawingTest, APictureIsDrawnOnlyWhereItShowsAndLooksTheSame) {
   EXPECT_NEAR(areas[false], (12 * 12 - 11 * 4 - 4 * 4) * 16 * 16, 1);
 }
 
+// A nine-sliced picture is cut in the same way, slice by slice, and its opaque cells go into a
+// batch of their own.
+TEST_F(DrawingTest, ASlicedPictureIsDrawnInCellsToo) {
+  Show(R"(<Canvas><Image color="#468" fill="0"/>
+    <Image id="Frame" type="Sliced" size="1000 1400"/></Canvas>)");
+  const Bitmap figure = MakeFigure();
+  // Shown no smaller than its pixels, so that it needs no mipmaps.
+  const auto slice = [](std::shared_ptr<Texture> texture) {
+    return Sprite(std::move(texture), {0, 0, 192, 192}, 0.2f, {200, 200, 200, 200});
+  };
+  Get<Image>("Frame")->SetSprite(
+      slice(Sprite::Decode(figure.EncodePng(/*withAlpha=*/true), "frame").GetTexture()));
+  Draw();
+  const Bitmap drawnCut = screen;
+  EXPECT_EQ(Service<Renderer>().BuildBatches(GetDrawList()), 3u);
+  Get<Image>("Frame")->SetSprite(slice(Texture::Create(figure)));
+  Draw();
+  EXPECT_EQ(Service<Renderer>().BuildBatches(GetDrawList()), 2u);
+  ASSERT_EQ(drawnCut.pixels.size(), screen.pixels.size());
+  int worst = 0;
+  for (size_t i = 0; i < screen.pixels.size(); ++i) {
+    worst = std::max(worst, std::abs(screen.pixels[i] - drawnCut.pixels[i]));
+  }
+  EXPECT_LE(worst, 1);
+}
+
 TEST_F(DrawingTest, TextIsDrawnInTheColoursOfItsTagsAndOutline) {
   Show(R"(<Canvas><Text id="Label" size="700 400" fontSize="300" color="#f00" outlineColor="#00f"
             outlineWidth="30" text="■&lt;color=#0f0>■"/></Canvas>)");

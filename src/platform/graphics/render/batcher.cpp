@@ -16,6 +16,8 @@ constexpr float kNearlyHalf = 0.4f;
 constexpr uint32_t kUnbatched = UINT32_MAX;
 /// Of the target: a smaller piece is damaged whole, and a smaller quad is not cut to cells.
 constexpr float kSmallShare = 0.02f;
+/// The quads of a nine-sliced picture.
+constexpr size_t kMostSlices = 9;
 
 uint8_t ToByte(float value) {
   return value > 0 ? static_cast<uint8_t>(std::min(value, 1.0f) * 255 + 0.5f) : 0;
@@ -146,7 +148,7 @@ void Batcher::Begin(const Box& target) {
 
 void Batcher::Add(const State& state, std::span<const Vertex> vertices, const Affine& toPixels,
                   Color tint, const void* owner, uint32_t part) {
-  if (CoversMuch(vertices, toPixels) && CutToCells(state, vertices)) {
+  if (CutToCells(state, vertices, toPixels)) {
     AddPiece(state, _seeThroughQuads, toPixels, tint, owner, part, /*isOpaqueInside=*/false);
     AddPiece(state, _opaqueQuads, toPixels, tint, owner, part, /*isOpaqueInside=*/true);
     return;
@@ -372,9 +374,45 @@ bool Batcher::CropToVisible(const State& state, std::span<const Vertex>& vertice
   return true;
 }
 
+bool Batcher::CutToCells(const State& state, std::span<const Vertex> vertices,
+                         const Affine& toPixels) {
+  constexpr size_t kCorners = std::tuple_size_v<Quad>;
+  _seeThroughQuads.clear();
+  _opaqueQuads.clear();
+  if (!state.texture || state.texture->GetOpacityCells().IsEmpty() || vertices.empty() ||
+      vertices.size() % kCorners != 0 || vertices.size() > kMostSlices * kCorners) {
+    return false;
+  }
+  // The quads then go in another order, which only quads that do not overlap allow.
+  _sliceBoxes.clear();
+  for (size_t i = 0; i < vertices.size(); i += kCorners) {
+    Box box;
+    for (size_t corner = i; corner < i + kCorners; ++corner) {
+      box.Include(toPixels.Apply(vertices[corner].position));
+    }
+    for (const Box& other : _sliceBoxes) {
+      if (box.min.x < other.max.x && other.min.x < box.max.x && box.min.y < other.max.y &&
+          other.min.y < box.max.y) {
+        return false;
+      }
+    }
+    _sliceBoxes.push_back(box);
+  }
+  bool isCut = false;
+  for (size_t i = 0; i < vertices.size(); i += kCorners) {
+    const auto quad = vertices.subspan(i, kCorners);
+    if (CoversMuch(quad, toPixels) && CutQuadToCells(state, quad)) {
+      isCut = true;
+    } else {
+      _seeThroughQuads.insert(_seeThroughQuads.end(), quad.begin(), quad.end());
+    }
+  }
+  return isCut;
+}
+
 // The cells' edges are the same numbers for each quad that meets them, so that neighbouring quads
 // meet without a gap or an overlap.
-bool Batcher::CutToCells(const State& state, std::span<const Vertex> vertices) {
+bool Batcher::CutQuadToCells(const State& state, std::span<const Vertex> vertices) {
   if (vertices.size() != 4 || !state.texture || state.texture->GetWrap() == TextureWrap::Repeat) {
     return false;
   }
@@ -431,8 +469,6 @@ bool Batcher::CutToCells(const State& state, std::span<const Vertex> vertices) {
     };
     quads.insert(quads.end(), {at(u0, v0), at(u0, v1), at(u1, v1), at(u1, v0)});
   };
-  _seeThroughQuads.clear();
-  _opaqueQuads.clear();
   // A run of cells that the next row repeats grows into it.
   std::vector<Run>& open = _openRuns;
   open.clear();

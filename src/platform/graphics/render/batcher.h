@@ -158,9 +158,13 @@ class Batcher {
   /// Of the part of a plain quad that shows its texture's visible part. False when nothing is.
   bool CropToVisible(const State& state, std::span<const Vertex>& vertices);
   bool CoversMuch(std::span<const Vertex> vertices, const Affine& toPixels) const;
-  /// Cuts a plain quad of a picture whose cells are known into the quads that show its partly clear
-  /// cells and those that show its opaque ones. False when it is no such quad.
-  bool CutToCells(const State& state, std::span<const Vertex> vertices);
+  /// Of a plain quad of a picture whose cells are known, or of a few such quads side by side as a
+  /// nine-sliced picture makes: cuts each quad that covers much into the quads that show its partly
+  /// clear cells and those that show its opaque ones, and keeps the others whole. False when no
+  /// quad is cut.
+  bool CutToCells(const State& state, std::span<const Vertex> vertices, const Affine& toPixels);
+  /// Adds the cut quads of one such quad. False when it is no such quad.
+  bool CutQuadToCells(const State& state, std::span<const Vertex> vertices);
   /// Of the piece that is being added, from its points.
   void AddQuadBoxes(Piece& piece);
 
@@ -179,6 +183,7 @@ class Batcher {
   std::array<Vertex, 4> _cropped;
   std::vector<Vertex> _seeThroughQuads;
   std::vector<Vertex> _opaqueQuads;
+  std::vector<Box> _sliceBoxes;
   /// Cells of a kind along a row, which the rows above it may repeat.
   struct Run {
     int left, right, bottom;

@@ -25,6 +25,10 @@ void MyPageCardControl::InitMessage() {
   _myPageCardView->SetRandomMessage();
 }
 
+void MyPageCardControl::HoldAnimation(bool hold) {
+  if (_myPageCardView) _myPageCardView->HoldAnimation(hold);
+}
+
 void MyPageCardControl::SetEnableMypageUI(bool enabled) { SetAllActive(_myPageUI, enabled); }
 
 }  // namespace meridian::home

@@ -18,6 +18,8 @@ class MyPageCardControl : public Component {
   Routine Init(std::vector<JsonObject> cards, JsonObject userStatusMin, int64_t timeStamp);
   void InitMessage();
   void SetEnableMypageUI(bool enabled);
+  /// Nothing before `Init`.
+  void HoldAnimation(bool hold);
 
  private:
   Template _myPageCardViewPrefab;

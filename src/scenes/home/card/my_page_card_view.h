@@ -32,6 +32,8 @@ class MyPageCardView : public Component {
                JsonObject userStatusMin, int64_t timeStamp);
   void EnableButton(bool enabled);
   void SetRandomMessage();
+  /// While a dialog covers it, the card holds still, and it goes on from there once uncovered.
+  void HoldAnimation(bool hold) { _cardAnimationUtil.HoldStill(hold); }
 
  private:
   void Update() override;
