@@ -1,5 +1,7 @@
 #include "ui/modal.h"
 
+#include <utility>
+
 #include "platform/controls/button.h"
 #include "platform/graphics/canvas_group.h"
 #include "platform/graphics/image.h"
@@ -59,6 +61,7 @@ void Modal::Show_NoActiveCheck() {
 void Modal::Appear() {
   _canvasGroup = GetComponent<CanvasGroup>();
   if (_canvasGroup) _canvasGroup->SetAlpha(0);
+  if (_canvasGroup && std::exchange(_isRefusing, false)) _canvasGroup->SetInteractable(true);
   Object().SetActive(true);
   // The foremost camera may have gone off since the dialog was put there.
   if (const auto foremost = Object().GetComponentInParent<ForemostCanvasController>()) {
@@ -76,6 +79,12 @@ void Modal::Close() {
   if (!IsShowing()) return;
   OnDismiss.Invoke();
   if (_canvasGroup && Object().IsActiveInHierarchy()) {
+    // Dismissed but still over the screen, it swallows presses: a button pressed as it fades
+    // would start what the player has just turned down, and could outlive the dialog.
+    if (_canvasGroup->IsInteractable()) {
+      _canvasGroup->SetInteractable(false);
+      _isRefusing = true;
+    }
     StartFade(FadeOut(_canvasGroup, 0));
   } else {
     Object().SetActive(false);

@@ -29,7 +29,8 @@ class Modal : public Component {
 
   /// Ignored while the dialog shows or is closing.
   virtual void Show();
-  /// Raises `OnDismiss`, fades out and deactivates. Ignored while the dialog is hidden.
+  /// Raises `OnDismiss`, fades out and deactivates; while it fades, nothing in it can be pressed.
+  /// Ignored while the dialog is hidden.
   virtual void Close();
   /// Removes the dialog without a fade and without `OnDismiss`.
   virtual void Destory();
@@ -68,6 +69,8 @@ class Modal : public Component {
 
   Ref<CanvasGroup> _canvasGroup;
   RoutineHandle _fade;
+  /// Whether closing made the canvas group refuse presses, which showing again undoes.
+  bool _isRefusing = false;
 };
 
 }  // namespace meridian

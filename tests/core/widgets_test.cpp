@@ -3,6 +3,7 @@
 #include "core/widgets/sharing.h"
 #include "foundation/files.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/canvas_group.h"
 #include "platform/graphics/texture.h"
 #include "tests/support/engine_test.h"
 
@@ -33,6 +34,7 @@ TEST_F(CoreWidgets, AnAppModalFadesBeforeItGoes) {
   modal->Destory();
   Step(2);
   EXPECT_TRUE(modal);
+  EXPECT_FALSE(CanvasGroup::AllowsInteraction(modal->Object()));
   Advance(0.3f);
   EXPECT_FALSE(modal);
 }

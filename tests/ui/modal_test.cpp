@@ -69,6 +69,24 @@ TEST_F(ModalTest, ReportsAButtonsPositionAndOneDismissal) {
   EXPECT_EQ(dismissals, 1);
 }
 
+TEST_F(ModalTest, AClosingDialogTakesNoPressUntilShownAgain) {
+  const Ref<Modal> dialog = MakeDialog();
+  std::vector<int> pressed;
+  dialog->OnClick.AddListener(dialog, [&](Ref<Modal>, int index) { pressed.push_back(index); });
+  dialog->Show();
+  Advance(0.2f);
+  dialog->Close();
+  Tap("A");
+  ASSERT_TRUE(dialog->IsShowing());
+  Advance(0.3f);
+  EXPECT_EQ(pressed, std::vector<int>{});
+
+  dialog->Show();
+  Advance(0.2f);
+  Tap("A");
+  EXPECT_EQ(pressed, std::vector<int>{0});
+}
+
 TEST_F(ModalTest, TheForemostCameraIsOnWhileAnyDialogShows) {
   const Ref<Modal> first = MakeDialog();
   const Ref<Modal> second = MakeDialog();

@@ -20,6 +20,8 @@ void AppModal::Show() {
 void AppModal::Destory() {
   const auto group = GetComponent<CanvasGroup>();
   if (!group || !Object().IsActiveInHierarchy()) return Modal::Destory();
+  // Going, it takes no more presses, as a closing dialog does.
+  group->SetInteractable(false);
   _ramp.Stop();
   _ramp = StartRoutine(FadeAway(group));
 }

@@ -4,7 +4,7 @@
 
 namespace meridian {
 
-/// A dialog that also fades out before it is destroyed.
+/// A dialog that also fades out before it is destroyed, taking no press meanwhile.
 class AppModal : public Modal {
  public:
   void Show() override;

@@ -2,6 +2,7 @@
 
 #include "platform/controls/button.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/canvas.h"
 #include "platform/graphics/canvas_group.h"
 #include "platform/input/box_collider.h"
 #include "platform/input/pointer_handlers.h"
@@ -15,6 +16,7 @@
 #include "scenes/avatar/services/avatar_resource_load_service.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/server_test.h"
+#include "ui/foremost_canvas_controller.h"
 
 namespace meridian::avatar {
 namespace {
@@ -124,13 +126,11 @@ class OutfitScreenTest : public ServerTest {
     screen = Build(R"(<Object>
       <AvatarApiLoadService/>
       <AvatarLoadSceneController _confirmModal="Prefabs/Outfit/ConfirmModal"
-          _completeModal="Prefabs/Outfit/CompleteModal" _pagingViewController="#Outfits"
-          _modalParent="#Dialogs"/>
+          _completeModal="Prefabs/Outfit/CompleteModal" _pagingViewController="#Outfits"/>
       <Object id="Outfits">
         <AvatarLoadPagingViewController _cellBase="Prefabs/Outfit/Cell" _cellParent="#Grid"/>
         <Object id="Grid"/>
       </Object>
-      <Object id="Dialogs"/>
     </Object>)");
     controller = screen->GetComponent<AvatarLoadSceneController>();
     ASSERT_TRUE(StepUntil([&] { return controller->Outfits().has_value(); }));
@@ -144,7 +144,8 @@ TEST_F(OutfitScreenTest, AnOutfitThatTheListLacksIsNotPutOnAndSaysSo) {
   const size_t sent = GetSentActions().size();
   Await(controller->ExecLoadAvatar(42));
   EXPECT_EQ(GetSentActions().size(), sent) << "nothing is sent";
-  const Ref<GameObject> dialog = screen->Find("Dialogs")->FindDescendant("OutfitComplete");
+  const Ref<GameObject> dialog =
+      ForemostCanvasController::Instance()->Canvas->Object().FindDescendant("OutfitComplete");
   ASSERT_TRUE(dialog);
   EXPECT_TRUE(dialog->IsActiveInHierarchy());
   EXPECT_THAT(dialog->FindDescendant("Title")->GetComponent<Text>()->GetText(),

@@ -15,6 +15,7 @@
 #include "scenes/avatar/models/avatar_config.h"
 #include "scenes/avatar/services/avatar_api_load_service.h"
 #include "scenes/avatar/services/avatar_capture.h"
+#include "ui/dialogs.h"
 #include "ui/localize.h"
 
 namespace meridian::avatar {
@@ -229,7 +230,6 @@ void AvatarLoadSceneController::Describe(Schema<AvatarLoadSceneController>& sche
   schema.Field("_confirmModal", &Self::_confirmModal);
   schema.Field("_completeModal", &Self::_completeModal);
   schema.Field("_pagingViewController", &Self::_pagingViewController);
-  schema.Field("_modalParent", &Self::_modalParent);
 }
 
 Routine AvatarLoadSceneController::Start() {
@@ -273,11 +273,11 @@ void AvatarLoadSceneController::DeleteOrphanThumbnails() const {
 }
 
 Ref<AvatarLoadConfirmModal> AvatarLoadSceneController::NewConfirm() {
-  return _confirmModal.Instantiate<AvatarLoadConfirmModal>(_modalParent);
+  return CreateDialog<AvatarLoadConfirmModal>(_confirmModal);
 }
 
 Ref<AvatarLoadCompleteModal> AvatarLoadSceneController::NewComplete() {
-  return _completeModal.Instantiate<AvatarLoadCompleteModal>(_modalParent);
+  return CreateDialog<AvatarLoadCompleteModal>(_completeModal);
 }
 
 void AvatarLoadSceneController::ConfirmLoadAvatar(const AvatarLoadPagingViewData& data) {

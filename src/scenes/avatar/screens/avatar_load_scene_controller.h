@@ -174,7 +174,6 @@ class AvatarLoadSceneController : public Component {
   Template _confirmModal;
   Template _completeModal;
   Ref<AvatarLoadPagingViewController> _pagingViewController;
-  Ref<GameObject> _modalParent;
   AvatarLoadPagingViewData _tmpData;
   std::shared_ptr<Texture> _tmpThumbnail;
   std::optional<OutfitList> _outfitList;

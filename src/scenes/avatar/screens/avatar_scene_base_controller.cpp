@@ -489,8 +489,10 @@ void AvatarSceneBaseController::OnClickGrayOutButton(const std::string& avatarCh
   if (const size_t at = message.find("CHARA_NAME"); at != std::string::npos) {
     message.replace(at, std::string_view("CHARA_NAME").size(), name);
   }
-  if (const Ref<GameObject> text =
-          _GrayOutModal->Object().Find("BaseObject/Content/MessageText/Text")) {
+  // What its template gives lies in the dialog's content, within its frame.
+  const Ref<GameObject> content = _GrayOutModal->Content;
+  const GameObject& holder = content ? *content : _GrayOutModal->Object();
+  if (const Ref<GameObject> text = holder.Find("BaseObject/Content/MessageText/Text")) {
     if (const Ref<Text> label = text->GetComponent<Text>()) label->SetText(message);
   }
   _GrayOutModal->Show();
