@@ -37,7 +37,7 @@ WOOD = "#8a5a3a"
 # The backgrounds: code, scenery, name. The first is every player's own.
 BACKGROUNDS = (
     ("rav_01_001", "workshop", "修鐘工坊"),
-    ("rav_01_002", "library", "月光書庫"),
+    ("rav_01_002", "library", "暮色書庫"),
     ("rav_01_003", "observatory", "星空觀測台"),
     ("rav_01_004", "bakery", "午後麵包坊"),
     ("rav_01_005", "ballroom", "舞會大廳"),
@@ -274,7 +274,7 @@ def _scatter(draw, count, seed, radius):
 
 
 def glitter():
-    star = glow(0, 0, 26, "#ffe9b0", 0.6) + sparkle(0, 0, 13, "#fffdf0")
+    star = glow(0, 0, 26, "#ffd470", 0.65) + sparkle(0, 0, 13, "#fff0b4")
     return _scatter(lambda chance: star, 22, 7, 220)
 
 
@@ -298,7 +298,7 @@ THINGS = (
     ("rav_02_002", "擺鐘", (200, 420), wall_clock, None),
     ("rav_02_003", "庭園風景畫", (310, 240), painting, None),
     ("rav_02_004", "小書架", (340, 220), book_shelf, None),
-    ("rav_02_005", "彩旗花圈", (480, 160), garland, None),
+    ("rav_02_005", "三角彩旗", (480, 160), garland, None),
     ("rav_02_006", "紅絨窗簾窗", (360, 400), curtained_window, None),
     ("rav_03_001", "黃銅望遠鏡", (340, 440), telescope, None),
     ("rav_03_002", "天球儀", (220, 340), armillary, None),
@@ -320,7 +320,7 @@ THINGS = (
     ("rav_05_007", "黃銅齒輪", (160, 160), ornament(props.gear, 0.7), None),
     *((f"rav_06_{index + 1:03}", f"{PROFILES[code].name}立牌", (180, 280), standee(code), None)
       for index, code in enumerate((1, 2, 3, 12))),
-    ("rav_07_001", "柔和光暈", (360, 360), halo, None),
+    ("rav_07_001", "鐘面光環", (360, 360), halo, None),
     ("rav_07_002", "金色碎光", (480, 480), glitter, None),
     ("rav_07_003", "飛舞的花瓣", (480, 560), petals, "petal"),
     ("rav_07_004", "閃爍星光", (420, 420), twinkle, "Theme/sparkle"),
