@@ -66,7 +66,7 @@ NOUNS = {
 }
 # Where each category's thumbnail looks: the middle's height and the side, on the figure's canvas.
 THUMBNAIL_VIEWS = {
-    "mav_01": (500, 1000), "mav_02": (560, 760), "mav_04": (220, 440),
+    "mav_01": (500, 1000), "mav_02": (580, 800), "mav_04": (220, 440),
     "mav_05": (585, 700), "mav_06": (370, 300), "mav_07": (690, 540), "mav_08": (400, 460),
     "mav_09": (955, 134),
     "pav_01": (190, 360), "pav_02": (560, 760), "pav_03": (170, 330), "pav_04": (560, 760), "pav_05": (560, 800),
@@ -82,7 +82,7 @@ PIECE_VIEWS = {
     "mav_12": ((300, 200, 240), (96, 212, 240), (300, 330, 220)),
 }
 # Items looked at apart from the rest of their category, as PIECE_VIEWS: the petticoat at its lace.
-ITEM_VIEWS = {"mav_05_000": (200, 860, 180)}
+ITEM_VIEWS = {"mav_05_000": (200, 870, 220)}
 # The defaults: one for each layer that the body leaves bare.
 DEFAULTS = {
     "mav_03": ("mav_03_000", "淡淡腮紅", "#f2b8b0", 0),
