@@ -210,11 +210,27 @@ def shoes(colour, cut):
     return {"shoes": shoe(180, -1) + shoe(222, 1)}
 
 
+def _barrette(x, y, colour):
+    """A barrette slid into the hair at a slant: an enamelled bar set with three gold studs."""
+    bar = ellipse(0, 0, 26, 8, linear(tint(colour, 0.3), colour, shade(colour, 0.2)), GOLD_LINE, 1.5)
+    clasp = line("M-24,3 Q0,12 24,3", GOLD_FLAT, 2)
+    studs = "".join(circle(dx, 0, 3.4 if dx else 4.4, GOLD, GOLD_LINE, 0.8) for dx in (-13, 0, 13))
+    return place(clasp + bar + studs + ellipse(-6, -3, 9, 2, "#fff", opacity=0.35), x, y, angle=-18)
+
+
+def _earring(x, colour):
+    """A drop earring: a gold hook through the lobe, a bead, and a teardrop of the item's colour."""
+    hook = line(f"M{x},172 C{x - 5},166 {x - 4},160 {x + 1},160", GOLD_FLAT, 1.8)
+    drop = path(f"M{x},177 C{x + 7},185 {x + 7},194 {x},195 C{x - 7},194 {x - 7},185 {x},177Z",
+                linear(tint(colour, 0.35), colour, shade(colour, 0.2)), shade(colour, 0.35), 1)
+    return hook + circle(x, 174, 3.4, GOLD, GOLD_LINE, 1) + drop + circle(x - 2, 188, 1.4, "#fff", opacity=0.7)
+
+
 def accessory(colour, cut):
     kinds = (
-        lambda: ellipse(262, 96, 22, 12, colour, GOLD_LINE, 1.5) + circle(262, 96, 6, GOLD),
+        lambda: _barrette(262, 96, colour),
         lambda: line("M166,236 Q200,262 234,236", GOLD_FLAT, 3) + circle(200, 262, 9, colour, GOLD_LINE, 1.5),
-        lambda: circle(136, 170, 6, GOLD) + circle(264, 170, 6, GOLD) + circle(136, 182, 5, colour) + circle(264, 182, 5, colour),
+        lambda: _earring(136, colour) + _earring(264, colour),
         lambda: ellipse(262, 102, 28, 9, shade(colour, 0.25), GOLD_LINE, 1.2) + place(props.gear(12, colour), 262, 94, 0.2),
     )
     return {"accessory": kinds[kind(cut)]()}
