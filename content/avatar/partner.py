@@ -160,13 +160,13 @@ def watch(colour="#c89a4a"):
     return {"hand_item": chain + case + hands}
 
 
-def shimmer(colour):
+def shimmer(colour, strength=0.45):
     """A soft glow about him, brightest in a ring round his outline, and sparkles drifting in it."""
     dots = "".join(sparkle(x, y, r, colour) + glow(x, y, r * 2.2, colour, 0.5)
                    for x, y, r in ((70, 260, 14), (330, 200, 12), (60, 620, 11), (345, 520, 16),
                                    (40, 420, 9), (360, 760, 10), (90, 840, 12), (300, 80, 9)))
-    halo = radial((0, colour, 0), (0.55, colour, 0), (0.78, colour, 0.55), (1, colour, 0))
-    return {"effect": ellipse(200, 470, 250, 500, halo) + glow(200, 440, 300, colour, 0.2, 1.5) + dots}
+    halo = radial((0, colour, 0), (0.6, colour, 0), (0.8, colour, strength), (1, colour, 0))
+    return {"effect": ellipse(200, 460, 250, 540, halo) + glow(200, 440, 300, colour, strength / 3, 1.5) + dots}
 
 
 def borrowed_hair(style, colour):
@@ -193,7 +193,7 @@ def items():
     rows += [("pav_06_000", "皮革短靴", "pav_06", "", True, 1, shoes("#4a3226", "boots")),
              ("pav_07_000", "小小領針", "pav_07", "", True, 1, pin("#e8d8a0")),
              ("pav_08_000", "懷錶", "pav_08", "", True, 1, watch()),
-             ("pav_10_000", "淡淡光暈", "pav_10", "", True, 1, shimmer("#fff4d0"))]
+             ("pav_10_000", "淡淡光暈", "pav_10", "", True, 1, shimmer("#fff4d0", 0.25))]
     # Everyone's clothes, drawn on the first keeper and worn by all.
     model = KEEPERS[PARTNERS[0]]
     for index, (shirt_colour, vest, trousers, name) in enumerate(SHIRTS):
