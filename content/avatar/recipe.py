@@ -67,19 +67,21 @@ NOUNS = {
 # Where each category's thumbnail looks: the middle's height and the side, on the figure's canvas.
 THUMBNAIL_VIEWS = {
     "mav_01": (500, 1000), "mav_02": (580, 800), "mav_04": (220, 440),
-    "mav_05": (585, 700), "mav_06": (370, 300), "mav_07": (690, 540), "mav_08": (400, 460),
+    "mav_05": (585, 700), "mav_06": (370, 300), "mav_07": (690, 540),
     "mav_09": (955, 134),
     "pav_01": (190, 360), "pav_02": (560, 760), "pav_03": (170, 330), "pav_04": (560, 760), "pav_05": (560, 800),
     "pav_06": (925, 250), "pav_07": (300, 150), "pav_08": (640, 170), "pav_09": (540, 900),
     "pav_10": (440, 720),
 }
-# Small pieces are looked at closer, each shape on its own: the middle and the side, as above,
-# with the middle's x. Each view leaves its lowest fifth clear for the rarity's stars.
+# Small pieces, and outers from a capelet to a long coat, are looked at each shape on its own: the
+# middle's x, the middle and the side, as above. Each view leaves its lowest fifth clear for the
+# rarity's stars.
 PIECE_VIEWS = {
     "mav_03": ((198, 174, 200),) * 3,
     "mav_10": ((262, 100, 76), (200, 262, 100), (264, 180, 50), (262, 104, 76)),
     "mav_11": ((122, 540, 76), (122, 505, 210), (122, 545, 80), (122, 577, 160)),
     "mav_12": ((300, 200, 240), (96, 212, 240), (300, 330, 220)),
+    "mav_08": ((200, 330, 250), (200, 450, 460), (200, 310, 200), (200, 330, 250)),
 }
 # Items looked at apart from the rest of their category, as PIECE_VIEWS: the petticoat at its lace.
 ITEM_VIEWS = {"mav_05_000": (200, 870, 220)}

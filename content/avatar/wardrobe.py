@@ -152,6 +152,17 @@ def onepiece(colour, cut):
     return {"onepiece": under + sleeves + far + dress + sash + neck + pleats + stars, "tops": "", "bottoms": ""}
 
 
+def _shawl_hem():
+    """Points along the shawl's lower edge, where its fringe hangs, from one shoulder to the other
+    by way of the tip; the curves are those of the shawl's outline."""
+    def bezier(p0, p1, p2, p3, t):
+        return tuple((1 - t) ** 3 * a + 3 * (1 - t) ** 2 * t * b + 3 * (1 - t) * t ** 2 * c + t ** 3 * d
+                     for a, b, c, d in zip(p0, p1, p2, p3))
+    right = ((254, 262), (262, 300), (250, 330), (200, 352))
+    left = ((200, 352), (150, 330), (138, 300), (146, 262))
+    return [bezier(*right, t / 10) for t in range(3, 11)] + [bezier(*left, t / 10) for t in range(1, 8)]
+
+
 # Outers: a coat, a capelet or a shawl over everything but the hands.
 def outer(colour, cut):
     if cut % 3 == 0:
@@ -164,7 +175,7 @@ def outer(colour, cut):
         lapels = _trim("M188,300 L176,256", GOLD_FLAT, 4) + _trim("M212,300 L224,256", GOLD_FLAT, 4)
         return {"outer": sleeve + far + coat + lapels}
     shawl = _cloth("M146,262 C176,250 224,250 254,262 C262,300 250,330 200,352 C150,330 138,300 146,262Z", colour)
-    fringe = "".join(line(f"M{x},{330 + abs(200 - x) * -0.25} l0,14", shade(colour, 0.3), 2) for x in range(160, 244, 8))
+    fringe = "".join(line(f"M{x:.1f},{y - 2:.1f} l0,14", shade(colour, 0.3), 2) for x, y in _shawl_hem())
     return {"outer": shawl + fringe}
 
 
