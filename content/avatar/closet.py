@@ -8,7 +8,7 @@ from content.art.svg import rect, shade, text
 from . import wardrobe
 
 # The garments on the rail: a one-piece, a coat and a top, each a colour of its own.
-RAIL = (("mav_05", 0, 1), ("mav_08", 1, 0), ("mav_05", 3, 2), ("mav_06", 2, 1), ("mav_08", 4, 2))
+RAIL = (("mav_05", 0, 1), ("mav_08", 1, 0), ("mav_05", 3, 0), ("mav_06", 2, 1), ("mav_08", 4, 2))
 
 
 def _garment(category, colour, cut):

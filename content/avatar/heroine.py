@@ -3,6 +3,7 @@
 The canvas is 400 x 1000 units, y down; she stands with her feet at y 975 and her face at y 150.
 Every function gives markup on that canvas."""
 
+import math
 from types import SimpleNamespace
 
 from content.art import face
@@ -74,8 +75,25 @@ def eyes_closed():
 
 def make(blush="#f49aa0", lips=None):
     cheeks = ellipse(172, 170, 14, 7, blush, opacity=0.45) + ellipse(224, 170, 14, 7, blush, opacity=0.45)
-    mouth = ellipse(194, 193, 8, 3.2, lips, opacity=0.7) if lips else ""
-    return cheeks + mouth
+    return cheeks + (lips_of(lips) if lips else "")
+
+
+def lips_of(colour):
+    """Colour on both lips, over the line of her smile, with a gleam on the lower one."""
+    upper = "M181,205 C184,202 189,201 193,203 C197,201 203,202 208,205 C202,208 187,208 181,205Z"
+    lower = "M181,205 C187,209 202,209 208,205 C205,212 198,214 194,214 C189,214 184,212 181,205Z"
+    return (path(upper, colour, shade(colour, 0.2), 0.8, 0.85) + path(lower, colour, shade(colour, 0.2), 0.8, 0.8)
+            + ellipse(197, 210, 4, 1.4, "#fff", opacity=0.55))
+
+
+def cheek_flowers(colour):
+    """A little painted flower on each cheek, with two dots trailing from it."""
+    def flower(x, y):
+        petals = "".join(circle(x + 5 * math.sin(i * 2 * math.pi / 5), y - 5 * math.cos(i * 2 * math.pi / 5),
+                                4, colour, shade(colour, 0.25), 0.6) for i in range(5))
+        dots = circle(x + 11, y + 7, 1.5, colour) + circle(x + 15, y + 2, 1.1, colour)
+        return petals + circle(x, y, 2.4, "#fff4c8") + dots
+    return flower(170, 171) + place(flower(0, 0), 226, 171, flip=True)
 
 
 def glint(x, y, size, colour="#fff6d8"):

@@ -13,7 +13,8 @@ from content.art.fabric import cloth
 from content.art.figure import _tilted
 from content.art.keepers import KEEPERS
 from content.art.profiles import PROFILES
-from content.art.svg import GOLD, GOLD_FLAT, circle, define, glow, group, path, place, rect, shade
+from content.art.svg import GOLD, GOLD_FLAT, circle, define, ellipse, glow, group, line, path, place, radial, rect
+from content.art.svg import shade
 from content.art.svg import sparkle
 from content.art.svg import tint
 
@@ -26,7 +27,8 @@ SHIRTS = (("#f4efe4", "#6a3a4a", "#2c2a3a", "象牙襯衫"), ("#dfe8f2", "#34506
           ("#f2e2c8", "#7a5a2e", "#3c2e22", "奶茶襯衫"), ("#e6dcef", "#5a4478", "#2a2236", "紫丁香襯衫"))
 COATS = (("#2d4a3a", "open", "森綠長大衣"), ("#6a2430", "tails", "酒紅燕尾服"),
          ("#3a3f5c", "short", "藏青短外套"), ("#8a6a44", "closed", "駝色大衣"))
-SHOES = (("#3a2a22", "深棕皮鞋"), ("#1e1e26", "黑色短靴"), ("#7a4a2a", "焦糖皮鞋"), ("#5a5a66", "灰色便鞋"))
+SHOES = (("#3a2a22", "shoes", "深棕皮鞋"), ("#1e1e26", "boots", "黑色短靴"), ("#7a4a2a", "shoes", "焦糖皮鞋"),
+         ("#5a5a66", "loafers", "灰色便鞋"))
 PINS = (("#c89a4a", "金色別針"), ("#8fb0d8", "月光胸針"), ("#c85060", "紅寶石胸針"), ("#8ac0a0", "翡翠胸針"))
 PRIVATE = {1: "星夜禮服", 2: "夜巡外套", 3: "書庫長袍", 12: "王冠禮裝"}
 # Hair that any keeper can wear: (style, colour, name).
@@ -105,14 +107,40 @@ def costume(keeper):
     return {"onepiece": _on_canvas(keeper, _lean(markup, keeper)), "tops": "", "bottoms": "", "outer": ""}
 
 
-def shoes(colour):
+def shoes(colour, style="shoes"):
+    """Lace-up leather shoes, slip-on loafers with a strap over the vamp, or short boots that rise
+    above the ankle under the trousers, on a thick sole with a heel."""
     def shoe(x):
+        boots = style == "boots"
         sole = path(f"M{x - 44},962 Q{x - 46},982 {x - 20},984 H{x + 40} Q{x + 50},976 {x + 34},960Z",
                     shade(colour, 0.3))
-        upper = cloth(f"M{x - 40},930 H{x + 28} C{x + 42},944 {x + 44},962 {x + 34},966 "
-                      f"H{x - 42} C{x - 46},952 {x - 44},940 {x - 40},930Z", colour,
+        if boots:
+            sole = path(f"M{x - 46},960 Q{x - 50},986 {x - 20},990 H{x + 42} Q{x + 54},980 {x + 36},958Z",
+                        shade(colour, 0.45)) + rect(x - 30, 984, 60, 7, shade(colour, 0.55), corner=2)
+            sole += line(f"M{x - 44},968 Q{x - 40},984 {x - 18},986 H{x + 40}", tint(colour, 0.3), 1.4, 0.6)
+        top = 850 if boots else 930
+        upper = cloth(f"M{x - 40},{top} H{x + 28} C{x + 42},944 {x + 44},962 {x + 34},966 "
+                      f"H{x - 42} C{x - 46},952 {x - 44},{top + 10} {x - 40},{top}Z", colour,
                       lights=(f"M{x - 30},944 C{x - 10},938 {x + 10},938 {x + 24},946",))
-        return sole + upper
+        if boots:
+            upper = cloth(f"M{x - 30},{top} H{x + 20} C{x + 22},900 {x + 26},928 {x + 34},940 "
+                          f"C{x + 44},950 {x + 44},962 {x + 34},966 H{x - 42} C{x - 48},952 {x - 40},930 "
+                          f"{x - 34},910 C{x - 32},890 {x - 30},870 {x - 30},{top}Z", colour,
+                          lights=(f"M{x - 22},870 C{x - 20},900 {x - 22},930 {x - 28},950",))
+            cuff = rect(x - 32, top - 4, 54, 12, shade(colour, 0.2), shade(colour, 0.45), 1.5, corner=3)
+            laces = "".join(line(f"M{x - 14},{y} L{x + 6},{y + 8} M{x + 6},{y} L{x - 14},{y + 8}", "#d8c8a8", 1.6)
+                            for y in range(866, 950, 14))
+            eyelets = "".join(circle(x - 14, y, 1.8, GOLD) + circle(x + 6, y, 1.8, GOLD) for y in range(866, 958, 14))
+            toe = line(f"M{x - 40},958 C{x - 20},946 {x + 14},946 {x + 36},956", shade(colour, 0.35), 1.6)
+            return sole + upper + cuff + laces + eyelets + toe
+        if style == "loafers":
+            strap = path(f"M{x - 34},942 C{x - 14},936 {x + 10},936 {x + 28},944 L{x + 30},952 "
+                         f"C{x + 10},946 {x - 14},946 {x - 36},952Z", shade(colour, 0.25), shade(colour, 0.45), 1.2)
+            slot = rect(x - 10, 943, 16, 4, shade(colour, 0.55), corner=2)
+            return sole + upper + strap + slot
+        laces = "".join(line(f"M{x - 16},{y} L{x + 4},{y}", "#e8dcc4", 1.6) for y in (936, 942, 948))
+        toe_cap = line(f"M{x - 40},956 C{x - 20},950 {x + 14},950 {x + 36},958", shade(colour, 0.35), 1.4)
+        return sole + upper + laces + toe_cap
 
     return {"shoes": group(shoe(256), transform="translate(400 0) scale(-1 1)") + shoe(256)}
 
@@ -132,10 +160,13 @@ def watch(colour="#c89a4a"):
     return {"hand_item": chain + case + hands}
 
 
-def shimmer(colour):
-    dots = "".join(sparkle(x, y, r, colour) for x, y, r in ((70, 260, 10), (330, 200, 8),
-                                                              (60, 620, 7), (345, 520, 11)))
-    return {"effect": glow(200, 420, 260, colour, 0.25, 0.0) + dots}
+def shimmer(colour, strength=0.45):
+    """A soft glow about him, brightest in a ring round his outline, and sparkles drifting in it."""
+    dots = "".join(sparkle(x, y, r, colour) + glow(x, y, r * 2.2, colour, 0.5)
+                   for x, y, r in ((70, 260, 14), (330, 200, 12), (60, 620, 11), (345, 520, 16),
+                                   (40, 420, 9), (360, 760, 10), (90, 840, 12), (300, 80, 9)))
+    halo = radial((0, colour, 0), (0.6, colour, 0), (0.8, colour, strength), (1, colour, 0))
+    return {"effect": ellipse(200, 460, 250, 540, halo) + glow(200, 440, 300, colour, strength / 3, 1.5) + dots}
 
 
 def borrowed_hair(style, colour):
@@ -159,10 +190,10 @@ def items():
         if code in PRIVATE:
             rows.append((f"pav_09_{code:03}", PRIVATE[code], "pav_09", str(code), False, 5,
                          costume(keeper)))
-    rows += [("pav_06_000", "皮革短靴", "pav_06", "", True, 1, shoes("#4a3226")),
+    rows += [("pav_06_000", "皮革短靴", "pav_06", "", True, 1, shoes("#4a3226", "boots")),
              ("pav_07_000", "小小領針", "pav_07", "", True, 1, pin("#e8d8a0")),
              ("pav_08_000", "懷錶", "pav_08", "", True, 1, watch()),
-             ("pav_10_000", "淡淡光暈", "pav_10", "", True, 1, shimmer("#fff4d0"))]
+             ("pav_10_000", "淡淡光暈", "pav_10", "", True, 1, shimmer("#fff4d0", 0.25))]
     # Everyone's clothes, drawn on the first keeper and worn by all.
     model = KEEPERS[PARTNERS[0]]
     for index, (shirt_colour, vest, trousers, name) in enumerate(SHIRTS):
@@ -171,8 +202,8 @@ def items():
     for index, (colour, cut, name) in enumerate(COATS):
         rows.append((f"pav_05_1{index:02}", name, "pav_05", "", False, index % 4 + 2,
                      coat(model, colour, cut)))
-    for index, (colour, name) in enumerate(SHOES):
-        rows.append((f"pav_06_1{index:02}", name, "pav_06", "", False, index % 3 + 1, shoes(colour)))
+    for index, (colour, style, name) in enumerate(SHOES):
+        rows.append((f"pav_06_1{index:02}", name, "pav_06", "", False, index % 3 + 1, shoes(colour, style)))
     for index, (colour, name) in enumerate(PINS):
         rows.append((f"pav_07_1{index:02}", name, "pav_07", "", False, index % 3 + 2, pin(colour)))
     for index, (style, colour, name) in enumerate(HAIRS):

@@ -62,40 +62,44 @@ NOUNS = {
     "mav_09": ("淺口鞋", "扣帶鞋", "高跟鞋"),
     "mav_10": ("髮飾", "項鍊", "耳環"),
     "mav_11": ("懷錶", "陽傘", "手帳"),
-    "mav_12": ("微光", "星屑", "金粉"),
+    "mav_12": ("微光", "星屑", "亮粉"),
 }
 # Where each category's thumbnail looks: the middle's height and the side, on the figure's canvas.
 THUMBNAIL_VIEWS = {
-    "mav_01": (500, 1000), "mav_02": (560, 760), "mav_04": (220, 440),
-    "mav_05": (500, 560), "mav_06": (370, 300), "mav_07": (570, 340), "mav_08": (400, 460),
-    "mav_09": (955, 110),
-    "pav_01": (500, 1000), "pav_02": (560, 760), "pav_03": (170, 330), "pav_04": (560, 760), "pav_05": (560, 800),
-    "pav_06": (955, 110), "pav_07": (300, 150), "pav_08": (640, 170), "pav_09": (540, 900),
-    "pav_10": (450, 1000),
+    "mav_01": (500, 1000), "mav_02": (580, 800), "mav_04": (220, 440),
+    "mav_05": (585, 700), "mav_06": (370, 300), "mav_07": (690, 540),
+    "mav_09": (955, 134),
+    "pav_01": (190, 360), "pav_02": (560, 760), "pav_03": (170, 330), "pav_04": (560, 760), "pav_05": (560, 800),
+    "pav_06": (925, 250), "pav_07": (300, 150), "pav_08": (640, 170), "pav_09": (540, 900),
+    "pav_10": (440, 720),
 }
-# Small pieces are looked at closer, each shape on its own: the middle and the side, as above,
-# with the middle's x. Each view leaves its lowest fifth clear for the rarity's stars.
+# Small pieces, and outers from a capelet to a long coat, are looked at each shape on its own: the
+# middle's x, the middle and the side, as above. Each view leaves its lowest fifth clear for the
+# rarity's stars.
 PIECE_VIEWS = {
     "mav_03": ((198, 174, 200),) * 3,
-    "mav_10": ((262, 102, 76), (200, 262, 100), (264, 180, 44), (262, 104, 76)),
+    "mav_10": ((262, 100, 76), (200, 262, 100), (264, 180, 50), (262, 104, 76)),
     "mav_11": ((122, 540, 76), (122, 505, 210), (122, 545, 80), (122, 577, 160)),
-    "mav_12": ((145, 96, 200), (145, 116, 200), (145, 136, 200)),
+    "mav_12": ((300, 200, 240), (96, 212, 240), (300, 330, 220)),
+    "mav_08": ((200, 330, 250), (200, 450, 460), (200, 310, 200), (200, 330, 250)),
 }
+# Items looked at apart from the rest of their category, as PIECE_VIEWS: the petticoat at its lace.
+ITEM_VIEWS = {"mav_05_000": (200, 870, 220)}
 # The defaults: one for each layer that the body leaves bare.
 DEFAULTS = {
     "mav_03": ("mav_03_000", "淡淡腮紅", "#f2b8b0", 0),
     "mav_04": ("mav_04_000", "栗色長髮", heroine.HAIR, 0),
     "mav_05": ("mav_05_000", "蕾絲襯裙", "#fffaf0", 0),
     "mav_06": ("mav_06_000", "修鐘師的襯衫", "#f6efe2", 0),
-    "mav_07": ("mav_07_000", "修鐘師的長裙", "#6a4a3a", 1),
+    "mav_07": ("mav_07_000", "修鐘師的長裙", "#6a4a3a", 0),
     "mav_08": ("mav_08_000", "工作披肩", "#b99a74", 2),
     "mav_09": ("mav_09_000", "皮革便鞋", "#7a5036", 0),
     "mav_10": ("mav_10_000", "黃銅髮夾", "#c89a4a", 0),
     "mav_11": ("mav_11_000", "修鐘師的懷錶", "#c89a4a", 0),
     "mav_12": ("mav_12_000", "一點微光", "#fff0c0", 0),
 }
-# The petticoat lies under the skirt's hem and nowhere else.
-PETTICOAT = {"onepiece": wardrobe._trim("M130,742 Q200,760 270,742", "#fffaf0", 10)}
+# The petticoat lies under the long skirt's hem and nowhere else.
+PETTICOAT = {"onepiece": wardrobe.petticoat(876, 92)}
 VOICE_LINES = {
     109: "換上新衣服的妳，我想第一個看到。",
     128: "新衣服？穿上給我看看吧，我很期待。",
@@ -120,8 +124,10 @@ def _canvas(markup):
     return document(heroine.WIDTH, heroine.HEIGHT, markup)
 
 
-def _thumbnail(category, layers, rarity, cut=0):
-    if category in PIECE_VIEWS:
+def _thumbnail(category, layers, rarity, cut=0, view=None):
+    if view:
+        centre, middle, size = view
+    elif category in PIECE_VIEWS:
         centre, middle, size = PIECE_VIEWS[category][wardrobe.kind(cut)]
     else:
         middle, size = THUMBNAIL_VIEWS[category]
@@ -130,7 +136,7 @@ def _thumbnail(category, layers, rarity, cut=0):
     box = (centre - size / 2, middle - size / 2, size, size)
     backdrop = place(ornaments.backdrop("#f4e6cc"), centre, middle - size * 0.2, scale * 0.5)
     # Light shows on the dark, as the room's effects do; make-up on her face.
-    if category == "mav_12":
+    if category in ("mav_12", "pav_10"):
         backdrop = rect(*box, linear("#6a4060", "#2e1a2c"))
     if category == "mav_03":
         hair = wardrobe.hair(heroine.HAIR, 0)
@@ -180,12 +186,14 @@ def _row(code, name, category, names, rarity, *, default=False, animated=False, 
     }
 
 
-def _add_item(build, row, layers, cut=0):
+def _add_item(build, row, layers, cut=0, shown=None):
+    """Files an item's atlas, its thumbnail and its row. The thumbnail draws `shown`, in order, if
+    given: the layers with what else makes them recognisable."""
     textures = build.package(TEXTURES)
     code = row["avatar_item_cd"]
     add_item_atlas(textures, code, {name: _canvas(markup) for name, markup in layers.items()},
                    heroine.WIDTH, heroine.HEIGHT)
-    thumbnail = _thumbnail(row["item_category_cd"], layers, row["rarity"], cut)
+    thumbnail = _thumbnail(row["item_category_cd"], shown or layers, row["rarity"], cut, ITEM_VIEWS.get(code))
     textures.picture(f"thumbnail/{code}.png", thumbnail)
     build.master("avatar/mst", [row])
 
@@ -276,7 +284,12 @@ def recipe(build):
         prices = {} if default else ({"gems": 60 * rarity} if rarity % 2 else {"gold": 400 * rarity})
         row = _row(code, name, category, names, rarity, default=default, chara_cd=chara_cd,
                    owner=owner, **prices)
-        _add_item(build, row, layers)
+        shown = None
+        if category == "pav_01":
+            # He is known by his face under his own hair.
+            hair = partner.hair_of(KEEPERS[int(chara_cd)])
+            shown = {"hair_back": hair["hair_back"], **layers, "hair_front": hair["hair_front"]}
+        _add_item(build, row, layers, shown=shown)
         starter.append(code)
     build.data.json("avatar_starter.json", starter)
 

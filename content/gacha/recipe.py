@@ -44,7 +44,7 @@ CARDS = {
 # The festival's own dress: category, name, colour, cut and rarity. Only its lottery gives them.
 # fmt: off
 FESTIVAL_DRESS = (
-    ("mav_05", "祭典的星夜禮服", "#2c2c6c", 4, 5),
+    ("mav_05", "祭典的星夜禮服", "#2c2c6c", wardrobe.FESTIVAL, 5),
     ("mav_08", "鐘聲金線斗篷", "#c8962c", 0, 4),
     ("mav_04", "祭典編髮", "#6a3a24", 5, 4),
     ("mav_10", "齒輪髮飾", "#d4a640", wardrobe.FESTIVAL, 3),

@@ -8,9 +8,9 @@ from content.avatar import wardrobe
 
 # (code, name, colour, cut, rarity, prices, description)
 GOWNS = (
-    ("mav_05_901", "午夜星辰禮服", "#1f2a5c", 4, 5, {"gems": 300},
+    ("mav_05_901", "午夜星辰禮服", "#1f2a5c", 5, 5, {"gems": 300},
      "裙襬綴著十二顆星，像午夜十二點的鐘面。索倫說，那是他看過最美的時刻。"),
-    ("mav_05_902", "百年祭禮服", "#c9506a", 3, 3, {"gold": 1200},
+    ("mav_05_902", "百年祭禮服", "#c9506a", 2, 3, {"gold": 1200},
      "百年祭的舞會上，城裡的姑娘都穿著這樣的玫瑰色禮服。"),
 )
 # Twelve stars around the skirt, as the hours stand on a dial.

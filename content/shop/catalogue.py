@@ -5,8 +5,8 @@ from dataclasses import dataclass, field
 # Items that only the shops bring. Their codes are also the names of their pictures.
 ITEMS = {
     "tea": ("鐘樓午茶", "nml_002", "鐘樓頂上泡的紅茶，一杯就能讓體力全部回滿。", 100),
-    "book": ("練習樂譜", "nml_003", "守時人們練習時用的樂譜，小遊戲點數上升 10 點。", 10),
-    "violin": ("名琴松香", "nml_003", "讓琴聲更圓潤的松香，小遊戲點數上升 30 點。", 30),
+    "book": ("練習手冊", "nml_003", "守時人們練習時翻的手冊，小遊戲點數上升 10 點。", 10),
+    "violin": ("名家小提琴", "nml_003", "名家留下的小提琴，拉上一曲，小遊戲點數上升 30 點。", 30),
     "letter": ("心願信箋", "nml_008", "寫下心願寄往活動會場，活動點數上升 20 點。", 20),
     "cex_001_001": ("衣櫥擴充券", "cex_001", "衣櫥可以多放 10 件衣裝。", 10),
 }
@@ -46,9 +46,9 @@ ROWS = (
         gems=50, effect=100, target="stamina_p", at_once=True, most=1),
     Row("charm_gems", "charm", "相思護符", "和搭檔的兩種好感度各上升 5 點。", "5",
         gems=40, effect=5, target="love_p", at_once=True),
-    Row("book_gold", "book", "練習樂譜", "小遊戲點數立刻上升 10 點。", "4",
+    Row("book_gold", "book", "練習手冊", "小遊戲點數立刻上升 10 點。", "4",
         gold=200, effect=10, target="minigame_p", at_once=True),
-    Row("violin_gems", "violin", "名琴松香", "小遊戲點數立刻上升 30 點。", "4",
+    Row("violin_gems", "violin", "名家小提琴", "小遊戲點數立刻上升 30 點。", "4",
         gems=20, effect=30, target="minigame_p", at_once=True),
     Row("letter_gems", "letter", "心願信箋", "活動點數立刻上升 20 點。活動期間限定。", "10",
         gems=20, effect=20, target="event_parameter", at_once=True),

@@ -1,0 +1,55 @@
+"""The avatar items of one category are told apart by their pictures as by their names."""
+
+import io
+import subprocess
+import sys
+import unittest
+from pathlib import Path
+
+import numpy
+from PIL import Image
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
+
+from content.art import svg
+from content.avatar import partner, recipe, wardrobe
+
+COLOUR = wardrobe.COLOURS[1]
+
+
+def rows_drawn(layers):
+    """The first and the last row of the canvas that the layers cover."""
+    picture = svg.document(400, 1000, "".join(layers.values()))
+    png = subprocess.run(["rsvg-convert"], input=picture.encode(), capture_output=True, check=True)
+    alpha = numpy.asarray(Image.open(io.BytesIO(png.stdout)).convert("RGBA"))[:, :, 3]
+    rows = numpy.flatnonzero(alpha.max(axis=1) > 32)
+    return rows[0], rows[-1]
+
+
+class WardrobeTest(unittest.TestCase):
+    def test_each_shape_of_a_category_is_drawn_its_own_way(self):
+        for category, nouns in recipe.NOUNS.items():
+            with self.subTest(category=category, nouns=nouns):
+                drawn = {repr(wardrobe.DRAWERS[category](COLOUR, cut)) for cut in range(len(nouns))}
+                self.assertEqual(len(drawn), len(nouns))
+
+    def test_skirts_and_dresses_fall_as_far_as_their_names_say(self):
+        def hem(category, cut):
+            return rows_drawn(wardrobe.DRAWERS[category](COLOUR, cut))[1]
+
+        long, pleated, ankle = (hem("mav_07", cut) for cut in range(3))
+        self.assertLess(pleated + 100, long)
+        self.assertLess(long + 40, ankle)
+        self.assertGreater(ankle, 920)
+        self.assertEqual(hem("mav_07", wardrobe.FESTIVAL), long)
+        dress, gown = hem("mav_05", 0), hem("mav_05", 2)
+        self.assertLess(dress + 100, gown)
+        self.assertEqual(hem("mav_05", wardrobe.FESTIVAL), gown)
+
+    def test_his_short_boots_rise_above_the_ankle_where_shoes_do_not(self):
+        boots, shoes = (rows_drawn(partner.shoes("#3a2a22", style))[0] for style in ("boots", "shoes"))
+        self.assertLess(boots + 50, shoes)
+
+
+if __name__ == "__main__":
+    unittest.main()
