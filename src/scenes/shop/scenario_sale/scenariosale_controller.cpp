@@ -148,7 +148,9 @@ void ScenariosaleController::Update() {
 
 void ScenariosaleController::PutTextures() {
   const ShopScenariosale& sale = *communicator->ShopScenariosale;
+  // Without its picture the sale shows the page beneath, not a white box.
   backgroundImage->SetSprite(Sprite(sale.background));
+  backgroundImage->Object().SetActive(static_cast<bool>(sale.background));
   if (!sale.digestTicketCd.empty()) {
     digestButton->Object().GetComponent<RawImage>()->SetTexture(sale.digest);
   }
