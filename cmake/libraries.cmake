@@ -17,8 +17,13 @@ find_path(LITEHTML_INCLUDE litehtml.h PATH_SUFFIXES litehtml REQUIRED)
 # headers: see src/foundation/log.cpp and src/foundation/format_build.cpp.
 set(ZIP_LIBRARY ${DEBIAN_LINK_LIBRARIES})
 list(FILTER ZIP_LIBRARY INCLUDE REGEX "/libzip\\.so$")
+# The HTTP library, with the TLS and compression libraries that it brings, is linked only into the
+# server's own shared object, which the server opens as it starts (server/core/http_library.h), and
+# into the tests that stand up servers of their own.
+set(HTTP_LIBRARY ${DEBIAN_LINK_LIBRARIES})
+list(FILTER HTTP_LIBRARY INCLUDE REGEX "/libcpp-httplib\\.so$")
 list(FILTER DEBIAN_LINK_LIBRARIES EXCLUDE REGEX
-     "/lib(av|sw)[a-z]+\\.so$|/lib(curl|zip)\\.so$|/lib(spdlog|fmt)\\.so$")
+     "/lib(av|sw)[a-z]+\\.so$|/lib(curl|zip|cpp-httplib)\\.so$|/lib(spdlog|fmt)\\.so$")
 
 # Each shared library costs every start its own symbols' lookups, before the window can open. Those
 # that nothing else loaded at start needs, and that come as archives too, are linked in; the font

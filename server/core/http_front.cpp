@@ -1,6 +1,5 @@
 #include "server/core/http_front.h"
 
-#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -14,6 +13,7 @@
 #include "foundation/files.h"
 #include "foundation/version.h"
 #include "server/core/api.h"
+#include "server/core/http_library.h"
 #include "server/core/reply_body.h"
 #include "server/core/world.h"
 
@@ -34,12 +34,12 @@ constexpr size_t kMaxConnections = 64;
 /// Gives each connection a thread of its own, so that a slow client holds up nobody else, and
 /// ends a connection whose request has not arrived whole in time. The library only limits the
 /// time between two reads, which a client that sends a byte a second never reaches.
-class ConnectionGuard final : public httplib::TaskQueue {
+class ConnectionGuard final : public HttpConnectionQueue {
  public:
   explicit ConnectionGuard(const int& port) : _port(port) {}
-  ~ConnectionGuard() override { shutdown(); }
+  ~ConnectionGuard() override { Shutdown(); }
 
-  void enqueue(std::function<void()> work) override {
+  void Enqueue(std::function<void()> work) override {
     std::unique_lock lock(_mutex);
     if (!_watch.joinable()) _watch = std::jthread([this](std::stop_token stop) { Watch(stop); });
     _changed.wait(lock, [&] { return _connections.size() < kMaxConnections; });
@@ -55,7 +55,7 @@ class ConnectionGuard final : public httplib::TaskQueue {
     _changed.notify_all();
   }
 
-  void shutdown() override {
+  void Shutdown() override {
     std::unique_lock lock(_mutex);
     _changed.wait(lock, [&] { return _connections.empty(); });
     lock.unlock();
@@ -168,10 +168,8 @@ thread_local ConnectionGuard::Connection* ConnectionGuard::tConnection = nullptr
 
 /// Fits the request's range to a body of this size, for the library to apply. Several ranges, or
 /// one that starts past the end, cannot be satisfied.
-bool FitRange(const httplib::Request& request, size_t size) {
-  if (request.ranges.empty()) return true;
-  // The library reads the ranges from the request when it writes the reply.
-  auto& ranges = const_cast<httplib::Ranges&>(request.ranges);
+bool FitRange(HttpRanges& ranges, size_t size) {
+  if (ranges.empty()) return true;
   const auto end = static_cast<ssize_t>(size);
   bool fits = false;
   if (ranges.size() == 1) {
@@ -193,17 +191,17 @@ bool FitRange(const httplib::Request& request, size_t size) {
 /// Answers one HTTP request.
 class Responder {
  public:
-  Responder(World& world, const std::atomic<bool>& isStopping, httplib::Response& response)
+  Responder(World& world, const std::atomic<bool>& isStopping, HttpReply& response)
       : _world(world), _isStopping(isStopping), _response(response) {}
 
   void AnswerApi(Api api, const std::string& body) {
     ApiReply reply = AnswerBatch(_world, api, body);
     _response.status = reply.httpStatus;
-    for (const auto& [name, value] : reply.headers) _response.set_header(name, value);
+    for (auto& [name, value] : reply.headers) _response.headers.emplace_back(name, value);
     Deliver(ReplyBody::FromText(std::move(reply.body), kJsonType), reply.faults);
   }
 
-  void AnswerGet(const std::string& path, const httplib::Request& request) {
+  void AnswerGet(const std::string& path, HttpRanges& ranges) {
     std::unique_lock lock(_world.mutex);
     const Faults faults = _world.Receive({{path, Json()}});
     lock.unlock();
@@ -216,9 +214,9 @@ class Responder {
       _response.status = 404;
       return;
     }
-    if (!FitRange(request, body->size)) {
+    if (!FitRange(ranges, body->size)) {
       _response.status = 416;
-      _response.set_header("Content-Range", fmt::format("bytes */{}", body->size));
+      _response.headers.emplace_back("Content-Range", fmt::format("bytes */{}", body->size));
       return;
     }
     Deliver(std::move(*body), faults);
@@ -283,23 +281,25 @@ class Responder {
     const size_t breakAt = drops || holds ? body.size / 2 : body.size;
     auto provide = [body, drops, breakAt, buffer = std::string(), &world = _world,
                     &isStopping = _isStopping](size_t offset, size_t length,
-                                               httplib::DataSink& sink) mutable {
+                                               HttpSink& sink) mutable {
       // A request's range may reach past the end.
       if (offset >= body.size) return false;
       if (offset == breakAt) {
         if (drops) return false;
-        world.holds.Wait([&] { return !isStopping && sink.is_writable(); });
+        world.holds.Wait([&] { return !isStopping && sink.IsWritable(); });
       }
       const size_t untilBreak = offset < breakAt ? breakAt - offset : length;
       buffer.resize(std::min({length, untilBreak, kChunkBytes}));
-      return !isStopping && body.read(offset, buffer) && sink.write(buffer.data(), buffer.size());
+      return !isStopping && body.read(offset, buffer) && sink.Write(buffer.data(), buffer.size());
     };
-    _response.set_content_provider(body.size, body.type, std::move(provide));
+    _response.size = body.size;
+    _response.type = body.type;
+    _response.provide = std::move(provide);
   }
 
   World& _world;
   const std::atomic<bool>& _isStopping;
-  httplib::Response& _response;
+  HttpReply& _response;
 };
 
 bool IsSameText(std::string_view a, std::string_view b) {
@@ -312,9 +312,8 @@ bool IsSameText(std::string_view a, std::string_view b) {
 /// The path after the secret, or an HTTP status that turns the request away. A page in a browser
 /// knows neither the secret nor, through a name that leads to loopback, the right host; and it
 /// cannot send JSON to another site without asking first.
-std::variant<std::string, int> Admit(const httplib::Request& request, const World& world,
-                                     int port) {
-  const std::string host = request.get_header_value("Host");
+std::variant<std::string, int> Admit(const HttpRequest& request, const World& world, int port) {
+  const std::string host = request.getHeader("Host");
   if (host != fmt::format("{}:{}", kLoopback, port) && host != fmt::format("localhost:{}", port)) {
     return 403;
   }
@@ -325,44 +324,40 @@ std::variant<std::string, int> Admit(const httplib::Request& request, const Worl
     return 403;
   }
   if (request.method == "POST") {
-    const std::string type = request.get_header_value("Content-Type");
+    const std::string type = request.getHeader("Content-Type");
     if (type != kJsonType && !type.starts_with(std::string(kJsonType) + ";")) return 415;
   }
   return std::string(path.substr(end));
 }
 
-void AddRoutes(httplib::Server& server, World& world, const std::atomic<bool>& isStopping,
+/// Fills in the routes of `setup`.
+void AddRoutes(HttpServerSetup& setup, World& world, const std::atomic<bool>& isStopping,
                const int& port) {
-  using httplib::Request;
-  using httplib::Response;
   const std::string root = "/" + world.secret;
-  server.Post(root + "/user/api/", [&](const Request& request, Response& response) {
-    ConnectionGuard::MarkArrived();
-    Responder(world, isStopping, response).AnswerApi(Api::User, request.body);
-  });
-  server.Post(root + "/master/api/", [&](const Request& request, Response& response) {
-    ConnectionGuard::MarkArrived();
-    Responder(world, isStopping, response).AnswerApi(Api::Master, request.body);
-  });
+  for (auto [path, api] : {std::pair("/user/api/", Api::User), {"/master/api/", Api::Master}}) {
+    setup.posts.emplace_back(root + path, [&, api](HttpRequest& request, HttpReply& reply) {
+      ConnectionGuard::MarkArrived();
+      Responder(world, isStopping, reply).AnswerApi(api, request.body);
+    });
+  }
   // Not a route, as matching a pattern against a very long path would overflow the stack.
-  server.set_pre_routing_handler([&](const Request& request, Response& response) {
-    using Outcome = httplib::Server::HandlerResponse;
+  setup.route = [&](HttpRequest& request, HttpReply& reply) {
     auto admitted = Admit(request, world, port);
     if (const int* refusal = std::get_if<int>(&admitted)) {
-      response.status = *refusal;
-      return Outcome::Handled;
+      reply.status = *refusal;
+      return true;
     }
     const std::string& path = std::get<std::string>(admitted);
     if (request.method == "POST") {
-      if (path == "/user/api/" || path == "/master/api/") return Outcome::Unhandled;
-      response.status = 404;
-      return Outcome::Handled;
+      if (path == "/user/api/" || path == "/master/api/") return false;
+      reply.status = 404;
+      return true;
     }
-    if (request.method != "GET" && request.method != "HEAD") return Outcome::Unhandled;
+    if (request.method != "GET" && request.method != "HEAD") return false;
     ConnectionGuard::MarkArrived();
-    Responder(world, isStopping, response).AnswerGet(path, request);
-    return Outcome::Handled;
-  });
+    Responder(world, isStopping, reply).AnswerGet(path, request.ranges);
+    return true;
+  };
 }
 
 }  // namespace
@@ -372,24 +367,26 @@ HttpFront::HttpFront(World& world) : _world(world) {}
 HttpFront::~HttpFront() { Stop(); }
 
 bool HttpFront::Bind(int port) {
-  _server = std::make_unique<httplib::Server>();
-  // The library's own options would let a second server share the port.
-  _server->set_socket_options([this](int socket) {
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
-    _socket = socket;
-  });
-  _server->set_tcp_nodelay(true);
-  // An idle kept-alive connection would hold up `Stop` for seconds.
-  _server->set_keep_alive_max_count(1);
-  _server->set_payload_max_length(kMaxRequestBytes);
-  _server->new_task_queue = [this] { return new ConnectionGuard(_port); };
-  AddRoutes(*_server, _world, _isStopping, _port);
+  HttpServerSetup setup{
+      // The library's own options would let a second server share the port.
+      .prepareSocket =
+          [this](int socket) {
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+            _socket = socket;
+          },
+      .maxRequestBytes = kMaxRequestBytes,
+      // An idle kept-alive connection would hold up `Stop` for seconds.
+      .maxRequestsOnConnection = 1,
+      .makeQueue = [this] { return std::make_unique<ConnectionGuard>(_port); },
+  };
+  AddRoutes(setup, _world, _isStopping, _port);
+  _server.reset(HttpLibrary()(std::move(setup)));
 
   if (port == 0) {
-    port = _server->bind_to_any_port(kLoopback);
+    port = _server->BindToAnyPort(kLoopback);
     if (port <= 0) return false;
-  } else if (!_server->bind_to_port(kLoopback, port)) {
+  } else if (!_server->BindToPort(kLoopback, port)) {
     return false;
   }
   _port = port;
@@ -400,15 +397,15 @@ bool HttpFront::Bind(int port) {
 
 void HttpFront::Start() {
   _isStopping = false;
-  _thread = std::thread([this] { _server->listen_after_bind(); });
+  _thread = std::thread([this] { _server->Listen(); });
   // Stopping a server that is not running yet would do nothing.
-  while (!_server->is_running()) std::this_thread::yield();
+  while (!_server->IsRunning()) std::this_thread::yield();
 }
 
 void HttpFront::Stop() {
   if (!IsRunning()) return;
   _isStopping = true;
-  _server->stop();
+  _server->Stop();
   _thread.join();
 }
 

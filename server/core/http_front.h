@@ -5,12 +5,9 @@
 #include <string_view>
 #include <thread>
 
-namespace httplib {
-class Server;
-}
-
 namespace meridian::server {
 
+class HttpServer;
 struct World;
 
 /// The site's pages lie beside the server list.
@@ -33,7 +30,7 @@ class HttpFront {
 
  private:
   World& _world;
-  std::unique_ptr<httplib::Server> _server;
+  std::unique_ptr<HttpServer> _server;
   int _socket = -1;
   int _port = 0;
   std::atomic<bool> _isStopping = false;

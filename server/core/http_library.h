@@ -1,0 +1,103 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The HTTP library that the server answers through, with the TLS and compression libraries that it
+// brings, would load at every start of the game, before its window opens. It is reached instead
+// through a shared object of the game's own, `libmeridian-http.so`, opened beside the program when
+// the first server starts; these types are all that the two share.
+
+namespace meridian::server {
+
+/// The byte ranges that a request asks for, each from its first byte to its last, where -1 leaves
+/// an end open. The reply sends the ranges that are left in it.
+using HttpRanges = std::vector<std::pair<ssize_t, ssize_t>>;
+
+/// A request, as the library has read it: a POST's body only once the routes are reached.
+struct HttpRequest {
+  const std::string& method;
+  const std::string& path;
+  const std::string& body;
+  HttpRanges& ranges;
+  /// The value of a header, or "" when it is missing.
+  std::function<std::string(const std::string& name)> getHeader;
+};
+
+/// Where a reply's body is written, piece by piece.
+class HttpSink {
+ public:
+  virtual bool Write(const char* data, size_t size) = 0;
+  virtual bool IsWritable() const = 0;
+
+ protected:
+  ~HttpSink() = default;
+};
+
+/// Writes `length` bytes from `offset` into the sink; false ends the reply there.
+using HttpBodyProvider = std::function<bool(size_t offset, size_t length, HttpSink& sink)>;
+
+/// A reply, handed back to the library once a handler has filled it.
+struct HttpReply {
+  /// -1 leaves it to the library: 200, or 206 for a range.
+  int status = -1;
+  std::vector<std::pair<std::string, std::string>> headers;
+  size_t size = 0;
+  std::string type;
+  /// None for a reply without a body.
+  HttpBodyProvider provide;
+};
+
+/// Runs the library's work for each connection.
+class HttpConnectionQueue {
+ public:
+  virtual ~HttpConnectionQueue() = default;
+  virtual void Enqueue(std::function<void()> work) = 0;
+  /// Returns once every connection has ended.
+  virtual void Shutdown() = 0;
+};
+
+struct HttpServerSetup {
+  /// Called with the listening socket, before it is bound.
+  std::function<void(int socket)> prepareSocket;
+  size_t maxRequestBytes = 0;
+  /// 1 ends each connection after its first reply.
+  size_t maxRequestsOnConnection = 1;
+  std::function<std::unique_ptr<HttpConnectionQueue>()> makeQueue;
+  /// Sees every request first, before its body is read: true when it has answered it.
+  std::function<bool(HttpRequest&, HttpReply&)> route;
+  /// What `route` leaves: POSTs to these paths, with their bodies.
+  std::vector<std::pair<std::string, std::function<void(HttpRequest&, HttpReply&)>>> posts;
+};
+
+/// One listening server of the library.
+class HttpServer {
+ public:
+  virtual ~HttpServer() = default;
+  /// The port taken, or 0 when none was free.
+  virtual int BindToAnyPort(const std::string& host) = 0;
+  virtual bool BindToPort(const std::string& host, int port) = 0;
+  /// Answers on the bound port until `Stop`.
+  virtual void Listen() = 0;
+  virtual bool IsRunning() const = 0;
+  virtual void Stop() = 0;
+};
+
+}  // namespace meridian::server
+
+/// Defined by the shared object alone.
+extern "C" meridian::server::HttpServer* meridian_make_http_server(
+    meridian::server::HttpServerSetup setup);
+
+namespace meridian::server {
+
+/// Opens the shared object at the first call; throws std::runtime_error, saying why, when it
+/// cannot. Safe on any thread.
+decltype(&meridian_make_http_server) HttpLibrary();
+
+}  // namespace meridian::server
