@@ -1,8 +1,10 @@
 #include "server/core/http_front.h"
 
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <chrono>
@@ -11,6 +13,7 @@
 #include <variant>
 
 #include "foundation/files.h"
+#include "foundation/log.h"
 #include "foundation/version.h"
 #include "server/core/api.h"
 #include "server/core/http_library.h"
@@ -364,48 +367,79 @@ void AddRoutes(HttpServerSetup& setup, World& world, const std::atomic<bool>& is
 
 HttpFront::HttpFront(World& world) : _world(world) {}
 
-HttpFront::~HttpFront() { Stop(); }
+HttpFront::~HttpFront() {
+  Stop();
+  if (_socket >= 0) close(_socket);
+}
 
 bool HttpFront::Bind(int port) {
-  HttpServerSetup setup{
-      // The library's own options would let a second server share the port.
-      .prepareSocket =
-          [this](int socket) {
-            const int on = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
-            _socket = socket;
-          },
-      .maxRequestBytes = kMaxRequestBytes,
-      // An idle kept-alive connection would hold up `Stop` for seconds.
-      .maxRequestsOnConnection = 1,
-      .makeQueue = [this] { return std::make_unique<ConnectionGuard>(_port); },
-  };
-  AddRoutes(setup, _world, _isStopping, _port);
-  _server.reset(HttpLibrary()(std::move(setup)));
-
-  if (port == 0) {
-    port = _server->BindToAnyPort(kLoopback);
-    if (port <= 0) return false;
-  } else if (!_server->BindToPort(kLoopback, port)) {
+  if (_socket >= 0) close(_socket);
+  _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (_socket < 0) return false;
+  // Not SO_REUSEPORT, which would let a second server share the port.
+  const int on = 1;
+  setsockopt(_socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  setsockopt(_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  if (bind(_socket, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+      getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+      listen(_socket, SOMAXCONN) != 0) {
+    close(std::exchange(_socket, -1));
     return false;
   }
-  _port = port;
-  // The library's backlog of five makes a burst of connections wait a second for their retry.
-  listen(_socket, SOMAXCONN);
+  _port = ntohs(address.sin_port);
   return true;
 }
 
 void HttpFront::Start() {
   _isStopping = false;
-  _thread = std::thread([this] { _server->Listen(); });
-  // Stopping a server that is not running yet would do nothing.
-  while (!_server->IsRunning()) std::this_thread::yield();
+  _hasEnded = false;
+  // Connections wait on the bound port while the library loads.
+  _thread = std::thread([this, socket = std::exchange(_socket, -1)] { Serve(socket); });
+}
+
+void HttpFront::Serve(int socket) {
+  std::unique_ptr<HttpServer> server;
+  try {
+    HttpServerSetup setup{
+        .maxRequestBytes = kMaxRequestBytes,
+        // An idle kept-alive connection would hold up `Stop` for seconds.
+        .maxRequestsOnConnection = 1,
+        .makeQueue = [this] { return std::make_unique<ConnectionGuard>(_port); },
+    };
+    AddRoutes(setup, _world, _isStopping, _port);
+    server.reset(HttpLibrary()(std::move(setup)));
+  } catch (const std::exception& error) {
+    // Its clients are then refused, as when it is down.
+    LogError("{}", error.what());
+  }
+  std::unique_lock lock(_mutex);
+  if (!server || _isStopping) {
+    close(socket);
+    _hasEnded = true;
+    return;
+  }
+  _server = std::move(server);
+  lock.unlock();
+  _server->Listen(socket);
+  lock.lock();
+  _hasEnded = true;
 }
 
 void HttpFront::Stop() {
   if (!IsRunning()) return;
   _isStopping = true;
-  _server->Stop();
+  // A server that is not running yet would not see the stop.
+  for (;; std::this_thread::yield()) {
+    const std::lock_guard lock(_mutex);
+    if (_hasEnded) break;
+    if (_server && _server->IsRunning()) {
+      _server->Stop();
+      break;
+    }
+  }
   _thread.join();
 }
 

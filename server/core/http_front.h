@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <thread>
 
@@ -22,19 +23,25 @@ class HttpFront {
   /// Takes a loopback port; 0 means any free one.
   bool Bind(int port);
   int GetPort() const { return _port; }
-  /// Starts answering on the bound port.
+  /// Starts answering on the bound port, on a thread of its own.
   void Start();
   /// Closes the port and ends the replies in progress. `Bind` opens it again.
   void Stop();
   bool IsRunning() const { return _thread.joinable(); }
 
  private:
+  /// On `_thread`: opens the HTTP library and answers on `socket` until stopped.
+  void Serve(int socket);
+
   World& _world;
-  std::unique_ptr<HttpServer> _server;
+  /// Bound and not yet answered on.
   int _socket = -1;
   int _port = 0;
   std::atomic<bool> _isStopping = false;
   std::thread _thread;
+  std::mutex _mutex;
+  std::unique_ptr<HttpServer> _server;
+  bool _hasEnded = false;
 };
 
 }  // namespace meridian::server

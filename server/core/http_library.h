@@ -63,8 +63,6 @@ class HttpConnectionQueue {
 };
 
 struct HttpServerSetup {
-  /// Called with the listening socket, before it is bound.
-  std::function<void(int socket)> prepareSocket;
   size_t maxRequestBytes = 0;
   /// 1 ends each connection after its first reply.
   size_t maxRequestsOnConnection = 1;
@@ -75,15 +73,12 @@ struct HttpServerSetup {
   std::vector<std::pair<std::string, std::function<void(HttpRequest&, HttpReply&)>>> posts;
 };
 
-/// One listening server of the library.
+/// One server of the library.
 class HttpServer {
  public:
   virtual ~HttpServer() = default;
-  /// The port taken, or 0 when none was free.
-  virtual int BindToAnyPort(const std::string& host) = 0;
-  virtual bool BindToPort(const std::string& host, int port) = 0;
-  /// Answers on the bound port until `Stop`.
-  virtual void Listen() = 0;
+  /// Answers on `socket`, bound and listening, until `Stop`, and closes it.
+  virtual void Listen(int socket) = 0;
   virtual bool IsRunning() const = 0;
   virtual void Stop() = 0;
 };

@@ -52,11 +52,18 @@ void Answer(const httplib::Request& request, httplib::Response& response, const 
   }
 }
 
+/// Answers on a socket that it is given.
+class Listener final : public httplib::Server {
+ public:
+  bool ListenOn(int socket) {
+    svr_sock_ = socket;
+    return listen_after_bind();
+  }
+};
+
 class Server final : public HttpServer {
  public:
   explicit Server(HttpServerSetup setup) {
-    _server.set_socket_options(std::move(setup.prepareSocket));
-    _server.set_tcp_nodelay(true);
     _server.set_keep_alive_max_count(setup.maxRequestsOnConnection);
     _server.set_payload_max_length(setup.maxRequestBytes);
     _server.new_task_queue = [makeQueue = std::move(setup.makeQueue)] {
@@ -79,18 +86,12 @@ class Server final : public HttpServer {
     }
   }
 
-  int BindToAnyPort(const std::string& host) override {
-    return std::max(_server.bind_to_any_port(host), 0);
-  }
-  bool BindToPort(const std::string& host, int port) override {
-    return _server.bind_to_port(host, port);
-  }
-  void Listen() override { _server.listen_after_bind(); }
+  void Listen(int socket) override { _server.ListenOn(socket); }
   bool IsRunning() const override { return _server.is_running(); }
   void Stop() override { _server.stop(); }
 
  private:
-  httplib::Server _server;
+  Listener _server;
 };
 
 }  // namespace

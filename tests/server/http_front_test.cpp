@@ -150,6 +150,19 @@ TEST_F(HttpFrontTest, SlowClientsHoldUpNobodyAndAreCutOff) {
   EXPECT_GT(Clock::now() - start, 4s);
 }
 
+// The server answers once its thread has opened the HTTP library; a stop that comes before then
+// must still end that thread, and a client that comes meanwhile waits for it.
+TEST_F(HttpFrontTest, StopsAtOnceAfterStartingAndAnswersWhoCameMeanwhile) {
+  for (int round = 0; round < 50; ++round) {
+    server->Control("server down");
+    server->Control("server up");
+  }
+  Connection waiting(port);
+  EXPECT_TRUE(waiting.Send(
+      fmt::format("GET {}site/gameServerList.json HTTP/1.1\r\nHost: {}\r\n\r\n", root, host)));
+  EXPECT_EQ(StatusOf(waiting.ReadToEnd()), 200);
+}
+
 TEST_F(HttpFrontTest, AnswersOneRangeWithinTheFileAndRefusesTheRest) {
   WriteContent("ten.bin", "0123456789");
   Locate();
