@@ -71,12 +71,13 @@ report() {
 count=$((${#players[@]} * ${#shapes[@]}))
 first=${1:-1} last=${2:-$count}
 mkdir -p "$out"
-# Its own copy of the program and of what it reads beside it (the templates, texts and pictures, and
-# the server's content), which a new build may replace while the runs go on.
+# Its own copy of the program and of what it reads beside it (the shared object through which its
+# server answers, the templates, texts and pictures, and the server's content), which a new build
+# may replace while the runs go on.
 rm -rf build/monkey-drive.new
 mkdir -p build/monkey-drive.new/bin
 cp -a build/assets build/content build/monkey-drive.new/
-cp build/dev/meridian-drive build/monkey-drive.new/bin/
+cp build/dev/meridian-drive build/dev/libmeridian-http.so build/monkey-drive.new/bin/
 rm -rf build/monkey-drive
 mv build/monkey-drive.new build/monkey-drive
 for ((run = first; run <= last; ++run)); do

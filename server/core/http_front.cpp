@@ -413,7 +413,7 @@ void HttpFront::Serve(int socket) {
     server.reset(HttpLibrary()(std::move(setup)));
   } catch (const std::exception& error) {
     // Its clients are then refused, as when it is down.
-    LogError("{}", error.what());
+    LogError("The local server cannot answer: {}", error.what());
   }
   std::unique_lock lock(_mutex);
   if (!server || _isStopping) {

@@ -18,7 +18,7 @@ Make Open() {
   void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   const auto make =
       library ? reinterpret_cast<Make>(dlsym(library, "meridian_make_http_server")) : nullptr;
-  if (!make) throw std::runtime_error(fmt::format("the local server cannot start: {}", dlerror()));
+  if (!make) throw std::runtime_error(dlerror());
   return make;
 }
 
