@@ -43,10 +43,14 @@ LocalServer::LocalServer(const ServerOptions& options)
   Listen(*_front, _world->database, options.port);
   _world->address = fmt::format("http://127.0.0.1:{}/{}/", _front->GetPort(), _world->secret);
   _world->ReloadContent();
-  _front->Start();
+  if (!options.answersLater) _front->Start();
 }
 
 LocalServer::~LocalServer() = default;
+
+void LocalServer::StartAnswering() {
+  if (!_front->IsRunning()) _front->Start();
+}
 
 std::string LocalServer::GetAddress() const { return _world->address; }
 

@@ -24,6 +24,8 @@ struct ServerOptions {
   int port = 0;
   /// Allows `Control` and keeps a record of the requests.
   bool testControls = false;
+  /// Leaves clients waiting on the bound port until `StartAnswering`.
+  bool answersLater = false;
 };
 
 /// The stand-in for the operator's server. It listens on loopback, on threads of its own, from
@@ -34,6 +36,9 @@ class LocalServer {
   /// cannot be opened or no port can be bound. Only its user may enter the data folder.
   explicit LocalServer(const ServerOptions& options);
   ~LocalServer();
+
+  /// For a server made to answer later.
+  void StartAnswering();
 
   /// "http://127.0.0.1:PORT/SECRET/", where the secret is new at each start.
   std::string GetAddress() const;

@@ -10,8 +10,8 @@
 
 // The HTTP library that the server answers through, with the TLS and compression libraries that it
 // brings, would load at every start of the game, before its window opens. It is reached instead
-// through a shared object of the game's own, `libmeridian-http.so`, opened beside the program when
-// the first server starts; these types are all that the two share.
+// through a shared object of the game's own, `libmeridian-http.so`, which the first server to
+// answer opens beside the program; these types are all that the two share.
 
 namespace meridian::server {
 

@@ -54,7 +54,8 @@ Application::Application(ApplicationOptions options) {
     _server = std::make_unique<server::LocalServer>(
         server::ServerOptions{.contentFolder = Engine::BuildDir() / "content",
                               .dataFolder = config.dataDir / "server",
-                              .testControls = options.testControls});
+                              .testControls = options.testControls,
+                              .answersLater = options.serverAnswersLater});
     OverrideSetting(kServerListUrl.name, _server->GetServerListUrl());
   }
   _engine = std::make_unique<Engine>(std::move(config));

@@ -23,6 +23,8 @@ struct ApplicationOptions {
   /// Holds over the settings. When neither names a server list, the local server is started.
   std::string serverListUrl;
   bool testControls = false;
+  /// Leaves the local server's clients waiting until `GetServer()->StartAnswering()`.
+  bool serverAnswersLater = false;
   /// Called once the data folder is this process's, before the local server starts.
   std::function<void()> onFolderTaken;
 };

@@ -58,6 +58,9 @@ void Play(const CommandLine& options) {
   std::exception_ptr windowError;
   std::jthread opening;
   ApplicationOptions setup = options.application;
+  // The local server opens its HTTP library after the first picture: the dynamic loader opens one
+  // library at a time, and the graphics driver would wait for it.
+  setup.serverAnswersLater = true;
   setup.onFolderTaken = [&] {
     driver.emplace();
     opening = std::jthread([&] {
@@ -81,6 +84,7 @@ void Play(const CommandLine& options) {
   WindowLoop loop(*window);
   loop.ShowFirstPicture();
   driver->LetGo();
+  if (server::LocalServer* server = application.GetServer()) server->StartAnswering();
 
   // Without its fonts the game would only log, frame after frame; this says so once and exits.
   Font::Get(FontFamily::Serif, false);

@@ -163,6 +163,21 @@ TEST_F(HttpFrontTest, StopsAtOnceAfterStartingAndAnswersWhoCameMeanwhile) {
   EXPECT_EQ(StatusOf(waiting.ReadToEnd()), 200);
 }
 
+TEST_F(HttpFrontTest, LeavesClientsWaitingUntilItStartsAnswering) {
+  server.reset();
+  server =
+      std::make_unique<LocalServer>(ServerOptions{.contentFolder = Engine::BuildDir() / "content",
+                                                  .dataFolder = config.dataDir / "server",
+                                                  .answersLater = true});
+  Locate();
+  Connection waiting(port);
+  EXPECT_TRUE(waiting.Send(
+      fmt::format("GET {}site/gameServerList.json HTTP/1.1\r\nHost: {}\r\n\r\n", root, host)));
+  EXPECT_EQ(waiting.ReadToEnd(300ms), "");
+  server->StartAnswering();
+  EXPECT_EQ(StatusOf(waiting.ReadToEnd()), 200);
+}
+
 TEST_F(HttpFrontTest, AnswersOneRangeWithinTheFileAndRefusesTheRest) {
   WriteContent("ten.bin", "0123456789");
   Locate();
