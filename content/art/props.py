@@ -202,15 +202,66 @@ def coins():
     return stack + place(face + path(rays, "#fff0b8", GOLD_LINE, 2), 36, 30)
 
 
-def ticket(colour=BURGUNDY):
-    outline = "M-96,-52 H96 V-14 A14,14 0 0 0 96,14 V52 H-96 V14 A14,14 0 0 0 -96,-14Z"
-    pages = mirrored(
+def _pages():
+    """An open book, the story ticket's mark."""
+    return mirrored(
         path("M0,-18 Q18,-30 40,-22 V22 Q18,14 0,26Z", "#fdf4dc", GOLD_LINE)
         + line("M8,-10 Q20,-17 32,-13 M8,0 Q20,-7 32,-3 M8,10 Q20,3 32,7", "#b89c6c")
     )
+
+
+def _star():
+    """A five-pointed star, the lottery ticket's mark."""
+    points = polygon([polar(12 if index % 2 else 31, index * 36) for index in range(10)])
+    inner = polygon([polar(5 if index % 2 else 13, index * 36) for index in range(10)])
+    return (
+        circle(0, 0, 40, radial("#fffdf2", "#f4e4bc"), GOLD_LINE, 2)
+        + path(points, linear("#fff0a0", "#e8b040", "#a8741c"), GOLD_LINE, 1.6)
+        + path(inner, "#fff8dc", opacity=0.7)
+        + sparkle(30, -22, 9, "#fff")
+    )
+
+
+def _crescent():
+    """A crescent moon with two small stars, the limited lottery ticket's mark."""
+    moon = "M4,-34 A34,34 0 1 0 32,14 A27,27 0 0 1 4,-34Z"
+    return (
+        place(path(moon, linear("#fffbe8", "#f4d88c", "#c8a04c"), GOLD_LINE, 1.6), -6, 2)
+        + sparkle(22, -18, 10, "#fff8dc")
+        + sparkle(34, 8, 6, "#fff8dc")
+    )
+
+
+def ticket(colour=BURGUNDY, mark=None):
+    outline = "M-96,-52 H96 V-14 A14,14 0 0 0 96,14 V52 H-96 V14 A14,14 0 0 0 -96,-14Z"
     sprigs = mirrored(place(scrollwork(GOLD_FLAT), 60, 0, 0.7))
     body = path(outline, linear(tint(colour, 0.2), colour), GOLD_FLAT, 4)
-    return place(body + rect(-76, -41, 152, 82, None, GOLD_FLAT) + pages + sprigs, angle=-16)
+    shown = _pages() if mark is None else mark
+    return place(body + rect(-76, -41, 152, 82, None, GOLD_FLAT) + shown + sprigs, angle=-16)
+
+
+def voucher(ink_colour="#c0283c"):
+    """A paper slip with a stub torn along its dots, and a round stamp pressed on it."""
+    slip = "M-92,-58 H92 V58 H-92Z"
+    paper = linear("#fffaea", "#efdcb4")
+    imprint = (
+        circle(0, 0, 34, None, ink_colour, 4, 0.85)
+        + circle(0, 0, 27, None, ink_colour, 1.5, 0.85)
+        + place(numeral_ring(ink_colour), 0, 0, 0.24)
+        + line("M0,0 V-15 M0,0 L11,5", ink_colour, 3.5, 0.85)
+        + circle(0, 0, 3, ink_colour, opacity=0.85)
+    )
+    rules = line("M-22,-26 H52 M-22,-10 H40 M-22,6 H52", "#b89c6c", 3, 0.8)
+    return place(
+        path(slip, paper, "#96764c", 1.5)
+        + rect(-85, -51, 170, 102, None, GOLD_FLAT, 1.2)
+        + line("M-44,-56 V56", "#96764c", 2, dashes="4 5")
+        + place(mirrored(place(scrollwork(GOLD_FLAT, 1.4), 0, -34, 0.42)), -68, 0)
+        + place(circle(0, 0, 13, None, GOLD_FLAT, 2) + sparkle(0, 0, 10, GOLD_FLAT), -68, 0)
+        + place(rules, 14, 4)
+        + place(imprint, 46, 24, 1, -14),
+        angle=-10,
+    )
 
 
 def bottle(colour="#48c088"):
@@ -224,6 +275,75 @@ def bottle(colour="#48c088"):
         + rect(-22, -74, 44, 12, GOLD, GOLD_LINE, corner=5)
         + ink("M-28,-18 C-56,4 -56,44 -38,66", "#fff", 9, 0.8)
         + sparkle(8, 40, 24)
+    )
+
+
+def sachet(colour="#7a5cc0"):
+    """A drawstring pouch of cloth, embroidered with a rose, its cord ending in a tassel."""
+    bag = "M-30,-38 C-74,-18 -88,44 -62,74 C-38,98 38,98 62,74 C88,44 74,-18 30,-38Z"
+    frill = (
+        "M-30,-38 C-48,-52 -52,-80 -34,-84 C-24,-98 -8,-90 0,-84"
+        " C8,-90 24,-98 34,-84 C52,-80 48,-52 30,-38Z"
+    )
+    cloth = linear(tint(colour, 0.35), colour, shade(colour, 0.35), to=(0.6, 1))
+    edge = shade(colour, 0.6)
+    folds = line(
+        "M-14,-32 C-24,-6 -30,30 -34,62 M14,-32 C22,0 24,34 30,66 M0,-34 V-4",
+        shade(colour, 0.3),
+        2.5,
+        0.5,
+    )
+    leaf = path("M0,0 C8,-10 22,-10 30,-4 C22,6 8,6 0,0Z", "#7cac5c", "#35643c", 1)
+    tassel = (
+        line("M30,-40 C52,-30 60,-6 54,16", "#d8a848", 3)
+        + circle(54, 18, 6, GOLD, GOLD_LINE, 1)
+        + path("M48,22 H60 L64,56 H44Z", linear("#fff0b8", "#b8842c"), GOLD_LINE, 1)
+        + line("M50,28 L48,54 M54,28 V55 M58,28 L60,54", GOLD_LINE, 0.8)
+    )
+    return (
+        path(frill, linear(tint(colour, 0.5), shade(colour, 0.2)), edge, 1.5)
+        + path(bag, cloth, edge, 1.8)
+        + folds
+        + line("M-36,-40 Q0,-28 36,-40", GOLD_LINE, 7)
+        + line("M-36,-41 Q0,-29 36,-41", "#f4d27c", 3.5)
+        + place(blossom("#f4a0b0"), 0, 40, 0.36)
+        + place(leaf, 14, 50)
+        + place(leaf, -14, 50, flip=True)
+        + circle(0, 40, 30, None, GOLD_FLAT, 1.4, 0.8)
+        + tassel
+        + ink("M-52,0 C-62,24 -58,50 -44,66", "#fff", 6, 0.35)
+    )
+
+
+def petals(colour="#e8708c"):
+    """Three loose rose petals, narrow where they left the flower, their rims curled back."""
+    shape = (
+        "M4,62 C-14,48 -60,16 -56,-22 C-52,-54 -14,-64 8,-56"
+        " C36,-58 58,-40 54,-14 C50,18 18,48 4,62Z"
+    )
+    rim = (
+        "M-56,-22 C-52,-54 -14,-64 8,-56 C36,-58 58,-40 54,-14"
+        " C44,-34 26,-44 6,-42 C-16,-48 -44,-42 -56,-22Z"
+    )
+    fill = linear(shade(colour, 0.1), colour, tint(colour, 0.45), tint(colour, 0.8))
+    petal = (
+        path(shape, fill, shade(colour, 0.45), 1.4)
+        + path(rim, linear(tint(colour, 0.35), colour), shade(colour, 0.35), 1)
+        + line(
+            "M4,54 C0,24 2,-6 4,-36 M4,44 C-10,18 -26,-2 -36,-18 M4,44 C18,18 30,-2 38,-16",
+            shade(colour, 0.2),
+            1.2,
+            0.45,
+        )
+        + ink("M-42,-12 C-40,-28 -30,-36 -18,-36", "#fff", 5, 0.55)
+    )
+    dew = circle(0, 0, 7, radial("#ffffff", "#e8f4ff", tint(colour, 0.4)), "#fff", 1, 0.9)
+    return (
+        place(petal, -52, 26, 0.72, -38)
+        + place(petal, 54, 34, 0.66, 44)
+        + place(petal, 0, -26, 0.92, 4)
+        + place(dew + sparkle(-2, -3, 4, "#fff"), 18, -4)
+        + sparkle(-58, -52, 12)
     )
 
 
@@ -308,9 +428,9 @@ PROPS = {
     "tea": teacup,
     "bread": loaf,
     "perfume": lambda: bottle("#d0304c"),
-    "sachet": lambda: bottle("#7a5cc0"),
-    "voucher": lambda: letter("#c89a2c"),
-    "gacha_ticket": lambda: ticket("#c89a2c"),
-    "moon_ticket": lambda: ticket("#2e3c70"),
-    "petal": lambda: rose("#f4a0b0"),
+    "sachet": sachet,
+    "voucher": voucher,
+    "gacha_ticket": lambda: ticket("#c89a2c", _star()),
+    "moon_ticket": lambda: ticket("#2e3c70", _crescent()),
+    "petal": petals,
 }

@@ -1,0 +1,35 @@
+"""The things a player owns are told apart by their pictures, not by their colours alone."""
+
+import re
+import sys
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
+
+from content.art import props
+from content.goods.catalogue import ITEMS
+
+# Both hold something to drink or to wear as a scent in a bottle.
+BOTTLES = {"drink", "perfume"}
+
+
+def shape(name):
+    """The drawing with its colours and gradients taken out."""
+    markup = re.sub(r"url\(#[^)]*\)", "", props.PROPS[name]())
+    return re.sub(r"#[0-9a-fA-F]{3,8}\b", "", markup)
+
+
+class ItemArtTest(unittest.TestCase):
+    def test_no_two_items_share_a_drawing(self):
+        drawn = [name for name in ITEMS if name in props.PROPS]
+        self.assertIn("sachet", drawn)
+        shapes = {}
+        for name in drawn:
+            shapes.setdefault(shape(name), set()).add(name)
+        shared = [names for names in shapes.values() if len(names) > 1 and names != BOTTLES]
+        self.assertEqual(shared, [])
+
+
+if __name__ == "__main__":
+    unittest.main()
