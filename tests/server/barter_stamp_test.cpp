@@ -44,6 +44,8 @@ class BarterStampServerTest : public ServerTest {
 };
 
 TEST_F(BarterStampServerTest, AnExchangePaysStampsSendsPresentsAndLowersItsLimit) {
+  // A morning, so that the daily limit does not start again between the exchanges.
+  server->Control("server clock set 2031-04-01T08:00");
   EXPECT_EQ(CallUser("barterstamp/status")["item_count"], 480);
   EXPECT_EQ(GetRow("daily_tea")["possible_barter_count"], 3);
   const size_t presents = CountPresents();

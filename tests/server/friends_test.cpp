@@ -65,6 +65,8 @@ TEST_F(FriendRulesTest, AnApplicationReachesTheOtherPlayersRecord) {
 }
 
 TEST_F(FriendRulesTest, ApprovalMakesFriendsOfBothAndGreetingsPayGoldOncePerDay) {
+  // A morning, so that the day does not end between a greeting and the one refused after it.
+  server->Control("server clock set 2031-04-01T08:00");
   const auto received = List(2);
   const std::string first = received[0].GetAsString("friend_search_code");
   const std::string second = received[1].GetAsString("friend_search_code");

@@ -95,6 +95,8 @@ TEST_F(GachaServerTest, PrizesWaitInTheBoxAndADuplicateCardBringsAStamp) {
 }
 
 TEST_F(GachaServerTest, RefusesWhatCannotBePaidOrHasEnded) {
+  // A morning, so that the day's free draw does not come back between the two tries.
+  server->Control("server clock set 2031-04-01T08:00");
   server->Control("player set point_free 0");
   server->Control("player set point_purchased 0");
   server->Control("player set gacha_medal 0");

@@ -115,6 +115,8 @@ TEST_F(ShopServerTest, RefusalsFollowThePlayersState) {
 }
 
 TEST_F(ShopServerTest, LimitsCountDownAndTheDailyOneStartsAgain) {
+  // A morning, so that the day does not end between the purchases and the look at their counts.
+  server->Control("server clock set 2031-04-01T08:00");
   server->Control("player after_tutorial");
   const auto findLimit = [&](const std::string& code) {
     for (const Json& row : CallUser("shop/getlimititem")["shop_list"].Elements()) {
