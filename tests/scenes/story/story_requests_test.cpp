@@ -63,6 +63,8 @@ TEST_F(StoryRequestsTest, AFailedMasterBatchIsNoSuccess) {
 }
 
 TEST_F(StoryRequestsTest, ARefusedValidationKeepsTheServersMessage) {
+  // A morning, so that the spent free tickets are not topped up at five while it runs.
+  server->Control("server clock set 2031-04-01T08:00");
   server->Control("player gems_only");
   ExpectError("API Call Error");
   const auto validate = Make<StoryValidate>();
