@@ -13,6 +13,9 @@ namespace {
 
 class StoryRulesTest : public ServerTest {
  protected:
+  // A morning, so that no free tickets are topped up at five while a test counts them.
+  StoryRulesTest() { server->Control("server clock set 2031-04-01T08:00"); }
+
   void Become(const std::string& player) { server->Control("player " + player); }
 
   /// Through the client's own reader, so that a missing key fails the test.
