@@ -144,7 +144,7 @@ TEST_F(Interface, ModelessNoticesTakeTurnsAndClosingSkipsToTheEnd) {
 }
 
 TEST_F(Interface, BadgesFollowTheServerAndCompensationIsAskedForOnce) {
-  // A morning: late in the day the welcome present that lasts until half past eleven has expired.
+  // A morning, so that the day cannot end while the test counts the welcome presents.
   server->Control("server clock set 2031-04-01T08:00");
   UserBadge& badges = CoreManager::Instance().UserBadge();
   // Leaves out the welcome presents and the sample's players who apply to be friends.
