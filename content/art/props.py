@@ -232,6 +232,22 @@ def _crescent():
     )
 
 
+def hanger():
+    """A coat hanger with a little dress on it, the closet's mark."""
+    dress = (
+        "M-8,-17 C-3,-12 3,-12 8,-17 L20,-10 L12,6 C20,18 26,28 30,36"
+        " Q0,46 -30,36 C-26,28 -20,18 -12,6 L-20,-10Z"
+    )
+    return (
+        line("M0,-22 V-30 C0,-40 12,-40 12,-32", GOLD_FLAT, 3.5)
+        + line("M-38,-2 L0,-22 L38,-2 Z", GOLD_LINE, 6)
+        + line("M-38,-2 L0,-22 L38,-2 Z", "#f4d27c", 3)
+        + path(dress, linear("#fffdf4", "#f4dcc4"), GOLD_LINE, 1.6)
+        + line("M-12,6 Q0,10 12,6", GOLD_LINE, 2.5)
+        + line("M-6,12 L-12,38 M6,12 L12,38 M0,12 V41", "#d8b888", 1.2)
+    )
+
+
 def ticket(colour=BURGUNDY, mark=None):
     outline = "M-96,-52 H96 V-14 A14,14 0 0 0 96,14 V52 H-96 V14 A14,14 0 0 0 -96,-14Z"
     sprigs = mirrored(place(scrollwork(GOLD_FLAT), 60, 0, 0.7))
@@ -275,6 +291,79 @@ def bottle(colour="#48c088"):
         + rect(-22, -74, 44, 12, GOLD, GOLD_LINE, corner=5)
         + ink("M-28,-18 C-56,4 -56,44 -38,66", "#fff", 9, 0.8)
         + sparkle(8, 40, 24)
+    )
+
+
+def scent_bottle(colour="#d0304c"):
+    """A cut-glass scent bottle with a gilt collar, its atomiser's bulb and tassel at one side."""
+    glass = "M-30,-36 H30 L56,-8 V58 Q56,90 24,90 H-24 Q-56,90 -56,58 V-8Z"
+    liquid = clip(glass, rect(-60, 10, 120, 84, linear(tint(colour, 0.35), shade(colour, 0.25))))
+    facets = line(
+        "M-30,-36 L-22,-8 H22 L30,-36 M-22,-8 L-56,-8 M22,-8 L56,-8 M-22,-8 V90 M22,-8 V90",
+        "#fff",
+        2,
+        0.45,
+    )
+    return (
+        path(glass, "#f4e8ee", opacity=0.9)
+        + liquid
+        + facets
+        + line(glass, "#8a4a5a", 2.5)
+        + line("M-44,0 V60", "#fff", 7, 0.6)
+        + rect(-18, -50, 36, 16, GOLD, GOLD_LINE, 1.5, corner=4)
+        + rect(-8, -64, 16, 16, GOLD, GOLD_LINE, 1.5, corner=3)
+        + line("M8,-58 C40,-60 56,-70 70,-64", GOLD_LINE, 3)
+        + line("M84,-36 L84,-18 M80,-20 L78,4 M84,-20 L84,6 M88,-20 L90,4", GOLD_FLAT, 2)
+        + ellipse(84, -56, 16, 20, linear("#e87890", "#9a2038"), "#6a1a2a", 1.5)
+    )
+
+
+def _petal(colour):
+    """One loose petal, about 20 across, its tip up."""
+    return path(
+        "M0,12 C-12,6 -14,-8 -6,-12 Q0,-15 6,-12 C14,-8 12,6 0,12Z",
+        linear(tint(colour, 0.45), colour),
+        shade(colour, 0.4),
+        1,
+    )
+
+
+def flower_tea(colour="#e8708c"):
+    """A round glass teapot of flower tea: a blossom opened in the amber tea, petals afloat and
+    fallen at its foot, and steam rising from its spout."""
+    glass = "M-14,-44 C-66,-36 -78,40 -40,76 Q0,96 40,76 C78,40 66,-36 14,-44Z"
+    tea = linear("#f8cc88", "#e89a58", "#c0643c")
+    spout = "M-60,40 C-82,34 -90,4 -102,-20 L-88,-26 C-80,-6 -72,12 -56,12Z"
+    handle = "M50,-26 C92,-34 104,40 58,62"
+    leaf = path("M0,0 C8,-10 22,-10 30,-4 C22,6 8,6 0,0Z", "#8cbc6c", "#3c6c3c", 1)
+    afloat = "".join(place(_petal(colour), x, -2, 0.7, angle) for x, angle in ((-30, -70), (24, 80)))
+    return (
+        ellipse(0, 88, 70, 10, "#1c1030", opacity=0.12)
+        + line(handle, GOLD_LINE, 11)
+        + line(handle, GOLD, 7)
+        + path(spout, linear("#f8d8a0", "#e0904c", to=(1, 0)), "#7a98a4", 2)
+        + path(glass, "#eef6f8", opacity=0.85)
+        + clip(
+            glass,
+            rect(-80, -4, 160, 100, tea),
+            ellipse(0, -4, 70, 8, "#fbe2b0"),
+            place(leaf, 6, 48, 0.9, 20),
+            place(leaf, -6, 48, 0.9, 160),
+            place(blossom(colour), 0, 34, 0.46),
+            circle(0, 34, 6, "#f8d070", GOLD_LINE, 1),
+        )
+        + afloat
+        + line(glass, "#7a98a4", 2.5)
+        + ellipse(0, -46, 20, 6, GOLD, GOLD_LINE, 1.5)
+        + path("M-12,-48 Q0,-60 12,-48Z", GOLD, GOLD_LINE, 1.5)
+        + circle(0, -60, 6, GOLD, GOLD_LINE, 1.2)
+        + ink("M-50,-6 C-58,16 -54,44 -40,60", "#fff", 8, 0.7)
+        + ink("M-96,-34 C-112,-52 -82,-64 -96,-90", "#d8c8c0", 7, 0.8)
+        + ink("M8,-72 C-8,-88 22,-98 6,-116", "#d8c8c0", 6, 0.8)
+        + place(_petal(colour), 62, 84, 0.9, 60)
+        + place(_petal(tint(colour, 0.3)), 84, 72, 0.7, -30)
+        + place(_petal(colour), -74, 86, 0.8, -80)
+        + sparkle(34, 30, 16)
     )
 
 
@@ -422,12 +511,12 @@ PROPS = {
     "gem": gem,
     "gold": coins,
     "ticket": ticket,
-    "drink": bottle,
+    "drink": flower_tea,
     "charm": charm,
     "gift": gift,
     "tea": teacup,
     "bread": loaf,
-    "perfume": lambda: bottle("#d0304c"),
+    "perfume": scent_bottle,
     "sachet": sachet,
     "voucher": voucher,
     "gacha_ticket": lambda: ticket("#c89a2c", _star()),

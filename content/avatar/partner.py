@@ -5,15 +5,16 @@ of them can wear.
 Both hands rest in his pockets, so that nothing of an arm lies behind the body and the sleeves
 can belong to the shirt or to the coat over it."""
 
+import math
 from dataclasses import replace
 
-from content.art import accessories, clothes, face, hair
+from content.art import accessories, clothes, face, hair, props
 from content.art.arms import ARMS
 from content.art.fabric import cloth
 from content.art.figure import _tilted
 from content.art.keepers import KEEPERS
 from content.art.profiles import PROFILES
-from content.art.svg import GOLD, GOLD_FLAT, circle, define, ellipse, glow, group, line, path, place, radial, rect
+from content.art.svg import GOLD, GOLD_FLAT, GOLD_LINE, circle, define, ellipse, glow, group, line, path, place, radial, rect
 from content.art.svg import shade
 from content.art.svg import sparkle
 from content.art.svg import tint
@@ -29,7 +30,8 @@ COATS = (("#2d4a3a", "open", "森綠長大衣"), ("#6a2430", "tails", "酒紅燕
          ("#3a3f5c", "short", "藏青短外套"), ("#8a6a44", "closed", "駝色大衣"))
 SHOES = (("#3a2a22", "shoes", "深棕皮鞋"), ("#1e1e26", "boots", "黑色短靴"), ("#7a4a2a", "shoes", "焦糖皮鞋"),
          ("#5a5a66", "loafers", "灰色便鞋"))
-PINS = (("#c89a4a", "金色別針"), ("#8fb0d8", "月光胸針"), ("#c85060", "紅寶石胸針"), ("#8ac0a0", "翡翠胸針"))
+PINS = (("#c89a4a", "safety", "金色別針"), ("#8fb0d8", "brooch", "月光胸針"), ("#c85060", "brooch", "紅寶石胸針"),
+        ("#8ac0a0", "brooch", "翡翠胸針"))
 PRIVATE = {1: "星夜禮服", 2: "夜巡外套", 3: "書庫長袍", 12: "王冠禮裝"}
 # Hair that any keeper can wear: (style, colour, name).
 HAIRS = (("short", "#3a2a22", "俐落短髮"), ("wavy", "#d8b070", "金色捲髮"),
@@ -145,18 +147,60 @@ def shoes(colour, style="shoes"):
     return {"shoes": group(shoe(256), transform="translate(400 0) scale(-1 1)") + shoe(256)}
 
 
-def pin(colour):
-    gem = circle(238, 300, 9, colour, shade(colour, 0.4), 1.5) + circle(235, 297, 3, tint(colour, 0.7))
-    setting = circle(238, 300, 12, "none", GOLD_FLAT, 3)
-    chain = path("M238,312 Q250,340 262,330", "none", GOLD_FLAT, 2)
-    return {"accessory": setting + gem + chain}
+def _stick_pin(colour):
+    """A lapel pin: a slender gold needle through the lapel, a pearl at its head and a fine chain
+    swung from the head to the clutch at its point."""
+    pearl = circle(0, 0, 7, radial(tint(colour, 0.8), colour, shade(colour, 0.3), centre=(0.35, 0.3)),
+                   shade(colour, 0.45), 1.2)
+    return (line("M2,4 L-30,58", GOLD_LINE, 3.6) + line("M2,4 L-30,58", GOLD_FLAT, 1.8)
+            + line("M2,8 C4,40 -8,58 -28,60", GOLD_LINE, 2.2, dashes="0.1 3.2") + rect(-36, 54, 12, 9, GOLD, GOLD_LINE, 1, corner=3)
+            + circle(0, 6, 4, GOLD, GOLD_LINE, 1) + pearl + circle(-2, -2, 2, "#fff", opacity=0.8))
 
 
-def watch(colour="#c89a4a"):
-    case = circle(300, 660, 22, GOLD if colour == "#c89a4a" else colour, shade(colour, 0.4), 2)
+def _safety_pin(colour):
+    """A pin in the shape of a safety pin, slanted across the lapel: its coil at one end, its
+    clasp at the other, and a little gear hung from the bar."""
+    metal = GOLD if colour == "#c89a4a" else colour
+    wires = "M-30,0 C-30,-7 28,-8 30,-4 M-30,0 C-30,5 20,6 26,2"
+    return (line(wires, GOLD_LINE, 4.6) + line(wires, GOLD_FLAT, 2.4)
+            + circle(-32, -1, 6, "none", GOLD_LINE, 3.5) + circle(-32, -1, 6, "none", GOLD_FLAT, 1.6)
+            + path("M24,-9 L38,-7 Q42,-2 38,3 L24,5Z", metal, GOLD_LINE, 1.2)
+            + line("M-4,4 L-4,16", GOLD_LINE, 1.2) + place(props.gear(10, GOLD, GOLD_LINE), -4, 24, 0.1)
+            + line("M8,3 L10,12", GOLD_LINE, 1.2) + circle(10, 15, 3, tint(colour, 0.3), GOLD_LINE, 1))
+
+
+def _brooch(colour):
+    """A brooch: an oval stone in a gold setting ringed with seed pearls, a drop hung below."""
+    stone = radial(tint(colour, 0.65), colour, shade(colour, 0.35), centre=(0.38, 0.32), radius=0.7)
+    beads = "".join(circle(17 * math.sin(math.radians(a)), 21 * math.cos(math.radians(a)), 2.6, "#fffaf0", "#b8a890", 0.6)
+                    for a in range(0, 360, 30))
+    drop = path("M0,24 C5,30 6,38 0,40 C-6,38 -5,30 0,24Z", stone, shade(colour, 0.45), 1)
+    return place(ellipse(0, 0, 20, 24, GOLD, GOLD_LINE, 1.5) + beads + drop + circle(0, 24, 2.6, GOLD, GOLD_LINE, 0.8)
+            + ellipse(0, 0, 12, 15, stone, shade(colour, 0.5), 1.2) + ellipse(-4, -6, 4, 3, "#fff", opacity=0.7), scale=0.86)
+
+
+PIN_SHAPES = {"stick": (_stick_pin, 250, 284, 0), "safety": (_safety_pin, 252, 300, -28),
+              "brooch": (_brooch, 240, 296, 0)}
+
+
+def pin(colour, shape):
+    """A lapel pin, a safety-pin-like pin or a brooch, pinned to the left of his chest."""
+    draw, x, y, angle = PIN_SHAPES[shape]
+    return {"accessory": place(draw(colour), x, y, angle=angle)}
+
+
+def watch(colour="#c89a4a", closed=False):
+    """A pocket watch on its chain: open on its dial, or closed under a hunter's lid engraved with
+    a gear."""
+    metal = GOLD if colour == "#c89a4a" else colour
+    case = circle(300, 660, 22, metal, shade(colour, 0.4), 2)
+    chain = path("M300,638 Q290,610 276,596", "none", GOLD_FLAT, 2.5)
+    if closed:
+        lid = circle(300, 660, 15, "none", shade(colour, 0.35), 1.2) + place(props.gear(12, metal, GOLD_LINE), 300, 660, 0.1)
+        hinge = rect(320, 654, 5, 12, metal, shade(colour, 0.4), 1, corner=2)
+        return {"hand_item": chain + hinge + case + lid + ellipse(292, 652, 6, 3, "#fff", opacity=0.6)}
     case += circle(300, 660, 16, "#fff8ec")
     hands = path("M300,660 V648 M300,660 H310", "none", "#5a2e22", 2)
-    chain = path("M300,638 Q290,610 276,596", "none", GOLD_FLAT, 2.5)
     return {"hand_item": chain + case + hands}
 
 
@@ -191,8 +235,8 @@ def items():
             rows.append((f"pav_09_{code:03}", PRIVATE[code], "pav_09", str(code), False, 5,
                          costume(keeper)))
     rows += [("pav_06_000", "皮革短靴", "pav_06", "", True, 1, shoes("#4a3226", "boots")),
-             ("pav_07_000", "小小領針", "pav_07", "", True, 1, pin("#e8d8a0")),
-             ("pav_08_000", "懷錶", "pav_08", "", True, 1, watch()),
+             ("pav_07_000", "小小領針", "pav_07", "", True, 1, pin("#e8d8a0", "stick")),
+             ("pav_08_000", "懷錶", "pav_08", "", True, 1, watch(closed=True)),
              ("pav_10_000", "淡淡光暈", "pav_10", "", True, 1, shimmer("#fff4d0", 0.25))]
     # Everyone's clothes, drawn on the first keeper and worn by all.
     model = KEEPERS[PARTNERS[0]]
@@ -204,8 +248,8 @@ def items():
                      coat(model, colour, cut)))
     for index, (colour, style, name) in enumerate(SHOES):
         rows.append((f"pav_06_1{index:02}", name, "pav_06", "", False, index % 3 + 1, shoes(colour, style)))
-    for index, (colour, name) in enumerate(PINS):
-        rows.append((f"pav_07_1{index:02}", name, "pav_07", "", False, index % 3 + 2, pin(colour)))
+    for index, (colour, shape, name) in enumerate(PINS):
+        rows.append((f"pav_07_1{index:02}", name, "pav_07", "", False, index % 3 + 2, pin(colour, shape)))
     for index, (style, colour, name) in enumerate(HAIRS):
         rows.append((f"pav_03_1{index:02}", name, "pav_03", "", False, index % 3 + 2,
                      borrowed_hair(style, colour)))

@@ -100,6 +100,8 @@ DEFAULTS = {
 }
 # The petticoat lies under the long skirt's hem and nowhere else.
 PETTICOAT = {"onepiece": wardrobe.petticoat(876, 92)}
+# Her own slip-ons and hair slides are shapes that nothing on sale takes.
+OWN_SHAPES = {"mav_09": wardrobe.slip_ons, "mav_10": wardrobe.hair_slides}
 VOICE_LINES = {
     109: "換上新衣服的妳，我想第一個看到。",
     128: "新衣服？穿上給我看看吧，我很期待。",
@@ -110,6 +112,15 @@ VOICE_LINES = {
     126: "房間變得好溫暖，像是妳的手藝。",
     127: "在這裡待上一整天也不會膩呢。",
 }
+
+
+def default_layers(category):
+    _, _, colour, cut = DEFAULTS[category]
+    if category == "mav_05":
+        return PETTICOAT
+    if category in OWN_SHAPES:
+        return OWN_SHAPES[category](colour)
+    return wardrobe.DRAWERS[category](colour, cut)
 
 
 def _category_names():
@@ -260,7 +271,7 @@ def recipe(build):
     _add_item(build, _row("mav_01_001", "修鐘師", "mav_01", names, 1, default=True), body)
     starter.append("mav_01_001")
     for category, (code, name, colour, cut) in DEFAULTS.items():
-        layers = PETTICOAT if category == "mav_05" else wardrobe.DRAWERS[category](colour, cut)
+        layers = default_layers(category)
         _add_item(build, _row(code, name, category, names, 1, default=True), layers, cut)
         starter.append(code)
     for category, nouns in NOUNS.items():

@@ -238,23 +238,6 @@ def rose_vase():
     return _shadow(110, 50) + stems + heads + vase
 
 
-def perfume_bottle():
-    """A cut-glass scent bottle with a gilt collar, its atomiser's bulb and tassel at one side."""
-    colour = "#d0304c"
-    glass = "M-30,-36 H30 L56,-8 V58 Q56,90 24,90 H-24 Q-56,90 -56,58 V-8Z"
-    liquid = clip(glass, rect(-60, 10, 120, 84, linear(tint(colour, 0.35), shade(colour, 0.25))))
-    facets = line("M-30,-36 L-22,-8 H22 L30,-36 M-22,-8 L-56,-8 M22,-8 L56,-8 M-22,-8 V90 M22,-8 V90",
-                  "#fff", 2, 0.45)
-    shine = line("M-44,0 V60", "#fff", 7, 0.6)
-    collar = rect(-18, -50, 36, 16, GOLD, GOLD_LINE, 1.5, corner=4)
-    nozzle = rect(-8, -64, 16, 16, GOLD, GOLD_LINE, 1.5, corner=3)
-    tube = line("M8,-58 C40,-60 56,-70 70,-64", GOLD_LINE, 3)
-    bulb = ellipse(84, -56, 16, 20, linear("#e87890", "#9a2038"), "#6a1a2a", 1.5)
-    tassel = line("M84,-36 L84,-18 M80,-20 L78,4 M84,-20 L84,6 M88,-20 L90,4", GOLD_FLAT, 2)
-    return (path(glass, "#f4e8ee", opacity=0.9) + liquid + facets + line(glass, "#8a4a5a", 2.5) + shine
-            + collar + nozzle + tube + tassel + bulb)
-
-
 def ornament(draw, scale=1):
     def drawn():
         return _shadow(90 * scale, 70 * scale) + place(draw(), 0, 0, scale)
@@ -333,7 +316,7 @@ THINGS = (
     ("rav_05_003", "骨瓷茶杯", (150, 150), ornament(props.teacup, 0.6), None),
     ("rav_05_004", "小提琴", (160, 240), ornament(props.violin, 0.9), None),
     ("rav_05_005", "緞帶禮盒", (160, 170), ornament(props.gift, 0.65), None),
-    ("rav_05_006", "香水瓶", (160, 160), ornament(perfume_bottle, 0.7), None),
+    ("rav_05_006", "香水瓶", (160, 160), ornament(props.scent_bottle, 0.7), None),
     ("rav_05_007", "黃銅齒輪", (160, 160), ornament(props.gear, 0.7), None),
     *((f"rav_06_{index + 1:03}", f"{PROFILES[code].name}立牌", (180, 280), standee(code), None)
       for index, code in enumerate((1, 2, 3, 12))),

@@ -221,6 +221,34 @@ def shoes(colour, cut):
     return {"shoes": shoe(180, -1) + shoe(222, 1)}
 
 
+def slip_ons(colour):
+    """Flat slip-on shoes: the leather comes up over the instep, sewn round the toe like a
+    moccasin, with a strap across the vamp and no fastening."""
+    upper_fill = linear(tint(colour, 0.25), colour, shade(colour, 0.15))
+    edge = shade(colour, 0.35)
+
+    def shoe(x, side):
+        upper = (f"M{x - 13},949 C{x - 6},952 {x},952 {x + 4},950 C{x + 18},950 {x + 31},962 "
+                 f"{x + 29},975 L{x - 16},975 C{x - 19},965 {x - 17},955 {x - 13},949Z")
+        drawn = path(upper, upper_fill, edge, 1.5)
+        drawn += rect(x - 16, 972, 10, 5, shade(colour, 0.45), corner=1.5)
+        drawn += line(f"M{x - 16},975 L{x + 29},975", shade(colour, 0.5), 2.6)
+        drawn += line(f"M{x + 8},956 C{x + 16},955 {x + 23},960 {x + 25},968", tint(colour, 0.3), 1.2, dashes="2 2")
+        drawn += line(f"M{x - 1},953 C{x + 4},957 {x + 10},958 {x + 14},956", shade(colour, 0.3), 3)
+        drawn += line(f"M{x - 10},967 Q{x + 4},964 {x + 18},969", tint(colour, 0.5), 1.6, 0.7)
+        return drawn if side > 0 else place(drawn, 2 * x, 0, flip=True)
+
+    return {"shoes": shoe(180, -1) + shoe(222, 1)}
+
+
+def hair_slides(colour):
+    """Two plain hair slides of brass pushed into the hair above her ear, one leg of each waved
+    to grip, a bead at each bend."""
+    wire = "M-24,0 L20,0 C25,0 25,7 20,7 C14,7 10,10 4,7 C-2,4 -8,9 -14,6 L-24,6"
+    slide = line(wire, GOLD_LINE, 3.4) + line(wire, colour, 1.8) + circle(22, 3.5, 3.2, GOLD, GOLD_LINE, 0.8)
+    return {"accessory": place(slide, 262, 90, angle=-30) + place(slide, 262, 104, angle=-8)}
+
+
 def _barrette(x, y, colour):
     """A barrette slid into the hair at a slant: an enamelled bar set with three gold studs."""
     bar = ellipse(0, 0, 26, 8, linear(tint(colour, 0.3), colour, shade(colour, 0.2)), GOLD_LINE, 1.5)

@@ -30,7 +30,7 @@ def _add_items(build):
 
 
 def _voucher():
-    body = place(props.ticket(VOUCHER), 0, 6, 1.1) + place(props.PROPS["gear"](), 52, -48, 0.34)
+    body = place(props.ticket(VOUCHER, props.hanger()), 0, 6, 1.1) + place(props.PROPS["gear"](), 52, -48, 0.34)
     return document(160, 160, body, (-122, -120, 244, 244))
 
 

@@ -9,9 +9,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 
 from content.art import props
 from content.goods.catalogue import ITEMS
-
-# Both hold something to drink or to wear as a scent in a bottle.
-BOTTLES = {"drink", "perfume"}
+from content.shop.catalogue import ITEMS as SHOP_ITEMS
 
 
 def shape(name):
@@ -22,12 +20,12 @@ def shape(name):
 
 class ItemArtTest(unittest.TestCase):
     def test_no_two_items_share_a_drawing(self):
-        drawn = [name for name in ITEMS if name in props.PROPS]
-        self.assertIn("sachet", drawn)
+        drawn = [name for name in {**ITEMS, **SHOP_ITEMS} if name in props.PROPS]
+        self.assertTrue({"sachet", "drink", "perfume", "tea"} <= set(drawn))
         shapes = {}
         for name in drawn:
             shapes.setdefault(shape(name), set()).add(name)
-        shared = [names for names in shapes.values() if len(names) > 1 and names != BOTTLES]
+        shared = [names for names in shapes.values() if len(names) > 1]
         self.assertEqual(shared, [])
 
 

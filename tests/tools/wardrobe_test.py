@@ -1,6 +1,7 @@
 """The avatar items of one category are told apart by their pictures as by their names."""
 
 import io
+import re
 import subprocess
 import sys
 import unittest
@@ -15,6 +16,12 @@ from content.art import svg
 from content.avatar import partner, recipe, wardrobe
 
 COLOUR = wardrobe.COLOURS[1]
+
+
+def shape(layers):
+    """The drawing with its colours and gradients taken out."""
+    markup = re.sub(r"url\(#[^)]*\)", "", repr(layers))
+    return re.sub(r"#[0-9a-fA-F]{3,8}\b", "", markup)
 
 
 def rows_drawn(layers):
@@ -32,6 +39,33 @@ class WardrobeTest(unittest.TestCase):
             with self.subTest(category=category, nouns=nouns):
                 drawn = {repr(wardrobe.DRAWERS[category](COLOUR, cut)) for cut in range(len(nouns))}
                 self.assertEqual(len(drawn), len(nouns))
+
+    def test_her_first_things_are_not_drawn_as_things_of_another_name(self):
+        for category, (_, name, *_) in recipe.DEFAULTS.items():
+            if category not in recipe.NOUNS:
+                continue
+            with self.subTest(category=category, name=name):
+                drawn = shape(recipe.default_layers(category))
+                for cut, noun in enumerate(recipe.NOUNS[category] * 2):
+                    if shape(wardrobe.DRAWERS[category](COLOUR, cut)) == drawn:
+                        self.assertEqual(name[-2:], noun[-2:])
+
+    def test_his_items_that_everyone_wears_look_as_their_names_say(self):
+        # A name ends in what the thing is (領針, 別針, 胸針...): the same noun may come in other
+        # colours, another noun is another shape, and no two names are one picture.
+        categories = {}
+        for code, name, category, owner, *_, layers in partner.items():
+            if not owner:
+                categories.setdefault(category, []).append((name, layers))
+        self.assertIn("pav_07", categories)
+        for category, items in categories.items():
+            with self.subTest(category=category):
+                nouns, pictures = {}, {}
+                for name, layers in items:
+                    nouns.setdefault(shape(layers), set()).add(name[-2:])
+                    pictures.setdefault(repr(layers), set()).add(name)
+                self.assertEqual([names for names in nouns.values() if len(names) > 1], [])
+                self.assertEqual([names for names in pictures.values() if len(names) > 1], [])
 
     def test_skirts_and_dresses_fall_as_far_as_their_names_say(self):
         def hem(category, cut):
