@@ -17,7 +17,7 @@ COLOUR_NAMES = ("酒紅", "深藍", "鼠尾草綠", "玫瑰", "蜂蜜", "薰衣�
 
 
 # The festival's own cut: a gear to pin in the hair, a lantern to hold, a ribbon at the collar, stars
-# on a long skirt. A small piece comes in three shapes besides, which the other cuts take in turn.
+# on a long skirt, a braid over each shoulder and T-bar dancing shoes. A small piece comes in three shapes besides, which the other cuts take in turn.
 FESTIVAL = 6
 
 
@@ -181,13 +181,20 @@ def outer(colour, cut):
 
 def shoes(colour, cut):
     """Pumps, strap shoes or high heels, as the names of the cuts say; the later cuts add a bow, a
-    second strap or an ankle strap. Each shoe points its toe outwards, its heel at the leg."""
+    second strap or an ankle strap, and the festival's are T-bar dancing shoes. Each shoe points
+    its toe outwards, its heel at the leg."""
     shape = kind(cut)
     upper_fill = linear(tint(colour, 0.25), colour, shade(colour, 0.15))
     edge = shade(colour, 0.35)
 
     def shoe(x, side):
-        if shape == 2:
+        if cut == FESTIVAL:
+            # Dancing shoes: a rounded toe, the sole rising to a flared heel of middling height.
+            upper = (f"M{x - 13},947 C{x - 4},953 {x + 8},955 {x + 14},955 C{x + 24},957 {x + 31},966 "
+                     f"{x + 30},975 L{x + 6},975 C{x - 2},970 {x - 10},968 {x - 15},968 C{x - 17},960 {x - 16},952 {x - 13},947Z")
+            heel = path(f"M{x - 15},967 L{x - 7},968 Q{x - 10},972 {x - 9},980 L{x - 14},980Z", shade(colour, 0.4))
+            sole = line(f"M{x - 15},968 C{x - 4},968 {x + 2},972 {x + 8},975 L{x + 30},975", shade(colour, 0.5), 2.2)
+        elif shape == 2:
             # A pointed toe, the sole arched over a tall slim heel.
             upper = (f"M{x - 11},946 C{x - 4},952 {x + 6},956 {x + 12},958 C{x + 22},962 {x + 32},968 "
                      f"{x + 36},974 L{x + 8},975 C{x},968 {x - 8},966 {x - 13},966 C{x - 15},958 {x - 14},950 {x - 11},946Z")
@@ -207,6 +214,11 @@ def shoes(colour, cut):
             drawn += rect(x + 7, 949, 7, 7, None, GOLD, 2, corner=1)
             if cut >= 3:
                 drawn += line(f"M{x - 13},958 Q{x + 2},952 {x + 16},958", shade(colour, 0.2), 3.5)
+        if cut == FESTIVAL:
+            # A T-bar from the vamp to the ankle strap, which a gold buckle fastens.
+            drawn += line(f"M{x + 6},956 L{x - 2},940", shade(colour, 0.2), 3.5)
+            drawn += line(f"M{x - 14},941 Q{x - 2},936 {x + 10},941", shade(colour, 0.2), 3.5)
+            drawn += rect(x + 6, 937, 7, 7, None, GOLD, 2, corner=1)
         if cut == 3:
             bow = shade(colour, 0.25)
             drawn += path(f"M{x + 18},962 l-7,-5 l0,10Z M{x + 18},962 l7,-5 l0,10Z", bow, edge, 1)
@@ -411,13 +423,25 @@ def hair(colour, cut):
         "M132,130 C122,60 170,42 200,42 C230,42 278,60 268,130 C276,200 270,250 250,270 L150,270 C130,250 124,200 132,130Z",
         "M130,130 C120,60 170,40 200,40 C230,40 280,60 270,130 C280,220 272,300 262,340 L138,340 C128,300 120,220 130,130Z",
     )
-    back = path(back_shapes[cut % 3], linear(tint(colour, 0.15), colour, shade(colour, 0.25)), shade(colour, 0.35), 1.8)
+    style = 2 if cut == FESTIVAL else cut % 3
+    back = path(back_shapes[style], linear(tint(colour, 0.15), colour, shade(colour, 0.25)), shade(colour, 0.35), 1.8)
     braid = ""
-    if cut >= 3:
+    plaits = ""
+    if cut == FESTIVAL:
+        # The festival's: a braid over each shoulder, in front, tied with a red ribbon.
+        for x, lean in ((160, -1), (240, 1)):
+            plaits += "".join(ellipse(x + lean * 2 * i, 232 + 24 * i, 13, 15, colour, shade(colour, 0.35), 1.5)
+                              for i in range(6))
+            end = x + lean * 12
+            plaits += path(f"M{end - 6},372 C{end - 10},388 {end - 4},398 {end},406 C{end + 4},398 {end + 10},388 {end + 6},372Z",
+                           linear(tint(colour, 0.15), shade(colour, 0.2)), shade(colour, 0.35), 1.2)
+            plaits += path(f"M{end},368 l-13,-7 l0,14Z M{end},368 l13,-7 l0,14Z", "#c83a4a", "#7a1a2a", 1.2)
+            plaits += circle(end, 368, 4, "#c83a4a", "#7a1a2a", 1.2)
+    elif cut >= 3:
         # Short hair has only a short braid.
         links = {0: 6, 1: 2, 2: 6}[cut % 3]
         braid = "".join(ellipse(268, 250 + 30 * i, 16, 18, colour, shade(colour, 0.35), 1.5) for i in range(links))
-    bottom = {0: 460, 1: 262, 2: 332}[cut % 3]
+    bottom = {0: 460, 1: 262, 2: 332}[style]
     strands = "".join(
         line(f"M{x},120 C{x - 6},{(120 + bottom) / 2} {x + 4},{bottom - 40} {x - 2},{bottom - 8}",
              shade(colour, 0.3), 1.6, 0.6)
@@ -433,7 +457,7 @@ def hair(colour, cut):
     locks = line("M182,98 C178,112 170,122 160,130", shade(colour, 0.3), 1.4, 0.7)
     locks += line("M214,96 C218,110 222,122 226,132", shade(colour, 0.3), 1.4, 0.7)
     sheen = line("M156,74 Q198,58 242,74", tint(colour, 0.45), 6, 0.8)
-    return {"hair_back": back + strands + braid, "hair_front": fringe + locks + sheen}
+    return {"hair_back": back + strands + braid, "hair_front": plaits + fringe + locks + sheen}
 
 
 DRAWERS = {

@@ -46,12 +46,12 @@ CARDS = {
 FESTIVAL_DRESS = (
     ("mav_05", "祭典的星夜禮服", "#2c2c6c", wardrobe.FESTIVAL, 5),
     ("mav_08", "鐘聲金線斗篷", "#c8962c", 0, 4),
-    ("mav_04", "祭典編髮", "#6a3a24", 5, 4),
+    ("mav_04", "祭典編髮", "#6a3a24", wardrobe.FESTIVAL, 4),
     ("mav_10", "齒輪髮飾", "#d4a640", wardrobe.FESTIVAL, 3),
     ("mav_11", "祭典提燈", "#e0a03c", wardrobe.FESTIVAL, 3),
     ("mav_06", "緞帶領上衣", "#f4ecf4", wardrobe.FESTIVAL, 2),
     ("mav_07", "星紋長裙", "#3c2c64", wardrobe.FESTIVAL, 2),
-    ("mav_09", "金扣舞鞋", "#b07830", 1, 1),
+    ("mav_09", "金扣舞鞋", "#b07830", wardrobe.FESTIVAL, 1),
     ("mav_03", "祭典腮紅", "#f0a0a8", 0, 1),
 )
 # fmt: on

@@ -14,6 +14,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 
 from content.art import svg
 from content.avatar import partner, recipe, wardrobe
+from content.gacha import recipe as gacha
 
 COLOUR = wardrobe.COLOURS[1]
 
@@ -40,14 +41,17 @@ class WardrobeTest(unittest.TestCase):
                 drawn = {repr(wardrobe.DRAWERS[category](COLOUR, cut)) for cut in range(len(nouns))}
                 self.assertEqual(len(drawn), len(nouns))
 
-    def test_her_first_things_are_not_drawn_as_things_of_another_name(self):
-        for category, (_, name, *_) in recipe.DEFAULTS.items():
+    def test_her_first_things_and_the_festivals_are_not_drawn_as_things_of_another_name(self):
+        things = [(category, name, recipe.default_layers(category))
+                  for category, (_, name, *_) in recipe.DEFAULTS.items()]
+        things += [(category, name, wardrobe.DRAWERS[category](colour, cut))
+                   for category, name, colour, cut, _ in gacha.FESTIVAL_DRESS]
+        for category, name, layers in things:
             if category not in recipe.NOUNS:
                 continue
             with self.subTest(category=category, name=name):
-                drawn = shape(recipe.default_layers(category))
                 for cut, noun in enumerate(recipe.NOUNS[category] * 2):
-                    if shape(wardrobe.DRAWERS[category](COLOUR, cut)) == drawn:
+                    if shape(wardrobe.DRAWERS[category](COLOUR, cut)) == shape(layers):
                         self.assertEqual(name[-2:], noun[-2:])
 
     def test_his_items_that_everyone_wears_look_as_their_names_say(self):
