@@ -1,21 +1,16 @@
 """The things a player owns are told apart by their pictures, not by their colours alone."""
 
-import re
 import sys
 import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
+sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from content.art import props
 from content.goods.catalogue import ITEMS
 from content.shop.catalogue import ITEMS as SHOP_ITEMS
-
-
-def shape(name):
-    """The drawing with its colours and gradients taken out."""
-    markup = re.sub(r"url\(#[^)]*\)", "", props.PROPS[name]())
-    return re.sub(r"#[0-9a-fA-F]{3,8}\b", "", markup)
+from drawings import shape
 
 
 class ItemArtTest(unittest.TestCase):
@@ -24,7 +19,7 @@ class ItemArtTest(unittest.TestCase):
         self.assertTrue({"sachet", "drink", "perfume", "tea"} <= set(drawn))
         shapes = {}
         for name in drawn:
-            shapes.setdefault(shape(name), set()).add(name)
+            shapes.setdefault(shape(props.PROPS[name]()), set()).add(name)
         shared = [names for names in shapes.values() if len(names) > 1]
         self.assertEqual(shared, [])
 

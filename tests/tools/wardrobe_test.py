@@ -1,7 +1,6 @@
 """The avatar items of one category are told apart by their pictures as by their names."""
 
 import io
-import re
 import subprocess
 import sys
 import unittest
@@ -11,18 +10,14 @@ import numpy
 from PIL import Image
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
+sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from content.art import svg
 from content.avatar import partner, recipe, wardrobe
 from content.gacha import recipe as gacha
+from drawings import shape
 
 COLOUR = wardrobe.COLOURS[1]
-
-
-def shape(layers):
-    """The drawing with its colours and gradients taken out."""
-    markup = re.sub(r"url\(#[^)]*\)", "", repr(layers))
-    return re.sub(r"#[0-9a-fA-F]{3,8}\b", "", markup)
 
 
 def rows_drawn(layers):
@@ -51,7 +46,7 @@ class WardrobeTest(unittest.TestCase):
                 continue
             with self.subTest(category=category, name=name):
                 for cut, noun in enumerate(recipe.NOUNS[category] * 2):
-                    if shape(wardrobe.DRAWERS[category](COLOUR, cut)) == shape(layers):
+                    if shape(repr(wardrobe.DRAWERS[category](COLOUR, cut))) == shape(repr(layers)):
                         self.assertEqual(name[-2:], noun[-2:])
 
     def test_his_items_that_everyone_wears_look_as_their_names_say(self):
@@ -66,7 +61,7 @@ class WardrobeTest(unittest.TestCase):
             with self.subTest(category=category):
                 nouns, pictures = {}, {}
                 for name, layers in items:
-                    nouns.setdefault(shape(layers), set()).add(name[-2:])
+                    nouns.setdefault(shape(repr(layers)), set()).add(name[-2:])
                     pictures.setdefault(repr(layers), set()).add(name)
                 self.assertEqual([names for names in nouns.values() if len(names) > 1], [])
                 self.assertEqual([names for names in pictures.values() if len(names) > 1], [])
