@@ -318,6 +318,35 @@ def scent_bottle(colour="#d0304c"):
     )
 
 
+def perfume(colour="#d0304c"):
+    """A round bottle of cut glass under a tall crystal stopper, a ribbon tied at its neck with a
+    little heart hung from the bow."""
+    glass = (
+        "M-22,-30 H22 C66,-22 80,20 72,52 C64,86 36,96 0,96"
+        " C-36,96 -64,86 -72,52 C-80,20 -66,-22 -22,-30Z"
+    )
+    stopper = "M0,-112 L22,-84 L14,-52 H-14 L-22,-84Z"
+    facets = line(
+        "M-22,-30 L-30,20 L0,96 L30,20 L22,-30 M-72,40 L-30,20 H30 L72,40", "#fff", 1.6, 0.3
+    )
+    bow = _bow("#f08aa8")
+    heart = "M0,-6 C6,-16 20,-10 16,0 C14,6 6,12 0,18 C-6,12 -14,6 -16,0 C-20,-10 -6,-16 0,-6Z"
+    return (
+        path(stopper, linear("#fff", "#f4d4e0", "#d8a8bc", to=(1, 1)), "#8a4a5a", 1.8)
+        + line("M0,-112 V-52 M-22,-84 H22", "#fff", 1.4, 0.6)
+        + rect(-20, -54, 40, 26, GOLD, GOLD_LINE, 1.5, corner=5)
+        + path(glass, "#f8eef2", opacity=0.9)
+        + clip(glass, rect(-80, 16, 160, 84, linear(tint(colour, 0.35), shade(colour, 0.3))))
+        + facets
+        + line(glass, "#8a4a5a", 2.5)
+        + ink("M-52,10 C-60,32 -56,58 -42,74", "#fff", 7, 0.6)
+        + place(bow, 30, -38, 0.55, 14)
+        + line("M32,-34 C40,-14 44,0 46,12", "#d06888", 2)
+        + place(path(heart, linear("#fff0b8", "#e3b95c"), GOLD_LINE, 1.2), 46, 20)
+        + sparkle(-26, 50, 16)
+    )
+
+
 def _petal(colour):
     """One loose petal, about 20 across, its tip up."""
     return path(
@@ -336,7 +365,9 @@ def flower_tea(colour="#e8708c"):
     spout = "M-60,40 C-82,34 -90,4 -102,-20 L-88,-26 C-80,-6 -72,12 -56,12Z"
     handle = "M50,-26 C92,-34 104,40 58,62"
     leaf = path("M0,0 C8,-10 22,-10 30,-4 C22,6 8,6 0,0Z", "#8cbc6c", "#3c6c3c", 1)
-    afloat = "".join(place(_petal(colour), x, -2, 0.7, angle) for x, angle in ((-30, -70), (24, 80)))
+    afloat = "".join(
+        place(_petal(colour), x, -2, 0.7, angle) for x, angle in ((-30, -70), (24, 80))
+    )
     return (
         ellipse(0, 88, 70, 10, "#1c1030", opacity=0.12)
         + line(handle, GOLD_LINE, 11)
@@ -516,7 +547,7 @@ PROPS = {
     "gift": gift,
     "tea": teacup,
     "bread": loaf,
-    "perfume": scent_bottle,
+    "perfume": perfume,
     "sachet": sachet,
     "voucher": voucher,
     "gacha_ticket": lambda: ticket("#c89a2c", _star()),
