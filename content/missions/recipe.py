@@ -2,7 +2,7 @@
 stars, sold for gems alone, and the festival's simpler gown, sold for gold."""
 
 from content.art import illustrations
-from content.art.svg import GOLD_FLAT, circle, path
+from content.art.svg import GOLD_FLAT, circle, ellipse, line, path
 from content.avatar import recipe as avatar
 from content.avatar import wardrobe
 
@@ -28,7 +28,10 @@ def _star(x, y, size):
 def _layers(colour, cut, starry):
     layers = wardrobe.onepiece(colour, cut)
     if starry:
-        layers["onepiece"] += "".join(_star(x, y, 9) for x, y in STARS)
+        # The dial's rim runs through the stars, and both hands stand at twelve, pinned by the last.
+        dial = ellipse(200, 628, 68, 108, None, GOLD_FLAT, 1.6, 0.7)
+        dial += line("M200,610 L200,540", GOLD_FLAT, 3.2) + line("M200,610 L200,562", GOLD_FLAT, 5)
+        layers["onepiece"] += dial + "".join(_star(x, y, 11) for x, y in STARS)
     return layers
 
 
