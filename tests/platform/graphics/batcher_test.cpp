@@ -151,5 +151,37 @@ TEST(BatcherTest, APictureThatCannotBeSeenThroughHidesWhatIsUnderItBeforeItIsDec
   }
 }
 
+// A material that draws as having none does is taken for none, so that an opaque picture under it
+// is drawn without blending and hides what lies under it; any other material may be seen through.
+TEST(BatcherTest, AMaterialThatDrawsAsNoneLeavesAPictureOpaque) {
+  Material tinted("Default");
+  tinted.SetColor(Material::kMainColor, {1, 1, 1, 0.5f});
+  const Material plain("Default");
+  const Material additive("Additive");
+  const struct {
+    const char* name;
+    const Material* material;
+    bool isOpaque;
+  } cases[] = {
+      {"none", nullptr, true},
+      {"the default's", &plain, true},
+      {"the default's, tinted", &tinted, false},
+      {"another", &additive, false},
+  };
+  const Box target{{0, 0}, {100, 100}};
+  Batcher batcher;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    batcher.Begin(target);
+    batcher.Add({.clip = target}, Mesh::MakeQuad({0, 0, 100, 100}, {0, 0, 1, 1}, Color::Black()),
+                {}, Color::White());
+    batcher.Add({.material = test.material, .clip = target},
+                Mesh::MakeQuad({0, 0, 100, 100}, {0, 0, 1, 1}, Color::White()), {}, Color::White());
+    batcher.Finish();
+    EXPECT_EQ(batcher.GetPieces().size(), test.isOpaque ? 1u : 2u);
+    EXPECT_EQ(batcher.GetBatches().back().isOpaque, test.isOpaque);
+  }
+}
+
 }  // namespace
 }  // namespace meridian

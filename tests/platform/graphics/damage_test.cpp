@@ -7,11 +7,14 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <random>
 
 #include "platform/animation/particle_system.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/canvas_group.h"
 #include "platform/graphics/image.h"
+#include "platform/graphics/material.h"
+#include "platform/graphics/render/damage.h"
 #include "platform/graphics/render/renderer.h"
 #include "platform/graphics/render/window.h"
 #include "platform/graphics/render/window_loop.h"
@@ -35,6 +38,24 @@ std::string MakePicture(PixelSize size, PixelSize corner, PixelSize block) {
       const size_t at = (static_cast<size_t>(y) * size.width + x) * Bitmap::kChannels;
       bitmap.pixels[at] = static_cast<uint8_t>(x * 40);
       bitmap.pixels[at + 1] = 200;
+      bitmap.pixels[at + 3] = 255;
+    }
+  }
+  return bitmap.EncodePng(/*withAlpha=*/true);
+}
+
+/// A square picture of `side` pixels, clear but for an opaque band of `width` pixels that runs
+/// `inset` pixels inside its edges.
+std::string MakeRing(int side, int inset, int width) {
+  Bitmap bitmap{side, side};
+  bitmap.pixels.resize(static_cast<size_t>(side) * side * Bitmap::kChannels);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const int depth = std::min({x, y, side - 1 - x, side - 1 - y});
+      if (depth < inset || depth >= inset + width) continue;
+      const size_t at = (static_cast<size_t>(y) * side + x) * Bitmap::kChannels;
+      bitmap.pixels[at] = 250;
+      bitmap.pixels[at + 1] = 120;
       bitmap.pixels[at + 3] = 255;
     }
   }
@@ -76,6 +97,76 @@ testing::AssertionResult IsBlackAround(const Bitmap& window, const Box& area) {
     }
   }
   return testing::AssertionSuccess();
+}
+
+/// Of a region's boxes: whether any two overlap.
+bool AnyOverlap(std::span<const Box> boxes) {
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      if (boxes[i].Overlaps(boxes[j])) return true;
+    }
+  }
+  return false;
+}
+
+// Whatever is added, the boxes hold every pixel of it and a pixel beside it, never overlap and are
+// never too many.
+TEST(RegionTest, HoldsAllThatIsAddedInFewBoxesThatDoNotOverlap) {
+  std::mt19937 random(11);
+  const auto coordinate = [&random] {
+    return static_cast<float>(std::uniform_int_distribution(0, 400)(random)) / 2;
+  };
+  for (int round = 0; round < 40; ++round) {
+    Region region(round % 2 == 0 ? 0.0f : 500.0f);
+    std::vector<Box> added;
+    for (int i = 0; i < 3 + round; ++i) {
+      Box box;
+      box.Include({coordinate(), coordinate()});
+      const Vec2 size = Vec2(coordinate() + 0.5f, coordinate() + 0.5f);
+      box.Include(box.min + size / (1.0f + static_cast<float>(i % 5)));
+      region.Add(box);
+      added.push_back(box);
+    }
+    SCOPED_TRACE(fmt::format("round {}", round));
+    ASSERT_LE(region.GetBoxes().size(), Region::kMostBoxes);
+    ASSERT_FALSE(AnyOverlap(region.GetBoxes()));
+    for (const Box& box : added) {
+      for (float y = std::floor(box.min.y) - 0.5f; y < box.max.y + 1; ++y) {
+        for (float x = std::floor(box.min.x) - 0.5f; x < box.max.x + 1; ++x) {
+          ASSERT_TRUE(std::ranges::any_of(region.GetBoxes(),
+                                          [&](const Box& held) { return held.Contains({x, y}); }))
+              << x << ", " << y;
+        }
+      }
+    }
+  }
+}
+
+// The sides of a frame meet at its corners, but the middle that they surround stays out; a box
+// that moved a little joins the box where it was, and boxes that overlap join where what their
+// union adds costs less to draw than a box of its own.
+TEST(RegionTest, LeavesOutWhatBoxesThatMeetSurround) {
+  Region frame;
+  frame.Add({{0, 0}, {100, 10}});
+  frame.Add({{0, 90}, {100, 100}});
+  frame.Add({{0, 10}, {10, 90}});
+  frame.Add({{90, 10}, {100, 90}});
+  EXPECT_EQ(frame.GetArea(), 102 * 102 - 78 * 78);
+  EXPECT_FALSE(AnyOverlap(frame.GetBoxes()));
+
+  Region moved;
+  moved.Add({{10, 10}, {30, 30}});
+  moved.Add({{12, 11}, {32, 31}});
+  ASSERT_EQ(moved.GetBoxes().size(), 1u);
+  EXPECT_EQ(moved.GetBoxes()[0], (Box{{9, 9}, {33, 32}}));
+
+  for (const float boxCost : {0.0f, 200.0f}) {
+    Region corners(boxCost);
+    corners.Add({{0, 0}, {10, 10}});
+    corners.Add({{8, 8}, {18, 18}});
+    EXPECT_EQ(corners.GetBoxes().size(), boxCost > 0 ? 1u : 3u) << boxCost;
+    EXPECT_FALSE(AnyOverlap(corners.GetBoxes()));
+  }
 }
 
 /// Frames are drawn into the screen's own picture, which the window then shows whole; or, with
@@ -208,6 +299,11 @@ TEST_P(DamageTest, AFrameDrawnFromItsChangesEqualsTheFrameDrawnWhole) {
          get("Figure")->SetLocalScale({1.1f, -1, 1});
        }},
       {"sliced picture drawn in cells", [&] { get("Frame")->SetAnchoredPosition({-90, -130}); }},
+      {"opaque picture under a material that draws as none",
+       [&] {
+         get("Mover")->GetComponent<Image>()->SetMaterial(Material::Create("Default"));
+         get("Mover")->SetAnchoredPosition({-170, 320});
+       }},
       // Uploaded in the frame that ends the wait for it, and drawn in the next.
       {"picture that kept the frame waiting",
        [&] {
@@ -261,6 +357,36 @@ TEST_P(DamageTest, WhatHidesTheScreenIsDrawnInPlaceOfTheBackground) {
 
   root->FindDescendant("Cover")->SetActive(false);
   EXPECT_EQ(ShowChange()[0].GetPixel(0, 0), 0x000000ffu);
+}
+
+// A frame whose rim pulses around a clear middle, over a picture, draws again only its rim, though
+// its sides cover most of its box and meet at its corners.
+TEST_P(DamageTest, APulsingFrameDrawsAgainOnlyItsRim) {
+  if (RanElsewhere()) return;
+  const auto root = Build(R"(<Canvas>
+    <Image color="#246" fill="0"/>
+    <Image color="#f80" size="300"/>
+    <Image id="Rim" type="Sliced" size="500" borderScale="1.75"/>
+  </Canvas>)");
+  Image& rim = *root->FindDescendant("Rim")->GetComponent<Image>();
+  rim.SetSprite(Sprite(Sprite::Decode(MakeRing(192, 4, 16), "rim").GetTexture(), {0, 0, 192, 192},
+                       1, {48, 48, 48, 48}));
+  // The first frame is batched before the picture's cells are known.
+  ShowChange();
+  rim.SetAlpha(0.8f);
+  ShowChange();
+  rim.SetAlpha(0.6f);
+  const std::vector<Bitmap> changed = ShowChange();
+  EXPECT_TRUE(WasPartial());
+  const Vec2 middle = window->GetScreenArea().max - window->GetScreenArea().min;
+  for (const Box& box : renderer.GetLastDamage()) {
+    EXPECT_FALSE(box.Contains(middle / 2.0f)) << box.min.x << ", " << box.min.y;
+  }
+  if (IsOnDisplay()) SpoilBackBuffer();
+  renderer.RedrawWhole();
+  Engine::MarkChanged();
+  const std::vector<Bitmap> whole = ShowChange();
+  for (size_t i = 0; i < whole.size(); ++i) EXPECT_TRUE(AreSame(changed[i], whole[i])) << i;
 }
 
 /// Only a window on a display can be covered.

@@ -146,8 +146,12 @@ void Batcher::Begin(const Box& target) {
   _quadBoxes.clear();
 }
 
-void Batcher::Add(const State& state, std::span<const Vertex> vertices, const Affine& toPixels,
+void Batcher::Add(const State& given, std::span<const Vertex> vertices, const Affine& toPixels,
                   Color tint, const void* owner, uint32_t part) {
+  // A material that draws as none would is none, so that what it draws may be opaque.
+  static const Material kPlain("Default");
+  State state = given;
+  if (state.material && *state.material == kPlain) state.material = nullptr;
   if (CutToCells(state, vertices, toPixels)) {
     AddPiece(state, _seeThroughQuads, toPixels, tint, owner, part, /*isOpaqueInside=*/false);
     AddPiece(state, _opaqueQuads, toPixels, tint, owner, part, /*isOpaqueInside=*/true);
@@ -248,7 +252,7 @@ void Batcher::AddQuadBoxes(Piece& piece) {
     area += (box.max.x - box.min.x) * (box.max.y - box.min.y);
     _quadBoxes.push_back(box);
   }
-  if (area < size.x * size.y / 2) {
+  if (area < size.x * size.y * 3 / 4) {
     piece.quadsBegin = begin;
     piece.quadsEnd = static_cast<uint32_t>(_quadBoxes.size());
   } else {

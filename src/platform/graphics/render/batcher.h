@@ -110,8 +110,9 @@ class Batcher {
     uint32_t begin = 0;
     uint32_t end = 0;
     uint32_t batch = 0;
-    /// Its quads' own boxes, when it has several that cover much less than its box, as the
-    /// particles of an effect do: where `GetQuadBoxes` finds them.
+    /// Its quads' own boxes, when it has several that leave a quarter of its box or more
+    /// uncovered, as the particles of an effect and the sides of a frame do: where
+    /// `GetQuadBoxes` finds them.
     uint32_t quadsBegin = 0;
     uint32_t quadsEnd = 0;
   };
@@ -128,7 +129,8 @@ class Batcher {
 
   /// Forgets the pieces and batches but keeps their memory.
   void Begin(const Box& target);
-  /// The state's texture and material must stay alive until the batches are drawn.
+  /// The state's texture and material must stay alive until the batches are drawn. A material
+  /// equal to a new "Default" counts as none.
   void Add(const State& state, std::span<const Vertex> vertices, const Affine& toPixels, Color tint,
            const void* owner = nullptr, uint32_t part = 0);
   /// Gathers the pieces into batches: those that meet one of `region`'s boxes, or all of them when

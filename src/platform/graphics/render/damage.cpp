@@ -58,18 +58,51 @@ std::vector<bool> FindLongestRise(std::span<const uint32_t> values) {
 
 void Region::Add(const Box& box) {
   if (box.IsEmpty()) return;
-  _boxes.push_back({{std::floor(box.min.x) - 1, std::floor(box.min.y) - 1},
-                    {std::ceil(box.max.x) + 1, std::ceil(box.max.y) + 1}});
-  // The new box takes in those that it overlaps, and grows, until it overlaps none.
-  for (size_t i = 0; i + 1 < _boxes.size();) {
-    if (_boxes[i].Overlaps(_boxes.back())) {
-      Join(_boxes.size() - 1, i);
+  Box grown{{std::floor(box.min.x) - 1, std::floor(box.min.y) - 1},
+            {std::ceil(box.max.x) + 1, std::ceil(box.max.y) + 1}};
+  // A box that it overlaps joins it where their union covers no more than the two apart would, as
+  // a piece that moved a little does, and then the union is taken for the box.
+  for (size_t i = 0; i < _boxes.size();) {
+    const Box united = Unite(_boxes[i], grown);
+    if (_boxes[i].Overlaps(grown) &&
+        GetBoxArea(united) <= GetBoxArea(_boxes[i]) + GetBoxArea(grown) + _boxCost) {
+      grown = united;
+      _boxes.erase(_boxes.begin() + static_cast<ptrdiff_t>(i));
       i = 0;
     } else {
       ++i;
     }
   }
-  if (_boxes.size() <= kMostBoxes) return;
+  // Each other box takes its share away, leaving up to four parts around it.
+  _parts.assign(1, grown);
+  for (const Box& held : _boxes) {
+    _rest.clear();
+    for (const Box& part : _parts) {
+      if (!part.Overlaps(held)) {
+        _rest.push_back(part);
+        continue;
+      }
+      if (part.min.y < held.min.y) _rest.push_back({part.min, {part.max.x, held.min.y}});
+      if (part.max.y > held.max.y) _rest.push_back({{part.min.x, held.max.y}, part.max});
+      const float bottom = std::max(part.min.y, held.min.y);
+      const float top = std::min(part.max.y, held.max.y);
+      if (part.min.x < held.min.x) _rest.push_back({{part.min.x, bottom}, {held.min.x, top}});
+      if (part.max.x > held.max.x) _rest.push_back({{held.max.x, bottom}, {part.max.x, top}});
+    }
+    std::swap(_parts, _rest);
+    if (_parts.empty()) return;
+  }
+  _boxes.insert(_boxes.end(), _parts.begin(), _parts.end());
+  while (_boxes.size() > kMostBoxes) JoinClosest();
+}
+
+float Region::GetArea() const {
+  float area = 0;
+  for (const Box& box : _boxes) area += GetBoxArea(box);
+  return area;
+}
+
+void Region::JoinClosest() {
   size_t best[2] = {0, 1};
   float leastGrowth = INFINITY;
   for (size_t i = 0; i < _boxes.size(); ++i) {
@@ -83,21 +116,20 @@ void Region::Add(const Box& box) {
       }
     }
   }
-  const Box joined = Unite(_boxes[best[0]], _boxes[best[1]]);
+  Box joined = Unite(_boxes[best[0]], _boxes[best[1]]);
   _boxes.erase(_boxes.begin() + static_cast<ptrdiff_t>(best[1]));
   _boxes.erase(_boxes.begin() + static_cast<ptrdiff_t>(best[0]));
-  Add({joined.min + 1.0f, joined.max - 1.0f});
-}
-
-float Region::GetArea() const {
-  float area = 0;
-  for (const Box& box : _boxes) area += GetBoxArea(box);
-  return area;
-}
-
-void Region::Join(size_t into, size_t from) {
-  _boxes[into] = Unite(_boxes[into], _boxes[from]);
-  _boxes.erase(_boxes.begin() + static_cast<ptrdiff_t>(from));
+  // The union takes in the boxes that it overlaps, and grows, until it overlaps none.
+  for (size_t i = 0; i < _boxes.size();) {
+    if (_boxes[i].Overlaps(joined)) {
+      joined = Unite(joined, _boxes[i]);
+      _boxes.erase(_boxes.begin() + static_cast<ptrdiff_t>(i));
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  _boxes.push_back(joined);
 }
 
 std::optional<Region> DamageTracker::Compare(const Batcher& batcher, const Box& target,
@@ -112,7 +144,7 @@ std::optional<Region> DamageTracker::Compare(const Batcher& batcher, const Box& 
                     static_cast<uint32_t>(_nowQuads.size())});
   }
   const bool isWhole = _target != target || _background != background;
-  Region damage;
+  Region damage(kBoxShare * GetBoxArea(target));
   if (!isWhole) AddChanges(damage);
   std::swap(_last, _now);
   std::swap(_lastQuads, _nowQuads);

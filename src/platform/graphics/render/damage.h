@@ -13,8 +13,14 @@ class Region {
  public:
   static constexpr size_t kMostBoxes = 16;
 
-  /// Grows the box to whole pixels, and to one more on each side. Boxes that overlap join, and so
-  /// do the two that grow least by it when there would be too many.
+  /// Drawing a box of its own costs about as much as drawing `boxCost` more pixels, so two boxes
+  /// whose union holds no more than that beyond the two join.
+  explicit Region(float boxCost = 0) : _boxCost(boxCost) {}
+
+  /// Grows the box to whole pixels, and to one more on each side. A box that it overlaps joins it
+  /// where their union is no larger than the two and a box's cost; elsewhere it adds the parts
+  /// that the region lacks. Then boxes join as long as that costs no more, and when there would
+  /// be too many, the two that grow least by it join.
   void Add(const Box& box);
   void Clear() { _boxes.clear(); }
 
@@ -24,9 +30,14 @@ class Region {
   float GetArea() const;
 
  private:
-  void Join(size_t into, size_t from);
+  /// Joins the two boxes that grow least by it, and then whatever their union overlaps.
+  void JoinClosest();
 
+  float _boxCost;
   std::vector<Box> _boxes;
+  /// Of the box that is being added.
+  std::vector<Box> _parts;
+  std::vector<Box> _rest;
 };
 
 /// Tells what differs between one frame drawn into a target and the next, from the pieces that the
@@ -35,6 +46,8 @@ class DamageTracker {
  public:
   /// A frame whose damage is more than this share of the target is drawn whole.
   static constexpr float kMostShare = 0.6f;
+  /// Of the target: what drawing a box of its own costs, in pixels that need not be drawn.
+  static constexpr float kBoxShare = 0.025f;
 
   /// Compares the frame with the last one, which it then forgets. Nothing means the whole target:
   /// the first frame, a new size or background, or damage over most of it.
