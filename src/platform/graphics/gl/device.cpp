@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <utility>
 
 #include "foundation/log.h"
 #include "platform/graphics/texture.h"
@@ -233,6 +234,9 @@ void Device::WarmUp(const DrawKind& kind) {
   }
   _hasWarmUpPixel = true;
   DrawWarmUpPixel(kind, program);
+  // Clearing less than the whole target, as a damaged box is cleared, draws with a shader of the
+  // driver's own, which it compiles the first time: here, in the warm-up pixel's box.
+  if (!std::exchange(_hasClearedPart, true)) Clear({0, 0, 0, 1});
 }
 
 void Device::WarmUpInPicture(const DrawKind& kind) {

@@ -96,6 +96,7 @@ class Device {
   std::shared_ptr<Texture> _warmUpPicture;
   Screen _screen;
   bool _hasWarmUpPixel = false;
+  bool _hasClearedPart = false;
   bool _drawsIntoWindow = false;
   PixelSize _windowSize;
   /// Where the screen was last drawn into the window.
