@@ -249,6 +249,28 @@ TEST_F(WindowTest, WhatACoverHidesIsReadiedUnderItAndDrawnAtOnceWhenItClears) {
   EXPECT_NEAR(renderer.Capture().GetPixel(5, 5) >> 24, 128, 1);
 }
 
+// Their uploads are part of drawing a frame, which is how they are counted.
+TEST_F(WindowTest, WhatACoverHidesReachesTheGraphicsCardOnlyInTheDrawingOfAFrame) {
+  WindowLoop loop(window);
+  const auto root = Build(R"(<Canvas>
+    <Image id="Beneath" fill="0"/>
+    <Image id="Cover" color="#000" fill="0"/>
+  </Canvas>)");
+  const Bitmap white{16, 16, std::vector<uint8_t>(16 * 16 * Bitmap::kChannels, 255)};
+  const Ref<Image> beneath = root->Find("Beneath")->GetComponent<Image>();
+  beneath->SetSprite(Sprite::Decode(white.EncodePng(), "beneath"));
+  loop.ShowFirstPicture();
+  auto& renderer = Service<Renderer>();
+  const Ref<Image> cover = root->Find("Cover")->GetComponent<Image>();
+
+  EXPECT_FALSE(renderer.PreloadUncovered(*cover));
+  const Texture& picture = *beneath->GetSprite().GetTexture();
+  ASSERT_TRUE(picture.AwaitDecoding(std::chrono::steady_clock::now() + std::chrono::seconds(20)));
+  EXPECT_FALSE(renderer.PreloadUncovered(*cover)) << "it was uploaded outside a frame's drawing";
+  EXPECT_FALSE(renderer.Present());
+  EXPECT_TRUE(renderer.PreloadUncovered(*cover));
+}
+
 TEST_F(WindowTest, ShadersWarmUpAfterTheFirstPictureAndTheWindowNamesTheKindsNotListed) {
   constexpr std::string_view kNotListed = "not warmed up";
   WindowLoop loop(window);

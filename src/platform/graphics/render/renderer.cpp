@@ -97,6 +97,16 @@ void AddItem(Batcher& batcher, const DrawItem& item) {
   }
 }
 
+/// The pieces' pictures, each once where pieces that follow one another share it.
+std::vector<Texture*> ListPictures(const Batcher& batcher) {
+  std::vector<Texture*> pictures;
+  for (const Batcher::Piece& piece : batcher.GetPieces()) {
+    Texture* texture = piece.state.texture;
+    if (texture && (pictures.empty() || pictures.back() != texture)) pictures.push_back(texture);
+  }
+  return pictures;
+}
+
 /// Of the pieces' pictures, counting each piece.
 size_t CountOpaquePictures(const Batcher& batcher) {
   return std::ranges::count_if(batcher.GetPieces(), [](const Batcher::Piece& piece) {
@@ -110,6 +120,7 @@ Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
 bool Renderer::Present() {
+  ReadyUncovered();
   const Deadline deadline = Clock::now() + kUploadTime;
   UploadOnePreload();
   WarmUpOne();
@@ -203,33 +214,51 @@ bool Renderer::Preload(const Camera& camera) {
   Batch(DrawList::ForCamera(camera));
   // Every picture is asked, so that they decode side by side.
   bool isReady = true;
-  Texture* previous = nullptr;
-  for (const Batcher::Piece& piece : _batcher.GetPieces()) {
-    Texture* texture = piece.state.texture;
-    if (!texture || texture == previous) continue;
-    previous = texture;
+  for (Texture* texture : ListPictures(_batcher)) {
     if (!Preload(*texture)) isReady = false;
   }
   return isReady;
 }
 
 // The frame that uncovers a screen then draws it whole without waiting, rather than doing both.
-// What lies above the cover is asked for too, so that no upload here lets go of it.
+// What lies above the cover is asked for too, so that no upload for it lets go of it.
 bool Renderer::PreloadUncovered(const Graphic& cover) {
+  _uncovering.reset();
   if (!IsPresenting()) return true;
-  const Deadline deadline = Clock::now() + kUploadTime;
   const DrawList& list = GetDrawList();
   GlyphAtlas& atlas = Service<GlyphAtlas>();
   const int64_t misses = atlas.GetMissCount();
   atlas.BeginDeferring();
   RunGuarded([&] { Batch(list, &cover); });
   atlas.EndDeferring();
-  const bool lacksGlyphs = atlas.GetMissCount() != misses;
+  Uncovering uncovering{.lacksGlyphs = atlas.GetMissCount() != misses};
+  // Every picture is asked, so that they decode side by side.
+  bool isReady = !uncovering.lacksGlyphs;
+  TextureStore& store = GetDevice().GetTextures();
+  for (Texture* picture : ListPictures(_batcher)) {
+    if (!store.Request(*picture)) isReady = false;
+    uncovering.pictures.push_back(picture->weak_from_this());
+  }
+  if (!isReady) _uncovering = std::move(uncovering);
+  return isReady;
+}
+
+void Renderer::ReadyUncovered() {
+  const std::optional<Uncovering> uncovering = std::exchange(_uncovering, std::nullopt);
+  if (!uncovering) return;
+  const Deadline deadline = Clock::now() + kUploadTime;
+  std::vector<std::shared_ptr<Texture>> kept;
+  std::vector<Texture*> pictures;
+  for (const std::weak_ptr<Texture>& wanted : uncovering->pictures) {
+    if (std::shared_ptr<Texture> picture = wanted.lock()) {
+      pictures.push_back(picture.get());
+      kept.push_back(std::move(picture));
+    }
+  }
   bool hasUploaded = false;
-  const bool hasPictures = UploadBatchedPictures(deadline, hasUploaded);
-  // Glyphs that arrive are taken in, for the next call to find.
-  atlas.AwaitOrders(lacksGlyphs ? deadline : Deadline());
-  return hasPictures && !lacksGlyphs;
+  UploadPictures(pictures, deadline, hasUploaded);
+  // Glyphs that arrive are taken in, for the next batching to find.
+  Service<GlyphAtlas>().AwaitOrders(uncovering->lacksGlyphs ? deadline : Deadline());
 }
 
 Bitmap Renderer::Capture() {
@@ -322,13 +351,14 @@ Device& Renderer::GetDevice() {
 }
 
 bool Renderer::UploadBatchedPictures(Deadline deadline, bool& hasUploaded) {
+  return UploadPictures(ListPictures(_batcher), deadline, hasUploaded);
+}
+
+bool Renderer::UploadPictures(std::span<Texture* const> pictures, Deadline deadline,
+                              bool& hasUploaded) {
   TextureStore& store = GetDevice().GetTextures();
   std::vector<Texture*> missing;
-  Texture* previous = nullptr;
-  for (const Batcher::Piece& piece : _batcher.GetPieces()) {
-    Texture* texture = piece.state.texture;
-    if (!texture || texture == previous) continue;
-    previous = texture;
+  for (Texture* texture : pictures) {
     if (!store.Request(*texture) && std::ranges::find(missing, texture) == missing.end()) {
       missing.push_back(texture);
     }

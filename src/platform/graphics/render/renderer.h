@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -64,9 +65,11 @@ class Renderer {
   bool Preload(Texture& texture);
   /// The same for every picture that the camera draws into its target.
   bool Preload(const Camera& camera);
-  /// Readies the pictures and glyphs of the screen as it is without `cover`, which hides what lies
-  /// under it, for a few milliseconds in each call, as `Present` would in the frame that uncovers
-  /// it. Call it until it answers true, which without a window it does at once.
+  /// Answers whether the pictures and glyphs of the screen as it is without `cover`, which hides
+  /// what lies under it, are ready, as `Present` would want them in the frame that uncovers it. If
+  /// not, the next `Present` readies them for a few milliseconds before it draws, so that their
+  /// uploads fall in the drawing of a frame. Call it after each frame's drawing until it answers
+  /// true, which without a window it does at once.
   bool PreloadUncovered(const Graphic& cover);
 
   /// The screen as it is now.
@@ -100,8 +103,11 @@ class Renderer {
   /// These two answer whether the batches can be drawn in what is left of this frame. The first
   /// also tells whether it had pictures to upload.
   bool UploadBatchedPictures(Deadline deadline, bool& hasUploaded);
+  bool UploadPictures(std::span<Texture* const> pictures, Deadline deadline, bool& hasUploaded);
   bool AddMissingGlyphs(const DrawList& list, Deadline deadline);
   void UploadOnePreload();
+  /// Does what `PreloadUncovered` left to this frame.
+  void ReadyUncovered();
   /// Shows the window's new picture, which differs from the last only in `damage` unless that is
   /// empty. Without parts, the screen's picture must be in the window's back buffer already.
   void Show(const Box& area, std::span<const Box> damage);
@@ -112,6 +118,13 @@ class Renderer {
   Window* _window = nullptr;
   std::optional<uint64_t> _presentedChangeCount;
   std::vector<std::weak_ptr<Texture>> _preloads;
+  /// What a cover left to the next `Present` to ready: every picture that it hides, and whether
+  /// glyphs are awaited.
+  struct Uncovering {
+    std::vector<std::weak_ptr<Texture>> pictures;
+    bool lacksGlyphs = false;
+  };
+  std::optional<Uncovering> _uncovering;
   std::deque<DrawKind> _warmUps;
   std::deque<DrawKind> _pictureWarmUps;
   DamageTracker _damage;
