@@ -5,6 +5,7 @@
 #include "platform/graphics/render/draw_list.h"
 #include "platform/graphics/render/renderer.h"
 #include "platform/graphics/render/window_loop.h"
+#include "platform/io/http.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/world.h"
 #include "tools/drive/script.h"
@@ -25,10 +26,12 @@ double ReadMegabytes(std::string_view label) {
 
 }  // namespace
 
+// Less what waiting for the server took.
 FrameLog::Moment FrameLog::Moment::Now() {
   timespec time{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return {std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec),
+  return {std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec) -
+              Service<HttpClient>().GetWaitingTime(),
           std::chrono::steady_clock::now()};
 }
 

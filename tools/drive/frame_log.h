@@ -15,7 +15,7 @@ namespace meridian::drive {
 /// Writes a line on what each frame in a window costs; docs/benchmarks.md lists its columns.
 ///
 /// The frame's own work is counted in this thread's processor time, because the driver waits for
-/// the server inside the frame, which the game does not.
+/// the server inside the frame, which the game does not; what that wait takes is left out too.
 class FrameLog : public Tracked {
  public:
   /// Appends to the file. It must be made before the `WindowLoop`, to hear each frame first.

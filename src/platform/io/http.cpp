@@ -1,5 +1,7 @@
 #include "platform/io/http.h"
 
+#include <ctime>
+
 #include "platform/io/http_worker.h"
 #include "platform/scene/engine.h"
 
@@ -10,6 +12,12 @@ using namespace std::chrono_literals;
 
 /// How long a stepped clock waits for transfers that make no progress.
 constexpr auto kPatience = 15s;
+
+std::chrono::nanoseconds GetThreadTime() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 }  // namespace
 
@@ -58,6 +66,7 @@ void HttpClient::CancelOrphans() {
 }
 
 void HttpClient::WaitForTransfers() {
+  const std::chrono::nanoseconds begun = GetThreadTime();
   int64_t received = CountReceivedBytes();
   auto lastProgress = std::chrono::steady_clock::now();
   while (!IsSettled()) {
@@ -68,6 +77,7 @@ void HttpClient::WaitForTransfers() {
     if (now - lastProgress < kPatience) continue;
     for (Pending& pending : _pending) pending.isAwaited = false;
   }
+  _waitingTime += GetThreadTime() - begun;
 }
 
 bool HttpClient::IsSettled() const {

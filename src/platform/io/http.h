@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -48,6 +49,9 @@ class HttpClient : public Tracked {
   /// each frame begins by waiting for the transfers in flight. `countHeld` tells how many of them
   /// the server is stalling on purpose.
   void WaitForTransfersEachFrame(std::function<int()> countHeld = [] { return 0; });
+  /// The processor time of its thread that waiting for them has taken so far, which the game
+  /// itself never spends.
+  std::chrono::nanoseconds GetWaitingTime() const { return _waitingTime; }
 
  private:
   struct Pending {
@@ -65,6 +69,7 @@ class HttpClient : public Tracked {
   std::unique_ptr<HttpWorker> _worker;
   std::vector<Pending> _pending;
   std::function<int()> _countHeld;
+  std::chrono::nanoseconds _waitingTime{};
 };
 
 /// `Send` for routines. Ending the routine cancels the transfer.
