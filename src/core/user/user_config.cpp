@@ -317,26 +317,29 @@ std::string GetTakeOverPendingFrom() { return Store().GetString("take_over_pendi
 
 void RemoveAllTutorialFlags() { Store().DeleteKey("key_name_list"); }
 
+// Written once for the whole reset, rather than once for each value.
 void ClearByInitUser() {
-  SetNickname("");
-  SetFriendSearchCode("");
-  RemoveAllTutorialFlags();
-  TicketProgression::Remove();
-  MinorsPrefs::ClearData();
-  SetFriendlist("{}");
-  SetLastFriendmessage(-1);
-  SetScenarioEventCompleteTicketResultSignature("");
-  SetScenarioEventCompleteTicketResult("");
-  SetScenarioEventFeverModalLastShowTimestamp(-1);
-  SetScenarioEventFeverModalLastShowFeverCode("");
-  DeleteScenarioEventGuideStatus();
-  SetScenarioEventMinigameFriendSelectEventCode("");
-  DeleteLastMypageRoundModalValue();
-  SetCollectEventFeverModalLastShowTimestamp(-1);
-  SetCollectEventFeverModalLastShowFeverCode("");
-  SetStaminaPushNotificationFlg(true);
-  SetMinigameEffectFlg(true);
-  SetFixedPhraseMessageDispFlg(true);
+  SaveTogether([] {
+    SetNickname("");
+    SetFriendSearchCode("");
+    RemoveAllTutorialFlags();
+    TicketProgression::Remove();
+    MinorsPrefs::ClearData();
+    SetFriendlist("{}");
+    SetLastFriendmessage(-1);
+    SetScenarioEventCompleteTicketResultSignature("");
+    SetScenarioEventCompleteTicketResult("");
+    SetScenarioEventFeverModalLastShowTimestamp(-1);
+    SetScenarioEventFeverModalLastShowFeverCode("");
+    DeleteScenarioEventGuideStatus();
+    SetScenarioEventMinigameFriendSelectEventCode("");
+    DeleteLastMypageRoundModalValue();
+    SetCollectEventFeverModalLastShowTimestamp(-1);
+    SetCollectEventFeverModalLastShowFeverCode("");
+    SetStaminaPushNotificationFlg(true);
+    SetMinigameEffectFlg(true);
+    SetFixedPhraseMessageDispFlg(true);
+  });
 }
 
 }  // namespace meridian::UserConfig
