@@ -100,7 +100,7 @@ void PrologueStoryCompleteController::RespondToResumeButton(Ref<Modal>, int inde
 
 Routine PrologueStoryCompleteController::Play(int tutorialId) {
   co_await CoverScreen();
-  _controller->PlayTicket({_next.ChapterCode, _next.TicketCode, tutorialId});
+  _controller->PlayTicketNext({_next.ChapterCode, _next.TicketCode, tutorialId});
   Object().Destroy();
 }
 

@@ -43,6 +43,18 @@ void PrologueStorySceneController::PlayTicket(PrologueTicket ticket) {
   _prologueStoryPlayer.Instantiate<PrologueStoryPlayController>(&Object())->SetUp(this, ticket);
 }
 
+void PrologueStorySceneController::PlayTicketNext(PrologueTicket ticket) {
+  StartRoutine(BuildTicketPlayer(std::move(ticket)));
+}
+
+// The complete screen's objects are destroyed at the end of the frame that asks for this, so the
+// reading and its story driver are built under the cover in the next one rather than in that frame
+// too.
+Routine PrologueStorySceneController::BuildTicketPlayer(PrologueTicket ticket) {
+  co_await NextFrame();
+  PlayTicket(std::move(ticket));
+}
+
 void PrologueStorySceneController::ShowCompleteTicket(PrologueTicket next) {
   StartRoutine(BuildCompleteTicket(std::move(next)));
 }

@@ -25,6 +25,8 @@ class PrologueStorySceneController : public Component {
   static Option<TicketProgression> FindSuspendedReading();
 
   void PlayTicket(PrologueTicket ticket);
+  /// The same in the next frame, for the complete screen that leaves for it.
+  void PlayTicketNext(PrologueTicket ticket);
   /// In the next frame.
   void ShowCompleteTicket(PrologueTicket next);
   /// Gives up the rest of the prologue and opens the partner choice.
@@ -34,6 +36,7 @@ class PrologueStorySceneController : public Component {
   Routine Start() override;
   Routine SaveSkipAndLeave();
   Routine BuildCompleteTicket(PrologueTicket next);
+  Routine BuildTicketPlayer(PrologueTicket ticket);
 
   Template _prologueStoryPlayer;
   Template _prologueCompleteTicket;
