@@ -25,6 +25,8 @@ struct Frame {
 
   std::string scene;
   int sceneAge = 0;
+  /// The main thread's processor time outside the drawing step, less the driver's waits for the
+  /// server.
   double own = 0;
   double drawing = 0;
   bool hasChanged = false;
