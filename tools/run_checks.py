@@ -75,15 +75,21 @@ def run(command):
     return passed, output.decode(errors="replace"), time.monotonic() - start
 
 
+def choose(checks, words):
+    """With no words, every check; otherwise those whose name contains one of them, in any case."""
+    wanted = [word.lower() for word in words]
+    return [(name, command) for name, command in checks
+            if not wanted or any(word in name.lower() for word in wanted)]
+
+
 def main():
-    wanted = sys.argv[1].lower() if len(sys.argv) > 1 else ""
+    wanted = sys.argv[1:]
     if not wanted:
         shutil.rmtree(SCREENSHOTS, ignore_errors=True)
     # The long ones first, so that the short ones fill the gaps.
-    checks = [*journeys(), *scripts(), *style_checks(), *unit_tests()]
-    checks = [(name, command) for name, command in checks if wanted in name.lower()]
+    checks = choose([*journeys(), *scripts(), *style_checks(), *unit_tests()], wanted)
     if not checks:
-        sys.exit(f'No check has "{wanted}" in its name.')
+        sys.exit(f"No check has {' or '.join(map(repr, wanted))} in its name.")
 
     failed = []
     workers = int(os.environ.get("MERIDIAN_JOBS") or len(os.sched_getaffinity(0)))

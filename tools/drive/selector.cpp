@@ -18,6 +18,7 @@ using Objects = std::vector<Ref<GameObject>>;
 
 constexpr std::string_view kKeyPrefix = "text:";
 constexpr std::string_view kLabelPrefix = "label:";
+constexpr std::string_view kTypePrefix = "type:";
 constexpr float kLeastAlpha = 0.01f;
 
 struct Segment {
@@ -63,13 +64,6 @@ std::string GetPatternOfKey(const std::string& key) {
   return pattern;
 }
 
-bool HasComponentNamed(const GameObject& object, std::string_view name) {
-  return std::ranges::any_of(object.Components(), [&](const auto& component) {
-    const TypeInfo* type = FindComponentType(*component);
-    return type && type->name == name;
-  });
-}
-
 template <class Test>
 Objects Keep(Objects objects, const Test& test) {
   std::erase_if(objects, [&](const Ref<GameObject>& object) { return !test(*object); });
@@ -94,10 +88,18 @@ Objects KeepNamed(const Objects& objects, const std::string& name) {
   if (name.starts_with(kKeyPrefix)) {
     return KeepLabels(objects, GetPatternOfKey(name.substr(kKeyPrefix.size())));
   }
-  const Objects named = Keep(
-      objects, [&](const GameObject& object) { return MatchesPattern(object.GetName(), name); });
-  if (!named.empty() || !FindComponentType(name)) return named;
-  return Keep(objects, [&](const GameObject& object) { return HasComponentNamed(object, name); });
+  if (name.starts_with(kTypePrefix)) {
+    const TypeInfo* type = FindComponentType(std::string_view(name).substr(kTypePrefix.size()));
+    if (!type) throw Failure("there is no component " + name.substr(kTypePrefix.size()));
+    return Keep(objects, [&](const GameObject& object) {
+      return std::ranges::any_of(object.Components(), [&](const auto& component) {
+        return FindComponentType(*component) == type;
+      });
+    });
+  }
+  // A type is never taken for a name, which would let "Row" stand for whatever has a layout.
+  return Keep(objects,
+              [&](const GameObject& object) { return MatchesPattern(object.GetName(), name); });
 }
 
 /// Counts in reading order, since a list that recycles its rows keeps them in no order.

@@ -22,9 +22,9 @@ class MovieSceneTest : public CoreTest {
   }
 
   Ref<MoviePlayer> AwaitPlayer() {
-    EXPECT_TRUE(StepUntil([] { return !drive::Select("MoviePlayer").empty(); }));
+    EXPECT_TRUE(StepUntil([] { return !drive::Select("type:MoviePlayer").empty(); }));
     Advance(1);
-    return drive::Select("MoviePlayer").at(0)->GetComponent<MoviePlayer>();
+    return drive::Select("type:MoviePlayer").at(0)->GetComponent<MoviePlayer>();
   }
 
   void Click(const std::string& name) {

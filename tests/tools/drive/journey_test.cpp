@@ -63,6 +63,8 @@ std::string Key(const std::string& id, const std::string& attributes = "") {
   return fmt::format(R"(<Button id="{}" size="300 100" {}/>)", id, attributes);
 }
 
+std::string KeysInARow() { return R"(<Row id="Keys" size="300 100">)" + Key("A") + "</Row>"; }
+
 TEST(JourneyTest, JudgesANewSceneOnlyOnceItIsLaidOut) {
   EXPECT_EQ(Play(Key("Travel"), "tap Travel\nwait scene ThemeSheetScene"), "");
 }
@@ -77,6 +79,9 @@ TEST(JourneyTest, FailsOnWhatAPlayerWouldRunInto) {
       {Key("A", R"(interactable="false")"), "tap A", "not interactable"},
       {Key("A", R"(x="900")"), "tap A", "off the screen"},
       {Key("A", R"(alpha="0")"), "tap A", "not shown"},
+      // A name is only a name: what carries a layout of that type is not a row.
+      {KeysInARow(), "tap Row", "Row is not shown"},
+      {Key("A"), "tap type:Rwo", "no component Rwo"},
       {Key("Lock"), "tap Lock", "stays locked"},
       {Key("Break"), "tap Break", "a spring broke"},
       {Key("Quit"), "tap Quit", "has quit"},
@@ -100,6 +105,7 @@ TEST(JourneyTest, PassesWhatWasAnnounced) {
   EXPECT_EQ(Play(Key("Quit"), "tap Quit\nexpect quit"), "");
   EXPECT_EQ(Play(Key("A") + Key("Quit", R"(y="200")"), "monkey 500\nexpect quit"), "");
   EXPECT_EQ(Play(Key("Answer"), "monkey 500\nexpect quit"), "");
+  EXPECT_EQ(Play(KeysInARow(), "expect count type:Row 1\ntap type:Row/A"), "");
 }
 
 TEST(JourneyTest, FindsScrollsToAndKeepsTappingItsTarget) {
