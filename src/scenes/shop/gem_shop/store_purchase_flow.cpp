@@ -69,8 +69,7 @@ Routine StorePurchaseFlow::InitializePurchase() {
   std::vector<StoreListing> listings;
   for (const BillingProduct& product : _billingProducts) {
     _kProductIDsConsumable.push_back(product.Inapp);
-    listings.push_back(
-        {product.Inapp, product.ProductName, Localize("GEM_SHOP_01", product.Price)});
+    listings.push_back({product.Inapp, product.Title(), Localize("GEM_SHOP_01", product.Price)});
   }
   _purchaser.InitializePurchasing(listings, this, this);
   co_await While([this] { return GetStatus() == Status::InisializeingPurchase; });
