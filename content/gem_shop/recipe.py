@@ -10,6 +10,7 @@ from content.goods.recipe import add_item_present
 BILLING = "PackageTextureShopBilling"
 PACK_CODE = "20"
 PACK_NAME = "ravuviz"
+PACK_TITLE = "新來的旅人禮包"
 PACK_PRESENTS = (("ticket", 5), ("drink", 3), ("charm", 2))
 
 # (code, name, gems bought, free gems, price, store id, what the gems are drawn in, colour)
@@ -138,8 +139,8 @@ def recipe(build):
     billing.picture("thumbnail/sale_header.png", _banner(700, 140, "寶石特賣中", "期間限定・加量贈送", BURGUNDY, art))
     presents = [add_item_present(build, item, count) for item, count in PACK_PRESENTS]
     build.data.json("shop/billing_products.json", rows)
-    build.data.json("shop/new48_pack.json", {"billing_product_cd": PACK_CODE, "presents": presents,
-                                              "hours": 48})
+    build.data.json("shop/new48_pack.json", {"billing_product_cd": PACK_CODE, "name": PACK_TITLE,
+                                              "presents": presents, "hours": 48})
 
     downloads = build.package("NotPackageTextureDownload")
     pack = "、".join(f"{ITEMS[item].name} ×{count}" for item, count in PACK_PRESENTS)

@@ -110,8 +110,10 @@ void Grant(Call& call, const JsonObject& product) {
   if (product.GetAsString("billing_product_cd") != kStarterPack) return;
   MarkStarterPackBought(call);
   const JsonObject pack = call.ReadContent("data/shop/new48_pack.json").Members();
+  // The product's name is what the shop knows the pack by; the box tells the player its own name.
+  const std::string message = pack.GetAsString("name", product.GetAsString("product_name"));
   for (const std::string& present : pack.GetAsArray<std::string>("presents")) {
-    SendPresent(call, present, {.message = product.GetAsString("product_name"), .source = "new48"});
+    SendPresent(call, present, {.message = message, .source = "new48"});
   }
 }
 

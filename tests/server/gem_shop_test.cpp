@@ -120,7 +120,9 @@ TEST_F(GemShopServerTest, ThePackIsBoughtOnceAndItsPresentsWaitInTheBox) {
   EXPECT_EQ(Buy({{"result", 0}, {"billing_id", 20}, {"tid", "T-2"}, {"receipt", payload}}), 3);
   int fromPack = 0;
   for (const Json& row : CallUser("present/list")["present_list"].Elements()) {
-    fromPack += row["source"] == "new48";
+    if (row["source"] != "new48") continue;
+    ++fromPack;
+    EXPECT_EQ(row["message"], "新來的旅人禮包");
   }
   EXPECT_EQ(fromPack, 3);
 }

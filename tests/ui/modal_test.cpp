@@ -5,6 +5,7 @@
 #include "tests/platform/controls/controls_test.h"
 #include "ui/dialogs.h"
 #include "ui/foremost_canvas_controller.h"
+#include "ui/pickers/picker_controller.h"
 
 namespace meridian {
 namespace {
@@ -114,6 +115,23 @@ TEST_F(ModalTest, AQuestionWhoseAskerIsGoneCanStillBeClosed) {
   Advance(1.1f);
   EXPECT_FALSE(answer);
   EXPECT_EQ(canvas->GetChildCount(), 0);
+}
+
+// A picker of a few rows is as tall as they are, and a long one scrolls in the room it has.
+TEST_F(ModalTest, APickerOfFewRowsShrinksToThem) {
+  const auto show = [this](int rows) {
+    const auto picker = CreateDialog<PickerController>("Prefabs/Picker");
+    picker->SetData(std::vector<std::string>(rows, "1"));
+    picker->Show();
+    Advance(0.5f);
+    return std::pair{picker->Object().FindDescendant("List")->GetSize().y,
+                     picker->BaseObject->GetSize().y};
+  };
+  const auto [few, fewFrame] = show(3);
+  const auto [many, manyFrame] = show(12);
+  EXPECT_EQ(few, 300);
+  EXPECT_EQ(many, 550);
+  EXPECT_NEAR(manyFrame - fewFrame, 250, 1);
 }
 
 }  // namespace

@@ -125,8 +125,8 @@ void MyProfileControl::Fill() {
                             Localize("MYPROFILE_FRIEND_MAX"));
   _magicStoneText->SetText(Localize("NUM_KEY_WITH_UNIT", _profile.Point));
   _moneyStatusText->SetText(Localize("NUM_GOLD_WITH_UNIT", _profile.Gold));
-  _charmStatusText->SetText(std::to_string(_profile.AvatarPoint));
-  _friendshipStatusText->SetText(std::to_string(_profile.MinigamePoint));
+  _charmStatusText->SetText(Localize("NUM_WITH_COMMA", _profile.AvatarPoint));
+  _friendshipStatusText->SetText(Localize("NUM_WITH_COMMA", _profile.MinigamePoint));
   _totaldaysText->SetText(Localize("MYPROFILE_DAY_COUNT", _profile.TodayDayCount));
   ShowPartner(_profile.MainCard, _mainPartnerImage, _mainPartnerName);
   ShowPartner(_profile.SubCard, _subPartnerImage, _subPartnerName);

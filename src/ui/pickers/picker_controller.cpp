@@ -1,5 +1,7 @@
 #include "ui/pickers/picker_controller.h"
 
+#include <algorithm>
+
 #include "ui/pickers/picker_list_view.h"
 
 namespace meridian {
@@ -23,6 +25,12 @@ void PickerController::ClearData() {
 
 void PickerController::SetData(const std::vector<std::string>& data) {
   for (const std::string& text : data) _data.push_back({text});
+  // A short list takes the room of its rows only, and the dialog shrinks with it.
+  GameObject& list = _pickerListViewController->Object();
+  const Vec2 size = list.GetSizeDelta();
+  if (_listHeight == 0) _listHeight = size.y;
+  const float rows = PickerListViewController::kRowHeight * std::max<size_t>(_data.size(), 1);
+  list.SetSizeDelta({size.x, std::min(_listHeight, rows)});
   _pickerListViewController->LoadData(_data);
 }
 

@@ -42,6 +42,7 @@ class PickerController : public Modal {
   std::vector<PickerListData> _data;
   std::string _selectedText;
   int _selectedIndex = -1;
+  float _listHeight = 0;  // The template's, for the longest lists.
   Ref<PickerListViewController> _pickerListViewController;
 };
 

@@ -9,12 +9,14 @@ class Toggle;
 
 class PickerListViewController : public DataListView<PickerListData> {
  public:
+  static constexpr float kRowHeight = 100;
+
   /// Discards every row and returns to the top.
   void Clear();
   void Centering(int index);
 
  private:
-  float CellHeightAtIndex(int) override { return 100; }
+  float CellHeightAtIndex(int) override { return kRowHeight; }
 };
 
 class PickerIndex : public Component {

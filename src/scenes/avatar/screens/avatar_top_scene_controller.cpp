@@ -55,7 +55,7 @@ Routine AvatarTopSceneController::Start() {
                                  AvatarConfig::RoomAvatarType});
   const UserStatus& status = _avatarDataManager->MutableUserStatus();
   if (_playerName) _playerName->SetText(status.Nickname + Localize("PLAYER_ROOM"));
-  if (_charmValueText) _charmValueText->SetText(std::to_string(status.AvatarPoint));
+  if (_charmValueText) _charmValueText->SetText(Localize("NUM_WITH_COMMA", status.AvatarPoint));
   ShowPortrait(replies->user.GetObject("user/status"));
   if (!co_await RestoreAvatarRoomThumbnail()) co_return;  // A notice leads back to the title.
   co_await LoadAvatar();

@@ -3,6 +3,11 @@
 #include "ui/localize.h"
 
 namespace meridian {
+namespace {
+
+constexpr char kStarterPack[] = "ravuviz";
+
+}  // namespace
 
 BillingProduct BillingProduct::FromJson(const JsonObject& row) {
   return {row.GetAsString("billing_product_cd"),
@@ -23,6 +28,12 @@ std::vector<BillingProduct> BillingProduct::ListFrom(const JsonObject& data) {
   return products;
 }
 
+bool BillingProduct::IsStarterPack() const { return ProductName == kStarterPack; }
+
+std::string BillingProduct::Title() const {
+  return IsStarterPack() ? Localize("NEW48_PACK_NAME") : ProductName;
+}
+
 const BillingProduct* FindByInapp(const std::vector<BillingProduct>& products,
                                   const std::string& inapp) {
   for (const BillingProduct& product : products) {
@@ -40,7 +51,7 @@ const BillingProduct* FindByCode(const std::vector<BillingProduct>& products,
 }
 
 GemShopData::GemShopData(BillingProduct product, bool isSaleDisp, bool isGoTo)
-    : Title(product.ProductName),
+    : Title(product.Title()),
       Description(Localize("GEM_SHOP_01", product.Price)),
       Billing(std::move(product)),
       IsSaleDisp(isSaleDisp),

@@ -17,6 +17,11 @@ struct BillingProduct {
   /// In the server's order; a list without "billingproducts" is empty.
   static std::vector<BillingProduct> ListFrom(const JsonObject& data);
 
+  /// The 48-hour pack goes by a name that the shop knows it by, and shows one of its own.
+  bool IsStarterPack() const;
+  /// What the player reads: the product's name, or the pack's.
+  std::string Title() const;
+
   std::string BillingProductCd;
   std::string ProductName;
   int32_t FreeQuantity = 0;

@@ -25,7 +25,6 @@ namespace {
 
 constexpr float kProductRowHeight = 200;
 constexpr float kSaleRowHeight = 140;
-constexpr char kStarterPack[] = "ravuviz";
 
 /// Pages of the site; {0} is its address.
 constexpr char kTermsUrl[] = "{0}policy/agreement_qx_android.html";
@@ -152,7 +151,7 @@ void GemShopRootController::SetGemShopData() {
   }
   const bool packOffered = data.GetAsInt("new48_flg") != 0;
   for (const BillingProduct& product : products) {
-    const bool isPack = product.ProductName == kStarterPack;
+    const bool isPack = product.IsStarterPack();
     if (isPack && !packOffered) continue;
     GemShopData row(product, false, isPack);
     row.Callback_ =

@@ -65,7 +65,7 @@ Routine New48saleController::Start() {
   const auto products = BillingProduct::ListFrom(reply->GetObject("shop/listbillingproduct"));
   _flow->SetProducts(products);
   if (const BillingProduct* pack = FindByCode(products, kPackCode)) {
-    _cellTitle->SetText(pack->ProductName);
+    _cellTitle->SetText(pack->Title());
     _gemShopData = GemShopData(*pack, false, false);
     _gemShopData->Callback_ = {this, &New48saleController::OnPressNew48PurchaseBtn};
   } else {

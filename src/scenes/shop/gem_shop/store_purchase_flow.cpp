@@ -28,17 +28,6 @@ IUIManager& Ui() { return UIManager::Instance(); }
 
 std::string CodeNumber(Code code) { return std::to_string(static_cast<int>(code)); }
 
-std::string CodeName(Code code) {
-  switch (code) {
-    case Code::ErrorRetryBuyPoint:
-      return "ErrorRetryBuyPoint";
-    case Code::ErrorBuyPoint:
-      return "ErrorBuyPoint";
-    default:
-      return CodeNumber(code);
-  }
-}
-
 bool IsStartedHere(Status status) {
   return status == Status::RequestedPurchase || status == Status::RestoreRequestedPurchase;
 }
@@ -69,8 +58,7 @@ Routine StorePurchaseFlow::InitializePurchase() {
   std::vector<StoreListing> listings;
   for (const BillingProduct& product : _billingProducts) {
     _kProductIDsConsumable.push_back(product.Inapp);
-    listings.push_back(
-        {product.Inapp, product.ProductName, Localize("GEM_SHOP_01", product.Price)});
+    listings.push_back({product.Inapp, product.Title(), Localize("GEM_SHOP_01", product.Price)});
   }
   _purchaser.InitializePurchasing(listings, this, this);
   co_await While([this] { return GetStatus() == Status::InisializeingPurchase; });
@@ -176,7 +164,7 @@ Routine StorePurchaseFlow::RequestBuyPoint(StoreProduct product, int resultCode,
   if (result == kRetry) {
     Ui().CloseConnectingDisplay();
     co_await ShowErrorDialog(
-        Localize("GEM_SHOP_ERROR_04", CodeName(Code::ErrorRetryBuyPoint)),
+        Localize("GEM_SHOP_ERROR_04", CodeNumber(Code::ErrorRetryBuyPoint)),
         Localize("ERROR_ITEM_PURCHASE_TITLE"), [this, product, resultCode, startedHere] {
           Ui().ShowConnectingDisplay(true);
           StartRoutine(this, RequestBuyPoint(product, resultCode, false, startedHere));
@@ -199,7 +187,7 @@ Routine StorePurchaseFlow::RequestBuyPoint(StoreProduct product, int resultCode,
   _purchaser.MPurchaseStatus = Status::PreparedPurchase;
   Ui().CloseConnectingDisplay();
   if (startedHere) {
-    co_await ShowErrorDialog(Localize("GEM_SHOP_ERROR_05", CodeName(Code::ErrorBuyPoint)),
+    co_await ShowErrorDialog(Localize("GEM_SHOP_ERROR_05", CodeNumber(Code::ErrorBuyPoint)),
                              Localize("ERROR_ITEM_PURCHASE_TITLE"), _host.leave);
   }
 }
