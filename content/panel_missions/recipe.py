@@ -37,7 +37,10 @@ def _board():
     body = defocus(scenery("tower_day"), 2.5) + rect(0, 0, WIDTH, HEIGHT, dusk)
     body += rect(18, 190, WIDTH - 36, HEIGHT - 208, "#2a0e24", GOLD_FLAT, 3, 0.55, 24)
     body += text(WIDTH / 2, 96, "新手任務面板", 58, "#fff4dc", 6, "#5a1830", 3)
-    body += text(WIDTH / 2, 150, "完成九個面板，領取全部獎勵", 26, "#ffe9b0", 2)
+    # A dark halo under the pale line keeps it readable over the bright sky.
+    line = "完成九個面板，領取全部獎勵"
+    body += text(WIDTH / 2, 150, line, 26, "#5a1830", 2, "#5a1830", 5)
+    body += text(WIDTH / 2, 150, line, 26, "#ffe9b0", 2)
     return document(WIDTH, HEIGHT, body + ornaments.glitter() + ornaments.frame(WIDTH, HEIGHT, 8))
 
 
