@@ -11,11 +11,6 @@ std::string GetKeyName(const std::string& key) { return "ResourceDataDownloadHis
 
 }  // namespace
 
-void Save(const std::string& key, const std::string& version) {
-  Service<CustomPlayerPrefs>().SetString(GetKeyName(key), version);
-  Service<CustomPlayerPrefs>().Flush();
-}
-
 void SaveAtEndOfFrame(const std::string& key, const std::string& version) {
   Service<CustomPlayerPrefs>().SetString(GetKeyName(key), version);
   Service<CustomPlayerPrefs>().FlushAtEndOfFrame();

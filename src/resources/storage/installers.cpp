@@ -39,7 +39,7 @@ std::shared_ptr<PartitionDownload> StartDownload(const Partition& partition,
   const auto onDone = [self = download.get(), partition](const HttpResponse& answer) {
     self->answer = answer;
     if (!answer.IsOk()) return;
-    DownloadHistoryManager::Save(ArchiveCache::CacheKey(partition), partition.version);
+    DownloadHistoryManager::SaveAtEndOfFrame(ArchiveCache::CacheKey(partition), partition.version);
   };
   download->version = partition.version;
   HttpRequest request{.url = partition.url, .saveTo = dst, .expectedSha256 = partition.sha256};
