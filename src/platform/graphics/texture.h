@@ -95,6 +95,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// The picture with straight alpha; empty when it cannot be decoded.
   virtual Bitmap ReadPixels() const;
 
+ protected:
+  void SetOpaque(bool isOpaque) { _isOpaque = isOpaque; }
+
  private:
   friend class TextureStore;
 
@@ -139,7 +142,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool _isDirty = false;
 };
 
-/// A texture that a camera draws into.
+/// A texture that a camera draws into. It is opaque while what was last drawn first hides the whole
+/// of it.
 class RenderTexture : public Texture {
  public:
   /// Logs an error and gives null when the size is invalid.
@@ -149,6 +153,18 @@ class RenderTexture : public Texture {
 
   /// What was last drawn into it.
   Bitmap ReadPixels() const override;
+  /// Whether a camera draws into it bottom row first, the way up that a window is drawn, rather
+  /// than top row first as a file holds it. Drawing the other way up, a few pixels along the edges
+  /// of what is drawn come out one shade apart, so a picture of a part of the screen that stands in
+  /// for that part is drawn the way up that the screen is. It is shown with a `uvRect` of `0 1 1
+  /// -1`.
+  bool IsBottomRowFirst() const { return _isBottomRowFirst; }
+  void SetBottomRowFirst(bool isBottomRowFirst) { _isBottomRowFirst = isBottomRowFirst; }
+  /// Says whether what was last drawn into it hides the whole of it.
+  void SetHidesWhole(bool hidesWhole) { SetOpaque(hidesWhole); }
+
+ private:
+  bool _isBottomRowFirst = false;
 };
 
 }  // namespace meridian

@@ -336,6 +336,42 @@ TEST_P(DamageTest, AFrameDrawnFromItsChangesEqualsTheFrameDrawnWhole) {
   }
 }
 
+// A picture of the screen's size that a camera draws, shown over the whole screen in its place,
+// has the very pixels that the camera drew on the screen, soft edges and all, and hides what lies
+// under it.
+TEST_P(DamageTest, APictureOfTheScreenStandsInForWhatItsCameraDrewThere) {
+  if (RanElsewhere()) return;
+  const auto root = Build(R"(<Object>
+    <Canvas sortingOrder="-10"><Image color="#0f0" fill="0"/></Canvas>
+    <Camera id="Part"/>
+    <Canvas camera="#Part">
+      <CanvasScaler attach="true"/>
+      <Image id="Scenery" fill="0"/>
+      <Image id="Figure" size="300" pos="20 -60" rotation="15" scale="1.3"/>
+      <Image color="#ffffff80" size="200 90" pos="-40 200" rotation="-25"/>
+    </Canvas>
+    <Camera id="Shows" active="false"/>
+    <Canvas camera="#Shows"><CanvasScaler attach="true"/><RawImage id="Picture" fill="0"/></Canvas>
+    <Canvas sortingOrder="5"><Image color="#000000c4" size="300" rotation="5"/></Canvas>
+  </Object>)");
+  const auto get = [&](std::string_view name) { return root->FindDescendant(name); };
+  get("Scenery")->GetComponent<Image>()->SetSprite(
+      Sprite::Decode(MakeNoisePicture(800), "scenery"));
+  get("Figure")->GetComponent<Image>()->SetSprite(
+      Sprite::Decode(MakePicture({144, 144}, {32, 32}, {80, 80}), "figure"));
+  const std::vector<Bitmap> drawn = ShowChange();
+
+  const std::shared_ptr<RenderTexture> picture = renderer.CreateScreenPicture();
+  get("Part")->GetComponent<Camera>()->SetTarget(picture);
+  RawImage& shown = *get("Picture")->GetComponent<RawImage>();
+  shown.SetTexture(picture);
+  if (picture->IsBottomRowFirst()) shown.SetUvRect({0, 1, 1, -1});
+  get("Shows")->SetActive(true);
+  const std::vector<Bitmap> standIn = ShowChange();
+  EXPECT_TRUE(picture->IsOpaque());
+  for (size_t i = 0; i < drawn.size(); ++i) EXPECT_TRUE(AreSame(standIn[i], drawn[i])) << i;
+}
+
 // A picture that hides the whole screen stands in for clearing it, but only while it is there.
 TEST_P(DamageTest, WhatHidesTheScreenIsDrawnInPlaceOfTheBackground) {
   if (RanElsewhere()) return;

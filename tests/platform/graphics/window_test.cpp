@@ -214,31 +214,53 @@ TEST_F(WindowTest, APhotographsPicturesAreReadiedOverFramesAheadOfIt) {
   EXPECT_EQ(pixels.GetPixel(12, 8), 0x800000ffu);
 }
 
-// So that the frame that begins to uncover a screen draws it, rather than also waiting for it.
+// So that the frame that begins to uncover a screen draws it, rather than also waiting for it. A
+// camera on the screen that draws into a picture has drawn there too, in a call of its own.
 TEST_F(WindowTest, WhatACoverHidesIsReadiedUnderItAndDrawnAtOnceWhenItClears) {
   WindowLoop loop(window);
-  const auto root = Build(R"(<Canvas>
-    <Image id="Beneath" fill="0"/>
-    <Text text="鐘" fontSize="200" fill="0"/>
-    <Image id="Cover" color="#000" fill="0"/>
-    <Image id="Above" size="100"/>
-  </Canvas>)");
+  const auto root = Build(R"(<Object>
+    <Camera id="Eye" layers="1" orthographicSize="100" x="1000"/>
+    <Image id="Seen" layer="1" color="#f00" size="200" pos="1000 0"/>
+    <Canvas>
+      <Image id="Beneath" fill="0"/>
+      <Text text="鐘" fontSize="200" fill="0"/>
+      <RawImage id="View" size="100"/>
+      <Image id="Cover" color="#000" fill="0"/>
+      <Image id="Above" size="100"/>
+    </Canvas>
+  </Object>)");
   // The one beneath takes many frames to decode; the one above is too large to be spared when
   // room is made for it.
-  for (const auto& [name, side] : {std::pair("Beneath", 3000), std::pair("Above", 1000)}) {
+  const auto paint = [&](const char* name, int side) {
     const Bitmap white{side, side, std::vector<uint8_t>(side * side * Bitmap::kChannels, 255)};
-    root->Find(name)->GetComponent<Image>()->SetSprite(Sprite::Decode(white.EncodePng(), name));
-  }
+    root->FindDescendant(name)->GetComponent<Image>()->SetColor(Color::White());
+    root->FindDescendant(name)->GetComponent<Image>()->SetSprite(
+        Sprite::Decode(white.EncodePng(), name));
+  };
+  paint("Beneath", 3000);
+  paint("Above", 1000);
+  const auto target = RenderTexture::Create(16, 16);
+  root->FindDescendant("Eye")->GetComponent<Camera>()->SetTarget(target);
+  root->FindDescendant("View")->GetComponent<RawImage>()->SetTexture(target);
   loop.ShowFirstPicture();
   auto& renderer = Service<Renderer>();
-  const Ref<Image> cover = root->Find("Cover")->GetComponent<Image>();
+  EXPECT_EQ(renderer.ReadPixels(*target).GetPixel(8, 8), 0xff0000ffu);
+  // The camera keeps what it drew rather than decode its new picture at once, on this thread.
+  paint("Seen", 2000);
+  renderer.Present();
+  EXPECT_EQ(renderer.ReadPixels(*target).GetPixel(8, 8), 0xff0000ffu);
+  const Ref<Image> cover = root->FindDescendant("Cover")->GetComponent<Image>();
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  uint64_t drawnAt = target->GetStamp();
   while (!renderer.PreloadUncovered(*cover)) {
     ASSERT_LT(std::chrono::steady_clock::now(), deadline);
     EXPECT_FALSE(renderer.Present());
+    drawnAt = target->GetStamp();
   }
-  for (const char* name : {"Beneath", "Above"}) {
-    Texture& picture = *root->Find(name)->GetComponent<Image>()->GetSprite().GetTexture();
+  EXPECT_EQ(target->GetStamp(), drawnAt) << "drawn in the call that answered";
+  EXPECT_EQ(renderer.ReadPixels(*target).GetPixel(8, 8), 0xffffffffu);
+  for (const char* name : {"Beneath", "Above", "Seen"}) {
+    Texture& picture = *root->FindDescendant(name)->GetComponent<Image>()->GetSprite().GetTexture();
     EXPECT_TRUE(renderer.Preload(picture)) << name << " is not on the graphics card";
   }
   EXPECT_EQ(renderer.Capture().GetPixel(5, 5), 0x000000ffu);

@@ -85,13 +85,13 @@ void Device::DrawToWindow(std::span<const Batcher::Batch> batches, std::optional
       glDisable(GL_SCISSOR_TEST);
       Clear({0, 0, 0, 1});
     }
-    Draw(batches, background, area, /*upsideDown=*/false, damage);
+    Draw(batches, background, area, /*upsideDown=*/false, /*intoWindow=*/true, damage);
   } else {
     const PixelSize size = ToPixels(area);
     if (!HoldsScreen(size)) damage = {};
     BindScreen(size);
     Draw(batches, background, {{0, 0}, Vec2(size.width, size.height)}, /*upsideDown=*/false,
-         damage);
+         /*intoWindow=*/true, damage);
     ShowScreen(area);
   }
   _hasDrawnWindow = true;
@@ -156,10 +156,10 @@ void Device::SetBlending(bool blends) {
 
 // Textures hold their top row first, which is the wrong way up for OpenGL.
 void Device::DrawToTexture(std::span<const Batcher::Batch> batches, Color background,
-                           Texture& target) {
+                           Texture& target, bool isBottomRowFirst) {
   _textures.BindAsTarget(target);
   const Box area{{0, 0}, Vec2(target.GetWidth(), target.GetHeight())};
-  Draw(batches, background, area, /*upsideDown=*/true, {});
+  Draw(batches, background, area, /*upsideDown=*/!isBottomRowFirst, /*intoWindow=*/false, {});
   target.Touch();
 }
 
@@ -175,7 +175,7 @@ void Device::Finish() { glFinish(); }
 
 // Each box of the damage is cleared and drawn on its own, with the batches that meet it.
 void Device::Draw(std::span<const Batcher::Batch> batches, std::optional<Color> background,
-                  const Box& area, bool upsideDown, std::span<const Box> damage) {
+                  const Box& area, bool upsideDown, bool intoWindow, std::span<const Box> damage) {
   const Vec2 size = area.max - area.min;
   const float up = upsideDown ? -1 : 1;
   const std::array<float, 4> projection = {2 / size.x, up * 2 / size.y, -1, -up};
@@ -202,10 +202,10 @@ void Device::Draw(std::span<const Batcher::Batch> batches, std::optional<Color> 
       const ShaderProgram& program = GetProgram(material.GetShader(), state.mask.has_value());
       if (!program.IsValid()) continue;
       program.Use(state, material, projection, _textures);
-      if (!upsideDown) NoteKind(state, material, program);
+      if (intoWindow) NoteKind(state, material, program);
       // The window's first picture blends its opaque batches too, which gives the same pixels, so
       // that the driver compiles one kind of drawing for it rather than two.
-      SetBlending(!batch.isOpaque || (!upsideDown && !_hasDrawnWindow));
+      SetBlending(!batch.isOpaque || (intoWindow && !_hasDrawnWindow));
       SetPixelBox(glScissor, toFramebuffer.Apply(clip));
       glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                      AsOffset((firstIndex - count) * sizeof(GLuint)));

@@ -44,7 +44,9 @@ class Device {
   /// Whether a warm-up has drawn a pixel, at the bottom left, into the screen's picture or the
   /// window since the last call.
   bool TakeWarmUpPixel() { return std::exchange(_hasWarmUpPixel, false); }
-  void DrawToTexture(std::span<const Batcher::Batch> batches, Color background, Texture& target);
+  /// Top row first, as a file holds it, unless `isBottomRowFirst`.
+  void DrawToTexture(std::span<const Batcher::Batch> batches, Color background, Texture& target,
+                     bool isBottomRowFirst = false);
   /// Premultiplied, into `into`, whose memory is kept when it is already of that size.
   void ReadPixels(Texture& target, Bitmap& into);
   void Finish();
@@ -65,7 +67,7 @@ class Device {
   };
 
   void Draw(std::span<const Batcher::Batch> batches, std::optional<Color> background,
-            const Box& area, bool upsideDown, std::span<const Box> damage);
+            const Box& area, bool upsideDown, bool intoWindow, std::span<const Box> damage);
   /// Binds the screen's picture as the target; a new one when the size changes.
   void BindScreen(PixelSize size);
   void SetBlending(bool blends);

@@ -1,7 +1,9 @@
 #include "platform/graphics/render/renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <iterator>
 
 #include "platform/graphics/camera.h"
 #include "platform/graphics/gl/device.h"
@@ -125,7 +127,7 @@ bool Renderer::Present() {
   UploadOnePreload();
   WarmUpOne();
   if (_presentedChangeCount == Engine::GetChangeCount() || _window->IsMinimized()) return false;
-  const DrawList& list = PrepareScreen();
+  const DrawList& list = PrepareScreen(/*mayWait=*/true);
   GlyphAtlas& atlas = Service<GlyphAtlas>();
   const int64_t misses = atlas.GetMissCount();
   atlas.BeginDeferring();
@@ -212,6 +214,10 @@ bool Renderer::Preload(Texture& texture) {
 bool Renderer::Preload(const Camera& camera) {
   if (!IsPresenting()) return true;
   Batch(DrawList::ForCamera(camera));
+  return PreloadBatched();
+}
+
+bool Renderer::PreloadBatched() {
   // Every picture is asked, so that they decode side by side.
   bool isReady = true;
   for (Texture* texture : ListPictures(_batcher)) {
@@ -229,18 +235,49 @@ bool Renderer::PreloadUncovered(const Graphic& cover) {
   GlyphAtlas& atlas = Service<GlyphAtlas>();
   const int64_t misses = atlas.GetMissCount();
   atlas.BeginDeferring();
-  RunGuarded([&] { Batch(list, &cover); });
+  std::vector<Texture*> pictures;
+  RunGuarded([&] {
+    Batch(list, &cover);
+    pictures = ListPictures(_batcher);
+    // So are the pictures of what the screen's cameras draw into pictures.
+    for (const Camera* camera : list.GetTextureCameras()) {
+      Batch(DrawList::ForCamera(*camera));
+      std::ranges::copy(ListPictures(_batcher), std::back_inserter(pictures));
+    }
+  });
   atlas.EndDeferring();
   Uncovering uncovering{.lacksGlyphs = atlas.GetMissCount() != misses};
   // Every picture is asked, so that they decode side by side.
   bool isReady = !uncovering.lacksGlyphs;
   TextureStore& store = GetDevice().GetTextures();
-  for (Texture* picture : ListPictures(_batcher)) {
+  for (Texture* picture : pictures) {
     if (!store.Request(*picture)) isReady = false;
     uncovering.pictures.push_back(picture->weak_from_this());
   }
-  if (!isReady) _uncovering = std::move(uncovering);
-  return isReady;
+  if (!isReady) {
+    _uncovering = std::move(uncovering);
+    return false;
+  }
+  // Those cameras then draw, in a call that the screen waits for, rather than in the first frame
+  // that shows the screen, which would draw both. The driver would leave its part of the drawing
+  // to that frame too, even when told to start: it is finished here, under the cover.
+  bool isDrawn = true;
+  for (const Camera* camera : list.GetTextureCameras()) {
+    if (Render(*camera, /*always=*/false, /*mayWait=*/true) != Rendering::Unchanged) {
+      isDrawn = false;
+    }
+  }
+  if (!isDrawn) GetDevice().Finish();
+  return isDrawn;
+}
+
+std::shared_ptr<RenderTexture> Renderer::CreateScreenPicture() {
+  const Vec2 size = Engine::Get().GetScreenSize();
+  auto picture = RenderTexture::Create(static_cast<int>(size.x), static_cast<int>(size.y));
+  // The screen's own picture holds its bottom row first; on an X display the window's back buffer
+  // holds its rows as a picture does, and so does a screenshot.
+  if (picture) picture->SetBottomRowFirst(IsPresenting() && !_window->ShowsParts());
+  return picture;
 }
 
 void Renderer::ReadyUncovered() {
@@ -265,7 +302,7 @@ Bitmap Renderer::Capture() {
   const Vec2 size = Engine::Get().GetScreenSize();
   const auto target = RenderTexture::Create(static_cast<int>(size.x), static_cast<int>(size.y));
   if (!target) return {};
-  const DrawList& list = PrepareScreen();
+  const DrawList& list = PrepareScreen(/*mayWait=*/false);
   // Pictures are decoded as they are drawn here: one that was known to be opaque by its file's
   // header but cannot be decoded turns out blank, and what it was to hide is drawn after all.
   size_t opaque = 0;
@@ -280,9 +317,10 @@ Bitmap Renderer::Capture() {
 
 void Renderer::Render(const Camera& camera) { Render(camera, /*always=*/true); }
 
-void Renderer::Render(const Camera& camera, bool always) {
+Renderer::Rendering Renderer::Render(const Camera& camera, bool always, bool mayWait) {
   const DrawList list = DrawList::ForCamera(camera);
   Batch(list);
+  if (mayWait && IsPresenting() && !PreloadBatched()) return Rendering::AwaitingPictures;
   RenderTexture& target = *camera.GetTarget();
   Digest digest;
   for (const float part : {list.GetBackground().r, list.GetBackground().g, list.GetBackground().b,
@@ -292,11 +330,16 @@ void Renderer::Render(const Camera& camera, bool always) {
   for (const Batcher::Piece& piece : _batcher.GetPieces()) digest.Add(piece.digest);
   // What it drew last time, if nothing else has drawn into it since.
   const auto [last, isNew] = _renderedTargets.try_emplace(&target);
-  if (!always && !isNew && last->second == std::pair(target.GetStamp(), digest.Get())) return;
+  if (!always && !isNew && last->second == std::pair(target.GetStamp(), digest.Get())) {
+    return Rendering::Unchanged;
+  }
   _batcher.Finish();
-  GetDevice().DrawToTexture(_batcher.GetBatches(), list.GetBackground(), target);
+  GetDevice().DrawToTexture(_batcher.GetBatches(), list.GetBackground(), target,
+                            target.IsBottomRowFirst());
+  target.SetHidesWhole(_batcher.HidesBackground());
   last->second = {target.GetStamp(), digest.Get()};
   Engine::MarkChanged();
+  return Rendering::Drawn;
 }
 
 Bitmap Renderer::ReadPixels(RenderTexture& texture) {
@@ -420,14 +463,14 @@ void Renderer::WarmUpOne() {
   _pictureWarmUps.pop_front();
 }
 
-const DrawList& Renderer::PrepareScreen() {
+const DrawList& Renderer::PrepareScreen(bool mayWait) {
   const DrawList& list = GetDrawList();
   std::erase_if(_renderedTargets, [&](const auto& entry) {
     return std::ranges::none_of(list.GetTextureCameras(), [&](const Camera* camera) {
       return camera->GetTarget().get() == entry.first;
     });
   });
-  for (const Camera* camera : list.GetTextureCameras()) Render(*camera, /*always=*/false);
+  for (const Camera* camera : list.GetTextureCameras()) Render(*camera, /*always=*/false, mayWait);
   return list;
 }
 

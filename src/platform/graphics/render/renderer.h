@@ -68,9 +68,13 @@ class Renderer {
   /// Answers whether the pictures and glyphs of the screen as it is without `cover`, which hides
   /// what lies under it, are ready, as `Present` would want them in the frame that uncovers it. If
   /// not, the next `Present` readies them for a few milliseconds before it draws, so that their
-  /// uploads fall in the drawing of a frame. Call it after each frame's drawing until it answers
-  /// true, which without a window it does at once.
+  /// uploads fall in the drawing of a frame. Once they are, the cameras on the screen that draw
+  /// into pictures draw there, in a call of their own. Call it after each frame's drawing until it
+  /// answers true, which without a window it does at once.
   bool PreloadUncovered(const Graphic& cover);
+  /// A picture of the screen's size that a camera draws the way up that the screen is drawn, for a
+  /// picture that stands in for a part of the screen with the same pixels.
+  std::shared_ptr<RenderTexture> CreateScreenPicture();
 
   /// The screen as it is now.
   Bitmap Capture();
@@ -92,11 +96,18 @@ class Renderer {
  private:
   using Deadline = std::chrono::steady_clock::time_point;
 
+  enum class Rendering { Unchanged, Drawn, AwaitingPictures };
+
   Device& GetDevice();
-  /// Unless `always`, only when what it would draw differs from what it last drew there.
-  void Render(const Camera& camera, bool always);
-  /// Draws the cameras that have targets. Answers what is on the screen.
-  const DrawList& PrepareScreen();
+  /// Unless `always`, only when what it would draw differs from what it last drew there. With
+  /// `mayWait`, in a window, not until its pictures are on the graphics card, rather than decode
+  /// them at once.
+  Rendering Render(const Camera& camera, bool always, bool mayWait = false);
+  /// Draws the cameras that have targets; with `mayWait`, those whose pictures are ready, the
+  /// others keeping what they drew last. Answers what is on the screen.
+  const DrawList& PrepareScreen(bool mayWait);
+  /// Of the pictures that the batcher holds.
+  bool PreloadBatched();
   /// Makes the batcher's pieces of the list's items but `left`; `Batcher::Finish` then makes its
   /// batches.
   void Batch(const DrawList& list, const Graphic* left = nullptr);
