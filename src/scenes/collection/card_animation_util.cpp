@@ -1,5 +1,6 @@
 #include "scenes/collection/card_animation_util.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/ui_manager/ui_manager.h"
@@ -10,6 +11,9 @@
 #include "platform/animation/sprite_animation.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/image.h"
+#include "platform/graphics/render/renderer.h"
+#include "platform/graphics/texture.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/home/my_page_bg_control.h"
 
@@ -72,15 +76,27 @@ void CardAnimationUtil::Place(GameObject& copy) {
 
 void CardAnimationUtil::destroyAnimationObject() {
   if (_animationCardLayer) DestroyAllChildren(_animationCardLayer);
+  _pictures.clear();
 }
 
 void CardAnimationUtil::HoldStill(bool hold) {
+  // Pictures of the screen's last size would be shown stretched.
+  const Vec2 screen = Engine::Get().GetScreenSize();
+  const auto isStale = [&](const Picture& picture) {
+    const auto& target = picture.camera ? picture.camera->GetTarget() : nullptr;
+    return target && Vec2(target->GetWidth(), target->GetHeight()) != screen;
+  };
+  if (hold && _isHeld && std::ranges::any_of(_pictures, isStale)) {
+    LetGoOfPictures();
+    if (_animationCardLayer) TakePictures(*_animationCardLayer);
+  }
   if (hold == _isHeld) return;
   _isHeld = hold;
   if (hold) {
     if (_animationCardLayer) Hold(*_animationCardLayer);
     return;
   }
+  LetGoOfPictures();
   for (const Ref<Component>& held : std::exchange(_held, {})) {
     if (const auto particles = held.As<ParticleSystem>()) {
       particles->SetPaused(false);
@@ -105,6 +121,35 @@ void CardAnimationUtil::Hold(const GameObject& card) {
     if (particles->IsPaused()) continue;
     particles->SetPaused(true);
     _held.push_back(particles);
+  }
+  TakePictures(card);
+}
+
+// What is drawn over the held card, such as a dialog's dimming, then draws one opaque picture
+// rather than each of the card's layers.
+void CardAnimationUtil::TakePictures(const GameObject& card) {
+  for (const Ref<Camera>& camera : card.GetComponentsInChildren<Camera>()) {
+    const Ref<GameObject> parent = camera->Object().GetParent();
+    if (camera->GetTarget() || !parent) continue;
+    std::shared_ptr<RenderTexture> picture = Service<Renderer>().CreateScreenPicture();
+    if (!picture) continue;
+    const Ref<GameObject> shown = AddChild(parent, "Prefabs/HeldCard", "HeldCard");
+    shown->GetComponentInChildren<Camera>()->SetDepth(camera->GetDepth());
+    const auto image = shown->GetComponentInChildren<RawImage>();
+    if (picture->IsBottomRowFirst()) image->SetUvRect({0, 1, 1, -1});
+    image->SetTexture(picture);
+    camera->SetTarget(std::move(picture));
+    _pictures.push_back({camera, shown});
+  }
+}
+
+void CardAnimationUtil::LetGoOfPictures() {
+  for (const Picture& picture : std::exchange(_pictures, {})) {
+    if (picture.camera) picture.camera->SetTarget(nullptr);
+    if (!picture.shown) continue;
+    // Not drawn beside the card in this frame, before it is gone.
+    picture.shown->SetActive(false);
+    picture.shown->Destroy();
   }
 }
 

@@ -27,12 +27,20 @@ class CardAnimationUtil : public Tracked {
   void SetPrefab(const Template& card);
   void destroyAnimationObject();
   /// Holds the card's animations where they are, and lets them go on from there. A card placed
-  /// meanwhile is held too.
+  /// meanwhile is held too. A held card is drawn once into a picture, which is shown in its place.
   void HoldStill(bool hold);
 
  private:
+  /// A camera of the card that draws into a picture, and what shows the picture.
+  struct Picture {
+    Ref<Camera> camera;
+    Ref<GameObject> shown;
+  };
+
   void Place(GameObject& copy);
   void Hold(const GameObject& card);
+  void TakePictures(const GameObject& card);
+  void LetGoOfPictures();
 
   Ref<GameObject> _animationCardLayer;
   Ref<Camera> _cam;
@@ -41,6 +49,7 @@ class CardAnimationUtil : public Tracked {
   bool _isHeld = false;
   /// What the hold stopped, and only that, goes on again.
   std::vector<Ref<Component>> _held;
+  std::vector<Picture> _pictures;
   NotPackagePrefabCard _package;
 };
 
