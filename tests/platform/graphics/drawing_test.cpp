@@ -197,13 +197,16 @@ TEST_F(DrawingTest, ACameraRendersIntoATextureThatCanBeReadAndShown) {
     <Canvas><Image color="#00f" fill="0"/><RawImage id="View" size="400"/></Canvas>
   </Object>)");
   const auto target = RenderTexture::Create(16, 16);
+  // Clear until something is drawn into it.
+  Get<RawImage>("View")->SetTexture(target);
+  Draw();
+  EXPECT_EQ(At(0, 100), kBlue);
   Get<Camera>("Eye")->SetTarget(target);
   Get<Camera>("Eye")->Render();
   const Bitmap pixels = Bitmap::Decode(target->ReadPixels().EncodePng(true)).value();
   EXPECT_EQ(pixels.GetPixel(8, 2), kRed);
   EXPECT_EQ(pixels.GetPixel(8, 13), 0u);
 
-  Get<RawImage>("View")->SetTexture(target);
   Draw();
   EXPECT_EQ(At(0, 100), kRed);
   EXPECT_EQ(At(0, -100), kBlue);

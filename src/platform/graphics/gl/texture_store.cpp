@@ -228,7 +228,10 @@ void TextureStore::Upload(Texture& texture, Copy& copy) {
   bool hasMipmaps = false;
   switch (texture._source) {
     case Texture::Source::None:
-      UploadColors(size, std::vector<uint32_t>(size.width * size.height).data());
+      // A picture that a camera draws into is cleared by the driver, rather than from clear
+      // memory of its size, which would add to the peak as a screen's pictures arrive.
+      UploadColors(size, nullptr);
+      ClearNew(copy);
       break;
     case Texture::Source::File:
       if (texture.GetBands()) {
@@ -298,6 +301,20 @@ void TextureStore::UploadCoverage(Texture& texture, bool isNew) {
                     block.coverage.size() / block.width, GL_RED, GL_UNSIGNED_BYTE,
                     block.coverage.data());
   }
+}
+
+void TextureStore::ClearNew(Copy& copy) {
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  if (!copy.framebuffer) glGenFramebuffers(1, &copy.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
+  const GLboolean scissors = glIsEnabled(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (scissors) glEnable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
 void TextureStore::Free(const Copy& copy) {

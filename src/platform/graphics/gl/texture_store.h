@@ -66,6 +66,8 @@ class TextureStore {
   static bool UploadBands(Texture& texture, Copy& copy,
                           std::optional<std::chrono::steady_clock::time_point> deadline);
   static void UploadCoverage(Texture& texture, bool isNew);
+  /// Clears a new copy that a camera will draw into, through its framebuffer.
+  static void ClearNew(Copy& copy);
   void Free(const Copy& copy);
 
   std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> _copies;
