@@ -126,8 +126,10 @@ void CardAnimationUtil::Hold(const GameObject& card) {
 }
 
 // What is drawn over the held card, such as a dialog's dimming, then draws one opaque picture
-// rather than each of the card's layers.
+// rather than each of the card's layers. Without a window the screen is drawn only when asked, and
+// there is nothing to spare.
 void CardAnimationUtil::TakePictures(const GameObject& card) {
+  if (!Service<Renderer>().IsPresenting()) return;
   for (const Ref<Camera>& camera : card.GetComponentsInChildren<Camera>()) {
     const Ref<GameObject> parent = camera->Object().GetParent();
     if (camera->GetTarget() || !parent) continue;
