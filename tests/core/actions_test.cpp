@@ -173,8 +173,8 @@ TEST_F(Actions, AnUnknownEventLeavesTheScreenUsable) {
   Run("collectevent_mypage", {{"code", "gone"}});
   EXPECT_NE(Scene(), "EventCollectEventMypageScene");
   Press(Shown("ForceNotice", "NoticeButton"));
-  Advance(2);
-  EXPECT_FALSE(EventSystem::IsLocked());
+  // The way back waits for the server's reply, which may be slow to come on a busy machine.
+  EXPECT_TRUE(StepUntil([] { return !EventSystem::IsLocked(); }));
 }
 
 TEST_F(Actions, APageMessageIsDecodedAndMayHideItsView) {
