@@ -293,6 +293,32 @@ TEST_F(WindowTest, WhatACoverHidesReachesTheGraphicsCardOnlyInTheDrawingOfAFrame
   EXPECT_TRUE(renderer.PreloadUncovered(*cover));
 }
 
+// A picture that cannot be decoded, or one whose object goes before the next frame, holds the
+// cover no longer than the frames that find them so.
+TEST_F(WindowTest, ABrokenOrVanishedPictureUnderACoverDoesNotHoldItUp) {
+  WindowLoop loop(window);
+  const auto root = Build(R"(<Canvas>
+    <Image id="Broken" fill="0"/>
+    <Image id="Going" fill="0"/>
+    <Image id="Cover" color="#000" fill="0"/>
+  </Canvas>)");
+  const Bitmap white{64, 64, std::vector<uint8_t>(64 * 64 * Bitmap::kChannels, 255)};
+  std::string broken = white.EncodePng();
+  broken.resize(broken.size() / 2);
+  ExpectError("Cannot decode the picture \"broken\"");
+  root->Find("Broken")->GetComponent<Image>()->SetSprite(Sprite::Decode(broken, "broken"));
+  root->Find("Going")->GetComponent<Image>()->SetSprite(Sprite::Decode(white.EncodePng(), "going"));
+  loop.ShowFirstPicture();
+  auto& renderer = Service<Renderer>();
+  const Ref<Image> cover = root->Find("Cover")->GetComponent<Image>();
+  EXPECT_FALSE(renderer.PreloadUncovered(*cover));
+  root->Find("Going")->Destroy();
+  for (int frame = 0; !renderer.PreloadUncovered(*cover); ++frame) {
+    ASSERT_LT(frame, 200);
+    loop.Step(0);
+  }
+}
+
 TEST_F(WindowTest, ShadersWarmUpAfterTheFirstPictureAndTheWindowNamesTheKindsNotListed) {
   constexpr std::string_view kNotListed = "not warmed up";
   WindowLoop loop(window);
