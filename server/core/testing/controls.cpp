@@ -62,7 +62,7 @@ Fault ReadFault(const std::string& verb, Words& words) {
       {"fail", Kind::Refuse},   {"drop", Kind::Drop},         {"garble", Kind::Garble},
       {"delay", Kind::Delay},   {"hold", Kind::Hold},         {"unsuccessful", Kind::Unsuccessful},
       {"omit", Kind::Omit},     {"empty", Kind::Replace},     {"mistype", Kind::Replace},
-      {"reply", Kind::Replace}, {"scramble", Kind::Scramble},
+      {"reply", Kind::Replace}, {"scramble", Kind::Scramble}, {"lose", Kind::Lose},
   };
   if (!kKinds.contains(verb)) throw std::runtime_error("unknown server control " + verb);
   Fault fault{kKinds.at(verb), words.Take("an action or a path")};
