@@ -30,7 +30,8 @@ std::string ScenarioEventChangePartnerGridViewModel::GetEventRouteCd(
 }
 
 std::vector<ScenarioEventChangePartnerGridViewModel> BuildRoutePages(
-    const std::shared_ptr<const ScenarioEvent>& mst) {
+    const std::shared_ptr<const ScenarioEvent>& mst,
+    std::shared_ptr<const PartnerChoiceState> state) {
   std::vector<const EventChara*> charas;
   for (const EventChara& chara : mst->event_chara) charas.push_back(&chara);
   std::ranges::stable_sort(charas, {}, &EventChara::chara_order_no);
@@ -39,7 +40,7 @@ std::vector<ScenarioEventChangePartnerGridViewModel> BuildRoutePages(
     const bool known = std::ranges::any_of(pages, [&](const auto& page) {
       return page.eventChara.event_route_cd == chara->event_route_cd;
     });
-    if (!known) pages.push_back({mst, *chara});
+    if (!known) pages.push_back({mst, *chara, state});
   }
   return pages;
 }

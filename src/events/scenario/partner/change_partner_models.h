@@ -16,6 +16,9 @@ struct ClearedEnding {
   std::string route;
 };
 
+/// What every page of one visit shares: the package, the player's state and the style.
+struct PartnerChoiceState;
+
 /// One page of the partner choice: a route, shown by the first of its characters.
 struct ScenarioEventChangePartnerGridViewModel {
   /// The route of the event character, or the empty text when the event has none of that code.
@@ -23,11 +26,13 @@ struct ScenarioEventChangePartnerGridViewModel {
 
   std::shared_ptr<const ScenarioEvent> mst;
   EventChara eventChara;
+  std::shared_ptr<const PartnerChoiceState> state;
 };
 
 /// Every route once, where its lowest `chara_order_no` places it, shown by that character.
 std::vector<ScenarioEventChangePartnerGridViewModel> BuildRoutePages(
-    const std::shared_ptr<const ScenarioEvent>& mst);
+    const std::shared_ptr<const ScenarioEvent>& mst,
+    std::shared_ptr<const PartnerChoiceState> state = {});
 
 /// The route's name; empty when the event names it not.
 std::string RouteName(const ScenarioEvent& mst, std::string_view routeCode);
