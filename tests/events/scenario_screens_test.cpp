@@ -4,6 +4,7 @@
 #include "events/scenario/scenes/bonus_list_models.h"
 #include "events/scenario/scenes/mypage_models.h"
 #include "events/scenario/scenes/parameter_history_models.h"
+#include "events/scenario/scenes/route_chara_layout.h"
 #include "tests/support/parse_json.h"
 
 namespace meridian::scenario_event {
@@ -286,6 +287,22 @@ TEST(ParameterHistory, SignsTheChangeByWhetherTheValueFell) {
   EXPECT_EQ(VoteCharaCharaCd(*vote, "v1"), "7");
   EXPECT_EQ(VoteCharaCharaCd(*vote, "v2"), "");
   EXPECT_EQ(VoteCharaCharaCd(*kEvent, "v1"), "");
+}
+
+TEST(RouteCharas, StandSideBySideForTwoAndKeepTheirSizeOnWideScreens) {
+  const auto two = PlaceRouteCharas(RouteCharaLayout::VS, 2, 0.5f);
+  EXPECT_FLOAT_EQ(two[0].offset.x, -115);
+  EXPECT_FLOAT_EQ(two[1].offset.x, 115);
+  EXPECT_FLOAT_EQ(two[1].offset.y, 30);
+  EXPECT_FLOAT_EQ(two[0].scale, 0.4f);
+  const auto one = PlaceRouteCharas(RouteCharaLayout::Single, 1, 1);
+  EXPECT_FLOAT_EQ(one[0].offset.x, 184);
+  EXPECT_FLOAT_EQ(one[0].scale, 0.86f);
+  EXPECT_TRUE(PlaceRouteCharas(RouteCharaLayout::VS, 0, 1).empty());
+
+  EXPECT_NEAR(RouteCharaFitScale({750, 1334}), 1, 1e-5);
+  EXPECT_FLOAT_EQ(RouteCharaFitScale({1536, 2048}), 1);
+  EXPECT_NEAR(RouteCharaFitScale({1080, 2340}), 0.821f, 1e-3);
 }
 
 }  // namespace
