@@ -45,12 +45,10 @@ void ScenarioEventParameterHistoryListViewCell::UpdateContent(const ParameterHis
   const int change = HistoryChange(row.history_from, row.history_to, row.history_param);
   _statusValue->SetText(Localize("COLLECT_EVENT_COLLECT_HISTORY_TAB_TEXT_STATUS_FONRMAT",
                                  FormatNumber(row.history_from, "#,0"),
-                                 FormatNumber(row.history_to, "#,0"),
-                                 FormatHistoryChange(change)));
+                                 FormatNumber(row.history_to, "#,0"), FormatHistoryChange(change)));
   // Both labels take the width of the longer, so that the values line up.
-  const float width =
-      std::max(_statusLabel->GetPreferredWidth(), _timeLabel->GetPreferredWidth()) +
-      _labelRightSpacing;
+  const float width = std::max(_statusLabel->GetPreferredWidth(), _timeLabel->GetPreferredWidth()) +
+                      _labelRightSpacing;
   for (const Ref<Text>& label : {_timeLabel, _statusLabel}) {
     label->Object().SetSize({width, label->Object().GetSize().y});
   }
@@ -71,8 +69,7 @@ Routine ScenarioEventParameterHistoryController::Start() {
     co_return ReturnToPreviousScene();
   }
   if (!co_await LoadPackage({_package})) co_return;
-  events::AssetsLoader::LoadSprite(_package, *mst, backgroundImage, "common/bg_pattern.png",
-                                   *this);
+  events::AssetsLoader::LoadSprite(_package, *mst, backgroundImage, "common/bg_pattern.png", *this);
   const auto reply = co_await RequestUser(
       this, {{"event/parameter/history", {{"event_cd", mst->event_cd}}}},
       {{Statuses::NotPeriodScenarioEventError, events::ErrorHandler::ShowEventPeriodErrorModal}});

@@ -24,8 +24,7 @@ struct ParameterHistoryRow {
   std::shared_ptr<const ScenarioEvent> mst;
 };
 
-class ScenarioEventParameterHistoryListViewController
-    : public DataListView<ParameterHistoryRow> {};
+class ScenarioEventParameterHistoryListViewController : public DataListView<ParameterHistoryRow> {};
 
 class ScenarioEventParameterHistoryListViewCell : public ListViewCell<ParameterHistoryRow> {
  public:
