@@ -28,17 +28,18 @@ ScenarioEventManager& Scenarios() { return EventManager::Instance().ScenarioEven
 CollectEventManager& Collects() { return EventManager::Instance().CollectEventManager(); }
 ElectEventManager& Elections() { return EventManager::Instance().ElectEventManager(); }
 
-/// Locks input, reloads the master and makes the event active. False when there is no such event,
-/// which the player has then been told.
+/// Reloads the master, makes the event active and enters it. When there is no such event the
+/// player is told so.
 template <class Manager>
 Task<bool> Prepare(Ref<Manager> manager, std::string code) {
-  UIManager::Instance().InputNG();
-  co_await manager->WaitRequestStatus(manager->SetUp());
-  manager->SwitchEvent(code);
-  if (manager->ActiveEvent()) co_return true;
-  LogWarning("There is no event \"{}\"", code);
-  UIManager::Instance().ShowSceneUnavailableNotice();
-  co_return false;
+  bool isThere = false;
+  co_await manager->ReloadSwitchEnter(
+      code, {Owner::App(), [&](typename Manager::EventPtr) { isThere = true; }},
+      {Owner::App(), [code] {
+         LogWarning("There is no event \"{}\"", code);
+         UIManager::Instance().ShowSceneUnavailableNotice();
+       }});
+  co_return isThere;
 }
 
 template <class Manager>

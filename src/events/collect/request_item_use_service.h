@@ -10,7 +10,7 @@ namespace meridian {
 class RequestItemUseService : public SingleRequest {
  public:
   void Request(const std::string& eventCode, int useCount,
-               ErrorHandlers handlers = events::ErrorHandler::CommonHandler()) {
+               ErrorHandlers handlers = events::ErrorHandler::CommonHandler(events::kCollectKit)) {
     Send({events::ActionNames::CollectItemUse, {{"event_cd", eventCode}, {"item_count", useCount}}},
          std::move(handlers));
   }

@@ -1,13 +1,32 @@
 #include "events/common/assets_loader.h"
 
+#include "foundation/files.h"
+#include "foundation/log.h"
 #include "foundation/text/format.h"
 #include "platform/graphics/image.h"
 
 namespace meridian::events::AssetsLoader {
 namespace {
 
-std::string InFolderOf(const EventRecord& mst, std::string_view path) {
+/// Codes and names come from the server: a path that could leave the event's folder reads nothing.
+Option<std::string> InFolderOf(const EventRecord& mst, std::string_view path) {
+  if (mst.event_cd.empty() || mst.event_cd.find('/') != std::string::npos ||
+      !SafeJoin("/", mst.event_cd) || !SafeJoin("/", path)) {
+    LogWarning("An event's file \"{}\" of \"{}\" is not read: it could leave the event's folder",
+               path, mst.event_cd);
+    return {};
+  }
   return Format("/{0}/{1}", mst.event_cd, path);
+}
+
+Task<Sprite> NoSprite() { co_return Sprite(); }
+Routine NoLoad() { co_return; }
+TextLoad NoText() { co_return std::nullopt; }
+
+TextLoad LoadText(const PackageDataRequest& package, const EventRecord& mst,
+                  std::string_view path) {
+  const auto full = InFolderOf(mst, path);
+  return full ? package.LoadString(*full) : NoText();
 }
 
 Routine Deliver(Task<Sprite> load, Callback<Sprite> receiver) { receiver(co_await load); }
@@ -26,32 +45,46 @@ void LoadSprite(const PackageDataRequest& package, const EventRecord& mst,
 
 Routine SyncLoadSprite(const PackageDataRequest& package, const EventRecord& mst, Ref<Image> image,
                        std::string_view path) {
-  return package.LoadSprite(image, InFolderOf(mst, path));
+  const auto full = InFolderOf(mst, path);
+  return full ? package.LoadSprite(image, *full) : NoLoad();
 }
 
 Task<Sprite> LoadSpriteSync(const PackageDataRequest& package, const EventRecord& mst,
                             std::string_view path) {
-  return package.LoadSprite(InFolderOf(mst, path));
+  const auto full = InFolderOf(mst, path);
+  return full ? package.LoadSprite(*full) : NoSprite();
+}
+
+Task<std::shared_ptr<Texture>> LoadTexture(const PackageDataRequest& package,
+                                           const EventRecord& mst, std::string_view path) {
+  const auto full = InFolderOf(mst, path);
+  if (full) return package.LoadTexture(*full);
+  return []() -> Task<std::shared_ptr<Texture>> { co_return nullptr; }();
+}
+
+std::optional<std::string> FullPath(const EventRecord& mst, std::string_view path) {
+  const auto full = InFolderOf(mst, path);
+  return full ? std::optional(*full) : std::nullopt;
 }
 
 TextLoad LoadStyle(const PackageDataRequest& package, const EventRecord& mst) {
-  return package.LoadString(InFolderOf(mst, "common/style.json"));
+  return LoadText(package, mst, "common/style.json");
 }
 
 TextLoad LoadGuides(const PackageDataRequest& package, const EventRecord& mst) {
-  return package.LoadString(InFolderOf(mst, "common/guides/meta.json"));
+  return LoadText(package, mst, "common/guides/meta.json");
 }
 
 TextLoad LoadChangedPartnerGuide(const PackageDataRequest& package, const EventRecord& mst) {
-  return package.LoadString(InFolderOf(mst, "common/changed_partner_guide/meta.json"));
+  return LoadText(package, mst, "common/changed_partner_guide/meta.json");
 }
 
 TextLoad LoadSampleAvatarMetaData(const PackageDataRequest& package, const EventRecord& mst) {
-  return package.LoadString(InFolderOf(mst, "common/sample_avatars/meta.json"));
+  return LoadText(package, mst, "common/sample_avatars/meta.json");
 }
 
 TextLoad LoadVoteModalMetaData(const PackageDataRequest& package, const EventRecord& mst) {
-  return package.LoadString(InFolderOf(mst, "common/meta.json"));
+  return LoadText(package, mst, "common/meta.json");
 }
 
 }  // namespace meridian::events::AssetsLoader

@@ -7,7 +7,12 @@
 #include "resources/package_data_request.h"
 
 /// Reads an event's own folder in a loaded texture package. A `path` is relative to that folder.
+/// Event codes, route codes and picture names come from the server, so every path into the
+/// package is made here, and one that could leave the folder ("..", a backslash) reads nothing.
 namespace meridian::events::AssetsLoader {
+
+/// "/code/path", or nothing for a path that could leave the event's folder.
+std::optional<std::string> FullPath(const EventRecord& mst, std::string_view path);
 
 // These start the load on `context` and return.
 void LoadSprite(const PackageDataRequest& package, const EventRecord& mst, Ref<Image> image,
@@ -19,6 +24,10 @@ Routine SyncLoadSprite(const PackageDataRequest& package, const EventRecord& mst
                        std::string_view path);
 Task<Sprite> LoadSpriteSync(const PackageDataRequest& package, const EventRecord& mst,
                             std::string_view path);
+
+/// A texture; null when it cannot be read.
+Task<std::shared_ptr<Texture>> LoadTexture(const PackageDataRequest& package,
+                                           const EventRecord& mst, std::string_view path);
 
 /// A file's text, unparsed; nothing when it cannot be read.
 using TextLoad = Task<std::optional<std::string>>;

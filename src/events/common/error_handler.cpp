@@ -13,8 +13,8 @@ void Report(const WWWRecoverbleError& error, void (IUIManager::*showNotice)()) {
 
 }  // namespace
 
-ErrorHandlers CommonHandler() {
-  return {{Statuses::NotPeriodCollectEventError, ShowEventPeriodErrorModal}};
+ErrorHandlers CommonHandler(const Kit& kit) {
+  return {{std::string(kit.periodStatus), ShowEventPeriodErrorModal}};
 }
 
 ErrorHandlers CollectEventElectionUseTicketHandler() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "events/common/kit.h"
 #include "net/recoverable_error.h"
 
 /// The refusals that an event's requests expect. Each ends in a notice that leads to the title.
 namespace meridian::events::ErrorHandler {
 
-ErrorHandlers CommonHandler();
+/// What every request of an event of this kind expects: its period's status ends in the notice.
+ErrorHandlers CommonHandler(const Kit& kit);
 /// For spending items as votes from a web page.
 ErrorHandlers CollectEventElectionUseTicketHandler();
 inline constexpr auto CollectEventElectUseTicketHandler = CollectEventElectionUseTicketHandler;

@@ -1,5 +1,6 @@
 #include "events/common/event_manager.h"
 
+#include "core/ui_manager/ui_manager.h"
 #include "events/elect/request_wrappers.h"
 #include "foundation/sequences.h"
 #include "net/request.h"
@@ -51,6 +52,29 @@ void MasterManager<Master>::FinishLoad(RequestStatus& status, const JsonObject& 
   _eventList = Master(data).event_list;
   _isLoaded = true;
   status.Status = RequestStatus::StatusType::Done;
+}
+
+template <class Master>
+Routine MasterManager<Master>::ReloadSwitchEnter(
+    std::function<EventPtr(const MasterManager&)> choose, Callback<EventPtr> enter,
+    Callback<> none) {
+  UIManager::Instance().InputNG();
+  co_await WaitRequestStatus(SetUp());
+  const EventPtr chosen = choose(*this);
+  SwitchEvent(chosen ? std::string_view(chosen->event_cd) : std::string_view());
+  if (_active) {
+    enter(_active);
+    co_return;
+  }
+  UIManager::Instance().InputOK();
+  none();
+}
+
+template <class Master>
+Routine MasterManager<Master>::ReloadSwitchEnter(std::string code, Callback<EventPtr> enter,
+                                                 Callback<> none) {
+  return ReloadSwitchEnter([code](const MasterManager& manager) { return manager.FindEvent(code); },
+                           std::move(enter), std::move(none));
 }
 
 template <class Master>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,6 +41,13 @@ class MasterManager : public Component {
 
   /// An unknown code leaves no event active.
   void SwitchEvent(std::string_view code);
+  /// The way into an event from anywhere: with input locked, loads the master again, makes the
+  /// event that `choose` picks active and runs `enter` with it. When it picks none, input is
+  /// unlocked and `none` runs instead.
+  Routine ReloadSwitchEnter(std::function<EventPtr(const MasterManager&)> choose,
+                            Callback<EventPtr> enter, Callback<> none);
+  /// The same for the event of `code`.
+  Routine ReloadSwitchEnter(std::string code, Callback<EventPtr> enter, Callback<> none);
   /// A load neither clears nor updates it.
   EventPtr ActiveEvent() const { return _active; }
 

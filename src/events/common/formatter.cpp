@@ -6,11 +6,14 @@ namespace meridian::events::Formatter {
 namespace {
 
 std::string FormatPeriod(std::string_view key, const TimedRecord& period) {
-  return Localize(key, FormatSimpleDatetime(period.started_at),
-                  FormatSimpleDatetime(period.ended_at));
+  return FormatRange(key, period.started_at, period.ended_at);
 }
 
 }  // namespace
+
+std::string FormatRange(std::string_view key, int64_t from, int64_t to) {
+  return Localize(key, FormatSimpleDatetime(from), FormatSimpleDatetime(to));
+}
 
 std::string FormatSimpleDatetime(int64_t timestamp) {
   const DateTime time = UnixTime::FromUnixTime(timestamp);

@@ -155,6 +155,7 @@ struct BannerList : Record {
     bool IsOpen(int64_t now) const { return start <= now && (now <= end || end < 1); }
 
     std::string event_banner_cd = ReadText("event_banner_cd");
+    std::string title = ReadText("title");
     int order = ReadInt("order");
     int64_t start = ReadLong("start");
     int64_t end = ReadLong("end");

@@ -21,8 +21,6 @@ namespace meridian::buy_avatar {
 namespace {
 
 constexpr float kFadeSeconds = 0.2f;
-constexpr int kBuyForGems = 1;
-constexpr int kBuyForGold = 2;
 
 void SetViewer(const Ref<ValueChangeViewerManager>& viewer, int64_t before, int64_t after) {
   if (!viewer) return;
@@ -327,12 +325,10 @@ Routine BuyAvatarDialogController::Pay(PaymentMethod method) {
   ui.ShowConnectingDisplay(false);
   if (method == PaymentMethod::Point) AdUtility::TrackUseGem();
   const auto refused = std::make_shared<std::string>();
-  const JsonObject params{{"shop_item_cd", info.Avatar.ShopItemCode},
-                          {"buy_count", 1},
-                          {"buy_type", method == PaymentMethod::Point ? kBuyForGems : kBuyForGold},
-                          {"buy_closet_flg", withCloset ? 1 : 0}};
+  JsonObject params = shop::MakeBuyItemParams(info.Avatar.ShopItemCode, 1, ToCurrency(method));
+  params.Set("buy_closet_flg", withCloset ? 1 : 0);
   const auto reply =
-      co_await RequestUser(this, {{"shop/buyitem", params}}, shop::NoteRefusals(refused));
+      co_await shop::RequestBuyItem(this, std::move(params), shop::NoteRefusals(refused));
   ui.CloseConnectingDisplay();
   ui.InputOK();
   if (!reply) {
@@ -344,7 +340,7 @@ Routine BuyAvatarDialogController::Pay(PaymentMethod method) {
     co_await shop::ShowNotedRefusal(_messageDialog, *refused, ToCurrency(method), price, balance);
     co_return;
   }
-  const JsonObject data = reply->GetObject("shop/buyitem");
+  const JsonObject data = shop::GetBuyItemData(*reply);
   if (data.empty()) {
     co_await GiveUp("the purchase reply has no data");
     co_return;

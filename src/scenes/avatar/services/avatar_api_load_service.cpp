@@ -1,6 +1,7 @@
 #include "scenes/avatar/services/avatar_api_load_service.h"
 
 #include "foundation/log.h"
+#include "scenes/shop/purchase/purchase_flow.h"
 
 namespace meridian::avatar {
 namespace {
@@ -49,12 +50,10 @@ Task<Option<Response>> AvatarApiLoadService::OnSaveApi(std::string charaCd,
 
 Task<Option<Response>> AvatarApiLoadService::OnShopBuyItemApi(std::string shopItemCd, int buyCount,
                                                               int buyType, int buyClosetFlg) {
-  co_return Logged(co_await RequestUser(this, {{"shop/buyitem",
-                                                {{"shop_item_cd", shopItemCd},
-                                                 {"buy_count", buyCount},
-                                                 {"buy_type", buyType},
-                                                 {"buy_closet_flg", buyClosetFlg}}}}),
-                   kUserError);
+  JsonObject params =
+      shop::MakeBuyItemParams(shopItemCd, buyCount, static_cast<shop::PayingCurrency>(buyType));
+  params.Set("buy_closet_flg", buyClosetFlg);
+  co_return Logged(co_await shop::RequestBuyItem(this, std::move(params)), kUserError);
 }
 
 Task<Option<Response>> AvatarApiLoadService::OnAvatarDeleteApi(std::vector<int64_t> userItemIds) {

@@ -29,12 +29,16 @@ struct User {
   int64_t StaminaPoint = 0;
 };
 
+/// The hub's status names a side's charm and points more briefly than the lesson's deck does.
+inline const minigame::MinigameKeys kDateKeys{.avatarPoint = "avatar_p",
+                                              .minigamePoint = "minigame_p"};
+
 struct Player {
-  explicit Player(const JsonObject& data)
+  explicit Player(const JsonObject& data, const minigame::MinigameKeys& keys = kDateKeys)
       : FriendSearchCode(data.GetAsString("friend_search_code")),
         Nickname(data.GetAsString("nickname")),
-        AvatarPoint(data.GetAsLong("avatar_p")),
-        MinigamePoint(data.GetAsLong("minigame_p")),
+        AvatarPoint(data.GetAsLong(keys.avatarPoint)),
+        MinigamePoint(data.GetAsLong(keys.minigamePoint)),
         DeckPoint(data.GetAsLong("deck_p")) {}
 
   int64_t TotalParameter() const { return AvatarPoint + DeckPoint; }
@@ -82,11 +86,11 @@ struct Effect {
 };
 
 struct Result {
-  explicit Result(const JsonObject& exec)
+  explicit Result(const JsonObject& exec, const minigame::MinigameKeys& keys = kDateKeys)
       : AddGold(exec.GetAsLong("add_gold")),
         AfterGold(exec.GetAsLong("after_gold")),
-        AddMinigamePoint(exec.GetAsLong("add_minigame_p")),
-        AfterMinigamePoint(exec.GetAsLong("after_minigame_p")),
+        AddMinigamePoint(exec.GetAsLong(keys.addPoint)),
+        AfterMinigamePoint(exec.GetAsLong(keys.afterPoint)),
         StaminaPoint(exec.GetAsLong("stamina_p")),
         PresentItemCode(exec.GetAsString("present_item_cd")),
         ExcellentCount(exec.GetAsLong("excellent_count")) {}
@@ -104,11 +108,18 @@ struct Result {
   int64_t ExcellentCount = 0;
 };
 
-/// The actions of a secret date, which an event's copy replaces.
+/// The actions, keys and pictures of a secret date, which an event's date replaces.
 struct BonusActions {
   RequestParams master{"card/mst", "minigame/effectbonus"};
   RequestParams user{"user/statusmin", "deck/get"};
-  std::string exec = "minigame/execbonus";
+  /// The deck's data, and the status whose values join it; no status when empty.
+  std::string deck = "deck/get";
+  std::string status = "user/statusmin";
+  RequestParam exec{"minigame/execbonus"};
+  minigame::MinigameKeys keys = kDateKeys;
+  /// The date's two backgrounds, read from the downloaded pictures.
+  std::string charaPanelPicture = "/ZEL_battle_bg_secretDate1.png";
+  std::string topPicture = "/ZEL_battle_bg_secretDate2.png";
 };
 
 }  // namespace bonus_minigame

@@ -1,130 +1,128 @@
+#include "scenes/minigame/bonus/bonus_minigame_top_scene.h"
+
 #include "core/screen.h"
 #include "core/user/user_config.h"
 #include "foundation/log.h"
 #include "platform/graphics/image.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/home/tutorials/tutorial_controller_base.h"
-#include "scenes/minigame/bonus/bonus_minigame_models.h"
 #include "scenes/minigame/bonus_minigame_effect_controller.h"
 #include "scenes/minigame/bonus_minigame_result_controller.h"
 #include "scenes/minigame/deck_organize_controller.h"
-#include "scenes/minigame/lesson/minigame_service.h"
 #include "scenes/minigame/minigame_top_scene_controller.h"
 #include "ui/thumbnail_loader.h"
 
 namespace meridian::bonus_minigame {
 
-/// The secret date's door: the partner, the player, and one button.
-class BonusMinigameTopSceneController : public Component {
- public:
-  static void Describe(Schema<BonusMinigameTopSceneController>& schema) {
-    using Self = BonusMinigameTopSceneController;
-    schema.Field("_partnerThumbnail", &Self::_partnerThumbnail);
-    schema.Field("_avatarImage", &Self::_avatarImage);
-    schema.Optional("_avatarFrame", &Self::_avatarFrame);
-    schema.Field("_charaPanel", &Self::_charaPanel);
-    schema.Field("_secreteDateTop", &Self::_secreteDateTop);
-    schema.Field("_thumbnailLoader", &Self::_thumbnailLoader);
-    schema.Optional("_tutorial", &Self::_tutorial);
-    schema.Handler("OnBonusMinigameButton", &Self::OnBonusMinigameButton);
-    schema.Handler("ChangeDeckOrganizeScene", &Self::ChangeDeckOrganizeScene);
-  }
+void BonusMinigameTopSceneController::Describe(Schema<BonusMinigameTopSceneController>& schema) {
+  using Self = BonusMinigameTopSceneController;
+  schema.Field("_partnerThumbnail", &Self::_partnerThumbnail);
+  schema.Field("_avatarImage", &Self::_avatarImage);
+  schema.Optional("_avatarFrame", &Self::_avatarFrame);
+  schema.Field("_charaPanel", &Self::_charaPanel);
+  schema.Field("_secreteDateTop", &Self::_secreteDateTop);
+  schema.Field("_thumbnailLoader", &Self::_thumbnailLoader);
+  schema.Optional("_tutorial", &Self::_tutorial);
+  schema.Handler("OnBonusMinigameButton", &Self::OnBonusMinigameButton);
+  schema.Handler("ChangeDeckOrganizeScene", &Self::ChangeDeckOrganizeScene);
+}
 
-  void OnBonusMinigameButton() {
-    if (_isBonusMinigameButton) return;
-    _isBonusMinigameButton = true;
-    if (!_user || !_user->IsBonusMinigameMode()) return MinigameTopSceneController::ChangeScene();
-    StartRoutine(Execute());
-  }
-  void ChangeDeckOrganizeScene() { DeckOrganizeController::ChangeScene(false); }
+void BonusMinigameTopSceneController::OnBonusMinigameButton() {
+  if (_isBonusMinigameButton) return;
+  _isBonusMinigameButton = true;
+  if (!_user || !_user->IsBonusMinigameMode()) return ToTop();
+  StartRoutine(Execute());
+}
 
- private:
-  Routine Start() override {
-    co_await CoverScreen();
-    if (!co_await _resourceLoader.Load()) co_return;  // A notice leads back to the title.
-    const auto replies = co_await RequestUserAndMaster(this, _actions.user, _actions.master);
-    if (!replies) co_return;
-    if (!co_await LoadPackage({_downloads})) co_return;
-    _charaPanel->SetSprite(co_await _downloads.LoadSprite("/ZEL_battle_bg_secretDate1.png"));
-    _secreteDateTop->SetSprite(co_await _downloads.LoadSprite("/ZEL_battle_bg_secretDate2.png"));
+void BonusMinigameTopSceneController::ChangeDeckOrganizeScene() {
+  DeckOrganizeController::ChangeScene(false);
+}
 
-    _cardMstList = minigame::IndexCards(replies->master.GetRows("card/mst"));
-    _minigameEffectBonusList = replies->master.GetObject("minigame/effectbonus");
-    JsonObject data = replies->user.GetObject("deck/get");
-    for (const JsonMember& member : replies->user.GetObject("user/statusmin")) {
+void BonusMinigameTopSceneController::ToTop() { MinigameTopSceneController::ChangeScene(); }
+
+void BonusMinigameTopSceneController::ToEffect(std::shared_ptr<BonusMinigameContainer> container) {
+  meridian::BonusMinigameEffectController::ChangeScene(std::move(container));
+}
+
+void BonusMinigameTopSceneController::ToResult(std::shared_ptr<BonusMinigameContainer> container) {
+  meridian::BonusMinigameResultController::ChangeScene(std::move(container));
+}
+
+Routine BonusMinigameTopSceneController::Start() {
+  co_await CoverScreen();
+  if (!co_await Open()) co_return;
+  co_await SetUpHeader("SECRET_DATE", {.backButton = false});
+  Reveal({this, &BonusMinigameTopSceneController::OpenTutorial});
+}
+
+Task<bool> BonusMinigameTopSceneController::Open() {
+  if (!co_await _resourceLoader.Load()) co_return false;  // A notice leads back to the title.
+  const auto replies = co_await RequestUserAndMaster(this, _actions.user, _actions.master);
+  if (!replies) co_return false;
+  if (!co_await LoadPackage({_downloads})) co_return false;
+  _charaPanel->SetSprite(co_await _downloads.LoadSprite(_actions.charaPanelPicture));
+  _secreteDateTop->SetSprite(co_await _downloads.LoadSprite(_actions.topPicture));
+
+  _cardMstList = minigame::IndexCards(replies->master.GetRows("card/mst"));
+  _minigameEffectBonusList = replies->master.GetObject("minigame/effectbonus");
+  JsonObject data = replies->user.GetObject(_actions.deck);
+  if (!_actions.status.empty()) {
+    for (const JsonMember& member : replies->user.GetObject(_actions.status)) {
       data.Set(member.key, member.value);
     }
-    _player = std::make_shared<Player>(data);
-    _player->PartnerCard =
-        minigame::MakeCard(_cardMstList, data.GetAsString("partner_card_cd"), data);
-    StartRoutine(minigame::LoadThumbnailInto(_resourceLoader, _player->PartnerCard));
-    _user.emplace(data);
-    if (!_user->IsBonusMinigameMode()) {
-      MinigameTopSceneController::ChangeScene();
-      co_return;
-    }
-    const auto player = _player;
-    co_await Until([player] { return player->IsLoadedThumbnailResource(); });
-    co_await _thumbnailLoader->LoadSprite(_player->FriendSearchCode, _avatarImage);
-    _player->SpriteAvatar = _avatarImage->GetSprite();
-    if (_avatarFrame) _avatarFrame->SetActive(true);
-    RefreshView();
-    co_await SetUpHeader("SECRET_DATE", {.backButton = false});
-    Reveal({this, &BonusMinigameTopSceneController::OpenTutorial});
   }
-
-  void RefreshView() {
-    const auto& card = *_player->PartnerCard;
-    if (!card.IsEmptyCard()) _partnerThumbnail->SetSprite(card.SpriteThumbnail);
-    _partnerThumbnail->Object().SetActive(!card.IsEmptyCard());
+  _player = std::make_shared<Player>(data, _actions.keys);
+  _player->PartnerCard =
+      minigame::MakeCard(_cardMstList, data.GetAsString("partner_card_cd"), data);
+  StartRoutine(minigame::LoadThumbnailInto(_resourceLoader, _player->PartnerCard));
+  _user.emplace(data);
+  if (!_user->IsBonusMinigameMode()) {
+    ToTop();
+    co_return false;
   }
+  const auto player = _player;
+  co_await Until([player] { return player->IsLoadedThumbnailResource(); });
+  co_await _thumbnailLoader->LoadSprite(_player->FriendSearchCode, _avatarImage);
+  _player->SpriteAvatar = _avatarImage->GetSprite();
+  if (_avatarFrame) _avatarFrame->SetActive(true);
+  RefreshView();
+  co_return true;
+}
 
-  void OpenTutorial() {
-    if (!_tutorial) {
-      LogError("The secret date has no tutorial");
-      return;
-    }
-    tutorial::TutorialControllerBase::Open(_tutorial,
-                                           tutorial::TutorialControllerBase::Type::MiniGameBonus);
+void BonusMinigameTopSceneController::RefreshView() {
+  const auto& card = *_player->PartnerCard;
+  if (!card.IsEmptyCard()) _partnerThumbnail->SetSprite(card.SpriteThumbnail);
+  _partnerThumbnail->Object().SetActive(!card.IsEmptyCard());
+}
+
+void BonusMinigameTopSceneController::OpenTutorial() {
+  if (!_tutorial) {
+    LogError("The secret date has no tutorial");
+    return;
   }
+  tutorial::TutorialControllerBase::Open(_tutorial,
+                                         tutorial::TutorialControllerBase::Type::MiniGameBonus);
+}
 
-  Routine Execute() {
-    const auto reply = co_await RequestUser(this, {_actions.exec});
-    if (!reply) co_return;
-    const JsonObject exec = reply->GetObject(_actions.exec);
-    const std::string code = exec.GetAsString("minigame_effect_bonus_cd");
-    const auto row = _minigameEffectBonusList.GetAsDictionaryOption(code);
-    if (!row) LogWarning("minigame/effectbonus has no row {}", code);
-    auto container = std::make_shared<BonusMinigameContainer>(
-        BonusMinigameContainer{.Result = Result(exec),
-                               .Effect = Effect(row.GetOrElse(JsonObject())),
-                               .Player = _player,
-                               .Timestamp = reply->GetTimestamp()});
-    if (UserConfig::GetMinigameEffectFlg()) {
-      BonusMinigameEffectController::ChangeScene(std::move(container));
-      co_return;
-    }
-    _resourceLoader.LoadCardOutlivingScene(_player->PartnerCard);
-    BonusMinigameResultController::ChangeScene(std::move(container));
+Routine BonusMinigameTopSceneController::Execute() {
+  const auto reply = co_await RequestUser(this, {_actions.exec});
+  if (!reply) co_return;
+  const JsonObject exec = reply->GetObject(_actions.exec.ActionName);
+  const std::string code = exec.GetAsString("minigame_effect_bonus_cd");
+  const auto row = _minigameEffectBonusList.GetAsDictionaryOption(code);
+  if (!row) LogWarning("minigame/effectbonus has no row {}", code);
+  auto container = std::make_shared<BonusMinigameContainer>(
+      BonusMinigameContainer{.Result = Result(exec, _actions.keys),
+                             .Effect = Effect(row.GetOrElse(JsonObject())),
+                             .Player = _player,
+                             .Timestamp = reply->GetTimestamp()});
+  if (UserConfig::GetMinigameEffectFlg()) {
+    ToEffect(std::move(container));
+    co_return;
   }
-
-  Ref<Image> _partnerThumbnail;
-  Ref<Image> _avatarImage;
-  Ref<GameObject> _avatarFrame;
-  Ref<Image> _charaPanel;
-  Ref<Image> _secreteDateTop;
-  Ref<ThumbnailLoader> _thumbnailLoader;
-  Template _tutorial;
-
-  bool _isBonusMinigameButton = false;
-  BonusActions _actions;
-  minigame::ResourceLoader _resourceLoader;
-  NotPackageTextureDownload _downloads;
-  std::optional<User> _user;
-  PlayerPtr _player;
-  std::map<std::string, JsonObject> _cardMstList;
-  JsonObject _minigameEffectBonusList;
-};
+  _resourceLoader.LoadCardOutlivingScene(_player->PartnerCard);
+  ToResult(std::move(container));
+}
 
 MERIDIAN_COMPONENT(BonusMinigameTopSceneController);
 

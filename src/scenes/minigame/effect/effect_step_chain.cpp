@@ -7,6 +7,7 @@
 #include "foundation/log.h"
 #include "platform/animation/sprite_animation.h"
 #include "platform/controls/button.h"
+#include "platform/graphics/sprite.h"
 #include "sound/mixer_sound_player.h"
 #include "sound/mixer_sound_sub_system.h"
 
@@ -27,6 +28,24 @@ std::string StraightenQuotes(std::string text) {
 }
 
 }  // namespace
+
+Routine LoadEffectPicture(std::function<Task<Sprite>(std::string)> load, std::string name,
+                          Sprite* sprite, bool* loaded) {
+  if (name.empty()) co_return;
+  *sprite = co_await load(std::move(name));
+  *loaded = true;
+}
+
+void EffectStepChain::Place(const EffectSlots& slots, const Sprite& sprite) {
+  if (!sprite) return;
+  if (slots.object < 0 || slots.object >= std::ssize(_animationObjects)) {
+    LogWarning("The staging has no animation object {}", slots.object);
+    return;
+  }
+  for (const int slot : slots.slots) {
+    _animationObjects[slots.object]->SetSlotTexture(slot, sprite.GetTexture());
+  }
+}
 
 void EffectStepChain::Describe(Schema<EffectStepChain>& schema) {
   using Self = EffectStepChain;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,19 @@ namespace meridian {
 
 class Button;
 class MixerSoundPlayer;
+class Sprite;
 class SpriteAnimation;
+
+/// Where a picture goes: one animation object and the texture slots of it that show the picture.
+struct EffectSlots {
+  int object = 0;
+  std::vector<int> slots;
+};
+
+/// Reads a picture with `load` into `sprite` and marks it loaded. An empty name reads nothing and
+/// leaves the mark as it is, which an empty name has set already.
+Routine LoadEffectPicture(std::function<Task<Sprite>(std::string)> load, std::string name,
+                          Sprite* sprite, bool* loaded);
 
 /// The template gives the animation objects, how many animations of each the chain plays, a
 /// sound effect for each step (optional, entries may be empty), the tap button and the music.
@@ -38,7 +51,9 @@ class EffectStepChain : public Component {
   virtual std::string FindVoice(const std::string& voice) = 0;
   /// Goes to the result; the chain calls it once.
   virtual void Leave() = 0;
-  /// The step's animation object, for placing pictures.
+  /// Puts the picture into the slots; no picture, or an object that the staging lacks, places
+  /// nothing.
+  void Place(const EffectSlots& slots, const Sprite& sprite);
   const std::vector<Ref<SpriteAnimation>>& GetAnimations() const { return _animationObjects; }
   void OnDestroy() override;
 

@@ -58,11 +58,11 @@ Card::Card(const JsonObject& master, const JsonObject& deck)
       IsLoadedCard(CardCode.empty()),
       IsLoadedChara(CharaCode.empty()) {}
 
-Player::Player(const JsonObject& player)
+Player::Player(const JsonObject& player, const MinigameKeys& keys)
     : FriendSearchCode(player.GetAsString("friend_search_code")),
       Nickname(player.GetAsString("nickname")),
-      AvatarPoint(player.GetAsLong("avatar_point")),
-      MinigamePoint(player.GetAsLong("minigame_point")),
+      AvatarPoint(player.GetAsLong(keys.avatarPoint)),
+      MinigamePoint(player.GetAsLong(keys.minigamePoint)),
       DeckPoint(player.GetAsLong("deck_p")) {}
 
 User::User(const JsonObject& user, bool isParameterMissionClear)
@@ -80,13 +80,13 @@ void User::UpdateByUseItemResponse(const JsonObject& data) {
   StaminaPoint = data.GetAsLong("stamina_point");
 }
 
-Result::Result(const JsonObject& exec)
+Result::Result(const JsonObject& exec, const MinigameKeys& keys)
     : ResultStatus(exec.GetAsLong("result_status")),
       ExcellentCount(exec.GetAsLong("excellent_count")),
       AddGold(exec.GetAsLong("add_gold")),
       AfterGold(exec.GetAsLong("after_gold")),
-      AddMinigamePoint(exec.GetAsLong("add_minigame_p")),
-      AfterMinigamePoint(exec.GetAsLong("after_minigame_p")),
+      AddMinigamePoint(exec.GetAsLong(keys.addPoint)),
+      AfterMinigamePoint(exec.GetAsLong(keys.afterPoint)),
       StaminaPoint(exec.GetAsLong("stamina_p")) {}
 
 Effect::Effect(const JsonObject& master, const Player& player, const Player& rival, int64_t now,
@@ -153,16 +153,18 @@ ShopItem::ShopItem(const JsonObject& row)
 Item::Item(const JsonObject& row)
     : ItemCode(row.GetAsString("item_cd")), ItemEffect(row.GetAsLong("item_effect")) {}
 
-History::History(const JsonObject& row)
+History::History(const JsonObject& row, const MinigameKeys& keys)
     : Timestamp(row.GetAsLong("timestamp")),
       ResultCategory(row.GetAsString("result_category")),
       ResultStatus(row.GetAsString("result_status")),
       AddGold(row.GetAsLong("add_gold")),
       AfterGold(row.GetAsLong("after_gold")),
-      AddMinigameP(row.GetAsLong("add_minigame_p")),
-      AfterMinigameP(row.GetAsLong("after_minigame_p")),
+      AddMinigameP(row.GetAsLong(keys.addPoint)),
+      AfterMinigameP(row.GetAsLong(keys.afterPoint)),
       AfterStaminaP(row.GetAsLong("after_stamina_p")),
-      ConsumedStaminaP(row.GetAsLong("consumed_stamina_p")) {}
+      ConsumedStaminaP(row.GetAsLong("consumed_stamina_p")),
+      FriendAddP(row.GetAsLong("friend_add_parameter")),
+      GainAddP(row.GetAsLong("gain_add_parameter")) {}
 
 std::string History::DispDateTime() const {
   const DateTime time = UnixTime::FromUnixTime(Timestamp);

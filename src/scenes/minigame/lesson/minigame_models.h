@@ -28,6 +28,15 @@ struct MinigameConfig {
   enum class ResultType { Draw = 0, Excellent = 1 };
 };
 
+/// The names under which the replies give a side's charm and points and a play's gain: the
+/// lesson's; an event's points are its parameter.
+struct MinigameKeys {
+  std::string avatarPoint = "avatar_point";
+  std::string minigamePoint = "minigame_point";
+  std::string addPoint = "add_minigame_p";
+  std::string afterPoint = "after_minigame_p";
+};
+
 /// One slot of a deck. An empty card stands for an unset slot, and has nothing to load.
 struct Card {
   Card() = default;
@@ -52,7 +61,7 @@ using CardPtr = std::shared_ptr<Card>;
 
 /// The player or a rival.
 struct Player {
-  explicit Player(const JsonObject& player);
+  explicit Player(const JsonObject& player, const MinigameKeys& keys = {});
 
   int64_t TotalParameter() const { return AvatarPoint + DeckPoint; }
   bool IsLoadedThumbnailResource() const {
@@ -89,7 +98,7 @@ struct User {
 
 /// One play's outcome.
 struct Result {
-  explicit Result(const JsonObject& exec);
+  explicit Result(const JsonObject& exec, const MinigameKeys& keys = {});
 
   bool IsDraw() const { return ResultStatus == 0; }
   int64_t BeforeGold() const { return AfterGold - AddGold; }
@@ -163,7 +172,7 @@ struct Item {
 
 /// One row of "minigame/history".
 struct History {
-  explicit History(const JsonObject& row);
+  explicit History(const JsonObject& row, const MinigameKeys& keys = {});
 
   int64_t BeforeGold() const { return AfterGold - AddGold; }
   int64_t BeforeMinigameP() const { return AfterMinigameP - AddMinigameP; }
@@ -180,6 +189,9 @@ struct History {
   int64_t AfterMinigameP = 0;
   int64_t AfterStaminaP = 0;
   int64_t ConsumedStaminaP = 0;
+  /// The parts of an event's gain that came from help friends and from gain cards.
+  int64_t FriendAddP = 0;
+  int64_t GainAddP = 0;
 };
 
 /// Which of the three offers a player short of stamina gets.

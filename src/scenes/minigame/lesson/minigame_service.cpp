@@ -1,21 +1,37 @@
 #include "scenes/minigame/lesson/minigame_service.h"
 
 #include "resources/resource_data_manager.h"
+#include "scenes/shop/purchase/purchase_flow.h"
 #include "sound/mixer_sound_sub_system.h"
 
 namespace meridian::minigame {
 
-Task<Option<Replies>> ApiLoader::LoadInitializeTop() const {
-  return RequestUserAndMaster(_owner, {"user/status", "user/eventstatus", "deck/rival", "deck/get"},
-                              {"card/mst", "mission/mst", "minigame/effect"}, _handlers);
+JsonObject MakeExecParams(const MinigameActions& actions, const std::string& friendSearchCode,
+                          int summaryFlg, const std::vector<std::string>& helpFriendSearchCodes) {
+  JsonObject params = actions.common;
+  params.Set("friend_search_code", friendSearchCode);
+  params.Set("summary_flg", summaryFlg);
+  if (!helpFriendSearchCodes.empty()) {
+    JsonArray helpers;
+    for (const std::string& code : helpFriendSearchCodes) {
+      helpers.push_back(JsonObject{{"friend_search_code", code}});
+    }
+    params.Set("help_friend_list", std::move(helpers));
+  }
+  return params;
 }
 
-Task<Option<Response>> ApiLoader::LoadMinigameExec(std::string friendSearchCode,
-                                                   int summaryFlg) const {
-  return RequestUser(
-      _owner,
-      {{"minigame/exec", {{"friend_search_code", friendSearchCode}, {"summary_flg", summaryFlg}}}},
-      _handlers);
+Task<Option<Replies>> ApiLoader::LoadInitializeTop() const {
+  return RequestUserAndMaster(_owner, _actions.topUser, _actions.topMaster, _handlers);
+}
+
+Task<Option<Response>> ApiLoader::LoadMinigameExec(
+    std::string friendSearchCode, int summaryFlg,
+    std::vector<std::string> helpFriendSearchCodes) const {
+  return RequestUser(_owner,
+                     {{_actions.exec, MakeExecParams(_actions, friendSearchCode, summaryFlg,
+                                                     helpFriendSearchCodes)}},
+                     _handlers);
 }
 
 Task<Option<Replies>> ApiLoader::LoadStaminaShortage() const {
@@ -27,11 +43,11 @@ Task<Option<Response>> ApiLoader::LoadUseItem(JsonObject useItemParams) const {
 }
 
 Task<Option<Response>> ApiLoader::LoadBuyItem(JsonObject buyItemParams) const {
-  return RequestUser(_owner, {{"shop/buyitem", std::move(buyItemParams)}}, _handlers);
+  return shop::RequestBuyItem(_owner, std::move(buyItemParams), _handlers);
 }
 
-Task<Option<Response>> ApiLoader::LoadMinigameHistory(std::string action) const {
-  return RequestUser(_owner, {action}, _handlers);
+Task<Option<Response>> ApiLoader::LoadMinigameHistory() const {
+  return RequestUser(_owner, {{_actions.history, _actions.common}}, _handlers);
 }
 
 Task<bool> ResourceLoader::Load() const {

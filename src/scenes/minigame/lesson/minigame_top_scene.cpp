@@ -1,6 +1,5 @@
 #include "scenes/minigame/lesson/minigame_top_scene.h"
 
-#include "core/ad_utility.h"
 #include "core/screen.h"
 #include "core/user/user_config.h"
 #include "events/common/notices/main_part_scene_component.h"
@@ -12,13 +11,11 @@
 #include "scenes/home/tutorials/tutorial_controller_base.h"
 #include "scenes/minigame/bonus_minigame_top_scene_controller.h"
 #include "scenes/minigame/deck_organize_controller.h"
-#include "scenes/minigame/lesson/stamina_dialogs.h"
 #include "scenes/minigame/minigame_effect_scene_controller.h"
 #include "scenes/minigame/minigame_history_scene_controller.h"
 #include "scenes/minigame/minigame_result_scene_controller.h"
 #include "scenes/minigame/minigame_views.h"
 #include "scenes/mission/mission_scene_controller.h"
-#include "scenes/notices/adverts/kiln_ads_util.h"
 #include "scenes/shop/gem_shop_root_controller.h"
 #include "ui/dialogs.h"
 #include "ui/localize.h"
@@ -51,11 +48,6 @@ bool IsParameterMissionClear(const JsonObject& status, const JsonObject& mission
     return false;
   }
   return false;
-}
-
-template <class T>
-Ref<T> ShowDialog(const Template& dialog) {
-  return CreateDialog<T>(dialog);
 }
 
 }  // namespace
@@ -124,8 +116,10 @@ void MinigameTopSceneController::Describe(Schema<MinigameTopSceneController>& sc
 Routine MinigameTopSceneController::Start() {
   co_await CoverScreen();
   _apiLoader.emplace(
-      this, ErrorHandlers{{Statuses::NotEnoughStaminaError,
-                           {this, &MinigameTopSceneController::OnErrorNotEnoughStaminaError}}});
+      this,
+      ErrorHandlers{{Statuses::NotEnoughStaminaError,
+                     {this, &MinigameTopSceneController::OnErrorNotEnoughStaminaError}}},
+      _actions);
   if (!co_await _resourceLoader.Load()) co_return;  // A notice leads back to the title.
   const auto replies = co_await _apiLoader->LoadInitializeTop();
   if (!replies) co_return;
@@ -135,12 +129,21 @@ Routine MinigameTopSceneController::Start() {
   const JsonObject status = replies->user.GetObject("user/status");
   const bool isMissionClear =
       IsParameterMissionClear(status, replies->master.GetObject("mission/mst"));
-  JsonObject userData = replies->user.GetObject("deck/get");
+  JsonObject userData = replies->user.GetObject(_actions.deck);
   for (const JsonMember& member : status) userData.Set(member.key, member.value);
   _player = MakePlayerModel(userData);
-  _user.emplace(userData, isMissionClear);
+  _user = std::make_shared<User>(userData, isMissionClear);
+  _staminaShortage.emplace(
+      *_apiLoader,
+      StaminaDialogs{_confirmUseStaminaRecoverModal, _confirmBuyStaminaRecoverModal,
+                     _confirmPointShopModal, _completeStaminaRecoverModal,
+                     _completeStaminaRecoveryByEarning},
+      _user,
+      StaminaShortageViews{.onRefilled = {this, &MinigameTopSceneController::ShowMeters},
+                           .onEarned = {this, &MinigameTopSceneController::RefreshAllView},
+                           .onOffered = {this, [this] { _isLessonButton = false; }}});
 
-  const auto rivals = replies->user.GetObject("deck/rival").GetAsArray<JsonObject>("rivals");
+  const auto rivals = replies->user.GetObject(_actions.rivals).GetAsArray<JsonObject>("rivals");
   if (rivals.empty()) {
     co_await ShowNoRival();
     co_return;
@@ -178,7 +181,7 @@ Routine MinigameTopSceneController::ShowNoRival() {
 }
 
 PlayerPtr MinigameTopSceneController::MakePlayerModel(const JsonObject& data) {
-  auto player = std::make_shared<Player>(data);
+  auto player = std::make_shared<Player>(data, _keys);
   player->PartnerCard = MakeCard(_cardMstList, data.GetAsString("partner_card_cd"), data);
   player->SubPartnerCard = MakeCard(_cardMstList, data.GetAsString("sub_partner_card_cd"), data);
   for (const CardPtr& card : {player->PartnerCard, player->SubPartnerCard}) {
@@ -213,10 +216,7 @@ void MinigameTopSceneController::ExecuteMinigame(int summaryFlg) {
   if (_isLessonButton) return;
   _isLessonButton = true;
   if (_user->IsBonusMinigameMode()) return BonusMinigameTopSceneController::ChangeScene();
-  if (_user->StaminaPoint < kRequiredStamina) {
-    StartRoutine(ShowStaminaShortageModal());
-    return;
-  }
+  if (_user->StaminaPoint < kRequiredStamina) return _staminaShortage->Start();
   StartRoutine(Execute(summaryFlg));
 }
 
@@ -225,9 +225,9 @@ Routine MinigameTopSceneController::Execute(int summaryFlg) {
   const PlayerPtr rival = _rival;
   const auto reply = co_await _apiLoader->LoadMinigameExec(rival->FriendSearchCode, summaryFlg);
   if (!reply) co_return;  // A refusal for stamina opens the offers instead.
-  const JsonObject exec = reply->GetObject("minigame/exec");
+  const JsonObject exec = reply->GetObject(_actions.exec);
   auto container = std::make_shared<MinigameContainer>(MinigameContainer{
-      .Result = Result(exec),
+      .Result = Result(exec, _keys),
       .Effect = Effect(_minigameEffectList, *_player, *rival, reply->GetTimestamp(), RandomIndex),
       .Player = _player,
       .Rival = rival,
@@ -278,110 +278,15 @@ void MinigameTopSceneController::OnParameterMissionButton() {
 void MinigameTopSceneController::GoToPointShop() { GemShopRootController::ChangeScene(); }
 
 void MinigameTopSceneController::OnErrorNotEnoughStaminaError(const WWWRecoverbleError&) {
-  StartRoutine(ShowStaminaShortageModal());
+  if (_staminaShortage) _staminaShortage->Start();
 }
 
-Routine MinigameTopSceneController::ShowStaminaShortageModal() {
-  UIManager::Instance().InputNG();
-  const auto replies = co_await _apiLoader->LoadStaminaShortage();
-  if (!replies) co_return;
-  const auto advert = co_await KilnAdsUtil::ApiKilnAdsGet(this, "minigame");
-  if (!advert) co_return;
-  _kilnAdsCd = advert->adsCd;
-  _kilnAdsStamina = advert->addStaminaP;
-  const bool isAdvertReady = !_kilnAdsCd.empty() && KilnAdsUtil::IsReady();
-  UIManager::Instance().InputOK();
-
-  const StaminaOffer offer =
-      ChooseStaminaOffer(replies->master.GetRows("item/mst"),
-                         replies->user.GetObject("item/list").GetAsArray<JsonObject>("item_list"),
-                         replies->master.GetRows("shop/item"), _user->Point);
-  using Kind = StaminaOffer::Kind;
-  switch (offer.kind) {
-    case Kind::UseItem: {
-      const auto dialog =
-          ShowDialog<ConfirmUseStaminaRecoverModalController>(_confirmUseStaminaRecoverModal);
-      dialog->Init(*offer.item, offer.itemCount, {this, &MinigameTopSceneController::UseItem},
-                   kRequiredStamina, _kilnAdsStamina, isAdvertReady);
-      OfferAdvert(*dialog);
-      dialog->Show();
-      break;
-    }
-    case Kind::BuyItem: {
-      const auto dialog =
-          ShowDialog<ConfirmBuyStaminaRecoverModalController>(_confirmBuyStaminaRecoverModal);
-      dialog->Init(*offer.product, _user->Point, {this, &MinigameTopSceneController::BuyShopItem},
-                   kRequiredStamina, _kilnAdsStamina, isAdvertReady);
-      OfferAdvert(*dialog);
-      dialog->Show();
-      break;
-    }
-    case Kind::PointShop: {
-      const auto dialog = ShowDialog<ConfirmPointShopModalController>(_confirmPointShopModal);
-      dialog->Init(offer.shortage, kRequiredStamina, _kilnAdsStamina, isAdvertReady);
-      dialog->SetShopCallback({this, &MinigameTopSceneController::GoToPointShop});
-      OfferAdvert(*dialog);
-      dialog->Show();
-      break;
-    }
-    case Kind::None:
-      LogWarning("Nothing refills the stamina");
-      break;
-  }
-  _isLessonButton = false;
-}
-
-Routine MinigameTopSceneController::ExecuteUseItem(Item item) {
-  UIManager::Instance().InputNG();
-  const auto reply =
-      co_await _apiLoader->LoadUseItem({{"item_cd", item.ItemCode}, {"item_count", 1}});
-  if (!reply) co_return;
-  const int64_t before = _user->StaminaPoint;
-  _user->UpdateByUseItemResponse(reply->GetObject("item/use"));
-  ShowCompletion(before, _user->StaminaPoint);
-}
-
-Routine MinigameTopSceneController::ExecuteBuyItem(ShopItem shopItem) {
-  UIManager::Instance().InputNG();
-  const auto reply = co_await _apiLoader->LoadBuyItem(
-      {{"shop_item_cd", shopItem.ShopItemCode}, {"buy_count", 1}, {"buy_type", 1}});
-  if (!reply) co_return;
-  AdUtility::TrackUseGem();
-  const int64_t before = _user->StaminaPoint;
-  _user->UpdateByBuyItemResponse(reply->GetObject("shop/buyitem"));
-  ShowCompletion(before, _user->StaminaPoint);
-}
-
-/// The stamina stops at its cap, so the gain is what it rose by, not the item's whole effect.
-void MinigameTopSceneController::ShowCompletion(int64_t before, int64_t after) {
-  const auto dialog =
-      ShowDialog<CompleteStaminaRecoverModalController>(_completeStaminaRecoverModal);
-  dialog->Init(before, after, after - before);
-  dialog->Show();
-  _minigamePowerMeterController->SetMinigamePower(after);
-  UIManager::Instance().InputOK();
-}
-
-void MinigameTopSceneController::OfferAdvert(StaminaOfferModal& dialog) {
-  dialog.SetAdvertCallback({this, &MinigameTopSceneController::PlayKilnAds});
+void MinigameTopSceneController::ShowMeters(int64_t stamina) {
+  _minigamePowerMeterController->SetMinigamePower(stamina);
 }
 
 void MinigameTopSceneController::PlayKilnAds() {
-  const std::string adsCd = _kilnAdsCd;
-  KilnAdsUtil::Show({this, [this, adsCd] { StartRoutine(SaveKilnAds(adsCd)); }});
-}
-
-Routine MinigameTopSceneController::SaveKilnAds(std::string adsCd) {
-  UIManager::Instance().InputNG();
-  const auto result = co_await KilnAdsUtil::ApiKilnAdsSave(this, adsCd);
-  if (!result) co_return;
-  const auto dialog =
-      ShowDialog<CompleteStaminaRecoverByEarningModal>(_completeStaminaRecoveryByEarning);
-  dialog->Init(_user->StaminaPoint, result->staminaP, result->addStaminaP, kRequiredStamina);
-  dialog->Show();
-  _user->StaminaPoint = result->staminaP;
-  RefreshAllView();
-  UIManager::Instance().InputOK();
+  if (_staminaShortage) _staminaShortage->PlayAdvert();
 }
 
 }  // namespace meridian::minigame

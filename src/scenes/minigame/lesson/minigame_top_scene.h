@@ -9,6 +9,7 @@
 #include "platform/scene/templates/template.h"
 #include "scenes/minigame/lesson/minigame_models.h"
 #include "scenes/minigame/lesson/minigame_service.h"
+#include "scenes/minigame/lesson/stamina_shortage.h"
 
 namespace meridian {
 
@@ -20,8 +21,6 @@ class ThumbnailLoader;
 struct WWWRecoverbleError;
 
 namespace minigame {
-
-class StaminaOfferModal;
 
 /// One side of the top screen: a player's deck, name, charm and points.
 class PartnerController : public Component {
@@ -70,16 +69,8 @@ class MinigameTopSceneController : public Component {
   Routine ShowRival(PlayerPtr rival);
   void OpenTutorial();
 
-  // The shortage of stamina and its offers.
   void OnErrorNotEnoughStaminaError(const WWWRecoverbleError& error);
-  Routine ShowStaminaShortageModal();
-  void UseItem(const Item& item) { StartRoutine(ExecuteUseItem(item)); }
-  void BuyShopItem(const ShopItem& shopItem) { StartRoutine(ExecuteBuyItem(shopItem)); }
-  Routine ExecuteUseItem(Item item);
-  Routine ExecuteBuyItem(ShopItem shopItem);
-  void OfferAdvert(StaminaOfferModal& dialog);
-  Routine SaveKilnAds(std::string adsCd);
-  void ShowCompletion(int64_t before, int64_t after);
+  void ShowMeters(int64_t stamina);
 
   Ref<PartnerController> _playerPartnerController;
   Ref<PartnerController> _enemyPartnerController;
@@ -98,16 +89,17 @@ class MinigameTopSceneController : public Component {
   Template _completeStaminaRecoveryByEarning;
 
   bool _isLessonButton = false;
+  MinigameActions _actions;
+  MinigameKeys _keys;
   std::optional<ApiLoader> _apiLoader;
+  std::optional<StaminaShortageFlow> _staminaShortage;
   ResourceLoader _resourceLoader;
-  std::optional<User> _user;
+  std::shared_ptr<User> _user;
   PlayerPtr _player;
   PlayerPtr _rival;
   std::vector<PlayerPtr> _rivalList;
   std::map<std::string, JsonObject> _cardMstList;
   JsonObject _minigameEffectList;
-  std::string _kilnAdsCd;
-  int64_t _kilnAdsStamina = 0;
 };
 
 }  // namespace minigame

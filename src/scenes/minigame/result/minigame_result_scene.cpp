@@ -1,9 +1,9 @@
+#include "scenes/minigame/result/minigame_result_scene.h"
+
 #include "core/screen.h"
 #include "scenes/minigame/bonus_minigame_top_scene_controller.h"
-#include "scenes/minigame/lesson/minigame_models.h"
 #include "scenes/minigame/minigame_result_scene_controller.h"
 #include "scenes/minigame/minigame_top_scene_controller.h"
-#include "scenes/minigame/result/result_screen.h"
 
 namespace meridian::minigame {
 namespace {
@@ -13,52 +13,49 @@ constexpr char kDrawTitle[] = "Textures/ResultPage/ZEL_battle_title_draw";
 
 }  // namespace
 
-/// What a lesson earned.
-class MinigameResultScene : public ResultScreen {
- public:
-  using ResultScreen::Describe;
+bool MinigameResultScene::IsBonusNext() const {
+  return _container && _container->Result.ExcellentCount > MinigameConfig::ExcellentMax - 1;
+}
 
-  /// With five crowns the secret date is next.
-  void OnButtonNextScene() override {
-    if (_container && _container->Result.ExcellentCount > MinigameConfig::ExcellentMax - 1) {
-      return BonusMinigameTopSceneController::ChangeScene();
-    }
+void MinigameResultScene::OnButtonNextScene() {
+  if (IsBonusNext()) return BonusMinigameTopSceneController::ChangeScene();
+  MinigameTopSceneController::ChangeScene();
+}
+
+Routine MinigameResultScene::Start() {
+  const auto param = GetSceneParam<MinigameResultSceneController::SceneParam>();
+  if (!param || !param->minigameResultContainer) {
     MinigameTopSceneController::ChangeScene();
+    co_return;
   }
+  co_await ShowPlay(param->minigameResultContainer, true);
+}
 
- private:
-  Routine Start() override {
-    const auto param = GetSceneParam<MinigameResultSceneController::SceneParam>();
-    if (!param || !param->minigameResultContainer) {
-      MinigameTopSceneController::ChangeScene();
-      co_return;
-    }
-    _container = param->minigameResultContainer;
-    const Result& result = _container->Result;
-    const bool isDraw = result.IsDraw();
-    const auto player = _container->Player;
-    co_await Present({
-        .toBonus = result.ExcellentCount > MinigameConfig::ExcellentMax - 1,
-        .resultText = _container->Effect.ResultText(isDraw),
-        .afterGold = result.AfterGold,
-        .addGold = result.AddGold,
-        .afterPoints = result.AfterMinigamePoint,
-        .addPoints = result.AddMinigamePoint,
-        .titleSprite = isDraw ? kDrawTitle : kWinnerTitle,
-        .crowns = result.ExcellentCount,
-        .isCardLoaded = [player] { return player->IsLoadedCardResource(); },
-        .card = [player] { return player->PartnerCard->SpriteCard; },
-        .voiceSheet = _container->Effect.ResultVoiceSheet(isDraw),
-        .voiceCode = _container->Effect.ResultVoiceCode(isDraw),
-        .jingleCode = isDraw ? MinigameConfig::MINIGAME_RESULT_DRAW_CODE
-                             : MinigameConfig::MINIGAME_RESULT_WIN,
-        .reportsCollectItems = true,
-        .timestamp = _container->Timestamp,
-    });
-  }
-
-  std::shared_ptr<MinigameContainer> _container;
-};
+Routine MinigameResultScene::ShowPlay(std::shared_ptr<MinigameContainer> container,
+                                      bool reportsCollectItems) {
+  _container = std::move(container);
+  const Result& result = _container->Result;
+  const bool isDraw = result.IsDraw();
+  const auto player = _container->Player;
+  co_await Present({
+      .toBonus = IsBonusNext(),
+      .resultText = _container->Effect.ResultText(isDraw),
+      .afterGold = result.AfterGold,
+      .addGold = result.AddGold,
+      .afterPoints = result.AfterMinigamePoint,
+      .addPoints = result.AddMinigamePoint,
+      .titleSprite = isDraw ? kDrawTitle : kWinnerTitle,
+      .crowns = result.ExcellentCount,
+      .isCardLoaded = [player] { return player->IsLoadedCardResource(); },
+      .card = [player] { return player->PartnerCard->SpriteCard; },
+      .voiceSheet = _container->Effect.ResultVoiceSheet(isDraw),
+      .voiceCode = _container->Effect.ResultVoiceCode(isDraw),
+      .jingleCode =
+          isDraw ? MinigameConfig::MINIGAME_RESULT_DRAW_CODE : MinigameConfig::MINIGAME_RESULT_WIN,
+      .reportsCollectItems = reportsCollectItems,
+      .timestamp = _container->Timestamp,
+  });
+}
 
 MERIDIAN_COMPONENT(MinigameResultScene);
 

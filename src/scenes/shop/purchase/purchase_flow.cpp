@@ -16,6 +16,7 @@
 namespace meridian::shop {
 namespace {
 
+constexpr char kBuyItem[] = "shop/buyitem";
 constexpr int kBuyForGems = 1;
 constexpr int kBuyForGold = 2;
 constexpr int kWayOut = 1;
@@ -45,12 +46,6 @@ ErrorHandlers MakeHandlers(const PurchasePlan& plan, const std::shared_ptr<Refus
   for (const auto& code : plan.ownDialogs) note(code);
   for (const auto& code : GetUnforeseenRefusals()) note(code);
   return handlers;
-}
-
-JsonObject MakeParams(const PurchaseOffer& offer, int count) {
-  return {{"shop_item_cd", offer.shopItemCd},
-          {"buy_count", count},
-          {"buy_type", static_cast<int>(offer.GetCurrency())}};
 }
 
 /// The server's "1412" always means gems; "1405" and the local check mean the paying currency.
@@ -91,6 +86,17 @@ Task<int> ShowFinish(PurchasePlan plan, int count, UserStatus after, ShopBuyItem
 }
 
 }  // namespace
+
+JsonObject MakeBuyItemParams(const std::string& shopItemCd, int count, PayingCurrency currency) {
+  return {
+      {"shop_item_cd", shopItemCd}, {"buy_count", count}, {"buy_type", static_cast<int>(currency)}};
+}
+
+Task<Option<Response>> RequestBuyItem(Owner owner, JsonObject params, ErrorHandlers handlers) {
+  return RequestUser(std::move(owner), {{kBuyItem, std::move(params)}}, std::move(handlers));
+}
+
+JsonObject GetBuyItemData(const Response& reply) { return reply.GetObject(kBuyItem); }
 
 Task<int> ShowShopMessage(const Template& dialog, std::string title, std::string message,
                           std::string button, Callback<> action) {
@@ -157,8 +163,9 @@ Task<PurchaseResult> RunPurchase(Owner owner, PurchasePlan plan) {
   if (offer.GetCurrency() == PayingCurrency::Gems) AdUtility::TrackUseGem();
   const auto refused = std::make_shared<Refused>();
   UIManager::Instance().InputNG();
-  const auto reply = co_await RequestUser(owner, {{"shop/buyitem", MakeParams(offer, count)}},
-                                          MakeHandlers(plan, refused));
+  const auto reply = co_await RequestBuyItem(
+      owner, MakeBuyItemParams(offer.shopItemCd, count, offer.GetCurrency()),
+      MakeHandlers(plan, refused));
   UIManager::Instance().InputOK();
   if (!reply) {
     if (!refused->status.empty()) co_await ShowRefusal(plan, refused->status, count);
@@ -167,7 +174,7 @@ Task<PurchaseResult> RunPurchase(Owner owner, PurchasePlan plan) {
 
   PurchaseResult result{.bought = true,
                         .count = count,
-                        .reply = ShopBuyItem::FromJson(reply->GetObject("shop/buyitem")),
+                        .reply = ShopBuyItem::FromJson(GetBuyItemData(*reply)),
                         .status = plan.status};
   result.status.UpdateUserStatusByShopBuyItem(result.reply);
   const int finishButton = co_await ShowFinish(plan, count, result.status, result.reply);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "net/recoverable_error.h"
+#include "net/request.h"
 #include "platform/scene/templates/template.h"
 #include "resources/package_data_request.h"
 #include "scenes/shop/purchase/purchase_offer.h"
@@ -61,6 +62,15 @@ struct PurchaseResult {
   /// The finish dialog's way out was taken: the scene is being left.
   bool isLeaving = false;
 };
+
+/// The parameters of buying `count` of a shop row in one currency.
+JsonObject MakeBuyItemParams(const std::string& shopItemCd, int count, PayingCurrency currency);
+/// The one way that the game sends "shop/buyitem": every purchase, whatever its dialog, goes
+/// through here. `params` are sent as they stand, such as the closet's "buy_closet_flg" beside
+/// those above.
+Task<Option<Response>> RequestBuyItem(Owner owner, JsonObject params, ErrorHandlers handlers = {});
+/// The data of its reply.
+JsonObject GetBuyItemData(const Response& reply);
 
 /// From the purchase dialog to the last dialog's close: the count, the check of the paying
 /// balance, the request, and the shortage, error or finish dialog. Input is locked while the

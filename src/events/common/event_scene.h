@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "events/common/kit.h"
+#include "events/common/models/event_record.h"
+#include "platform/scene/templates/schema.h"
+#include "sound/mixer_sound_player.h"
+
+namespace meridian::events {
+
+/// The music of an event's scene, which the master chooses by scene and state. Unlike its base it
+/// plays only when the scene's frame asks.
+class EventSoundPlayer : public MixerSoundPlayer {
+ public:
+  static void Describe(Schema<EventSoundPlayer>& schema) { schema.Inherit<MixerSoundPlayer>(); }
+
+  /// Takes the cue of `bgm`. Without one, or with a cue that is no number, the cue stays.
+  void Init(const Bgm* bgm);
+  void StartAutoPlay();
+
+ protected:
+  Routine Start() override { co_return; }
+};
+
+/// The frame that every scene of an event carries beside its controller, whatever the kind: it
+/// takes the active event, starts the scene's music, and builds the header whose menu button
+/// opens the event's menu. A controller waits until `Status` is `Done` before it reads `Master`.
+class EventScene : public Component {
+ public:
+  enum class SceneStatus { None, Busy, Done };
+  static constexpr char DefaultBgmState[] = "Default";
+
+  static void Describe(Schema<EventScene>& schema);
+
+  SceneStatus Status() const { return _status; }
+  const Kit& GetKit() const { return *_kit; }
+  const EventRecord& Record() const { return *_record; }
+  Ref<EventSoundPlayer> SoundPlayer() const { return _soundPlayer; }
+
+  /// The shared header, titled `mainName`; its menu button opens the event's menu.
+  void SetUpHeaderUI(bool backButton, bool menuButton, std::string mainName, Callback<> cb = {});
+  void DeleteHeaderUI();
+  void InitBgm(const std::string& state);
+  void PlayBgm(const std::string& state);
+  /// Hides the scene and its bars, as under a story played over it.
+  void InactiveView();
+  /// Shows them again, with the default music, and uncovers the screen.
+  void ReActiveView();
+  virtual void ShowMenuModal() = 0;
+
+ protected:
+  /// For the kind's start routine: the event, and the kit that describes its kind.
+  void Begin(const Kit& kit, std::shared_ptr<const EventRecord> record);
+  void Finish() { _status = SceneStatus::Done; }
+
+ private:
+  Ref<EventSoundPlayer> _soundPlayer;
+  SceneStatus _status = SceneStatus::None;
+  const Kit* _kit = &kScenarioKit;
+  std::shared_ptr<const EventRecord> _record;
+  bool _hasHeader = false;
+};
+
+}  // namespace meridian::events

@@ -1,0 +1,33 @@
+#include "events/scenario/common/action_names.h"
+
+#include "events/scenario/event_mst.h"
+
+namespace meridian::scenario_event {
+
+RequestParam EventAction(std::string_view path, const ScenarioEvent& mst, JsonObject params) {
+  params.Set("event_cd", mst.event_cd);
+  return RequestParam(std::string(path), std::move(params));
+}
+
+std::string_view Consts::StoryConfig::MessageTextKey(ClearKind kind) {
+  switch (kind) {
+    case ClearKind::Item:
+    case ClearKind::Avatar:
+    case ClearKind::Card:
+      return "RECEIVABLE_FROM_PBOX";
+    case ClearKind::Letter:
+      return "LETTER_SAVED";
+    case ClearKind::Story:
+      return "SCENARIO_EVENT_STORY_COMPLETE_GOT_STORY";
+    case ClearKind::Epilogue:
+      return "SCENARIO_EVENT_STORY_COMPLETE_UNLOCK_EPILOGUE";
+    case ClearKind::Still:
+      return "STILL_SAVED";
+    case ClearKind::Mission:
+    case ClearKind::SecretEnd:
+      break;
+  }
+  return {};
+}
+
+}  // namespace meridian::scenario_event

@@ -1,0 +1,49 @@
+#include "events/scenario/common/scenario_event_scene.h"
+
+#include "events/common/event_manager.h"
+#include "events/scenario/common/utility.h"
+#include "foundation/log.h"
+
+namespace meridian {
+
+MERIDIAN_COMPONENT(ScenarioEventSoundPlayer);
+MERIDIAN_COMPONENT(ScenarioEventScene);
+
+void ScenarioEventScene::Describe(Schema<ScenarioEventScene>& schema) {
+  schema.Inherit<events::EventScene>();
+  schema.Optional("scenarioEventMenuModal", &ScenarioEventScene::_scenarioEventMenuModal);
+}
+
+Routine ScenarioEventScene::Start() {
+  ScenarioEventManager& manager = EventManager::Instance().ScenarioEventManager();
+  _master = manager.ActiveEvent();
+  if (!_master) {
+    // Every way in makes an event active first; a scene opened otherwise has nothing to show.
+    LogError("A scenario event's scene opened with no active event");
+    co_return;
+  }
+  Begin(events::kScenarioKit, _master);
+  InitBgm(DefaultBgmState);
+  Finish();
+
+  const std::string code = _master->event_cd;
+  const auto cached = manager.entryCache.find(code);
+  if (cached != manager.entryCache.end() &&
+      cached->second == ScenarioEventManager::EntryCacheEntriedValue) {
+    _eventEntryStatus = EventEntryStatus::Entried;
+    co_return;
+  }
+  const auto status = co_await scenario_event::Utility::FetchUserStatus(this, *_master);
+  if (!status) co_return;  // The period's notice leads to the title.
+  if (status->entry_flg) {
+    _eventEntryStatus = EventEntryStatus::Entried;
+    manager.entryCache[code] = ScenarioEventManager::EntryCacheEntriedValue;
+  } else {
+    _eventEntryStatus = EventEntryStatus::NotEntry;
+    manager.entryCache.erase(code);
+  }
+}
+
+void ScenarioEventScene::ShowMenuModal() {}
+
+}  // namespace meridian

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "events/common/event_scene.h"
+#include "events/scenario/event_mst.h"
+
+namespace meridian {
+
+class ScenarioEventSoundPlayer : public events::EventSoundPlayer {
+ public:
+  static void Describe(Schema<ScenarioEventSoundPlayer>& schema) {
+    schema.Inherit<events::EventSoundPlayer>();
+  }
+};
+
+/// The frame of every scenario event scene. Once `Status` is `Done`, `Master` is the active event;
+/// the entry status may still be `Unknown` then, and is settled once for the scene.
+///
+///     co_await Until([&] { return _root->Status() == SceneStatus::Done; });
+///     _root->SetUpHeaderUI(true, true, _root->Master().title);
+class ScenarioEventScene : public events::EventScene {
+ public:
+  enum class EventEntryStatus { Unknown, Entried, NotEntry };
+
+  static void Describe(Schema<ScenarioEventScene>& schema);
+
+  const EventMst::ScenarioEvent& Master() const { return *_master; }
+  EventEntryStatus GetEventEntryStatus() const { return _eventEntryStatus; }
+  void ShowMenuModal() override;
+
+ private:
+  Routine Start() override;
+
+  Template _scenarioEventMenuModal;
+  EventMst::EventPtr _master;
+  EventEntryStatus _eventEntryStatus = EventEntryStatus::Unknown;
+};
+
+}  // namespace meridian
