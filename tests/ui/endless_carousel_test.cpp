@@ -9,8 +9,11 @@ constexpr float kWidth = 200;
 
 class EndlessCarouselTest : public ControlsTest {
  protected:
-  EndlessCarouselTest() {
-    Show(R"(<Image id="Area" color="clear" fill="0">
+  EndlessCarouselTest() { Open(""); }
+
+  /// A scaler makes the canvas's units those of the game's screens rather than pixels.
+  void Open(const std::string& scaler) {
+    Show(scaler + R"(<Image id="Area" color="clear" fill="0">
               <EndlessCarousel strip="#Strip" cellWidth="200"/>
               <Object id="Strip"><Object/><Object/><Object/><Object/><Object/></Object>
             </Image>)");
@@ -23,8 +26,8 @@ class EndlessCarouselTest : public ControlsTest {
     const GameObject& strip = Named("Strip");
     return strip.GetAnchoredPosition().x + strip.GetChild(page % 5)->GetAnchoredPosition().x;
   }
-  void Drag(float distance) {
-    Pull(CenterOf("Area"), {distance, 0});
+  void Drag(float distance, float pixelsPerUnit = 1) {
+    Pull(CenterOf("Area"), {distance * pixelsPerUnit, 0});
     LetGo();
     for (int frame = 0; frame < 10; ++frame) Step();
   }
@@ -57,6 +60,26 @@ TEST_F(EndlessCarouselTest, ADragDuringASlideGoesOnFromItsEnd) {
   Drag(-80);
   EXPECT_EQ(Carousel().GetActiveIndex(), 3);
   EXPECT_FLOAT_EQ(OffsetOf(3), 0);
+}
+
+// The pointer spends its own threshold before the drag begins; the carousel counts it all the same.
+TEST_F(EndlessCarouselTest, ADragCountsFromWhereTheFingerWentDownAtEverySize) {
+  const struct {
+    float drag;
+    int to;
+  } cases[] = {{-40, 0}, {-50, 0}, {50, 0}, {-55, 1}, {-60, 1}, {-65, 1}, {-70, 1}, {60, 4}};
+  for (const Vec2 size : {Vec2{750, 1334}, Vec2{1080, 2400}}) {
+    config.screenSize = size;
+    Restart();
+    Open(R"(<CanvasScaler attach="true"/>)");
+    for (const auto& [drag, to] : cases) {
+      SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " by " << drag);
+      Carousel().JumpTo(0);
+      Drag(drag, size.x / 750);
+      EXPECT_EQ(Carousel().GetActiveIndex(), to);
+      EXPECT_FLOAT_EQ(OffsetOf(to), 0);
+    }
+  }
 }
 
 }  // namespace

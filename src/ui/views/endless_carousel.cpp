@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/floats.h"
+#include "platform/graphics/screen_space.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/templates/schema.h"
 
@@ -61,7 +62,9 @@ void EndlessCarousel::Update() {
 void EndlessCarousel::OnBeginDrag(const PointerEvent& event) {
   _isMoving = false;
   MoveStrip(_targetPosX);
-  _diffPosX = event.PositionIn(Object()).x - _targetPosX;
+  // Measured from where the finger went down, so that the pointer's own threshold, spent before
+  // the drag begins, still counts towards the turn.
+  _diffPosX = ScreenToLocal(Object(), event.pressPosition).x - _targetPosX;
   OnLeave.Invoke();
 }
 

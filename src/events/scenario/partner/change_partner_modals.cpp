@@ -1,0 +1,192 @@
+#include "events/scenario/partner/change_partner_modals.h"
+
+#include "core/ui_manager/ui_manager.h"
+#include "events/common/assets_loader.h"
+#include "events/common/error_handler.h"
+#include "events/scenario/screens/scenario_event_mypage_controller.h"
+#include "net/request.h"
+#include "platform/controls/button.h"
+#include "platform/controls/scroll_view.h"
+#include "platform/graphics/image.h"
+#include "platform/text/text.h"
+
+namespace meridian::scenario_event {
+
+MERIDIAN_COMPONENT(ScenarioEventChangePartnerConfirmModal);
+MERIDIAN_COMPONENT(StoryProgressListView);
+MERIDIAN_COMPONENT(StoryProgressListViewCell);
+MERIDIAN_COMPONENT(StoryProgressModal);
+
+namespace {
+
+std::string ThumbnailPath(const std::string& routeCode) {
+  return "common/routes/thumbnail/" + routeCode + ".png";
+}
+
+void LoadThumbnail(const PartnerPage& page, const std::string& routeCode, Ref<Image> image,
+                   Component& context) {
+  events::AssetsLoader::LoadSprite(page.state->packageTextureScenarioevent, *page.mst, image,
+                                   ThumbnailPath(routeCode), context);
+}
+
+}  // namespace
+
+void ScenarioEventChangePartnerConfirmModal::Describe(
+    Schema<ScenarioEventChangePartnerConfirmModal>& schema) {
+  using Self = ScenarioEventChangePartnerConfirmModal;
+  schema.Inherit<Modal>();
+  schema.Field("positiveButton", &Self::positiveButton);
+  schema.Field("routeImage", &Self::routeImage);
+  schema.Field("routeNameText", &Self::routeNameText);
+  schema.Field("epexegesisText", &Self::epexegesisText);
+}
+
+Routine ScenarioEventChangePartnerConfirmModal::Start() {
+  co_await Modal::Start();
+  OnClick.AddListener(this, &ScenarioEventChangePartnerConfirmModal::OnClickButton);
+}
+
+void ScenarioEventChangePartnerConfirmModal::SetUP(const PartnerPage& viewModel) {
+  _viewmodel = viewModel;
+  const std::string& route = viewModel.eventChara.event_route_cd;
+  routeNameText->SetText(RouteName(*viewModel.mst, route));
+  const bool isFirstChoice = viewModel.state->event_route_cd.empty();
+  epexegesisText->SetActive(!isFirstChoice);
+  if (isFirstChoice) BaseObject->SetSize({BaseObject->GetSize().x, 610});
+  LoadThumbnail(viewModel, route, routeImage, *this);
+}
+
+void ScenarioEventChangePartnerConfirmModal::OnClickButton(Ref<Modal>, int index) {
+  if (index < 0 || index >= std::ssize(Buttons) || Buttons[index] != positiveButton) {
+    return Close();
+  }
+  if (_viewmodel) StartRoutine(ChangeRoute(*_viewmodel));
+}
+
+/// The dialog stays until the my page replaces the scene.
+Routine ScenarioEventChangePartnerConfirmModal::ChangeRoute(PartnerPage page) {
+  UIManager::Instance().InputNG();
+  const auto reply = co_await RequestUser(
+      this,
+      {{"event/chara/change",
+        {{"event_cd", page.mst->event_cd}, {"event_route_cd", page.eventChara.event_route_cd}}}},
+      {{Statuses::NotPeriodScenarioEventError, events::ErrorHandler::ShowEventPeriodErrorModal}});
+  if (!reply) co_return;  // A notice leads back to the title.
+  ScenarioEventMypageController::ChangeSceneWithEntryBonuses(
+      reply->GetObject("event/chara/change").GetAsArray<std::string>("bonus_list"));
+}
+
+Routine StoryProgressListView::Start() {
+  co_await DataListView<StoryProgressListViewModel>::Start();
+  CachedScrollRect()->MovementType = ScrollView::Movement::Elastic;
+}
+
+void StoryProgressListViewCell::Describe(Schema<StoryProgressListViewCell>& schema) {
+  using Self = StoryProgressListViewCell;
+  schema.Inherit<ItemView>();
+  schema.Field("currentRouteAppielObjects", &Self::currentRouteAppielObjects);
+  schema.Field("routeName", &Self::routeName);
+  schema.Field("routeImage", &Self::routeImage);
+  schema.Field("statusImage1", &Self::statusImage1);
+  schema.Field("statusImage2", &Self::statusImage2);
+  schema.Field("statusImage3", &Self::statusImage3);
+  schema.Field("activeStatusSprite", &Self::activeStatusSprite);
+  schema.Field("notActiveStatusSprite", &Self::notActiveStatusSprite);
+  schema.Field("endClearImageA", &Self::endClearImageA);
+  schema.Field("endClearImageB", &Self::endClearImageB);
+  schema.Field("endClearImageC", &Self::endClearImageC);
+  schema.Field("endNameA", &Self::endNameA);
+  schema.Field("endNameB", &Self::endNameB);
+  schema.Field("endNameC", &Self::endNameC);
+  schema.Field("endImageA", &Self::endImageA);
+  schema.Field("endImageB", &Self::endImageB);
+  schema.Field("endImageC", &Self::endImageC);
+  schema.Field("clearEndImageA", &Self::clearEndImageA);
+  schema.Field("clearEndImageB", &Self::clearEndImageB);
+  schema.Field("clearEndImageC", &Self::clearEndImageC);
+  schema.Field("notClearEndImageA", &Self::notClearEndImageA);
+  schema.Field("notClearEndImageB", &Self::notClearEndImageB);
+  schema.Field("notClearEndImageC", &Self::notClearEndImageC);
+  schema.Field("_routeCRoot", &Self::_routeCRoot);
+  schema.Field("_routeAObject", &Self::_routeAObject);
+  schema.Field("_routeBObject", &Self::_routeBObject);
+  schema.Field("_routeCObject", &Self::_routeCObject);
+  schema.Field("_routeCLockImage", &Self::_routeCLockImage);
+}
+
+Routine StoryProgressListViewCell::Start() { co_return; }
+
+void StoryProgressListViewCell::UpdateContent(const StoryProgressListViewModel& vm) {
+  const PartnerChoiceState& state = *vm.page.state;
+  const StoryProgressRow row = MakeStoryProgressRow(*vm.page.mst, vm.route_cd, state.event_route_cd,
+                                                    state.story_status, state.clear_chara_list);
+  Object().SetName("Progress_" + vm.route_cd);
+  for (const Ref<GameObject>& object : currentRouteAppielObjects) object->SetActive(row.isCurrent);
+  routeName->SetText(RouteName(*vm.page.mst, vm.route_cd));
+  LoadThumbnail(vm.page, vm.route_cd, routeImage, *this);
+
+  const std::array<Ref<Image>, 3> marks = {statusImage1, statusImage2, statusImage3};
+  for (int mark = 0; mark < 3; ++mark) {
+    marks[mark]->SetSprite(mark < row.litMarks ? activeStatusSprite : notActiveStatusSprite);
+  }
+  const std::array<Ref<GameObject>, 3> clearMarks = {endClearImageA, endClearImageB,
+                                                     endClearImageC};
+  const std::array<Ref<Text>, 3> names = {endNameA, endNameB, endNameC};
+  const std::array<Ref<Image>, 3> images = {endImageA, endImageB, endImageC};
+  const std::array<const Sprite*, 3> cleared = {&clearEndImageA, &clearEndImageB, &clearEndImageC};
+  const std::array<const Sprite*, 3> notCleared = {&notClearEndImageA, &notClearEndImageB,
+                                                   &notClearEndImageC};
+  for (int ending = 0; ending < 3; ++ending) {
+    clearMarks[ending]->SetActive(row.cleared[ending]);
+    images[ending]->SetSprite(row.cleared[ending] ? *cleared[ending] : *notCleared[ending]);
+    names[ending]->SetText(row.endNames[ending]);
+  }
+
+  // A recycled row may have moved A and B into the row with C: every bind puts them back.
+  if (!_routeABParent) _routeABParent = _routeAObject->GetParent();
+  if (!row.hasSecretEnding) {
+    _routeAObject->SetParent(_routeABParent);
+    _routeBObject->SetParent(_routeABParent);
+    _routeAObject->SetAsFirstSibling();
+    _routeABParent->SetActive(true);
+    _routeCRoot->SetActive(false);
+    return;
+  }
+  _routeABParent->SetActive(false);
+  _routeCRoot->SetActive(true);
+  _routeAObject->SetParent(_routeCRoot);
+  _routeBObject->SetParent(_routeCRoot);
+  _routeAObject->SetAsFirstSibling();
+  _routeBObject->SetSiblingIndex(1);
+  _routeCObject->SetAsLastSibling();
+  _routeCLockImage->SetActive(row.secretLocked);
+}
+
+void StoryProgressModal::Describe(Schema<StoryProgressModal>& schema) {
+  using Self = StoryProgressModal;
+  schema.Inherit<Modal>();
+  schema.Field("listView", &Self::listView);
+  schema.Field("eventParameterText", &Self::eventParameterText);
+  schema.Field("rankText", &Self::rankText);
+}
+
+Routine StoryProgressModal::Start() {
+  co_await Modal::Start();
+  OnClick.AddListener(this, &StoryProgressModal::OnClickButton);
+}
+
+void StoryProgressModal::SetUP(const PartnerPage& page) {
+  eventParameterText->SetText(page.state->eventParameterText);
+  rankText->SetText(page.state->rankText);
+  std::vector<StoryProgressListViewModel> rows;
+  for (const PartnerPage& route : BuildRoutePages(page.mst, page.state)) {
+    rows.push_back({route.eventChara.event_route_cd, route});
+  }
+  if (std::ssize(rows) <= 2) BaseObject->SetSize({BaseObject->GetSize().x, 800});
+  listView->GoToTop();
+  listView->LoadData(std::move(rows));
+}
+
+void StoryProgressModal::OnClickButton(Ref<Modal>, int) { Close(); }
+
+}  // namespace meridian::scenario_event

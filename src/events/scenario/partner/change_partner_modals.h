@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "events/scenario/partner/change_partner_views.h"
+#include "ui/modal.h"
+#include "ui/views/data_view.h"
+
+namespace meridian {
+
+class Image;
+class Row;
+class Text;
+
+namespace scenario_event {
+
+/// Asks the player to take the centred route, and takes it.
+class ScenarioEventChangePartnerConfirmModal : public Modal {
+ public:
+  static void Describe(Schema<ScenarioEventChangePartnerConfirmModal>& schema);
+
+  void SetUP(const PartnerPage& viewModel);
+  void OnClickButton(Ref<Modal> modal, int index);
+  const Option<PartnerPage>& ViewModel() const { return _viewmodel; }
+
+ private:
+  Routine Start() override;
+  Routine ChangeRoute(PartnerPage page);
+
+  Ref<Button> positiveButton;
+  Ref<Image> routeImage;
+  Ref<Text> routeNameText;
+  Ref<GameObject> epexegesisText;
+  Option<PartnerPage> _viewmodel;
+  float _authoredHeight = 0;
+};
+
+/// One route of the story progress.
+struct StoryProgressListViewModel {
+  std::string route_cd;
+  PartnerPage page;
+};
+
+class StoryProgressListView : public DataListView<StoryProgressListViewModel> {
+ public:
+  /// The list is a ring of routes, so it gives when pulled past its ends.
+  Routine Start() override;
+};
+
+class StoryProgressListViewCell : public ListViewCell<StoryProgressListViewModel> {
+ public:
+  static void Describe(Schema<StoryProgressListViewCell>& schema);
+  void UpdateContent(const StoryProgressListViewModel& vm) override;
+
+ private:
+  Routine Start() override;
+
+  std::vector<Ref<GameObject>> currentRouteAppielObjects;
+  Ref<Text> routeName;
+  Ref<Image> routeImage;
+  Ref<Image> statusImage1, statusImage2, statusImage3;
+  Sprite activeStatusSprite, notActiveStatusSprite;
+  Ref<GameObject> endClearImageA, endClearImageB, endClearImageC;
+  Ref<Text> endNameA, endNameB, endNameC;
+  Ref<Image> endImageA, endImageB, endImageC;
+  Sprite clearEndImageA, clearEndImageB, clearEndImageC;
+  Sprite notClearEndImageA, notClearEndImageB, notClearEndImageC;
+  Ref<GameObject> _routeCRoot;
+  Ref<GameObject> _routeAObject, _routeBObject, _routeCObject;
+  Ref<GameObject> _routeCLockImage;
+  /// Where the A and B groups stand on a route without C.
+  Ref<GameObject> _routeABParent;
+};
+
+/// Every route's progress, over the player's event parameter and rank.
+class StoryProgressModal : public Modal {
+ public:
+  static void Describe(Schema<StoryProgressModal>& schema);
+
+  void SetUP(const PartnerPage& page);
+  void OnClickButton(Ref<Modal> modal, int index);
+
+ private:
+  Routine Start() override;
+
+  Ref<StoryProgressListView> listView;
+  Ref<Text> eventParameterText;
+  Ref<Text> rankText;
+  float _authoredHeight = 0;
+};
+
+}  // namespace scenario_event
+}  // namespace meridian

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "events/scenario/event_mst.h"
+
+namespace meridian::scenario_event {
+
+/// An ending that the player has read: its route and "a", "b" or "c".
+struct ClearedEnding {
+  std::string event_route_cd;
+  std::string route;
+};
+
+/// What every page of one visit shares: the package, the player's state and the style.
+struct PartnerChoiceState;
+
+/// One page of the partner choice: a route, shown by the first of its characters.
+struct ScenarioEventChangePartnerGridViewModel {
+  /// The route of the event character, or the empty text when the event has none of that code.
+  std::string GetEventRouteCd(std::string_view eventCharaCd) const;
+
+  std::shared_ptr<const ScenarioEvent> mst;
+  EventChara eventChara;
+  std::shared_ptr<const PartnerChoiceState> state;
+};
+
+/// Every route once, where its lowest `chara_order_no` places it, shown by that character.
+std::vector<ScenarioEventChangePartnerGridViewModel> BuildRoutePages(
+    const std::shared_ptr<const ScenarioEvent>& mst,
+    std::shared_ptr<const PartnerChoiceState> state = {});
+
+/// The route's name; empty when the event names it not.
+std::string RouteName(const ScenarioEvent& mst, std::string_view routeCode);
+/// The name of the route's ending "a", "b" or "c"; empty when it has none. The first entry wins.
+std::string RouteEndName(const ScenarioEvent& mst, std::string_view routeCode,
+                         std::string_view routeType);
+
+/// What the panel under the centred page shows.
+struct RouteDetail {
+  /// The first reward of the route's "seb", "peb" and "sceb" that gives something; null hides
+  /// its slot.
+  std::array<const Bonus*, 3> rewards{};
+  std::array<std::string, 3> endNames;
+  /// All three slots are filled, so the row closes up.
+  bool compressed = false;
+  bool epilogueShown = false;
+  bool epilogueEnabled = false;
+};
+
+RouteDetail MakeRouteDetail(const ScenarioEventChangePartnerGridViewModel& page,
+                            const std::vector<ClearedEnding>& cleared);
+
+/// The characters that the route's figures show: all of the route's, in the master's order.
+std::vector<const EventChara*> RouteCharas(const ScenarioEvent& mst, std::string_view routeCode);
+
+/// One row of the story progress.
+struct StoryProgressRow {
+  std::string routeCode;
+  bool isCurrent = false;
+  /// How many of the three chapter marks are lit.
+  int litMarks = 0;
+  std::array<bool, 3> cleared{};
+  std::array<std::string, 3> endNames;
+  /// The route has a secret ending, and then whether its lock shows.
+  bool hasSecretEnding = false;
+  bool secretLocked = false;
+};
+
+StoryProgressRow MakeStoryProgressRow(const ScenarioEvent& mst, std::string_view routeCode,
+                                      std::string_view currentRouteCode,
+                                      std::string_view storyStatus,
+                                      const std::vector<ClearedEnding>& cleared);
+
+/// Lit chapter marks for a story status: "2" two, "3" three, anything else one.
+int LitChapterMarks(std::string_view storyStatus);
+
+}  // namespace meridian::scenario_event

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "events/common/models/style.h"
+#include "events/scenario/partner/change_partner_models.h"
+#include "resources/package_catalogue.h"
+#include "ui/views/grid_view.h"
+
+namespace meridian {
+
+class Button;
+class EndlessCarousel;
+class Image;
+class Row;
+class Text;
+
+namespace scenario_event {
+
+class ScenarioEventChangePartnerConfirmModal;
+class ScenarioEventChangePartnerController;
+class ScenarioEventChangePartnerDetailView;
+class StoryProgressModal;
+
+struct PartnerChoiceState {
+  PackageTextureScenarioevent packageTextureScenarioevent;
+  events::Style style{""};
+  /// The player's route; empty before the first choice.
+  std::string event_route_cd;
+  std::string story_status;
+  std::string eventParameterText;
+  std::string rankText;
+  std::vector<ClearedEnding> clear_chara_list;
+};
+
+using PartnerPage = ScenarioEventChangePartnerGridViewModel;
+
+/// One route's picture on the carousel.
+class ScenarioEventChangePartnerGridViewCell : public GridViewCell<PartnerPage> {
+ public:
+  static void Describe(Schema<ScenarioEventChangePartnerGridViewCell>& schema);
+  void UpdateContent(const PartnerPage& page) override;
+
+ private:
+  Ref<Image> routeImage;
+};
+
+/// The routes on the hub's endless carousel, one page each. It sits on the carousel's strip.
+class ScenarioEventChangePartnerGridViewController : public GridViewController<PartnerPage> {
+ public:
+  static void Describe(Schema<ScenarioEventChangePartnerGridViewController>& schema);
+
+  void SetData(std::vector<PartnerPage> pages);
+  /// Back on the page that was in front, as after a digest.
+  void ReloadView();
+  /// The centred route's "route_select" voice.
+  void PlayVoice();
+  void PlayVoiceInner(const PartnerPage& page, std::string_view timing);
+  void OnShowModal(const PartnerPage& page) { PlayVoiceInner(page, "route_select_modal"); }
+  int GetActiveDataIndex() const;
+
+ private:
+  const std::vector<PartnerPage>& GetData() override { return gridDataList; }
+  void OnArrive(bool hasTurned);
+
+  Ref<EndlessCarousel> _carousel;
+  Ref<ScenarioEventChangePartnerDetailView> _scenarioEventetailView;
+  std::vector<PartnerPage> gridDataList;
+  bool _isListening = false;
+};
+
+/// The panel under the centred page: the route, its rewards and what can be done with it.
+class ScenarioEventChangePartnerDetailView : public Component {
+ public:
+  static void Describe(Schema<ScenarioEventChangePartnerDetailView>& schema);
+
+  void UpdateContent(const PartnerPage& page);
+  void SetShown(bool isShown);
+  /// Loads a reward's picture; the screen's present database does it.
+  std::function<void(Ref<Image>, const Bonus&)> loadRewardPicture;
+
+ private:
+  Routine Start() override;
+  void OnClickSelectRouteButton();
+  void OnClickDigestButton();
+  void OnClickStoryStatusButton();
+  void OnClickEpilogButton();
+  static std::string BonusNameDisplayFormat(const std::string& name);
+
+  Ref<ScenarioEventChangePartnerController> root;
+  Ref<Text> routeTitle;
+  Ref<Text> routeDescription;
+  Ref<Image> bonusImage1, bonusImage2, bonusImage3;
+  Ref<Text> bonusTitle1, bonusTitle2, bonusTitle3;
+  Ref<Row> bonusRoot;
+  Ref<Button> epilogButton;
+  Ref<Button> routeSelectButton;
+  Ref<GameObject> subSelectButtonPosition;
+  Ref<ScenarioEventChangePartnerConfirmModal> _confirmModal;
+  Ref<StoryProgressModal> _storyProgressModal;
+  Ref<ScenarioEventChangePartnerGridViewController> _viewController;
+
+  Option<PartnerPage> _viewmodel;
+  Vec2 _selectButtonPosition{};
+  float _authoredSpacing = 0;
+};
+
+}  // namespace scenario_event
+}  // namespace meridian

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/presents/present_catalogue.h"
+#include "core/presents/present_pictures.h"
+#include "core/screen.h"
+#include "events/scenario/partner/change_partner_views.h"
+
+namespace meridian {
+
+class Image;
+class Text;
+
+namespace scenario_event {
+
+/// The choice of the route, and with it the partner, of the running scenario event. It is the
+/// door into the event: a player without a route reaches the my page only through it.
+class ScenarioEventChangePartnerController : public Component {
+ public:
+  struct SceneParam {};
+  static constexpr char ScenarioEventChangePartnerSceneHaderTitle[] =
+      "SCENARIO_EVENT_CHANGE_PARTNER_SCENE_HEADER_TITLE";
+
+  static void ChangeScene() { EnterScene("EventScenarioEventChangePartnerScene", SceneParam{}); }
+  static void Describe(Schema<ScenarioEventChangePartnerController>& schema);
+
+  void PlayDigestStory(const std::string& ticketCd);
+  void ReActiveView();
+  void OpenEpilogueShop();
+  /// The route's figures, when the event's style draws them.
+  void ShowRouteCharas(const PartnerPage& page);
+
+ private:
+  Routine Start() override;
+  Routine SetupHeaderFooter(bool hasRoute);
+  void LoadRewardPicture(Ref<Image> image, const Bonus& bonus) const;
+
+  Ref<GameObject> _screen;
+  Ref<Image> backgroundPatternImage;
+  Ref<Image> backgroundImage;
+  Ref<Image> logoImage;
+  Ref<Image> bandBackgroundImage;
+  Ref<Text> bandText;
+  Ref<ScenarioEventChangePartnerGridViewController> gridViewController;
+  Ref<ScenarioEventChangePartnerDetailView> detailView;
+
+  std::shared_ptr<const ScenarioEvent> _mst;
+  PresentCatalogue _presents;
+  PresentPictures _presentPictures;
+};
+
+}  // namespace scenario_event
+}  // namespace meridian

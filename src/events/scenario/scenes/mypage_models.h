@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "events/scenario/event_mst.h"
+
+namespace meridian::scenario_event {
+
+/// The my page's panel of the route's progress and endings.
+struct MypageRouteStatus {
+  /// What becomes of the secret ending's lock.
+  enum class Lock {
+    /// The route has no secret ending: the lock stays as the screen has it.
+    Untouched,
+    Shown,
+    Hidden,
+    /// Opens on this visit: the effect plays and the route's flag is set.
+    Opens,
+  };
+
+  int litMarks = 1;
+  std::array<bool, 3> cleared{};
+  std::array<std::string, 3> endNames;
+  Lock lock = Lock::Untouched;
+};
+
+/// `secretFlagSet` is the route's stored flag; `secretEndingOpen` whether the route's secret
+/// ending can be read now.
+MypageRouteStatus MakeMypageRouteStatus(const ScenarioEvent& mst, std::string_view routeCode,
+                                        std::string_view storyStatus,
+                                        const std::array<bool, 3>& cleared, bool secretFlagSet,
+                                        bool secretEndingOpen);
+
+/// The group of voices that the my page plays by the player's progress; null for none.
+/// `userStatus` 0 is a player who has chosen nobody yet, 4 one past the ending.
+const char* MypageVoiceTiming(int userStatus, std::string_view storyStatus);
+
+/// The bonuses to announce after the my page shows, in order: for each entry code its entry
+/// bonuses and then its first-entry bonuses, then one bonus for each visit code. Codes that
+/// match nothing announce nothing.
+std::vector<const Bonus*> BonusesToAnnounce(const ScenarioEvent& mst,
+                                            const std::vector<std::string>& entryCodes,
+                                            const std::vector<std::string>& visitCodes);
+
+/// The modals that follow one another after the my page shows, each opening the next as it
+/// closes.
+class InitInsertWindowController {
+ public:
+  void Add(std::function<void()> action) { _actions.push_back(std::move(action)); }
+  bool HasNext() const { return _cursor < std::ssize(_actions); }
+  void Next() {
+    if (!HasNext()) {
+      _finish = true;
+      return;
+    }
+    _actions[_cursor++]();
+  }
+  bool IsFinish() const { return _finish; }
+
+ private:
+  std::vector<std::function<void()>> _actions;
+  int _cursor = 0;
+  bool _finish = false;
+};
+
+}  // namespace meridian::scenario_event

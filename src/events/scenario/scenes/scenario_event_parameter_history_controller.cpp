@@ -1,0 +1,98 @@
+#include "events/scenario/scenes/scenario_event_parameter_history_controller.h"
+
+#include "core/screen.h"
+#include "core/ui_manager/header_controller.h"
+#include "core/user/user_config.h"
+#include "events/common/assets_loader.h"
+#include "events/common/error_handler.h"
+#include "events/common/event_manager.h"
+#include "events/common/formatter.h"
+#include "events/scenario/scenes/parameter_history_models.h"
+#include "events/scenario/screens/scenario_event_mypage_controller.h"
+#include "foundation/log.h"
+#include "foundation/text/format.h"
+#include "net/request.h"
+#include "platform/graphics/image.h"
+#include "platform/text/text.h"
+#include "resources/resource_data_manager.h"
+#include "ui/localize.h"
+
+namespace meridian::scenario_event {
+
+MERIDIAN_COMPONENT(ScenarioEventParameterHistoryListViewController);
+MERIDIAN_COMPONENT(ScenarioEventParameterHistoryListViewCell);
+MERIDIAN_COMPONENT(ScenarioEventParameterHistoryController);
+
+void ScenarioEventParameterHistoryListViewCell::Describe(
+    Schema<ScenarioEventParameterHistoryListViewCell>& schema) {
+  using Self = ScenarioEventParameterHistoryListViewCell;
+  schema.Inherit<ItemView>();
+  schema.Field("_titleRibbon", &Self::_titleRibbon);
+  schema.Field("_timeLabel", &Self::_timeLabel);
+  schema.Field("_timeValue", &Self::_timeValue);
+  schema.Field("_statusLabel", &Self::_statusLabel);
+  schema.Field("_statusValue", &Self::_statusValue);
+  schema.Field("_labelRightSpacing", &Self::_labelRightSpacing);
+}
+
+void ScenarioEventParameterHistoryListViewCell::UpdateContent(const ParameterHistoryRow& row) {
+  const std::string charaCd = VoteCharaCharaCd(*row.mst, row.vote_chara_cd);
+  const std::string name = charaCd.empty() ? "" : UserConfig::GetCharaMstCharaName(charaCd);
+  _titleRibbon->SetText(Localize("SCENARIO_EVENT_PARAMETER_HISTORY_TAB_TEXT_TITLE", name));
+  _timeLabel->SetText(Localize("SCENARIO_EVENT_PARAMETER_HISTORY_TAB_TEXT_DATE"));
+  _timeValue->SetText(events::Formatter::FormatCollectItemHistoryDateTime(row.history_date));
+  _statusLabel->SetText(Localize("SCENARIO_EVENT_PARAMETER_HISTORY_TAB_TEXT_STATUS"));
+  const int change = HistoryChange(row.history_from, row.history_to, row.history_param);
+  _statusValue->SetText(Localize("COLLECT_EVENT_COLLECT_HISTORY_TAB_TEXT_STATUS_FONRMAT",
+                                 FormatNumber(row.history_from, "#,0"),
+                                 FormatNumber(row.history_to, "#,0"), FormatHistoryChange(change)));
+  // Both labels take the width of the longer, so that the values line up.
+  const float width = std::max(_statusLabel->GetPreferredWidth(), _timeLabel->GetPreferredWidth()) +
+                      _labelRightSpacing;
+  for (const Ref<Text>& label : {_timeLabel, _statusLabel}) {
+    label->Object().SetSize({width, label->Object().GetSize().y});
+  }
+}
+
+void ScenarioEventParameterHistoryController::Describe(
+    Schema<ScenarioEventParameterHistoryController>& schema) {
+  using Self = ScenarioEventParameterHistoryController;
+  schema.Field("_listViewController", &Self::_listViewController);
+  schema.Field("_noRecordMessage", &Self::_noRecordMessage);
+  schema.Field("backgroundImage", &Self::backgroundImage);
+}
+
+Routine ScenarioEventParameterHistoryController::Start() {
+  const auto mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+  if (!mst) {
+    LogWarning("The parameter history opened with no scenario event running");
+    co_return ReturnToPreviousScene();
+  }
+  if (!co_await LoadPackage({_package})) co_return;
+  events::AssetsLoader::LoadSprite(_package, *mst, backgroundImage, "common/bg_pattern.png", *this);
+  const auto reply = co_await RequestUser(
+      this, {{"event/parameter/history", {{"event_cd", mst->event_cd}}}},
+      {{Statuses::NotPeriodScenarioEventError, events::ErrorHandler::ShowEventPeriodErrorModal}});
+  if (!reply) co_return;  // A notice leads back to the title.
+
+  std::vector<ParameterHistoryRow> rows;
+  for (const JsonObject& entry :
+       reply->GetObject("event/parameter/history").GetAsArray("history")) {
+    rows.push_back({entry.GetAsLong("history_date"), entry.GetAsInt("history_param"),
+                    entry.GetAsString("vote_chara_cd"), entry.GetAsInt("history_from"),
+                    entry.GetAsInt("history_to"), mst});
+  }
+  _noRecordMessage->SetActive(rows.empty());
+  _listViewController->LoadData(std::move(rows));
+
+  const bool isRunning = mst->isActive(reply->GetTimestamp());
+  co_await SetUpHeader("SCENARIO_EVENT_MENU_MODAL_BUTTON_HISTORY");
+  if (isRunning && mst->vote_flg) {
+    co_await EndOfFrame();
+    UIManager::Instance().Header()->SetOnClickBack(
+        {this, [] { meridian::ScenarioEventMypageController::ChangeScene(); }});
+  }
+  Reveal();
+}
+
+}  // namespace meridian::scenario_event
