@@ -95,8 +95,9 @@ def logo(title, caption, look):
 
 def top_background(look, keepers):
     body = _veiled(look, 750, 1334)
+    spacing = 185 if len(keepers) > 2 else 240
     for number, keeper in enumerate(keepers):
-        x = 190 + number * 185
+        x = 375 + (number - (len(keepers) - 1) / 2) * spacing
         body += backlit(place(figure(keeper, "smile"), x, 420, 0.62), look.light, "#fff4ec")
     body += rect(0, 900, 750, 434, linear((0, look.ink, 0), (0.4, look.ink, 0.9)))
     return document(750, 1334, body)
@@ -113,7 +114,7 @@ def button(words, look, width=480, height=140):
 
 def route_picture(keeper, look, width, height, scale):
     """The keeper at full length, for the routes of the my page and the partner choice."""
-    body = glow(width / 2, height * 0.35, width * 0.6, look.light, 0.5)
+    body = glow(width / 2, height * 0.32, width * 0.45, look.light, 0.45)
     body += backlit(place(figure(keeper, "smile"), width / 2, height * 0.2, scale), look.light,
                     "#fff4ec")
     return document(width, height, body)

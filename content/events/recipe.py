@@ -92,7 +92,7 @@ def _add_banner(build, code, picture, action, event=None, **fields):
     """Shown while the event `event`, by default the one of the code, runs."""
     build.package("PackageTextureBanner").picture(f"banner/{code}_0.png", picture)
     scene = {"name": action, "params": {"code": code}}
-    return {"banner_cd": code, "event_cd": event or code, "end": ENDS, "scene": scene, **fields}
+    return {"banner_cd": code, "event_cd": event or code, "end": ENDS, "scene": scene} | fields
 
 
 def _add_banners(build):
@@ -120,13 +120,24 @@ def _add_banners(build):
         ),
         _add_banner(
             build,
+            vote_event.CODE,
+            draw_banner(vote_event.TITLE, "用心動值為守時人投票", 5, "harbour", "#123c4c"),
+            "scenarioevent_mypage",
+            description="港都最心動的守時人，\n由妳的一票決定。",
+            banner_type="event",
+            order=-1,
+            start=vote_event.STARTS,
+            end=vote_event.ENDS,
+        ),
+        _add_banner(
+            build,
             "masquerade",
             draw_banner("假面舞會", "期間限定轉蛋", 11, "ballroom", "#38184c"),
             "gacha",
             event=STARS,
             description="盛裝的守時人，\n正等著與妳共舞。",
             banner_type="gacha",
-            order=-1,
+            order=0,
             text="活動期間限定",
         ),
     ]

@@ -183,9 +183,20 @@ def _epilogues(event):
     }
 
 
+def _require_stories(build, event, whole):
+    codes = [f"{event.CODE}_prologue_1"] + [f"{route.code}_prologue_1" for route in event.ROUTES]
+    if whole:
+        codes += [f"{epilogue(route)}_1" for route in event.ROUTES]
+        codes += [f"{route.code}_secret_1" for route in event.ROUTES if "c" in route.endings]
+    for code in codes:
+        build.require("data", f"stories/tickets/{code}.json")
+
+
 def master_record(build, event, kind="normal", vote=False):
-    """`event` is a module such as star_night."""
+    """`event` is a module such as star_night. An event with a vote has a shorter story: no
+    missions and no epilogues."""
     _add_letters(build, event)
+    _require_stories(build, event, not vote)
     record = {
         "event_cd": event.CODE,
         "title": event.TITLE,
@@ -196,7 +207,7 @@ def master_record(build, event, kind="normal", vote=False):
         "minigame_reset_at": "05:00",
         "ranking_started_at": event.STARTS,
         "ranking_ended_at": event.ENDS,
-        "epilog_flg": 1,
+        "epilog_flg": int(not vote),
         "vote_flg": int(vote),
         "event_prologue_ticket_cd": f"{event.CODE}_prologue_1",
         "event_chara": characters(build, event),
@@ -214,7 +225,7 @@ def master_record(build, event, kind="normal", vote=False):
             }
         ],
         "bonus_list": bonuses(build, event, not vote) + (vote_bonuses(build, event) if vote else []),
-        "event_epilog": _epilogues(event),
+        "event_epilog": {} if vote else _epilogues(event),
         "route_name_list": {route.code: route.title for route in event.ROUTES},
         "end_name_list": [
             {"event_chara_cd": route.code, "event_route_cd": route.code, "route_type": kind,
@@ -226,12 +237,14 @@ def master_record(build, event, kind="normal", vote=False):
             {"mission_cd": love_mission(route), "comp_terms": LOVE_MISSION_POINTS,
              "portrait_chara_cd": str(route.keeper)}
             for route in event.ROUTES
+            if not vote
         ],
         "event_route_mission": [
             {"mission_cd": route_mission(route),
              **{f"route_{kind}_parameter": ROUTE_NEEDS[kind] if kind in route.endings else 0
                 for kind in ROUTE_NEEDS}}
             for route in event.ROUTES
+            if not vote
         ],
         "event_wording": event.WORDING,
         "bgm_list": [

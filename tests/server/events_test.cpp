@@ -86,6 +86,17 @@ TEST_F(EventServerTest, APlayerEntersOnceAndEachRouteChoiceIsKept) {
   EXPECT_EQ(status["story_status"], "0");
   // The other event knows nothing of it.
   EXPECT_EQ(CallUser("event/user/status", Naming(kVote))["entry_flg"], 0);
+
+  // The route's story starts at its first ticket, which the story actions serve.
+  const Json story = CallUser("event/story/list", Naming(kStars));
+  EXPECT_EQ(story["chara_cd"], "1");
+  EXPECT_EQ(story["chapter_cd"], "star_night_1_1");
+  EXPECT_EQ(story["ticket_no"], 1);
+  const Json ticket = CallMaster("story/ticket", {{"ticket_cd", story["ticket_cd"]}});
+  EXPECT_FALSE(ticket["scenes"].Elements().empty());
+  EXPECT_EQ(CallUser("event/story/list",
+                     Naming(kStars, {{"event_route_cd", "star_night_2"}}))["chara_cd"],
+            "2");
 }
 
 TEST_F(EventServerTest, TheMyPagesVisitBonusesComeOnceADayAndEachParameterBonusOnce) {
@@ -112,6 +123,17 @@ TEST_F(EventServerTest, TheMyPagesVisitBonusesComeOnceADayAndEachParameterBonusO
   EXPECT_EQ(visit(), JsonArray());
   server->Control("server clock advance 1d");
   EXPECT_EQ(visit(), JsonArray{"star_night_eb"});
+}
+
+TEST_F(EventServerTest, ThePreparedPlayerPastTwoEndingsHasThemOnHerRoute) {
+  server->Control("player event_endings");
+  const Json story = CallUser("event/story/list", Naming(kStars));
+  EXPECT_EQ(story["clear_a1_flg"], 1);
+  EXPECT_EQ(story["clear_b1_flg"], 1);
+  EXPECT_EQ(story["clear_c1_flg"], 0);
+  EXPECT_EQ(CallUser("event/user/status", Naming(kStars))["user_status"], 4);
+  EXPECT_EQ(CallUser("event/user/mypagevisited", Naming(kStars))["bonus_list"],
+            Json(JsonArray{"star_night_eb", "star_night_p1k"}));
 }
 
 TEST_F(EventServerTest, VotesAreSpentOutOfTheParameterAndListedNewestFirst) {

@@ -2,6 +2,7 @@
 #include <regex>
 
 #include "server/core/clock.h"
+#include "server/core/prepared_player.h"
 #include "server/core/world.h"
 #include "server/features/events/collect_event.h"
 #include "server/features/events/sample_events.h"
@@ -280,6 +281,47 @@ Json EndEarly(Call& call) {
   }
   throw Refusal::BadParameters("there is no event " + code);
 }
+
+/// Enters the event and chooses the route, as the partner choice would.
+JsonObject& EnterRoute(Call& call, const std::string& eventCode, const std::string& route) {
+  JsonObject& entry = Enter(call, eventCode);
+  entry.Set("event_route_cd", route);
+  entry.Set("user_status", static_cast<int>(UserStatus::Normal));
+  for (const Json& event : ListScenarioEvents(call)) {
+    if (event["event_cd"] != Json(eventCode)) continue;
+    for (const JsonObject& bonus : FindBonuses(event.Members(), kFirstEntryBonus)) {
+      GrantBonus(call, entry, bonus);
+    }
+  }
+  return entry;
+}
+
+void PrepareEntrant(Call& call) { EnterRoute(call, "star_night", "star_night_1"); }
+
+/// Both of Evander's first endings are behind her, so his secret one opens at the next look.
+void PrepareEndings(Call& call) {
+  const std::string route = "star_night_1";
+  JsonObject& entry = EnterRoute(call, "star_night", route);
+  entry.Set("user_status", static_cast<int>(UserStatus::PostEnding));
+  entry.Set("routes", JsonObject{{route, JsonObject{{"story_status", "3"}, {"route_type", "b"}}}});
+  JsonArray clears;
+  for (const char* ending : {"a", "b"}) {
+    clears.push_back(
+        JsonObject{{"event_chara_cd", route}, {"event_route_cd", route}, {"route", ending}});
+  }
+  entry.Set("clear_chara_list", std::move(clears));
+  call.player.Set("scenario_event_parameter", 1500);
+}
+
+/// Three votes to cast in the harbour's election.
+void PrepareVoter(Call& call) {
+  EnterRoute(call, "harbour_vote", "harbour_vote_5");
+  call.player.Set("scenario_event_parameter", 3);
+}
+
+const PreparedPlayer kEntrant("event_entrant", "after_tutorial", PrepareEntrant);
+const PreparedPlayer kEndings("event_endings", "after_tutorial", PrepareEndings);
+const PreparedPlayer kVoter("event_voter", "after_tutorial", PrepareVoter);
 
 const MasterAction kMaster("event/mst", [](MasterCall& call) {
   return JsonObject{{"event_list", ListScenarioEvents(call)}};

@@ -10,6 +10,7 @@ NOBODY = "1000"
 # The keeper of a story that is everyone's.
 EVERYONE = "1001"
 SAVED_TYPES = ("evt", "extra", "buy")
+EVENT_ENDINGS = ("a", "b", "c")
 
 
 @dataclass
@@ -34,6 +35,7 @@ class Chapter:
     tickets: list = field(default_factory=list)
     letter: object = None
     side_story: object = None
+    event: str = ""
 
     @property
     def kind(self):
@@ -50,6 +52,7 @@ class Library:
         self.voices = []  # (keeper, section)
         self._troupe = troupe
         self._keeper = NOBODY
+        self._event = ""
         self._open = None
 
     def add(self, section):
@@ -94,6 +97,51 @@ class Library:
         if section.title not in map(str, self._troupe.codes.values()):
             raise section.heading.fault(f"there is no keeper '{section.title}'")
         self._keeper, self._open = section.title, None
+
+    def _add_event(self, section):
+        """What follows belongs to the scenario event of that code, keeper by keeper."""
+        self._event, self._keeper, self._open = section.title, NOBODY, None
+
+    def _add_episode(self, section):
+        """A chapter of an event's route: common ones are numbered, the others are its endings."""
+        section.allow("preview", "route")
+        event, route = self._event_code(section), section.settings.get("route", "")
+        if route not in ("", *EVENT_ENDINGS):
+            raise section.heading.fault(f"an episode's route is one of {', '.join(EVENT_ENDINGS)}")
+        number = 1 + sum(not c.route for c in self.episodes_of(event, self._keeper))
+        code = f"{event}_{self._keeper}_{route or number}"
+        # An ending comes after every common episode, and takes the number after theirs.
+        chapter = Chapter(code, self._keeper, section, number, event=event)
+        self._open = self._file(chapter)
+
+    def _add_opening(self, section):
+        """The prologue of an event, or of one of its routes."""
+        section.allow()
+        self._add_event_story(section, "prologue")
+
+    def _add_epilogue(self, section):
+        section.allow()
+        self._add_event_story(section, "epilogue")
+
+    def _add_secret(self, section):
+        """The story that the secret ending brings."""
+        section.allow()
+        self._add_event_story(section, "secret")
+
+    def episodes_of(self, event, keeper):
+        return [c for c in self.chapters
+                if c.event == event and c.keeper == keeper and c.kind == "episode"]
+
+    def _event_code(self, section):
+        if not self._event:
+            raise section.heading.fault(f"this {section.kind} belongs to no event")
+        return self._event
+
+    def _add_event_story(self, section, name):
+        event = self._event_code(section)
+        owner = "" if self._keeper == NOBODY else f"_{self._keeper}"
+        chapter = Chapter(f"{event}{owner}_{name}", self._keeper, section, event=event)
+        self._write(self._file(chapter), section)
 
     def _add_prologue(self, section):
         self._open = self._file(Chapter("prologue", NOBODY, section, 1))

@@ -27,7 +27,10 @@ def publish(build, library, troupe):
             _add_saved(build, chapter)
         elif chapter.kind == "prologue":
             _add_prologue(build, chapter)
+        elif chapter.kind in ("epilogue", "secret"):
+            _add_event_story(build, chapter)
     build.data.json("stories/rules.json", rules)
+    build.data.json("events/stories.json", _event_routes(library))
     _add_voices(build, library, troupe)
 
 
@@ -60,7 +63,7 @@ def _add_tickets(build, library, chapter):
             "choice": ticket.choice,
             "still_cd": _add_still(build, chapter, ticket.section),
         }
-        if "mission" in ticket.section.settings:
+        if "mission" in ticket.section.settings and chapter.kind == "chapter":
             rule["mission_cd"] = _add_mission(build, chapter, ticket)
         if number < len(chapter.tickets):
             rule["next"] = chapter.tickets[number].code
@@ -275,6 +278,56 @@ def _add_saved(build, story):
     section = story.section
     row = _special_row(story, section.need("type"), section.title, section.need("get"))
     build.master("story/special", [row])
+
+
+# An event ticket's mission: the love mission stands after its ticket, the route mission before
+# the endings.
+EVENT_MISSIONS = {"love": "119", "route": "117"}
+
+
+def _event_missions(chapter):
+    missions = []
+    for number, ticket in enumerate(chapter.tickets, 1):
+        kind = ticket.section.settings.get("mission")
+        if kind is None:
+            continue
+        if kind not in EVENT_MISSIONS:
+            raise ticket.section.heading.fault("an event's mission is 'love' or 'route'")
+        missions.append({
+            "mission_type": EVENT_MISSIONS[kind],
+            "mission_cd": f"{chapter.event}_{chapter.keeper}_{kind}",
+            "order_no": number,
+        })
+    return missions
+
+
+def _event_routes(library):
+    """The chapters of every event's routes, by event, for the event's master."""
+    events = {}
+    for chapter in library.chapters:
+        if chapter.kind != "episode":
+            continue
+        route = f"{chapter.event}_{chapter.keeper}"
+        stories = events.setdefault(chapter.event, {})
+        story = stories.setdefault(route, {
+            "event_chara_cd": route, "event_route_cd": route, "chapter_list": []})
+        story["chapter_list"].append({
+            "story_num": chapter.number,
+            "chara_cd": chapter.keeper,
+            "title": chapter.section.title,
+            "preview": chapter.section.need("preview"),
+            "route_type": chapter.route,
+            "mission": _event_missions(chapter),
+            "chapter_cd": chapter.code,
+            "ticket_list": [ticket.code for ticket in chapter.tickets],
+        })
+    return {event: list(stories.values()) for event, stories in events.items()}
+
+
+def _add_event_story(build, story):
+    """An epilogue or a secret ending's story, kept in the collection once it is the player's."""
+    get = "購買後日談" if story.kind == "epilogue" else "達成秘密結局"
+    build.master("story/special", [_special_row(story, "evt", story.section.title, get)])
 
 
 def _add_prologue(build, prologue):
