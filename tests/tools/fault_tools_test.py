@@ -34,17 +34,36 @@ class RoadTest(unittest.TestCase):
 
 
 class WideTest(unittest.TestCase):
-    def test_every_place_is_tried_once_and_the_faults_take_turns(self):
+    def test_every_place_is_tried_once_the_faults_take_turns_and_each_batch_loses_a_reply(self):
         requests = [Request(10, 1, "A", "x/a"), Request(10, 1, "A", "x/b"),
                     Request(20, 2, "B", "x/c"), Request(30, 3, "B", "/packages/p/1.zip")]
         places = [replies.Place((STRIKE,), request, 0) for request in requests]
         options = SimpleNamespace(build=Path("."), seed=1, long=False, wide=True)
-        names = [name for name, _ in replies.pick_cases(options, places)]
-        self.assertEqual(len(names), len(places))
+        names = [name for name, _ in replies.pick_cases(options, places, {(STRIKE,): []})]
+        spoiled = [name for name in names if not name.endswith("reply lost")]
+        self.assertEqual(len(spoiled), len(places))
         for place in places:
-            self.assertEqual(sum(place.request.action in name for name in names), 1, names)
+            self.assertEqual(sum(place.request.action in name for name in spoiled), 1, names)
         # A file takes only the faults of the exchange; the others are spread over the faults.
-        self.assertGreater(len({name.rsplit("#1 ", 1)[1] for name in names}), 2, names)
+        self.assertGreater(len({name.rsplit("#1 ", 1)[1] for name in spoiled}), 2, names)
+        # A lost reply strikes a whole batch of actions, and a file's loss would change nothing.
+        self.assertEqual(sorted(set(names) - set(spoiled)),
+                         ["A x/a #1 reply lost", "B x/c #1 reply lost"])
+
+    def test_a_retry_may_change_only_the_times(self):
+        before = [{"gold": 2700, "items": {"ticket": {"count": 46, "opened_at": "a time"}}}]
+        cases = [
+            (before, []),
+            ([{"gold": 2400, "items": {"ticket": {"count": 47, "opened_at": "a time"}}}],
+             ["accounts[0].gold: 2700 without the fault, 2400 with it",
+              "accounts[0].items.ticket.count: 46 without the fault, 47 with it"]),
+            ([before[0] | {"history": [1]}],
+             ["accounts[0].history: None without the fault, [1] with it"]),
+            ([*before, *before], [f"accounts: {before} without the fault, {before * 2} with it"]),
+        ]
+        for after, found in cases:
+            with self.subTest(after=after):
+                self.assertEqual(list(replies.differences(before, after)), found)
 
 
 class FiguresTest(unittest.TestCase):

@@ -128,6 +128,19 @@ def read_players(data):
             return {(number, device): json.loads(state) for number, device, state in rows}
 
 
+FIRST_TIME = 1_000_000_000
+
+
+def without_times(value):
+    """The server stamps its rows with the hour of the run, which differs from run to run."""
+    if isinstance(value, dict):
+        return {key: without_times(item) for key, item in value.items()}
+    if isinstance(value, list):
+        return [without_times(item) for item in value]
+    is_time = isinstance(value, int) and not isinstance(value, bool) and value >= FIRST_TIME
+    return "a time" if is_time else value
+
+
 def run_cases(cases, options):
     """Runs (name, function) pairs and ends the program. A function may answer a remark."""
 

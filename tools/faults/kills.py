@@ -29,6 +29,7 @@ from harness import (
     require,
     run_cases,
     with_strike,
+    without_times,
 )
 
 QUICK_KILLS = 4
@@ -231,19 +232,6 @@ ROADS = [
     Road("36_sign_in_switch", ("oauth/google/login",), switch="tap AccountBindExists/Continue",
          is_quick=False),
 ]
-
-
-FIRST_TIME = 1_000_000_000
-
-
-def without_times(value):
-    """The server stamps its rows with the hour of the run, which differs from run to run."""
-    if isinstance(value, dict):
-        return {key: without_times(item) for key, item in value.items()}
-    if isinstance(value, list):
-        return [without_times(item) for item in value]
-    is_time = isinstance(value, int) and not isinstance(value, bool) and value >= FIRST_TIME
-    return "a time" if is_time else value
 
 
 def read_figures(data):

@@ -1,7 +1,10 @@
-"""Spoils each reply of the main road in turn. The player must get on, and reach the title."""
+"""Spoils each reply of the main road in turn. The player must get on, and reach the title; after a
+reply lost once the server has acted, she retries and the road goes on to its end, with nothing
+done twice."""
 
 import random
 import re
+import tempfile
 from collections import Counter
 from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
@@ -15,6 +18,9 @@ from harness import (
     STRIKE,
     Request,
     list_requests,
+    read_players,
+    require,
+    without_times,
     make_parser,
     play,
     read_journey,
@@ -27,6 +33,8 @@ from harness import (
 READ_ON = {"include main_road/31_story_mission.journey": "carry-on until scene MissionScene"}
 # The quick version looks for its places on so many roads.
 QUICK_ROADS = 4
+# The quick version loses a reply at so many places of its roads.
+QUICK_RETRIES = 3
 # Several parts of one scene may send the same action, each with its own handling.
 MOST_TURNS = 3
 TO_THE_TITLE = [
@@ -46,6 +54,8 @@ class Fault:
     suits_files: bool = False
     # Something of it may stay behind, so the player must also be able to read on.
     may_linger: bool = True
+    # The server has acted, and the player retries: the road goes on to its end.
+    is_retried: bool = False
 
 
 FAULTS = [
@@ -56,6 +66,7 @@ FAULTS = [
     Fault("empty", "empty {}", is_in_data=True),
     Fault("mistyped", "mistype {}", is_in_data=True),
     Fault("scrambled", "scramble {}", is_in_data=True),
+    Fault("reply lost", "lose-reply {} {}", is_retried=True),
 ]
 
 
@@ -91,13 +102,37 @@ def list_roads(options):
     return [*roads, (STRIKE, *read_journey(FIRST_RUN))] if is_whole else roads
 
 
+def what_stands(data):
+    """Each account that the road left on the server, less its device and times."""
+    return [without_times(state) for _, state in sorted(read_players(data).items())]
+
+
+def play_through(build, lines):
+    """The requests that the road sent, and what it left on the server."""
+    with tempfile.TemporaryDirectory() as data:
+        return list_requests(build, lines, data), what_stands(data)
+
+
+def differences(before, after, path="accounts"):
+    if isinstance(before, dict) and isinstance(after, dict):
+        for key in sorted(before.keys() | after.keys()):
+            yield from differences(before.get(key), after.get(key), f"{path}.{key}")
+    elif isinstance(before, list) and isinstance(after, list) and len(before) == len(after):
+        for index, pair in enumerate(zip(before, after)):
+            yield from differences(*pair, f"{path}[{index}]")
+    elif before != after:
+        yield f"{path}: {before} without the fault, {after} with it"
+
+
 def find_places(options):
+    """The places of each road, and what the road leaves without a fault."""
     roads = list_roads(options)
     with ThreadPoolExecutor(options.jobs) as pool:
         listed = [with_strike(road, ["list-requests"]) for road in roads]
-        lists = pool.map(partial(list_requests, options.build), listed)
-    places = {}
-    for road, requests in zip(roads, lists):
+        plays = list(pool.map(partial(play_through, options.build), listed))
+    places, outcomes = {}, {}
+    for road, (requests, stands) in zip(roads, plays):
+        outcomes[road] = stands
         sent, sent_in_scene = Counter(), Counter()
         for request in requests:
             key = request.scene, kind_of(request.action)
@@ -106,7 +141,19 @@ def find_places(options):
             sent[request.action] += 1
             sent_in_scene[key] += 1
     # Batches that are sent together arrive in any order.
-    return [places[key] for key in sorted(places, key=str)]
+    return [places[key] for key in sorted(places, key=str)], outcomes
+
+
+def check_retry(build, place, fault, outcome):
+    """The road plays to its end, and leaves on the server what it leaves without the fault."""
+    action = place.request.action
+    lose = fault.control.format(place.spared, action)
+    with tempfile.TemporaryDirectory() as data:
+        lines = with_strike(place.road, ["allow-errors", "list-requests", lose])
+        sent = [request.action for request in list_requests(build, lines, data)]
+        require(sent.count(action) > place.spared + 1, "no reply was lost")
+        changed = list(differences(outcome, what_stands(data)))
+    require(not changed, "\n".join(["the server's players differ:", *changed[:20]]))
 
 
 def check(build, place, fault):
@@ -118,11 +165,17 @@ def check(build, place, fault):
     play(build, [*with_strike(place.road, ["allow-errors", sabotage]), *recovery])
 
 
-def list_cases(build, places, fault):
+def list_cases(build, places, fault, outcomes):
     batches = set()
     for place in places:
         request = place.request
         if is_file(request.action) and not fault.suits_files:
+            continue
+        if fault.is_retried:
+            if (place.road, request.batch) not in batches:
+                batches.add((place.road, request.batch))
+                way = partial(check_retry, build, place, fault, outcomes[place.road])
+                yield case_name(place, fault), way
             continue
         # A fault of the exchange strikes all the actions of a batch at once.
         if not fault.is_in_data and (place.road, request.batch) in batches:
@@ -136,26 +189,29 @@ def case_name(place, fault):
     return f"{request.scene} {request.action} #{place.spared + 1} {fault.name}"
 
 
-def pick_cases(options, places):
-    """Every fault at every place; or, wide, every place once with the faults in turn; or, quick,
-    each fault at one place."""
+def pick_cases(options, places, outcomes):
+    """Every fault at every place; or, wide, every place once with the faults in turn and once
+    with a lost reply; or, quick, each fault at one place, a lost reply at a few."""
     chance = random.Random(options.seed)
-    every = {fault: list(list_cases(options.build, places, fault)) for fault in FAULTS}
+    every = {fault: list(list_cases(options.build, places, fault, outcomes)) for fault in FAULTS}
+    retried = [case for fault in FAULTS if fault.is_retried for case in every[fault]]
     if options.long:
         return [case for cases in every.values() for case in cases]
     if not options.wide:
-        return [chance.choice(cases) for cases in every.values()]
-    picked, turn = {}, chance.randrange(len(FAULTS))
+        quick = [chance.choice(cases) for fault, cases in every.items() if not fault.is_retried]
+        return quick + chance.sample(retried, min(QUICK_RETRIES, len(retried)))
+    spoiling = [fault for fault in FAULTS if not fault.is_retried]
+    picked, turn = {}, chance.randrange(len(spoiling))
     for place in places:
-        for attempt in range(len(FAULTS)):
-            fault = FAULTS[(turn + attempt) % len(FAULTS)]
+        for attempt in range(len(spoiling)):
+            fault = spoiling[(turn + attempt) % len(spoiling)]
             name = case_name(place, fault)
             found = [case for case in every[fault] if case[0] == name]
             if found:
                 picked[name] = found[0]
                 turn += attempt + 1
                 break
-    return list(picked.values())
+    return list(picked.values()) + retried
 
 
 def main():
@@ -163,10 +219,10 @@ def main():
     parser.add_argument("--roads", default="", help="only the roads whose file has this pattern")
     parser.add_argument("--wide", action="store_true", help="every place once, by one fault")
     options = parser.parse_args()
-    places = find_places(options)
+    places, outcomes = find_places(options)
     actions = {place.request.action for place in places if not is_file(place.request.action)}
     print(f"{len(actions)} actions and the files are sent from {len(places)} places")
-    run_cases(pick_cases(options, places), options)
+    run_cases(pick_cases(options, places, outcomes), options)
 
 
 if __name__ == "__main__":

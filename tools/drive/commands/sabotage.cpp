@@ -7,6 +7,7 @@
 
 #include "platform/scene/world.h"
 #include "tools/drive/command.h"
+#include "tools/drive/hand.h"
 
 // Things that go wrong at a chosen moment; see docs/faults.md.
 namespace meridian::drive {
@@ -37,6 +38,22 @@ void SabotageReply(Journey& journey, const Arguments& words) {
     const std::vector<server::RecordedRequest> requests = journey.GetServer().GetRequests();
     hasStruck = std::ranges::count(requests, target, &server::RecordedRequest::action) > spared;
     if (hasStruck) throw Interruption();
+  });
+}
+
+/// "SPARED ACTION": the server carries out that request and its reply is lost; the player taps
+/// the retry notice's button whenever it shows, and the journey goes on with its own lines.
+void LoseReply(Journey& journey, const Arguments& words) {
+  words.RequireAtMost(2);
+  journey.GetServer().Control(fmt::format("server after {} lose {}", words[0], words[1]));
+  journey.Watch([&journey, isTapping = false]() mutable {
+    if (isTapping) return;
+    const Aim aim = AimAt("ForceNotice/text:NETWORK_RETRY_NOTICE_BUTTON");
+    if (!aim.point) return;
+    // The tap lets frames pass, and with them this watch.
+    isTapping = true;
+    Tap(journey, *aim.point);
+    isTapping = false;
   });
 }
 
@@ -98,6 +115,7 @@ const Command kCommands[] = {
     {"allow-errors", [](Journey& journey, const Arguments&) { journey.AllowErrors(); }, kSetUp},
     {"sabotage", SabotageReply, kSetUp},
     {"interrupted", Interrupted, kSetUp},
+    {"lose-reply", LoseReply, kSetUp},
     {"kill-at", KillAt, kSetUp},
     {"kill-in-write", KillInWrite, kSetUp},
     {"disk full", FillDisk, kSetUp},
