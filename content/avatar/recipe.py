@@ -307,8 +307,8 @@ def recipe(build):
     for code, keeper in KEEPERS.items():
         # His face on the list of keepers who can stand beside her.
         backdrop = rect(-200, -200, 400, 450, tint(keeper.colour, 0.45))
-        build.package("PackageTextureChara").picture(
-            f"{code}/thumbnail/avatar.png", portrait(code, 200, 200, "head", "no", backdrop))
+        face = portrait(code, 200, 200, "head", "smile", backdrop=backdrop)
+        build.package("PackageTextureChara").picture(f"{code}/thumbnail/avatar.png", face)
     lines = {}
     for keeper in KEEPERS:
         for cue, words in VOICE_LINES.items():

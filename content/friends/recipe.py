@@ -194,29 +194,35 @@ HUB_BUTTONS = (
     ("ZEL_friend_btn_list", "tea", "好友名單"),
     ("ZEL_friend_btn_wait", "letter", "收到的申請"),
     ("ZEL_friend_btn_apply", "rose", "送出的申請"),
-    ("ZEL_friend_btn_history", "book", "訊息紀錄"),
+    ("ZEL_friend_btn_history", "journal", "訊息紀錄"),
 )
+
+
+def _journal():
+    """The message history: a burgundy book with a sealed letter slipped between its pages."""
+    from content.art import props
+    from content.art.svg import BURGUNDY, place
+
+    return place(props.letter(), 26, -58, 0.62, -14) + props.book(BURGUNDY)
 
 
 def hub_button(prop, words):
     from content.art import props
-    from content.art.svg import place
+    from content.art.svg import document, linear, place
 
-    art = place(props.PROPS[prop](), 110, 150, 0.95)
-    return (
-        '<svg xmlns="http://www.w3.org/2000/svg" width="640" height="600" viewBox="0 0 320 300">'
-        '<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">'
-        '<stop offset="0" stop-color="#fff8ee"/><stop offset="1" stop-color="#f3dcc4"/>'
-        '</linearGradient></defs>'
-        '<rect x="6" y="6" width="308" height="288" rx="30" fill="url(#g)" stroke="#b8904a" '
-        'stroke-width="5"/>'
+    # The prop's own gradients travel with it only inside a whole document.
+    drawn = _journal() if prop == "journal" else props.PROPS[prop]()
+    art = place(drawn, 110, 150, 0.95)
+    body = (
+        f'<rect x="6" y="6" width="308" height="288" rx="30" fill="{linear("#fff8ee", "#f3dcc4")}" '
+        'stroke="#b8904a" stroke-width="5"/>'
         '<rect x="18" y="18" width="284" height="264" rx="22" fill="none" stroke="#e5c98e" '
         'stroke-width="2"/>'
         f'<g transform="translate(50 -20)">{art}</g>'
         '<rect x="34" y="214" width="252" height="56" rx="16" fill="#8c2745"/>'
         f'<text x="160" y="252" font-size="28" fill="#fff3df" text-anchor="middle">{words}</text>'
-        "</svg>"
     )
+    return document(640, 600, body, (0, 0, 320, 300))
 
 
 def tutorial_pages():

@@ -10,10 +10,11 @@ from content.art.keepers import KEEPERS
 _LIGHT, _AIR = "#fff0c8", "#fff4ec"
 _SHARPNESS = 1.6  # Pixels to a unit.
 
-# The stage is larger than the reference, so that it also covers a tall phone.
+# The stage is larger than the reference, so that it also covers a tall phone; the canvas clips it
+# to a portrait column on a wide screen.
 _TEMPLATE = """<Object>
   <Camera id="Camera"/>
-  <Canvas camera="#Camera">
+  <Canvas camera="#Camera" clip="true">
     <CanvasScaler attach="true"/>
     <MyPageBgControl _canvasScaler="#."/>
     <Object id="Stage" size="750 1334" scale="1.085" anchorMin="0.5 0.7" anchorMax="0.5 0.7"

@@ -8,6 +8,7 @@ namespace meridian {
 
 MERIDIAN_COMPONENT(Canvas);
 MERIDIAN_COMPONENT(CanvasScaler);
+MERIDIAN_COMPONENT(PortraitColumn);
 
 void Canvas::Describe(Schema<Canvas>& schema) {
   schema.Element();
@@ -38,10 +39,18 @@ Ref<Canvas> Canvas::GetRoot() const {
 
 float Canvas::GetScaleFactor() const { return GetRoot()->GetOwnScaleFactor(); }
 
-float Canvas::GetOwnScaleFactor() const {
+Vec2 Canvas::GetCoveredSize() const {
+  const Ref<Canvas> root = GetRoot();
   const Vec2 screen = Engine::Get().GetScreenSize();
+  if (!root->Object().FindKind(CanvasScaler::kKind)) return screen;
+  return PortraitColumn::GetCoveredSize(root->Object(), screen);
+}
+
+float Canvas::GetOwnScaleFactor() const {
   const auto* scaler = static_cast<const CanvasScaler*>(Object().FindKind(CanvasScaler::kKind));
-  return scaler ? scaler->GetScaleFactor(screen) : Camera::GetDefaultView(screen).xAxis.x;
+  const Vec2 screen = Engine::Get().GetScreenSize();
+  if (!scaler) return Camera::GetDefaultView(screen).xAxis.x;
+  return scaler->GetScaleFactor(PortraitColumn::GetCoveredSize(Object(), screen));
 }
 
 void Canvas::FitToScreen() {
@@ -49,7 +58,7 @@ void Canvas::FitToScreen() {
   const Vec2 screen = Engine::Get().GetScreenSize();
   const Affine view = _camera ? _camera->GetView(screen) : Camera::GetDefaultView(screen);
   const float scaleFactor = GetOwnScaleFactor();
-  Placement placement{.sizeDelta = screen / scaleFactor, .z = Object().GetPlacement().z};
+  Placement placement{.sizeDelta = GetCoveredSize() / scaleFactor, .z = Object().GetPlacement().z};
   Vec2 scale(scaleFactor / view.xAxis.x);
   placement.anchoredPosition = _camera ? Vec2(_camera->Object().GetWorldPosition()) : Vec2{0, 0};
 
@@ -74,8 +83,16 @@ void CanvasScaler::SetMatchWidthOrHeight(float match) {
   if (const Ref<Canvas> canvas = GetComponent<Canvas>()) canvas->FitToScreen();
 }
 
-float CanvasScaler::GetScaleFactor(Vec2 screenSize) const {
-  const Vec2 scales = screenSize / _reference;
+Vec2 PortraitColumn::GetColumn(Vec2 screen) {
+  return {std::min(screen.x, screen.y * kWidestShape), screen.y};
+}
+
+Vec2 PortraitColumn::GetCoveredSize(const GameObject& object, Vec2 screen) {
+  return object.GetComponentInParent<PortraitColumn>() ? GetColumn(screen) : screen;
+}
+
+float CanvasScaler::GetScaleFactor(Vec2 coveredSize) const {
+  const Vec2 scales = coveredSize / _reference;
   if (!_match) return std::min(scales.x, scales.y);
   return std::pow(scales.x, 1 - *_match) * std::pow(scales.y, *_match);
 }

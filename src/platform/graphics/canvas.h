@@ -31,6 +31,9 @@ class Canvas : public DrawComponent {
   Ref<Canvas> GetRoot() const;
   /// Screen pixels for each unit.
   float GetScaleFactor() const;
+  /// The size of the screen in pixels that the root canvas covers: all of it, but within a
+  /// portrait column.
+  Vec2 GetCoveredSize() const;
   /// Gives a root canvas its size and place now, rather than at the end of the frame.
   void FitToScreen();
 
@@ -51,6 +54,20 @@ class Canvas : public DrawComponent {
   bool _sortsByZ = false;
 };
 
+/// Keeps each root canvas with a scaler at and below its object, on a screen wider than the widest
+/// portrait shape, to a centred column of that shape as high as the screen, which it frames as
+/// that shape would be. The screens whose art cannot be framed whole on a wide screen take it.
+class PortraitColumn : public Component {
+ public:
+  /// Width over height: a tablet held upright.
+  static constexpr float kWidestShape = 0.75f;
+
+  /// Of a screen of that size, the part that the column covers.
+  static Vec2 GetColumn(Vec2 screen);
+  /// The part that a canvas on `object` covers: the column when the object is in one.
+  static Vec2 GetCoveredSize(const GameObject& object, Vec2 screen);
+};
+
 /// Chooses the scale of the root canvas on its object. At first, as for a canvas without one, the
 /// canvas grows beyond the reference on one side so that the whole reference fits.
 class CanvasScaler : public Component {
@@ -67,7 +84,8 @@ class CanvasScaler : public Component {
   float GetMatchWidthOrHeight() const { return _match.value_or(0); }
   void SetMatchWidthOrHeight(float match);
 
-  float GetScaleFactor(Vec2 screenSize) const;
+  /// For a canvas that covers a part of the screen of that size.
+  float GetScaleFactor(Vec2 coveredSize) const;
 
  private:
   Vec2 _reference{kReferenceWidth, kReferenceHeight};

@@ -115,7 +115,7 @@ void MyPageControl::OnDestroy() { DismissVoice(); }
 
 void MyPageControl::FitToScreen() {
   FitControlsToScreen(*_canvasScaler);
-  const Vec2 screen = Engine::Get().GetScreenSize();
+  const Vec2 screen = _canvasScaler->GetComponent<Canvas>()->GetCoveredSize();
   const float halfWidth = ScreenManager::StandardScreenHeight * screen.x / (2 * screen.y);
   for (const Ref<GameObject>& frame : {_frameLeft, _frameRight}) {
     frame->SetActive(IsWideScreen());

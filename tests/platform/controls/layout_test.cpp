@@ -99,5 +99,45 @@ TEST_F(LayoutTest, SafeAreaAvoidsTheNotchOnce) {
   EXPECT_EQ(Named("Inner").GetSize(), Vec2(750, 1264));
 }
 
+// A screen that opts into the portrait column keeps its canvas to a centred column of at most 3:4
+// on a wider screen, framed as that shape would be; its backdrop still covers the whole screen.
+TEST_F(LayoutTest, PortraitColumnKeepsAScaledCanvasToAColumnOfAWideScreen) {
+  struct Case {
+    Vec2 screen;
+    bool column;
+    std::string canvas, backdrop, content;  // Screen rectangles "x y width height".
+  };
+  const Case cases[] = {
+      {{1334, 750}, true, "386 0 563 750", "0 0 1334 750", "386 0 563 750"},
+      {{1334, 750}, false, "0 0 1334 750", "0 0 1334 750", "0 0 1334 750"},
+      {{750, 1334}, true, "0 0 750 1334", "0 0 750 1334", "0 0 750 1334"},
+      {{1536, 2048}, true, "0 0 1536 2048", "0 0 1536 2048", "0 0 1536 2048"},
+      {{2000, 2000}, true, "250 0 1500 2000", "0 0 2000 2000", "250 0 1500 2000"},
+  };
+  for (const Case& c : cases) {
+    engine->SetScreen(c.screen, {.left = 60, .right = 60});
+    const std::string column = c.column ? "<PortraitColumn/>" : "";
+    const Ref<GameObject> root = Build("<Object>" + column +
+                                       R"(<Canvas id="Canvas"><CanvasScaler attach="true"/>
+      <Object id="Backdrop" fill="screen"/><Object id="Content" fill="safe"/></Canvas></Object>)");
+    Step();
+    const auto box = [&](std::string_view name) {
+      const Rect rect = GetScreenRect(*root->FindDescendant(name));
+      return fmt::format("{} {} {} {}", std::lround(rect.x), std::lround(rect.y),
+                         std::lround(rect.width), std::lround(rect.height));
+    };
+    const std::string where = fmt::format("{}x{} column {}", c.screen.x, c.screen.y, c.column);
+    EXPECT_EQ(box("Canvas"), c.canvas) << where;
+    EXPECT_EQ(box("Backdrop"), c.backdrop) << where;
+    // A column away from the sides is clear of what keeps the screen's sides.
+    const bool away = c.canvas != c.backdrop;
+    EXPECT_EQ(box("Content"),
+              away ? c.content : fmt::format("60 0 {:g} {:g}", c.screen.x - 120, c.screen.y))
+        << where;
+    root->Destroy();
+    Step();
+  }
+}
+
 }  // namespace
 }  // namespace meridian

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/scene/math.h"
 
 namespace meridian {
 
@@ -12,6 +13,18 @@ class SafeArea : public Component {
   void OnEnable() override { Fit(); }
   void OnParentChanged() override { Fit(); }
   void Fit();
+};
+
+/// Keeps its object over the whole screen, beyond the column of a canvas that keeps to one, so that
+/// a screen's backdrop lies beside the column too; elsewhere it covers its parent, which covers the
+/// canvas. Templates write `fill="screen"`.
+class ScreenFill : public Component {
+ private:
+  void OnEnable() override { Fit(); }
+  void LateUpdate() override { Fit(); }
+  void Fit();
+
+  Insets _insets;
 };
 
 }  // namespace meridian

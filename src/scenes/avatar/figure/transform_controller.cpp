@@ -7,6 +7,7 @@
 #include "core/ui_manager/footer_controller.h"
 #include "core/ui_manager/ui_manager.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/canvas.h"
 #include "platform/input/box_collider.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
@@ -47,8 +48,14 @@ Vec2 TransformController::ColliderSize() const {
 
 Vec2 TransformController::PointerInPanel() const {
   if (!_uiCamera) return {};
-  return CalcTouchPosition(Input::GetPointerPosition(), Engine::Get().GetScreenSize(),
-                           _uiCamera->GetAspect());
+  const Vec2 screen = Engine::Get().GetScreenSize();
+  const Vec2 column = PortraitColumn::GetCoveredSize(Object(), screen);
+  if (column == screen) {
+    return CalcTouchPosition(Input::GetPointerPosition(), screen, _uiCamera->GetAspect());
+  }
+  // The room is framed in the column, as on a screen of the column's shape.
+  const Vec2 pointer = Input::GetPointerPosition() - Vec2{(screen.x - column.x) / 2, 0};
+  return CalcTouchPosition(pointer, column, column.x / column.y);
 }
 
 bool TransformController::GetComponentRelativeCamera() {

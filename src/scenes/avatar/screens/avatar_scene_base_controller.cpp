@@ -260,6 +260,7 @@ void AvatarSceneBaseController::restoreToOriginAvatar(const Ref<AvatarController
 }
 
 Task<bool> AvatarSceneBaseController::OnSaveAvatar() {
+  co_await Until([this] { return _figuresDressing == 0; });
   std::string full;
   std::string half;
   const bool photographs =

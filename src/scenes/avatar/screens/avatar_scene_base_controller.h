@@ -81,7 +81,8 @@ class AvatarSceneBaseController : public Component {
   Routine LoadMyAvatar();
   Routine LoadPartnerAvatar();
   Routine LoadAllAvatar();
-  /// False when the save did not reach the server.
+  /// False when the save did not reach the server. It waits while a figure is dressed anew, so
+  /// that what it sends is what the screen shows.
   Task<bool> OnSaveAvatar();
   void OnPlayVoice(const Voice& voice, Callback<const std::string&> cb);
   void OnVoicePlayEnd(const std::string& tag);
@@ -103,6 +104,8 @@ class AvatarSceneBaseController : public Component {
   void Leave();
 
   std::optional<std::string> SceneType;
+  /// Figures being dressed anew, whose items worn and items shown differ until they are done.
+  int _figuresDressing = 0;
   bool _isChangeAvatar = false;
   std::string _voiceTagName;
   bool _isVoicePlaying = false;

@@ -61,8 +61,9 @@ void PartnerAvatarClothesSceneController::StartTutorial() {
     LogError("The partner's tutorial is not the keeper's choice");
     return;
   }
+  // The save goes on when the pages are closed before it is done.
   tutorial->SetSaveAvatar([this](std::string charaCd, Callback<> onSaved) {
-    return SaveFirstPartner(std::move(charaCd), std::move(onSaved));
+    StartRoutine(SaveFirstPartner(std::move(charaCd), std::move(onSaved)));
   });
   const bool force =
       _avatarDataManager->MutableUserStatus().AvatarCharaCd == AvatarConfig::defaultCharaCd;
@@ -79,6 +80,7 @@ void PartnerAvatarClothesSceneController::PlaceBodyAtDefault(UserAvatarItem& bod
 Routine PartnerAvatarClothesSceneController::SaveFirstPartner(std::string charaCd,
                                                               Callback<> callback) {
   const UserAvatarList first = _avatarDataManager->GetFirstPartnerAvatar(charaCd);
+  ++_figuresDressing;
   // A keeper chosen again, as when the tutorial comes back after an interrupted first visit, takes
   // the place of the one worn: nothing of the earlier keeper stays on.
   for (const UserAvatarItemRef& item : _avatarDataManager->GetTempAvatarList()) {
@@ -97,6 +99,7 @@ Routine PartnerAvatarClothesSceneController::SaveFirstPartner(std::string charaC
     co_await _partnerAvatar->SetAvatarItemAll(_avatarDataManager->GetEquipPartnerAvatar());
   }
   _avatarDataManager->MutableUserStatus().AvatarCharaCd = charaCd;
+  --_figuresDressing;
   if (!co_await OnSaveAvatar()) co_return;  // The common notice leads on.
   if (callback) callback();
 }
@@ -186,6 +189,7 @@ Routine PartnerAvatarClothesSceneController::OnClickPartnerThumbnail(
   WearDefaultsOf(charaCd);
   _avatarDataManager->MutableUserStatus().AvatarCharaCd = charaCd;
   UIManager::Instance().InputNG();
+  ++_figuresDressing;
   const Ref<AvatarController> temp = exchangeToTempAvatar(_partnerAvatar);
   if (const UserAvatarItemRef body = _avatarDataManager->GetEquipPartnerAvatarBody()) {
     _partnerAvatar->SetAvatarId(*body);
@@ -194,6 +198,7 @@ Routine PartnerAvatarClothesSceneController::OnClickPartnerThumbnail(
                                             true);
   co_await _partnerAvatar->SetAvatarItemAll(_avatarDataManager->GetEquipPartnerAvatar());
   restoreToOriginAvatar(_partnerAvatar, temp);
+  --_figuresDressing;
   UIManager::Instance().InputOK();
   const std::string& chosen = _avatarDataManager->MutableUserStatus().AvatarCharaCd;
   for (const Ref<AvatarThumbnailController>& cell : ItemList()) {
@@ -212,11 +217,13 @@ Routine PartnerAvatarClothesSceneController::ResetAvatar() {
   const std::string charaCd = _avatarDataManager->MutableUserStatus().AvatarCharaCd;
   const Ref<AvatarController> temp = exchangeToTempAvatar(_partnerAvatar);
   WearDefaultsOf(charaCd);
+  ++_figuresDressing;
   if (_partnerAvatar) {
     co_await _partnerAvatar->InitAvatarStatus(_avatarDataManager->GetDefaultPartnerAvatar(charaCd),
                                               true);
   }
   restoreToOriginAvatar(_partnerAvatar, temp);
+  --_figuresDressing;
   RefreshCheckMarks();
   StartRoutine(ShowThumbnailList(CurrentCategory(), true));
   MarkChanged();

@@ -146,6 +146,8 @@ void ModalUnacquiredController::Describe(Schema<ModalUnacquiredController>& sche
 
 void ModalUnacquiredController::SetDetails(const Still& still, std::int64_t timestamp) {
   SetPicture(_imageThumbnail, still.GetTextureThumbnail());
+  // Darkened as the grid shows it, so that the dialog does not give away a still not yet held.
+  _imageThumbnail->SetColor(still.ShowStillFlag ? Color::White() : kNotOwnedTint);
   _textDetails->SetText("<size=26>" + still.StillName + "</size>\n\n" + still.GetSituation);
   _deadlineText->SetActive(still.ShortDeadline(timestamp) && !still.ShowStillFlag);
 }

@@ -61,8 +61,8 @@ void TutorialAvatarPrinceController::OnCharaButton(int charaCode) {
 }
 
 void TutorialAvatarPrinceController::LastModal() {
-  StartRoutine(_saveAvatar(std::to_string(_characterCode),
-                           {this, &TutorialAvatarPrinceController::OnAvatarSaved}));
+  _saveAvatar(std::to_string(_characterCode),
+              {this, &TutorialAvatarPrinceController::OnAvatarSaved});
 }
 
 void TutorialAvatarPrinceController::OnAvatarSaved() {

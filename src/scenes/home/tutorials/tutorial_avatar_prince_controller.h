@@ -15,8 +15,9 @@ namespace tutorial {
 /// The tutorial in which the player picks the keeper who stands beside her avatar.
 class TutorialAvatarPrinceController : public TutorialControllerBase {
  public:
-  /// Saves the chosen character, and then calls back.
-  using SaveAvatarDelegate = std::function<Routine(std::string charaCd, Callback<> onSaved)>;
+  /// Starts saving the chosen character, on a screen that outlives these pages, and calls back
+  /// once it is saved.
+  using SaveAvatarDelegate = std::function<void(std::string charaCd, Callback<> onSaved)>;
 
   static void Describe(Schema<TutorialAvatarPrinceController>& schema);
 

@@ -29,12 +29,22 @@ std::shared_ptr<ICommandProvider> PrologueStoryPlayController::GetCommandProvide
   if (record && record->TicketCode == _ticket.TicketCode) sceneCode = record->SceneCode;
 
   if (!sceneCode && _ticket.TutorialId == SaveTutorialId::kPrologueNotBegun) {
-    CreateDialog<UsageDialogController>(_usageDialog)
-        ->Show({this, &PrologueStoryPlayController::ReturnToTop});
+    _usage = CreateDialog<UsageDialogController>(_usageDialog);
+    if (_usage) _usage->Show({this, &PrologueStoryPlayController::ReturnToTop});
   }
   RecordProgress({StoryKind::Prologue, ticket->ChapterCode, ticket->Code,
                   sceneCode.GetOrElse(ticket->FirstSceneCode), _ticket.TutorialId});
   return Resume(sceneCode, {});
+}
+
+void PrologueStoryPlayController::BeginReading() {
+  if (!_usage) return StoryPlayerControllerBase::BeginReading();
+  StartRoutine(BeginReadingOnceRead());
+}
+
+Routine PrologueStoryPlayController::BeginReadingOnceRead() {
+  co_await Until([this] { return !_usage; });
+  StoryPlayerControllerBase::BeginReading();
 }
 
 Routine PrologueStoryPlayController::FinishTicket() {

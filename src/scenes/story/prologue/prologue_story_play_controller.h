@@ -6,6 +6,7 @@
 namespace meridian::story {
 
 class CompleteTicket;
+class UsageDialogController;
 
 /// Plays one ticket of the prologue. Leaving it skips the whole prologue.
 class PrologueStoryPlayController : public StoryPlayerControllerBase {
@@ -20,13 +21,17 @@ class PrologueStoryPlayController : public StoryPlayerControllerBase {
       std::shared_ptr<StoryTicket> ticket) override;
   void GoToFinishReadingScene() override { StartRoutine(FinishTicket()); }
   void ReturnToTop() override { _controller->Skip(); }
+  /// The first line waits while the dialog on how to read is open.
+  void BeginReading() override;
 
   Routine FinishTicket();
+  Routine BeginReadingOnceRead();
 
   Ref<PrologueStorySceneController> _controller;
   PrologueTicket _ticket;
   Ref<CompleteTicket> _completeTicketApi;
   Template _usageDialog;
+  Ref<UsageDialogController> _usage;
 };
 
 }  // namespace meridian::story

@@ -49,6 +49,8 @@ class StoryPlayerControllerBase : public Component {
       std::shared_ptr<StoryTicket> ticket);
   /// Runs to its end before the screen is uncovered.
   virtual Routine OnStart() { return {}; }
+  /// Once the screen is uncovered: lets the first line play.
+  virtual void BeginReading();
   /// By default loads the title.
   virtual void AbortByError();
 
@@ -73,7 +75,6 @@ class StoryPlayerControllerBase : public Component {
   Task<bool> LoadTicket();
   void HandOverPackages(const DownloadResources& downloads);
   void SetupAnimationEffectFactory(const PackageDataRequest& package);
-  void BeginReading();
   void GoToFinishReadingSceneInner();
   void ReturnToTopInner();
 
