@@ -1,3 +1,4 @@
+#include "events/common/banners.h"
 #include "events/common/menu.h"
 #include "events/scenario/common/scenario_event_menu.h"
 #include "platform/controls/button.h"
@@ -59,6 +60,33 @@ TEST(EventMenu, TheMastersFlagsAndTheEntryDecideTheButtons) {
       continue;
     }
     EXPECT_EQ(action.param.GetAsString("code"), button.action == "combinedsale" ? "s1" : "e1");
+  }
+}
+
+class EventBannerTest : public EngineTest {};
+
+TEST_F(EventBannerTest, TheTimeLeftShowsUntilItEndsAndThenTheExpiryForAnEnteredPlayer) {
+  const struct {
+    int64_t left;
+    int got, limited;
+    bool entered;
+    const char* text;  // empty when hidden
+  } kCases[] = {
+      {3725, 0, 0, false, "剩餘 01 小時 02 分"},
+      {360000, 0, 0, false, "剩餘 100 小時 00 分"},
+      {0, 0, 0, true, ""},
+      {0, 0, 1, true, "已超過期限"},
+      {0, 0, 1, false, ""},
+      {120, 1, 1, true, "已超過期限"},
+      {120, 1, 1, false, "剩餘 00 小時 02 分"},
+      {120, 1, 0, true, "剩餘 00 小時 02 分"},
+      {-5, 1, 0, true, ""},
+  };
+  for (const auto& each : kCases) {
+    const events::BannerList::Banner banner(JsonObject{
+        {"limit_time", each.left}, {"get_flg", each.got}, {"is_limit_flg", each.limited}});
+    EXPECT_EQ(events::BannerLimitText(banner, each.entered).value_or(""), each.text)
+        << each.left << " " << each.got << each.limited << each.entered;
   }
 }
 

@@ -57,6 +57,8 @@ struct Kit {
   std::string_view helpPath;
   /// The help page's music, as the master's music table names it.
   std::string_view helpBgm;
+  /// The user action that lists the event's banners.
+  std::string_view bannerAction;
   /// The buttons of the event's menu, in the order of its template.
   std::span<const MenuButton> menu;
   /// Vote events have more bonus groups, and their gain notice always leads to the vote.
@@ -78,6 +80,7 @@ inline constexpr Kit kScenarioKit{
     .packageName = "PackageTextureScenarioevent",
     .helpPath = "event/scenario_event/{0}/help/index.html",
     .helpBgm = "EventScenarioEventHelpScene:Default",
+    .bannerAction = "event/banner/list",
     .menu = kScenarioMenu,
     .isVote = false,
     .mixedFeverIsOfEachKind = false,
@@ -95,6 +98,7 @@ inline constexpr Kit kCollectKit{
     .packageName = "PackageTextureCollectevent",
     .helpPath = "event/collect_event/{0}/help/index.html",
     .helpBgm = "EventCollectEventHelpScene:Default",
+    .bannerAction = "collect/banner/list",
     .isVote = false,
     .mixedFeverIsOfEachKind = true,
     .readsMinigameGain = true,
@@ -111,6 +115,7 @@ inline constexpr Kit kVoteKit{
     .packageName = "PackageTextureElectEvent",
     .helpPath = "event/collect_event/{0}/help/index.html",
     .helpBgm = "ElectEventHelpScene:Default",
+    .bannerAction = "collect/banner/list",
     .isVote = true,
     .mixedFeverIsOfEachKind = false,
     .readsMinigameGain = false,
