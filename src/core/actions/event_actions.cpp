@@ -12,8 +12,8 @@
 #include "events/elect/screens/elect_event_ranking_controller.h"
 #include "events/scenario/common/utility.h"
 #include "events/scenario/entry_check.h"
+#include "events/scenario/partner/scenario_event_change_partner_controller.h"
 #include "events/scenario/screens/scenario_event_bonus_list_controller.h"
-#include "events/scenario/screens/scenario_event_change_partner_controller.h"
 #include "events/scenario/screens/scenario_event_epilog_shop_controller.h"
 #include "events/scenario/screens/scenario_event_friend_top_root_controller.h"
 #include "events/scenario/screens/scenario_event_minigame_top_controller.h"
@@ -109,7 +109,7 @@ ActionRunner::Table MakeEventActions() {
       {"scenarioevent_bonuslist", Open(Scenarios, ScenarioEventBonusListController::ChangeScene)},
       {"scenarioevent_top", Open(Scenarios, ScenarioEventTopController::ChangeScene)},
       {"scenarioevent_change_partner",
-       Open(Scenarios, ScenarioEventChangePartnerController::ChangeScene)},
+       Open(Scenarios, scenario_event::ScenarioEventChangePartnerController::ChangeScene)},
       {"scenarioevent_epilog", Open(Scenarios, ScenarioEventEpilogShopController::ChangeScene)},
       {"scenarioevent_history",
        Open(Scenarios, ScenarioEventParameterHistoryController::ChangeScene)},
