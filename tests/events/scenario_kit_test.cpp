@@ -2,6 +2,7 @@
 
 #include "events/common/assets_loader.h"
 #include "events/common/event_scene.h"
+#include "events/common/models/style.h"
 #include "events/scenario/common/replies.h"
 #include "events/scenario/common/utility.h"
 #include "tests/support/engine_test.h"
@@ -204,6 +205,35 @@ TEST(EventAssets, OnlyPathsInsideTheEventsFolderAreRead) {
     EXPECT_EQ(events::AssetsLoader::FullPath(event, each.path).value_or(""), each.full)
         << each.code << " " << each.path;
   }
+}
+
+TEST(EventStyle, TheCharaKeyTurnsTheEventsOwnPicturesOn) {
+  const events::Style withChara(R"({"chara": {}, "logo": {"normal": {"pos": {"x": 12, "y": 3.5},
+    "size": {"x": 300, "y": 120}}}})");
+  EXPECT_TRUE(withChara.isResourceOpt);
+  EXPECT_FALSE(withChara.chara.use_chara);
+  EXPECT_EQ(withChara.chara.color_dodge, Color::Clear());
+  EXPECT_EQ(withChara.logo.normal.pos, (Vec2{12, 3.5f}));
+  EXPECT_EQ(withChara.logo.normal.size, (Vec2{300, 120}));
+  EXPECT_EQ(withChara.logo.epilog.size, (Vec2{0, 0}));
+  EXPECT_FALSE(events::Style(R"({"logo": {"normal": {}}})").isResourceOpt);
+  EXPECT_FALSE(events::Style(R"({"chara": {"use_chara": true}})").chara.use_chara);
+  EXPECT_EQ(
+      events::Style(R"({"band_base": {"font_color": {"r": 255, "g": 128, "b": 0, "a": 255}}})")
+          .band_base.font_color,
+      Color::FromBytes(255, 128, 0));
+
+  const events::Style fallback = events::Style::Fallback();
+  for (const std::optional<std::string>& file :
+       {std::optional<std::string>(), std::optional<std::string>("not json"),
+        std::optional<std::string>("[]")}) {
+    const events::Style style = events::Style::FromFile(file);
+    EXPECT_EQ(style.band_base.font_color, fallback.band_base.font_color);
+    EXPECT_NE(style.band_base.font_color.a, 0);
+    EXPECT_NE(style.banner.font_color.a, 0);
+    EXPECT_FALSE(style.isResourceOpt);
+  }
+  EXPECT_EQ(events::Style::FromFile("{}").banner.font_color, Color::Clear());
 }
 
 class EventSoundPlayerTest : public EngineTest {};

@@ -10,12 +10,17 @@
 #include "events/elect/screens/elect_event_bonus_list_controller.h"
 #include "events/elect/screens/elect_event_mypage_controller.h"
 #include "events/elect/screens/elect_event_ranking_controller.h"
+#include "events/scenario/common/utility.h"
 #include "events/scenario/entry_check.h"
+#include "events/scenario/partner/scenario_event_change_partner_controller.h"
 #include "events/scenario/screens/scenario_event_bonus_list_controller.h"
+#include "events/scenario/screens/scenario_event_epilog_shop_controller.h"
 #include "events/scenario/screens/scenario_event_friend_top_root_controller.h"
 #include "events/scenario/screens/scenario_event_minigame_top_controller.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
+#include "events/scenario/screens/scenario_event_parameter_history_controller.h"
 #include "events/scenario/screens/scenario_event_ranking_controller.h"
+#include "events/scenario/screens/scenario_event_top_controller.h"
 #include "foundation/log.h"
 #include "scenes/notices/web_view/basic_webview_controller.h"
 
@@ -102,6 +107,14 @@ ActionRunner::Table MakeEventActions() {
       {"scenarioevent_ranking",
        Open(Scenarios, ScenarioEventRankingController::ChangeSceneAtBanner)},
       {"scenarioevent_bonuslist", Open(Scenarios, ScenarioEventBonusListController::ChangeScene)},
+      {"scenarioevent_top", Open(Scenarios, ScenarioEventTopController::ChangeScene)},
+      {"scenarioevent_change_partner",
+       Open(Scenarios, scenario_event::ScenarioEventChangePartnerController::ChangeScene)},
+      {"scenarioevent_epilog", Open(Scenarios, ScenarioEventEpilogShopController::ChangeScene)},
+      {"scenarioevent_history",
+       Open(Scenarios, ScenarioEventParameterHistoryController::ChangeScene)},
+      {"scenarioevent_help",
+       Open(Scenarios, [] { scenario_event::SceneMove::MoveToHelp(*Scenarios().ActiveEvent()); })},
       {"scenarioevent_minigame",
        OpenForParticipants(ScenarioEventMinigameTopController::ChangeScene)},
       {"scenarioevent_friend",

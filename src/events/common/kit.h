@@ -1,8 +1,47 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace meridian::events {
+
+/// One button of an event's menu. Its object in the menu's template bears `id`; a tap runs the
+/// named action `action` with the event's code as "code" (the set sale's code for
+/// "combinedsale"), or, for `kFeverSchedule` and `kPrologue`, what the menu itself shows.
+struct MenuButton {
+  /// When the button may be used.
+  enum class Rule {
+    Always,
+    /// Only for a player who has entered; disabled until that is known.
+    Entered,
+    /// Disabled for an event without fevers.
+    HasFever,
+    /// Hidden for an event without a prologue, an epilogue shop or a vote.
+    HasPrologue,
+    HasEpilogue,
+    HasVote,
+  };
+
+  static constexpr std::string_view kFeverSchedule = "fever_schedule";
+  static constexpr std::string_view kPrologue = "prologue";
+
+  std::string_view id;
+  std::string_view action;
+  Rule rule = Rule::Always;
+};
+
+inline constexpr MenuButton kScenarioMenu[] = {
+    {"CombinedsaleButton", "combinedsale"},
+    {"RouteStatusButton", "scenarioevent_change_partner", MenuButton::Rule::Entered},
+    {"RankingButton", "scenarioevent_ranking"},
+    {"FriendButton", "scenarioevent_friend", MenuButton::Rule::Entered},
+    {"BonusButton", "scenarioevent_bonuslist"},
+    {"FeverScheduleButton", MenuButton::kFeverSchedule, MenuButton::Rule::HasFever},
+    {"PrologButton", MenuButton::kPrologue, MenuButton::Rule::HasPrologue},
+    {"EpilogButton", "scenarioevent_epilog", MenuButton::Rule::HasEpilogue},
+    {"HistoryButton", "scenarioevent_history", MenuButton::Rule::HasVote},
+    {"HelpButton", "scenarioevent_help"},
+};
 
 /// The three kinds of event share one kit: frame, menu, banners, guides, fever schedule, story
 /// player, assets, presents. This is where the kinds differ, as data.
@@ -18,6 +57,10 @@ struct Kit {
   std::string_view helpPath;
   /// The help page's music, as the master's music table names it.
   std::string_view helpBgm;
+  /// The user action that lists the event's banners.
+  std::string_view bannerAction;
+  /// The buttons of the event's menu, in the order of its template.
+  std::span<const MenuButton> menu;
   /// Vote events have more bonus groups, and their gain notice always leads to the vote.
   bool isVote;
   /// Whether a fever of both kinds counts as a story fever and as a mini-game fever.
@@ -37,6 +80,8 @@ inline constexpr Kit kScenarioKit{
     .packageName = "PackageTextureScenarioevent",
     .helpPath = "event/scenario_event/{0}/help/index.html",
     .helpBgm = "EventScenarioEventHelpScene:Default",
+    .bannerAction = "event/banner/list",
+    .menu = kScenarioMenu,
     .isVote = false,
     .mixedFeverIsOfEachKind = false,
     .readsMinigameGain = false,
@@ -53,6 +98,7 @@ inline constexpr Kit kCollectKit{
     .packageName = "PackageTextureCollectevent",
     .helpPath = "event/collect_event/{0}/help/index.html",
     .helpBgm = "EventCollectEventHelpScene:Default",
+    .bannerAction = "collect/banner/list",
     .isVote = false,
     .mixedFeverIsOfEachKind = true,
     .readsMinigameGain = true,
@@ -69,6 +115,7 @@ inline constexpr Kit kVoteKit{
     .packageName = "PackageTextureElectEvent",
     .helpPath = "event/collect_event/{0}/help/index.html",
     .helpBgm = "ElectEventHelpScene:Default",
+    .bannerAction = "collect/banner/list",
     .isVote = true,
     .mixedFeverIsOfEachKind = false,
     .readsMinigameGain = false,

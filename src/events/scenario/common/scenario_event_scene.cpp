@@ -1,8 +1,10 @@
 #include "events/scenario/common/scenario_event_scene.h"
 
 #include "events/common/event_manager.h"
+#include "events/scenario/common/scenario_event_menu.h"
 #include "events/scenario/common/utility.h"
 #include "foundation/log.h"
+#include "ui/dialogs.h"
 
 namespace meridian {
 
@@ -44,6 +46,12 @@ Routine ScenarioEventScene::Start() {
   }
 }
 
-void ScenarioEventScene::ShowMenuModal() {}
+void ScenarioEventScene::ShowMenuModal() {
+  if (!_master) return;
+  const auto menu = CreateDialog<ScenarioEventMenuModal>(
+      _scenarioEventMenuModal ? _scenarioEventMenuModal
+                              : RequireTemplate("Prefabs/ScenarioEventMenuModal"));
+  if (menu) menu->Open(this);
+}
 
 }  // namespace meridian

@@ -1,13 +1,13 @@
 #include "scenes/shop/scenariosale_controller.h"
 
 #include "core/user/user_config.h"
+#include "events/common/simple_digest_story_player.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "scenes/gacha/present_box_scene.h"
 #include "scenes/shop/purchase/purchase_flow.h"
-#include "scenes/shop/scenario_sale/digest_story_player_controller.h"
 #include "scenes/shop/scenario_sale/scenariosale_communicator.h"
 #include "scenes/shop/scenario_sale/scenariosale_help_modal.h"
 #include "scenes/shop/scenario_sale/thumbnail_carousel.h"
@@ -195,9 +195,9 @@ void ScenariosaleController::OnDigestButtonClicked() { StartRoutine(PlayDigest()
 Routine ScenariosaleController::PlayDigest() {
   UIManager::Instance().InputNG();
   co_await CoverScreen();
-  const auto player = digestStoryPlayerController.Instantiate<DigestStoryPlayerController>();
+  const auto player = digestStoryPlayerController.Instantiate<SimpleDigestStoryPlayer>();
   player->Play(communicator->ShopScenariosale->digestTicketCd, UserConfig::GetNickname(""),
-               Object(), {this, [this] { StartRoutine(ReturnFromDigest()); }});
+               {this, [this] { StartRoutine(ReturnFromDigest()); }}, Object());
 }
 
 Routine ScenariosaleController::ReturnFromDigest() {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+#include "events/common/kit.h"
+#include "events/common/models/event_record.h"
+#include "events/common/models/item_replies.h"
+#include "events/common/models/style.h"
+#include "platform/scene/templates/schema.h"
+#include "resources/package_data_request.h"
+
+namespace meridian {
+class Text;
+namespace home {
+class MyPageCunstomScrollView;
+class MyPageBanner;
+}  // namespace home
+}  // namespace meridian
+
+namespace meridian::events {
+
+/// The time text of a banner with `limit_time` seconds left; none when the text hides.
+std::optional<std::string> BannerLimitText(const BannerList::Banner& banner, bool isEntered);
+
+/// The event's banners in the home screen's carousel ("Prefabs/EventBannerCarousel"): those on
+/// now, each with its time left, in the style's colour; a tap runs the banner's named action.
+class EventBannerController : public Component {
+ public:
+  static void Describe(Schema<EventBannerController>& schema);
+
+  /// Asks the server for the banners and builds them. Built once; nothing is refreshed.
+  Routine InitBanners(const Kit& kit, const EventRecord& mst, PackageDataRequest package,
+                      Style::Banner styleBanner, bool eventEntryFlg);
+  Ref<home::MyPageBanner> MakeBannerObject(const BannerList::Banner& model, bool eventEntryFlg);
+  static void UpdateLimitTextFormat(Ref<Text> textUI, const BannerList::Banner& model,
+                                    bool eventEntryFlg);
+
+ private:
+  Ref<home::MyPageCunstomScrollView> bannerScrollView;
+  Style::Banner _styleBanner;
+};
+
+}  // namespace meridian::events
+
+namespace meridian {
+
+class ScenarioEventBannerController : public events::EventBannerController {
+ public:
+  static void Describe(Schema<ScenarioEventBannerController>& schema) {
+    schema.Inherit<events::EventBannerController>();
+  }
+};
+
+}  // namespace meridian

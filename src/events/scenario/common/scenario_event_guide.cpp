@@ -1,0 +1,27 @@
+#include "events/scenario/common/scenario_event_guide.h"
+
+#include "events/common/event_manager.h"
+#include "resources/package_catalogue.h"
+
+namespace meridian {
+
+MERIDIAN_COMPONENT(ScenarioEventGuideManager);
+
+void ScenarioEventGuideManager::Describe(Schema<ScenarioEventGuideManager>& schema) {
+  schema.Inherit<events::GuideManager>();
+  schema.Field("modalType", &ScenarioEventGuideManager::modalType);
+}
+
+std::shared_ptr<const events::EventRecord> ScenarioEventGuideManager::ActiveEvent() const {
+  return EventManager::Instance().ScenarioEventManager().ActiveEvent();
+}
+
+PackageDataRequest ScenarioEventGuideManager::EventPackage() const {
+  return PackageTextureScenarioevent();
+}
+
+std::string_view ScenarioEventGuideManager::GuideKey(int type) const {
+  return type >= 0 && type < std::ssize(guideKeys) ? guideKeys[type] : std::string_view();
+}
+
+}  // namespace meridian
