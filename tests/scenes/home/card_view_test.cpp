@@ -27,6 +27,8 @@ TEST_F(MyPageCardViewTest, TheFirstCardIsShownWithoutAFade) {
 TEST_F(MyPageCardViewTest, TheAnimatedCardHoldsStillUnderADialog) {
   server->Control("player after_tutorial");
   server->Control(R"(player set card_list {"left": "", "center": "1201", "right": "701"})");
+  // The collect event's fever would be announced before the day's promotion.
+  server->Control("server end fever rose_garden");
   MyPageScene::ChangeScene();
   ASSERT_TRUE(StepUntil([] { return Shown("RoundModal") && Shown("AnimatedCard", "Halo"); }));
   const Ref<GameObject> halo = Shown("AnimatedCard", "Halo");
