@@ -1,6 +1,7 @@
 #include "events/scenario/partner/change_partner_views.h"
 
 #include "events/common/assets_loader.h"
+#include "events/scenario/common/utility.h"
 #include "events/scenario/partner/change_partner_modals.h"
 #include "events/scenario/partner/scenario_event_change_partner_controller.h"
 #include "foundation/sampling.h"
@@ -142,10 +143,10 @@ void ScenarioEventChangePartnerDetailView::UpdateContent(const PartnerPage& page
   _viewmodel = page;
   const ScenarioEvent& mst = *page.mst;
   const std::string& route = page.eventChara.event_route_cd;
-  routeTitle->SetText(RouteName(mst, route));
+  routeTitle->SetText(Utility::GetRouteName(mst, route));
   routeDescription->SetText(page.eventChara.preview);
 
-  const RouteDetail detail = MakeRouteDetail(page, page.state->clear_chara_list);
+  const RouteDetail detail = MakeRouteDetail(page, page.state->storylist.clear_chara_list);
   const std::array<Ref<Image>, 3> images = {bonusImage1, bonusImage2, bonusImage3};
   const std::array<Ref<Text>, 3> titles = {bonusTitle1, bonusTitle2, bonusTitle3};
   // Every bind sets the whole row, since the route before may have had other rewards.

@@ -26,12 +26,9 @@ class StoryProgressModal;
 struct PartnerChoiceState {
   PackageTextureScenarioevent packageTextureScenarioevent;
   events::Style style{""};
-  /// The player's route; empty before the first choice.
-  std::string event_route_cd;
-  std::string story_status;
-  std::string eventParameterText;
-  std::string rankText;
-  std::vector<ClearedEnding> clear_chara_list;
+  /// Its route is empty before the first choice.
+  UserStatus status;
+  StoryList storylist;
 };
 
 using PartnerPage = ScenarioEventChangePartnerGridViewModel;

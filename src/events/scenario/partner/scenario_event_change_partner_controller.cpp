@@ -4,6 +4,7 @@
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
+#include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "foundation/log.h"
 #include "net/request.h"
@@ -19,6 +20,7 @@ MERIDIAN_COMPONENT(ScenarioEventChangePartnerController);
 void ScenarioEventChangePartnerController::Describe(
     Schema<ScenarioEventChangePartnerController>& schema) {
   using Self = ScenarioEventChangePartnerController;
+  schema.Field("_eventComponent", &Self::_eventComponent);
   schema.Field("_screen", &Self::_screen);
   schema.Field("backgroundPatternImage", &Self::backgroundPatternImage);
   schema.Field("backgroundImage", &Self::backgroundImage);
@@ -30,22 +32,19 @@ void ScenarioEventChangePartnerController::Describe(
 }
 
 Routine ScenarioEventChangePartnerController::Start() {
+  co_await Until(
+      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
   _mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
-  if (!_mst) {
-    LogWarning("The partner choice opened with no scenario event running");
-    co_return ReturnToPreviousScene();
-  }
   const auto state = std::make_shared<PartnerChoiceState>();
   std::vector<PackageDataRequest> packages = _presentPictures.GetPackages();
   packages.push_back(state->packageTextureScenarioevent);
   auto loaded = LoadPackage(packages);
-  const std::string& eventCode = _mst->event_cd;
   const auto replies = co_await RequestUserAndMaster(
       this,
-      {{"event/user/status", {{"event_cd", eventCode}}},
-       {"event/story/list", {{"event_cd", eventCode}}}},
+      {EventAction(ActionNames::EventUserStatus, *_mst),
+       EventAction(ActionNames::EventStoryList, *_mst)},
       {"item/mst", "avatar/mst", "card/mst", "present/mst", "letter/mst", "story/special"},
-      {{Statuses::NotPeriodScenarioEventError, events::ErrorHandler::ShowEventPeriodErrorModal}});
+      events::ErrorHandler::CommonHandler(events::kScenarioKit));
   if (!replies || !co_await loaded) co_return;  // A notice leads back to the title.
 
   const PackageTextureScenarioevent& package = state->packageTextureScenarioevent;
@@ -54,7 +53,7 @@ Routine ScenarioEventChangePartnerController::Start() {
   if (const auto style = co_await events::AssetsLoader::LoadStyle(package, *_mst)) {
     state->style = events::Style(*style);
   } else {
-    LogWarning("Scenario event {} has no style; its screens take the plain one", eventCode);
+    LogWarning("Scenario event {} has no style; its screens take the plain one", _mst->event_cd);
   }
   events::AssetsLoader::LoadSprite(package, *_mst, backgroundImage, "scenes/mypage/bg.png", *this);
   logoImage->Object().SetActive(false);
@@ -63,25 +62,21 @@ Routine ScenarioEventChangePartnerController::Start() {
   bandText->SetText(_mst->title);
 
   _presents.Add(replies->master);
-  const JsonObject status = replies->user.GetObject("event/user/status");
-  const JsonObject stories = replies->user.GetObject("event/story/list");
-  state->event_route_cd = status.GetAsString("event_route_cd");
-  state->story_status = status.GetAsString("story_status");
-  for (const JsonObject& cleared : stories.GetAsArray("clear_chara_list")) {
-    state->clear_chara_list.push_back(
-        {cleared.GetAsString("event_route_cd"), cleared.GetAsString("route")});
-  }
+  state->status = UserStatus(replies->user.GetObject(ActionNames::EventUserStatus));
+  state->storylist = StoryList(replies->user.GetObject(ActionNames::EventStoryList));
   detailView->loadRewardPicture = [this](Ref<Image> image, const Bonus& bonus) {
     LoadRewardPicture(image, bonus);
   };
   gridViewController->SetData(BuildRoutePages(_mst, state));
 
-  co_await SetupHeaderFooter(!state->event_route_cd.empty());
+  co_await SetupHeaderFooter(!state->status.event_route_cd.empty());
   Reveal({this, [this] { gridViewController->PlayVoice(); }});
 }
 
 Routine ScenarioEventChangePartnerController::SetupHeaderFooter(bool hasRoute) {
   co_await SetUpHeader(ScenarioEventChangePartnerSceneHaderTitle, {.backButton = hasRoute});
+  _eventComponent->SetUpHeaderUI(hasRoute, true,
+                                 Localize(ScenarioEventChangePartnerSceneHaderTitle));
   // The header forgets its handler after the press, which may be what brought us here.
   co_await EndOfFrame();
   UIManager::Instance().Header()->SetOnClickBack(

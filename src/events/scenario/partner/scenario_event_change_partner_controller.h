@@ -11,6 +11,7 @@
 namespace meridian {
 
 class Image;
+class ScenarioEventScene;
 class Text;
 
 namespace scenario_event {
@@ -19,11 +20,9 @@ namespace scenario_event {
 /// door into the event: a player without a route reaches the my page only through it.
 class ScenarioEventChangePartnerController : public Component {
  public:
-  struct SceneParam {};
   static constexpr char ScenarioEventChangePartnerSceneHaderTitle[] =
       "SCENARIO_EVENT_CHANGE_PARTNER_SCENE_HEADER_TITLE";
 
-  static void ChangeScene() { EnterScene("EventScenarioEventChangePartnerScene", SceneParam{}); }
   static void Describe(Schema<ScenarioEventChangePartnerController>& schema);
 
   void PlayDigestStory(const std::string& ticketCd);
@@ -37,6 +36,7 @@ class ScenarioEventChangePartnerController : public Component {
   Routine SetupHeaderFooter(bool hasRoute);
   void LoadRewardPicture(Ref<Image> image, const Bonus& bonus) const;
 
+  Ref<ScenarioEventScene> _eventComponent;
   Ref<GameObject> _screen;
   Ref<Image> backgroundPatternImage;
   Ref<Image> backgroundImage;
