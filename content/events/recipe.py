@@ -1,38 +1,24 @@
-"""Two sample events. The server runs them only under "server switch events"."""
+"""The sample events, which run for every player from the day the data folder was made: a scenario
+event, a second one with a vote, and a collect event."""
 
 from content.art import ornaments, props
 from content.art.backgrounds import scenery
 from content.art.figure import figure
 from content.art.svg import backlit, defocus, document, linear, place, rect, sparkle, text
+from content.goods.catalogue import add_item_present
 from content.home.banners import draw_banner, headline
 
-STARS = "star_night"
+from . import scenario, star_night, vote_event
+from .package import Look, add_package
+
+STARS = star_night.CODE
 ROSES = "rose_garden"
-STARS_TITLE = "流星夜的約定"
+STARS_TITLE = star_night.TITLE
 ROSES_TITLE = "玫瑰園的午後"
 NIGHT = "#161c48"
 WINE = "#5c1430"
-STARTS, ENDS = "${today-3d}", "${today+9d23h59m}"
-FEVER_STARTS, FEVER_ENDS = "${today}", "${today+1d22h}"
-
-SCENARIO_EVENT = {
-    "event_cd": STARS,
-    "title": STARS_TITLE,
-    "event_type": "normal",
-    "started_at": STARTS,
-    "ended_at": ENDS,
-    "combinedsale_cd": f"{STARS}_set",
-    "fever_list": [
-        {
-            "event_fever_cd": f"{STARS}_1",
-            "fever_grant_gold": 2,
-            "fever_grant_parameter": 2,
-            "fever_text": "修鐘課獲得的金幣與活動點數變為 2 倍！",
-            "fever_started_at": FEVER_STARTS,
-            "fever_ended_at": FEVER_ENDS,
-        }
-    ],
-}
+STARTS, ENDS = star_night.STARTS, star_night.ENDS
+FEVER_STARTS, FEVER_ENDS = star_night.FEVER_STARTS, star_night.FEVER_ENDS
 
 COLLECT_EVENT = {
     "event_cd": ROSES,
@@ -102,10 +88,11 @@ def _add_fever_pictures(build):
         build.package(f"PackageTexture{kind}").picture(f"{code}/common/fever_appiel.png", picture)
 
 
-def _add_banner(build, code, picture, action, **fields):
+def _add_banner(build, code, picture, action, event=None, **fields):
+    """Shown while the event `event`, by default the one of the code, runs."""
     build.package("PackageTextureBanner").picture(f"banner/{code}_0.png", picture)
     scene = {"name": action, "params": {"code": code}}
-    return {"banner_cd": code, "end": ENDS, "scene": scene, **fields}
+    return {"banner_cd": code, "event_cd": event or code, "end": ENDS, "scene": scene, **fields}
 
 
 def _add_banners(build):
@@ -136,6 +123,7 @@ def _add_banners(build):
             "masquerade",
             draw_banner("假面舞會", "期間限定轉蛋", 11, "ballroom", "#38184c"),
             "gacha",
+            event=STARS,
             description="盛裝的守時人，\n正等著與妳共舞。",
             banner_type="gacha",
             order=-1,
@@ -144,10 +132,85 @@ def _add_banners(build):
     ]
 
 
+def _add_event_banners(build):
+    """The banners inside each scenario event: its bonuses, its fever and the collect event."""
+    banners = {}
+    for event in (star_night, vote_event):
+        rows = [
+            ("bonus", "scenarioevent_bonuslist", {}, "活動獎勵一覽", 0),
+            ("fever", "scenarioevent_minigame", {}, "狂熱時段", event.FEVER_ENDS),
+            (ROSES, "collectevent_mypage", {"code": ROSES}, ROSES_TITLE, ENDS),
+        ]
+        banners[event.CODE] = [
+            {
+                "event_banner_cd": name,
+                "title": title,
+                "order": order,
+                "start": event.STARTS,
+                "end": end,
+                "get_flg": 0,
+                "is_limit_flg": int(end != 0),
+                "important_flg": int(name == "fever"),
+                "banner_type": "event",
+                "scene": {"name": action, "params": params},
+            }
+            for order, (name, action, params, title, end) in enumerate(rows, 1)
+        ]
+    return banners
+
+
+def _help_page(event):
+    routes = "".join(f"<li>{route.title}（{'、'.join(route.endings.values())}）</li>"
+                     for route in event.ROUTES)
+    vote = ("<h2>投票</h2><p>心動值也是選票。投出的票不會減少心動值，但每一點只能投一次。</p>"
+            if hasattr(event, "VOTE_KEEPERS") else "")
+    return f"""<!DOCTYPE html>
+<html lang="zh-Hant">
+<head>
+<meta charset="utf-8">
+<title>{event.TITLE}</title>
+<link rel="stylesheet" href="../../../../common/site.css">
+<script src="../../../../common/site.js"></script>
+</head>
+<body>
+<h1>{event.TITLE}</h1>
+<h2>遊玩方式</h2>
+<p>在活動首頁參加後，選擇一位守時人作為活動夥伴，閱讀他的專屬路線。</p>
+<p>第一章至第三章是共通的故事；第三章的最後，依心動值選擇結局。</p>
+<h2>路線與結局</h2>
+<ul>{routes}</ul>
+<p class="note">兩種結局都達成後，部分路線會開啟秘密結局。</p>
+<h2>心動值</h2>
+<p>修鐘課與心動道具可以提升心動值。途中的心動任務需要一定的心動值才能繼續。</p>
+{vote}
+<h2>獎勵</h2>
+<p>第一次選擇路線、每天第一次來到活動頁面、心動值達到目標與達成結局時，都能獲得獎勵。獎勵會送至禮物箱。</p>
+</body>
+</html>
+"""
+
+
 def recipe(build):
     build.require("PackageTextureItem", f"thumbnail/{COLLECT_EVENT['item_cd']}.png")
     _add_fever_pictures(build)
-    build.data.json("events/scenario.json", {"event_list": [SCENARIO_EVENT]})
+    events = [
+        scenario.master_record(build, star_night),
+        scenario.master_record(build, vote_event, vote=True),
+    ]
+    build.data.json("events/scenario.json", {"event_list": events})
+    build.data.json("events/scenario_banners.json", _add_event_banners(build))
+    looks = {
+        star_night: Look(NIGHT, "#9fb8ff", "rooftop_night", "stars"),
+        vote_event: Look("#123c4c", "#ffd98a", "harbour", "ballots"),
+    }
+    for event, look in looks.items():
+        banners = {
+            "bonus": ("活動獎勵", "結局與排名的獎勵一覽", event.ROUTES[0].keeper),
+            "fever": ("狂熱時段", "修鐘課的心動值 ×2", event.ROUTES[-1].keeper),
+            ROSES: (ROSES_TITLE, "同時舉辦中的收集活動", 10),
+        }
+        add_package(build, event, look, banners)
+        build.site.file(f"event/scenario_event/{event.CODE}/help/index.html", _help_page(event))
     build.data.json("events/collect.json", {"event_list": [COLLECT_EVENT]})
     build.data.json("events/banners.json", {"event_top": _add_banners(build)})
     build.data.json("events/texts.json", TEXTS)

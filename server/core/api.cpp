@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "foundation/crypto.h"
 #include "foundation/log.h"
 #include "server/core/prepared_player.h"
 #include "server/core/wallet.h"
@@ -12,8 +13,15 @@ namespace {
 
 using Kind = Fault::Kind;
 
+/// How long a reply waits for the retries of its batch.
+constexpr int64_t kKeptReplySeconds = 24 * 60 * 60;
+
 struct Batch {
   std::string device;
+  /// The client's name for the batch, which its retries repeat; empty when it names none.
+  std::string id;
+  /// Of the requests' text: a retry repeats them too.
+  std::string digest;
   std::vector<RecordedRequest> requests;
 };
 
@@ -21,7 +29,10 @@ Batch ParseBatch(const std::string& body) {
   const auto envelope = Json::TryParseObject(body);
   if (!envelope) throw Refusal::BadParameters("the body is no JSON object");
   Batch batch;
-  batch.device = envelope->GetAsDictionary("header").GetAsString("uuid");
+  const JsonObject& header = envelope->GetAsDictionary("header");
+  batch.device = header.GetAsString("uuid");
+  batch.id = header.GetAsString("batch_id");
+  batch.digest = Hash::MakeSHA256(envelope->Get("requests").Serialize());
   for (const Json& request : envelope->Get("requests").Elements()) {
     const std::string action = request.Members().GetAsString("action");
     const Json& data = request["data"];
@@ -70,11 +81,34 @@ Player LoadOrCreatePlayer(World& world, const std::string& device) {
   return player;
 }
 
-JsonArray RunUserBatch(World& world, const Batch& batch, const Faults& faults, JsonObject& header) {
-  JsonArray entries;
+std::string MakeReplyBody(const JsonObject& header, JsonArray entries) {
+  return JsonObject{{"header", header}, {"response", std::move(entries)}}.Serialize();
+}
+
+/// The reply that the batch got before, when this is a retry of it.
+Option<std::string> FindKeptReply(World& world, const Batch& batch) {
+  if (batch.id.empty()) return {};
+  const auto kept =
+      world.database.FindReply(batch.device, batch.id, world.clock.Now() - kKeptReplySeconds);
+  if (!kept) return {};
+  if (kept->requestsDigest != batch.digest) {
+    throw Refusal::BadParameters("the batch id " + batch.id + " was given to other requests");
+  }
+  LogInfo("Local server: batch {} again, answered as before", batch.id);
+  return kept->body;
+}
+
+/// The reply is kept in the same transaction as what the batch changed, for the batch's retries.
+std::string RunUserBatch(World& world, const Batch& batch, const Faults& faults,
+                         JsonObject header) {
+  std::string body;
   world.database.InTransaction([&] {
+    if (const auto kept = FindKeptReply(world, batch)) {
+      body = *kept;
+      return;
+    }
     Player player = LoadOrCreatePlayer(world, batch.device);
-    entries = RunActions(batch, faults, [&](const RecordedRequest& request) {
+    JsonArray entries = RunActions(batch, faults, [&](const RecordedRequest& request) {
       Call call(world, request.data.Members(), player);
       return RunUserAction(request.action, call);
     });
@@ -83,8 +117,13 @@ JsonArray RunUserBatch(World& world, const Batch& batch, const Faults& faults, J
     header.Set("stamina_max_schedule", GetSecondsToFullStamina(Call(world, {}, player)));
     const bool asksForReview = std::exchange(world.announcements.asksForReview, false);
     header.Set("is_request_app_review", asksForReview ? 1 : 0);
+    body = MakeReplyBody(header, std::move(entries));
+    if (batch.id.empty()) return;
+    const int64_t now = world.clock.Now();
+    world.database.KeepReply(batch.device, batch.id, {batch.digest, body}, now,
+                             now - kKeptReplySeconds);
   });
-  return entries;
+  return body;
 }
 
 JsonArray RunMasterBatch(World& world, const Batch& batch, const Faults& faults) {
@@ -106,9 +145,8 @@ std::string RunBatch(World& world, Api api, const Batch& batch, const Faults& fa
                     {"timestamp", world.clock.Now()},
                     {"master_hash", world.GetMasterHash()},
                     {"resource_hash", world.GetResourceHash()}};
-  JsonArray entries = api == Api::User ? RunUserBatch(world, batch, faults, header)
-                                       : RunMasterBatch(world, batch, faults);
-  return JsonObject{{"header", header}, {"response", std::move(entries)}}.Serialize();
+  if (api == Api::User) return RunUserBatch(world, batch, faults, std::move(header));
+  return MakeReplyBody(header, RunMasterBatch(world, batch, faults));
 }
 
 std::string PercentEncode(const std::string& text) {
@@ -149,6 +187,8 @@ ApiReply AnswerBatch(World& world, Api api, const std::string& body) {
     const Batch batch = ParseBatch(body);
     reply.faults = world.Receive(batch.requests);
     reply.body = RunBatch(world, api, batch, reply.faults);
+    // What the batch did stands, and its reply is lost on the way.
+    if (reply.faults.Find(Kind::Lose)) reply.faults.list.push_back({Kind::Drop, "*"});
   } catch (const Refusal& refusal) {
     Refuse(reply, refusal);
   } catch (const std::exception& error) {

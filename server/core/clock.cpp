@@ -13,6 +13,8 @@ int64_t Clock::Now() const { return std::time(nullptr) + shift + advance; }
 
 int64_t Clock::GetContentDay() const { return StartOfDay(Now() - advance); }
 
+int64_t Clock::GetFirstDay() const { return StartOfDay(madeAt + shift); }
+
 int64_t StartOfDay(int64_t time) {
   const std::time_t moment = time;
   std::tm local{};

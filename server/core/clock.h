@@ -13,11 +13,15 @@ struct Clock {
   int64_t Now() const;
   /// The midnight from which the content counts its dates.
   int64_t GetContentDay() const;
+  /// The midnight of the day on which the data folder was made, moved with the content's dates.
+  int64_t GetFirstDay() const;
 
   /// Moves the time together with the content's dates.
   int64_t shift = 0;
   /// Moves the time alone, so that events and sales can be seen to end.
   int64_t advance = 0;
+  /// When the data folder was made, in the system's Unix seconds.
+  int64_t madeAt = 0;
 };
 
 /// The local midnight at or before `time`.

@@ -33,11 +33,13 @@ std::string Fingerprint(std::string_view text) {
   return fmt::format("{:016x}", std::hash<std::string_view>()(text));
 }
 
-void Content::Reload(std::string address, int64_t today) {
+void Content::Reload(std::string address, int64_t today, int64_t firstDay) {
   _address = std::move(address);
   _today = today;
+  _firstDay = firstDay;
   _files.clear();
-  _masterVersion = Fingerprint(fmt::format("{} {} {}", _address, _today, ListJsonFiles(_folder)));
+  _masterVersion =
+      Fingerprint(fmt::format("{} {} {} {}", _address, _today, _firstDay, ListJsonFiles(_folder)));
   _resourceVersion = Fingerprint(ReadFile(_folder / kManifestPath).GetOrElse(""));
 }
 
@@ -78,13 +80,17 @@ Json Content::FillText(const std::string& text) const {
 
 Json Content::Evaluate(std::string_view placeholder) const {
   constexpr std::string_view kToday = "today";
+  constexpr std::string_view kFirstDay = "first_day";
   if (placeholder == "server") return _address;
+  const bool isFirstDay = placeholder.starts_with(kFirstDay);
   // Anything else belongs to the text itself.
-  if (!placeholder.starts_with(kToday)) return fmt::format("${{{}}}", placeholder);
+  if (!isFirstDay && !placeholder.starts_with(kToday)) return fmt::format("${{{}}}", placeholder);
 
   const size_t bar = placeholder.find('|');
-  const std::string_view offset = placeholder.substr(0, bar).substr(kToday.size());
-  const std::time_t time = _today + (offset.empty() ? 0 : ParseDuration(offset));
+  const std::string_view day = isFirstDay ? kFirstDay : kToday;
+  const std::string_view offset = placeholder.substr(0, bar).substr(day.size());
+  const int64_t origin = isFirstDay ? _firstDay : _today;
+  const std::time_t time = origin + (offset.empty() ? 0 : ParseDuration(offset));
   if (bar == std::string_view::npos) return time;
   const std::string pattern = fmt::format("{{:{}}}", placeholder.substr(bar + 1));
   return fmt::format(fmt::runtime(pattern), fmt::localtime(time));

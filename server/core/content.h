@@ -15,8 +15,9 @@ class Content {
 
   const std::filesystem::path& GetFolder() const { return _folder; }
 
-  /// Forgets what was read. From now on "${server}" is `address` and "${today}" is `today`.
-  void Reload(std::string address, int64_t today);
+  /// Forgets what was read. From now on "${server}" is `address`, "${today}" is `today` and
+  /// "${first_day}" is `firstDay`.
+  void Reload(std::string address, int64_t today, int64_t firstDay);
 
   /// Null when there is no such file inside the folder. Throws for a file that is not well formed.
   /// The reference lasts until the next `Reload`.
@@ -35,6 +36,7 @@ class Content {
   std::filesystem::path _folder;
   std::string _address;
   int64_t _today = 0;
+  int64_t _firstDay = 0;
   std::map<std::string, Json> _files;
   std::string _masterVersion;
   std::string _resourceVersion;

@@ -11,6 +11,8 @@ namespace {
 
 constexpr char kLatestPlayerSetting[] = "latest_player";
 constexpr int kBusyMilliseconds = 5000;
+// The replies that a device's retries may still ask for.
+constexpr int kKeptRepliesPerDevice = 20;
 
 void Check(sqlite3* connection, int result) {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
@@ -59,6 +61,9 @@ Database::Database(const std::filesystem::path& folder) : _connection(nullptr, s
       " device TEXT NOT NULL UNIQUE, state TEXT NOT NULL)");
   Run("CREATE INDEX IF NOT EXISTS players_by_code"
       " ON players (json_extract(state, '$.friend_search_code'))");
+  Run("CREATE TABLE IF NOT EXISTS replies (device TEXT NOT NULL, batch TEXT NOT NULL,"
+      " requests TEXT NOT NULL, body TEXT NOT NULL, at INTEGER NOT NULL,"
+      " PRIMARY KEY (device, batch))");
   Run("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value INTEGER NOT NULL)");
 }
 
@@ -163,6 +168,24 @@ void Database::HandDeviceTo(const Player& current, const Player& other) {
 
 void Database::MovePlayer(const std::string& from, const std::string& to) {
   Run("UPDATE OR REPLACE players SET device = ? WHERE device = ?", {to, from});
+}
+
+Option<Database::KeptReply> Database::FindReply(const std::string& device,
+                                                const std::string& batchId, int64_t oldest) {
+  const JsonArray row =
+      Run("SELECT requests, body FROM replies WHERE device = ? AND batch = ? AND at >= ?",
+          {device, batchId, oldest});
+  if (row.empty()) return {};
+  return KeptReply{*row[0].AsString(), *row[1].AsString()};
+}
+
+void Database::KeepReply(const std::string& device, const std::string& batchId,
+                         const KeptReply& reply, int64_t now, int64_t oldest) {
+  Run("INSERT OR REPLACE INTO replies (device, batch, requests, body, at) VALUES (?, ?, ?, ?, ?)",
+      {device, batchId, reply.requestsDigest, reply.body, now});
+  Run("DELETE FROM replies WHERE device = ? AND (at < ? OR rowid NOT IN"
+      " (SELECT rowid FROM replies WHERE device = ? ORDER BY rowid DESC LIMIT ?))",
+      {device, oldest, device, kKeptRepliesPerDevice});
 }
 
 int64_t Database::GetSetting(const std::string& name) {

@@ -48,6 +48,19 @@ class Database {
   /// Hands the player of `from`, if there is one, to `to`, in place of any that `to` had.
   void MovePlayer(const std::string& from, const std::string& to);
 
+  /// The reply that a device's batch got, and the digest of the requests that it held.
+  struct KeptReply {
+    std::string requestsDigest;
+    std::string body;
+  };
+  /// Of those kept since `oldest`.
+  Option<KeptReply> FindReply(const std::string& device, const std::string& batchId,
+                              int64_t oldest);
+  /// Keeps a batch's reply for its retries, and lets go of the device's replies older than
+  /// `oldest` or beyond its last few.
+  void KeepReply(const std::string& device, const std::string& batchId, const KeptReply& reply,
+                 int64_t now, int64_t oldest);
+
   /// 0 when it was never set.
   int64_t GetSetting(const std::string& name);
   void SetSetting(const std::string& name, int64_t value);

@@ -9,6 +9,11 @@ namespace {
 
 constexpr char kClockShiftSetting[] = "clock_shift";
 constexpr char kClockAdvanceSetting[] = "clock_advance";
+constexpr char kMadeAtSetting[] = "made_at";
+
+std::string NameEndSetting(std::string_view kind, std::string_view code) {
+  return fmt::format("ended_{}:{}", kind, code);
+}
 
 }  // namespace
 
@@ -17,12 +22,27 @@ World::World(const ServerOptions& options)
       secret(Hash::MakeSHA1(RandomBytes(32)).substr(0, 32)),
       database(options.dataFolder),
       content(options.contentFolder) {
+  clock.madeAt = database.GetSetting(kMadeAtSetting);
+  if (clock.madeAt == 0) {
+    clock.madeAt = Clock().Now();
+    database.SetSetting(kMadeAtSetting, clock.madeAt);
+  }
   if (!hasTestControls) return;
   clock.shift = database.GetSetting(kClockShiftSetting);
   clock.advance = database.GetSetting(kClockAdvanceSetting);
 }
 
-void World::ReloadContent() { content.Reload(address, clock.GetContentDay()); }
+void World::ReloadContent() { content.Reload(address, clock.GetContentDay(), clock.GetFirstDay()); }
+
+void World::EndNow(std::string_view kind, std::string_view code) {
+  database.SetSetting(NameEndSetting(kind, code), clock.Now());
+  // Cached masters still hold the old end.
+  ++announcements.masterRevision;
+}
+
+int64_t World::GetEarlyEnd(std::string_view kind, std::string_view code) {
+  return database.GetSetting(NameEndSetting(kind, code));
+}
 
 void World::SaveClock() {
   database.SetSetting(kClockShiftSetting, clock.shift);

@@ -35,6 +35,10 @@ struct World {
   void ReloadContent();
   /// Keeps a test's clock for the next run on the same data.
   void SaveClock();
+  /// Ends the event or fever `code` now, for good. `kind` tells events from fevers.
+  void EndNow(std::string_view kind, std::string_view code);
+  /// When `EndNow` ended it; 0 when it runs its course.
+  int64_t GetEarlyEnd(std::string_view kind, std::string_view code);
   std::string GetMasterHash() const;
   std::string GetResourceHash() const;
   /// Records the requests of one HTTP exchange and says what should go wrong with it.

@@ -269,7 +269,8 @@ TEST_F(EventServer, AnswersOnlyForARunningEventAndItemsThatAreOwned) {
                R"({"event_list": [{"event_cd": "s", "ended_at": "${today+2d}"}]})");
   WriteContent("data/events/collect.json",
                R"({"event_list": [{"event_cd": "c", "item_cd": "i", "ended_at": "${today+2d}"}]})");
-  server->Control("server switch events");
+  EXPECT_EQ(CallUser("event/user/status", {{"event_cd", "s"}})["entry_flg"], Json(0));
+  CallUser("event/user/entry", {{"event_cd", "s"}});
   EXPECT_EQ(CallUser("event/user/status", {{"event_cd", "s"}})["entry_flg"], Json(1));
   EXPECT_EQ(GetRefusal("event/user/status", {{"event_cd", "c"}}), "3001");
 

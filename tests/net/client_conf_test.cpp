@@ -68,10 +68,18 @@ TEST_F(ClientConf, BodyFollowsTheDeviceIdAndTheEncryptionType) {
   conf.iv = "0123456789abcdef";
   conf.dri = 1;
   conf.uuid = "A";
-  EXPECT_EQ(MakeRequestBody(conf, {{"a", {{"name", "鐘"}}}, RequestParam::WithNullData("b")}),
+  const std::string body =
+      MakeRequestBody(conf, {{"a", {{"name", "鐘"}}}, RequestParam::WithNullData("b")});
+  const std::string batchId = *Json::Parse(body)["header"]["batch_id"].AsString();
+  EXPECT_EQ(body,
             R"({"header":{"uuid":"A","request_encrypt_type":0,"iv":"MDEyMzQ1Njc4OWFiY2RlZg==",)"
-            R"("dri":1},"requests":[{"action":"a","data":{"name":"\u9418"}},)"
-            R"({"action":"b","data":null}]})");
+            R"("dri":1,"batch_id":")" +
+                batchId +
+                R"("},"requests":[{"action":"a","data":{"name":"\u9418"}},)"
+                R"({"action":"b","data":null}]})");
+  // Each body is a batch of its own.
+  EXPECT_EQ(batchId.size(), 36);
+  EXPECT_NE(Json::Parse(MakeRequestBody(conf, {}))["header"]["batch_id"], batchId);
 
   const auto sentId = [&] { return Json::Parse(MakeRequestBody(conf, {}))["header"]["uuid"]; };
   conf.SetUuid("B");

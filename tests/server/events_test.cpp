@@ -5,9 +5,16 @@ namespace {
 
 using EventServerTest = ServerTest;
 
+constexpr char kStars[] = "star_night";
+constexpr char kVote[] = "harbour_vote";
+
+JsonObject Naming(const std::string& event, JsonObject more = {}) {
+  more.Set("event_cd", event);
+  return more;
+}
+
 TEST_F(EventServerTest, ATicketEarnsItsFeverGainOnceAndIsReportedOnce) {
   server->Control("player after_tutorial");
-  server->Control("server switch events");
   const auto takeGains = [&] {
     return CallUser("collect/item/info")["acquisition_list"].Elements();
   };
@@ -25,8 +32,7 @@ TEST_F(EventServerTest, ATicketEarnsItsFeverGainOnceAndIsReportedOnce) {
 
 TEST_F(EventServerTest, ALessonEarnsTheItemAndMoreForEachOfTheEventsCardsInTheDeck) {
   server->Control("player lesson_player");  // Soren's first card leads the deck.
-  server->Control("server switch events");
-  CallUser("collect/item/info");  // The day's login.
+  CallUser("collect/item/info");            // The day's login.
   const Json deck = CallUser("deck/get");
   EXPECT_EQ(deck["gain_card_list"].Elements().size(), 3u);
   EXPECT_EQ(CallUser("deck/rival")["rivals"].Elements().front()["gain_card_list"],
@@ -39,11 +45,133 @@ TEST_F(EventServerTest, ALessonEarnsTheItemAndMoreForEachOfTheEventsCardsInTheDe
   EXPECT_EQ(gains[0]["acquisition_text"], "修鐘課：不凋的玫瑰 ×2");
   EXPECT_EQ(gains[1]["acquisition_text"], "活動卡片加成：不凋的玫瑰 ×2");
 
-  // Without the event no card is marked and a lesson earns nothing.
-  server->Control("server switch events off");
+  // Once the event is over no card is marked and a lesson earns nothing.
+  server->Control("server end event rose_garden");
   EXPECT_TRUE(CallUser("deck/get")["gain_card_list"].Elements().empty());
   CallUser("minigame/exec", lesson);
   EXPECT_TRUE(CallUser("collect/item/info")["acquisition_list"].Elements().empty());
+}
+
+TEST_F(EventServerTest, APlayerEntersOnceAndEachRouteChoiceIsKept) {
+  server->Control("player after_tutorial");
+  const auto findEntry = [&] {
+    return CallUser("user/eventstatus")["scenario"].Elements().front()["entry_at"];
+  };
+  EXPECT_EQ(CallUser("event/user/status", Naming(kStars))["entry_flg"], 0);
+  EXPECT_EQ(findEntry(), -1);
+  EXPECT_EQ(GetRefusal("event/chara/change", Naming(kStars, {{"event_route_cd", "star_night_1"}})),
+            "0101");
+
+  CallUser("event/user/entry", Naming(kStars));
+  const Json enteredAt = findEntry();
+  server->Control("server clock advance 1h");
+  CallUser("event/user/entry", Naming(kStars));
+  EXPECT_EQ(findEntry(), enteredAt);
+  Json status = CallUser("event/user/status", Naming(kStars));
+  EXPECT_EQ(status["entry_flg"], 1);
+  EXPECT_EQ(status["user_status"], 0);
+  EXPECT_EQ(status["event_route_cd"], "");
+
+  EXPECT_EQ(GetRefusal("event/chara/change", Naming(kStars, {{"event_route_cd", "../1"}})), "0101");
+  EXPECT_EQ(CallUser("event/chara/change", Naming(kStars, {{"event_route_cd", "star_night_2"}})),
+            Json(JsonObject{{"bonus_list", JsonArray{"star_night_feb"}}}));
+  // The first-entry bonus comes once, whichever route comes next.
+  EXPECT_EQ(CallUser("event/chara/change",
+                     Naming(kStars, {{"event_route_cd", "star_night_1"}}))["bonus_list"],
+            JsonArray());
+  status = CallUser("event/user/status", Naming(kStars));
+  EXPECT_EQ(status["user_status"], 1);
+  EXPECT_EQ(status["event_route_cd"], "star_night_1");
+  EXPECT_EQ(status["chara_cd"], "1");
+  EXPECT_EQ(status["story_status"], "0");
+  // The other event knows nothing of it.
+  EXPECT_EQ(CallUser("event/user/status", Naming(kVote))["entry_flg"], 0);
+}
+
+TEST_F(EventServerTest, TheMyPagesVisitBonusesComeOnceADayAndEachParameterBonusOnce) {
+  server->Control("player after_tutorial");
+  CallUser("event/user/entry", Naming(kStars));
+  CallUser("event/chara/change", Naming(kStars, {{"event_route_cd", "star_night_11"}}));
+  const auto visit = [&] {
+    return CallUser("event/user/mypagevisited", Naming(kStars))["bonus_list"];
+  };
+  const auto hasBonus = [&](const std::string& code) {
+    for (const Json& item :
+         CallUser("event/bonus/specialitem", Naming(kStars))["special_item_list"].Elements()) {
+      if (item["special_item_cd"] == Json(code)) return item["get_flg"] == Json(1);
+    }
+    return false;
+  };
+  EXPECT_EQ(visit(), JsonArray{"star_night_eb"});
+  EXPECT_TRUE(hasBonus("star_night_eb"));
+  EXPECT_EQ(visit(), JsonArray());
+
+  server->Control("player set scenario_event_parameter 1200");
+  EXPECT_EQ(visit(), JsonArray{"star_night_p1k"});
+  EXPECT_FALSE(hasBonus("star_night_p3k"));
+  EXPECT_EQ(visit(), JsonArray());
+  server->Control("server clock advance 1d");
+  EXPECT_EQ(visit(), JsonArray{"star_night_eb"});
+}
+
+TEST_F(EventServerTest, VotesAreSpentOutOfTheParameterAndListedNewestFirst) {
+  server->Control("player after_tutorial");
+  server->Control("player set scenario_event_parameter 10");
+  CallUser("event/user/entry", Naming(kVote));
+  CallUser("event/user/entry", Naming(kStars));
+  const auto vote = [&](const std::string& event, const std::string& keeper, int count) {
+    return GetRefusal("event/parameter/vote",
+                      Naming(event, {{"vote_chara_cd", keeper}, {"vote_parameter", count}}));
+  };
+  EXPECT_EQ(vote(kVote, "harbour_vote_5", 4), "");
+  EXPECT_EQ(vote(kVote, "harbour_vote_10", 6), "");
+  struct Case {
+    std::string event, keeper;
+    int count;
+  };
+  for (const auto& [event, keeper, count] : std::vector<Case>{
+           {kVote, "harbour_vote_5", 1},   // None is left.
+           {kVote, "harbour_vote_99", 0},  // No such keeper.
+           {kStars, "harbour_vote_5", 1},  // That event has no vote.
+       }) {
+    EXPECT_EQ(vote(event, keeper, count), "0101") << event << " " << keeper;
+  }
+  const Json status = CallUser("event/user/status", Naming(kVote));
+  EXPECT_EQ(status["vote_parameter"], 10);
+  EXPECT_EQ(status["vote_chara_list"].Elements().size(), 2u);
+  const JsonArray history =
+      CallUser("event/parameter/history", Naming(kVote))["history"].Elements();
+  ASSERT_EQ(history.size(), 2u);
+  EXPECT_EQ(history[0]["vote_chara_cd"], "harbour_vote_10");
+  EXPECT_EQ(history[0]["history_from"], 6);
+  EXPECT_EQ(history[0]["history_to"], 0);
+  EXPECT_EQ(history[0]["history_param"], 6);
+}
+
+TEST_F(EventServerTest, AnEventOrFeverEndedNowIsOverForEveryAction) {
+  server->Control("player after_tutorial");
+  CallUser("event/user/entry", Naming(kStars));
+  EXPECT_NE(CallUser("event/user/status", Naming(kStars))["fever_cd"], "");
+  server->Control("server end fever star_night");
+  EXPECT_EQ(CallUser("event/user/status", Naming(kStars))["fever_cd"], "");
+
+  const auto findEnd = [&] {
+    return CallMaster("event/mst")["event_list"].Elements().front()["ended_at"].AsLong().GetOrElse(
+        0);
+  };
+  const auto plannedEnd = findEnd();
+  const std::string masterHash = host->masterHash;
+  CallUser("debug/event/end", Naming(kStars, {{"target", "event"}}));
+  for (const char* action : {"event/user/status", "event/user/entry", "event/user/mypagevisited",
+                             "event/story/list", "event/bonus/specialitem", "event/banner/list"}) {
+    EXPECT_EQ(GetRefusal(action, Naming(kStars)), "3001") << action;
+  }
+  EXPECT_EQ(GetRefusal("event/user/status", Naming("unknown")), "3001");
+  EXPECT_EQ(CallUser("user/eventstatus")["scenario"].Elements().size(), 1u);
+  EXPECT_LT(findEnd(), plannedEnd);
+  EXPECT_NE(host->masterHash, masterHash);
+  // The vote event runs on.
+  EXPECT_EQ(GetRefusal("event/user/status", Naming(kVote)), "");
 }
 
 }  // namespace

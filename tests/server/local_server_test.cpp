@@ -3,6 +3,7 @@
 
 #include "net/client_conf.h"
 #include "net/request.h"
+#include "net/request_www.h"
 #include "platform/io/http.h"
 #include "platform/web/web_address.h"
 #include "server/core/clock.h"
@@ -28,7 +29,22 @@ class LocalServerTest : public ServerTest {
         Fetch({server->GetAddress() + path, body, {{"Content-Type", "application/json"}}}));
   }
   Json GetStatus(const std::string& key) { return CallUser("user/status")[key]; }
+  HttpResponse SendBatch(const std::string& device, const std::string& batchId,
+                         const JsonObject& request) {
+    const JsonObject header{{"uuid", device}, {"batch_id", batchId}};
+    return Post("user/api/",
+                JsonObject{{"header", header}, {"requests", JsonArray{request}}}.Serialize());
+  }
+  int64_t GetGold(const std::string& device) {
+    const JsonObject status{{"action", "user/status"}, {"data", JsonObject()}};
+    const Json reply = Json::Parse(SendBatch(device, "", status).body);
+    return *reply["response"].Elements().at(0)["data"]["gold"].AsLong();
+  }
 };
+
+JsonObject PayGold(int amount) {
+  return {{"action", "test/pay"}, {"data", Price(Currency::Gold, amount)}};
+}
 
 TEST_F(LocalServerTest, RefusesMalformedRequestsAndStaysUp) {
   const std::string header = R"({"header": {"uuid": "A"}, "requests": )";
@@ -113,6 +129,58 @@ TEST_F(LocalServerTest, RefusalUndoesItsWholeBatch) {
                         {{Statuses::NotGoldOrPointError, [](const WWWRecoverbleError&) {}}})));
   EXPECT_EQ(GetRefusal("test/pay", Price(Currency::Gold, -1)), Statuses::ParametersError);
   EXPECT_EQ(GetStatus("gold"), 100);
+}
+
+TEST_F(LocalServerTest, RepeatedBatchIdGetsTheKeptReplyAndChangesNothingAgain) {
+  const int64_t start = GetGold("A");
+  const HttpResponse first = SendBatch("A", "b1", PayGold(30));
+  EXPECT_EQ(first.status, 200);
+  EXPECT_EQ(SendBatch("A", "b1", PayGold(30)).body, first.body);
+  EXPECT_EQ(GetGold("A"), start - 30);
+
+  const HttpResponse reused = SendBatch("A", "b1", PayGold(40));
+  EXPECT_EQ(reused.status, 400);
+  EXPECT_EQ(WWWRecoverbleError(reused.body).Status, Statuses::ParametersError);
+  EXPECT_EQ(GetGold("A"), start - 30);
+
+  // Another device's batch of that id is another batch.
+  const int64_t startOfB = GetGold("B");
+  EXPECT_EQ(SendBatch("B", "b1", PayGold(40)).status, 200);
+  EXPECT_EQ(GetGold("B"), startOfB - 40);
+
+  // A refusal keeps no reply: nothing of it stands.
+  EXPECT_EQ(SendBatch("A", "b2", PayGold(1 << 30)).status, 400);
+  EXPECT_EQ(SendBatch("A", "b2", PayGold(5)).status, 200);
+  EXPECT_EQ(GetGold("A"), start - 35);
+
+  // A reply is let go after a day, or after the device's next twenty batches.
+  server->Control("server clock advance 1d1m");
+  EXPECT_EQ(SendBatch("A", "b2", PayGold(5)).status, 200);
+  EXPECT_EQ(GetGold("A"), start - 40);
+  for (int count = 0; count < 20; ++count) {
+    EXPECT_EQ(SendBatch("A", fmt::format("n{}", count), PayGold(0)).status, 200);
+  }
+  EXPECT_EQ(SendBatch("A", "b2", PayGold(5)).status, 200);
+  EXPECT_EQ(GetGold("A"), start - 45);
+}
+
+TEST_F(LocalServerTest, RetryAfterALostReplyIsAnsweredAsBefore) {
+  ExpectError("WWWClient: showNetworkRetryNotice");
+  server->Control("player set gold 100");
+  server->Control("server lose test/pay");
+  int answerCount = 0;
+  const auto count = [&](const Response&) { ++answerCount; };
+  RequestWWW(RequestData::User({{"test/pay", Price(Currency::Gold, 30)}}),
+             {.mOnFinishedJson = {Owner::App(), count}})
+      .Request();
+  Step(3);
+  EXPECT_THAT(host->notices, testing::ElementsAre("retry"));
+  EXPECT_EQ(answerCount, 0);
+  host->PressRetry();
+  Step(3);
+  EXPECT_EQ(answerCount, 1);
+  EXPECT_EQ(GetSentActions(), (std::vector<std::string>{"test/pay", "test/pay"}));
+  EXPECT_EQ(GetStatus("gold"), 70);
 }
 
 TEST_F(LocalServerTest, FreeGemsAreSpentFirstAndStaminaRefills) {

@@ -91,6 +91,8 @@ TEST_F(ShopServerTest, AvatarItemsComeOneAtATimeWithRoomInTheClosetWhenItIsFull)
 TEST_F(ShopServerTest, RefusalsFollowThePlayersState) {
   server->Control("player after_tutorial");
   server->Control("player set gold 500");
+  server->Control("server end event star_night");
+  server->Control("server end event harbour_vote");
   struct Case {
     const char* why;
     Purchase purchase;
@@ -227,7 +229,6 @@ TEST_F(ShopServerTest, StaminaItemsFillUpToTheCapAndSpendNoItemForNothing) {
 TEST_F(ShopServerTest, TheCollectEventsItemsAreCounted) {
   server->Control("player after_tutorial");
   server->Control("server clock set 2031-04-01T09:30");
-  server->Control("server switch events");
   server->Control("player set items {\"rose\": {\"count\": 4, \"opened_at\": 0}}");
   const Json status = CallUser("user/eventstatus");
   ASSERT_FALSE(status["collect"].Elements().empty());

@@ -62,7 +62,7 @@ Fault ReadFault(const std::string& verb, Words& words) {
       {"fail", Kind::Refuse},   {"drop", Kind::Drop},         {"garble", Kind::Garble},
       {"delay", Kind::Delay},   {"hold", Kind::Hold},         {"unsuccessful", Kind::Unsuccessful},
       {"omit", Kind::Omit},     {"empty", Kind::Replace},     {"mistype", Kind::Replace},
-      {"reply", Kind::Replace}, {"scramble", Kind::Scramble},
+      {"reply", Kind::Replace}, {"scramble", Kind::Scramble}, {"lose", Kind::Lose},
   };
   if (!kKinds.contains(verb)) throw std::runtime_error("unknown server control " + verb);
   Fault fault{kKinds.at(verb), words.Take("an action or a path")};
@@ -97,7 +97,8 @@ void MoveClock(World& world, Words& words) {
     world.clock.advance += ParseDuration(words.Take("a duration"));
   } else {
     words.TakeIf("set");
-    world.clock = {.shift = ParseTime(words.Take("a time")) - Clock().Now()};
+    world.clock = {.shift = ParseTime(words.Take("a time")) - Clock().Now(),
+                   .madeAt = world.clock.madeAt};
     world.ReloadContent();
   }
   world.SaveClock();
@@ -111,6 +112,13 @@ void SetSwitch(World& world, Words& words) {
   } else {
     world.switches.insert(name);
   }
+}
+
+/// "end event CODE" or "end fever CODE": the event, or its fevers, end now.
+void EndEarly(World& world, Words& words) {
+  const std::string kind = words.Take("event or fever");
+  if (kind != "event" && kind != "fever") throw std::runtime_error("'end' takes event or fever");
+  world.EndNow(kind, words.Take("an event's code"));
 }
 
 void Clear(World& world, Words&) {
@@ -140,6 +148,7 @@ void ControlServer(World& world, Words& words) {
       {"review", [](World& world, Words&) { world.announcements.asksForReview = true; }},
       {"clock", MoveClock},
       {"switch", SetSwitch},
+      {"end", EndEarly},
   };
   const int sparedCount = words.TakeIf("after") ? std::stoi(words.Take("a count")) : 0;
   const bool isLasting = words.TakeIf("always");

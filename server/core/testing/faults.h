@@ -16,6 +16,7 @@ struct Fault {
     Refuse,        // HTTP 400 with the status code `value`
     HttpStatus,    // the HTTP status `value`
     Drop,          // the connection breaks in the middle of the reply
+    Lose,          // the batch runs and is kept, and then the connection breaks as for Drop
     Garble,        // HTTP 200 with a body that is not what was asked for
     Delay,         // the reply comes `value` milliseconds late
     Hold,          // the reply stalls half way

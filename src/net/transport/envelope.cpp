@@ -27,7 +27,9 @@ std::string MakeRequestBody(const WWWClientConf& conf, const RequestParams& acti
   for (const RequestParam& action : actions) {
     requests.push_back(JsonObject{{"action", action.ActionName}, {"data", action.ApiParameters}});
   }
-  const JsonObject header = Service<WWWClientHttpBodyHeader>().MakeBodyHeader(conf);
+  JsonObject header = Service<WWWClientHttpBodyHeader>().MakeBodyHeader(conf);
+  // Every retry sends this very body, so the server knows a batch that it has already answered.
+  header.Set("batch_id", MakeUuid());
   return JsonObject{{"header", header}, {"requests", std::move(requests)}}.Serialize();
 }
 

@@ -17,7 +17,7 @@ class WWWClientHttpBodyHeader {
   JsonObject _memo;
 };
 
-/// The JSON text of a request for these actions.
+/// The JSON text of a request for these actions, under a new batch id.
 std::string MakeRequestBody(const WWWClientConf& conf, const RequestParams& actions);
 
 }  // namespace meridian

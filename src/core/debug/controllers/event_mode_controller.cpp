@@ -1,22 +1,37 @@
 #include "core/user/user_config.h"
+#include "events/common/event_manager.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "events/scenario/screens/scenario_event_top_controller.h"
+#include "net/request.h"
+#include "platform/controls/text_input.h"
 #include "platform/scene/templates/schema.h"
+#include "platform/text/text.h"
 #include "sound/mixer_sound_sub_system.h"
+#include "ui/localize.h"
 
 namespace meridian::debug {
 namespace {
 
-/// Shortcuts into the scenario event.
+/// Shortcuts into the scenario event, and an end, now, to any event or its fevers, so that what
+/// comes after an event's period can be seen.
 class EventModeController : public Component {
  public:
   static void Describe(Schema<EventModeController>& schema) {
+    schema.Field("_eventCodeField", &EventModeController::_eventCodeField);
+    schema.Field("_resultText", &EventModeController::_resultText);
     schema.Handler("ChangeToEventTopScene", &EventModeController::ChangeToEventTopScene);
     schema.Handler("ChangeToEventMyPage", &EventModeController::ChangeToEventMyPage);
     schema.Handler("ClearGuideStatus", &EventModeController::ClearGuideStatus);
+    schema.Handler("EndEvent", &EventModeController::EndEvent);
+    schema.Handler("EndFever", &EventModeController::EndFever);
   }
 
  private:
+  void OnEnable() override {
+    const auto event = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+    if (event && _eventCodeField->GetText().empty()) _eventCodeField->SetText(event->event_cd);
+  }
+
   void ChangeToEventTopScene() {
     GetSound().Stop(SoundChannelKind::Bgm);
     ScenarioEventTopController::ChangeScene();
@@ -28,6 +43,21 @@ class EventModeController : public Component {
   }
 
   void ClearGuideStatus() { UserConfig::DeleteScenarioEventGuideStatus(); }
+
+  void EndEvent() { StartRoutine(End("event")); }
+  void EndFever() { StartRoutine(End("fever")); }
+
+  Routine End(std::string target) {
+    const std::string code = _eventCodeField->GetText();
+    _resultText->SetText("");
+    const auto reply =
+        co_await RequestUser(this, {{"debug/event/end", {{"event_cd", code}, {"target", target}}}});
+    if (!reply) co_return;  // The request layer's notice says why.
+    _resultText->SetText(Localize("DEBUG_EVENT_ENDED", code));
+  }
+
+  Ref<TextInput> _eventCodeField;
+  Ref<Text> _resultText;
 };
 
 MERIDIAN_COMPONENT(EventModeController);

@@ -1,37 +1,19 @@
 #include <algorithm>
+#include <iterator>
 
 #include "foundation/text/format.h"
 #include "server/core/wallet.h"
+#include "server/features/events/collect_event.h"
+#include "server/features/events/sample_events.h"
 #include "server/features/minigame/deck.h"
 
-// The sample's events run only under the test control "server switch events".
-namespace meridian::server {
+// The collect event: its item is earned by logging in, reading and lessons.
+namespace meridian::server::events {
 namespace {
 
 constexpr char kPendingGains[] = "collect_gains";
 constexpr char kLastLoginGain[] = "collect_login_day";
 constexpr char kLastTicketGain[] = "collect_last_ticket";
-
-JsonObject ReadEvents(const MasterCall& call, const std::string& name) {
-  if (!call.IsSwitchOn("events")) return {};
-  return call.ReadContent("data/events/" + name + ".json").Members();
-}
-
-/// Those of a list's events or fevers that run now.
-std::vector<JsonObject> FindRunning(const MasterCall& call, std::vector<JsonObject> records) {
-  std::erase_if(records, [&](const JsonObject& record) {
-    return call.now < record.GetAsLong("started_at") || record.GetAsLong("ended_at") < call.now;
-  });
-  return records;
-}
-
-std::vector<JsonObject> FindRunningEvents(const MasterCall& call, const std::string& kind) {
-  return FindRunning(call, ReadEvents(call, kind).GetAsArray("event_list"));
-}
-
-Json ListEvents(const MasterCall& call, const std::string& kind) {
-  return JsonObject{{"event_list", ReadEvents(call, kind).GetAsArray("event_list")}};
-}
 
 /// How many of the event's items `source` gives now. Fevers multiply stories and mini-games.
 int CountGain(const Call& call, const JsonObject& event, const std::string& source) {
@@ -44,7 +26,7 @@ int CountGain(const Call& call, const JsonObject& event, const std::string& sour
 /// The sample's text `kind` for a source, with the item's name and the count.
 std::string Describe(const Call& call, const JsonObject& event, const std::string& kind,
                      const std::string& source) {
-  return Format(ReadEvents(call, "texts").GetAsDictionary(kind).GetAsString(source),
+  return Format(ReadEventData(call, "texts").Members().GetAsDictionary(kind).GetAsString(source),
                 event.GetAsString("collect_item_name"), CountGain(call, event, source));
 }
 
@@ -56,18 +38,14 @@ void Gain(Call& call, const JsonObject& event, const std::string& source) {
 
 /// A collect event counts the player in from the end of the tutorial.
 Option<JsonObject> FindCollectEvent(const Call& call) {
-  const auto running = FindRunningEvents(call, "collect");
+  const auto running = FindRunningEvents(call, kCollect);
   if (running.empty() || call.player.IsInTutorial()) return {};
   return running.front();
 }
 
-Json GetEventStatus(Call& call) {
-  JsonArray scenario;
-  for (const JsonObject& event : FindRunningEvents(call, "scenario")) {
-    // Everyone takes part in the sample's event from its start.
-    scenario.push_back(
-        JsonObject{{"event_cd", event["event_cd"]}, {"entry_at", event["started_at"]}});
-  }
+}  // namespace
+
+JsonArray DescribeCollectStatus(Call& call) {
   JsonArray collect;
   if (const auto event = FindCollectEvent(call)) {
     JsonObject status{{"event_cd", event->Get("event_cd")}};
@@ -76,8 +54,10 @@ Json GetEventStatus(Call& call) {
     }
     collect.push_back(status);
   }
-  return JsonObject{{"scenario", scenario}, {"collect", collect}};
+  return collect;
 }
+
+namespace {
 
 /// Reports each gain once. The first call of a day also brings the day's login gain.
 Json ReportGains(Call& call) {
@@ -93,20 +73,8 @@ Json ReportGains(Call& call) {
                     {"acquisition_list", std::exchange(call.player.List(kPendingGains), {})}};
 }
 
-JsonObject RequireRunning(const Call& call, const std::string& kind, const Refusal& whenOver) {
-  for (const JsonObject& event : FindRunningEvents(call, kind)) {
-    if (event.GetAsString("event_cd") == call.GetText("event_cd")) return event;
-  }
-  throw whenOver;
-}
-
-Json GetScenarioStatus(Call& call) {
-  RequireRunning(call, "scenario", {"3001", "NotPeriodScenarioEventError"});
-  return JsonObject{{"entry_flg", 1}};
-}
-
 Json UseItems(Call& call) {
-  const JsonObject event = RequireRunning(call, "collect", {"3101", "NotPeriodCollectEventError"});
+  const JsonObject event = RequireRunning(call, kCollect, {"3101", "NotPeriodCollectEventError"});
   const int64_t count = call.GetNumber("item_count");
   if (count <= 0) throw Refusal::BadParameters("item_count must be positive");
   Take(call, Goods::Item, event.GetAsString("item_cd"), count);
@@ -157,19 +125,23 @@ void GainForLesson(Call& call, JsonObject&) {
   }
 }
 
+/// The directory's banners of the events that run, each with the code of the event it belongs to.
 void AddEventBanners(Call& call, JsonObject& data) {
-  for (const JsonObject& banner : ReadEvents(call, "banners").GetAsArray("event_top")) {
-    data["banner_list"].MakeObject()["event_top"].MakeArray().push_back(banner);
+  std::vector<JsonObject> running = FindRunningEvents(call, kCollect);
+  std::ranges::move(FindRunningEvents(call, kScenario), std::back_inserter(running));
+  for (const JsonObject& banner :
+       ReadEventData(call, "banners").Members().GetAsArray("event_top")) {
+    const bool isRunning = std::ranges::any_of(running, [&](const JsonObject& event) {
+      return event.Get("event_cd") == banner.Get("event_cd");
+    });
+    if (isRunning) data["banner_list"].MakeObject()["event_top"].MakeArray().push_back(banner);
   }
 }
 
-const MasterAction kScenario("event/mst",
-                             [](MasterCall& call) { return ListEvents(call, "scenario"); });
-const MasterAction kCollect("collect/mst",
-                            [](MasterCall& call) { return ListEvents(call, "collect"); });
-const UserAction kStatus("user/eventstatus", GetEventStatus);
+const MasterAction kMaster("collect/mst", [](MasterCall& call) {
+  return JsonObject{{"event_list", ListEvents(call, kCollect)}};
+});
 const UserAction kItemInfo("collect/item/info", ReportGains);
-const UserAction kScenarioStatus("event/user/status", GetScenarioStatus);
 const UserAction kItemUse("collect/item/use", UseItems);
 const ReplyExtension kTicket("story/completeticket", GainForTicket);
 const ReplyExtension kBanners("banner/list", AddEventBanners);
@@ -178,4 +150,4 @@ const ReplyExtension kDeck("deck/get", MarkGainCards);
 const ReplyExtension kRivals("deck/rival", MarkRivalsGainCards);
 
 }  // namespace
-}  // namespace meridian::server
+}  // namespace meridian::server::events

@@ -1,0 +1,300 @@
+#include <algorithm>
+#include <regex>
+
+#include "server/core/clock.h"
+#include "server/core/world.h"
+#include "server/features/events/collect_event.h"
+#include "server/features/events/sample_events.h"
+#include "server/features/events/scenario_state.h"
+
+// The scenario event's own actions: entry, the route partner, the my page's visit, the bonus list
+// and the votes. Every one names its event by "event_cd" and is refused with 3001 once it is over.
+namespace meridian::server::events {
+namespace {
+
+constexpr int64_t kMaxStamina = 100;
+constexpr int64_t kFriendLimit = 30;
+constexpr char kFirstEntryBonus[] = "feb";
+constexpr char kEntryBonus[] = "eb";
+constexpr char kStoryNotStarted[] = "0";
+constexpr char kNotBranched[] = "0";
+/// "p3k": reached at 3,000 of the event parameter.
+const std::regex kParameterBonus("p([0-9]+)k");
+constexpr int64_t kParameterBonusUnit = 1000;
+/// The bonuses that are earned only while so much of the event is left.
+constexpr const char* kEarlyBonuses[] = {"eab", "eapb", "easb", "eascb", "egb", "esb"};
+
+std::string GetRoute(const JsonObject& entry) { return entry.GetAsString("event_route_cd"); }
+
+JsonObject GetProgress(const JsonObject& entry, const std::string& route) {
+  return entry.GetAsDictionary("routes").GetAsDictionary(route);
+}
+
+Option<JsonObject> FindRunningFever(const Call& call, const JsonObject& event) {
+  const auto fevers =
+      FindRunning(call, event.GetAsArray("fever_list"), "fever_started_at", "fever_ended_at");
+  if (fevers.empty()) return {};
+  return fevers.front();
+}
+
+JsonArray ListVotes(const JsonObject& entry) {
+  JsonArray votes;
+  for (const auto& [code, count] : entry.GetAsDictionary("votes")) {
+    votes.push_back(JsonObject{{"vote_chara_cd", code}, {"vote_parameter", count}});
+  }
+  return votes;
+}
+
+JsonArray ListClears(const JsonObject& entry) { return entry["clear_chara_list"].Elements(); }
+
+Json DescribeStatus(Call& call, const JsonObject& event) {
+  const JsonObject& entry = FindEntry(call, event.GetAsString("event_cd"));
+  const std::string route = GetRoute(entry);
+  const JsonObject progress = GetProgress(entry, route);
+  const auto fever = FindRunningFever(call, event);
+  const auto character = FindRouteCharacters(event, route);
+  return JsonObject{
+      {"entry_flg", entry.empty() ? 0 : 1},
+      {"chara_cd", character.empty() ? "" : character.front().GetAsString("chara_cd")},
+      {"event_chara_cd", character.empty() ? "" : character.front().GetAsString("event_chara_cd")},
+      {"event_route_cd", route},
+      {"user_status", entry.GetAsInt("user_status")},
+      {"fever_cd", fever ? fever->GetAsString("event_fever_cd") : ""},
+      {"fever_time", fever ? fever->GetAsLong("fever_ended_at") - call.now : 0},
+      {"event_p", GetEventParameter(call)},
+      {"ranking_tally_flg", 0},
+      {"ranking", 0},
+      {"rankin_flg", 0},
+      {"friend_count", 0},
+      {"friend_count_max", kFriendLimit},
+      {"clear_count", static_cast<int64_t>(ListClears(entry).size())},
+      {"max_clear_count", static_cast<int64_t>(event["end_name_list"].Elements().size())},
+      {"route_type", progress.GetAsString("route_type", kNotBranched)},
+      {"stamina_point", entry.GetAsLong("stamina_point", entry.empty() ? 0 : kMaxStamina)},
+      {"story_status", progress.GetAsString("story_status", kStoryNotStarted)},
+      {"vote_parameter", entry.GetAsLong("vote_parameter")},
+      {"vote_chara_list", ListVotes(entry)},
+  };
+}
+
+Json GetStatus(Call& call) { return DescribeStatus(call, RequireScenarioEvent(call)); }
+
+/// Entering twice changes nothing: the first entry stands.
+Json EnterEvent(Call& call) {
+  Enter(call, RequireScenarioEvent(call).GetAsString("event_cd"));
+  return JsonObject();
+}
+
+JsonArray GrantAll(Call& call, JsonObject& entry, const std::vector<JsonObject>& bonuses) {
+  JsonArray codes;
+  for (const JsonObject& bonus : bonuses) {
+    if (GrantBonus(call, entry, bonus)) codes.push_back(bonus.Get("event_bonus_cd"));
+  }
+  return codes;
+}
+
+/// The route's first choice brings the first-entry bonuses.
+Json ChangePartner(Call& call) {
+  const JsonObject event = RequireScenarioEvent(call);
+  JsonObject& entry = GetEntry(call, event.GetAsString("event_cd"));
+  const std::string route = call.GetText("event_route_cd");
+  if (FindRouteCharacters(event, route).empty()) {
+    throw Refusal::BadParameters("the event has no route " + route);
+  }
+  entry.Set("event_route_cd", route);
+  if (entry.GetAsInt("user_status") == static_cast<int>(UserStatus::First)) {
+    entry.Set("user_status", static_cast<int>(UserStatus::Normal));
+  }
+  return JsonObject{{"bonus_list", GrantAll(call, entry, FindBonuses(event, kFirstEntryBonus))}};
+}
+
+/// The bonuses of the event parameter that the player has reached.
+std::vector<JsonObject> FindReachedBonuses(const Call& call, const JsonObject& event) {
+  std::vector<JsonObject> reached;
+  for (const JsonObject& bonus : event.GetAsArray("bonus_list")) {
+    std::smatch match;
+    const std::string type = bonus.GetAsString("bonus_type");
+    if (!std::regex_match(type, match, kParameterBonus)) continue;
+    if (GetEventParameter(call) >= std::stoll(match[1]) * kParameterBonusUnit) {
+      reached.push_back(bonus);
+    }
+  }
+  return reached;
+}
+
+/// The day's first visit brings the entry bonuses of the day; each parameter bonus comes once.
+Json VisitMyPage(Call& call) {
+  const JsonObject event = RequireScenarioEvent(call);
+  JsonObject& entry = GetEntry(call, event.GetAsString("event_cd"));
+  JsonArray codes;
+  const int64_t today = StartOfDay(call.now);
+  if (entry.GetAsLong("visited_day") != today) {
+    entry.Set("visited_day", today);
+    JsonObject granted = entry.GetAsDictionary("bonuses");
+    for (const JsonObject& bonus : FindBonuses(event, kEntryBonus)) {
+      granted.Remove(bonus.GetAsString("event_bonus_cd"));
+    }
+    entry.Set("bonuses", std::move(granted));
+    for (Json& code : GrantAll(call, entry, FindBonuses(event, kEntryBonus))) {
+      codes.push_back(std::move(code));
+    }
+  }
+  for (Json& code : GrantAll(call, entry, FindReachedBonuses(call, event))) {
+    codes.push_back(std::move(code));
+  }
+  return JsonObject{{"bonus_list", codes}};
+}
+
+JsonObject FindFirstChapter(const JsonObject& event, const std::string& route) {
+  for (const JsonObject& story : event.GetAsArray("story_list")) {
+    if (story.GetAsString("event_route_cd") != route) continue;
+    const auto chapters = story.GetAsArray("chapter_list");
+    if (!chapters.empty()) return chapters.front();
+  }
+  return {};
+}
+
+/// A route's progress; the route is the player's unless the call names another of the event's.
+Json ListStory(Call& call) {
+  const JsonObject event = RequireScenarioEvent(call);
+  const JsonObject& entry = GetEntry(call, event.GetAsString("event_cd"));
+  const std::string route = call.params.GetAsString("event_route_cd", GetRoute(entry));
+  const auto characters = FindRouteCharacters(event, route);
+  if (!route.empty() && characters.empty()) {
+    throw Refusal::BadParameters("the event has no route " + route);
+  }
+  const JsonObject progress = GetProgress(entry, route);
+  const JsonObject first = FindFirstChapter(event, route);
+  const auto tickets = first.GetAsArray<std::string>("ticket_list");
+  const JsonArray clears = ListClears(entry);
+  const auto hasCleared = [&](const char* type) {
+    return std::ranges::any_of(clears, [&](const Json& clear) {
+      return clear["event_route_cd"] == Json(route) && clear["route"] == Json(type);
+    });
+  };
+  return JsonObject{
+      {"chara_cd", characters.empty() ? "" : characters.front().GetAsString("chara_cd")},
+      {"ticket_no", progress.GetAsLong("ticket_no", 1)},
+      {"chapter_cd", progress.GetAsString("chapter_cd", first.GetAsString("chapter_cd"))},
+      {"ticket_cd", progress.GetAsString("ticket_cd", tickets.empty() ? "" : tickets.front())},
+      {"mission_cd", progress.GetAsString("mission_cd")},
+      {"clear_a1_flg", hasCleared("a") ? 1 : 0},
+      {"clear_b1_flg", hasCleared("b") ? 1 : 0},
+      {"clear_c1_flg", hasCleared("c") ? 1 : 0},
+      {"clear_mission_list", progress["clear_mission_list"].Elements()},
+      {"clear_chara_list", clears},
+  };
+}
+
+bool IsEarly(const JsonObject& bonus) {
+  return std::ranges::count(kEarlyBonuses, bonus.GetAsString("bonus_type"));
+}
+
+/// Which of the event's bonuses the player has, and how long the early ones can still be earned.
+Json ListSpecialItems(Call& call) {
+  const JsonObject event = RequireScenarioEvent(call);
+  const JsonObject& entry = FindEntry(call, event.GetAsString("event_cd"));
+  JsonArray items;
+  for (const JsonObject& bonus : event.GetAsArray("bonus_list")) {
+    const bool isEarly = IsEarly(bonus);
+    items.push_back(JsonObject{
+        {"special_item_cd", bonus.Get("event_bonus_cd")},
+        {"get_flg", HasBonus(entry, bonus.GetAsString("event_bonus_cd")) ? 1 : 0},
+        {"is_limit_flg", isEarly ? 1 : 0},
+        {"limit_time", isEarly ? event.GetAsLong("ended_at") - call.now : 0},
+    });
+  }
+  return JsonObject{{"special_item_list", items}};
+}
+
+Json ListBanners(Call& call) {
+  const JsonObject event = RequireScenarioEvent(call);
+  JsonArray banners;
+  const JsonObject& all = ReadEventData(call, "scenario_banners").Members();
+  for (JsonObject banner : all.GetAsArray(event.GetAsString("event_cd"))) {
+    const int64_t end = banner.GetAsLong("end");
+    banner.Set("limit_time", end > 0 ? std::max<int64_t>(end - call.now, 0) : 0);
+    banners.push_back(std::move(banner));
+  }
+  return JsonObject{{"banner_list", banners}};
+}
+
+/// Votes are spent out of the event parameter; the history keeps what was left before and after.
+Json Vote(Call& call) {
+  const JsonObject event = RequireScenarioEvent(call);
+  JsonObject& entry = GetEntry(call, event.GetAsString("event_cd"));
+  const std::string character = call.GetText("vote_chara_cd");
+  const int64_t count = call.GetNumber("vote_parameter");
+  if (event.GetAsInt("vote_flg") != 1) throw Refusal::BadParameters("the event has no vote");
+  if (!FindRowIn(event["vote_chara_list"], "vote_chara_cd", character)) {
+    throw Refusal::BadParameters("no one may be voted for as " + character);
+  }
+  const int64_t left = GetEventParameter(call) - entry.GetAsLong("vote_parameter");
+  if (count <= 0 || count > left) {
+    throw Refusal::BadParameters("votes must be between 1 and what is left");
+  }
+  JsonObject votes = entry.GetAsDictionary("votes");
+  votes.Set(character, votes.GetAsLong(character) + count);
+  entry.Set("votes", std::move(votes));
+  entry.Set("vote_parameter", entry.GetAsLong("vote_parameter") + count);
+  entry["history"].MakeArray().push_back(JsonObject{{"history_date", call.now},
+                                                    {"vote_chara_cd", character},
+                                                    {"history_param", count},
+                                                    {"history_from", left},
+                                                    {"history_to", left - count}});
+  return JsonObject();
+}
+
+/// Newest first.
+Json ListHistory(Call& call) {
+  const JsonObject event = RequireScenarioEvent(call);
+  JsonArray history = FindEntry(call, event.GetAsString("event_cd"))["history"].Elements();
+  std::ranges::reverse(history);
+  return JsonObject{{"history", history}};
+}
+
+/// The hub's view: every running scenario event with the time of the player's entry, or -1.
+Json GetEventStatus(Call& call) {
+  JsonArray scenario;
+  for (const JsonObject& event : FindRunningEvents(call, kScenario)) {
+    const JsonObject& entry = FindEntry(call, event.GetAsString("event_cd"));
+    scenario.push_back(JsonObject{{"event_cd", event.Get("event_cd")},
+                                  {"entry_at", entry.GetAsLong("entry_at", -1)}});
+  }
+  return JsonObject{{"scenario", scenario}, {"collect", DescribeCollectStatus(call)}};
+}
+
+/// For the debug menu: ends an event of any kind, or its fevers, now.
+Json EndEarly(Call& call) {
+  const std::string code = call.GetText("event_cd");
+  const std::string target = call.GetText("target");
+  if (target != "event" && target != "fever") {
+    throw Refusal::BadParameters("the target is event or fever");
+  }
+  for (const char* kind : {kScenario, kCollect}) {
+    for (const JsonObject& event : ListEvents(call, kind)) {
+      if (event.GetAsString("event_cd") != code) continue;
+      call.world.EndNow(target, code);
+      return JsonObject();
+    }
+  }
+  throw Refusal::BadParameters("there is no event " + code);
+}
+
+const MasterAction kMaster("event/mst", [](MasterCall& call) {
+  return JsonObject{{"event_list", ListScenarioEvents(call)}};
+});
+const UserAction kHubStatus("user/eventstatus", GetEventStatus);
+const UserAction kStatus("event/user/status", GetStatus);
+const UserAction kEntry("event/user/entry", EnterEvent);
+const UserAction kPartner("event/chara/change", ChangePartner);
+const UserAction kVisit("event/user/mypagevisited", VisitMyPage);
+const UserAction kStory("event/story/list", ListStory);
+const UserAction kSpecialItems("event/bonus/specialitem", ListSpecialItems);
+const UserAction kBanners("event/banner/list", ListBanners);
+const UserAction kVote("event/parameter/vote", Vote);
+const UserAction kHistory("event/parameter/history", ListHistory);
+const UserAction kEnd("debug/event/end", EndEarly);
+
+}  // namespace
+}  // namespace meridian::server::events

@@ -1,0 +1,107 @@
+#include "server/features/events/scenario_state.h"
+
+#include <algorithm>
+
+#include "server/core/present_box.h"
+#include "server/features/events/sample_events.h"
+#include "server/features/story/keepsakes.h"
+
+namespace meridian::server::events {
+namespace {
+
+constexpr char kEntries[] = "scenario_events";
+constexpr char kBonuses[] = "bonuses";
+/// Special story codes given outright, which the collection keeps.
+constexpr char kGivenStories[] = "given_special_stories";
+
+/// The chapters of every event's routes, as the story scripts write them, by event code.
+JsonArray FindStories(const MasterCall& call, const std::string& eventCode) {
+  return ReadEventData(call, "stories")[eventCode].Elements();
+}
+
+std::vector<std::string> ListCodes(const JsonObject& bonus, const char* list, const char* key) {
+  std::vector<std::string> codes;
+  for (const JsonObject& row : bonus.GetAsArray(list)) codes.push_back(row.GetAsString(key));
+  return codes;
+}
+
+}  // namespace
+
+JsonArray ListScenarioEvents(const MasterCall& call) {
+  JsonArray events;
+  for (JsonObject event : ListEvents(call, kScenario)) {
+    event.Set("story_list", FindStories(call, event.GetAsString("event_cd")));
+    events.push_back(std::move(event));
+  }
+  return events;
+}
+
+JsonObject RequireScenarioEvent(const MasterCall& call) {
+  const JsonObject running =
+      RequireRunning(call, kScenario, {"3001", "NotPeriodScenarioEventError"});
+  const std::string code = running.GetAsString("event_cd");
+  for (const Json& event : ListScenarioEvents(call)) {
+    if (event["event_cd"] == Json(code)) return event.Members();
+  }
+  return running;
+}
+
+const JsonObject& FindEntry(const Call& call, const std::string& eventCode) {
+  return call.player.Get(kEntries)[eventCode].Members();
+}
+
+JsonObject& GetEntry(Call& call, const std::string& eventCode) {
+  if (FindEntry(call, eventCode).empty()) {
+    throw Refusal::BadParameters("the player has not entered the event " + eventCode);
+  }
+  return call.player.Table(kEntries)[eventCode].MakeObject();
+}
+
+JsonObject& Enter(Call& call, const std::string& eventCode) {
+  JsonObject& entry = call.player.Table(kEntries)[eventCode].MakeObject();
+  if (!entry.Contains("entry_at")) entry.Set("entry_at", call.now);
+  return entry;
+}
+
+int64_t GetEventParameter(const Call& call) {
+  return call.player.GetNumber("scenario_event_parameter");
+}
+
+std::vector<JsonObject> FindBonuses(const JsonObject& event, const std::string& type) {
+  std::vector<JsonObject> bonuses = event.GetAsArray("bonus_list");
+  std::erase_if(bonuses,
+                [&](const JsonObject& bonus) { return bonus.GetAsString("bonus_type") != type; });
+  return bonuses;
+}
+
+bool HasBonus(const JsonObject& entry, const std::string& bonusCode) {
+  return entry.GetAsDictionary(kBonuses).Contains(bonusCode);
+}
+
+bool GrantBonus(Call& call, JsonObject& entry, const JsonObject& bonus) {
+  const std::string code = bonus.GetAsString("event_bonus_cd");
+  if (HasBonus(entry, code)) return false;
+  JsonObject granted = entry.GetAsDictionary(kBonuses);
+  granted.Set(code, call.now);
+  entry.Set(kBonuses, std::move(granted));
+  const PresentOptions options{.message = bonus.GetAsString("bonus_name")};
+  for (const auto& present : ListCodes(bonus, "present_list", "present_cd")) {
+    SendPresent(call, present, options);
+  }
+  for (const auto& letter : ListCodes(bonus, "letter_list", "letter_cd")) GiveLetter(call, letter);
+  JsonArray& stories = call.player.List(kGivenStories);
+  for (const auto& story : ListCodes(bonus, "special_story_list", "special_story_cd")) {
+    if (!std::ranges::count(stories, Json(story))) stories.push_back(story);
+  }
+  return true;
+}
+
+std::vector<JsonObject> FindRouteCharacters(const JsonObject& event, const std::string& route) {
+  std::vector<JsonObject> characters = event.GetAsArray("event_chara");
+  std::erase_if(characters, [&](const JsonObject& chara) {
+    return chara.GetAsString("event_route_cd") != route;
+  });
+  return characters;
+}
+
+}  // namespace meridian::server::events

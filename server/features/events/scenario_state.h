@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "server/core/action.h"
+
+// A player's part in the scenario events: one record per event in the player's "scenario_events",
+// made when the player enters it.
+namespace meridian::server::events {
+
+/// The player's progress as the event's screens count it.
+enum class UserStatus { First = 0, Normal = 1, Mission = 2, PreEnding = 3, PostEnding = 4 };
+
+/// Every scenario event as "event/mst" answers it, its routes' chapters included.
+JsonArray ListScenarioEvents(const MasterCall& call);
+
+/// The running event that the call's "event_cd" names, as "event/mst" has it. Refuses with 3001
+/// for an event that is over or unknown.
+JsonObject RequireScenarioEvent(const MasterCall& call);
+
+/// The player's record of the event; empty until the player enters it.
+const JsonObject& FindEntry(const Call& call, const std::string& eventCode);
+/// For changing it. Refuses a player who has not entered the event.
+JsonObject& GetEntry(Call& call, const std::string& eventCode);
+/// Makes the record, once.
+JsonObject& Enter(Call& call, const std::string& eventCode);
+
+/// The event parameter, which the event's love items raise too.
+int64_t GetEventParameter(const Call& call);
+
+/// The master's bonuses of the type, in master order.
+std::vector<JsonObject> FindBonuses(const JsonObject& event, const std::string& type);
+/// Whether the player has the bonus already.
+bool HasBonus(const JsonObject& entry, const std::string& bonusCode);
+/// Sends the bonus's presents, letters and special stories, once, and answers whether it was new.
+bool GrantBonus(Call& call, JsonObject& entry, const JsonObject& bonus);
+
+/// The master's characters of the route, in master order.
+std::vector<JsonObject> FindRouteCharacters(const JsonObject& event, const std::string& route);
+
+}  // namespace meridian::server::events
