@@ -47,14 +47,15 @@ Routine ScenarioEventChangePartnerConfirmModal::Start() {
   OnClick.AddListener(this, &ScenarioEventChangePartnerConfirmModal::OnClickButton);
 }
 
-void ScenarioEventChangePartnerConfirmModal::SetUP(const PartnerPage& viewModel) {
+void ScenarioEventChangePartnerConfirmModal::SetUP(const PartnerPage& viewModel,
+                                                   Component& context) {
   _viewmodel = viewModel;
   const std::string& route = viewModel.eventChara.event_route_cd;
   routeNameText->SetText(Utility::GetRouteName(*viewModel.mst, route));
   const bool isFirstChoice = viewModel.state->status.event_route_cd.empty();
+  // The frame fits what it holds, so it is lower without the explanation.
   epexegesisText->SetActive(!isFirstChoice);
-  if (isFirstChoice) BaseObject->SetSize({BaseObject->GetSize().x, 610});
-  LoadThumbnail(viewModel, route, routeImage, *this);
+  LoadThumbnail(viewModel, route, routeImage, context);
 }
 
 void ScenarioEventChangePartnerConfirmModal::OnClickButton(Ref<Modal>, int index) {

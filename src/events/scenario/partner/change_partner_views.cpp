@@ -12,6 +12,7 @@
 #include "sound/voice.h"
 #include "ui/foremost_canvas_controller.h"
 #include "ui/localize.h"
+#include "ui/pictures.h"
 #include "ui/views/endless_carousel.h"
 
 namespace meridian::scenario_event {
@@ -155,7 +156,7 @@ void ScenarioEventChangePartnerDetailView::UpdateContent(const PartnerPage& page
   for (int slot = 0; slot < 3; ++slot) {
     titles[slot]->SetText(
         detail.endNames[slot].empty() ? "" : BonusNameDisplayFormat(detail.endNames[slot]));
-    images[slot]->Object().SetActive(false);
+    SetPicture(images[slot], {});
     images[slot]->Object().SetLocalScale({scale, scale, 1});
     if (detail.rewards[slot] && loadRewardPicture) {
       loadRewardPicture(images[slot], *detail.rewards[slot]);
@@ -171,7 +172,7 @@ void ScenarioEventChangePartnerDetailView::UpdateContent(const PartnerPage& page
 
 void ScenarioEventChangePartnerDetailView::OnClickSelectRouteButton() {
   if (!_viewmodel) return;
-  _confirmModal->SetUP(*_viewmodel);
+  _confirmModal->SetUP(*_viewmodel, *this);
   ForemostCanvasController::Instance()->ShowModal(_confirmModal);
   _viewController->OnShowModal(*_viewmodel);
 }
@@ -182,8 +183,9 @@ void ScenarioEventChangePartnerDetailView::OnClickDigestButton() {
 
 void ScenarioEventChangePartnerDetailView::OnClickStoryStatusButton() {
   if (!_viewmodel) return;
-  _storyProgressModal->SetUP(*_viewmodel);
+  // Its rows load their pictures themselves, so it shows first.
   ForemostCanvasController::Instance()->ShowModal(_storyProgressModal);
+  _storyProgressModal->SetUP(*_viewmodel);
 }
 
 void ScenarioEventChangePartnerDetailView::OnClickEpilogButton() { root->OpenEpilogueShop(); }

@@ -25,7 +25,7 @@ class StoryProgressModal;
 
 struct PartnerChoiceState {
   PackageTextureScenarioevent packageTextureScenarioevent;
-  events::Style style{""};
+  events::Style style{"{}"};
   /// Its route is empty before the first choice.
   UserStatus status;
   StoryList storylist;

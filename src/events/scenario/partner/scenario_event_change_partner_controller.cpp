@@ -6,12 +6,15 @@
 #include "events/common/event_manager.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
+#include "events/scenario/scenes/scenario_event_route_chara_view.h"
 #include "foundation/log.h"
+#include "sound/mixer_sound_sub_system.h"
 #include "net/request.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
 #include "ui/localize.h"
+#include "ui/pictures.h"
 
 namespace meridian::scenario_event {
 
@@ -29,6 +32,7 @@ void ScenarioEventChangePartnerController::Describe(
   schema.Field("bandText", &Self::bandText);
   schema.Field("gridViewController", &Self::gridViewController);
   schema.Field("detailView", &Self::detailView);
+  schema.Field("_routeCharaView", &Self::_routeCharaView);
 }
 
 Routine ScenarioEventChangePartnerController::Start() {
@@ -37,7 +41,8 @@ Routine ScenarioEventChangePartnerController::Start() {
   _mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
   const auto state = std::make_shared<PartnerChoiceState>();
   std::vector<PackageDataRequest> packages = _presentPictures.GetPackages();
-  packages.push_back(state->packageTextureScenarioevent);
+  packages.insert(packages.end(), {state->packageTextureScenarioevent, _packageChara,
+                                   _packageVoiceEvent, _packageVoiceCommon, _packageVoiceStory});
   auto loaded = LoadPackage(packages);
   const auto replies = co_await RequestUserAndMaster(
       this,
@@ -57,6 +62,10 @@ Routine ScenarioEventChangePartnerController::Start() {
   }
   events::AssetsLoader::LoadSprite(package, *_mst, backgroundImage, "scenes/mypage/bg.png", *this);
   logoImage->Object().SetActive(false);
+  GetSound().RemoveCueSheet("VOICE_EVENT");
+  GetSound().AddCueSheet("VOICE_EVENT", _packageVoiceEvent.GetBinder());
+  _packageVoiceCommon.AddCueSheet();
+  _packageVoiceStory.AddCueSheet();
   bandBackgroundImage->SetColor(state->style.band_base.background_color);
   bandText->SetColor(state->style.band_base.font_color);
   bandText->SetText(_mst->title);
@@ -67,6 +76,8 @@ Routine ScenarioEventChangePartnerController::Start() {
   detailView->loadRewardPicture = [this](Ref<Image> image, const Bonus& bonus) {
     LoadRewardPicture(image, bonus);
   };
+  _state = state;
+  if (state->style.chara.use_chara && !co_await _routeCharaView->Prepare()) co_return;
   gridViewController->SetData(BuildRoutePages(_mst, state));
 
   co_await SetupHeaderFooter(!state->status.event_route_cd.empty());
@@ -85,9 +96,15 @@ Routine ScenarioEventChangePartnerController::SetupHeaderFooter(bool hasRoute) {
 
 void ScenarioEventChangePartnerController::LoadRewardPicture(Ref<Image> image,
                                                              const Bonus& bonus) const {
-  if (bonus.present_list.empty()) return;
+  if (bonus.present_list.empty()) {
+    SetPicture(image, Sprite::Find(bonus.letter_list.empty() ? "Theme/Icon/story"
+                                                            : "Theme/Icon/letter"));
+    return;
+  }
   if (const auto item = _presents.Find(bonus.present_list.front().present_cd)) {
     _presentPictures.Show(image, *item);
+  } else {
+    LogWarning("The reward {} shows no picture: its present is unknown", bonus.event_bonus_cd);
   }
 }
 
@@ -99,6 +116,27 @@ void ScenarioEventChangePartnerController::OpenEpilogueShop() {
   EnterScene("EventScenarioEventEpilogShopScene");
 }
 
-void ScenarioEventChangePartnerController::ShowRouteCharas(const PartnerPage&) {}
+void ScenarioEventChangePartnerController::ShowRouteCharas(const PartnerPage& page) {
+  if (!_state || !_state->style.chara.use_chara) return;
+  _routeCharaView->Object().SetActive(true);
+  _figures.Stop();
+  _figures = StartRoutine(CreateRouteCharas(page.eventChara.event_route_cd));
+}
+
+void ScenarioEventChangePartnerController::HideRouteCharas() {
+  if (_state && _state->style.chara.use_chara) _routeCharaView->Object().SetActive(false);
+}
+
+/// Only when the figures shown are not the route's already.
+Routine ScenarioEventChangePartnerController::CreateRouteCharas(std::string routeCode) {
+  std::vector<ScenarioEventRouteCharaView::RouteChara> charas;
+  for (const EventChara* chara : RouteCharas(*_mst, routeCode)) {
+    charas.emplace_back(chara->base_no, chara->face_type);
+  }
+  if (_routeCharaView->IsLoaded(charas)) co_return;
+  _routeCharaView->Clear();
+  _routeCharaView->SetPositionX(0);
+  co_await _routeCharaView->Create(charas, _state->style.chara.color_dodge);
+}
 
 }  // namespace meridian::scenario_event
