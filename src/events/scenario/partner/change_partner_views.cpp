@@ -32,7 +32,7 @@ void ScenarioEventChangePartnerGridViewCell::UpdateContent(const PartnerPage& pa
   Object().SetName("Route_" + route);
   Object().SetLocalScale({1, 1, 1});
   const PartnerChoiceState& state = *page.state;
-  if (state.style.chara.use_chara) {
+  if (state.drawsFigures) {
     // The route's figures stand behind the carousel.
     routeImage->SetAlpha(0);
     return;

@@ -26,6 +26,8 @@ class StoryProgressModal;
 struct PartnerChoiceState {
   PackageTextureScenarioevent packageTextureScenarioevent;
   events::Style style{"{}"};
+  /// The style draws figures and they could be loaded; else the pages show flat pictures.
+  bool drawsFigures = false;
   /// Its route is empty before the first choice.
   UserStatus status;
   StoryList storylist;

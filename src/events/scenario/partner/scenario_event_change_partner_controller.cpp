@@ -5,14 +5,14 @@
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
 #include "events/scenario/common/scenario_event_scene.h"
-#include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "events/scenario/scenes/scenario_event_route_chara_view.h"
+#include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "foundation/log.h"
-#include "sound/mixer_sound_sub_system.h"
 #include "net/request.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
+#include "sound/mixer_sound_sub_system.h"
 #include "ui/localize.h"
 #include "ui/pictures.h"
 
@@ -77,8 +77,13 @@ Routine ScenarioEventChangePartnerController::Start() {
     LoadRewardPicture(image, bonus);
   };
   _state = state;
-  if (state->style.chara.use_chara && !co_await _routeCharaView->Prepare()) co_return;
-  gridViewController->SetData(BuildRoutePages(_mst, state));
+  std::vector<PartnerPage> pages = BuildRoutePages(_mst, state);
+  if (state->style.chara.use_chara && !pages.empty() && co_await _routeCharaView->Prepare()) {
+    co_await CreateRouteCharas(pages.front().eventChara.event_route_cd);
+    state->drawsFigures = _routeCharaView->HasFigures();
+    if (!state->drawsFigures) LogWarning("The routes' figures cannot be drawn; pictures stand in");
+  }
+  gridViewController->SetData(std::move(pages));
 
   co_await SetupHeaderFooter(!state->status.event_route_cd.empty());
   Reveal({this, [this] { gridViewController->PlayVoice(); }});
@@ -97,8 +102,8 @@ Routine ScenarioEventChangePartnerController::SetupHeaderFooter(bool hasRoute) {
 void ScenarioEventChangePartnerController::LoadRewardPicture(Ref<Image> image,
                                                              const Bonus& bonus) const {
   if (bonus.present_list.empty()) {
-    SetPicture(image, Sprite::Find(bonus.letter_list.empty() ? "Theme/Icon/story"
-                                                            : "Theme/Icon/letter"));
+    SetPicture(image,
+               Sprite::Find(bonus.letter_list.empty() ? "Theme/Icon/story" : "Theme/Icon/letter"));
     return;
   }
   if (const auto item = _presents.Find(bonus.present_list.front().present_cd)) {
@@ -117,14 +122,14 @@ void ScenarioEventChangePartnerController::OpenEpilogueShop() {
 }
 
 void ScenarioEventChangePartnerController::ShowRouteCharas(const PartnerPage& page) {
-  if (!_state || !_state->style.chara.use_chara) return;
+  if (!_state || !_state->drawsFigures) return;
   _routeCharaView->Object().SetActive(true);
   _figures.Stop();
   _figures = StartRoutine(CreateRouteCharas(page.eventChara.event_route_cd));
 }
 
 void ScenarioEventChangePartnerController::HideRouteCharas() {
-  if (_state && _state->style.chara.use_chara) _routeCharaView->Object().SetActive(false);
+  if (_state && _state->drawsFigures) _routeCharaView->Object().SetActive(false);
 }
 
 /// Only when the figures shown are not the route's already.

@@ -183,7 +183,10 @@ Routine ScenarioEventMypageController::SetUP(UserStatus status) {
     if (co_await routeCharaView->Prepare()) {
       co_await routeCharaView->Create(charas, style.chara.color_dodge);
     }
-  } else {
+  }
+  if (!style.chara.use_chara || !routeCharaView->HasFigures()) {
+    // Figures that cannot be drawn leave the route's flat picture in their place.
+    routeImage->Object().SetActive(true);
     events::AssetsLoader::LoadSprite(package, *_mst, routeImage,
                                      "scenes/mypage/routes/" + route + ".png", *this);
   }
