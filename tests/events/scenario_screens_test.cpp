@@ -12,6 +12,19 @@ namespace {
 
 JsonArray ParseArray(std::string_view text) { return Json::Parse(text).Elements(); }
 
+/// The story list of a player who has read these endings, each a route and its ending.
+StoryList Cleared(std::vector<std::pair<std::string, std::string>> endings,
+                  std::string flags = "") {
+  std::string list;
+  for (const auto& [route, ending] : endings) {
+    list += std::string(list.empty() ? "" : ",") + R"({"event_route_cd": ")" + route +
+            R"(", "route": ")" + ending + "\"}";
+  }
+  return StoryList(ParseObject("{" + flags + R"("clear_chara_list": [)" + list + "]}"));
+}
+
+UserStatus Status(std::string json) { return UserStatus(ParseObject(json)); }
+
 std::shared_ptr<const ScenarioEvent> Event(std::string_view json) {
   return std::make_shared<const ScenarioEvent>(ParseObject(json));
 }
@@ -52,9 +65,6 @@ TEST(PartnerChoice, ShowsEachRouteOnceWhereItsFirstCharacterStands) {
   EXPECT_EQ(shown, (std::vector<std::string>{"c1", "c2", "c3"}));
   EXPECT_EQ(pages[0].GetEventRouteCd("c1b"), "r1");
   EXPECT_EQ(pages[0].GetEventRouteCd("nobody"), "");
-  EXPECT_EQ(RouteName(*kEvent, "r1"), "Harbour");
-  EXPECT_EQ(RouteName(*kEvent, "r2"), "");
-  EXPECT_EQ(RouteEndName(*kEvent, "r1", "a"), "Dawn");
 }
 
 TEST(PartnerChoice, FillsTheRewardSlotsThatGiveSomethingAndClosesUpOnlyWhenAllDo) {
@@ -84,15 +94,16 @@ TEST(PartnerChoice, ShowsTheEpilogueOnceAnyEndingIsReadAndOpensItOnItsRoute) {
   const auto plainPage = BuildRoutePages(withoutEpilogues)[0];
   const struct {
     const ScenarioEventChangePartnerGridViewModel& page;
-    std::vector<ClearedEnding> cleared;
+    StoryList cleared;
     bool shown, enabled;
-  } cases[] = {{pages[0], {}, false, false},
-               {pages[0], {{"r2", "a"}}, true, false},
-               {pages[0], {{"r1", "b"}}, true, true},
-               {plainPage, {{"r1", "a"}}, false, false}};
+  } cases[] = {{pages[0], Cleared({}), false, false},
+               {pages[0], Cleared({{"r2", "a"}}), true, false},
+               {pages[0], Cleared({{"r1", "b"}}), true, true},
+               {plainPage, Cleared({{"r1", "a"}}), false, false}};
   for (const auto& [page, cleared, shown, enabled] : cases) {
-    SCOPED_TRACE(testing::Message() << page.eventChara.event_route_cd << " " << cleared.size());
-    const RouteDetail detail = MakeRouteDetail(page, cleared);
+    SCOPED_TRACE(testing::Message()
+                 << page.eventChara.event_route_cd << " " << cleared.clear_chara_list.size());
+    const RouteDetail detail = MakeRouteDetail(page, cleared.clear_chara_list);
     EXPECT_EQ(detail.epilogueShown, shown);
     EXPECT_EQ(detail.epilogueEnabled, enabled);
   }
@@ -101,47 +112,63 @@ TEST(PartnerChoice, ShowsTheEpilogueOnceAnyEndingIsReadAndOpensItOnItsRoute) {
 TEST(StoryProgress, LightsMarksOnlyOnTheCurrentRouteAndLocksTheSecretEndingUntilBothAreRead) {
   const struct {
     std::string route, status;
-    std::vector<ClearedEnding> cleared;
+    StoryList cleared;
     int marks;
     bool hasSecret, locked;
   } cases[] = {
-      {"r1", "", {}, 1, true, true},
-      {"r1", "0", {}, 1, true, true},
-      {"r1", "2", {{"r1", "a"}}, 2, true, true},
-      {"r1", "3", {{"r1", "c"}}, 3, true, true},
-      {"r1", "3", {{"r1", "a"}, {"r1", "b"}}, 3, true, false},
-      {"r1", "1", {{"r1", "a"}, {"r2", "b"}}, 1, true, true},
-      {"r2", "3", {}, 0, false, false},
+      {"r1", "", Cleared({}), 1, true, true},
+      {"r1", "0", Cleared({}), 1, true, true},
+      {"r1", "2", Cleared({{"r1", "a"}}), 2, true, true},
+      {"r1", "3", Cleared({{"r1", "c"}}), 3, true, true},
+      {"r1", "3", Cleared({{"r1", "a"}, {"r1", "b"}}), 3, true, false},
+      {"r1", "1", Cleared({{"r1", "a"}, {"r2", "b"}}), 1, true, true},
+      {"r2", "3", Cleared({}), 0, false, false},
   };
   for (const auto& [route, status, cleared, marks, hasSecret, locked] : cases) {
     SCOPED_TRACE(route + " " + status);
-    const StoryProgressRow row = MakeStoryProgressRow(*kEvent, route, "r1", status, cleared);
+    const StoryProgressRow row = MakeStoryProgressRow(
+        *kEvent, route, Status(R"({"event_route_cd": "r1", "story_status": ")" + status + "\"}"),
+        cleared);
     EXPECT_EQ(row.isCurrent, route == "r1");
     EXPECT_EQ(row.litMarks, marks);
     EXPECT_EQ(row.hasSecretEnding, hasSecret);
     EXPECT_EQ(row.secretLocked, locked);
   }
-  const auto both = MakeStoryProgressRow(*kEvent, "r1", "r1", "3", {{"r1", "c"}, {"r1", "a"}});
+  const auto both = MakeStoryProgressRow(*kEvent, "r1", Status(R"({"event_route_cd": "r1"})"),
+                                         Cleared({{"r1", "c"}, {"r1", "a"}}));
   EXPECT_EQ(both.cleared, (std::array<bool, 3>{true, false, true}));
 }
 
 TEST(MypageRouteStatus, OpensTheSecretEndingOnceAndLeavesRoutesWithoutOneAlone) {
   using Lock = MypageRouteStatus::Lock;
+  // Only "r1" has a secret chapter; "r2" names no secret ending.
+  const auto event = Event(R"({
+    "end_name_list": [{"event_route_cd": "r1", "route_type": "c", "end_name": "Night"},
+                      {"event_route_cd": "r2", "route_type": "a", "end_name": "Rain"}],
+    "story_list": [{"event_route_cd": "r1", "chapter_list": [{"route_type": "c"}]},
+                   {"event_route_cd": "r2", "chapter_list": [{"route_type": "c"}]}]})");
+  const StoryList both = Cleared({{"r1", "a"}, {"r1", "b"}, {"r2", "a"}, {"r2", "b"}});
+  const StoryList apart = Cleared({{"r1", "a"}, {"r2", "b"}});
   const struct {
     std::string route;
-    bool flagSet, open;
+    const StoryList& cleared;
+    bool flagSet;
     Lock lock;
-  } cases[] = {{"r1", false, false, Lock::Shown},
-               {"r1", false, true, Lock::Opens},
-               {"r1", true, true, Lock::Hidden},
-               {"r1", true, false, Lock::Hidden},
-               {"r2", false, true, Lock::Untouched}};
-  for (const auto& [route, flagSet, open, lock] : cases) {
-    SCOPED_TRACE(testing::Message() << route << flagSet << open);
-    EXPECT_EQ(MakeMypageRouteStatus(*kEvent, route, "2", {}, flagSet, open).lock, lock);
+  } cases[] = {{"r1", apart, false, Lock::Shown},
+               {"r1", both, false, Lock::Opens},
+               {"r1", both, true, Lock::Hidden},
+               {"r1", apart, true, Lock::Hidden},
+               {"r2", both, false, Lock::Untouched}};
+  for (const auto& [route, cleared, flagSet, lock] : cases) {
+    SCOPED_TRACE(testing::Message() << route << flagSet << cleared.clear_chara_list.size());
+    const UserStatus player = Status(R"({"event_route_cd": ")" + route + "\"}");
+    EXPECT_EQ(MakeMypageRouteStatus(*event, player, cleared, flagSet).lock, lock);
   }
-  const auto status = MakeMypageRouteStatus(*kEvent, "r2", "0", {true, false, false}, false, false);
+  const auto status =
+      MakeMypageRouteStatus(*kEvent, Status(R"({"event_route_cd": "r2", "story_status": "0"})"),
+                            Cleared({}, R"("clear_a1_flg": 1, )"), false);
   EXPECT_EQ(status.litMarks, 1);
+  EXPECT_EQ(status.cleared, (std::array<bool, 3>{true, false, false}));
   EXPECT_EQ(status.endNames, (std::array<std::string, 3>{"Rain", "Snow", ""}));
 }
 
@@ -154,7 +181,9 @@ TEST(MypageVoice, ChoosesItsGroupByTheRouteAndTheChapter) {
                {2, "2", "chp_2"}, {3, "3", "chp_3"}, {1, "", nullptr},  {1, "9", nullptr}};
   for (const auto& [userStatus, story, timing] : cases) {
     SCOPED_TRACE(testing::Message() << userStatus << " " << story);
-    const char* chosen = MypageVoiceTiming(userStatus, story);
+    const char* chosen =
+        MypageVoiceTiming(Status(R"({"user_status": )" + std::to_string(userStatus) +
+                                 R"(, "story_status": ")" + story + "\"}"));
     EXPECT_EQ(chosen ? std::string(chosen) : "", timing ? std::string(timing) : "");
   }
 }

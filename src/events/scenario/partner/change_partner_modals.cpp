@@ -3,6 +3,7 @@
 #include "core/ui_manager/ui_manager.h"
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
+#include "events/scenario/common/utility.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
@@ -46,14 +47,15 @@ Routine ScenarioEventChangePartnerConfirmModal::Start() {
   OnClick.AddListener(this, &ScenarioEventChangePartnerConfirmModal::OnClickButton);
 }
 
-void ScenarioEventChangePartnerConfirmModal::SetUP(const PartnerPage& viewModel) {
+void ScenarioEventChangePartnerConfirmModal::SetUP(const PartnerPage& viewModel,
+                                                   Component& context) {
   _viewmodel = viewModel;
   const std::string& route = viewModel.eventChara.event_route_cd;
-  routeNameText->SetText(RouteName(*viewModel.mst, route));
-  const bool isFirstChoice = viewModel.state->event_route_cd.empty();
+  routeNameText->SetText(Utility::GetRouteName(*viewModel.mst, route));
+  const bool isFirstChoice = viewModel.state->status.event_route_cd.empty();
+  // The frame fits what it holds, so it is lower without the explanation.
   epexegesisText->SetActive(!isFirstChoice);
-  if (isFirstChoice) BaseObject->SetSize({BaseObject->GetSize().x, 610});
-  LoadThumbnail(viewModel, route, routeImage, *this);
+  LoadThumbnail(viewModel, route, routeImage, context);
 }
 
 void ScenarioEventChangePartnerConfirmModal::OnClickButton(Ref<Modal>, int index) {
@@ -66,14 +68,14 @@ void ScenarioEventChangePartnerConfirmModal::OnClickButton(Ref<Modal>, int index
 /// The dialog stays until the my page replaces the scene.
 Routine ScenarioEventChangePartnerConfirmModal::ChangeRoute(PartnerPage page) {
   UIManager::Instance().InputNG();
-  const auto reply = co_await RequestUser(
-      this,
-      {{"event/chara/change",
-        {{"event_cd", page.mst->event_cd}, {"event_route_cd", page.eventChara.event_route_cd}}}},
-      {{Statuses::NotPeriodScenarioEventError, events::ErrorHandler::ShowEventPeriodErrorModal}});
+  const auto reply =
+      co_await RequestUser(this,
+                           {EventAction(ActionNames::EventCharaChange, *page.mst,
+                                        {{"event_route_cd", page.eventChara.event_route_cd}})},
+                           events::ErrorHandler::CommonHandler(events::kScenarioKit));
   if (!reply) co_return;  // A notice leads back to the title.
-  ScenarioEventMypageController::ChangeSceneWithEntryBonuses(
-      reply->GetObject("event/chara/change").GetAsArray<std::string>("bonus_list"));
+  const CharaChange change(reply->GetObject(ActionNames::EventCharaChange));
+  ScenarioEventMypageController::ChangeSceneWithEntryBonuses(change.bonus_list);
 }
 
 Routine StoryProgressListView::Start() {
@@ -118,11 +120,11 @@ Routine StoryProgressListViewCell::Start() { co_return; }
 
 void StoryProgressListViewCell::UpdateContent(const StoryProgressListViewModel& vm) {
   const PartnerChoiceState& state = *vm.page.state;
-  const StoryProgressRow row = MakeStoryProgressRow(*vm.page.mst, vm.route_cd, state.event_route_cd,
-                                                    state.story_status, state.clear_chara_list);
+  const StoryProgressRow row =
+      MakeStoryProgressRow(*vm.page.mst, vm.route_cd, state.status, state.storylist);
   Object().SetName("Progress_" + vm.route_cd);
   for (const Ref<GameObject>& object : currentRouteAppielObjects) object->SetActive(row.isCurrent);
-  routeName->SetText(RouteName(*vm.page.mst, vm.route_cd));
+  routeName->SetText(Utility::GetRouteName(*vm.page.mst, vm.route_cd));
   LoadThumbnail(vm.page, vm.route_cd, routeImage, *this);
 
   const std::array<Ref<Image>, 3> marks = {statusImage1, statusImage2, statusImage3};
@@ -176,8 +178,8 @@ Routine StoryProgressModal::Start() {
 }
 
 void StoryProgressModal::SetUP(const PartnerPage& page) {
-  eventParameterText->SetText(page.state->eventParameterText);
-  rankText->SetText(page.state->rankText);
+  eventParameterText->SetText(page.state->status.DisplayEventParameter());
+  rankText->SetText(page.state->status.DisplayRank());
   std::vector<StoryProgressListViewModel> rows;
   for (const PartnerPage& route : BuildRoutePages(page.mst, page.state)) {
     rows.push_back({route.eventChara.event_route_cd, route});

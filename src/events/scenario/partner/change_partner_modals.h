@@ -20,7 +20,8 @@ class ScenarioEventChangePartnerConfirmModal : public Modal {
  public:
   static void Describe(Schema<ScenarioEventChangePartnerConfirmModal>& schema);
 
-  void SetUP(const PartnerPage& viewModel);
+  /// `context` runs the picture's load, since the dialog is hidden until it is shown.
+  void SetUP(const PartnerPage& viewModel, Component& context);
   void OnClickButton(Ref<Modal> modal, int index);
   const Option<PartnerPage>& ViewModel() const { return _viewmodel; }
 
@@ -33,7 +34,6 @@ class ScenarioEventChangePartnerConfirmModal : public Modal {
   Ref<Text> routeNameText;
   Ref<GameObject> epexegesisText;
   Option<PartnerPage> _viewmodel;
-  float _authoredHeight = 0;
 };
 
 /// One route of the story progress.
@@ -87,7 +87,6 @@ class StoryProgressModal : public Modal {
   Ref<StoryProgressListView> listView;
   Ref<Text> eventParameterText;
   Ref<Text> rankText;
-  float _authoredHeight = 0;
 };
 
 }  // namespace scenario_event

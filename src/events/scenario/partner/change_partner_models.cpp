@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "events/scenario/common/utility.h"
 #include "foundation/sequences.h"
 
 namespace meridian::scenario_event {
@@ -45,19 +46,6 @@ std::vector<ScenarioEventChangePartnerGridViewModel> BuildRoutePages(
   return pages;
 }
 
-std::string RouteName(const ScenarioEvent& mst, std::string_view routeCode) {
-  const auto name = mst.route_name_list.find(std::string(routeCode));
-  return name != mst.route_name_list.end() && name->second ? *name->second : "";
-}
-
-std::string RouteEndName(const ScenarioEvent& mst, std::string_view routeCode,
-                         std::string_view routeType) {
-  for (const Endname& name : mst.end_name_list) {
-    if (name.event_route_cd == routeCode && name.route_type == routeType) return name.end_name;
-  }
-  return {};
-}
-
 RouteDetail MakeRouteDetail(const ScenarioEventChangePartnerGridViewModel& page,
                             const std::vector<ClearedEnding>& cleared) {
   const ScenarioEvent& mst = *page.mst;
@@ -67,7 +55,7 @@ RouteDetail MakeRouteDetail(const ScenarioEventChangePartnerGridViewModel& page,
       Bonus::BonusType::BonusTypeAllSweetClear, Bonus::BonusType::BonusTypeAllPremiereClear,
       Bonus::BonusType::BonusTypeAllSecretClear};
   for (int slot = 0; slot < 3; ++slot) {
-    detail.endNames[slot] = RouteEndName(mst, route, kEndings[slot]);
+    detail.endNames[slot] = Utility::GetRouteEndName(mst, route, kEndings[slot]);
     for (const Bonus& bonus : mst.bonus_list) {
       if (bonus.bonus_type != kRewardTypes[slot] ||
           page.GetEventRouteCd(bonus.event_chara_cd) != route) {
@@ -100,15 +88,14 @@ int LitChapterMarks(std::string_view storyStatus) {
 }
 
 StoryProgressRow MakeStoryProgressRow(const ScenarioEvent& mst, std::string_view routeCode,
-                                      std::string_view currentRouteCode,
-                                      std::string_view storyStatus,
-                                      const std::vector<ClearedEnding>& cleared) {
+                                      const UserStatus& status, const StoryList& storylist) {
+  const std::vector<ClearedEnding>& cleared = storylist.clear_chara_list;
   StoryProgressRow row{.routeCode = std::string(routeCode)};
-  row.isCurrent = routeCode == currentRouteCode;
-  row.litMarks = row.isCurrent ? LitChapterMarks(storyStatus) : 0;
+  row.isCurrent = routeCode == status.event_route_cd;
+  row.litMarks = row.isCurrent ? LitChapterMarks(status.story_status) : 0;
   for (int ending = 0; ending < 3; ++ending) {
     row.cleared[ending] = IsCleared(cleared, routeCode, kEndings[ending]);
-    row.endNames[ending] = RouteEndName(mst, routeCode, kEndings[ending]);
+    row.endNames[ending] = Utility::GetRouteEndName(mst, routeCode, kEndings[ending]);
   }
   row.hasSecretEnding = !row.endNames[2].empty();
   row.secretLocked = row.hasSecretEnding && !(row.cleared[0] && row.cleared[1]);

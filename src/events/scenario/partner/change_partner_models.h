@@ -6,15 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "events/scenario/common/replies.h"
 #include "events/scenario/event_mst.h"
 
 namespace meridian::scenario_event {
 
-/// An ending that the player has read: its route and "a", "b" or "c".
-struct ClearedEnding {
-  std::string event_route_cd;
-  std::string route;
-};
+/// The endings that the player has read, of every route.
+using ClearedEnding = StoryList::ClearChara;
 
 /// What every page of one visit shares: the package, the player's state and the style.
 struct PartnerChoiceState;
@@ -33,12 +31,6 @@ struct ScenarioEventChangePartnerGridViewModel {
 std::vector<ScenarioEventChangePartnerGridViewModel> BuildRoutePages(
     const std::shared_ptr<const ScenarioEvent>& mst,
     std::shared_ptr<const PartnerChoiceState> state = {});
-
-/// The route's name; empty when the event names it not.
-std::string RouteName(const ScenarioEvent& mst, std::string_view routeCode);
-/// The name of the route's ending "a", "b" or "c"; empty when it has none. The first entry wins.
-std::string RouteEndName(const ScenarioEvent& mst, std::string_view routeCode,
-                         std::string_view routeType);
 
 /// What the panel under the centred page shows.
 struct RouteDetail {
@@ -71,10 +63,9 @@ struct StoryProgressRow {
   bool secretLocked = false;
 };
 
+/// Marks are lit on the player's own route only.
 StoryProgressRow MakeStoryProgressRow(const ScenarioEvent& mst, std::string_view routeCode,
-                                      std::string_view currentRouteCode,
-                                      std::string_view storyStatus,
-                                      const std::vector<ClearedEnding>& cleared);
+                                      const UserStatus& status, const StoryList& storylist);
 
 /// Lit chapter marks for a story status: "2" two, "3" three, anything else one.
 int LitChapterMarks(std::string_view storyStatus);

@@ -1,6 +1,7 @@
 #include "events/scenario/partner/change_partner_views.h"
 
 #include "events/common/assets_loader.h"
+#include "events/scenario/common/utility.h"
 #include "events/scenario/partner/change_partner_modals.h"
 #include "events/scenario/partner/scenario_event_change_partner_controller.h"
 #include "foundation/sampling.h"
@@ -11,6 +12,7 @@
 #include "sound/voice.h"
 #include "ui/foremost_canvas_controller.h"
 #include "ui/localize.h"
+#include "ui/pictures.h"
 #include "ui/views/endless_carousel.h"
 
 namespace meridian::scenario_event {
@@ -30,7 +32,7 @@ void ScenarioEventChangePartnerGridViewCell::UpdateContent(const PartnerPage& pa
   Object().SetName("Route_" + route);
   Object().SetLocalScale({1, 1, 1});
   const PartnerChoiceState& state = *page.state;
-  if (state.style.chara.use_chara) {
+  if (state.drawsFigures) {
     // The route's figures stand behind the carousel.
     routeImage->SetAlpha(0);
     return;
@@ -142,10 +144,10 @@ void ScenarioEventChangePartnerDetailView::UpdateContent(const PartnerPage& page
   _viewmodel = page;
   const ScenarioEvent& mst = *page.mst;
   const std::string& route = page.eventChara.event_route_cd;
-  routeTitle->SetText(RouteName(mst, route));
+  routeTitle->SetText(Utility::GetRouteName(mst, route));
   routeDescription->SetText(page.eventChara.preview);
 
-  const RouteDetail detail = MakeRouteDetail(page, page.state->clear_chara_list);
+  const RouteDetail detail = MakeRouteDetail(page, page.state->storylist.clear_chara_list);
   const std::array<Ref<Image>, 3> images = {bonusImage1, bonusImage2, bonusImage3};
   const std::array<Ref<Text>, 3> titles = {bonusTitle1, bonusTitle2, bonusTitle3};
   // Every bind sets the whole row, since the route before may have had other rewards.
@@ -154,7 +156,7 @@ void ScenarioEventChangePartnerDetailView::UpdateContent(const PartnerPage& page
   for (int slot = 0; slot < 3; ++slot) {
     titles[slot]->SetText(
         detail.endNames[slot].empty() ? "" : BonusNameDisplayFormat(detail.endNames[slot]));
-    images[slot]->Object().SetActive(false);
+    SetPicture(images[slot], {});
     images[slot]->Object().SetLocalScale({scale, scale, 1});
     if (detail.rewards[slot] && loadRewardPicture) {
       loadRewardPicture(images[slot], *detail.rewards[slot]);
@@ -170,7 +172,7 @@ void ScenarioEventChangePartnerDetailView::UpdateContent(const PartnerPage& page
 
 void ScenarioEventChangePartnerDetailView::OnClickSelectRouteButton() {
   if (!_viewmodel) return;
-  _confirmModal->SetUP(*_viewmodel);
+  _confirmModal->SetUP(*_viewmodel, *this);
   ForemostCanvasController::Instance()->ShowModal(_confirmModal);
   _viewController->OnShowModal(*_viewmodel);
 }
@@ -181,8 +183,9 @@ void ScenarioEventChangePartnerDetailView::OnClickDigestButton() {
 
 void ScenarioEventChangePartnerDetailView::OnClickStoryStatusButton() {
   if (!_viewmodel) return;
-  _storyProgressModal->SetUP(*_viewmodel);
+  // Its rows load their pictures themselves, so it shows first.
   ForemostCanvasController::Instance()->ShowModal(_storyProgressModal);
+  _storyProgressModal->SetUP(*_viewmodel);
 }
 
 void ScenarioEventChangePartnerDetailView::OnClickEpilogButton() { root->OpenEpilogueShop(); }

@@ -25,13 +25,12 @@ class StoryProgressModal;
 
 struct PartnerChoiceState {
   PackageTextureScenarioevent packageTextureScenarioevent;
-  events::Style style{""};
-  /// The player's route; empty before the first choice.
-  std::string event_route_cd;
-  std::string story_status;
-  std::string eventParameterText;
-  std::string rankText;
-  std::vector<ClearedEnding> clear_chara_list;
+  events::Style style{"{}"};
+  /// The style draws figures and they could be loaded; else the pages show flat pictures.
+  bool drawsFigures = false;
+  /// Its route is empty before the first choice.
+  UserStatus status;
+  StoryList storylist;
 };
 
 using PartnerPage = ScenarioEventChangePartnerGridViewModel;

@@ -4,13 +4,17 @@
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
+#include "events/scenario/common/scenario_event_scene.h"
+#include "events/scenario/scenes/scenario_event_route_chara_view.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "foundation/log.h"
 #include "net/request.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
+#include "sound/mixer_sound_sub_system.h"
 #include "ui/localize.h"
+#include "ui/pictures.h"
 
 namespace meridian::scenario_event {
 
@@ -19,6 +23,7 @@ MERIDIAN_COMPONENT(ScenarioEventChangePartnerController);
 void ScenarioEventChangePartnerController::Describe(
     Schema<ScenarioEventChangePartnerController>& schema) {
   using Self = ScenarioEventChangePartnerController;
+  schema.Field("_eventComponent", &Self::_eventComponent);
   schema.Field("_screen", &Self::_screen);
   schema.Field("backgroundPatternImage", &Self::backgroundPatternImage);
   schema.Field("backgroundImage", &Self::backgroundImage);
@@ -27,25 +32,24 @@ void ScenarioEventChangePartnerController::Describe(
   schema.Field("bandText", &Self::bandText);
   schema.Field("gridViewController", &Self::gridViewController);
   schema.Field("detailView", &Self::detailView);
+  schema.Field("_routeCharaView", &Self::_routeCharaView);
 }
 
 Routine ScenarioEventChangePartnerController::Start() {
+  co_await Until(
+      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
   _mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
-  if (!_mst) {
-    LogWarning("The partner choice opened with no scenario event running");
-    co_return ReturnToPreviousScene();
-  }
   const auto state = std::make_shared<PartnerChoiceState>();
   std::vector<PackageDataRequest> packages = _presentPictures.GetPackages();
-  packages.push_back(state->packageTextureScenarioevent);
+  packages.insert(packages.end(), {state->packageTextureScenarioevent, _packageChara,
+                                   _packageVoiceEvent, _packageVoiceCommon, _packageVoiceStory});
   auto loaded = LoadPackage(packages);
-  const std::string& eventCode = _mst->event_cd;
   const auto replies = co_await RequestUserAndMaster(
       this,
-      {{"event/user/status", {{"event_cd", eventCode}}},
-       {"event/story/list", {{"event_cd", eventCode}}}},
+      {EventAction(ActionNames::EventUserStatus, *_mst),
+       EventAction(ActionNames::EventStoryList, *_mst)},
       {"item/mst", "avatar/mst", "card/mst", "present/mst", "letter/mst", "story/special"},
-      {{Statuses::NotPeriodScenarioEventError, events::ErrorHandler::ShowEventPeriodErrorModal}});
+      events::ErrorHandler::CommonHandler(events::kScenarioKit));
   if (!replies || !co_await loaded) co_return;  // A notice leads back to the title.
 
   const PackageTextureScenarioevent& package = state->packageTextureScenarioevent;
@@ -54,34 +58,41 @@ Routine ScenarioEventChangePartnerController::Start() {
   if (const auto style = co_await events::AssetsLoader::LoadStyle(package, *_mst)) {
     state->style = events::Style(*style);
   } else {
-    LogWarning("Scenario event {} has no style; its screens take the plain one", eventCode);
+    LogWarning("Scenario event {} has no style; its screens take the plain one", _mst->event_cd);
   }
   events::AssetsLoader::LoadSprite(package, *_mst, backgroundImage, "scenes/mypage/bg.png", *this);
   logoImage->Object().SetActive(false);
+  GetSound().RemoveCueSheet("VOICE_EVENT");
+  GetSound().AddCueSheet("VOICE_EVENT", _packageVoiceEvent.GetBinder());
+  _packageVoiceCommon.AddCueSheet();
+  _packageVoiceStory.AddCueSheet();
   bandBackgroundImage->SetColor(state->style.band_base.background_color);
   bandText->SetColor(state->style.band_base.font_color);
   bandText->SetText(_mst->title);
 
   _presents.Add(replies->master);
-  const JsonObject status = replies->user.GetObject("event/user/status");
-  const JsonObject stories = replies->user.GetObject("event/story/list");
-  state->event_route_cd = status.GetAsString("event_route_cd");
-  state->story_status = status.GetAsString("story_status");
-  for (const JsonObject& cleared : stories.GetAsArray("clear_chara_list")) {
-    state->clear_chara_list.push_back(
-        {cleared.GetAsString("event_route_cd"), cleared.GetAsString("route")});
-  }
+  state->status = UserStatus(replies->user.GetObject(ActionNames::EventUserStatus));
+  state->storylist = StoryList(replies->user.GetObject(ActionNames::EventStoryList));
   detailView->loadRewardPicture = [this](Ref<Image> image, const Bonus& bonus) {
     LoadRewardPicture(image, bonus);
   };
-  gridViewController->SetData(BuildRoutePages(_mst, state));
+  _state = state;
+  std::vector<PartnerPage> pages = BuildRoutePages(_mst, state);
+  if (state->style.chara.use_chara && !pages.empty() && co_await _routeCharaView->Prepare()) {
+    co_await CreateRouteCharas(pages.front().eventChara.event_route_cd);
+    state->drawsFigures = _routeCharaView->HasFigures();
+    if (!state->drawsFigures) LogWarning("The routes' figures cannot be drawn; pictures stand in");
+  }
+  gridViewController->SetData(std::move(pages));
 
-  co_await SetupHeaderFooter(!state->event_route_cd.empty());
+  co_await SetupHeaderFooter(!state->status.event_route_cd.empty());
   Reveal({this, [this] { gridViewController->PlayVoice(); }});
 }
 
 Routine ScenarioEventChangePartnerController::SetupHeaderFooter(bool hasRoute) {
   co_await SetUpHeader(ScenarioEventChangePartnerSceneHaderTitle, {.backButton = hasRoute});
+  _eventComponent->SetUpHeaderUI(hasRoute, true,
+                                 Localize(ScenarioEventChangePartnerSceneHaderTitle));
   // The header forgets its handler after the press, which may be what brought us here.
   co_await EndOfFrame();
   UIManager::Instance().Header()->SetOnClickBack(
@@ -90,9 +101,15 @@ Routine ScenarioEventChangePartnerController::SetupHeaderFooter(bool hasRoute) {
 
 void ScenarioEventChangePartnerController::LoadRewardPicture(Ref<Image> image,
                                                              const Bonus& bonus) const {
-  if (bonus.present_list.empty()) return;
+  if (bonus.present_list.empty()) {
+    SetPicture(image,
+               Sprite::Find(bonus.letter_list.empty() ? "Theme/Icon/story" : "Theme/Icon/letter"));
+    return;
+  }
   if (const auto item = _presents.Find(bonus.present_list.front().present_cd)) {
     _presentPictures.Show(image, *item);
+  } else {
+    LogWarning("The reward {} shows no picture: its present is unknown", bonus.event_bonus_cd);
   }
 }
 
@@ -104,6 +121,27 @@ void ScenarioEventChangePartnerController::OpenEpilogueShop() {
   EnterScene("EventScenarioEventEpilogShopScene");
 }
 
-void ScenarioEventChangePartnerController::ShowRouteCharas(const PartnerPage&) {}
+void ScenarioEventChangePartnerController::ShowRouteCharas(const PartnerPage& page) {
+  if (!_state || !_state->drawsFigures) return;
+  _routeCharaView->Object().SetActive(true);
+  _figures.Stop();
+  _figures = StartRoutine(CreateRouteCharas(page.eventChara.event_route_cd));
+}
+
+void ScenarioEventChangePartnerController::HideRouteCharas() {
+  if (_state && _state->drawsFigures) _routeCharaView->Object().SetActive(false);
+}
+
+/// Only when the figures shown are not the route's already.
+Routine ScenarioEventChangePartnerController::CreateRouteCharas(std::string routeCode) {
+  std::vector<ScenarioEventRouteCharaView::RouteChara> charas;
+  for (const EventChara* chara : RouteCharas(*_mst, routeCode)) {
+    charas.emplace_back(chara->base_no, chara->face_type);
+  }
+  if (_routeCharaView->IsLoaded(charas)) co_return;
+  _routeCharaView->Clear();
+  _routeCharaView->SetPositionX(0);
+  co_await _routeCharaView->Create(charas, _state->style.chara.color_dodge);
+}
 
 }  // namespace meridian::scenario_event

@@ -2,18 +2,20 @@
 
 #include <algorithm>
 
+#include "events/scenario/common/utility.h"
 #include "events/scenario/partner/change_partner_models.h"
 
 namespace meridian::scenario_event {
 
-MypageRouteStatus MakeMypageRouteStatus(const ScenarioEvent& mst, std::string_view routeCode,
-                                        std::string_view storyStatus,
-                                        const std::array<bool, 3>& cleared, bool secretFlagSet,
-                                        bool secretEndingOpen) {
-  MypageRouteStatus status{.litMarks = LitChapterMarks(storyStatus), .cleared = cleared};
+MypageRouteStatus MakeMypageRouteStatus(const ScenarioEvent& mst, const UserStatus& player,
+                                        const StoryList& storylist, bool secretFlagSet) {
+  const std::string& routeCode = player.event_route_cd;
+  MypageRouteStatus status{
+      .litMarks = LitChapterMarks(player.story_status),
+      .cleared = {storylist.clear_a1_flg, storylist.clear_b1_flg, storylist.clear_c1_flg}};
   constexpr std::array<std::string_view, 3> kEndings = {"a", "b", "c"};
   for (int ending = 0; ending < 3; ++ending) {
-    status.endNames[ending] = RouteEndName(mst, routeCode, kEndings[ending]);
+    status.endNames[ending] = Utility::GetRouteEndName(mst, routeCode, kEndings[ending]);
   }
   const bool hasSecretEnding = std::ranges::any_of(mst.end_name_list, [&](const Endname& name) {
     return name.event_route_cd == routeCode && name.route_type == "c";
@@ -23,17 +25,17 @@ MypageRouteStatus MakeMypageRouteStatus(const ScenarioEvent& mst, std::string_vi
   } else if (secretFlagSet) {
     status.lock = MypageRouteStatus::Lock::Hidden;
   } else {
-    status.lock =
-        secretEndingOpen ? MypageRouteStatus::Lock::Opens : MypageRouteStatus::Lock::Shown;
+    status.lock = Utility::IsOpenRouteEndC(mst, player, storylist) ? MypageRouteStatus::Lock::Opens
+                                                                   : MypageRouteStatus::Lock::Shown;
   }
   return status;
 }
 
-const char* MypageVoiceTiming(int userStatus, std::string_view storyStatus) {
-  if (userStatus == 0 || userStatus == 4) return "end";
-  if (storyStatus == "0" || storyStatus == "1") return "chp_1";
-  if (storyStatus == "2") return "chp_2";
-  if (storyStatus == "3") return "chp_3";
+const char* MypageVoiceTiming(const UserStatus& status) {
+  if (!status.DidSelectPartner()) return "end";
+  if (status.IsReadingChapter(1)) return "chp_1";
+  if (status.IsReadingChapter(2)) return "chp_2";
+  if (status.IsReadingChapter(3)) return "chp_3";
   return nullptr;
 }
 
@@ -41,19 +43,17 @@ std::vector<const Bonus*> BonusesToAnnounce(const ScenarioEvent& mst,
                                             const std::vector<std::string>& entryCodes,
                                             const std::vector<std::string>& visitCodes) {
   std::vector<const Bonus*> bonuses;
-  const auto addOfType = [&](const std::string& code, std::string_view type) {
-    for (const Bonus& bonus : mst.bonus_list) {
-      if (bonus.bonus_type == type && bonus.event_bonus_cd == code) bonuses.push_back(&bonus);
-    }
-  };
+  const std::vector<const Bonus*> entry = BonusFinder::FindEntryBonus(mst);
+  const std::vector<const Bonus*> firstEntry = BonusFinder::FindFirstEntryBonus(mst);
   for (const std::string& code : entryCodes) {
-    addOfType(code, Bonus::BonusType::BonusTypeEntry);
-    addOfType(code, Bonus::BonusType::BonusTypeFirstEntry);
+    for (const auto* list : {&entry, &firstEntry}) {
+      for (const Bonus* bonus : *list) {
+        if (bonus->event_bonus_cd == code) bonuses.push_back(bonus);
+      }
+    }
   }
   for (const std::string& code : visitCodes) {
-    if (const Bonus* bonus = FindBy(mst.bonus_list, &Bonus::event_bonus_cd, code)) {
-      bonuses.push_back(bonus);
-    }
+    if (const Bonus* bonus = BonusFinder::EventParameterBonus(mst, code)) bonuses.push_back(bonus);
   }
   return bonuses;
 }

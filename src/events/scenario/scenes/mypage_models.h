@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "events/scenario/common/replies.h"
 #include "events/scenario/event_mst.h"
 
 namespace meridian::scenario_event {
@@ -28,16 +29,12 @@ struct MypageRouteStatus {
   Lock lock = Lock::Untouched;
 };
 
-/// `secretFlagSet` is the route's stored flag; `secretEndingOpen` whether the route's secret
-/// ending can be read now.
-MypageRouteStatus MakeMypageRouteStatus(const ScenarioEvent& mst, std::string_view routeCode,
-                                        std::string_view storyStatus,
-                                        const std::array<bool, 3>& cleared, bool secretFlagSet,
-                                        bool secretEndingOpen);
+/// `secretFlagSet` is the route's stored flag: its secret ending was found open before.
+MypageRouteStatus MakeMypageRouteStatus(const ScenarioEvent& mst, const UserStatus& status,
+                                        const StoryList& storylist, bool secretFlagSet);
 
 /// The group of voices that the my page plays by the player's progress; null for none.
-/// `userStatus` 0 is a player who has chosen nobody yet, 4 one past the ending.
-const char* MypageVoiceTiming(int userStatus, std::string_view storyStatus);
+const char* MypageVoiceTiming(const UserStatus& status);
 
 /// The bonuses to announce after the my page shows, in order: for each entry code its entry
 /// bonuses and then its first-entry bonuses, then one bonus for each visit code. Codes that

@@ -4,6 +4,8 @@
 #include "core/ui_manager/header_controller.h"
 #include "events/common/assets_loader.h"
 #include "events/common/event_manager.h"
+#include "events/scenario/common/action_names.h"
+#include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "foundation/engine/game_object_extension.h"
 #include "foundation/log.h"
@@ -170,6 +172,7 @@ void ScenarioEventBonusListTabViewController::OnClickTab(int index) {
 
 void ScenarioEventBonusListController::Describe(Schema<ScenarioEventBonusListController>& schema) {
   using Self = ScenarioEventBonusListController;
+  schema.Field("_eventComponent", &Self::_eventComponent);
   schema.Field("backgroundPatternImage", &Self::backgroundPatternImage);
   schema.Field("clearBonusViewController", &Self::clearBonusViewController);
   schema.Field("RankingViewController", &Self::RankingViewController);
@@ -180,11 +183,9 @@ void ScenarioEventBonusListController::Describe(Schema<ScenarioEventBonusListCon
 
 Routine ScenarioEventBonusListController::Start() {
   UIManager::Instance().ShowLoadingDisplay();
+  co_await Until(
+      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
   _mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
-  if (!_mst) {
-    LogWarning("The bonus list opened with no scenario event running");
-    co_return ReturnToPreviousScene();
-  }
   const auto notice = _mst->event_wording.find("ranking_tab_notice");
   _rankingTabNotice->SetText(notice != _mst->event_wording.end() && notice->second
                                  ? *notice->second
@@ -198,8 +199,8 @@ Routine ScenarioEventBonusListController::Start() {
   sampleAvatarImageClone->Object().SetActive(false);
   StartRoutine(StartSlideshow(_mst));
 
-  const RequestParams withEvent = {{"event/bonus/specialitem", {{"event_cd", _mst->event_cd}}},
-                                   {"event/user/status", {{"event_cd", _mst->event_cd}}}};
+  const RequestParams withEvent = {EventAction(ActionNames::EventBonusSpecialitem, *_mst),
+                                   EventAction(ActionNames::EventUserStatus, *_mst)};
   const auto replies = co_await RequestUserAndMaster(
       this, withEvent,
       {"item/mst", "card/mst", "avatar/mst", "letter/mst", "present/mst", "story/special"});
@@ -208,8 +209,8 @@ Routine ScenarioEventBonusListController::Start() {
   const Response& master = replies->master;
   presents->catalogue.Add(master);
   std::vector<SpecialItem> specialItems;
-  for (const JsonObject& record :
-       replies->user.GetObject("event/bonus/specialitem").GetAsArray("special_item_list")) {
+  for (const JsonObject& record : replies->user.GetObject(ActionNames::EventBonusSpecialitem)
+                                      .GetAsArray("special_item_list")) {
     specialItems.emplace_back(record);
   }
   const auto rows = [&](const char* action) {
@@ -219,7 +220,7 @@ Routine ScenarioEventBonusListController::Start() {
   };
   _model = std::make_unique<BonusListModel>(*_mst, rows("avatar/mst"), rows("letter/mst"),
                                             rows("card/mst"), rows("story/special"),
-                                            replies->user.GetObject("event/user/status"));
+                                            replies->user.GetObject(ActionNames::EventUserStatus));
   BonusListPages pages = BuildBonusListPages(*_mst, specialItems, *_model);
   clearBonusViewController->presents = presents;
   RankingViewController->presents = presents;
@@ -227,6 +228,7 @@ Routine ScenarioEventBonusListController::Start() {
   RankingViewController->LoadData(std::move(pages.ranking));
 
   co_await SetUpHeader("SCENARIO_EVENT_BONUS_LIST_TITLE");
+  _eventComponent->SetUpHeaderUI(true, true, Localize("SCENARIO_EVENT_BONUS_LIST_TITLE"));
   co_await EndOfFrame();
   UIManager::Instance().Header()->SetOnClickBack(
       {this, [] { meridian::ScenarioEventMypageController::ChangeScene(); }});

@@ -14,6 +14,7 @@
 namespace meridian {
 
 class Image;
+class ScenarioEventScene;
 class Text;
 
 namespace scenario_event {
@@ -108,6 +109,7 @@ class ScenarioEventBonusListController : public Component {
   Routine Start() override;
   Routine StartSlideshow(std::shared_ptr<const ScenarioEvent> mst);
 
+  Ref<ScenarioEventScene> _eventComponent;
   Ref<Image> backgroundPatternImage;
   Ref<ScenarioEventBonusListViewController> clearBonusViewController;
   Ref<ScenarioEventBonusListRankingViewController> RankingViewController;

@@ -7,6 +7,7 @@
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
 #include "events/common/formatter.h"
+#include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/scenes/parameter_history_models.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "foundation/log.h"
@@ -35,8 +36,9 @@ void ScenarioEventParameterHistoryListViewCell::Describe(
   schema.Field("_labelRightSpacing", &Self::_labelRightSpacing);
 }
 
-void ScenarioEventParameterHistoryListViewCell::UpdateContent(const ParameterHistoryRow& row) {
-  const std::string charaCd = VoteCharaCharaCd(*row.mst, row.vote_chara_cd);
+void ScenarioEventParameterHistoryListViewCell::UpdateContent(const ParameterHistoryRow& item) {
+  const ParameterHistory::HistoryInfo& row = item.info;
+  const std::string charaCd = VoteCharaCharaCd(*item.mst, row.vote_chara_cd);
   const std::string name = charaCd.empty() ? "" : UserConfig::GetCharaMstCharaName(charaCd);
   _titleRibbon->SetText(Localize("SCENARIO_EVENT_PARAMETER_HISTORY_TAB_TEXT_TITLE", name));
   _timeLabel->SetText(Localize("SCENARIO_EVENT_PARAMETER_HISTORY_TAB_TEXT_DATE"));
@@ -57,36 +59,36 @@ void ScenarioEventParameterHistoryListViewCell::UpdateContent(const ParameterHis
 void ScenarioEventParameterHistoryController::Describe(
     Schema<ScenarioEventParameterHistoryController>& schema) {
   using Self = ScenarioEventParameterHistoryController;
+  schema.Field("_eventComponent", &Self::_eventComponent);
   schema.Field("_listViewController", &Self::_listViewController);
   schema.Field("_noRecordMessage", &Self::_noRecordMessage);
   schema.Field("backgroundImage", &Self::backgroundImage);
 }
 
 Routine ScenarioEventParameterHistoryController::Start() {
+  co_await Until(
+      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
   const auto mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
-  if (!mst) {
-    LogWarning("The parameter history opened with no scenario event running");
-    co_return ReturnToPreviousScene();
-  }
   if (!co_await LoadPackage({_package})) co_return;
   events::AssetsLoader::LoadSprite(_package, *mst, backgroundImage, "common/bg_pattern.png", *this);
-  const auto reply = co_await RequestUser(
-      this, {{"event/parameter/history", {{"event_cd", mst->event_cd}}}},
-      {{Statuses::NotPeriodScenarioEventError, events::ErrorHandler::ShowEventPeriodErrorModal}});
+  const auto reply =
+      co_await RequestUser(this, {EventAction(ActionNames::EventParameterHistory, *mst)},
+                           events::ErrorHandler::CommonHandler(events::kScenarioKit));
   if (!reply) co_return;  // A notice leads back to the title.
 
   std::vector<ParameterHistoryRow> rows;
-  for (const JsonObject& entry :
-       reply->GetObject("event/parameter/history").GetAsArray("history")) {
-    rows.push_back({entry.GetAsLong("history_date"), entry.GetAsInt("history_param"),
-                    entry.GetAsString("vote_chara_cd"), entry.GetAsInt("history_from"),
-                    entry.GetAsInt("history_to"), mst});
-  }
+  const ParameterHistory history(reply->GetObject(ActionNames::EventParameterHistory));
+  for (const ParameterHistory::HistoryInfo& info : history.history) rows.push_back({info, mst});
   _noRecordMessage->SetActive(rows.empty());
   _listViewController->LoadData(std::move(rows));
 
   const bool isRunning = mst->isActive(reply->GetTimestamp());
   co_await SetUpHeader("SCENARIO_EVENT_MENU_MODAL_BUTTON_HISTORY");
+  // After its end the event's header and menu are gone, and the common header stays.
+  if (isRunning) {
+    _eventComponent->SetUpHeaderUI(true, true,
+                                   Localize("SCENARIO_EVENT_MENU_MODAL_BUTTON_HISTORY"));
+  }
   if (isRunning && mst->vote_flg) {
     co_await EndOfFrame();
     UIManager::Instance().Header()->SetOnClickBack(

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "events/scenario/common/replies.h"
 #include "events/scenario/event_mst.h"
 #include "resources/package_catalogue.h"
 #include "ui/views/data_view.h"
@@ -10,17 +11,14 @@
 namespace meridian {
 
 class Image;
+class ScenarioEventScene;
 class Text;
 
 namespace scenario_event {
 
-/// One change of the event parameter, as "event/parameter/history" lists it.
+/// One change of the event parameter, with the event whose characters it names.
 struct ParameterHistoryRow {
-  int64_t history_date = 0;
-  int history_param = 0;
-  std::string vote_chara_cd;
-  int history_from = 0;
-  int history_to = 0;
+  ParameterHistory::HistoryInfo info;
   std::shared_ptr<const ScenarioEvent> mst;
 };
 
@@ -44,6 +42,7 @@ class ScenarioEventParameterHistoryController : public Component {
  private:
   Routine Start() override;
 
+  Ref<ScenarioEventScene> _eventComponent;
   Ref<ScenarioEventParameterHistoryListViewController> _listViewController;
   Ref<GameObject> _noRecordMessage;
   Ref<Image> backgroundImage;

@@ -42,6 +42,8 @@ class ScenarioEventRouteCharaView : public Component {
   void SetColorDodge(Color colorDodge);
   /// Whether every entry has its figure.
   bool IsLoaded(const std::vector<RouteChara>& routeCharaList) const;
+  /// False when no figure could be loaded, so that the screen can show a flat picture instead.
+  bool HasFigures() const { return !_charaLayer->GetChildren().empty(); }
 
  private:
   Routine CreateWith(std::vector<RouteChara>& list, Color colorDodge, RouteCharaLayout layout);

@@ -1,0 +1,340 @@
+#include "events/scenario/scenes/scenario_event_mypage_controller.h"
+
+#include "core/screen.h"
+#include "core/user/user_config.h"
+#include "events/common/assets_loader.h"
+#include "events/common/error_handler.h"
+#include "events/common/event_manager.h"
+#include "events/scenario/common/scenario_event_scene.h"
+#include "events/scenario/common/utility.h"
+#include "events/scenario/partner/change_partner_models.h"
+#include "events/scenario/scenes/scenario_event_route_chara_view.h"
+#include "events/scenario/screens/scenario_event_bonus_list_controller.h"
+#include "events/scenario/screens/scenario_event_change_partner_controller.h"
+#include "events/scenario/screens/scenario_event_minigame_top_controller.h"
+#include "events/scenario/screens/scenario_event_mypage_controller.h"
+#include "events/scenario/screens/scenario_event_ranking_controller.h"
+#include "events/scenario/screens/scenario_event_top_controller.h"
+#include "foundation/log.h"
+#include "foundation/sampling.h"
+#include "net/request.h"
+#include "platform/animation/animator.h"
+#include "platform/controls/button.h"
+#include "platform/controls/slider.h"
+#include "platform/graphics/image.h"
+#include "platform/text/text.h"
+#include "resources/resource_data_manager.h"
+#include "sound/mixer_sound_sub_system.h"
+#include "sound/voice.h"
+#include "ui/dialogs.h"
+#include "ui/localize.h"
+
+namespace meridian::scenario_event {
+
+MERIDIAN_COMPONENT(ScenarioEventMypageRouteStatus);
+MERIDIAN_COMPONENT(ScenarioEventMypageController);
+
+namespace {
+
+constexpr float kUnlockEffectSeconds = 5;
+constexpr char kSceneName[] = "EventScenarioEventMypageScene";
+
+/// Where the route's flag of an opened secret ending is kept: the place of its first character.
+int SecretEndIndex(const ScenarioEvent& mst, const std::string& routeCode) {
+  for (int index = 0; index < std::ssize(mst.event_chara); ++index) {
+    if (mst.event_chara[index].event_route_cd == routeCode) return index;
+  }
+  return -1;
+}
+
+}  // namespace
+
+void ScenarioEventMypageRouteStatus::Describe(Schema<ScenarioEventMypageRouteStatus>& schema) {
+  using Self = ScenarioEventMypageRouteStatus;
+  schema.Field("statusImage1", &Self::statusImage1);
+  schema.Field("statusImage2", &Self::statusImage2);
+  schema.Field("statusImage3", &Self::statusImage3);
+  schema.Field("activeStatusSprite", &Self::activeStatusSprite);
+  schema.Field("endClearImageA", &Self::endClearImageA);
+  schema.Field("endClearImageB", &Self::endClearImageB);
+  schema.Field("endClearImageC", &Self::endClearImageC);
+  schema.Field("endNameA", &Self::endNameA);
+  schema.Field("endNameB", &Self::endNameB);
+  schema.Field("endNameC", &Self::endNameC);
+  schema.Field("endImageA", &Self::endImageA);
+  schema.Field("endImageB", &Self::endImageB);
+  schema.Field("endImageC", &Self::endImageC);
+  schema.Field("notCurrentEndImageA", &Self::notCurrentEndImageA);
+  schema.Field("notCurrentEndImageB", &Self::notCurrentEndImageB);
+  schema.Field("notCurrentEndImageC", &Self::notCurrentEndImageC);
+  schema.Field("lockImageC", &Self::lockImageC);
+  schema.Field("lockOpenAnimTemplate", &Self::lockOpenAnimTemplate);
+  schema.Field("rootCanvas", &Self::rootCanvas);
+}
+
+void ScenarioEventMypageRouteStatus::SetUP(const ScenarioEvent& mst, const UserStatus& status,
+                                           const StoryList& storylist, float& secretOpenAnimSec) {
+  const int index = SecretEndIndex(mst, status.event_route_cd);
+  const bool flagSet = UserConfig::GetScenarioEventSecretEndIsOpen(index) == 1;
+  const MypageRouteStatus panel = MakeMypageRouteStatus(mst, status, storylist, flagSet);
+  const std::array<Ref<Image>, 3> marks = {statusImage1, statusImage2, statusImage3};
+  for (int mark = 0; mark < panel.litMarks; ++mark) marks[mark]->SetSprite(activeStatusSprite);
+  const std::array<Ref<GameObject>, 3> cleared = {endClearImageA, endClearImageB, endClearImageC};
+  const std::array<Ref<Image>, 3> images = {endImageA, endImageB, endImageC};
+  const std::array<const Sprite*, 3> notCleared = {&notCurrentEndImageA, &notCurrentEndImageB,
+                                                   &notCurrentEndImageC};
+  const std::array<Ref<Text>, 3> names = {endNameA, endNameB, endNameC};
+  for (int ending = 0; ending < 3; ++ending) {
+    cleared[ending]->SetActive(panel.cleared[ending]);
+    if (!panel.cleared[ending]) images[ending]->SetSprite(*notCleared[ending]);
+    names[ending]->SetText(panel.endNames[ending]);
+    images[ending]->Object().GetParent()->SetActive(!panel.endNames[ending].empty());
+  }
+  secretOpenAnimSec = 0;
+  using Lock = MypageRouteStatus::Lock;
+  if (panel.lock == Lock::Untouched) return;
+  lockImageC->SetActive(panel.lock == Lock::Shown);
+  if (panel.lock != Lock::Opens) return;
+
+  UserConfig::SetScenarioEventSecretEndIsOpen(index);
+  GetSound().Play(SoundChannelKind::Se, "BUILDIN_SE/2099");
+  const Ref<GameObject> effect = lockOpenAnimTemplate.Instantiate(rootCanvas);
+  effect->SetWorldPosition(endImageC->Object().GetWorldPosition());
+  const Ref<Animator> animator = effect->GetComponentInChildren<Animator>();
+  const float length = animator && animator->IsPlaying() && animator->GetStateLength() > 0
+                           ? animator->GetStateLength()
+                           : kUnlockEffectSeconds;
+  effect->Destroy(length);
+  secretOpenAnimSec = length;
+}
+
+void ScenarioEventMypageController::Describe(Schema<ScenarioEventMypageController>& schema) {
+  using Self = ScenarioEventMypageController;
+  schema.Field("_eventComponent", &Self::_eventComponent);
+  schema.Field("backgroundPatternImage", &Self::backgroundPatternImage);
+  schema.Field("backgroundImage", &Self::backgroundImage);
+  schema.Field("logoImage", &Self::logoImage);
+  schema.Field("routeImage", &Self::routeImage);
+  schema.Field("routeCharaView", &Self::routeCharaView);
+  schema.Field("balloonFever", &Self::balloonFever);
+  schema.Field("bandBackgroundImage", &Self::bandBackgroundImage);
+  schema.Field("bandText", &Self::bandText);
+  schema.Field("voteButton", &Self::voteButton);
+  schema.Field("bonusButton", &Self::bonusButton);
+  schema.Field("bonusButtonSmall", &Self::bonusButtonSmall);
+  schema.Field("eventPeriodText", &Self::eventPeriodText);
+  schema.Field("selfRankingText", &Self::selfRankingText);
+  schema.Field("staminaText", &Self::staminaText);
+  schema.Field("eventParameterText", &Self::eventParameterText);
+  schema.Field("currentRouteNameText", &Self::currentRouteNameText);
+  schema.Field("voiceMessageText", &Self::voiceMessageText);
+  schema.Field("staminaMeter", &Self::staminaMeter);
+  schema.Field("routeStatus", &Self::routeStatus);
+  schema.Field("storyButtonImage", &Self::storyButtonImage);
+  schema.Field("initStorySprite", &Self::initStorySprite);
+  schema.Handler("OnClickStoryButton", &Self::OnClickStoryButton);
+  schema.Handler("OnTouchEndMinigameButton", &Self::OnTouchEndMinigameButton);
+  schema.Handler("OnClickRankingButton", &Self::OnClickRankingButton);
+  schema.Handler("OnClickBonusButton", &Self::OnClickBonusButton);
+  schema.Handler("OnClickShopButton", &Self::OnClickShopButton);
+  schema.Handler("OnClickHelpButton", &Self::OnClickHelpButton);
+  schema.Handler("OnClickMenuButton", &Self::OnClickMenuButton);
+  schema.Handler("OnClickVoteButton", &Self::OnClickVoteButton);
+  schema.Handler("OnClickMessagePanel", &Self::OnClickMessagePanel);
+}
+
+Routine ScenarioEventMypageController::Start() {
+  co_await Until(
+      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
+  _mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+  const auto status = co_await Utility::FetchUserStatus(this, *_mst);
+  if (!status) co_return;  // The period's notice leads to the title.
+  if (!status->entry_flg) co_return meridian::ScenarioEventTopController::ChangeScene();
+  if (status->event_route_cd.empty()) {
+    co_return meridian::ScenarioEventChangePartnerController::ChangeScene();
+  }
+  co_await SetUP(*status);
+}
+
+Routine ScenarioEventMypageController::SetUP(UserStatus status) {
+  eventStatus = std::move(status);
+  std::vector<PackageDataRequest> packages = _presentPictures.GetPackages();
+  packages.insert(packages.end(), {_packageTextureChara, _packageTextureScenarioEvent,
+                                   _packageVoiceEvent, _packageVoiceCommon, _packageVoiceStory});
+  if (!co_await LoadPackage(packages)) co_return;
+  const PackageTextureScenarioevent& package = _packageTextureScenarioEvent;
+  if (const auto text = co_await events::AssetsLoader::LoadStyle(package, *_mst)) {
+    style = events::Style(*text);
+  } else {
+    LogWarning("Scenario event {} has no style; its my page takes the plain one", _mst->event_cd);
+  }
+  events::AssetsLoader::LoadSprite(package, *_mst, backgroundPatternImage, "common/bg_pattern.png",
+                                   *this);
+  events::AssetsLoader::LoadSprite(package, *_mst, backgroundImage, "scenes/mypage/bg.png", *this);
+  logoImage->Object().SetActive(false);
+
+  const std::string& route = eventStatus.event_route_cd;
+  if (style.chara.use_chara) {
+    std::vector<ScenarioEventRouteCharaView::RouteChara> charas;
+    for (const EventChara* chara : RouteCharas(*_mst, route)) {
+      charas.emplace_back(chara->base_no, chara->face_type);
+    }
+    routeImage->Object().SetActive(false);
+    if (co_await routeCharaView->Prepare()) {
+      co_await routeCharaView->Create(charas, style.chara.color_dodge);
+    }
+  }
+  if (!style.chara.use_chara || !routeCharaView->HasFigures()) {
+    // Figures that cannot be drawn leave the route's flat picture in their place.
+    routeImage->Object().SetActive(true);
+    events::AssetsLoader::LoadSprite(package, *_mst, routeImage,
+                                     "scenes/mypage/routes/" + route + ".png", *this);
+  }
+  bandBackgroundImage->SetColor(style.band_base.background_color);
+  bandText->SetColor(style.band_base.font_color);
+  bandText->SetText(_mst->title);
+  GetSound().RemoveCueSheet("VOICE_EVENT");
+  GetSound().AddCueSheet("VOICE_EVENT", _packageVoiceEvent.GetBinder());
+  _packageVoiceCommon.AddCueSheet();
+  _packageVoiceStory.AddCueSheet();
+
+  eventPeriodText->SetText(Formatter::FormatBasicEventPeriod(*_mst));
+  selfRankingText->SetText(eventStatus.DisplayRank());
+  staminaText->SetText(std::to_string(eventStatus.stamina_point) + "/" +
+                       std::to_string(Consts::UserConfig::MaxStaminaPoint));
+  staminaMeter->SetValue(static_cast<float>(eventStatus.stamina_point) /
+                         Consts::UserConfig::MaxStaminaPoint);
+  eventParameterText->SetText(eventStatus.DisplayEventParameter());
+  currentRouteNameText->SetText(Utility::CurrentRouteName(*_mst, eventStatus));
+  balloonFever->SetActive(eventStatus.IsInFever());
+  if (eventStatus.IsPostEnd()) storyButtonImage->SetSprite(initStorySprite);
+  voteButton->Object().SetActive(_mst->vote_flg);
+  bonusButton->Object().SetActive(!_mst->vote_flg);
+  bonusButtonSmall->Object().SetActive(_mst->vote_flg);
+  voteButton->SetInteractable(eventStatus.event_p - eventStatus.vote_parameter > 0);
+
+  // The player's batch and the masters go out together.
+  const auto replies = co_await RequestUserAndMaster(
+      this,
+      {EventAction(ActionNames::EventStoryList, *_mst, {{"event_route_cd", route}}),
+       EventAction(ActionNames::EventUserMypagevisited, *_mst)},
+      {"item/mst", "avatar/mst", "chara/mst", "card/mst", "present/mst", "letter/mst",
+       "story/special"},
+      events::ErrorHandler::CommonHandler(events::kScenarioKit));
+  if (!replies) co_return;  // A notice leads back to the title.
+  _storyList = StoryList(replies->user.GetObject(ActionNames::EventStoryList));
+  MypageVisitModel =
+      UserMypagevisited(replies->user.GetObject(ActionNames::EventUserMypagevisited));
+  _presents.Add(replies->master);
+  routeStatus->SetUP(*_mst, eventStatus, _storyList, _secretOpenAnimSec);
+  if (_secretOpenAnimSec > 0) {
+    // The unlock effect goes first; the voice waits for it.
+    voiceMessageText->SetText("");
+    StartRoutine([](ScenarioEventMypageController* self, float seconds) -> Routine {
+      co_await Seconds(seconds);
+      self->voiceMessageText->SetText(self->PlayVoice());
+    }(this, _secretOpenAnimSec));
+  } else {
+    voiceMessageText->SetText(PlayVoice());
+  }
+
+  co_await SetUpFooter();
+  if (_secretOpenAnimSec > 0) {
+    Reveal();
+    StartRoutine([](ScenarioEventMypageController* self, float seconds) -> Routine {
+      co_await Seconds(seconds);
+      self->PostFadeIn();
+    }(this, _secretOpenAnimSec));
+  } else {
+    Reveal({this, &ScenarioEventMypageController::PostFadeIn});
+  }
+}
+
+/// The bonuses just granted, one after another.
+void ScenarioEventMypageController::PostFadeIn() {
+  iiwController = InitInsertWindowController();
+  using SceneParam = meridian::ScenarioEventMypageController::SceneParam;
+  const std::vector<std::string> entryCodes =
+      GetSceneParam<SceneParam>().value_or(SceneParam()).entry_bonus_cd_list;
+  for (const Bonus* bonus : BonusesToAnnounce(*_mst, entryCodes, MypageVisitModel.bonus_list)) {
+    const Bonus shown = *bonus;
+    iiwController.Add([this, shown] {
+      StartRoutine([](ScenarioEventMypageController* self, Bonus bonus) -> Routine {
+        std::string contents = bonus.bonus_name;
+        if (!bonus.present_list.empty()) {
+          if (const auto item = self->_presents.Find(bonus.present_list.front().present_cd)) {
+            contents += "\n" + item->Name;
+          }
+        }
+        co_await ShowMessage(Localize("SCENARIO_EVENT_ENTRYBONUS_GET_MODAL_TITLE"), contents);
+        self->iiwController.Next();
+      }(this, shown));
+    });
+  }
+  iiwController.Next();
+  // A later return to this history entry announces nothing again.
+  AppSceneManager& scenes = AppSceneManager::Instance();
+  const auto entry = scenes.GetLastSceneHistory();
+  if (!entryCodes.empty() && entry && entry->sceneName == kSceneName) {
+    scenes.DeleteLastSceneHistory();
+    scenes.SetSceneHistory(kSceneName);
+  }
+}
+
+std::string ScenarioEventMypageController::PlayVoice() {
+  const char* timing = MypageVoiceTiming(eventStatus);
+  if (!timing) return {};
+  const EventChara* chara =
+      FindBy(_mst->event_chara, &EventChara::event_route_cd, eventStatus.event_route_cd);
+  if (!chara) return {};
+  std::vector<EventChara::Voice> voices;
+  for (const EventChara::Voice& voice : chara->voice_list) {
+    if (voice.voice_timing == timing && (voice.voice_cd != _lastVoiceCd || voices.empty())) {
+      voices.push_back(voice);
+    }
+  }
+  std::erase_if(voices, [&](const auto& voice) {
+    return voices.size() > 1 && voice.voice_cd == _lastVoiceCd;
+  });
+  const auto voice = Sample(voices);
+  if (!voice) return {};
+  _lastVoiceCd = voice->voice_cd;
+  Speak(voice->sheet + "/" + voice->voice_cd);
+  return voice->message_text;
+}
+
+void ScenarioEventMypageController::OnClickStoryButton() {
+  if (eventStatus.IsPostEnd()) return meridian::ScenarioEventChangePartnerController::ChangeScene();
+  AppSceneManager::Instance().SetSceneHistory(kSceneName);
+  EnterScene("EventScenarioEventStoryRootScene");
+}
+
+void ScenarioEventMypageController::OnTouchEndMinigameButton() {
+  meridian::ScenarioEventMinigameTopController::ChangeScene();
+}
+
+void ScenarioEventMypageController::OnClickRankingButton() {
+  meridian::ScenarioEventRankingController::ChangeScene();
+}
+
+void ScenarioEventMypageController::OnClickBonusButton() {
+  meridian::ScenarioEventBonusListController::ChangeScene();
+}
+
+void ScenarioEventMypageController::OnClickShopButton() {
+  SceneMove::MoveToCombinedsaleScene(*_mst);
+}
+
+void ScenarioEventMypageController::OnClickHelpButton() { SceneMove::MoveToHelp(*_mst); }
+
+void ScenarioEventMypageController::OnClickMenuButton() { _eventComponent->ShowMenuModal(); }
+
+void ScenarioEventMypageController::OnClickVoteButton() { StartRoutine(Vote()); }
+
+void ScenarioEventMypageController::OnClickMessagePanel() {
+  voiceMessageText->SetText(PlayVoice());
+}
+
+Routine ScenarioEventMypageController::Vote() { co_return; }
+
+}  // namespace meridian::scenario_event
