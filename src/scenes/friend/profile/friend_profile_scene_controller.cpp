@@ -222,7 +222,10 @@ Ref<FriendActionModal> FriendProfileSceneController::MakeDialog(bool withPlayer)
 }
 
 Routine FriendProfileSceneController::ApplicationFlow() {
-  if (co_await RunFriendApply(this, _dialog, MakeDialog(true), _player)) ApplicationFinish();
+  const FriendFlowContext context{this, _dialog, &HubFriendCircle(), &_masters, _thumbnailLoader};
+  if (co_await RunApply(context, HubFriendCircle().flows.apply, MakeDialog(true), _player)) {
+    ApplicationFinish();
+  }
   _isFlowRunning = false;
 }
 
