@@ -68,6 +68,7 @@ void FriendListCell::Describe(Schema<FriendListCell>& schema) {
   schema.Handler("OnClickBlacklistDelete", &Self::OnClickBlacklistDelete);
   schema.Handler("OnClickCheck", &Self::OnClickCheck);
   schema.Handler("OnClickAvatar", &Self::OnClickAvatar);
+  schema.Handler("OnClickConfirm", &Self::OnClickAvatar);
   schema.Handler("OnClickMainCard", &Self::OnClickMainCard);
   schema.Handler("OnClickSubCard", &Self::OnClickSubCard);
 }
