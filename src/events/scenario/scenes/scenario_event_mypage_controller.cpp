@@ -8,9 +8,9 @@
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/common/utility.h"
 #include "events/scenario/partner/change_partner_models.h"
+#include "events/scenario/partner/scenario_event_change_partner_controller.h"
 #include "events/scenario/scenes/scenario_event_route_chara_view.h"
 #include "events/scenario/screens/scenario_event_bonus_list_controller.h"
-#include "events/scenario/partner/scenario_event_change_partner_controller.h"
 #include "events/scenario/screens/scenario_event_minigame_top_controller.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "events/scenario/screens/scenario_event_ranking_controller.h"
@@ -151,7 +151,7 @@ Routine ScenarioEventMypageController::Start() {
   if (!status) co_return;  // The period's notice leads to the title.
   if (!status->entry_flg) co_return meridian::ScenarioEventTopController::ChangeScene();
   if (status->event_route_cd.empty()) {
-    co_return meridian::ScenarioEventChangePartnerController::ChangeScene();
+    co_return ScenarioEventChangePartnerController::ChangeScene();
   }
   co_await SetUP(*status);
 }
@@ -304,7 +304,7 @@ std::string ScenarioEventMypageController::PlayVoice() {
 }
 
 void ScenarioEventMypageController::OnClickStoryButton() {
-  if (eventStatus.IsPostEnd()) return meridian::ScenarioEventChangePartnerController::ChangeScene();
+  if (eventStatus.IsPostEnd()) return ScenarioEventChangePartnerController::ChangeScene();
   AppSceneManager::Instance().SetSceneHistory(kSceneName);
   EnterScene("EventScenarioEventStoryRootScene");
 }
