@@ -62,8 +62,9 @@ void RemoveUnfinishedWrites(const std::filesystem::path& folder);
 
 bool FileExists(const std::filesystem::path& path);
 
-/// Makes the folder when missing, and lets only its owner into it and everything in it: folders
-/// become 0700 and files 0600. Links are not followed.
+/// Makes the folder when missing, and lets only its owner into it and everything in it that its
+/// owner made: folders become 0700 and files 0600. Refuses a folder that is another user's, that
+/// others may write in, or whose own name is a link; follows no link inside it.
 [[nodiscard]] bool RestrictToOwner(const std::filesystem::path& folder,
                                    std::string* error = nullptr);
 /// From now on, the files and folders that this process makes are its user's alone.
@@ -80,7 +81,8 @@ class FolderLock {
   FolderLock& operator=(FolderLock&& other) noexcept;
   ~FolderLock();
 
-  /// Makes the folder when missing. Nothing else in it changes when another holds it.
+  /// Makes the folder when missing. Nothing else in it changes when another holds it. Fails, as
+  /// `RestrictToOwner` refuses, on a folder that another user could change.
   Outcome Take(const std::filesystem::path& folder, std::string* error = nullptr);
   bool IsHeld() const { return _file >= 0; }
 
