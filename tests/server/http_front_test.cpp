@@ -125,29 +125,67 @@ TEST_F(HttpFrontTest, AnswersOnlyAClientThatWasGivenItsAddress) {
   }
 }
 
-TEST_F(HttpFrontTest, SlowClientsHoldUpNobodyAndAreCutOff) {
-  std::vector<std::unique_ptr<Connection>> slow;
-  for (int i = 0; i < 16; ++i) {
-    slow.push_back(std::make_unique<Connection>(port));
-    EXPECT_TRUE(slow.back()->Send(fmt::format("GET {}site/ HTTP/1.1\r\n", root)));
+// A head is judged by what has come of it: the path as soon as it is long enough to show the
+// secret, however slowly it comes, and the rest within two seconds of the connection.
+TEST_F(HttpFrontTest, AHeadIsRefusedOrCutByWhatItHasSent) {
+  std::string wrongSecret = root;
+  wrongSecret[1] = wrongSecret[1] == 'a' ? 'b' : 'a';
+  const struct {
+    const char* what;
+    std::string sent;
+    int status;
+  } cases[] = {
+      {"a wrong secret, the line unfinished", "GET " + wrongSecret, 403},
+      {"a path shorter than the secret", "GET /site/ HTTP/1.1\r\n", 403},
+      {"no request line", std::string(40, 'x'), 400},
+  };
+  for (const auto& each : cases) {
+    Connection connection(port);
+    const auto start = Clock::now();
+    EXPECT_TRUE(connection.Send(each.sent));
+    EXPECT_EQ(StatusOf(connection.ReadToEnd(1s)), each.status) << each.what;
+    EXPECT_LT(Clock::now() - start, 500ms) << each.what;
   }
+
+  // Part of the secret tells nothing; a head that never ends, even with the secret, is cut.
+  Connection partial(port);
+  Connection endless(port);
   const auto start = Clock::now();
-  bool allCut = false;
-  for (int line = 0; !allCut && Clock::now() - start < 9s; ++line) {
-    if (line == 2) {
-      const auto asked = Clock::now();
-      EXPECT_EQ(StatusOf(Get(root + "site/gameServerList.json")), 200);
-      EXPECT_LT(Clock::now() - asked, 1s);
+  EXPECT_TRUE(partial.Send("GET " + root.substr(0, root.size() / 2)));
+  EXPECT_TRUE(endless.Send(fmt::format("GET {}site/ HTTP/1.1\r\nHost: {}\r\n", root, host)));
+  EXPECT_EQ(partial.ReadToEnd(500ms), "");
+  EXPECT_TRUE(endless.Send("X-Slow: 1\r\n"));
+  EXPECT_EQ(partial.ReadToEnd(4s), "");
+  EXPECT_EQ(endless.ReadToEnd(1s), "");
+  EXPECT_TRUE(partial.IsClosed() && endless.IsClosed());
+  EXPECT_GT(Clock::now() - start, 1500ms);
+}
+
+// Another user of the machine, without the secret, holds a thousand connections, some idle and
+// some sending a byte now and then, and opens each again as soon as it is cut: the game's own
+// requests are answered at once all the while.
+TEST_F(HttpFrontTest, AThousandSlowConnectionsHoldUpNobody) {
+  constexpr size_t kSlow = 1000;
+  std::vector<std::unique_ptr<Connection>> slow(kSlow);
+  size_t cut = 0;
+  const auto start = Clock::now();
+  for (int round = 0; Clock::now() - start < 3s; ++round) {
+    for (size_t at = 0; at < kSlow; ++at) {
+      if (slow[at] && !slow[at]->IsClosed()) {
+        if (at % 2 == 1) slow[at]->Send("/");
+        continue;
+      }
+      cut += slow[at] ? 1 : 0;
+      slow[at] = std::make_unique<Connection>(port);
+      slow[at]->Send("GET /");
     }
-    std::this_thread::sleep_for(250ms);
-    allCut = true;
-    for (auto& connection : slow) {
-      allCut = !connection->Send(fmt::format("X-Line-{}: 1\r\n", line)) && connection->IsClosed() &&
-               allCut;
-    }
+    const auto asked = Clock::now();
+    EXPECT_EQ(StatusOf(Get(root + "site/gameServerList.json")), 200) << "round " << round;
+    EXPECT_LT(Clock::now() - asked, 1s) << "round " << round;
+    std::this_thread::sleep_for(100ms);
   }
-  EXPECT_TRUE(allCut);
-  EXPECT_GT(Clock::now() - start, 4s);
+  // Those that sent nothing more were cut after two seconds.
+  EXPECT_GE(cut, kSlow / 2);
 }
 
 // The server answers once its thread has opened the HTTP library; a stop that comes before then
