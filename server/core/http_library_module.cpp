@@ -44,7 +44,10 @@ class Connection final : public httplib::Stream {
     return _read < _received.size() || WaitFor(_socket, POLLIN, _deadline);
   }
 
-  bool is_writable() const override { return WaitFor(_socket, POLLOUT, Clock::now() + _writeTime); }
+  /// Also false once the client has closed its end.
+  bool is_writable() const override {
+    return WaitFor(_socket, POLLOUT, Clock::now() + _writeTime) && IsAlive();
+  }
 
   ssize_t read(char* data, size_t size) override {
     if (_read < _received.size()) {
@@ -62,7 +65,7 @@ class Connection final : public httplib::Stream {
 
   ssize_t write(const char* data, size_t size) override {
     for (;;) {
-      if (!is_writable()) return -1;
+      if (!WaitFor(_socket, POLLOUT, Clock::now() + _writeTime)) return -1;
       const ssize_t count = send(_socket, data, size, MSG_DONTWAIT | MSG_NOSIGNAL);
       if (count >= 0 || (errno != EAGAIN && errno != EINTR)) return count;
     }
@@ -77,6 +80,14 @@ class Connection final : public httplib::Stream {
   socket_t socket() const override { return _socket; }
 
  private:
+  bool IsAlive() const {
+    pollfd wait{.fd = _socket, .events = POLLIN};
+    if (poll(&wait, 1, 0) == 0) return true;
+    char byte = 0;
+    const ssize_t count = recv(_socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return count > 0 || (count < 0 && (errno == EAGAIN || errno == EINTR));
+  }
+
   void Describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
     sockaddr_in address{};
     socklen_t size = sizeof address;
