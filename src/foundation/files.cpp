@@ -128,6 +128,30 @@ int OpenOwnFolder(const fs::path& folder, std::string_view verb, std::string* er
   return -1;
 }
 
+constexpr std::string_view kLockFile = ".lock";
+/// What the lock says of a folder that the game made, as opposed to one that it was given.
+constexpr std::string_view kMadeMark = "made by the game\n";
+
+/// Whether the open folder holds nothing.
+bool IsEmptyFolder(int folder) {
+  const int listed = dup(folder);
+  DIR* listing = listed < 0 ? nullptr : fdopendir(listed);
+  if (!listing) {
+    if (listed >= 0) close(listed);
+    return false;
+  }
+  bool isEmpty = true;
+  while (const dirent* entry = readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") {
+      isEmpty = false;
+      break;
+    }
+  }
+  closedir(listing);
+  return isEmpty;
+}
+
 /// Lets only the owner into what this user made below the open folder, at any depth. It follows
 /// no link, and leaves alone what another user made.
 void RestrictBelow(int folder) {
@@ -237,9 +261,15 @@ bool FileExists(const fs::path& path) {
   return fs::is_regular_file(path, ignored);
 }
 
-bool RestrictToOwner(const fs::path& folder, std::string* error) {
+bool RestrictToOwner(const fs::path& folder, const FolderLock& lock, std::string* error) {
   const int opened = OpenOwnFolder(folder, "protect", error);
   if (opened < 0) return false;
+  // A home or a system folder given by mistake keeps its modes; what the game makes in it is its
+  // user's alone all the same.
+  if (!lock.HasMadeFolder()) {
+    close(opened);
+    return true;
+  }
   // What the owner may do stays as it is, so that a folder made read-only stays so.
   struct stat status{};
   if (fstat(opened, &status) == 0 && (status.st_mode & 07777 & ~S_IRWXU) != 0 &&
@@ -259,6 +289,7 @@ FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
   if (this != &other) {
     if (_file >= 0) close(_file);
     _file = std::exchange(other._file, -1);
+    _hasMadeFolder = std::exchange(other._hasMadeFolder, false);
   }
   return *this;
 }
@@ -271,7 +302,10 @@ FolderLock::Outcome FolderLock::Take(const fs::path& folder, std::string* error)
   *this = FolderLock();
   const int opened = OpenOwnFolder(folder, "lock", error);
   if (opened < 0) return Outcome::Failed;
-  const int file = openat(opened, ".lock", O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  // Missing before, it is empty now.
+  const bool isEmpty = IsEmptyFolder(opened);
+  const int file =
+      openat(opened, kLockFile.data(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   close(opened);
   if (file < 0) {
     Report(error, "lock", folder, LastError());
@@ -286,6 +320,20 @@ FolderLock::Outcome FolderLock::Take(const fs::path& folder, std::string* error)
     return isHeld ? Outcome::HeldElsewhere : Outcome::Failed;
   }
   _file = file;
+  std::string said;
+  if (isEmpty) {
+    if (ftruncate(file, 0) != 0 || pwrite(file, kMadeMark.data(), kMadeMark.size(), 0) !=
+                                       static_cast<ssize_t>(kMadeMark.size())) {
+      Report(error, "lock", folder, LastError());
+      *this = FolderLock();
+      return Outcome::Failed;
+    }
+    said = kMadeMark;
+  } else {
+    said.resize(kMadeMark.size());
+    said.resize(static_cast<size_t>(std::max<ssize_t>(pread(file, said.data(), said.size(), 0), 0)));
+  }
+  _hasMadeFolder = said == kMadeMark;
   return Outcome::Taken;
 }
 

@@ -35,6 +35,8 @@ class DataFolderTest : public EngineTest {
 };
 
 TEST_F(DataFolderTest, LetsOnlyItsUserIn) {
+  // A folder that the game made, whose entries were opened to others since.
+  { const DataFolder first(folder); }
   Make("preferences.json", 0644);
   Make("server/players.sqlite", 0664);
   Make("read-only", 0400);
@@ -58,6 +60,30 @@ TEST_F(DataFolderTest, LetsOnlyItsUserIn) {
   EXPECT_EQ(ModeOf(folder / "new/deeper/file"), 0600);
   std::ofstream(folder / "plain") << "x";
   EXPECT_EQ(ModeOf(folder / "plain"), 0600);
+}
+
+// Given a folder that held other things, such as a home, the game changes no mode in it, at this
+// launch or a later one; what it makes there is still its user's alone.
+TEST_F(DataFolderTest, ChangesNoModeInAFolderThatItDidNotMake) {
+  Make("notes.txt", 0644);
+  Make("inner/list", 0640);
+  chmod((folder / "inner").c_str(), 0755);
+  chmod(folder.c_str(), 0755);
+  for (int launch = 0; launch < 2; ++launch) {
+    const DataFolder data(folder);
+    EXPECT_EQ(ModeOf(folder), 0755);
+    EXPECT_EQ(ModeOf(folder / "inner"), 0755);
+    EXPECT_EQ(ModeOf(folder / "notes.txt"), 0644);
+    EXPECT_EQ(ModeOf(folder / "inner/list"), 0640);
+    ASSERT_TRUE(WriteFileAtomically(folder / "preferences.json", "{}"));
+    EXPECT_EQ(ModeOf(folder / "preferences.json"), 0600);
+    EXPECT_EQ(ModeOf(folder / ".lock"), 0600);
+  }
+  // An empty folder is taken for one of its own.
+  fs::create_directories(config.dataDir / "empty");
+  chmod((config.dataDir / "empty").c_str(), 0755);
+  const DataFolder empty(config.dataDir / "empty");
+  EXPECT_EQ(ModeOf(config.dataDir / "empty"), 0700);
 }
 
 TEST_F(DataFolderTest, ASecondGameChangesNothing) {
