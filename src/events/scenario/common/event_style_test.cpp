@@ -79,12 +79,12 @@ Routine EventStyleTest::Start() {
       this, {scenario_event::EventAction(scenario_event::ActionNames::EventBannerList, *mst)},
       events::ErrorHandler::CommonHandler(events::kScenarioKit));
   if (banners) {
-    const events::BannerList list(
-        banners->GetObject(scenario_event::ActionNames::EventBannerList), banners->GetTimestamp());
+    const events::BannerList list(banners->GetObject(scenario_event::ActionNames::EventBannerList),
+                                  banners->GetTimestamp());
     if (!list.banner_list.empty()) {
-      co_await SyncLoadSprite(_package, *mst, _bannerImage,
-                              "common/banners/" + list.banner_list.front().event_banner_cd +
-                                  "_0.png");
+      co_await SyncLoadSprite(
+          _package, *mst, _bannerImage,
+          "common/banners/" + list.banner_list.front().event_banner_cd + "_0.png");
     }
   }
 
