@@ -33,6 +33,7 @@ void EventStyleTest::Describe(Schema<EventStyleTest>& schema) {
   schema.Field("_bannerImage", &Self::_bannerImage);
   schema.Field("_logoImage", &Self::_logoImage);
   schema.Field("_logoEpilogImage", &Self::_logoEpilogImage);
+  schema.Field("_epilogBackground", &Self::_epilogBackground);
   schema.Field("_eventTitle", &Self::_eventTitle);
   schema.Handler("OnClickBack", &Self::OnClickBack);
 }
@@ -55,7 +56,7 @@ Routine EventStyleTest::Start() {
     if (!manager.EventList().empty()) manager.SwitchEvent(manager.EventList().front()->event_cd);
   }
   const auto mst = manager.ActiveEvent();
-  if (!mst || !co_await LoadPackage({_package})) {
+  if (!mst || !co_await LoadPackage({_package, _packageChara})) {
     Reveal();
     co_return;
   }
@@ -69,6 +70,7 @@ Routine EventStyleTest::Start() {
     co_await SyncLoadSprite(_package, *mst, _background, "common/bg.png");
     co_await SyncLoadSprite(_package, *mst, _logoImage, "common/logo.png");
     co_await SyncLoadSprite(_package, *mst, _logoEpilogImage, "common/logo.png");
+    co_await SyncLoadSprite(_package, *mst, _epilogBackground, "scenes/epilog/bg.png");
   } else {
     co_await SyncLoadSprite(_package, *mst, _background, "scenes/mypage/bg.png");
   }
@@ -93,22 +95,50 @@ Routine EventStyleTest::Start() {
   int filled = 0;
   for (const auto& chara : mst->event_chara) {
     if (filled == 2) break;
-    if (chara.base_no.empty() || chara.face_type.empty()) continue;
-    *slots[filled++] = {chara.base_no, chara.face_type};
+    const CharaInfo info{chara.base_no, chara.face_type};
+    if (IsPreviewable(info)) *slots[filled++] = info;
   }
   co_await LoadRouteChara();
   Reveal();
 }
 
+bool EventStyleTest::IsPreviewable(const CharaInfo& chara) {
+  // A figure's name has four pieces, as "keeper_1_stand_a": letters and digits between "_".
+  const std::string& name = chara._baseNo;
+  int pieces = 1;
+  char previous = '_';
+  for (const char c : name) {
+    const bool isPlain = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (c == '_') {
+      if (previous == '_') return false;
+      ++pieces;
+    } else if (!isPlain) {
+      return false;
+    }
+    previous = c;
+  }
+  return pieces == 4 && previous != '_' && !chara._faceType.empty();
+}
+
+void EventStyleTest::Update() {
+  if (!_isInit) return;
+  if (_isCollectEvent == _tmpIsCollectEvent && _chara01 == _tmpChara01 && _chara02 == _tmpChara02) {
+    return;
+  }
+  StartRoutine(LoadRouteChara());
+}
+
 Routine EventStyleTest::LoadRouteChara() {
+  _isInit = true;
+  _tmpIsCollectEvent = _isCollectEvent;
+  _tmpChara01 = _chara01;
+  _tmpChara02 = _chara02;
   const auto view = _routeCharaView;
   if (!view) co_return;
   view->Clear();
   std::vector<scenario_event::ScenarioEventRouteCharaView::RouteChara> charas;
   for (const CharaInfo* chara : {&_chara01, &_chara02}) {
-    if (!chara->_baseNo.empty() && !chara->_faceType.empty()) {
-      charas.emplace_back(chara->_baseNo, chara->_faceType);
-    }
+    if (IsPreviewable(*chara)) charas.emplace_back(chara->_baseNo, chara->_faceType);
   }
   if (charas.empty() || !co_await view->Prepare()) co_return;
   const Color dodge = _style.chara.color_dodge;

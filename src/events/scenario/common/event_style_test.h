@@ -24,6 +24,8 @@ class EventStyleTest : public Component {
   struct CharaInfo {
     std::string _baseNo;
     std::string _faceType;
+
+    bool operator==(const CharaInfo&) const = default;
   };
 
   /// The sample screen's parts that the style tunes.
@@ -42,9 +44,13 @@ class EventStyleTest : public Component {
   static constexpr char SceneName[] = "EventStyleTestScene";
   static void ChangeScene();
   static void Describe(Schema<EventStyleTest>& schema);
+  /// Whether a character can be previewed: the name of a figure and a face.
+  static bool IsPreviewable(const CharaInfo& chara);
 
  private:
   Routine Start() override;
+  /// Draws the two characters again once either, or the layout, has changed.
+  void Update() override;
   Routine LoadRouteChara();
   void OnClickBack();
 
@@ -61,13 +67,21 @@ class EventStyleTest : public Component {
   bool _isCollectEvent = false;
   CharaInfo _chara01;
   CharaInfo _chara02;
+  /// Set once the event's characters are drawn; the copies are of what was drawn.
+  bool _isInit = false;
+  bool _tmpIsCollectEvent = false;
+  CharaInfo _tmpChara01;
+  CharaInfo _tmpChara02;
   events::Style _style = events::Style::Fallback();
   Ref<Image> _background;
   Ref<Image> _bannerImage;
   Ref<Image> _logoImage;
   Ref<Image> _logoEpilogImage;
+  Ref<Image> _epilogBackground;
   Ref<Text> _eventTitle;
   PackageTextureScenarioevent _package;
+  /// The figures' pictures.
+  PackageTextureChara _packageChara;
 };
 
 }  // namespace meridian
