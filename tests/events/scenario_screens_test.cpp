@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "events/common/sample_avatar_slideshow.h"
 #include "events/scenario/partner/change_partner_models.h"
 #include "events/scenario/scenes/bonus_list_models.h"
 #include "events/scenario/scenes/mypage_models.h"
@@ -296,6 +297,7 @@ TEST_F(BonusList, NamesRewardsFromTheMastersAndNothingWhereARecordIsMissing) {
 }
 
 TEST(BonusListSlides, EndOnTheFirstPictureAgain) {
+  using events::SampleAvatarSlides;
   EXPECT_EQ(SampleAvatarSlides(3), (std::vector<int>{1, 2, 3, 1}));
   EXPECT_EQ(SampleAvatarSlides(0), (std::vector<int>{1}));
   EXPECT_EQ(SampleAvatarSlides({}), std::vector<int>{});

@@ -146,12 +146,4 @@ BonusListPages BuildBonusListPages(const ScenarioEvent& mst,
   return pages;
 }
 
-std::vector<int> SampleAvatarSlides(Option<int> imageCount) {
-  if (!imageCount) return {};
-  std::vector<int> slides;
-  for (int picture = 1; picture <= *imageCount; ++picture) slides.push_back(picture);
-  slides.push_back(1);
-  return slides;
-}
-
 }  // namespace meridian::scenario_event

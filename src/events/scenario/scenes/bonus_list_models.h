@@ -112,8 +112,4 @@ BonusListPages BuildBonusListPages(const ScenarioEvent& mst,
                                    const std::vector<SpecialItem>& specialItems,
                                    const BonusListModel& model);
 
-/// The pictures of the slideshow in order: each one, and the first again so that the loop
-/// closes without a jump. Empty without a meta file.
-std::vector<int> SampleAvatarSlides(Option<int> imageCount);
-
 }  // namespace meridian::scenario_event
