@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "events/common/history_row.h"
 #include "events/common/sample_avatar_slideshow.h"
 #include "events/scenario/partner/change_partner_models.h"
 #include "events/scenario/scenes/bonus_list_models.h"
@@ -311,7 +312,7 @@ TEST(ParameterHistory, SignsTheChangeByWhetherTheValueFell) {
       {1200, 1000, 200, "-200"}, {1000, 1000, 5, "+5"}, {0, 1500, 1500, "+1,500"}, {10, 20, 0, ""}};
   for (const auto& [from, to, param, shown] : cases) {
     SCOPED_TRACE(shown);
-    EXPECT_EQ(FormatHistoryChange(HistoryChange(from, to, param)), shown);
+    EXPECT_EQ(events::FormatHistoryChange(events::HistoryChange(from, to, param)), shown);
   }
   const auto vote = Event(R"({"vote_flg": 1, "vote_chara_list": [
     {"vote_chara_cd": "v1", "chara_cd": "7"}, {"vote_chara_cd": "v1", "chara_cd": "8"}]})");
