@@ -45,7 +45,21 @@ class EventModeController : public Component {
 
   void ClearGuideStatus() { UserConfig::DeleteScenarioEventGuideStatus(); }
 
-  void OpenStylePreview() { EventStyleTest::ChangeScene(); }
+  /// The event of the code field, or with none typed the first scenario event, is made active
+  /// first; with no such event the player is told so.
+  void OpenStylePreview() {
+    using Manager = events::MasterManager<EventMst>;
+    const std::string code = _eventCodeField->GetText();
+    dynamic_cast<Component&>(UIManager::Instance())
+        .StartRoutine(EventManager::Instance().ScenarioEventManager().ReloadSwitchEnter(
+            [code](const Manager& manager) {
+              if (!code.empty()) return manager.FindEvent(code);
+              const auto& events = manager.EventList();
+              return events.empty() ? nullptr : events.front();
+            },
+            {Owner::App(), [](Manager::EventPtr) { EventStyleTest::ChangeScene(); }},
+            {Owner::App(), [] { UIManager::Instance().ShowSceneUnavailableNotice(); }}));
+  }
 
   void EndEvent() { StartRoutine(End("event")); }
   void EndFever() { StartRoutine(End("fever")); }

@@ -50,12 +50,8 @@ void EventStyleTest::UIRef::Update(const events::Style& style) const {
 
 Routine EventStyleTest::Start() {
   co_await CoverScreen();
-  ScenarioEventManager& manager = EventManager::Instance().ScenarioEventManager();
-  if (!manager.ActiveEvent()) {
-    co_await manager.WaitRequestStatus(manager.SetUp());
-    if (!manager.EventList().empty()) manager.SwitchEvent(manager.EventList().front()->event_cd);
-  }
-  const auto mst = manager.ActiveEvent();
+  // The debug menu makes the event active before it opens the preview.
+  const auto mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
   if (!mst || !co_await LoadPackage({_package, _packageChara})) {
     Reveal();
     co_return;
