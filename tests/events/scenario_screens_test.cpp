@@ -229,9 +229,7 @@ class BonusList : public testing::Test {
     {"event_bonus_cd": "vote", "bonus_type": "vrb", "order_no": 1}]})");
   const BonusListModel model{*event,
                              ParseArray(R"([{"avatar_item_cd": "a1", "charm_value": 30}, 5])"),
-                             ParseArray(R"([{"cd": "l1", "title": "A letter"}])"),
                              ParseArray(R"([{"card_cd": "k1", "parameter": 700}])"),
-                             ParseArray(R"([{"special_story_cd": "s1", "title": "Shore"}])"),
                              ParseObject(R"({"event_route_cd": "r1"})")};
 };
 
@@ -274,7 +272,7 @@ TEST_F(BonusList, CountsDownAnEarlyBonusByItsFirstRecord) {
     const Bonus bonus(ParseObject(R"({"event_bonus_cd": "b", "bonus_type": ")" + type + "\"}"));
     std::vector<SpecialItem> items;
     for (const Json& record : ParseArray(records)) items.emplace_back(record.Members());
-    const BonusListModel user(*event, {}, {}, {}, {},
+    const BonusListModel user(*event, {}, {},
                               ParseObject(R"({"event_route_cd": ")" + route + "\"}"));
     const auto countdown = ScenarioEventBonusListClearBonus(bonus, items, user).GetCountdown();
     ASSERT_TRUE(countdown);
@@ -287,10 +285,6 @@ TEST_F(BonusList, CountsDownAnEarlyBonusByItsFirstRecord) {
 }
 
 TEST_F(BonusList, NamesRewardsFromTheMastersAndNothingWhereARecordIsMissing) {
-  EXPECT_EQ(model.LetterTitle("l1"), "A letter");
-  EXPECT_EQ(model.LetterTitle("l2"), "");
-  EXPECT_EQ(model.SpecialStoryTitle("s1"), "Shore");
-  EXPECT_EQ(model.SpecialStoryTitle("s9"), "");
   EXPECT_EQ(model.CharmValue("a1"), Option<int>(30));
   EXPECT_FALSE(model.CharmValue("a2"));
   EXPECT_EQ(model.CardParameter("k1"), Option<int>(700));

@@ -69,10 +69,10 @@ void ScenarioEventBonusListClearBonusitemCell::UpdateContent(const BonusListItem
       title += " × " + std::to_string(presents.catalogue.GetCount(present.present_cd));
     }
   } else if (item.BonusType == Type::Letter) {
-    title = model.LetterTitle(item.letterCd);
+    title = presents.catalogue.GetLetterName(item.letterCd);
   } else {
     _itemThumbnail->SetSprite(Sprite::Find("Theme/Icon/story"));
-    title = model.SpecialStoryTitle(item.special_story_cd);
+    title = presents.catalogue.GetSpecialStoryName(item.special_story_cd);
   }
   _title->SetText(title);
   _description->SetText(description);
@@ -219,8 +219,7 @@ Routine ScenarioEventBonusListController::Start() {
     for (JsonObject& row : master.GetRows(action)) elements.emplace_back(std::move(row));
     return elements;
   };
-  _model = std::make_unique<BonusListModel>(*_mst, rows("avatar/mst"), rows("letter/mst"),
-                                            rows("card/mst"), rows("story/special"),
+  _model = std::make_unique<BonusListModel>(*_mst, rows("avatar/mst"), rows("card/mst"),
                                             replies->user.GetObject(ActionNames::EventUserStatus));
   BonusListPages pages = BuildBonusListPages(*_mst, specialItems, *_model);
   clearBonusViewController->presents = presents;
