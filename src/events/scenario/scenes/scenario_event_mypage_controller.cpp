@@ -163,11 +163,7 @@ Routine ScenarioEventMypageController::SetUP(UserStatus status) {
                                    _packageVoiceEvent, _packageVoiceCommon, _packageVoiceStory});
   if (!co_await LoadPackage(packages)) co_return;
   const PackageTextureScenarioevent& package = _packageTextureScenarioEvent;
-  if (const auto text = co_await events::AssetsLoader::LoadStyle(package, *_mst)) {
-    style = events::Style(*text);
-  } else {
-    LogWarning("Scenario event {} has no style; its my page takes the plain one", _mst->event_cd);
-  }
+  style = events::Style::FromFile(co_await events::AssetsLoader::LoadStyle(package, *_mst));
   events::AssetsLoader::LoadSprite(package, *_mst, backgroundPatternImage, "common/bg_pattern.png",
                                    *this);
   events::AssetsLoader::LoadSprite(package, *_mst, backgroundImage, "scenes/mypage/bg.png", *this);
