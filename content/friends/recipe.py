@@ -35,6 +35,14 @@ RELATIONS = (
 )
 HAIR = ("#3b2a22", "#6b3f2a", "#c98a4b", "#e7c873", "#2a2a3a", "#8b4a7a", "#d7d3cf", "#a33a2a")
 SKY = ("#f6d5dc", "#d8e4f6", "#e4f1d9", "#f7ead0", "#e6dcf4", "#d5efee")
+# How each stands to a new player among the scenario event's friends, from EVENT_FIRST on; these
+# are strangers to her in the hub.
+EVENT_FIRST = 40
+EVENT_RELATIONS = (
+    ["friend"] * 6 + ["applied_to_me"] * 5 + ["i_applied"] * 3 + ["refused_me"]
+)
+# The players with some of the event's parameter: enough for two pages of its ranking.
+EVENT_PLAYERS = 150
 # fmt: on
 
 
@@ -156,6 +164,11 @@ def players():
             str(FIRST_CODE + (index + step) % PLAYER_COUNT): 0 for step in (-3, -2, -1, 1, 2, 3)
         }
         rows[-1]["friend_count"] = 6
+        event_index = index - EVENT_FIRST
+        if 0 <= event_index < len(EVENT_RELATIONS):
+            rows[-1]["event_relation"] = EVENT_RELATIONS[event_index]
+        if index < EVENT_PLAYERS:
+            rows[-1]["scenario_event_parameter"] = 200 + (index * 733) % 12_000
         keeper, pieces = room(index)
         rows[-1]["avatar_chara_cd"] = keeper
         rows[-1]["avatar_pieces"] = pieces
@@ -196,6 +209,14 @@ HUB_BUTTONS = (
     ("ZEL_friend_btn_apply", "rose", "送出的申請"),
     ("ZEL_friend_btn_history", "journal", "訊息紀錄"),
 )
+# The scenario event's friend buttons: the same cards under the night's blue band.
+EVENT_BUTTONS = (
+    ("ZEL_event_btn_friend_search1", "key", "尋找活動好友"),
+    ("ZEL_event_btn_friend_list1", "tea", "活動好友"),
+    ("ZEL_event_btn_friend_wait1", "letter", "收到的申請"),
+    ("ZEL_event_btn_friend_apply1", "rose", "送出的申請"),
+)
+EVENT_BAND = "#2f3f6b"
 
 
 def _journal():
@@ -206,7 +227,7 @@ def _journal():
     return place(props.letter(), 26, -58, 0.62, -14) + props.book(BURGUNDY)
 
 
-def hub_button(prop, words):
+def hub_button(prop, words, band="#8c2745"):
     from content.art import props
     from content.art.svg import document, linear, place
 
@@ -219,7 +240,7 @@ def hub_button(prop, words):
         '<rect x="18" y="18" width="284" height="264" rx="22" fill="none" stroke="#e5c98e" '
         'stroke-width="2"/>'
         f'<g transform="translate(50 -20)">{art}</g>'
-        '<rect x="34" y="214" width="252" height="56" rx="16" fill="#8c2745"/>'
+        f'<rect x="34" y="214" width="252" height="56" rx="16" fill="{band}"/>'
         f'<text x="160" y="252" font-size="28" fill="#fff3df" text-anchor="middle">{words}</text>'
     )
     return document(640, 600, body, (0, 0, 320, 300))
@@ -249,6 +270,8 @@ def recipe(build):
     downloads = build.package("NotPackageTextureDownload")
     for name, prop, words in HUB_BUTTONS:
         downloads.picture(f"{name}.png", hub_button(prop, words))
+    for name, prop, words in EVENT_BUTTONS:
+        downloads.picture(f"{name}.png", hub_button(prop, words, EVENT_BAND))
     for name, picture in tutorial_pages().items():
         build.package("NotPackageTextureTutorial").picture(f"{name}.jpg", picture)
     rows = players()

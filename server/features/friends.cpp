@@ -9,9 +9,17 @@
 #include "server/core/wallet.h"
 #include "server/core/world.h"
 #include "server/features/avatar.h"
+#include "server/features/friends.h"
 #include "server/features/friends_ranking.h"
 
 namespace meridian::server {
+
+const FriendTables& HubFriendTables() {
+  static const FriendTables kHub{"friends",        "friend_requests_out", "friend_requests_in",
+                                 "friend_refused", "friend_refused_by",   50};
+  return kHub;
+}
+
 namespace {
 
 // The tables of a player's record, each keyed by the other player's friend search code.
@@ -50,6 +58,7 @@ void EnsureSamplePlayers(Call& call) {
     if (code.empty() || database.LoadPlayerByCode(code)) continue;
     JsonObject state = sample;
     state.Remove("relation");
+    state.Remove("event_relation");
     state.Remove("last_login_ago");
     state.Set("last_login", call.now - sample.GetAsLong("last_login_ago"));
     state.Set("tutorial_id", kTutorialFinished);
@@ -59,19 +68,31 @@ void EnsureSamplePlayers(Call& call) {
   database.SetSetting(kSampleSetting, static_cast<int64_t>(rows.size()));
 }
 
+}  // namespace
+
 std::string CodeOf(const Player& player) { return player.GetText("friend_search_code"); }
 
-bool Has(const Player& player, const char* table, const std::string& code) {
+bool HasIn(const Player& player, const std::string& table, const std::string& code) {
   return player.Get(table).Members().Contains(code);
 }
 
-size_t CountOf(const Player& player, const char* table) {
+size_t CountIn(const Player& player, const std::string& table) {
   return player.Get(table).Members().size();
 }
+
+namespace {
+
+bool Has(const Player& player, const char* table, const std::string& code) {
+  return HasIn(player, table, code);
+}
+
+size_t CountOf(const Player& player, const char* table) { return CountIn(player, table); }
 
 void KeepBadge(Player& player) {
   player.Table("badges").Set("friend", static_cast<int64_t>(CountOf(player, kReceived)));
 }
+
+}  // namespace
 
 /// Another player, changed beside the caller and saved with the batch's transaction.
 Player LoadOther(Call& call, const std::string& code) {
@@ -85,25 +106,40 @@ Player LoadOther(Call& call, const std::string& code) {
 
 void SaveOther(Call& call, const Player& other) { call.world.database.SaveOtherPlayer(other); }
 
+void ApplyIn(const FriendTables& t, Player& from, Player& to, const std::string& message,
+             int64_t now) {
+  from.Table(t.sent).Set(CodeOf(to), JsonObject{{"message", message}, {"request_date", now}});
+  to.Table(t.received).Set(CodeOf(from), JsonObject{{"message", message}, {"request_date", now}});
+  if (&t == &HubFriendTables()) KeepBadge(to);
+}
+
+void BefriendIn(const FriendTables& t, Player& one, Player& two, int64_t now) {
+  for (auto [self, other] : {std::pair{&one, &two}, std::pair{&two, &one}}) {
+    const std::string code = CodeOf(*other);
+    self->Table(t.sent).Remove(code);
+    self->Table(t.received).Remove(code);
+    self->Table(t.friends).Set(code, now);
+    if (&t == &HubFriendTables()) {
+      self->Set("friend_count", static_cast<int64_t>(CountIn(*self, t.friends)));
+      KeepBadge(*self);
+    }
+  }
+}
+
+namespace {
+
 void Apply(Player& from, Player& to, const std::string& message, int64_t now) {
-  from.Table(kSent).Set(CodeOf(to), JsonObject{{"message", message}, {"request_date", now}});
-  to.Table(kReceived).Set(CodeOf(from), JsonObject{{"message", message}, {"request_date", now}});
-  KeepBadge(to);
+  ApplyIn(HubFriendTables(), from, to, message, now);
 }
 
 void Befriend(Player& one, Player& two, int64_t now) {
-  for (auto [self, other] : {std::pair{&one, &two}, std::pair{&two, &one}}) {
-    const std::string code = CodeOf(*other);
-    self->Table(kSent).Remove(code);
-    self->Table(kReceived).Remove(code);
-    self->Table(kFriends).Set(code, now);
-    self->Set("friend_count", static_cast<int64_t>(CountOf(*self, kFriends)));
-    KeepBadge(*self);
-  }
+  BefriendIn(HubFriendTables(), one, two, now);
 }
 
 void AddMessage(Player& owner, const std::string& with, int sender, const std::string& text,
                 int64_t now, bool greeting);
+
+}  // namespace
 
 /// A new player finds the sample players in every standing towards her, and a few words from
 /// some of her friends.
@@ -141,6 +177,8 @@ void EnsureRelations(Call& call) {
   }
 }
 
+namespace {
+
 int64_t LastLogin(const Player& player) {
   const int64_t last = player.GetNumber("last_login");
   return last ? last : player.GetNumber("created_at");
@@ -151,17 +189,27 @@ std::string PartnerCard(const Player& player) {
   return sample.empty() ? player.GetText("card_cd") : sample;
 }
 
-/// The player's standing towards `other`, as "friend_status".
-int StatusOf(const Player& me, const std::string& other) {
-  if (Has(me, kFriends, other)) return 1;
-  if (Has(me, kReceived, other)) return 2;
-  if (Has(me, kSent, other)) return 3;
-  if (Has(me, kRefused, other)) return 4;
-  if (Has(me, kRefusedBy, other)) return 5;
+}  // namespace
+
+int StatusIn(const FriendTables& t, const Player& me, const std::string& other) {
+  if (HasIn(me, t.friends, other)) return 1;
+  if (HasIn(me, t.received, other)) return 2;
+  if (HasIn(me, t.sent, other)) return 3;
+  if (HasIn(me, t.refused, other)) return 4;
+  if (HasIn(me, t.refusedBy, other)) return 5;
   return 0;
 }
 
-JsonObject Row(const Call& call, const Player& other) {
+namespace {
+
+/// The player's standing towards `other`, as "friend_status".
+int StatusOf(const Player& me, const std::string& other) {
+  return StatusIn(HubFriendTables(), me, other);
+}
+
+}  // namespace
+
+JsonObject FriendRow(const Call& call, const Player& other) {
   const std::string code = CodeOf(other);
   const Player& me = call.player;
   return {
@@ -184,12 +232,12 @@ JsonObject Row(const Call& call, const Player& other) {
 }
 
 /// The rows of one table of the player's record, newest first.
-JsonArray RowsOf(Call& call, const char* table, const char* dateKey) {
+JsonArray FriendRowsOf(Call& call, const std::string& table, const char* dateKey) {
   std::vector<std::pair<int64_t, JsonObject>> rows;
   for (const auto& [code, value] : call.player.Get(table).Members()) {
     auto other = call.world.database.LoadPlayerByCode(code);
     if (!other) continue;
-    JsonObject row = Row(call, *other);
+    JsonObject row = FriendRow(call, *other);
     const int64_t date = value.IsInteger() ? *value.AsLong() : value.Members().GetAsLong(dateKey);
     row.Set(dateKey, date);
     if (value.IsObject()) row.Set("message", value.Members().GetAsString("message"));
@@ -199,6 +247,14 @@ JsonArray RowsOf(Call& call, const char* table, const char* dateKey) {
   JsonArray list;
   for (auto& [date, row] : rows) list.push_back(std::move(row));
   return list;
+}
+
+namespace {
+
+JsonObject Row(const Call& call, const Player& other) { return FriendRow(call, other); }
+
+JsonArray RowsOf(Call& call, const char* table, const char* dateKey) {
+  return FriendRowsOf(call, table, dateKey);
 }
 
 JsonArray Recommended(Call& call) {
@@ -261,8 +317,10 @@ Json GetStatus(Call& call) {
   return row;
 }
 
+}  // namespace
+
 /// What a text that other players read may not hold.
-void CheckText(const std::string& text) {
+void CheckFriendText(const std::string& text) {
   static const std::regex email(R"([A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,})");
   static const std::regex phone(R"(\d[\d -]{8,}\d)");
   static const std::regex url(R"((https?://|www\.)\S+)", std::regex::icase);
@@ -272,17 +330,25 @@ void CheckText(const std::string& text) {
   if (CountDisplayWidth(text) > kMaxMessageWidth) throw Refusal("0208", "TextLengthIsOutOfRange");
 }
 
+namespace {
+
+void CheckText(const std::string& text) { CheckFriendText(text); }
+
 std::vector<JsonObject> Targets(const Call& call) {
   const auto targets = call.params.GetAsArray<JsonObject>("friend_list");
   if (targets.empty()) throw Refusal::BadParameters("friend_list names nobody");
   return targets;
 }
 
+}  // namespace
+
 void CheckNotBlocked(const Player& me, const Player& other) {
   if (Has(me, kBlacklist, CodeOf(other)) || Has(other, kBlacklist, CodeOf(me))) {
     throw Refusal("0301", "BlacklistUserError", "one of the two has blocked the other");
   }
 }
+
+namespace {
 
 Json Request(Call& call) {
   EnsureRelations(call);

@@ -67,4 +67,7 @@ class ScenarioEventChangePartnerController : public Component {
 };
 
 }  // namespace scenario_event
+
+using scenario_event::ScenarioEventChangePartnerController;
+
 }  // namespace meridian

@@ -157,7 +157,7 @@ Routine ScenarioEventMypageController::Start() {
   if (!status) co_return;  // The period's notice leads to the title.
   if (!status->entry_flg) co_return meridian::ScenarioEventTopController::ChangeScene();
   if (status->event_route_cd.empty()) {
-    co_return scenario_event::ScenarioEventChangePartnerController::ChangeScene();
+    co_return ScenarioEventChangePartnerController::ChangeScene();
   }
   co_await SetUP(*status);
 }
@@ -322,8 +322,7 @@ std::string ScenarioEventMypageController::PlayVoice() {
 }
 
 void ScenarioEventMypageController::OnClickStoryButton() {
-  if (eventStatus.IsPostEnd())
-    return scenario_event::ScenarioEventChangePartnerController::ChangeScene();
+  if (eventStatus.IsPostEnd()) return ScenarioEventChangePartnerController::ChangeScene();
   AppSceneManager::Instance().SetSceneHistory(kSceneName);
   EnterScene("EventScenarioEventStoryRootScene");
 }

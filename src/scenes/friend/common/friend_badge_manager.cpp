@@ -18,10 +18,22 @@ Option<int64_t> NewestSendDate(const FriendMessage& messages) {
 
 }  // namespace
 
+FriendBadgeManager& FriendBadgeManager::InitializeForEvent(std::string eventCode) {
+  _event = true;
+  _prefix = std::move(eventCode) + "_";
+  return Initialize();
+}
+
 FriendBadgeManager& FriendBadgeManager::Initialize() {
   std::string error;
-  const std::string stored = UserConfig::GetFriendlist();
-  if (auto parsed = Json::TryParse(stored.empty() ? "{}" : stored, &error)) {
+  const std::string stored =
+      _event ? UserConfig::GetScenarioEventFriendlist() : UserConfig::GetFriendlist();
+  auto parsed = Json::TryParse(stored.empty() ? "{}" : stored, &error);
+  if (parsed && !parsed->IsObject()) {
+    error = "not an object";
+    parsed = {};
+  }
+  if (parsed) {
     _friendlist = parsed->Members();
   } else {
     LogWarning("the friends seen on the list could not be read: {}", error);
@@ -32,15 +44,20 @@ FriendBadgeManager& FriendBadgeManager::Initialize() {
 }
 
 void FriendBadgeManager::SaveFriendlist() const {
-  UserConfig::SetFriendlist(Json(_friendlist).Serialize());
+  const std::string text = Json(_friendlist).Serialize();
+  if (_event) {
+    UserConfig::SetScenarioEventFriendlist(text);
+  } else {
+    UserConfig::SetFriendlist(text);
+  }
 }
 
 void FriendBadgeManager::SetFriendlist(const Friend& friendModel) {
-  _friendlist.Set(friendModel.friend_search_code, friendModel.friend_date);
+  _friendlist.Set(GenSaveKey(friendModel.friend_search_code), friendModel.friend_date);
 }
 
 bool FriendBadgeManager::IsNewFriendlist(const Friend& friendModel) const {
-  const Json* seen = _friendlist.Find(friendModel.friend_search_code);
+  const Json* seen = _friendlist.Find(GenSaveKey(friendModel.friend_search_code));
   return !seen || seen->AsLong().GetOrElse(0) != friendModel.friend_date;
 }
 

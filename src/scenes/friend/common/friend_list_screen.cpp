@@ -2,12 +2,7 @@
 
 #include <algorithm>
 
-#include "core/ad_utility.h"
-#include "core/core_manager.h"
 #include "core/screen.h"
-#include "core/ui_manager/header_controller.h"
-#include "core/user/user_badge.h"
-#include "core/user/user_config.h"
 #include "foundation/log.h"
 #include "foundation/text/date_time.h"
 #include "foundation/text/format.h"
@@ -15,17 +10,13 @@
 #include "foundation/text/strings.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
-#include "platform/controls/text_input.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/friend/common/card_modal.h"
 #include "scenes/friend/common/friend_badge_manager.h"
-#include "scenes/friend/common/friend_message_validator.h"
 #include "scenes/friend/common/friend_search_id_search_control.h"
 #include "scenes/friend/friend_scenes.h"
-#include "scenes/friend/friend_top_scene_control.h"
-#include "scenes/friend/profile/friend_profile_scene_controller.h"
 #include "ui/dialogs.h"
 #include "ui/localize.h"
 #include "ui/pictures.h"
@@ -39,87 +30,7 @@ void Show(const Ref<Button>& button, bool on) {
   if (button) button->Object().SetActive(on);
 }
 
-std::string Gold(int value) { return Format("{0:#,0}", value); }
-
-/// The title and message of a refused application or message.
-std::pair<std::string, std::string> ApplyErrorTexts(const std::string& status) {
-  static const std::map<std::string, std::pair<const char*, const char*>> kTable{
-      {"0115", {"NOT_RECOMMAND_TITLE", "FRIEND_WARNING_OTHER"}},
-      {"0201", {"ERROR_TITLE", "FRIEND_WARNING_NGWORD"}},
-      {"0202", {"ERROR_TITLE", "FRIEND_WARNING_NGWORD"}},
-      {"0203", {"ERROR_TITLE", "FRIEND_WARNING_NGWORD"}},
-      {"0204", {"ERROR_TITLE", "FRIEND_WARNING_NGWORD"}},
-      {"0205", {"ERROR_TITLE", "FRIEND_WARNING_NGWORD"}},
-      {"0208", {"ERROR_TITLE", "FRIEND_WARNING_STRING_OVER"}},
-      {"0301", {"NOT_RECOMMAND_TITLE", "FRIEND_WARNING_OTHER"}},
-      {"0304", {"NOT_RECOMMAND_TITLE", "FRIEND_WARNING_FRIEND_MAX"}},
-      {"0312", {"NOT_RECOMMAND_TITLE", "FRIEND_WARNING_FRIEND_MAX_ME"}},
-      {"0315", {"NOT_RECOMMAND_TITLE", "FRIEND_WARNING_FRIEND_APPIEL_MAX_ME"}},
-      {"0316", {"NOT_RECOMMAND_TITLE", "FRIEND_WARNING_FRIEND_APPIEL_MAX"}},
-      {"0317", {"NOT_RECOMMAND_TITLE", "FRIEND_WARNING_FRIEND_MAX_ME"}},
-      {"0318", {"NOT_RECOMMAND_TITLE", "FRIEND_WARNING_FRIEND_MAX"}},
-      {"0321", {"NOT_RECOMMAND_TITLE", "FRIEND_WARNING_OTHER"}},
-      {"0632", {"NOT_RECOMMAND_TITLE", "FRIEND_WARNING_OTHER"}},
-  };
-  const auto found = kTable.find(status);
-  if (found == kTable.end()) return {Localize("NOT_RECOMMAND_TITLE"), "ERROR: " + status};
-  return {Localize(found->second.first), Localize(found->second.second)};
-}
-
-std::string ApprovalErrorMessage(const std::string& status) {
-  if (status == "0304") return Localize("FRIEND_APPLOVAL_PENDING_ERROR2");
-  if (status == "0313" || status == "0314") return Localize("FRIEND_APPLOVAL_PENDING_ERROR1");
-  return Localize("FRIEND_APPLOVAL_PENDING_ERROR_DEFAULT");
-}
-
-const std::vector<std::string> kApplyCodes{"0304", "0312", "0316", "0315", "0115", "0301", "0632",
-                                           "0321", "0208", "0205", "0201", "0203", "0204", "0202"};
-const std::vector<std::string> kMessageCodes{"0304", "0312", "0316", "0315", "0115",
-                                             "0301", "0632", "0321", "0208", "0205",
-                                             "0201", "0203", "0204", "0202"};
-
-/// Which of the message codes say that the words themselves were refused.
-bool IsContentsError(const std::string& status) {
-  return status == "0201" || status == "0202" || status == "0203" || status == "0204" ||
-         status == "0205";
-}
-
-struct InputLock {
-  InputLock() { UIManager::Instance().InputNG(); }
-  ~InputLock() { UIManager::Instance().InputOK(); }
-  InputLock(const InputLock&) = delete;
-  InputLock& operator=(const InputLock&) = delete;
-};
-
 }  // namespace
-
-const FriendListSpec& SpecOf(FriendListKind kind) {
-  static const std::map<FriendListKind, FriendListSpec> kSpecs{
-      {FriendListKind::FriendList,
-       {"friend/list",
-        {{"friend_key", 1}},
-        "FRIEND_LIST_TITLE",
-        "FRIEND_LIST_CAUTION",
-        FriendConfig::MaxFriendCount}},
-      {FriendListKind::Search,
-       {"friend/list", {{"friend_key", 4}}, "FRIEND_SERCH_TITLE", "FRIEND_RECOMMAND_CAUTION", 0}},
-      {FriendListKind::Applicate,
-       {"friend/list",
-        {{"friend_key", 3}},
-        "FRIEND_APPLICATE_TITLE",
-        "FRIEND_APPLICATE_CAUTION",
-        FriendConfig::MaxFriendCount}},
-      {FriendListKind::ApplovalPending,
-       {"friend/list",
-        {{"friend_key", 2}},
-        "FRIEND_APPLOVAL_PENDING_TITLE",
-        "FRIEND_APPLOVAL_PENDING_CAUTION",
-        0}},
-      {FriendListKind::Blacklist,
-       {"blacklist/list", {}, "BLACKLIST_TITLE", "BLACKLIST_CAUTION", 0}},
-  };
-  return kSpecs.at(kind);
-}
 
 // The row.
 
@@ -144,6 +55,7 @@ void FriendListCell::Describe(Schema<FriendListCell>& schema) {
   schema.Optional("_applyButton", &Self::_applyButton);
   schema.Optional("_applingButton", &Self::_applingButton);
   schema.Optional("_isFriendButton", &Self::_isFriendButton);
+  schema.Optional("_confirmButton", &Self::_confirmButton);
   schema.Optional("_blacklistDeleteButton", &Self::_blacklistDeleteButton);
   schema.Optional("_checkToggleButton", &Self::_checkToggleButton);
   schema.Optional("_checkOn", &Self::_checkOn);
@@ -156,6 +68,7 @@ void FriendListCell::Describe(Schema<FriendListCell>& schema) {
   schema.Handler("OnClickBlacklistDelete", &Self::OnClickBlacklistDelete);
   schema.Handler("OnClickCheck", &Self::OnClickCheck);
   schema.Handler("OnClickAvatar", &Self::OnClickAvatar);
+  schema.Handler("OnClickConfirm", &Self::OnClickAvatar);
   schema.Handler("OnClickMainCard", &Self::OnClickMainCard);
   schema.Handler("OnClickSubCard", &Self::OnClickSubCard);
 }
@@ -168,9 +81,8 @@ void FriendListCell::UpdateContent(const FriendPtr& model) {
   _model = model;
   if (!_root) _root = Object().GetComponentInParent<FriendListScreen>();
   const Friend& player = *model;
+  const FriendRowLook& look = _root->Spec().row;
   _nickName->SetText(player.nickname);
-  _anyText->SetText(JoinLines(player.introduction));
-  if (_dateLabelText) _dateLabelText->Object().SetActive(false);
   const PackageTextureCard& cards = _root->CardPackage();
   // A row bound again takes its new pictures; a late one for the earlier player is dropped.
   for (const auto& [image, code] : {std::pair{_mainPartnerImage, player.partner_card_cd},
@@ -187,49 +99,75 @@ void FriendListCell::UpdateContent(const FriendPtr& model) {
   }
   StartRoutine(_root->AvatarLoader()->LoadSprite(player.friend_search_code, _avatar));
   if (_newMark) _newMark->SetActive(player.is_new);
-  for (const Ref<Button>& button :
-       {_messageButton, _greetButton, _cancelButton, _refuseButton, _acceptButton, _applyButton,
-        _applingButton, _isFriendButton, _blacklistDeleteButton, _checkToggleButton}) {
+  for (const Ref<Button>& button : {_messageButton, _greetButton, _cancelButton, _refuseButton,
+                                    _acceptButton, _applyButton, _applingButton, _isFriendButton,
+                                    _confirmButton, _blacklistDeleteButton, _checkToggleButton}) {
     Show(button, false);
   }
   _statusLabel->SetText(Localize("FRIEND_CELL_SELECT_CHARA_LABEL_TEXT"));
   _statusValue->SetText(_root->Masters().CharaName(player.chara_cd));
 
-  switch (_root->Kind()) {
-    case FriendListKind::FriendList:
-      Show(_messageButton, true);
-      Show(_greetButton, true);
+  using Button = FriendRowLook::Button;
+  for (const Button button : look.buttons) {
+    switch (button) {
+      case Button::Message:
+        Show(_messageButton, true);
+        break;
+      case Button::Greet:
+        Show(_greetButton, true);
+        break;
+      case Button::Cancel:
+        Show(_cancelButton, true);
+        break;
+      case Button::Refuse:
+        Show(_refuseButton, true);
+        break;
+      case Button::Accept:
+        Show(_acceptButton, true);
+        break;
+      case Button::Check:
+        Show(_checkToggleButton, true);
+        break;
+      case Button::Confirm:
+        Show(_confirmButton, true);
+        break;
+      case Button::BlacklistDelete:
+        Show(_blacklistDeleteButton, true);
+        break;
+      case Button::ApplyByStatus:
+        switch (player.status) {
+          case FriendStatus::Penging:
+          case FriendStatus::Appiel:
+            Show(_applingButton, true);
+            break;
+          case FriendStatus::Friend:
+            Show(_isFriendButton, true);
+            break;
+          default:
+            Show(_applyButton, true);
+            break;
+        }
+        break;
+    }
+  }
+  using Date = FriendRowLook::Date;
+  _dateLabelText->Object().SetActive(look.date != Date::None);
+  if (look.date == Date::RequestDate) _dateLabelText->SetText(DateTimeFormat(player.request_date));
+  if (look.date == Date::FriendDate) _dateLabelText->SetText(DateTimeFormat(player.friend_date));
+  if (look.date == Date::LastLogin) {
+    _dateLabelText->SetText(
+        Localize("LASTROGIN_FORMAT", UnixTime::GetLastLoginTime(player.last_login)));
+  }
+  using Detail = FriendRowLook::Detail;
+  switch (look.detail) {
+    case Detail::Introduction:
+      _anyText->SetText(JoinLines(player.introduction));
       break;
-    case FriendListKind::Search:
-      switch (player.status) {
-        case FriendStatus::Penging:
-        case FriendStatus::Appiel:
-          Show(_applingButton, true);
-          break;
-        case FriendStatus::Friend:
-          Show(_isFriendButton, true);
-          break;
-        default:
-          Show(_applyButton, true);
-          break;
-      }
-      break;
-    case FriendListKind::Applicate:
-      Show(_cancelButton, true);
-      _dateLabelText->Object().SetActive(true);
-      _dateLabelText->SetText(DateTimeFormat(player.request_date));
-      break;
-    case FriendListKind::ApplovalPending:
-      Show(_refuseButton, true);
-      Show(_acceptButton, true);
-      Show(_checkToggleButton, true);
-      _dateLabelText->Object().SetActive(true);
-      _dateLabelText->SetText(
-          Localize("LASTROGIN_FORMAT", UnixTime::GetLastLoginTime(player.last_login)));
+    case Detail::ApplicationMessage:
       _anyText->SetText(player.message);
       break;
-    case FriendListKind::Blacklist:
-      Show(_blacklistDeleteButton, true);
+    case Detail::Points:
+      _anyText->SetText(player.DescribePoints());
       break;
   }
 }
@@ -258,79 +196,10 @@ void FriendListCell::OnClickSubCard() {
 }
 
 void FriendListCell::OnClickAvatar() {
-  if (!_model) return;
-  static const std::map<FriendListKind, void (*)()> kBackPages{
-      {FriendListKind::FriendList, &FriendListSceneController::ChangeScene},
-      {FriendListKind::Search, &FriendSearchSceneController::ChangeScene},
-      {FriendListKind::Applicate, &FriendApplicateSceneController::ChangeScene},
-      {FriendListKind::ApplovalPending, &FriendApplovalPendingSceneController::ChangeScene},
-      {FriendListKind::Blacklist, &FriendBlacklistSceneController::ChangeScene},
-  };
-  const auto back = kBackPages.find(_root->Kind());
-  FriendProfileSceneController::ChangeSceneFromFriend(
-      _model->friend_search_code,
-      back != kBackPages.end() ? back->second : [] { FriendTopSceneControl::ChangeScene(); });
+  if (_model) _root->OpenProfile(_model);
 }
 
 MERIDIAN_COMPONENT(FriendListView);
-
-// The dialog.
-
-MERIDIAN_COMPONENT(FriendActionModal);
-
-void FriendActionModal::Describe(Schema<FriendActionModal>& schema) {
-  using Self = FriendActionModal;
-  schema.Inherit<Modal>();
-  schema.Field("_player", &Self::_player);
-  schema.Field("_avatar", &Self::_avatar);
-  schema.Field("_nickname", &Self::_nickname);
-  schema.Field("_introduction", &Self::_introduction);
-  schema.Field("_charaName", &Self::_charaName);
-  schema.Field("_announceText", &Self::_announceText);
-  schema.Field("_message", &Self::_message);
-  schema.Field("_gold", &Self::_gold);
-  schema.Field("_beforeText", &Self::_beforeText);
-  schema.Field("_afterText", &Self::_afterText);
-  schema.Field("_noGoldGetText", &Self::_noGoldGetText);
-  schema.Field("_positive", &Self::_positive);
-  schema.Field("_negative", &Self::_negative);
-  schema.Field("_close", &Self::_close);
-}
-
-void FriendActionModal::Bind(const FriendPtr& player, const FriendMasters& masters,
-                             Ref<ThumbnailLoader> loader) {
-  _player->SetActive(true);
-  _nickname->SetText(player->nickname);
-  _introduction->SetText(JoinLines(player->introduction));
-  _charaName->SetText(masters.CharaName(player->chara_cd));
-  // Run by the loader, which is awake while this dialog is still hidden.
-  loader->StartRoutine(loader->LoadSprite(player->friend_search_code, _avatar));
-}
-
-void FriendActionModal::BindNobody() { _player->SetActive(false); }
-
-void FriendActionModal::SetLook(const Look& look) {
-  SetTitle(look.title);
-  _announceText->SetText(look.announce);
-  for (const auto& [button, label] :
-       {std::pair{_positive, look.positive}, std::pair{_negative, look.negative}}) {
-    button->Object().SetActive(!label.empty());
-    if (!label.empty())
-      button->Object().FindDescendant("ButtonText")->GetComponent<Text>()->SetText(label);
-  }
-  _close->Object().SetActive(look.close);
-  _message->Object().SetActive(look.input);
-  _message->SetReadOnly(!look.inputEditable);
-  _gold->SetActive(look.gold && !look.showNoGold);
-  _noGoldGetText->Object().SetActive(look.gold && look.showNoGold);
-  if (look.gold) {
-    _beforeText->SetText(Gold(look.gold->first));
-    _afterText->SetText(Gold(look.gold->second));
-  }
-}
-
-const std::string& FriendActionModal::GetMessage() const { return _message->GetText(); }
-void FriendActionModal::SetMessage(const std::string& text) { _message->SetText(text); }
 
 // The screen.
 
@@ -338,9 +207,11 @@ MERIDIAN_COMPONENT(FriendListScreen);
 
 void FriendListScreen::Describe(Schema<FriendListScreen>& schema) {
   using Self = FriendListScreen;
-  schema.Field("kind", &Self::_kind);
+  schema.Field("spec", &Self::_specName);
   schema.Field("_listView", &Self::_listView);
   schema.Field("_cautionText", &Self::_cautionText);
+  schema.Optional("_secondListView", &Self::_secondListView);
+  schema.Optional("_secondCautionText", &Self::_secondCautionText);
   schema.Optional("_countText", &Self::_countText);
   schema.Optional("_allGreetButton", &Self::_allGreetButton);
   schema.Optional("_allCheckButton", &Self::_allCheckButton);
@@ -356,46 +227,98 @@ void FriendListScreen::Describe(Schema<FriendListScreen>& schema) {
   schema.Handler("OnClickBlacklistManage", &Self::OnClickBlacklistManage);
 }
 
-Routine FriendListScreen::Start() {
-  co_await CoverScreen();
-  const FriendListSpec& spec = SpecOf(_kind);
-  const auto replies = co_await RequestUserAndMaster(this, {{spec.listAction, spec.listParams}},
-                                                     {"chara/mst", "card/mst"});
-  if (!replies) co_return;  // A notice leads back to the title.
-  if (!co_await ResourceDataManager::Instance().LoadPackage({_cards})) co_return;
-  _masters.Initialize(replies->master.GetRows("chara/mst"), replies->master.GetRows("card/mst"));
-
-  const JsonObject data = replies->user.GetObject(spec.listAction);
-  std::vector<FriendPtr> list = _kind == FriendListKind::Blacklist
-                                    ? Friend::MakeByBlacklistAPI(data)
-                                    : FriendListModel(data).friend_list;
-  if (_kind == FriendListKind::FriendList) {
-    FriendBadgeManager badges;
-    badges.Initialize();
-    for (const FriendPtr& model : list) {
-      model->is_new = badges.IsNewFriendlist(*model);
-      if (model->is_new) badges.SetFriendlist(*model);
-    }
-    badges.SaveFriendlist();
-    std::ranges::stable_sort(list, std::greater(), &Friend::friend_date);
-  }
-  _cautionText->SetText(Localize(spec.emptyKey));
-  ShowList(std::move(list));
-  co_await SetUpHeader(spec.titleKey);
-  UIManager::Instance().Header()->SetOnClickBack([] { FriendTopSceneControl::ChangeScene(); });
-  Reveal();
+FriendFlowContext FriendListScreen::FlowContext() {
+  return {this, _dialog, _spec->circle, &_masters, _avatarThumbnailLoader};
 }
 
-void FriendListScreen::ShowList(std::vector<FriendPtr> list) {
-  _listView->SetData(std::move(list));
-  _listView->RefreshAndGoToTop();
+Routine FriendListScreen::Start() {
+  co_await CoverScreen();
+  _spec = FindFriendListSpec(_specName);
+  if (!_spec) co_return;
+  const FriendCircle& circle = *_spec->circle;
+  if (circle.prepare && !co_await circle.prepare(this)) co_return;
+  JsonObject common = circle.commonParams ? circle.commonParams() : JsonObject();
+  const auto withCommon = [&](JsonObject params) {
+    for (const auto& [key, value] : common) params.Set(key, value);
+    return params;
+  };
+  // Each list is a request of its own, since the replies share one action.
+  std::vector<RequestData> requests;
+  for (const JsonObject& params : _spec->listParams) {
+    RequestParams actions;
+    if (requests.empty() && _spec->limit == 0 && !circle.limitAction.empty()) {
+      actions.push_back({circle.limitAction, withCommon({})});
+    }
+    actions.push_back({_spec->listAction, withCommon(params)});
+    requests.push_back(RequestData::User(std::move(actions)));
+  }
+  requests.push_back(RequestData::Master({{"chara/mst"}, {"card/mst"}}));
+  ErrorHandlers handlers = circle.commonHandlers ? circle.commonHandlers() : ErrorHandlers{};
+  const auto replies = co_await RequestTogether(this, std::move(requests), handlers);
+  if (!replies) co_return;  // A notice leads back to the title.
+  if (!co_await ResourceDataManager::Instance().LoadPackage({_cards})) co_return;
+  const Response& master = replies->back();
+  _masters.Initialize(master.GetRows("chara/mst"), master.GetRows("card/mst"));
+
+  _limit = _spec->limit;
+  const std::vector<Ref<FriendListView>> views = Lists();
+  for (size_t index = 0; index < _spec->listParams.size() && index < views.size(); ++index) {
+    const Response& reply = (*replies)[index];
+    if (_limit == 0 && index == 0) {
+      _limit = reply.GetObject(circle.limitAction).GetAsInt(circle.limitKey);
+    }
+    const JsonObject data = reply.GetObject(_spec->listAction);
+    std::vector<FriendPtr> list = _spec->blacklistReply ? Friend::MakeByBlacklistAPI(data)
+                                                        : FriendListModel(data).friend_list;
+    if (_spec->marksNew) {
+      FriendBadgeManager badges;
+      if (circle.badgePrefix) {
+        badges.InitializeForEvent(circle.badgePrefix());
+      } else {
+        badges.Initialize();
+      }
+      for (const FriendPtr& model : list) {
+        model->is_new = badges.IsNewFriendlist(*model);
+        if (model->is_new) badges.SetFriendlist(*model);
+      }
+      badges.SaveFriendlist();
+    }
+    if (_spec->sortByFriendDate)
+      std::ranges::stable_sort(list, std::greater(), &Friend::friend_date);
+    ShowList(views[index], std::move(list));
+  }
+  _cautionText->SetText(Localize(_spec->emptyKey));
+  if (_secondCautionText) _secondCautionText->SetText(Localize(_spec->emptyKey));
+  co_await circle.header(this, _spec->titleKey, _spec->back);
+  Reveal();
+  if (!_spec->emptyNoticeKey.empty() && _listView->GetData().empty()) {
+    StartRoutine(ShowEmptyNotice());
+  }
+}
+
+Routine FriendListScreen::ShowEmptyNotice() {
+  co_await ShowFriendError(_dialog, Localize(_spec->titleKey), Localize(_spec->emptyNoticeKey));
+}
+
+std::vector<Ref<FriendListView>> FriendListScreen::Lists() const {
+  std::vector<Ref<FriendListView>> views{_listView};
+  if (_secondListView) views.push_back(_secondListView);
+  return views;
+}
+
+void FriendListScreen::ShowList(const Ref<FriendListView>& view, std::vector<FriendPtr> list) {
+  view->SetData(std::move(list));
+  view->RefreshAndGoToTop();
 }
 
 void FriendListScreen::Update() {
+  if (!_spec) return;
   const auto& list = _listView->GetData();
   _cautionText->Object().SetActive(list.empty());
-  const int limit = SpecOf(_kind).limit;
-  if (_countText && limit > 0) _countText->SetText(Format("{0}/{1}", list.size(), limit));
+  if (_secondListView && _secondCautionText) {
+    _secondCautionText->Object().SetActive(_secondListView->GetData().empty());
+  }
+  if (_countText && _limit > 0) _countText->SetText(Format("{0}/{1}", list.size(), _limit));
   if (_allGreetButton) {
     _allGreetButton->SetInteractable(
         std::ranges::any_of(list, [](const FriendPtr& f) { return !f->greeting_flg; }));
@@ -420,27 +343,61 @@ std::vector<FriendPtr> FriendListScreen::Checked() const {
   return checked;
 }
 
-void FriendListScreen::RemoveAndUpdate(const FriendPtr& target) {
-  std::vector<FriendPtr> list = _listView->GetData();
-  std::erase(list, target);
-  ShowList(std::move(list));
+void FriendListScreen::RemoveAndUpdate(const std::string& code) {
+  for (const Ref<FriendListView>& view : Lists()) {
+    std::vector<FriendPtr> list = view->GetData();
+    if (std::erase_if(list, [&](const FriendPtr& f) { return f->friend_search_code == code; })) {
+      ShowList(view, std::move(list));
+    }
+  }
 }
 
-void FriendListScreen::Message(FriendPtr target) { StartRoutine(RunMessage(std::move(target))); }
-void FriendListScreen::Greet(FriendPtr target) {
-  StartRoutine(RunGreet({std::move(target)}, false));
+void FriendListScreen::OpenProfile(const FriendPtr& target) {
+  _spec->circle->openProfile(target->friend_search_code, _spec->reopen);
 }
-void FriendListScreen::Cancel(FriendPtr target) { StartRoutine(RunCancel(std::move(target))); }
-void FriendListScreen::Refuse(FriendPtr target) { StartRoutine(RunRefuse(std::move(target))); }
+
+void FriendListScreen::Message(FriendPtr target) {
+  StartRoutine(
+      RunFriendMessage(this, _dialog, FlowContext().MakeDialog(target), std::move(target)));
+}
+void FriendListScreen::Greet(FriendPtr target) {
+  StartRoutine(RunGreet(FlowContext(), _spec->circle->flows.greet, {std::move(target)}, false));
+}
+void FriendListScreen::Cancel(FriendPtr target) {
+  const std::string code = target->friend_search_code;
+  StartRoutine(RunWithdraw(FlowContext(), _spec->circle->flows.withdraw, std::move(target),
+                           [this, code] { RemoveAndUpdate(code); }));
+}
+void FriendListScreen::Refuse(FriendPtr target) {
+  const std::string code = target->friend_search_code;
+  StartRoutine(RunRefuse(FlowContext(), _spec->circle->flows.refuse, std::move(target),
+                         [this, code] { RemoveAndUpdate(code); }));
+}
 void FriendListScreen::Accept(FriendPtr target) {
-  StartRoutine(RunAccept({std::move(target)}, false));
+  const std::string code = target->friend_search_code;
+  StartRoutine(RunApprove(FlowContext(), _spec->circle->flows.approve, {std::move(target)}, false,
+                          [this, code] { RemoveAndUpdate(code); }));
 }
 void FriendListScreen::Apply(FriendPtr target) { StartRoutine(RunApply(std::move(target))); }
 void FriendListScreen::BlacklistDelete(FriendPtr target) {
-  StartRoutine(RunBlacklistDelete(std::move(target)));
+  const std::string code = target->friend_search_code;
+  StartRoutine(RunBlacklistRelease(FlowContext(), std::move(target),
+                                   [this, code] { RemoveAndUpdate(code); }));
 }
 void FriendListScreen::ToggleCheck(FriendPtr target) {
   target->check.SetActive(!target->check.Active());
+}
+
+Routine FriendListScreen::RunApply(FriendPtr target) {
+  const FriendFlowContext context = FlowContext();
+  const bool hide = _spec->hideFoundAfterApply;
+  if (!co_await meridian::RunApply(context, _spec->circle->flows.apply, context.MakeDialog(target),
+                                   target, [this, target, hide] {
+                                     if (_idSearchControl) _idSearchControl->Refresh(target, hide);
+                                   })) {
+    co_return;
+  }
+  RemoveAndUpdate(target->friend_search_code);
 }
 
 void FriendListScreen::OnClickAllGreetButton() {
@@ -448,7 +405,9 @@ void FriendListScreen::OnClickAllGreetButton() {
   for (const FriendPtr& model : _listView->GetData()) {
     if (!model->greeting_flg) targets.push_back(model);
   }
-  if (!targets.empty()) StartRoutine(RunGreet(std::move(targets), true));
+  if (!targets.empty()) {
+    StartRoutine(RunGreet(FlowContext(), _spec->circle->flows.greet, std::move(targets), true));
+  }
 }
 
 void FriendListScreen::OnClickAllCheckButton() {
@@ -459,7 +418,13 @@ void FriendListScreen::OnClickAllCheckButton() {
 
 void FriendListScreen::OnClickAllAcceptButton() {
   auto checked = Checked();
-  if (!checked.empty()) StartRoutine(RunAccept(std::move(checked), true));
+  if (checked.empty()) return;
+  std::vector<std::string> codes;
+  for (const FriendPtr& model : checked) codes.push_back(model->friend_search_code);
+  StartRoutine(RunApprove(FlowContext(), _spec->circle->flows.approve, std::move(checked), true,
+                          [this, codes] {
+                            for (const std::string& code : codes) RemoveAndUpdate(code);
+                          }));
 }
 
 void FriendListScreen::OnClickBlacklistManage() { FriendBlacklistSceneController::ChangeScene(); }
@@ -471,331 +436,33 @@ void FriendListScreen::ShowCard(const std::string& code) {
 }
 
 Routine FriendListScreen::RunSort() {
-  const Ref<FriendActionModal> menu = MakeDialog(nullptr);
+  const Ref<FriendActionModal> menu = FlowContext().MakeDialog(nullptr);
+  const auto label = [&](size_t index) {
+    return index < _spec->sorts.size() ? Localize(_spec->sorts[index].labelKey) : std::string();
+  };
   menu->SetLook({.title = Localize("FRIEND_LIST_SORT_TITLE"),
                  .announce = Localize("FRIEND_LIST_SORT_ANNOUNCE"),
-                 .positive = Localize("FRIEND_LIST_SORT_FRIENDSHIP"),
-                 .negative = Localize("FRIEND_LIST_SORT_LOGIN")});
+                 .positive = label(0),
+                 .negative = label(1)});
   const int answer = co_await AwaitButton(menu);
-  menu->CloseDestroy();
-  if (answer != 0 && answer != 1) co_return;
+  if (menu) menu->CloseDestroy();
+  if (answer < 0 || answer >= std::ssize(_spec->sorts)) co_return;
   std::vector<FriendPtr> list = _listView->GetData();
   // Stable, so equal points keep the friendship order.
   std::ranges::stable_sort(list, std::greater(), &Friend::friend_date);
-  if (answer == 0) std::ranges::stable_sort(list, std::greater(), &Friend::minigame_point);
-  if (answer == 1) std::ranges::stable_sort(list, std::greater(), &Friend::last_login);
-  ShowList(std::move(list));
-}
-
-Ref<FriendActionModal> FriendListScreen::MakeDialog(const FriendPtr& player) {
-  const auto dialog = CreateDialog<FriendActionModal>(_dialog);
-  if (player) {
-    dialog->Bind(player, _masters, _avatarThumbnailLoader);
-  } else {
-    dialog->BindNobody();
+  using Order = FriendListSpec::Order;
+  switch (_spec->sorts[static_cast<size_t>(answer)].order) {
+    case Order::Friendship:
+      std::ranges::stable_sort(list, std::greater(), &Friend::minigame_point);
+      break;
+    case Order::EventPoint:
+      std::ranges::stable_sort(list, std::greater(), &Friend::event_point);
+      break;
+    case Order::Login:
+      std::ranges::stable_sort(list, std::greater(), &Friend::last_login);
+      break;
   }
-  return dialog;
-}
-
-Task<int> FriendListScreen::ShowError(std::string title, std::string message) {
-  return ShowFriendError(_dialog, std::move(title), std::move(message));
-}
-
-Task<Option<JsonObject>> FriendListScreen::SendAction(std::string action, JsonObject params,
-                                                      std::vector<std::string> codes,
-                                                      std::string* refused) {
-  return SendFriendAction(this, std::move(action), std::move(params), std::move(codes), refused);
-}
-
-Task<int> ShowFriendError(Template dialogTemplate, std::string title, std::string message) {
-  const auto dialog = CreateDialog<FriendActionModal>(dialogTemplate);
-  dialog->BindNobody();
-  dialog->SetLook({.title = std::move(title), .announce = std::move(message)});
-  const int answer = co_await AwaitButton(dialog);
-  if (dialog) dialog->CloseDestroy();
-  co_return answer;
-}
-
-Task<Option<JsonObject>> SendFriendAction(Component* host, std::string action, JsonObject params,
-                                          std::vector<std::string> codes, std::string* refused) {
-  ErrorHandlers handlers;
-  for (const std::string& code : codes) {
-    handlers[code] = {host, [refused](const WWWRecoverbleError& e) { *refused = e.Status; }};
-  }
-  // One request at a time: a second tap finds input locked until this one has ended.
-  const InputLock lock;
-  const auto reply = co_await RequestUser(host, {{action, std::move(params)}}, handlers);
-  if (!reply) co_return {};
-  co_return reply->GetObject(action);
-}
-
-namespace {
-
-JsonObject TargetsParam(const std::vector<FriendPtr>& targets) {
-  JsonArray list;
-  for (const FriendPtr& target : targets) {
-    list.push_back(JsonObject{{"friend_search_code", target->friend_search_code}});
-  }
-  return {{"friend_list", list}};
-}
-
-}  // namespace
-
-Routine FriendListScreen::RunMessage(FriendPtr target) {
-  co_await RunFriendMessage(this, _dialog, MakeDialog(target), std::move(target));
-}
-
-Routine RunFriendMessage(Component* host, Template dialogTemplate, Ref<FriendActionModal> dialog,
-                         FriendPtr target) {
-  const FriendActionModal::Look write{.title = Localize("FRIEND_LIST_MESSAGE_MODAL_TITLE"),
-                                      .announce = Localize("NAME_ENTRY_NOTICE_3"),
-                                      .positive = Localize("FRIEND_LIST_MESSAGE_CONFIRM"),
-                                      .input = true};
-  FriendActionModal::Look confirm{.title = Localize("FRIEND_LIST_MESSAGE_MODAL_CONFIRM_TITLE"),
-                                  .announce = Localize("FRIEND_LIST_SEND_MESSAGE_ANNOUNCE2"),
-                                  .positive = Localize("FRIEND_LIST_MESSAGE_SEND"),
-                                  .negative = Localize("BACK"),
-                                  .close = false,
-                                  .input = true,
-                                  .inputEditable = false};
-  dialog->SetMessage(UserConfig::GetFixedPhraseMessageDispFlg() ? Localize("FRIEND_MESSAGE_FIXED")
-                                                                : "");
-  // Each step is shown anew only once the last has faded out, so the dialog never ends hidden.
-  bool writing = true;
-  while (dialog) {
-    // The write step's announce comes back, whatever the confirm step showed.
-    dialog->SetLook(writing ? write : confirm);
-    const int answer = co_await AwaitButton(dialog);
-    if (!dialog) co_return;
-    if (writing) {
-      if (answer != 0) break;
-      const std::string problem = FriendMessageValidator::ProblemKey(dialog->GetMessage());
-      if (!problem.empty()) {
-        co_await ShowFriendError(dialogTemplate, Localize("ERROR_TITLE"), Localize(problem));
-        continue;
-      }
-      writing = false;
-      continue;
-    }
-    if (answer == 1) {
-      writing = true;
-      continue;
-    }
-    if (answer != 0) break;
-    std::string refused;
-    const auto sent = co_await SendFriendAction(
-        host, "friendmessage/send",
-        {{"friend_search_code", target->friend_search_code}, {"message", dialog->GetMessage()}},
-        kMessageCodes, &refused);
-    if (!sent) {
-      if (refused.empty()) co_return;  // The common notice leads to the title.
-      if (refused == "0208") {
-        const auto [title, message] = ApplyErrorTexts(refused);
-        co_await ShowFriendError(dialogTemplate, title, message);
-      } else {
-        co_await ShowFriendError(
-            dialogTemplate, Localize("ERROR_TITLE"),
-            Localize(IsContentsError(refused) ? "FRIEND_WARNING_NGWORD"
-                                              : "FRIEND_MESSAGE_SEND_ERROR_MESSAGE"));
-      }
-      writing = true;  // Back to writing, with the text kept.
-      continue;
-    }
-    const int before = sent->GetAsInt("before_gold");
-    const int after = sent->GetAsInt("after_gold");
-    dialog->SetLook({.title = Localize("FRIEND_LIST_MESSAGE_MODAL_COMPLETE_TITLE"),
-                     .announce = Localize("FRIEND_LIST_SEND_MESSAGE_ANNOUNCE3"),
-                     .input = true,
-                     .inputEditable = false,
-                     .gold = std::pair{before, after},
-                     .showNoGold = before == after});
-    co_await AwaitButton(dialog);
-    break;
-  }
-  if (dialog) dialog->CloseDestroy();
-}
-
-Routine FriendListScreen::RunGreet(std::vector<FriendPtr> targets, bool isSummary) {
-  const Ref<FriendActionModal> dialog = MakeDialog(isSummary ? nullptr : targets[0]);
-  const std::string announce = isSummary
-                                   ? Localize("FRIEND_LIST_ALL_GREET_MESSAGE1", targets.size())
-                                   : Localize("FRIEND_GREET_MESSAGE");
-  dialog->SetLook({.title = Localize("FRIEND_LIST_GREET_TITLE"),
-                   .announce = announce,
-                   .positive = Localize("FRIEND_LIST_GREET")});
-  while (dialog) {
-    if (co_await AwaitButton(dialog) != 0 || !dialog) break;
-    std::string refused;
-    JsonObject params = TargetsParam(targets);
-    params.Set("greeting_type", isSummary ? 1 : 0);
-    const auto sent = co_await SendAction("friend/greet", params,
-                                          {"0115", "0305", "0306", "0301", "0321"}, &refused);
-    if (!sent) {
-      if (refused.empty()) co_return;
-      co_await ShowError(Localize("FRIEND_LIST_GREET_ERROR_TITLE"),
-                         Localize("FRIEND_LIST_GREET_ERROR_MESSAGE"));
-      continue;  // The question stays.
-    }
-    dialog->SetLook(
-        {.title = Localize("FRIEND_LIST_GREET_FINISH_TITLE"),
-         .announce = isSummary ? Localize("FRIEND_LIST_ALL_GREET_MESSAGE2", targets.size())
-                               : Localize("FRIEND_GREET_MESSAGE"),
-         .gold = std::pair{sent->GetAsInt("before_gold"), sent->GetAsInt("after_gold")}});
-    if (isSummary) AdUtility::TrackFriendGreeting();
-    co_await AwaitButton(dialog);
-    for (const FriendPtr& target : targets) target->Greet();
-    break;
-  }
-  if (dialog) dialog->CloseDestroy();
-}
-
-Routine FriendListScreen::RunCancel(FriendPtr target) {
-  const Ref<FriendActionModal> dialog = MakeDialog(target);
-  dialog->SetLook({.title = Localize("FRIEND_APPLICATE_CANCEL_ASK_TITLE"),
-                   .announce = Localize("FRIEND_APPLICATE_ABANDON_ASK", target->nickname),
-                   .negative = Localize("FRIEND_APPLICATE_CANCEL")});
-  if (co_await AwaitButton(dialog) == 1 && dialog) {
-    std::string refused;
-    const auto sent = co_await SendAction("friend/cancel", TargetsParam({target}),
-                                          {"0115", "0308", "0323"}, &refused);
-    if (sent || refused == "0115" || refused == "0308") {
-      dialog->SetLook({.title = Localize("FRIEND_APPLICATE_CANCEL_TITLE"),
-                       .announce = Localize("FRIEND_APPLICATE_ABANDON_FINISH", target->nickname)});
-      RemoveAndUpdate(target);
-      co_await AwaitButton(dialog);
-    } else if (refused == "0323") {
-      RemoveAndUpdate(target);
-      co_await ShowError(Localize("FRIEND_APPLICATE_CANCEL_ERROR_TITLE"),
-                         Localize("FRIEND_APPLICATE_ABANDON_ERROR"));
-    }
-  }
-  if (dialog) dialog->CloseDestroy();
-}
-
-Routine FriendListScreen::RunRefuse(FriendPtr target) {
-  const Ref<FriendActionModal> dialog = MakeDialog(target);
-  dialog->SetLook({.title = Localize("FRIEND_APPLOVAL_PENDING_REFUSE_TITLE"),
-                   .announce = Localize("FRIEND_APPLOVAL_PENDING_REFUSE_ASK", target->nickname),
-                   .negative = Localize("FRIEND_APPLOVAL_PENDING_REFUSE")});
-  if (co_await AwaitButton(dialog) == 1 && dialog) {
-    std::string refused;
-    const auto sent = co_await SendAction("friend/refuse", TargetsParam({target}),
-                                          {"0115", "0307", "0308", "0321"}, &refused);
-    if (sent || !refused.empty()) {
-      dialog->SetLook(
-          {.title = Localize("FRIEND_APPLOVAL_PENDING_REFUSE_FINISH_TITLE"),
-           .announce = Localize("FRIEND_APPLOVAL_PENDING_REFUSE_FINISH", target->nickname)});
-      RemoveAndUpdate(target);
-      co_await AwaitButton(dialog);
-    }
-  }
-  if (dialog) dialog->CloseDestroy();
-}
-
-Routine FriendListScreen::RunAccept(std::vector<FriendPtr> targets, bool asked) {
-  const Ref<FriendActionModal> dialog = MakeDialog(asked ? nullptr : targets[0]);
-  if (asked) {
-    dialog->SetLook({.title = Localize("FRIEND_APPLOVAL_PENDING_ALL_TITLE"),
-                     .announce = Localize("FRIEND_APPLOVAL_PENDING_ALL_ASK", targets.size()),
-                     .positive = Localize("FRIEND_APPLOVAL_PENDING_ACCEPT")});
-    if (co_await AwaitButton(dialog) != 0 || !dialog) {
-      if (dialog) dialog->CloseDestroy();
-      co_return;
-    }
-  }
-  std::string refused;
-  JsonObject params = TargetsParam(targets);
-  params.Set("summary_flg", 0);
-  const auto sent = co_await SendAction(
-      "friend/approval", params,
-      {"0304", "0313", "0314", "0307", "0308", "0115", "0301", "0632", "0321"}, &refused);
-  if (!sent) {
-    if (dialog) dialog->CloseDestroy();
-    if (!refused.empty()) {
-      co_await ShowError(Localize("FRIEND_APPLOVAL_PENDING_ERROR_TITLE"),
-                         ApprovalErrorMessage(refused));
-    }
-    co_return;
-  }
-  std::vector<FriendPtr> list = _listView->GetData();
-  std::erase_if(list, [&](const FriendPtr& f) { return std::ranges::count(targets, f) > 0; });
-  ShowList(std::move(list));
-  CoreManager::Instance().UserBadge().RefreshRequest();
-  dialog->SetLook(
-      {.title = Localize("FRIEND_APPLOVAL_PENDING_FINISH_TITLE"),
-       .announce = asked ? Localize("FRIEND_APPLOVAL_PENDING_ALL_FINISH", targets.size())
-                         : Localize("FRIEND_APPLOVAL_PENDING_FINISH", targets[0]->nickname)});
-  co_await AwaitButton(dialog);
-  if (dialog) dialog->CloseDestroy();
-}
-
-Routine FriendListScreen::RunApply(FriendPtr target) {
-  const Ref<FriendActionModal> dialog = MakeDialog(target);
-  if (!co_await RunFriendApply(this, _dialog, dialog, target, [this, target] {
-        if (_idSearchControl) _idSearchControl->Refresh(target);
-      })) {
-    co_return;
-  }
-  RemoveAndUpdate(target);
-}
-
-Task<bool> RunFriendApply(Component* host, Template dialogTemplate, Ref<FriendActionModal> dialog,
-                          FriendPtr target, std::function<void()> applied) {
-  dialog->SetMessage(Localize("FRIEND_MESSAGE_DEFAULT"));
-  const FriendActionModal::Look ask{.title = Localize("APPLICATE_CONFIRM_TITLE"),
-                                    .announce = Localize("TO_RECOMMAND_ANNOUNCE", target->nickname),
-                                    .positive = Localize("FRIEND_APPLY_SEND"),
-                                    .input = true};
-  bool sent = false;
-  while (dialog) {
-    dialog->SetLook(ask);
-    if (co_await AwaitButton(dialog) != 0 || !dialog) break;
-    const std::string problem = FriendMessageValidator::ProblemKey(dialog->GetMessage());
-    if (!problem.empty()) {
-      co_await ShowFriendError(dialogTemplate, Localize("ERROR_TITLE"), Localize(problem));
-      continue;
-    }
-    std::string refused;
-    const auto reply = co_await SendFriendAction(
-        host, "friend/request",
-        {{"friend_list", JsonArray{JsonObject{{"friend_search_code", target->friend_search_code},
-                                              {"message", dialog->GetMessage()}}}}},
-        kApplyCodes, &refused);
-    if (!reply) {
-      if (refused.empty()) co_return false;  // The common notice leads to the title.
-      const auto [title, message] = ApplyErrorTexts(refused);
-      co_await ShowFriendError(dialogTemplate, title, message);
-      continue;  // The dialog comes back with the text as typed.
-    }
-    target->status = FriendStatus::Appiel;
-    if (applied) applied();
-    sent = true;
-    dialog->SetLook({.title = Localize("FRIEND_RECOMMAND_FINISH_TITLE"),
-                     .announce = Localize("FRIEND_RECOMMAND_FINISH", target->nickname)});
-    co_await AwaitButton(dialog);
-    break;
-  }
-  if (dialog) dialog->CloseDestroy();
-  co_return sent;
-}
-
-Routine FriendListScreen::RunBlacklistDelete(FriendPtr target) {
-  const Ref<FriendActionModal> dialog = MakeDialog(target);
-  dialog->SetLook({.title = Localize("BLACKLIST_RELEASE"),
-                   .announce = Localize("BLACKLIST_ANNOUNCE1", target->nickname),
-                   .positive = Localize("BLACKLIST_RELEASE_BUTTON")});
-  if (co_await AwaitButton(dialog) == 0 && dialog) {
-    std::string refused;
-    const auto sent =
-        co_await SendAction("blacklist/delete", TargetsParam({target}), {"0115", "0309"}, &refused);
-    if (sent || !refused.empty()) {
-      dialog->SetLook({.title = Localize("BLACKLIST_FINISH_TITLE"),
-                       .announce = Localize("BLACKLIST_ANNOUNCE2", target->nickname)});
-      RemoveAndUpdate(target);
-      co_await AwaitButton(dialog);
-    }
-  }
-  if (dialog) dialog->CloseDestroy();
+  ShowList(_listView, std::move(list));
 }
 
 }  // namespace meridian

@@ -1,6 +1,7 @@
 #include "scenes/friend/common/friend_models.h"
 
 #include "foundation/log.h"
+#include "foundation/text/format.h"
 #include "ui/localize.h"
 
 namespace meridian {
@@ -26,11 +27,30 @@ Friend::Friend(const JsonObject& data)
       request_date(data.GetAsLong("request_date")),
       message(data.GetAsString("message")),
       partner_card_cd(data.GetAsString("partner_card_cd")),
-      sub_partner_card_cd(data.GetAsString("sub_partner_card_cd")) {
+      sub_partner_card_cd(data.GetAsString("sub_partner_card_cd")),
+      event_point(data.GetAsInt("event_parameter")) {
+  // An event's replies name a few of these their own way.
+  if (nickname.empty()) nickname = data.GetAsString("friend_nickname");
+  if (message.empty()) message = data.GetAsString("apply_message");
   if (minigame_point == 0 && avatar_point == 0) {
     minigame_point = data.GetAsInt("minigame_p");
     avatar_point = data.GetAsInt("avatar_p");
   }
+}
+
+namespace {
+
+/// "{0, 14}": right-aligned in fourteen places.
+std::string Padded(const std::string& text) {
+  constexpr size_t kWidth = 14;
+  return text.size() >= kWidth ? text : std::string(kWidth - text.size(), ' ') + text;
+}
+
+}  // namespace
+
+std::string Friend::DescribePoints() const {
+  return Localize("SCENARIO_EVENT_FRIENDLIST_CELL_EVENT_POINT_AVATAR_POINT_FORMAT",
+                  Padded(Format("{0:#,0}", event_point)), Padded(Format("{0:#,0}", avatar_point)));
 }
 
 FriendPtr Friend::MakeByFriendStatusAPI(JsonObject data) {

@@ -52,6 +52,8 @@ struct Friend {
   static std::vector<std::shared_ptr<Friend>> MakeByBlacklistAPI(const JsonObject& apiresult);
 
   void Greet() { greeting_flg = true; }
+  /// The event parameter and charm, as an event's rows show them.
+  std::string DescribePoints() const;
 
   std::string nickname;
   std::string introduction;
@@ -71,6 +73,8 @@ struct Friend {
   Check check;
   bool is_new = false;
   FriendStatus status = FriendStatus::Unknown;
+  /// The event parameter, in an event's lists.
+  int event_point = 0;
 };
 
 using FriendPtr = std::shared_ptr<Friend>;

@@ -64,8 +64,13 @@ void FriendSearchIDSearchControl::CatchError(const std::string& message) {
   _errorText->SetText(message);
 }
 
-void FriendSearchIDSearchControl::Refresh(const FriendPtr& target) {
-  if (_cell->Model() == target) _cell->UpdateContent(target);
+void FriendSearchIDSearchControl::Refresh(const FriendPtr& target, bool hide) {
+  if (hide) {
+    _cell->Object().SetActive(false);
+  } else if (_cell->Model() && _cell->Model()->friend_search_code == target->friend_search_code) {
+    _cell->Model()->status = target->status;
+    _cell->UpdateContent(_cell->Model());
+  }
 }
 
 Routine FriendSearchIDSearchControl::RunSearch(std::string code) {
@@ -80,10 +85,12 @@ Routine FriendSearchIDSearchControl::RunSearch(std::string code) {
     CatchError(Localize("FRIEND_ID_SEARCH7"));
     co_return;
   }
+  const FriendFlowContext context = _root->FlowContext();
+  const SearchKeys& keys = context.circle->flows.search;
+  JsonObject params = keys.extra;
+  params.Set("friend_search_code", code);
   std::string refused;
-  const auto found = co_await SendFriendAction(
-      this, "friend/status", {{"friend_search_code", code}, {"user_status_type", 1}}, {"0321"},
-      &refused);
+  const auto found = co_await context.Send(keys.action, std::move(params), keys.codes, &refused);
   if (!found) {
     if (!refused.empty()) CatchError(Localize("FRIEND_ID_SEARCH7"));
     co_return;

@@ -25,8 +25,8 @@ class FriendSearchIDSearchControl : public Component {
   void DoFriendSearch();
   /// Hides the row and shows the text.
   void CatchError(const std::string& message);
-  /// Binds the row again when it shows `target`, whose status has changed.
-  void Refresh(const FriendPtr& target);
+  /// Binds the row again when it shows `target`, whose status has changed, or hides it.
+  void Refresh(const FriendPtr& target, bool hide);
 
  private:
   Routine Start() override;

@@ -56,7 +56,7 @@ Task<bool> FriendProfileAvatarControl::InitializeAvatar(Response mstApiRes, Resp
 }
 
 avatar::UserStatus FriendProfileAvatarControl::CreateUserStatus(const Response& userApiRes) {
-  return avatar::UserStatus(userApiRes.GetObject("friend/status"));
+  return avatar::UserStatus(userApiRes.GetObject(_statusAction));
 }
 
 Routine FriendProfileAvatarControl::loadAvatar() { co_await LoadAvatar(); }
@@ -97,14 +97,36 @@ void FriendProfileSceneController::Describe(Schema<FriendProfileSceneController>
   schema.Handler("ToggleAvatarDisplay", &Self::ToggleAvatarDisplay);
 }
 
+const FriendProfileSource& FriendProfileSceneController::Source() const {
+  static const FriendProfileSource kHub{
+      .circle = &HubFriendCircle(),
+      .statusAction = "friend/status",
+      .statusParams = {{"user_status_type", 0}},
+      .blockedCodes = {"0321"},
+      .releaseAction = "friend/delete",
+      .afterRelease = FriendListSceneController::ChangeScene,
+      .titleKey = "FRIEND_PROFILE_TITLE",
+  };
+  return _source ? *_source : kHub;
+}
+
 Routine FriendProfileSceneController::Start() {
   co_await CoverScreen();
   const auto param = GetSceneParam<SceneParam>();
   _friendSearchCode = param ? param->FriendSearchCode : "";
+  _source = param ? param->source : nullptr;
+  const FriendProfileSource& source = Source();
+  if (source.circle->prepare && !co_await source.circle->prepare(this)) co_return;
+  _friendProfileAvatarControl->SetStatusAction(source.statusAction);
+  _blacklistButton->Object().SetActive(source.hasBlacklist);
   if (!co_await Initialize()) co_return;  // A notice, or the blocked dialog, leads to the title.
   co_await _friendProfileAvatarControl->loadAvatar();
   const bool hasBack = param && param->BackButtonPressAction;
-  co_await SetUpHeader("FRIEND_PROFILE_TITLE", {.backButton = hasBack});
+  co_await SetUpHeader(source.titleKey, {.backButton = hasBack});
+  if (source.decorateHeader) {
+    source.decorateHeader(this, Localize(source.titleKey));
+    co_await EndOfFrame();
+  }
   if (hasBack) {
     UIManager::Instance().Header()->SetOnClickBack(
         Callback<>(this, [action = param->BackButtonPressAction] { action(); }));
@@ -114,26 +136,45 @@ Routine FriendProfileSceneController::Start() {
 
 Task<bool> FriendProfileSceneController::Initialize() {
   if (!co_await ResourceDataManager::Instance().LoadPackage({_packageCard})) co_return false;
-  ErrorHandlers handlers;
-  handlers["0321"] = {this, [this](const WWWRecoverbleError&) { _blocked = true; }};
-  const auto replies = co_await RequestUserAndMaster(
-      this,
-      {{"friend/status", {{"friend_search_code", _friendSearchCode}, {"user_status_type", 0}}},
-       {"avatar/list", {{"friend_search_code", _friendSearchCode}}}},
-      {{"card/mst"}, {"chara/mst"}, {"avatar/mst"}}, handlers);
+  const FriendProfileSource& source = Source();
+  ErrorHandlers handlers =
+      source.circle->commonHandlers ? source.circle->commonHandlers() : ErrorHandlers{};
+  for (const std::string& code : source.blockedCodes) {
+    handlers[code] = {this, [this](const WWWRecoverbleError&) { _blocked = true; }};
+  }
+  JsonObject statusParams = source.statusParams;
+  statusParams.Set("friend_search_code", _friendSearchCode);
+  if (source.circle->commonParams) {
+    for (const auto& [key, value] : source.circle->commonParams()) statusParams.Set(key, value);
+  }
+  const auto replies =
+      co_await RequestUserAndMaster(this,
+                                    {{source.statusAction, std::move(statusParams)},
+                                     {"avatar/list", {{"friend_search_code", _friendSearchCode}}}},
+                                    {{"card/mst"}, {"chara/mst"}, {"avatar/mst"}}, handlers);
   if (!replies) {
-    if (_blocked) StartRoutine(ShowBlacklistUserError());
+    if (_blocked && source.whenBlocked) {
+      source.whenBlocked(_friendSearchCode);
+    } else if (_blocked) {
+      StartRoutine(ShowBlacklistUserError());
+    }
     co_return false;
   }
   if (!co_await _friendProfileAvatarControl->InitializeAvatar(replies->master, replies->user)) {
     co_return false;
   }
-  const JsonObject status = replies->user.GetObject("friend/status");
+  const JsonObject status = replies->user.GetObject(source.statusAction);
   _profile = FriendProfileData(status, replies->master.GetRows("card/mst"),
                                replies->master.GetRows("chara/mst"));
   _player = Friend::MakeByFriendStatusAPI(status);
   _masters.Initialize(replies->master.GetRows("chara/mst"), replies->master.GetRows("card/mst"));
   Fill();
+  // An event's profile names her route, and counts her event parameter where the hub counts
+  // friendship.
+  if (source.routeName) {
+    _partnerNameText->SetText(source.routeName(status));
+    _friendshipStatusText->SetText(Digits(status.GetAsLong("event_parameter")));
+  }
   co_return true;
 }
 
@@ -222,7 +263,10 @@ Ref<FriendActionModal> FriendProfileSceneController::MakeDialog(bool withPlayer)
 }
 
 Routine FriendProfileSceneController::ApplicationFlow() {
-  if (co_await RunFriendApply(this, _dialog, MakeDialog(true), _player)) ApplicationFinish();
+  const FriendFlowContext context{this, _dialog, Source().circle, &_masters, _thumbnailLoader};
+  if (co_await RunApply(context, Source().circle->flows.apply, MakeDialog(true), _player)) {
+    ApplicationFinish();
+  }
   _isFlowRunning = false;
 }
 
@@ -243,17 +287,19 @@ Routine FriendProfileSceneController::ReleaseFlow() {
     _isFlowRunning = false;
     co_return;
   }
+  const FriendProfileSource& source = Source();
+  const FriendFlowContext context{this, _dialog, source.circle, &_masters, _thumbnailLoader};
+  const JsonObject one{{"friend_search_code", _friendSearchCode}};
   std::string refused;
-  const auto done = co_await SendFriendAction(
-      this, "friend/delete",
-      {{"friend_list", JsonArray{JsonObject{{"friend_search_code", _friendSearchCode}}}}}, {"0305"},
-      &refused);
+  const auto done = co_await context.Send(
+      source.releaseAction, source.releaseFlat ? one : JsonObject{{"friend_list", JsonArray{one}}},
+      {"0305"}, &refused);
   if (!done && refused.empty()) co_return;  // The common notice leads to the title.
   // Ended already on the other side counts as done.
   dialog->SetLook({.title = Localize("FRIEND_PROFILE_RELEASE_TITLE"),
                    .announce = Localize("FRIEND_PROFILE_RELEASE_FINISH", _profile.Nickname)});
   co_await AwaitButton(dialog);
-  FriendListSceneController::ChangeScene();
+  source.afterRelease();
 }
 
 Routine FriendProfileSceneController::BlacklistFlow() {

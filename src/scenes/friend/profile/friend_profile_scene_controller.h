@@ -19,6 +19,31 @@ class Image;
 class Text;
 class ThumbnailLoader;
 
+struct FriendCircle;
+
+/// Whose profile it is: the hub's, or an event's with its own status, release and header. The
+/// caller hands it over; the hub's when it hands none.
+struct FriendProfileSource {
+  const FriendCircle* circle = nullptr;
+  std::string statusAction;
+  JsonObject statusParams;
+  /// Refusals of the status that say the player cannot be shown here.
+  std::vector<std::string> blockedCodes;
+  std::string releaseAction;
+  /// The release names the player at the top, rather than in a "friend_list".
+  bool releaseFlat = false;
+  /// Where a release leads.
+  void (*afterRelease)() = nullptr;
+  std::string titleKey;
+  bool hasBlacklist = true;
+  /// The event's route of the player in place of her partner, from the status reply.
+  std::string (*routeName)(const JsonObject& status) = nullptr;
+  /// Opened instead when the player cannot be shown here.
+  void (*whenBlocked)(std::string code) = nullptr;
+  /// Adds the frame's own header over the common one.
+  void (*decorateHeader)(Component* screen, const std::string& title) = nullptr;
+};
+
 /// Another player's room, as she dressed it: her figure, the keeper she invited and what she
 /// placed. It asks the server nothing; the profile hands over its replies.
 class FriendProfileAvatarControl : public avatar::AvatarSceneBaseController {
@@ -32,6 +57,10 @@ class FriendProfileAvatarControl : public avatar::AvatarSceneBaseController {
   virtual avatar::UserStatus CreateUserStatus(const Response& userApiRes);
   /// Draws the room.
   Routine loadAvatar();
+  void SetStatusAction(std::string action) { _statusAction = std::move(action); }
+
+ private:
+  std::string _statusAction = "friend/status";
 };
 
 /// Another player's profile: her name, words, partner and cards, points and places, her room, and
@@ -43,7 +72,13 @@ class FriendProfileSceneController : public Component {
     std::string FriendSearchCode;
     /// When set, the header has a back button that runs it.
     std::function<void()> BackButtonPressAction;
+    const FriendProfileSource* source = nullptr;
+    /// The scene of the source's profile.
+    std::string sceneName = "FriendProfileScene";
   };
+
+  /// For an event's profile.
+  static void ChangeSceneWith(SceneParam param) { Enter(std::move(param)); }
 
   /// The profile is never kept in the scene history: its back button, when it has one, says
   /// where it leads.
@@ -70,8 +105,10 @@ class FriendProfileSceneController : public Component {
 
  private:
   static void Enter(SceneParam param) {
-    EnterScene("FriendProfileScene", std::move(param), {.addToHistory = false});
+    const std::string name = param.sceneName;
+    EnterScene(name, std::move(param), {.addToHistory = false});
   }
+  const FriendProfileSource& Source() const;
 
   Routine Start() override;
   void OnDestroy() override;
@@ -116,6 +153,7 @@ class FriendProfileSceneController : public Component {
   FriendMasters _masters;
   PackageTextureCard _packageCard;
   std::string _friendSearchCode;
+  const FriendProfileSource* _source = nullptr;
   int _friendSituation = 0;
   bool _isAvatarInfoDisp = true;
   bool _isFlowRunning = false;

@@ -1,0 +1,348 @@
+#include <algorithm>
+#include <regex>
+
+#include "server/core/world.h"
+#include "server/features/avatar.h"
+#include "server/features/events/scenario_state.h"
+#include "server/features/friends.h"
+
+// A scenario event's own friends, kept apart from the hub's in tables of the event's code, with
+// its ranking by the event parameter. Every action names its event by "event_cd".
+namespace meridian::server::events {
+namespace {
+
+constexpr size_t kMaxFriends = 30;
+constexpr size_t kMaxApplications = 20;
+constexpr size_t kRecommendCount = 20;
+/// The places whose scores the border list shows.
+constexpr int64_t kBorders[] = {1, 10, 50, 100, 120, 150, 300, 500, 1000};
+
+FriendTables TablesOf(const std::string& eventCode) {
+  const std::string prefix = "event_" + eventCode + "_";
+  return {prefix + "friends", prefix + "requests_out", prefix + "requests_in",
+          prefix + "refused", prefix + "refused_by",   kMaxFriends};
+}
+
+/// The sample's players take part in every event; a real player once she has entered it.
+bool TakesPart(const Player& player, const std::string& eventCode) {
+  return player.GetNumber("sample_player") != 0 ||
+         player.Get("scenario_events").Members().Contains(eventCode);
+}
+
+int64_t EventParameterOf(const Player& player) {
+  return player.GetNumber("scenario_event_parameter");
+}
+
+const JsonArray& SampleRows(const MasterCall& call) {
+  return call.ReadContent("data/friends/players.json").Elements();
+}
+
+/// A player entering the event's friends finds the sample's players in every standing towards
+/// her, once per event.
+void EnsureEventRelations(Call& call, const std::string& eventCode, const FriendTables& t) {
+  EnsureRelations(call);
+  Player& me = call.player;
+  const std::string seeded = "event_friends_seeded_" + eventCode;
+  if (me.GetNumber(seeded) || CodeOf(me).empty()) return;
+  me.Set(seeded, 1);
+  int64_t step = 0;
+  for (const Json& row : SampleRows(call)) {
+    const JsonObject sample = row.Members();
+    const std::string relation = sample.GetAsString("event_relation");
+    if (relation.empty()) continue;
+    Player other = LoadOther(call, sample.GetAsString("friend_search_code"));
+    const int64_t when = call.now - 3600 * (++step * 5);
+    if (relation == "friend") {
+      BefriendIn(t, me, other, when);
+    } else if (relation == "applied_to_me") {
+      ApplyIn(t, other, me, sample.GetAsString("message"), when);
+    } else if (relation == "i_applied") {
+      ApplyIn(t, me, other, "活動期間請多指教！", when);
+    } else if (relation == "refused_me") {
+      me.Table(t.refusedBy).Set(CodeOf(other), when);
+      other.Table(t.refused).Set(CodeOf(me), when);
+    }
+    SaveOther(call, other);
+  }
+}
+
+struct Circle {
+  JsonObject event;
+  std::string code;
+  FriendTables tables;
+};
+
+Circle Open(Call& call) {
+  Circle circle{RequireScenarioEvent(call), "", {}};
+  circle.code = circle.event.GetAsString("event_cd");
+  circle.tables = TablesOf(circle.code);
+  EnsureEventRelations(call, circle.code, circle.tables);
+  return circle;
+}
+
+JsonObject EventRow(const Call& call, const Player& other) {
+  JsonObject row = FriendRow(call, other);
+  row.Set("event_parameter", EventParameterOf(other));
+  return row;
+}
+
+/// One table of the event's, newest first, each dated by "friend_date".
+JsonArray EventRowsOf(Call& call, const std::string& table) {
+  JsonArray list;
+  for (const Json& entry : FriendRowsOf(call, table, "friend_date")) {
+    JsonObject row = entry.Members();
+    auto other = call.world.database.LoadPlayerByCode(row.GetAsString("friend_search_code"));
+    if (!other) continue;
+    row.Set("event_parameter", EventParameterOf(*other));
+    row.Set("apply_message", row.GetAsString("message"));
+    list.push_back(std::move(row));
+  }
+  return list;
+}
+
+Json ListFriends(Call& call) {
+  const Circle circle = Open(call);
+  const FriendTables& t = circle.tables;
+  // The top asks without a key: the friends, whose new ones it counts.
+  switch (call.params.GetAsInt("friend_key", 1)) {
+    case 1:
+      return JsonObject{{"friend_list", EventRowsOf(call, t.friends)}};
+    case 2:
+      return JsonObject{{"friend_list", EventRowsOf(call, t.received)}};
+    case 3:
+      return JsonObject{{"friend_list", EventRowsOf(call, t.sent)}};
+    default:
+      throw Refusal("0311", "FriendKeyError", "unknown friend_key");
+  }
+}
+
+/// 1: players of the event who stand in no way to the player; 2: her friends of the hub who are
+/// not yet her friends here.
+Json Search(Call& call) {
+  const Circle circle = Open(call);
+  const FriendTables& t = circle.tables;
+  const Player& me = call.player;
+  JsonArray list;
+  const auto offer = [&](const std::string& code) {
+    if (list.size() == kRecommendCount || StatusIn(t, me, code) != 0) return;
+    auto other = call.world.database.LoadPlayerByCode(code);
+    if (!other || !TakesPart(*other, circle.code)) return;
+    try {
+      CheckNotBlocked(me, *other);
+    } catch (const Refusal&) {
+      return;
+    }
+    list.push_back(EventRow(call, *other));
+  };
+  const int key = call.params.GetAsInt("friend_key");
+  if (key == 1) {
+    for (const Json& sample : SampleRows(call)) {
+      const std::string code = sample.Members().GetAsString("friend_search_code");
+      if (!HasIn(me, HubFriendTables().friends, code)) offer(code);
+    }
+  } else if (key == 2) {
+    for (const auto& [code, since] : me.Get(HubFriendTables().friends).Members()) offer(code);
+  } else {
+    throw Refusal("0311", "FriendKeyError", "unknown friend_key");
+  }
+  return JsonObject{{"friend_list", std::move(list)}};
+}
+
+std::string RouteOf(const Player& player, const std::string& eventCode) {
+  return player.Get("scenario_events")[eventCode].Members().GetAsString("event_route_cd");
+}
+
+Json GetStatus(Call& call) {
+  const Circle circle = Open(call);
+  const std::string code = call.GetText("friend_search_code");
+  auto found = call.world.database.LoadPlayerByCode(code);
+  if (!found || code == CodeOf(call.player)) {
+    throw Refusal("3006", "ScenarioEventFriendSearchCodeError", "no other player " + code);
+  }
+  const Player& other = *found;
+  if (!TakesPart(other, circle.code)) {
+    throw Refusal("3007", "ScenarioEventFriendSearchNoError", "not in the event");
+  }
+  CheckNotBlocked(call.player, other);
+  JsonObject row = EventRow(call, other);
+  row.Set("friend_nickname", other.GetText("nickname"));
+  row.Set("friend_count", static_cast<int64_t>(CountIn(other, circle.tables.friends)));
+  row.Set("friend_status", StatusIn(circle.tables, call.player, code));
+  const std::string route = RouteOf(other, circle.code);
+  row.Set("event_route_cd", route.empty() ? other.GetText("event_route_cd") : route);
+  // What the player's room shows of her.
+  row.Set("gold", other.GetNumber("gold"));
+  row.Set("point", other.GetNumber("point"));
+  row.Set("avatar_chara_cd", other.GetText("avatar_chara_cd"));
+  return row;
+}
+
+Json Request(Call& call) {
+  const Circle circle = Open(call);
+  const FriendTables& t = circle.tables;
+  Player other = LoadOther(call, call.GetText("friend_search_code"));
+  const std::string code = CodeOf(other);
+  if (!TakesPart(other, circle.code)) throw Refusal("0115", "FriendSearchCodeError");
+  CheckNotBlocked(call.player, other);
+  const std::string message = call.params.GetAsString("message");
+  CheckFriendText(message);
+  if (HasIn(call.player, t.friends, code)) throw Refusal("0320", "ApplyErrorByFriendAlready");
+  if (HasIn(call.player, t.sent, code)) return JsonObject();  // A lost reply's retry.
+  if (CountIn(call.player, t.friends) >= t.maxFriends) {
+    throw Refusal("0312", "UsesrFriendMaxMeError");
+  }
+  if (CountIn(other, t.friends) >= t.maxFriends) throw Refusal("0304", "UsesrFriendMaxError");
+  if (CountIn(call.player, t.sent) >= kMaxApplications) {
+    throw Refusal("0315", "UsesrFriendApplyMaxError");
+  }
+  if (CountIn(other, t.received) >= kMaxApplications) {
+    throw Refusal("0316", "UsesrFriendInviteMaxError");
+  }
+  call.player.Table(t.refusedBy).Remove(code);
+  other.Table(t.refused).Remove(CodeOf(call.player));
+  // Applied to by her already: the two become friends.
+  if (HasIn(call.player, t.received, code)) {
+    BefriendIn(t, call.player, other, call.now);
+  } else {
+    ApplyIn(t, call.player, other, message, call.now);
+  }
+  SaveOther(call, other);
+  return JsonObject();
+}
+
+/// Withdraws an application that still stands as both sides say.
+Json Cancel(Call& call) {
+  const Circle circle = Open(call);
+  const FriendTables& t = circle.tables;
+  Player other = LoadOther(call, call.GetText("friend_search_code"));
+  const std::string code = CodeOf(other);
+  if (HasIn(call.player, t.friends, code)) {
+    throw Refusal("0323", "CancelErrorByFriendAlready", "the application was accepted already");
+  }
+  const int mine = StatusIn(t, call.player, code);
+  const int theirs = StatusIn(t, other, CodeOf(call.player));
+  if (mine != call.params.GetAsInt("self_friend_status_key", 3) ||
+      theirs != call.params.GetAsInt("to_friend_status_key", 2)) {
+    if (mine == 0) throw Refusal("0308", "NotFriendApplyError");
+    throw Refusal("0309", "NotMatchFriendStatusError", "the standing is no longer an application");
+  }
+  call.player.Table(t.sent).Remove(code);
+  other.Table(t.received).Remove(CodeOf(call.player));
+  SaveOther(call, other);
+  return JsonObject();
+}
+
+std::vector<JsonObject> Targets(const Call& call) {
+  const auto targets = call.params.GetAsArray<JsonObject>("friend_list");
+  if (targets.empty()) throw Refusal::BadParameters("friend_list names nobody");
+  return targets;
+}
+
+Json Approve(Call& call) {
+  const Circle circle = Open(call);
+  const FriendTables& t = circle.tables;
+  const auto targets = Targets(call);
+  for (const JsonObject& target : targets) {
+    if (!HasIn(call.player, t.received, target.GetAsString("friend_search_code"))) {
+      throw Refusal("0307", "NotFriendInviteError", "no application from that player");
+    }
+  }
+  if (CountIn(call.player, t.friends) + targets.size() > t.maxFriends) {
+    if (targets.size() > 1) throw Refusal("0313", "UsesrFriendMaxMeAllError");
+    throw Refusal("0314", "UsesrFriendMaxMeSingleError");
+  }
+  for (const JsonObject& target : targets) {
+    Player other = LoadOther(call, target.GetAsString("friend_search_code"));
+    if (CountIn(other, t.friends) >= t.maxFriends) throw Refusal("0304", "UsesrFriendMaxError");
+    BefriendIn(t, call.player, other, call.now);
+    SaveOther(call, other);
+  }
+  return JsonObject();
+}
+
+Json Refuse(Call& call) {
+  const Circle circle = Open(call);
+  const FriendTables& t = circle.tables;
+  for (const JsonObject& target : Targets(call)) {
+    Player other = LoadOther(call, target.GetAsString("friend_search_code"));
+    const std::string code = CodeOf(other);
+    if (!HasIn(call.player, t.received, code)) throw Refusal("0307", "NotFriendInviteError");
+    call.player.Table(t.received).Remove(code);
+    call.player.Table(t.refused).Set(code, call.now);
+    other.Table(t.sent).Remove(CodeOf(call.player));
+    other.Table(t.refusedBy).Set(CodeOf(call.player), call.now);
+    SaveOther(call, other);
+  }
+  return JsonObject();
+}
+
+/// Ends a friendship of the event on both sides; the hub's stays.
+Json Release(Call& call) {
+  const Circle circle = Open(call);
+  const FriendTables& t = circle.tables;
+  Player other = LoadOther(call, call.GetText("friend_search_code"));
+  const std::string code = CodeOf(other);
+  if (!HasIn(call.player, t.friends, code)) throw Refusal("0305", "NotFriendError");
+  call.player.Table(t.friends).Remove(code);
+  other.Table(t.friends).Remove(CodeOf(call.player));
+  SaveOther(call, other);
+  return JsonObject();
+}
+
+Json GetBadge(Call& call) {
+  const Circle circle = Open(call);
+  return JsonObject{{"friend", static_cast<int64_t>(CountIn(call.player, circle.tables.received))}};
+}
+
+/// Everyone with some of the event parameter, best first; equal scores share a place.
+Json ListRanking(Call& call) {
+  const Circle circle = Open(call);
+  struct Entry {
+    int64_t point;
+    JsonObject row;
+  };
+  std::vector<Entry> entries;
+  for (const Player& player : call.world.database.LoadPlayersWithCode()) {
+    const bool isMe = CodeOf(player) == CodeOf(call.player);
+    const Player& shown = isMe ? call.player : player;
+    const int64_t point = EventParameterOf(shown);
+    if (point <= 0 || CodeOf(shown).empty() || !TakesPart(shown, circle.code)) continue;
+    entries.push_back({point, JsonObject{{"nickname", shown.GetText("nickname")},
+                                         {"chara_cd", shown.GetText("chara_cd")},
+                                         {"event_parameter", point},
+                                         {"avatar_point", CountCharm(call, shown)},
+                                         {"friend_search_code", CodeOf(shown)}}});
+  }
+  std::ranges::stable_sort(entries, std::greater(), &Entry::point);
+  JsonArray list;
+  JsonArray borders;
+  int64_t rank = 0;
+  for (size_t index = 0; index < entries.size(); ++index) {
+    if (index == 0 || entries[index].point != entries[index - 1].point) {
+      rank = static_cast<int64_t>(index) + 1;
+    }
+    JsonObject row = entries[index].row;
+    row.Set("rank", rank);
+    if (std::ranges::find(kBorders, static_cast<int64_t>(index) + 1) != std::end(kBorders)) {
+      JsonObject border = row;
+      border.Set("rank", static_cast<int64_t>(index) + 1);
+      borders.push_back(std::move(border));
+    }
+    list.push_back(std::move(row));
+  }
+  return JsonObject{{"ranking_list", std::move(list)}, {"border_ranking_list", std::move(borders)}};
+}
+
+const UserAction kList("event/friend/list", ListFriends);
+const UserAction kSearch("event/friend/search", Search);
+const UserAction kStatus("event/friend/status", GetStatus);
+const UserAction kRequest("event/friend/request", Request);
+const UserAction kCancel("event/friend/cancel", Cancel);
+const UserAction kApprove("event/friend/approval", Approve);
+const UserAction kRefuse("event/friend/refuse", Refuse);
+const UserAction kRelease("event/friend/delete", Release);
+const UserAction kBadge("event/user/badge", GetBadge);
+const UserAction kRanking("event/ranking/list", ListRanking);
+
+}  // namespace
+}  // namespace meridian::server::events

@@ -1,0 +1,66 @@
+#include "events/scenario/friend/scenario_event_friend_profile.h"
+
+#include "events/common/event_manager.h"
+#include "events/scenario/common/scenario_event_scene.h"
+#include "events/scenario/friend/event_friend_circle.h"
+#include "events/scenario/screens/scenario_event_friend_scenes.h"
+#include "scenes/friend/profile/friend_profile_scene_controller.h"
+#include "ui/localize.h"
+
+namespace meridian::scenario_event {
+namespace {
+
+/// The name of the player's route in the event; the default when the event has none such.
+std::string RouteName(const JsonObject& status) {
+  const auto event = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+  const std::string route = status.GetAsString("event_route_cd");
+  if (event) {
+    const auto found = event->route_name_list.find(route);
+    if (found != event->route_name_list.end() && found->second && !found->second->empty()) {
+      return *found->second;
+    }
+  }
+  return Localize("SCENARIO_EVENT_FRIEND_PROFILE_ROUTE_DEFAULT_VALUE");
+}
+
+/// Somebody the event cannot show is shown by the hub.
+void OpenHubProfile(std::string code) {
+  FriendProfileSceneController::ChangeScene(std::move(code));
+}
+
+void EventHeader(Component* screen, const std::string& title) {
+  if (const auto root = screen->Object().GetComponent<ScenarioEventScene>()) {
+    root->SetUpHeaderUI(true, true, title);
+  }
+}
+
+const FriendProfileSource& EventProfileSource() {
+  static const FriendProfileSource kEvent{
+      .circle = &EventFriendCircle(),
+      .statusAction = "event/friend/status",
+      .blockedCodes = {"0321", "3007", "0301"},
+      .releaseAction = "event/friend/delete",
+      .releaseFlat = true,
+      .afterRelease = FriendListSceneController::ChangeScene,
+      .titleKey = "SCENARIO_EVENT_FRIEND_PROFILE_HEADER_TITLE",
+      .hasBlacklist = false,
+      .routeName = RouteName,
+      .whenBlocked = OpenHubProfile,
+      .decorateHeader = EventHeader,
+  };
+  return kEvent;
+}
+
+}  // namespace
+
+void ScenarioEventFriendProfileSceneController::ChangeScene(std::string friendSearchCode,
+                                                            void (*back)()) {
+  FriendProfileSceneController::SceneParam param;
+  param.FriendSearchCode = std::move(friendSearchCode);
+  param.BackButtonPressAction = back;
+  param.source = &EventProfileSource();
+  param.sceneName = SceneName;
+  FriendProfileSceneController::ChangeSceneWith(std::move(param));
+}
+
+}  // namespace meridian::scenario_event
