@@ -50,6 +50,12 @@ int SecretEndIndex(const ScenarioEvent& mst, const std::string& routeCode) {
   return -1;
 }
 
+/// Votes are left, and someone to give them to.
+bool CanVote(const ScenarioEvent& mst, const UserStatus& status) {
+  const bool hasKeepers = mst.vote_chara_list && !mst.vote_chara_list->empty();
+  return hasKeepers && status.event_p - status.vote_parameter > 0;
+}
+
 }  // namespace
 
 void ScenarioEventMypageRouteStatus::Describe(Schema<ScenarioEventMypageRouteStatus>& schema) {
@@ -217,7 +223,7 @@ Routine ScenarioEventMypageController::SetUP(UserStatus status) {
   voteButton->Object().SetActive(_mst->vote_flg);
   bonusButton->Object().SetActive(!_mst->vote_flg);
   bonusButtonSmall->Object().SetActive(_mst->vote_flg);
-  voteButton->SetInteractable(eventStatus.event_p - eventStatus.vote_parameter > 0);
+  voteButton->SetInteractable(CanVote(*_mst, eventStatus));
   *_voteParam = ElectEventVoteParam(eventStatus.event_p, eventStatus.vote_parameter);
 
   // The player's batch and the masters go out together.
@@ -396,7 +402,7 @@ void ScenarioEventMypageController::FinishVote() {
 Routine ScenarioEventMypageController::UpdateUserStatus() {
   const auto status = co_await Utility::FetchUserStatus(this, *_mst);
   if (!status) co_return;
-  voteButton->SetInteractable(status->event_p - status->vote_parameter > 0);
+  voteButton->SetInteractable(CanVote(*_mst, *status));
   *_voteParam = ElectEventVoteParam(status->event_p, status->vote_parameter);
 }
 
