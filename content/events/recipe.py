@@ -108,6 +108,8 @@ def _add_banners(build):
             order=-3,
             start=STARTS,
             important_flg=1,
+            home_flg=1,
+            home_order=2,
         ),
         _add_banner(
             build,

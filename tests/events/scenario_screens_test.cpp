@@ -2,6 +2,7 @@
 
 #include "events/common/history_row.h"
 #include "events/common/sample_avatar_slideshow.h"
+#include "events/elect/vote/vote_param.h"
 #include "events/scenario/partner/change_partner_models.h"
 #include "events/scenario/scenes/bonus_list_models.h"
 #include "events/scenario/scenes/mypage_models.h"
@@ -313,6 +314,31 @@ TEST(ParameterHistory, SignsTheChangeByWhetherTheValueFell) {
   EXPECT_EQ(VoteCharaCharaCd(*vote, "v1"), "7");
   EXPECT_EQ(VoteCharaCharaCd(*vote, "v2"), "");
   EXPECT_EQ(VoteCharaCharaCd(*kEvent, "v1"), "");
+}
+
+TEST(Vote, OffersWhatIsLeftAndOnlyTheEventsKeepers) {
+  const std::vector<events::VoteChara> keepers = {
+      events::VoteChara(ParseObject(R"({"vote_chara_cd": "v_5", "chara_cd": "5"})")),
+      events::VoteChara(ParseObject(R"({"vote_chara_cd": "v_10", "chara_cd": "10"})"))};
+  ElectEventVoteParam vote(10, 7);
+  EXPECT_EQ(vote.VoteMax, 3);
+  EXPECT_EQ(vote.TotalVoteNum, 7);
+  EXPECT_FALSE(vote.CanDecide());
+  vote.Pick(keepers, "10");
+  EXPECT_EQ(vote.VoteCharaCd, "v_10");
+  vote.SetVoteNum(9);
+  EXPECT_EQ(vote.VoteNum, 3);
+  EXPECT_TRUE(vote.CanDecide());
+  vote.Pick(keepers, "4");
+  EXPECT_EQ(vote.CharaCd, "");
+  EXPECT_EQ(vote.VoteCharaCd, "");
+  EXPECT_FALSE(vote.CanDecide());
+
+  ElectEventVoteParam spent(10, 10);
+  spent.Pick(keepers, "5");
+  EXPECT_EQ(spent.VoteMax, 0);
+  EXPECT_FALSE(spent.CanDecide());
+  EXPECT_EQ(ElectEventVoteParam(3, 5).VoteMax, 0);
 }
 
 TEST(RouteCharas, StandSideBySideForTwoAndKeepTheirSizeOnWideScreens) {

@@ -125,7 +125,8 @@ void GainForLesson(Call& call, JsonObject&) {
   }
 }
 
-/// The directory's banners of the events that run, each with the code of the event it belongs to.
+/// The directory's banners of the events that run, each with the code of the event it belongs to;
+/// those marked for the home are on its carousel too.
 void AddEventBanners(Call& call, JsonObject& data) {
   std::vector<JsonObject> running = FindRunningEvents(call, kCollect);
   std::ranges::move(FindRunningEvents(call, kScenario), std::back_inserter(running));
@@ -134,7 +135,13 @@ void AddEventBanners(Call& call, JsonObject& data) {
     const bool isRunning = std::ranges::any_of(running, [&](const JsonObject& event) {
       return event.Get("event_cd") == banner.Get("event_cd");
     });
-    if (isRunning) data["banner_list"].MakeObject()["event_top"].MakeArray().push_back(banner);
+    if (!isRunning) continue;
+    JsonObject& lists = data["banner_list"].MakeObject();
+    lists["event_top"].MakeArray().push_back(banner);
+    if (banner.GetAsInt("home_flg") != 1) continue;
+    JsonObject onHome = banner;
+    onHome.Set("order", banner.GetAsLong("home_order"));
+    lists["mypage_upper"].MakeArray().push_back(std::move(onHome));
   }
 }
 

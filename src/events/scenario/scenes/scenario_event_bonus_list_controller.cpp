@@ -3,6 +3,7 @@
 #include "core/screen.h"
 #include "core/ui_manager/header_controller.h"
 #include "events/common/assets_loader.h"
+#include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
 #include "events/scenario/common/action_names.h"
 #include "events/scenario/common/scenario_event_scene.h"
@@ -204,7 +205,8 @@ Routine ScenarioEventBonusListController::Start() {
                                    EventAction(ActionNames::EventUserStatus, *_mst)};
   const auto replies = co_await RequestUserAndMaster(
       this, withEvent,
-      {"item/mst", "card/mst", "avatar/mst", "letter/mst", "present/mst", "story/special"});
+      {"item/mst", "card/mst", "avatar/mst", "letter/mst", "present/mst", "story/special"},
+      events::ErrorHandler::CommonHandler(events::kScenarioKit));
   if (!replies) co_return;  // A notice leads back to the title.
 
   const Response& master = replies->master;

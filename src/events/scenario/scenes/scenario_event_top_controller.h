@@ -9,6 +9,7 @@
 namespace meridian {
 
 class Image;
+class ScenarioEventGuideManager;
 class ScenarioEventScene;
 class Text;
 
@@ -36,6 +37,7 @@ class ScenarioEventTopController : public Component {
   Ref<Text> eventPeriodText;
   Ref<Image> bandBackgroundImage;
   Ref<Text> bandText;
+  Ref<ScenarioEventGuideManager> _guide;
 
   PackageTextureScenarioevent _package;
   std::shared_ptr<const ScenarioEvent> _mst;
