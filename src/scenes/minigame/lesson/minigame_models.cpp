@@ -69,7 +69,8 @@ User::User(const JsonObject& user, bool isParameterMissionClear)
     : ExcellentCount(user.GetAsLong("excellent_count")),
       StaminaPoint(user.GetAsLong("stamina_point")),
       Point(user.GetAsLong("point")),
-      IsParameterMissionClear(isParameterMissionClear) {}
+      IsParameterMissionClear(isParameterMissionClear),
+      FeverCd(user.GetAsString("fever_cd")) {}
 
 void User::UpdateByBuyItemResponse(const JsonObject& data) {
   StaminaPoint = data.GetAsLong("stamina_p");
