@@ -414,9 +414,12 @@ void SetStamina(Call& call, int64_t stamina) {
   call.player.Set("stamina_at", call.now);
 }
 
-/// Has entered the sample's event.
+/// Has entered the sample's event and chosen its first route.
 const PreparedPlayer kEventPlayer("event_lesson_player", "lesson_player", [](Call& call) {
-  events::Enter(call, GetSampleEventCode(call));
+  const std::string code = GetSampleEventCode(call);
+  JsonObject& entry = events::Enter(call, code);
+  entry.Set("event_route_cd", code + "_1");
+  entry.Set("user_status", static_cast<int>(events::UserStatus::Normal));
   call.player.Set("event_deck",
                   JsonObject{{"partner_card_cd", "1201"}, {"sub_partner_card_cd", "101"}});
   SetStamina(call, 45);
