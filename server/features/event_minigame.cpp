@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "server/core/clock.h"
 #include "server/core/prepared_player.h"
 #include "server/core/wallet.h"
+#include "server/core/world.h"
 #include "server/features/avatar.h"
+#include "server/features/events/event_friends.h"
 #include "server/features/events/sample_events.h"
 #include "server/features/events/scenario_state.h"
 #include "server/features/minigame/deck.h"
@@ -12,8 +15,9 @@
 // The scenario event's lesson: the event deck against a rival's, for stamina, with event friends
 // who lend their partner's charm until the master's "minigame_reset_at". It earns gold and the
 // event parameter, both raised by the event's fevers; five excellent lessons open one secret date.
-// Each event's rules, rivals and helpers are in "data/events/minigame.json" under its code; the
-// player's crowns, history and helpers are kept in her record of the event.
+// Each event's rules and rivals are in "data/events/minigame.json" under its code; the helpers are
+// the player's friends in the event, and her crowns, history and helpers' rests are kept in her
+// record of the event.
 namespace meridian::server {
 namespace {
 
@@ -104,12 +108,11 @@ void SetCrowns(Call& call, const Event& event, int64_t crowns) {
 
 // The help friends.
 
-/// The sample players who are the player's friends in this event, each with the time when she
-/// last lent her partner, as the sample sets them up.
+/// One of the player's friends in the event, with the time when she last lent her partner.
 struct Helper {
-  JsonObject player;
+  std::string code;
+  std::string partnerCard;
   int64_t usedDate = 0;
-  int64_t eventParameter = 0;
 };
 
 /// The first of the master's daily resets ("05:00") after `time`. A time that is no clock
@@ -128,20 +131,23 @@ int64_t GetNextReset(const Event& event, int64_t time) {
   return reset;
 }
 
-/// Never used reads as 0.
-std::vector<Helper> ListHelpers(Call& call, const Event& event) {
-  const Json& players = call.ReadContent("data/friends/players.json");
+/// When the friend last helped; never reads as 0. The sample's friends that the rules name as
+/// resting lent their partners just before the player first asks.
+int64_t GetUsedDate(Call& call, const Event& event, const std::string& code) {
   JsonObject& helped = GetEntry(call, event)[kHelped].MakeObject();
-  std::vector<Helper> helpers;
-  for (const JsonObject& row : event.rules.GetAsArray<JsonObject>("helpers")) {
-    const std::string code = row.GetAsString("friend_search_code");
-    const auto player = FindRowIn(players, "friend_search_code", code);
-    if (!player) continue;
-    // The sample's resting friends lent their partners just before the player first asks.
-    if (!helped.Contains(code)) helped.Set(code, row.GetAsLong("resting") ? call.now : 0);
-    helpers.push_back({*player, helped.GetAsLong(code), row.GetAsLong("event_parameter")});
+  if (!helped.Contains(code)) {
+    const auto resting = event.rules.GetAsArray<std::string>("resting_helpers");
+    helped.Set(code, std::ranges::find(resting, code) != resting.end() ? call.now : 0);
   }
-  return helpers;
+  return helped.GetAsLong(code);
+}
+
+/// The friend of the event that `code` names, or none.
+std::optional<Helper> FindHelper(Call& call, const Event& event, const std::string& code) {
+  if (!HasIn(call.player, events::EventFriendTables(event.Code()).friends, code)) return {};
+  const auto other = call.world.database.LoadPlayerByCode(code);
+  if (!other) return {};
+  return Helper{code, other->GetText("partner_card_cd"), GetUsedDate(call, event, code)};
 }
 
 int64_t GetNextResetLimit(const Call& call, const Event& event, const Helper& helper) {
@@ -149,47 +155,27 @@ int64_t GetNextResetLimit(const Call& call, const Event& event, const Helper& he
   return std::max<int64_t>(0, GetNextReset(event, helper.usedDate) - call.now);
 }
 
-/// The event parameter that a helper's partner adds to a lesson.
+/// The event parameter that a helper's partner adds to a lesson; none without a partner.
 int64_t GetFriendCardParameter(const MasterCall& call, const Event& event, const Helper& helper) {
   const int64_t rate = std::max<int64_t>(1, event.rules.GetAsLong("friend_card_rate", 5));
-  return CountCardCharm(call, helper.player.GetAsString("partner_card_cd")) / rate;
+  return CountCardCharm(call, helper.partnerCard) / rate;
 }
 
-JsonObject DescribeHelper(const Call& call, const Event& event, const Helper& helper) {
-  const JsonObject& player = helper.player;
-  return {{"friend_search_code", player.GetAsString("friend_search_code")},
-          {"apply_message", ""},
-          {"avatar_point", player.GetAsLong("avatar_point")},
-          {"chara_cd", player.GetAsString("chara_cd")},
-          {"event_route_cd", ""},
-          {"event_parameter", helper.eventParameter},
-          {"friend_date", call.now - 7 * 86400},
-          {"last_login", call.now - player.GetAsLong("last_login_ago")},
-          {"nickname", player.GetAsString("nickname")},
-          {"partner_card_cd", player.GetAsString("partner_card_cd")},
-          {"sub_partner_card_cd", player.GetAsString("sub_partner_card_cd")},
-          {"used_date", helper.usedDate},
-          {"friend_card_parameter", GetFriendCardParameter(call, event, helper)},
-          {"next_reset_limit", GetNextResetLimit(call, event, helper)}};
-}
-
-/// "friend_key" picks the list: 1 the event's friends, whom a lesson may take along.
-Json ListEventFriends(Call& call) {
+/// The list of the event's friends ("friend_key" 1, as the help list asks) says of each what she
+/// adds and how long she rests, and how many one lesson may take.
+void DescribeHelpers(Call& call, JsonObject& data) {
+  if (call.params.GetAsInt("friend_key", 1) != 1) return;
   const Event event = RequireEvent(call);
-  JsonArray rows;
-  switch (call.GetNumber("friend_key")) {
-    case 1:
-      for (const Helper& helper : ListHelpers(call, event)) {
-        rows.push_back(DescribeHelper(call, event, helper));
-      }
-      break;
-    default:
-      throw Refusal("0311", "FriendKeyError", "unknown friend_key");
+  data.Set("friend_minigame_enable_count",
+           event.rules.GetAsLong("friend_minigame_enable_count", 3));
+  for (Json& entry : data["friend_list"].MakeArray()) {
+    JsonObject& row = entry.MakeObject();
+    const auto helper = FindHelper(call, event, row.GetAsString("friend_search_code"));
+    if (!helper) continue;
+    row.Set("used_date", helper->usedDate);
+    row.Set("friend_card_parameter", GetFriendCardParameter(call, event, *helper));
+    row.Set("next_reset_limit", GetNextResetLimit(call, event, *helper));
   }
-  return JsonObject{
-      {"friend_apply_count", 0},
-      {"friend_minigame_enable_count", event.rules.GetAsLong("friend_minigame_enable_count", 3)},
-      {"friend_list", std::move(rows)}};
 }
 
 /// The helpers that the lesson names, each a friend of the event who may help now.
@@ -198,19 +184,12 @@ std::vector<Helper> TakeHelpers(Call& call, const Event& event) {
   if (std::ssize(asked) > event.rules.GetAsLong("friend_minigame_enable_count", 3)) {
     throw Refusal::BadParameters("more help friends than one lesson takes");
   }
-  const std::vector<Helper> helpers = ListHelpers(call, event);
   std::vector<Helper> taken;
   for (const JsonObject& entry : asked) {
     const std::string code = entry.GetAsString("friend_search_code");
-    const auto found = std::ranges::find_if(helpers, [&](const Helper& helper) {
-      return helper.player.GetAsString("friend_search_code") == code;
-    });
-    if (found == helpers.end()) {
-      throw Refusal("0321", "UserFriendDataError", "no event friend " + code);
-    }
-    if (std::ranges::any_of(taken, [&](const Helper& helper) {
-          return helper.player.GetAsString("friend_search_code") == code;
-        })) {
+    const auto found = FindHelper(call, event, code);
+    if (!found) throw Refusal("0321", "UserFriendDataError", "no event friend " + code);
+    if (std::ranges::any_of(taken, [&](const Helper& helper) { return helper.code == code; })) {
       throw Refusal::BadParameters("a help friend named twice");
     }
     if (GetNextResetLimit(call, event, *found) > 0) {
@@ -320,7 +299,7 @@ Json PlayEventLessons(Call& call) {
   // Only the helpers who came along rest.
   JsonObject& helped = GetEntry(call, event)[kHelped].MakeObject();
   for (size_t index = 0; index < played && index < helpers.size(); ++index) {
-    helped.Set(helpers[index].player.GetAsString("friend_search_code"), call.now);
+    helped.Set(helpers[index].code, call.now);
   }
 
   JsonObject reply = DescribeChange(call, event, total);
@@ -445,7 +424,7 @@ const ReplyExtension kDeck("event/deck/get", DescribeEventPlayer);
 const UserAction kExec("event/minigame/exec", PlayEventLessons);
 const UserAction kHistoryAction("event/minigame/history", ListEventHistory);
 const UserAction kExecBonus("event/minigame/execbonus", PlayEventDate);
-const UserAction kFriends("event/friend/list", ListEventFriends);
+const ReplyExtension kFriends("event/friend/list", DescribeHelpers);
 
 }  // namespace
 }  // namespace meridian::server

@@ -8,9 +8,11 @@ namespace {
 constexpr char kEvent[] = "star_night";
 constexpr char kWeakRival[] = "300000033";
 constexpr char kStrongRival[] = "300000022";
-constexpr char kHelperA[] = "1000000002";
-constexpr char kHelperB[] = "1000000003";
-constexpr char kResting[] = "1000000004";
+// The player's first friends in the event.
+constexpr char kHelperA[] = "1000000041";
+constexpr char kHelperB[] = "1000000042";
+constexpr char kResting[] = "1000000043";
+constexpr char kNoPartner[] = "1000000046";
 
 class EventMinigameTest : public ServerTest {
  protected:
@@ -63,8 +65,9 @@ TEST_F(EventMinigameTest, TheTopReadsTheEventDeckItsRivalsAndTheFever) {
 TEST_F(EventMinigameTest, HelpersLendTheirPartnersOncePerRestAndEachPlaysOneLesson) {
   Become("event_lesson_player");
   auto friends = Friends();
-  ASSERT_EQ(friends.size(), 5u);
+  ASSERT_EQ(friends.size(), 6u);
   EXPECT_EQ(friends[kHelperA].GetAsLong("next_reset_limit"), 0);
+  EXPECT_EQ(friends[kNoPartner].GetAsLong("friend_card_parameter"), 0);
   // Resting until the day's reset at five.
   EXPECT_GT(friends[kResting].GetAsLong("next_reset_limit"), 0);
   EXPECT_LE(friends[kResting].GetAsLong("next_reset_limit"), 24 * 3600);
@@ -81,7 +84,8 @@ TEST_F(EventMinigameTest, HelpersLendTheirPartnersOncePerRestAndEachPlaysOneLess
   };
   const Case refused[] = {
       {"a resting helper", Play(kWeakRival, 0, {kResting}), "1119"},
-      {"somebody who is no event friend", Play(kWeakRival, 0, {"200000011"}), "0321"},
+      {"somebody who is no event friend", Play(kWeakRival, 0, {"1000000047"}), "0321"},
+      {"a friend of the hub only", Play(kWeakRival, 0, {"1000000002"}), "0321"},
       {"a rival of the lesson", Play("200000033", 0), "1112"},
   };
   for (const Case& c : refused)
@@ -111,6 +115,7 @@ TEST_F(EventMinigameTest, HelpersLendTheirPartnersOncePerRestAndEachPlaysOneLess
 
 TEST_F(EventMinigameTest, ShortStaminaIsRefusedWithNothingSpentAndTheFeverEnds) {
   Become("event_tired");
+  Friends();  // The help list is shown first.
   EXPECT_EQ(Refusal("event/minigame/exec", Play(kWeakRival, 0, {kHelperA})), "1101");
   EXPECT_EQ(Friends()[kHelperA].GetAsLong("next_reset_limit"), 0);
   EXPECT_TRUE(Call("event/minigame/history").GetAsArray<JsonObject>("histories").empty());
@@ -163,9 +168,10 @@ TEST_F(EventMinigameTest, OutsideTheEventEveryActionIsRefusedWithThePeriodCode) 
   EXPECT_EQ(Refusal("event/friend/list", {{"friend_key", 1}}), "3001");
 }
 
-TEST_F(EventMinigameTest, OnlyTheEventsFriendListIsKnownAndAHelperRestsUntilTheReset) {
+TEST_F(EventMinigameTest, AnUnknownFriendListIsRefusedAndAHelperRestsUntilTheReset) {
   Become("event_lesson_player");
   EXPECT_EQ(Refusal("event/friend/list", {{"friend_key", 9}}), "0311");
+  Friends();
   Call("event/minigame/exec", Play(kWeakRival, 0, {kHelperA}));
   const int64_t rest = Friends()[kHelperA].GetAsLong("next_reset_limit");
   ASSERT_GT(rest, 0);

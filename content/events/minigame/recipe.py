@@ -1,5 +1,5 @@
-"""The scenario event's lesson: its rivals, the event friends who help, its cards that earn more,
-the event's stamina tonic and its shop row."""
+"""The scenario event's lesson: its rivals, the event friends who rest at first, its cards that
+earn more, the event's stamina tonic and its shop row."""
 
 from content.art.svg import circle, document, glow, linear, path, rect, sparkle
 from content.events.star_night import CODE as STARS
@@ -16,15 +16,9 @@ RIVALS = (
     ("300000033", "觀星台的小茉", 0, 240, "811", ""),
 )
 
-# Sample players who are the player's friends in the event, and their event parameter. Two of
-# them lent their partners just before the player first asks, and rest until the daily reset.
-HELPERS = (
-    ("1000000002", False, 1320),
-    ("1000000003", False, 880),
-    ("1000000004", True, 2010),
-    ("1000000005", False, 450),
-    ("1000000006", True, 1760),
-)
+# Two of the sample's players who are a new player's friends in the event lent their partners
+# just before she first asks, and rest until the daily reset.
+RESTING_HELPERS = ("1000000043", "1000000045")
 
 RULES = {
     "friend_minigame_enable_count": 3,
@@ -35,6 +29,7 @@ RULES = {
     "gain_add_message": "流星夜的加成卡片在牌組中！\n每堂修鐘課的活動點數 +15",
     "bonus_present_cd": f"{TONIC}_1",
     "bonus_item_cd": TONIC,
+    "resting_helpers": list(RESTING_HELPERS),
 }
 
 
@@ -113,9 +108,5 @@ def recipe(build):
         }
         for code, nickname, avatar, points, partner, sub in RIVALS
     ]
-    helpers = [
-        {"friend_search_code": code, "resting": int(resting), "event_parameter": points}
-        for code, resting, points in HELPERS
-    ]
-    build.data.json("events/minigame.json", {STARS: {**RULES, "rivals": rivals, "helpers": helpers}})
+    build.data.json("events/minigame.json", {STARS: {**RULES, "rivals": rivals}})
     _add_tonic(build)
