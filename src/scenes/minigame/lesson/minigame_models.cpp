@@ -152,7 +152,9 @@ ShopItem::ShopItem(const JsonObject& row)
       ItemEffect(row.GetAsLong("item_effect")) {}
 
 Item::Item(const JsonObject& row)
-    : ItemCode(row.GetAsString("item_cd")), ItemEffect(row.GetAsLong("item_effect")) {}
+    : ItemCode(row.GetAsString("item_cd")),
+      Name(row.GetAsString("item_name")),
+      ItemEffect(row.GetAsLong("item_effect")) {}
 
 History::History(const JsonObject& row, const MinigameKeys& keys)
     : Timestamp(row.GetAsLong("timestamp")),

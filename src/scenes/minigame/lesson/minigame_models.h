@@ -170,6 +170,7 @@ struct Item {
   explicit Item(const JsonObject& row);
 
   std::string ItemCode;
+  std::string Name;
   int64_t ItemEffect = 0;
 };
 
