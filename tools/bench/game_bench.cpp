@@ -401,7 +401,8 @@ void PresentBoxOpening(benchmark::State& state) {
 }
 
 /// The scenario event's lesson: its staging's own work in every frame and its opening, and its
-/// result's opening. Goals: the first run's, 1 ms and 33 ms; the result 33 ms.
+/// result's opening, beside the lesson's own in the same run. Goals: the first run's, 1 ms and
+/// 33 ms; the result 33 ms.
 void EventMinigame(benchmark::State& state) {
   const Frames frames = Record("tools/bench/journeys/event_minigame.journey");
   const auto report = [&](const std::string& counter, const std::string& scene) {
@@ -420,6 +421,8 @@ void EventMinigame(benchmark::State& state) {
   };
   report("effect", "EventScenarioEventMinigameEffectScene");
   report("result", "EventScenarioEventMinigameResultScene");
+  report("lesson_effect", "MinigameEffectScene");
+  report("lesson_result", "MinigameResultScene");
 }
 
 void Register(const std::string& name, std::function<void(benchmark::State&)> measure) {

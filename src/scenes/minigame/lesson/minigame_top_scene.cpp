@@ -196,6 +196,9 @@ Routine MinigameTopSceneController::AfterReveal(Replies replies) {
 /// The server always offers someone; should it not, the player is told and goes back.
 Routine MinigameTopSceneController::ShowNoRival() {
   LogWarning("deck/rival offers no rival");
+  // The player's side, crowns and meter as they stand, under the message.
+  co_await Until([player = _player] { return player->IsLoadedThumbnailResource(); });
+  RefreshAllView();
   Reveal();
   co_await ShowMessage(Localize("TITLE_MINIGAME_TOP"), Localize("MINIGAME_NO_RIVAL"));
   ReturnToPreviousScene();
@@ -222,7 +225,7 @@ void MinigameTopSceneController::OpenTutorial() {
 
 void MinigameTopSceneController::RefreshAllView() {
   _playerPartnerController->SetPlayer(*_player);
-  _enemyPartnerController->SetPlayer(*_rival);
+  if (_rival) _enemyPartnerController->SetPlayer(*_rival);
   _excellentCountController->SetExcellentCount(_user->ExcellentCount);
   ShowMeters(_user->StaminaPoint);
   const bool isBonus = _user->IsBonusMinigameMode();
