@@ -111,6 +111,21 @@ def _add_banners(build):
             home_flg=1,
             home_order=2,
         ),
+        # The event's lesson, for those who have entered it.
+        {
+            **_add_banner(
+                build,
+                f"{STARS}_minigame",
+                draw_banner("流星夜修鐘課", "和活動好友一起累積心動值", 12, "workshop_night", NIGHT),
+                "scenarioevent_minigame",
+                event=STARS,
+                description="邀請活動好友助陣，\n五個優秀就能赴秘密約會。",
+                banner_type="event",
+                order=-3,
+                start=STARTS,
+            ),
+            "scene": {"name": "scenarioevent_minigame", "params": {"code": STARS}},
+        },
         _add_banner(
             build,
             ROSES,

@@ -400,6 +400,31 @@ void PresentBoxOpening(benchmark::State& state) {
   state.counters["ratio"] = many / few;
 }
 
+/// The scenario event's lesson: its staging's own work in every frame and its opening, and its
+/// result's opening, beside the lesson's own in the same run. Goals: the first run's, 1 ms and
+/// 33 ms; the result 33 ms.
+void EventMinigame(benchmark::State& state) {
+  const Frames frames = Record("tools/bench/journeys/event_minigame.journey");
+  const auto report = [&](const std::string& counter, const std::string& scene) {
+    std::vector<double> own, opening, openingOnThread;
+    for (const Frame& frame : frames) {
+      if (frame.scene != scene) continue;
+      own.push_back(frame.own);
+      if (frame.sceneAge >= kOpeningFrames) continue;
+      opening.push_back(frame.GetWhole());
+      openingOnThread.push_back(frame.own + frame.drawingOnThread);
+    }
+    if (own.empty()) throw std::runtime_error("the journey does not open " + scene);
+    state.counters[counter + "_own_p99"] = Percentile(own, 99);
+    state.counters[counter + "_opening_worst"] = Percentile(opening, 100);
+    state.counters[counter + "_opening_thread"] = Percentile(openingOnThread, 100);
+  };
+  report("effect", "EventScenarioEventMinigameEffectScene");
+  report("result", "EventScenarioEventMinigameResultScene");
+  report("lesson_effect", "MinigameEffectScene");
+  report("lesson_result", "MinigameResultScene");
+}
+
 void Register(const std::string& name, std::function<void(benchmark::State&)> measure) {
   const auto run = [measure](benchmark::State& state) {
     try {
@@ -434,6 +459,7 @@ std::set<std::string> ListScenes() {
   Register("DressUp", DressUp);
   Register("Room", Room);
   Register("PresentBoxOpening", PresentBoxOpening);
+  Register("EventMinigame", EventMinigame);
   for (const std::string& scene : ListScenes()) {
     Register("Scene/" + scene, [scene](benchmark::State& state) { ReportScene(state, scene); });
   }

@@ -3,6 +3,7 @@
 
 #include "server/core/world.h"
 #include "server/features/avatar.h"
+#include "server/features/events/event_friends.h"
 #include "server/features/events/scenario_state.h"
 #include "server/features/friends.h"
 
@@ -345,4 +346,7 @@ const UserAction kBadge("event/user/badge", GetBadge);
 const UserAction kRanking("event/ranking/list", ListRanking);
 
 }  // namespace
+
+FriendTables EventFriendTables(const std::string& eventCode) { return TablesOf(eventCode); }
+
 }  // namespace meridian::server::events
