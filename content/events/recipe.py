@@ -8,7 +8,7 @@ from content.art.svg import backlit, defocus, document, linear, place, rect, spa
 from content.goods.catalogue import add_item_present
 from content.home.banners import draw_banner, headline
 
-from . import scenario, star_night, vote_event
+from . import scenario, star_night, touch_game, vote_event
 from .package import Look, add_package
 
 STARS = star_night.CODE
@@ -222,6 +222,8 @@ def recipe(build):
         }
         add_package(build, event, look, banners)
         build.site.file(f"event/scenario_event/{event.CODE}/help/index.html", _help_page(event))
-    build.data.json("events/collect.json", {"event_list": [COLLECT_EVENT]})
+    touch_game.add_pictures(build, ROSES)
+    collect_event = {**COLLECT_EVENT, **touch_game.master(build, ROSES)}
+    build.data.json("events/collect.json", {"event_list": [collect_event]})
     build.data.json("events/banners.json", {"event_top": _add_banners(build)})
     build.data.json("events/texts.json", TEXTS)

@@ -73,14 +73,6 @@ Json ReportGains(Call& call) {
                     {"acquisition_list", std::exchange(call.player.List(kPendingGains), {})}};
 }
 
-Json UseItems(Call& call) {
-  const JsonObject event = RequireRunning(call, kCollect, {"3101", "NotPeriodCollectEventError"});
-  const int64_t count = call.GetNumber("item_count");
-  if (count <= 0) throw Refusal::BadParameters("item_count must be positive");
-  Take(call, Goods::Item, event.GetAsString("item_cd"), count);
-  return JsonObject();
-}
-
 void GainForTicket(Call& call, JsonObject&) {
   const auto event = FindCollectEvent(call);
   const std::string ticket = call.GetText("ticket_cd");
@@ -142,7 +134,6 @@ const MasterAction kMaster("collect/mst", [](MasterCall& call) {
   return JsonObject{{"event_list", ListEvents(call, kCollect)}};
 });
 const UserAction kItemInfo("collect/item/info", ReportGains);
-const UserAction kItemUse("collect/item/use", UseItems);
 const ReplyExtension kTicket("story/completeticket", GainForTicket);
 const ReplyExtension kBanners("banner/list", AddEventBanners);
 const ReplyExtension kLesson("minigame/exec", GainForLesson);
