@@ -271,5 +271,13 @@ const PreparedPlayer kGardener("rose_gardener", "after_tutorial", [](Call& call)
       "rose_garden", JsonObject{{"route", "jasper"}, {"routes", JsonObject{{"jasper", jasper}}}});
 });
 
+/// The same, at his second stage, the largest: past the first, with the roses that it took.
+const PreparedPlayer kGardenerAtNight("rose_gardener_at_night", "rose_gardener", [](Call& call) {
+  const JsonObject jasper{{"stage_no", 2}, {"chara_cd", "10"}, {"touch_count", 5}};
+  call.player.Table(kProgress).Set(
+      "rose_garden",
+      JsonObject{{"route", "jasper"}, {"used", 10}, {"routes", JsonObject{{"jasper", jasper}}}});
+});
+
 }  // namespace
 }  // namespace meridian::server

@@ -2,13 +2,18 @@
 
 #include <numbers>
 
+#include "events/collect/bonus_data_loader.h"
 #include "events/collect/touch/bonus_item_container.h"
 #include "events/collect/touch/touch_counts.h"
+#include "events/collect/touch/touch_game_modals.h"
 #include "events/collect/touch/touch_game_stage.h"
 #include "events/collect/touch/touch_game_views.h"
 #include "events/collect/touch/touch_markers.h"
+#include "platform/text/text.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/parse_json.h"
+#include "ui/foremost_canvas_controller.h"
+#include "ui/modal.h"
 
 namespace meridian::collect_event::touch_game {
 namespace {
@@ -207,6 +212,101 @@ TEST_F(TouchGameTest, OnlyLiveMarkersAreCountedAndRemoved) {
   markers->RestoreMarkers(2);
   Step();
   EXPECT_EQ(markers->LiveMarkers().size(), 2u);
+}
+
+}  // namespace
+}  // namespace meridian::collect_event::touch_game
+
+namespace meridian::collect_event::touch_game {
+namespace {
+
+/// Rewards known at once, without masters.
+class FixedRewards : public BonusRewardSource {
+ public:
+  InitStatus GetInitStatus() const override { return InitStatus::Done; }
+  Routine LoadItemThumbnail(Ref<Image>, events::BonusItem) override { co_return; }
+  std::string GetDisplayPresentName(const events::BonusItem& item) const override {
+    return item.present_cd;
+  }
+  int GetPresentCharmParameter(const events::BonusItem&) const override { return 0; }
+};
+
+MERIDIAN_COMPONENT(FixedRewards);
+
+constexpr char kDialogs[] = R"(
+  <Object>
+    <Include id="Canvas" template="Prefabs/ForemostCanvas">
+      <Modal id="Quit" style="dialog" Buttons="#No #Yes">
+        <ConfirmQuitModalController _foremostCanvasController="#Canvas" _modal="#."
+                                    _touchCountText="#Made" _totalTouchCount="#Total"/>
+        <Text id="Made" style="body"/>
+        <Text id="Total" style="body"/>
+        <Button id="No" slot="buttons" style="cancel"/>
+        <Button id="Yes" slot="buttons" style="ok"/>
+      </Modal>
+      <Modal id="Reward" style="dialog" Buttons="#Ok">
+        <FixedRewards/>
+        <TouchGameRewardModalController _foremostCanvasController="#Canvas" _modal="#."
+            _bonusTitle="#Title" _bonusItemName="#Name" _bonusItemParamView="#Value"
+            _thumbnailImage="#Picture" _bonusDataLoader="#."/>
+        <Text id="Title" style="body"/>
+        <Text id="Name" style="body"/>
+        <Image id="Picture" sprite="Theme/white" size="100 100"/>
+        <Object id="Value">
+          <BonusItemParameterView _avatarParamBase="#Avatar" _avatarParam="#Avatar"
+                                  _cardParamBase="#Card" _cardParam="#Card"/>
+          <Text id="Avatar" style="body"/>
+          <Text id="Card" style="body"/>
+        </Object>
+        <Button id="Ok" slot="buttons" style="ok"/>
+      </Modal>
+    </Include>
+  </Object>)";
+
+TEST_F(TouchGameTest, TheQuitDialogLeavesOnceAndTheRewardsShowOverAnotherDialog) {
+  const Ref<GameObject> root = Build(kDialogs);
+  const auto quit = root->FindDescendant("Quit")->GetComponent<ConfirmQuitModalController>();
+  int leaves = 0;
+  quit->OnSelectQuit.AddListener(Owner::App(), [&leaves] { ++leaves; });
+  quit->Show(2, 7);
+  Step(10);
+  const Ref<Modal> quitModal = root->FindDescendant("Quit")->GetComponent<Modal>();
+  quit->ModalButtonHandler(quitModal, 1);
+  quit->ModalButtonHandler(quitModal, 1);
+  EXPECT_EQ(leaves, 1);
+
+  // The quit dialog is still fading out, so the canvas is busy: the rewards show all the same.
+  const auto rewards =
+      root->FindDescendant("Reward")->GetComponent<TouchGameRewardModalController>();
+  const Ref<Modal> rewardModal = root->FindDescendant("Reward")->GetComponent<Modal>();
+  events::BonusItem first;
+  first.present_cd = "gold_500";
+  events::BonusItem second;
+  second.present_cd = "gem_30";
+  // Hosted by the canvas, as a task hosts it: the dialog's own object is hidden.
+  const auto host = root->GetComponentInChildren<ForemostCanvasController>();
+  const RoutineHandle showing =
+      host->StartRoutine(rewards->Show({{first, "3 次"}, {second, "5 次"}}));
+  Step();
+  ASSERT_TRUE(rewardModal->IsShowing());
+  EXPECT_EQ(root->FindDescendant("Name")->GetComponent<Text>()->GetText(), "gold_500");
+  rewards->HandleModalButtons(rewardModal, 0);
+  Step();
+  EXPECT_EQ(root->FindDescendant("Name")->GetComponent<Text>()->GetText(), "gem_30");
+  rewards->HandleModalButtons(rewardModal, 0);
+  ASSERT_TRUE(StepUntil([&] { return !showing.IsRunning(); }));
+  ASSERT_TRUE(StepUntil([&] { return !rewardModal->IsShowing(); }));
+}
+
+TEST_F(TouchGameTest, NoRewardsEndAtOnceAndShowNothing) {
+  const Ref<GameObject> root = Build(kDialogs);
+  const auto rewards =
+      root->FindDescendant("Reward")->GetComponent<TouchGameRewardModalController>();
+  const auto host = root->GetComponentInChildren<ForemostCanvasController>();
+  const RoutineHandle showing = host->StartRoutine(rewards->Show({}));
+  Step();
+  EXPECT_FALSE(showing.IsRunning());
+  EXPECT_FALSE(root->FindDescendant("Reward")->IsActive());
 }
 
 }  // namespace

@@ -88,14 +88,15 @@ std::string ConfirmQuitModalController::FormatTouchTimes(int touches) {
 void ConfirmQuitModalController::Show(int numTouches, int totalTouches) {
   _touchCountText->SetText(FormatTouchTimes(numTouches));
   _totalTouchCount->SetText(FormatTouchTimes(totalTouches));
+  _accepted = false;
   _foremostCanvasController->ShowModal(_modal);
 }
 
 void ConfirmQuitModalController::ModalButtonHandler(Ref<Modal>, int buttonIndex) {
-  // The dialog goes with the first confirm, so that a second one cannot leave twice.
-  const bool isClosing = !_modal->IsShowing();
   _modal->Close();
-  if (buttonIndex != 0 && !isClosing) OnSelectQuit.Invoke();
+  // The dialog goes with the first confirm, and a second one while it fades cannot leave twice.
+  if (buttonIndex == 0 || std::exchange(_accepted, true)) return;
+  OnSelectQuit.Invoke();
 }
 
 void TouchGameResultModalController::Describe(Schema<TouchGameResultModalController>& schema) {

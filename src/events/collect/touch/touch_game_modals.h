@@ -62,6 +62,7 @@ class ConfirmQuitModalController : public Component {
   Ref<Modal> _modal;
   Ref<Text> _touchCountText;
   Ref<Text> _totalTouchCount;
+  bool _accepted = false;
 };
 
 /// The items before and after the play; its button leads to the event's hub.

@@ -13,6 +13,7 @@
 namespace meridian::collect_event::touch_game {
 
 MERIDIAN_COMPONENT(TouchGameImageLoader);
+MERIDIAN_COMPONENT(CoverChild);
 
 using story::INovelImage;
 
@@ -110,6 +111,22 @@ std::vector<Ref<story::CharacterImage2D>> TouchGameImageLoader::GetCharacterImag
     if (figure->Object().IsActiveInHierarchy()) figures.push_back(figure);
   }
   return figures;
+}
+
+void CoverChild::Describe(Schema<CoverChild>& schema) {
+  schema.Field("_child", &CoverChild::_child);
+  schema.Field("_referenceSize", &CoverChild::_referenceSize);
+}
+
+Routine CoverChild::Start() {
+  OnRectChanged();
+  co_return;
+}
+
+void CoverChild::OnRectChanged() {
+  const Vec2 size = Object().GetSize();
+  const float scale = std::max(size.x / _referenceSize.x, size.y / _referenceSize.y);
+  _child->SetLocalScale(Vec3(scale, scale, 1));
 }
 
 std::vector<std::string> TouchGameLoadVoicesService::GetVoiceSheets(const Stage& stage) {

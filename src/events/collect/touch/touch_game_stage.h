@@ -49,6 +49,20 @@ class TouchGameImageLoader : public Component {
   Ref<GameObject> _charaLayer;
 };
 
+/// Scales its child, a picture of the reference size, to cover this object's rectangle, so that a
+/// background fills a screen of any shape.
+class CoverChild : public Component {
+ public:
+  static void Describe(Schema<CoverChild>& schema);
+
+ private:
+  Routine Start() override;
+  void OnRectChanged() override;
+
+  Ref<GameObject> _child;
+  Vec2 _referenceSize{750, 1334};
+};
+
 /// Registers the voice sheets that a stage's touches use.
 class TouchGameLoadVoicesService {
  public:
