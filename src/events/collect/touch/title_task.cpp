@@ -23,10 +23,14 @@ Routine TitleTask::Start() {
   co_await EndOfFrame();
   co_await UntilCalled([](Callback<> done) { UIManager::Instance().FadeIn(done); });
   co_await While([this] { return _effectRunning; });
-  GetSound().Play(
-      SoundChannelKind::Bgm, Controller().CurrentStage.BgmSoundName(), true,
-      SoundFadeSetting{SoundFadeKind::FadeInOut, kMusicFadeMilliseconds, kMusicFadeMilliseconds});
-  if (!Controller().CollectItemData->CanTouch()) {
+  if (const Stage& stage = Controller().CurrentStage; !stage.bgm_cd.empty()) {
+    GetSound().Play(
+        SoundChannelKind::Bgm, stage.BgmSoundName(), true,
+        SoundFadeSetting{SoundFadeKind::FadeInOut, kMusicFadeMilliseconds, kMusicFadeMilliseconds});
+  }
+  if (!Controller().CollectItemData->CanTouch() ||
+      Controller().CountInfo->NumRequiredTouches() < 1) {
+    // Out of items, or at a stage that asks for no touch and would wait for ever.
     Create(TaskKind::Exit);  // Which gives the input back.
   } else {
     Create(IsFirstTime(*Controller().CountInfo) ? TaskKind::Guide : TaskKind::Main);

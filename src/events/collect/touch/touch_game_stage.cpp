@@ -40,6 +40,7 @@ Ref<INovelImage> TouchGameImageLoader::FirstActiveImage(const GameObject& layer)
 }
 
 Routine TouchGameImageLoader::ShowCharacter(std::string chara, std::string expression) {
+  if (chara.empty()) co_return;  // A touch that names no figure leaves the one there.
   const Ref<INovelImage> current = FirstActiveImage(*_charaLayer);
   if (current && current->GetName() == chara) {
     SetExpression(current, expression);
