@@ -7,7 +7,6 @@ class CollectTouchServerTest : public ServerTest {
  protected:
   void SetUp() override {
     server->Control("player rose_gardener");  // At Jasper's first stage, with 90 roses.
-    server->Control("server switch events");
   }
 
   Json Status() { return CallUser("collect/user/status", kEvent); }
@@ -100,7 +99,7 @@ TEST_F(CollectTouchServerTest, RefusalsLeaveEverythingAsItWas) {
   EXPECT_EQ(Status()["total_collect_count"], 0);
   EXPECT_EQ(Status()["touch_remain_count"], 5);
 
-  server->Control("server clock advance 11d");  // The event is over.
+  server->Control("server end event rose_garden");
   for (const char* action : {"collect/user/status", "collect/item/use", "collect/touch/select"}) {
     EXPECT_EQ(
         GetRefusal(action, {{"event_cd", "rose_garden"}, {"item_count", 1}, {"route_cd", "soren"}}),
