@@ -25,6 +25,9 @@ class ScenarioEventChangePartnerController : public Component {
   static constexpr char ScenarioEventChangePartnerSceneHaderTitle[] =
       "SCENARIO_EVENT_CHANGE_PARTNER_SCENE_HEADER_TITLE";
 
+  struct SceneParam {};
+
+  static void ChangeScene() { EnterScene("EventScenarioEventChangePartnerScene", SceneParam{}); }
   static void Describe(Schema<ScenarioEventChangePartnerController>& schema);
 
   void PlayDigestStory(const std::string& ticketCd);
@@ -64,4 +67,7 @@ class ScenarioEventChangePartnerController : public Component {
 };
 
 }  // namespace scenario_event
+
+using scenario_event::ScenarioEventChangePartnerController;
+
 }  // namespace meridian

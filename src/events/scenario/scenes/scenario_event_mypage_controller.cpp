@@ -10,7 +10,7 @@
 #include "events/scenario/partner/change_partner_models.h"
 #include "events/scenario/scenes/scenario_event_route_chara_view.h"
 #include "events/scenario/screens/scenario_event_bonus_list_controller.h"
-#include "events/scenario/screens/scenario_event_change_partner_controller.h"
+#include "events/scenario/partner/scenario_event_change_partner_controller.h"
 #include "events/scenario/screens/scenario_event_minigame_top_controller.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "events/scenario/screens/scenario_event_ranking_controller.h"

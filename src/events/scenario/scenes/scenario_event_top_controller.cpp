@@ -6,7 +6,7 @@
 #include "events/common/event_manager.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/common/utility.h"
-#include "events/scenario/screens/scenario_event_change_partner_controller.h"
+#include "events/scenario/partner/scenario_event_change_partner_controller.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "foundation/log.h"
 #include "platform/graphics/image.h"
