@@ -230,10 +230,15 @@ Json GetStatus(Call& call) {
   const JsonObject routes = progress.GetAsDictionary("routes");
   JsonArray routeList;
   int64_t remain = 0;
+  // Every route of the event, so that any can be chosen; one never played stands at its start.
   for (const JsonObject& route : event.GetAsArray("route_list")) {
     const std::string code = route.GetAsString("route_cd");
-    if (!routes.Contains(code)) continue;
-    const JsonObject entry = routes.GetAsDictionary(code);
+    const std::vector<JsonObject> stages = Stages(route);
+    if (stages.empty()) continue;
+    const JsonObject entry = routes.Contains(code)
+                                 ? routes.GetAsDictionary(code)
+                                 : JsonObject{{"stage_no", stages.front().GetAsInt("stage_no")},
+                                              {"chara_cd", route.GetAsString("chara_cd")}};
     routeList.push_back(JsonObject{{"touch_route_cd", code},
                                    {"chara_cd", entry.GetAsString("chara_cd")},
                                    {"stage_no", entry.GetAsInt("stage_no")},

@@ -59,6 +59,18 @@ TEST_F(CollectTouchServerTest, ATouchSpendsItsUnitsAndTheServerMovesTheStageOn) 
   EXPECT_EQ(status["touch_route_list"].Elements().at(0)["stage_no"], 1);
 }
 
+TEST_F(CollectTouchServerTest, EveryRouteCanBeChosenBeforeAnyIsPlayed) {
+  server->Control("player after_tutorial");
+  const Json status = Status();
+  EXPECT_EQ(status["touch_select_route_cd"], "");
+  EXPECT_EQ(status["tutorial_end_flg"], 0);
+  const auto routes = status["touch_route_list"].Elements();
+  ASSERT_EQ(routes.size(), 2u);
+  EXPECT_EQ(routes[1]["touch_route_cd"], "soren");
+  EXPECT_EQ(routes[1]["stage_no"], 1);
+  EXPECT_EQ(routes[1]["clear_flg"], 0);
+}
+
 TEST_F(CollectTouchServerTest, RewardsComeOnceAndAllRoutesClearedBringTheirOwn) {
   const auto select = [&](const std::string& route) {
     return CallUser("collect/touch/select", {{"event_cd", "rose_garden"}, {"route_cd", route}});
