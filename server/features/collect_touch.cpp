@@ -3,6 +3,7 @@
 #include "server/core/prepared_player.h"
 #include "server/core/present_box.h"
 #include "server/core/wallet.h"
+#include "server/features/events/collect_event.h"
 #include "server/features/events/sample_events.h"
 
 // The touch game of a collect event: routes of stages, each touch paid in the event's item, and
@@ -13,6 +14,7 @@ namespace {
 constexpr char kProgress[] = "collect_touch";
 constexpr char kGranted[] = "collect_touch_rewards";
 const Refusal kOver{"3101", "NotPeriodCollectEventError"};
+constexpr char kUseText[] = "觸碰遊戲";
 
 struct Modal {
   JsonArray collectionBonuses;
@@ -177,7 +179,9 @@ Json UseItems(Call& call) {
   const int64_t touches = call.GetNumber("item_count");
   if (touches <= 0) throw Refusal::BadParameters("item_count must be positive");
   const int64_t items = touches * UnitCost(event);
+  const int64_t held = CountOwned(call, Goods::Item, event.GetAsString("item_cd"));
   Take(call, Goods::Item, event.GetAsString("item_cd"), items);
+  events::RecordCollectHistory(call, event, 2, kUseText, -items, held);
   JsonObject progress = ReadProgress(call, event);
   const int64_t before = progress.GetAsLong("used");
   progress.Set("used", before + items);

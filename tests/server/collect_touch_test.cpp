@@ -71,6 +71,20 @@ TEST_F(CollectTouchServerTest, EveryRouteCanBeChosenBeforeAnyIsPlayed) {
   EXPECT_EQ(routes[1]["clear_flg"], 0);
 }
 
+TEST_F(CollectTouchServerTest, TheHistoryListsUsesNewestFirstWithWhatWasHeld) {
+  Use(1);
+  Use(2);
+  const Json history = CallUser("collect/item/history", kEvent);
+  const auto lines = history["history"].Elements();
+  EXPECT_EQ(history["history_count"], static_cast<int64_t>(lines.size()));
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["history_type"], 2);
+  EXPECT_EQ(lines[0]["history_count"], -4);
+  EXPECT_EQ(lines[0]["history_from"], 88);
+  EXPECT_EQ(lines[0]["history_to"], 84);
+  EXPECT_EQ(lines[1]["history_from"], 90);
+}
+
 TEST_F(CollectTouchServerTest, RewardsComeOnceAndAllRoutesClearedBringTheirOwn) {
   const auto select = [&](const std::string& route) {
     return CallUser("collect/touch/select", {{"event_cd", "rose_garden"}, {"route_cd", route}});
