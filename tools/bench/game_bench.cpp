@@ -341,6 +341,16 @@ void DressUp(benchmark::State& state) {
   state.counters["worst_ms"] = Percentile(whole, 100);
 }
 
+/// The touch game at its largest stage, every marker pulsing and each touch bursting: its own work
+/// once it is open, and its longest opening frame.
+void TouchGame(benchmark::State& state) {
+  constexpr char kScene[] = "EventCollectEventTouchGameScene";
+  Frames frames = Record("tools/bench/journeys/touch_game.journey");
+  std::erase_if(frames, [&](const Frame& frame) { return frame.scene != kScene; });
+  if (frames.empty()) throw std::runtime_error("the journey does not open the touch game");
+  ReportFrames(state, frames);
+}
+
 double DrawingOfChanged(const Frames& frames) {
   std::vector<double> drawing;
   for (const Frame& frame : frames) {
@@ -457,6 +467,7 @@ std::set<std::string> ListScenes() {
   Register("FirstRun", FirstRun);
   Register("SceneChanges", SceneChanges);
   Register("DressUp", DressUp);
+  Register("TouchGame", TouchGame);
   Register("Room", Room);
   Register("PresentBoxOpening", PresentBoxOpening);
   Register("EventMinigame", EventMinigame);
