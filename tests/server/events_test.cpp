@@ -140,15 +140,15 @@ TEST_F(EventServerTest, ARouteIsReadInOrderPastItsLoveMissionAndItsChosenEnding)
   server->Control("player event_love_mission");
   const auto next = [&] { return CallUser("event/story/nextticket", Naming(kStars)); };
   const auto read = [&](const Json& ticket) {
-    EXPECT_EQ(CallUser("event/story/valid", Naming(kStars, {{"ticket_cd", ticket}}))["readable_flg"],
-              1);
+    EXPECT_EQ(
+        CallUser("event/story/valid", Naming(kStars, {{"ticket_cd", ticket}}))["readable_flg"], 1);
     return CallUser("event/story/completeticket", Naming(kStars, {{"ticket_cd", ticket}}));
   };
   const Json first = next()["ticket_cd"];
   EXPECT_EQ(first, "star_night_1_2_1");
-  EXPECT_EQ(GetRefusal("event/story/completeticket",
-                       Naming(kStars, {{"ticket_cd", "star_night_1_2_2"}})),
-            "0601");
+  EXPECT_EQ(
+      GetRefusal("event/story/completeticket", Naming(kStars, {{"ticket_cd", "star_night_1_2_2"}})),
+      "0601");
 
   // The chapter's first ticket raises the love mission, which holds back the second.
   const Json done = read(first);

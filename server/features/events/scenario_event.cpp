@@ -252,7 +252,9 @@ void PrepareEndings(Call& call) {
   const std::string route = "star_night_1";
   JsonObject& entry = EnterRouteForStory(call, "star_night", route);
   entry.Set("user_status", static_cast<int>(UserStatus::PostEnding));
-  entry.Set("routes", JsonObject{{route, JsonObject{{"story_status", "3"}, {"route_type", "b"}, {"ended", true}}}});
+  entry.Set(
+      "routes",
+      JsonObject{{route, JsonObject{{"story_status", "3"}, {"route_type", "b"}, {"ended", true}}}});
   JsonArray clears;
   for (const char* ending : {"a", "b"}) {
     clears.push_back(

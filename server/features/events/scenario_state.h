@@ -42,7 +42,6 @@ std::vector<JsonObject> FindRouteCharacters(const JsonObject& event, const std::
 JsonObject& EnterRouteForStory(Call& call, const std::string& eventCode, const std::string& route);
 
 /// A route read to its end goes back to its route mission, so that another ending can be read.
-void ReturnToBranch(JsonObject& entry, const JsonObject& event,
-                    const std::string& route);
+void ReturnToBranch(JsonObject& entry, const JsonObject& event, const std::string& route);
 
 }  // namespace meridian::server::events

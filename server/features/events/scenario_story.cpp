@@ -72,8 +72,7 @@ int FindEnding(const std::vector<JsonObject>& chapters, const std::string& type)
 }
 
 Position Locate(const JsonObject& event, const JsonObject& entry, const std::string& route) {
-  Position at{ListChapters(event, route),
-              entry.GetAsDictionary("routes").GetAsDictionary(route)};
+  Position at{ListChapters(event, route), entry.GetAsDictionary("routes").GetAsDictionary(route)};
   at.ticket = std::max(0, at.progress.GetAsInt("ticket_no", 1) - 1);
   if (at.progress.Contains("chapter_cd")) {
     at.chapter = FindChapter(at.chapters, at.progress.GetAsString("chapter_cd"));
@@ -118,7 +117,8 @@ JsonArray ListClears(const JsonObject& entry) { return entry["clear_chara_list"]
 
 bool HasCleared(const JsonObject& entry, const std::string& route, const std::string& ending) {
   return std::ranges::any_of(ListClears(entry), [&](const Json& clear) {
-    return clear["event_route_cd"] == Json(route) && (ending.empty() || clear["route"] == Json(ending));
+    return clear["event_route_cd"] == Json(route) &&
+           (ending.empty() || clear["route"] == Json(ending));
   });
 }
 
@@ -255,8 +255,8 @@ Json CompleteTicket(Call& call) {
     firstClear = !HasCleared(entry, route, "");
     bonuses = GrantEndingBonuses(call, entry, event, route, ending);
     if (!HasCleared(entry, route, ending)) {
-      entry["clear_chara_list"].MakeArray().push_back(JsonObject{
-          {"event_chara_cd", route}, {"event_route_cd", route}, {"route", ending}});
+      entry["clear_chara_list"].MakeArray().push_back(
+          JsonObject{{"event_chara_cd", route}, {"event_route_cd", route}, {"route", ending}});
     }
     entry.Set("user_status", static_cast<int>(UserStatus::PostEnding));
   }
@@ -318,8 +318,7 @@ Json CompleteMission(Call& call) {
 
 }  // namespace
 
-void ReturnToBranch(JsonObject& entry, const JsonObject& event,
-                    const std::string& route) {
+void ReturnToBranch(JsonObject& entry, const JsonObject& event, const std::string& route) {
   const Position at = Locate(event, entry, route);
   if (!at.IsEnded()) return;
   JsonObject progress = at.progress;
@@ -330,7 +329,8 @@ void ReturnToBranch(JsonObject& entry, const JsonObject& event,
   progress.Set("chapter_cd", "");
   JsonArray cleared;
   for (const Json& code : progress["clear_mission_list"].Elements()) {
-    if (FindMissionType(event, route, code.AsString().GetOrElse("")) != kRouteMission) cleared.push_back(code);
+    if (FindMissionType(event, route, code.AsString().GetOrElse("")) != kRouteMission)
+      cleared.push_back(code);
   }
   progress.Set("clear_mission_list", std::move(cleared));
   // The route mission stands on the last common ticket.
