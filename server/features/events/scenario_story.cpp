@@ -367,7 +367,7 @@ void PrepareAt(Call& call, int chapter, int64_t parameter) {
 }
 
 /// Chapter 2 is next: its first ticket raises the love mission, which asks for more than she has.
-void PrepareLoveMission(Call& call) { PrepareAt(call, 2, 120); }
+void PrepareLoveMission(Call& call) { PrepareAt(call, 2, 250); }
 
 /// The common chapters are read: the route mission waits, with enough for ending B.
 void PrepareBranch(Call& call) {

@@ -8,6 +8,7 @@
 #include "events/common/event_manager.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/common/utility.h"
+#include "events/scenario/mission/scenario_event_mission_scene_controller.h"
 #include "events/scenario/screens/scenario_event_epilog_shop_controller.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "foundation/log.h"
@@ -40,7 +41,6 @@ MERIDIAN_COMPONENT(ScenarioEventStoryCompleteTicketSceneController);
 namespace {
 
 constexpr char kSceneName[] = "EventScenarioEventStoryScene";
-constexpr char kMissionSceneName[] = "EventScenarioEventMissionScene";
 constexpr char kVoiceSheet[] = "VOICE_EVENT";
 constexpr float kCardFadeSeconds = 0.2f;
 
@@ -143,7 +143,7 @@ Routine ScenarioEventPlayStory::Complete() {
   if (completion.mission_group_cd == Consts::StoryConfig::MissionGroupCodeLoveMission) {
     // The results wait for the mission, which shows them once it is cleared.
     completion.Save(route);
-    co_return EnterScene(kMissionSceneName, true);
+    co_return ScenarioEventMissionSceneController::ChangeScene(true);
   }
   ScenarioEventStoryRootSceneController::ChangeScene(
       SceneParam{.scene = Scene::CompleteTicket,
@@ -302,7 +302,7 @@ Routine ScenarioEventStoryListSceneController::ShowLoveMission() {
   _isRequesting = false;
   if (!go) co_return;
   UIManager::Instance().InputNG();
-  EnterScene(kMissionSceneName, false);
+  ScenarioEventMissionSceneController::ChangeScene(false);
 }
 
 Routine ScenarioEventStoryListSceneController::PlayStory() {
@@ -558,7 +558,7 @@ void ScenarioEventStoryCompleteTicketSceneController::ShowCard(size_t index, boo
   if (_currentView) _currentView->StartRoutine(_currentView->HideView());
   _currentView = view;
   UIManager::Instance().InputNG();
-  view->StartRoutine([](Ref<RouteClearBonusView> shown, bool fade) -> Routine {
+  StartRoutine([](Ref<RouteClearBonusView> shown, bool fade) -> Routine {
     co_await shown->Show(fade);
     UIManager::Instance().InputOK();
   }(view, transition));
