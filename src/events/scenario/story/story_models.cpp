@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
+#include "events/scenario/common/utility.h"
 #include "foundation/log.h"
+#include "foundation/text/format.h"
+#include "ui/localize.h"
 
 namespace meridian::scenario_event::story {
 namespace {
@@ -94,6 +97,54 @@ int GetDisplayOrder(const Bonus& bonus) {
 std::vector<const Bonus*> SortForDisplay(std::vector<const Bonus*> bonuses) {
   std::ranges::stable_sort(bonuses, {}, [](const Bonus* bonus) { return GetDisplayOrder(*bonus); });
   return bonuses;
+}
+
+}  // namespace meridian::scenario_event::story
+
+namespace meridian::scenario_event::story {
+namespace {
+
+int Required(const StoryNextticket& next, const std::string& type) {
+  if (type == "a") return next.required_a_parameter;
+  if (type == "b") return next.required_b_parameter;
+  if (type == "c") return next.required_c_parameter;
+  return 0;
+}
+
+std::string EndingLine(const std::string& upper, const std::string& name, int lack) {
+  const std::string key = "SCENARIO_EVENT_ROUTE_MISSION_CONFIRM_MODAL_CONTENTS_CASE_" + upper;
+  return lack > 0 ? Localize(key + "_ROUTE_NG", name, Format("{0:#,0}", lack))
+                  : Localize(key + "_ROUTE_OK", name);
+}
+
+}  // namespace
+
+int RouteShortfall(const StoryNextticket& next, const UserStatus& status, const std::string& type) {
+  return std::max(0, Required(next, type) - status.event_p);
+}
+
+RouteChoice DescribeRouteChoice(const ScenarioEvent& mst, const UserStatus& status,
+                                const StoryList& storyList, const StoryNextticket& next) {
+  RouteChoice choice;
+  const std::string a = Utility::CurrentRouteEndNameA(mst, status);
+  const std::string b = Utility::CurrentRouteEndNameB(mst, status);
+  const std::string c = Utility::CurrentRouteEndNameC(mst, status);
+  choice.text = EndingLine("A", a, RouteShortfall(next, status, "a")) + "\n" +
+                EndingLine("B", b, RouteShortfall(next, status, "b")) + "\n";
+  choice.hasSecretEnding = std::ranges::any_of(mst.end_name_list, [&](const Endname& end) {
+    return end.event_route_cd == status.event_route_cd && end.route_type == "c";
+  });
+  choice.isSecretOpen = Utility::IsOpenRouteEndC(mst, status, storyList);
+  if (choice.hasSecretEnding) {
+    choice.text +=
+        choice.isSecretOpen
+            ? EndingLine("C", c, RouteShortfall(next, status, "c"))
+            : Localize("SCENARIO_EVENT_ROUTE_MISSION_CONFIRM_MODAL_CONTENTS_CASE_C_ROUTE_LOCK", c,
+                       a, b);
+    choice.text += "\n";
+  }
+  choice.text += Localize("SCENARIO_EVENT_ROUTE_MISSION_CONFIRM_MODAL_CONTENTS_BUTTON_COMMENT");
+  return choice;
 }
 
 }  // namespace meridian::scenario_event::story

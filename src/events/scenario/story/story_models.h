@@ -80,3 +80,19 @@ int GetDisplayOrder(const Bonus& bonus);
 std::vector<const Bonus*> SortForDisplay(std::vector<const Bonus*> bonuses);
 
 }  // namespace meridian::scenario_event::story
+
+namespace meridian::scenario_event::story {
+
+/// What the route dialog's selection offers: one line per ending, with what each still lacks.
+struct RouteChoice {
+  std::string text;
+  bool hasSecretEnding = false;
+  bool isSecretOpen = false;
+};
+RouteChoice DescribeRouteChoice(const ScenarioEvent& mst, const UserStatus& status,
+                                const StoryList& storyList, const StoryNextticket& next);
+
+/// The event parameter that the ending ("a", "b" or "c") still lacks; 0 when it is reached.
+int RouteShortfall(const StoryNextticket& next, const UserStatus& status, const std::string& type);
+
+}  // namespace meridian::scenario_event::story

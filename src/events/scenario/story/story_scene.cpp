@@ -8,10 +8,12 @@
 #include "events/common/event_manager.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/common/utility.h"
+#include "events/scenario/loveitem/love_item_scene.h"
 #include "events/scenario/mission/scenario_event_mission_scene_controller.h"
 #include "events/scenario/screens/scenario_event_epilog_shop_controller.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "foundation/log.h"
+#include "foundation/sequences.h"
 #include "foundation/text/format.h"
 #include "foundation/text/strings.h"
 #include "net/request.h"
@@ -25,6 +27,7 @@
 #include "scenes/story/chapters/views/chapter_marks.h"
 #include "sound/mixer_sound_sub_system.h"
 #include "ui/dialogs.h"
+#include "ui/foremost_canvas_controller.h"
 #include "ui/localize.h"
 
 namespace meridian::scenario_event::story {
@@ -35,6 +38,7 @@ MERIDIAN_COMPONENT(ScenarioEventStoryChapterListViewController);
 MERIDIAN_COMPONENT(ScenarioEventStoryChapterListViewCell);
 MERIDIAN_COMPONENT(ScenarioEventStoryListSceneController);
 MERIDIAN_COMPONENT(RouteClearBonusView);
+MERIDIAN_COMPONENT(RouteMissionConfirmModal);
 MERIDIAN_COMPONENT(CompleteButtonController);
 MERIDIAN_COMPONENT(ScenarioEventStoryCompleteTicketSceneController);
 
@@ -219,6 +223,7 @@ void ScenarioEventStoryListSceneController::Describe(
   schema.Field("_rootSceneController", &Self::_rootSceneController);
   schema.Field("_playStory", &Self::_playStory);
   schema.Field("chapterListViewController", &Self::chapterListViewController);
+  schema.Field("routeMissionConfirmModal", &Self::routeMissionConfirmModal);
   schema.Field("eventParameterText", &Self::eventParameterText);
   schema.Field("currentRouteNameText", &Self::currentRouteNameText);
   schema.Field("currentChapterPreviewText", &Self::currentChapterPreviewText);
@@ -272,6 +277,8 @@ Routine ScenarioEventStoryListSceneController::Start() {
   chapterListViewController->LoadData(std::move(rows));
 
   co_await SetUpHeader("SCENARIO_EVENT_STORY_LIST_SCENE_HEADER_TITLE");
+  // The dialog of a waiting route mission opens once the screen, and its pictures, are there.
+  CheckRouteMission();
   _eventComponent->SetUpHeaderUI(true, true,
                                  Localize("SCENARIO_EVENT_STORY_LIST_SCENE_HEADER_TITLE"));
   co_await EndOfFrame();
@@ -290,7 +297,7 @@ bool ScenarioEventStoryListSceneController::CheckLoveMission() const {
 }
 
 void ScenarioEventStoryListSceneController::OnClickStoryListCell() {
-  if (_isRequesting) return;
+  if (_isRequesting || CheckRouteMission()) return;
   _isRequesting = true;
   StartRoutine(CheckLoveMission() ? ShowLoveMission() : PlayStory());
 }
@@ -303,6 +310,165 @@ Routine ScenarioEventStoryListSceneController::ShowLoveMission() {
   if (!go) co_return;
   UIManager::Instance().InputNG();
   ScenarioEventMissionSceneController::ChangeScene(false);
+}
+
+bool ScenarioEventStoryListSceneController::CheckRouteMission() {
+  const DataContainer& container = _rootSceneController->Container();
+  const StoryNextticket& next = container.nextticket;
+  if (next.mission_group_cd != Consts::StoryConfig::MissionGroupCodeSelectRouteMission) {
+    return false;
+  }
+  const RouteMission* mission = FindBy(container.scenarioevent->event_route_mission,
+                                       &RouteMission::mission_cd, next.mission_cd);
+  if (!mission) {
+    LogWarning("The event has no route mission '{}'; the event's page takes her", next.mission_cd);
+    ScenarioEventMypageController::ChangeScene();
+    return true;
+  }
+  routeMissionConfirmModal->SetUP(
+      container, *mission, *this,
+      {this, [this](const std::string& type) { StartRoutine(RequestRoute(type)); }},
+      {this, [this] {
+         const std::string route = _rootSceneController->Container().eventStatus.event_route_cd;
+         LoveItemScene::ChangeScene("GO_TO_STORY_LIST", [route] {
+           ScenarioEventStoryRootSceneController::ChangeScene(Scene::StoryList, route);
+         });
+       }});
+  ForemostCanvasController::Instance()->ShowModal(routeMissionConfirmModal);
+  return true;
+}
+
+Routine ScenarioEventStoryListSceneController::RequestRoute(std::string routeType) {
+  const DataContainer& container = _rootSceneController->Container();
+  const ScenarioEvent& mst = *container.scenarioevent;
+  const std::string name =
+      routeType == "a"   ? Utility::CurrentRouteEndNameA(mst, container.eventStatus)
+      : routeType == "b" ? Utility::CurrentRouteEndNameB(mst, container.eventStatus)
+                         : Utility::CurrentRouteEndNameC(mst, container.eventStatus);
+  const bool go =
+      co_await Confirm(Localize("SCENARIO_EVENT_ROUTE_MISSION_REQUEST_MODAL_DESCRIPTION", name),
+                       Localize("SCENARIO_EVENT_ROUTE_MISSION_REQUEST_MODAL_MESSAGE", name),
+                       Localize("SCENARIO_EVENT_ROUTE_MISSION_REQUEST_MODAL_BUTTON", name));
+  if (!go) co_return;
+  co_await RouteMissionCompleteAPIRequest(std::move(routeType));
+}
+
+Routine ScenarioEventStoryListSceneController::RouteMissionCompleteAPIRequest(
+    std::string routeType) {
+  DataContainer& container = _rootSceneController->Container();
+  const ScenarioEvent& mst = *container.scenarioevent;
+  UIManager::Instance().InputNG();
+  const auto reply = co_await RequestUser(
+      this,
+      {EventAction(ActionNames::EventStoryCompletemission, mst,
+                   {{"mission_cd", container.nextticket.mission_cd}, {"route_type", routeType}}),
+       EventAction(ActionNames::EventStoryList, mst,
+                   {{"event_route_cd", container.eventStatus.event_route_cd}}),
+       EventAction(ActionNames::EventUserStatus, mst),
+       EventAction(ActionNames::EventStoryNextticket, mst)},
+      Handlers());
+  UIManager::Instance().InputOK();
+  if (!reply) co_return;
+  container.eventStatus = UserStatus(reply->GetObject(ActionNames::EventUserStatus));
+  container.storyList = StoryList(reply->GetObject(ActionNames::EventStoryList));
+  container.nextticket = StoryNextticket(reply->GetObject(ActionNames::EventStoryNextticket));
+  co_await PlayStory();
+}
+
+void RouteMissionConfirmModal::Describe(Schema<RouteMissionConfirmModal>& schema) {
+  using Self = RouteMissionConfirmModal;
+  schema.Inherit<Modal>();
+  schema.Field("closeButton", &Self::closeButton);
+  schema.Field("selectContents", &Self::selectContents);
+  schema.Field("peepingContents", &Self::peepingContents);
+  schema.Field("confirmButtonA", &Self::confirmButtonA);
+  schema.Field("confirmButtonB", &Self::confirmButtonB);
+  schema.Field("confirmButtonC", &Self::confirmButtonC);
+  schema.Field("confirmImageA", &Self::confirmImageA);
+  schema.Field("confirmImageB", &Self::confirmImageB);
+  schema.Field("confirmImageC", &Self::confirmImageC);
+  schema.Field("confirmContentsText", &Self::confirmContentsText);
+  schema.Field("confirmButtonCLockIcon", &Self::confirmButtonCLockIcon);
+  schema.Field("peepingImage", &Self::peepingImage);
+  schema.Field("peepingBackButton", &Self::peepingBackButton);
+  schema.Field("peepingRouteButton", &Self::peepingRouteButton);
+  schema.Field("moveToEventParameterButton", &Self::moveToEventParameterButton);
+  schema.Field("shortEventParameterText", &Self::shortEventParameterText);
+}
+
+Routine RouteMissionConfirmModal::Start() {
+  co_await Modal::Start();
+  OnClick.AddListener(this, &RouteMissionConfirmModal::OnClickButton);
+}
+
+void RouteMissionConfirmModal::SetUP(const DataContainer& container, const RouteMission& mission,
+                                     Component& context, Callback<const std::string&> onChoose,
+                                     Callback<> onRaise) {
+  _container = &container;
+  _mission = mission;
+  _context = Ref<Component>(&context);
+  _onChoose = std::move(onChoose);
+  _onRaise = std::move(onRaise);
+  SetUPSelection();
+}
+
+void RouteMissionConfirmModal::SetUPSelection() {
+  selectContents->SetActive(true);
+  peepingContents->SetActive(false);
+  const ScenarioEvent& mst = *_container->scenarioevent;
+  const PackageTextureScenarioevent& package = _container->packageTextureScenarioevent;
+  const std::string base = "common/missions/route/branch/" + _mission->mission_cd;
+  events::AssetsLoader::LoadSprite(package, mst, confirmImageA, base + "_a.png", *_context);
+  events::AssetsLoader::LoadSprite(package, mst, confirmImageB, base + "_b.png", *_context);
+  const RouteChoice choice = DescribeRouteChoice(mst, _container->eventStatus,
+                                                 _container->storyList, _container->nextticket);
+  confirmContentsText->SetText(choice.text);
+  confirmButtonC->Object().SetActive(choice.hasSecretEnding);
+  if (choice.hasSecretEnding) {
+    events::AssetsLoader::LoadSprite(package, mst, confirmImageC, base + "_c.png", *_context);
+    // Grey until both first endings are behind her.
+    confirmImageC->SetColor(choice.isSecretOpen ? Color::White() : Color::FromBytes(120, 120, 120));
+    confirmButtonCLockIcon->SetActive(!choice.isSecretOpen);
+    confirmButtonC->SetInteractable(choice.isSecretOpen);
+  }
+}
+
+void RouteMissionConfirmModal::SetUPPeeping() {
+  selectContents->SetActive(false);
+  peepingContents->SetActive(true);
+  const int lack = RouteShortfall(_container->nextticket, _container->eventStatus, _selected);
+  moveToEventParameterButton->Object().SetActive(lack > 0);
+  peepingRouteButton->Object().SetActive(lack == 0);
+  shortEventParameterText->SetText(
+      lack > 0
+          ? Localize("SCENARIO_EVENT_ROUTE_MISSION_CONFIRM_MODAL_SHORT_EVENTPARAMETER_TEXT", lack)
+          : "");
+  events::AssetsLoader::LoadSprite(
+      _container->packageTextureScenarioevent, *_container->scenarioevent, peepingImage,
+      "common/missions/route/confirm/" + _mission->mission_cd + "_" + _selected + ".png",
+      *_context);
+}
+
+void RouteMissionConfirmModal::OnClickButton(Ref<Modal>, int index) {
+  if (index < 0 || index >= std::ssize(Buttons)) return;
+  const Ref<Button> button = Buttons[index];
+  if (button == closeButton) return Close();
+  const std::pair<Ref<Button>, const char*> endings[] = {
+      {confirmButtonA, "a"}, {confirmButtonB, "b"}, {confirmButtonC, "c"}};
+  for (const auto& [ending, type] : endings) {
+    if (button != ending) continue;
+    _selected = type;
+    return SetUPPeeping();
+  }
+  if (button == peepingBackButton) return SetUPSelection();
+  if (button == moveToEventParameterButton) {
+    Close();
+    return _onRaise();
+  }
+  if (button == peepingRouteButton) {
+    Close();
+    _onChoose(_selected);
+  }
 }
 
 Routine ScenarioEventStoryListSceneController::PlayStory() {

@@ -11,6 +11,7 @@
 #include "platform/scene/templates/template.h"
 #include "resources/package_catalogue.h"
 #include "story/content/playback/story_player_controller_base.h"
+#include "ui/modal.h"
 #include "ui/views/data_view.h"
 
 namespace meridian {
@@ -117,6 +118,40 @@ class ScenarioEventStoryChapterListViewCell : public ListViewCell<ChapterRow> {
   Ref<class Button> _button;
 };
 
+/// The choice of the route's ending at its branch: the endings with what each asks, a preview of
+/// the one picked, and the way to raise the parameter when it is short.
+class RouteMissionConfirmModal : public Modal {
+ public:
+  static void Describe(Schema<RouteMissionConfirmModal>& schema);
+  /// `context` runs the pictures' loads, since the dialog may still be hidden.
+  void SetUP(const DataContainer& container, const RouteMission& mission, Component& context,
+             Callback<const std::string&> onChoose, Callback<> onRaise);
+
+ private:
+  Routine Start() override;
+  void OnClickButton(Ref<Modal> modal, int index);
+  void SetUPSelection();
+  void SetUPPeeping();
+
+  Ref<Button> closeButton;
+  Ref<GameObject> selectContents;
+  Ref<GameObject> peepingContents;
+  Ref<Button> confirmButtonA, confirmButtonB, confirmButtonC;
+  Ref<Image> confirmImageA, confirmImageB, confirmImageC;
+  Ref<Text> confirmContentsText;
+  Ref<GameObject> confirmButtonCLockIcon;
+  Ref<Image> peepingImage;
+  Ref<Button> peepingBackButton, peepingRouteButton, moveToEventParameterButton;
+  Ref<Text> shortEventParameterText;
+
+  const DataContainer* _container = nullptr;
+  Option<RouteMission> _mission;
+  Ref<Component> _context;
+  std::string _selected;
+  Callback<const std::string&> _onChoose;
+  Callback<> _onRaise;
+};
+
 class ScenarioEventStoryListVoiceController : public VoiceControllerBase {
  public:
   using VoiceControllerBase::VoiceControllerBase;
@@ -138,6 +173,10 @@ class ScenarioEventStoryListSceneController : public Component {
   Routine Start() override;
   bool CheckLoveMission() const;
   Routine ShowLoveMission();
+  /// The route mission's dialog, when the next ticket waits for it.
+  bool CheckRouteMission();
+  Routine RequestRoute(std::string routeType);
+  Routine RouteMissionCompleteAPIRequest(std::string routeType);
   Routine PlayStory();
   void CallChapterVoice();
 
@@ -145,6 +184,7 @@ class ScenarioEventStoryListSceneController : public Component {
   Ref<ScenarioEventStoryRootSceneController> _rootSceneController;
   Template _playStory;
   Ref<ScenarioEventStoryChapterListViewController> chapterListViewController;
+  Ref<RouteMissionConfirmModal> routeMissionConfirmModal;
   Ref<Text> eventParameterText;
   Ref<Text> currentRouteNameText;
   Ref<Text> currentChapterPreviewText;
