@@ -18,6 +18,7 @@
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "events/scenario/screens/scenario_event_ranking_controller.h"
 #include "events/scenario/screens/scenario_event_top_controller.h"
+#include "events/scenario/story/story_scene.h"
 #include "foundation/log.h"
 #include "foundation/sampling.h"
 #include "net/request.h"
@@ -326,7 +327,8 @@ std::string ScenarioEventMypageController::PlayVoice() {
 void ScenarioEventMypageController::OnClickStoryButton() {
   if (eventStatus.IsPostEnd()) return ScenarioEventChangePartnerController::ChangeScene();
   AppSceneManager::Instance().SetSceneHistory(kSceneName);
-  EnterScene("EventScenarioEventStoryRootScene");
+  story::ScenarioEventStoryRootSceneController::ChangeScene(story::Scene::StoryList,
+                                                            eventStatus.event_route_cd);
 }
 
 void ScenarioEventMypageController::OnTouchEndMinigameButton() {
