@@ -5,6 +5,7 @@
 #include "server/core/prepared_player.h"
 #include "server/core/world.h"
 #include "server/features/events/collect_event.h"
+#include "server/features/events/event_ranking.h"
 #include "server/features/events/sample_events.h"
 #include "server/features/events/scenario_state.h"
 
@@ -49,7 +50,9 @@ JsonArray ListVotes(const JsonObject& entry) {
 JsonArray ListClears(const JsonObject& entry) { return entry["clear_chara_list"].Elements(); }
 
 Json DescribeStatus(Call& call, const JsonObject& event) {
-  const JsonObject& entry = FindEntry(call, event.GetAsString("event_cd"));
+  const std::string code = event.GetAsString("event_cd");
+  const JsonObject& entry = FindEntry(call, code);
+  const int64_t rank = FindEventRank(call, code);
   const std::string route = GetRoute(entry);
   const JsonObject progress = GetProgress(entry, route);
   const auto fever = FindRunningFever(call, event);
@@ -63,10 +66,10 @@ Json DescribeStatus(Call& call, const JsonObject& event) {
       {"fever_cd", fever ? fever->GetAsString("event_fever_cd") : ""},
       {"fever_time", fever ? fever->GetAsLong("fever_ended_at") - call.now : 0},
       {"event_p", GetEventParameter(call)},
-      {"ranking_tally_flg", 0},
-      {"ranking", 0},
-      {"rankin_flg", 0},
-      {"friend_count", 0},
+      {"ranking_tally_flg", 1},
+      {"ranking", rank},
+      {"rankin_flg", rank > 0 ? 1 : 0},
+      {"friend_count", static_cast<int64_t>(CountEventFriends(call.player, code))},
       {"friend_count_max", kFriendLimit},
       {"clear_count", static_cast<int64_t>(ListClears(entry).size())},
       {"max_clear_count", static_cast<int64_t>(event["end_name_list"].Elements().size())},
