@@ -5,6 +5,7 @@
 #include "core/ui_manager/ui_manager.h"
 #include "core/widgets/value_change_viewer_manager.h"
 #include "foundation/log.h"
+#include "foundation/text/game_formats.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
@@ -255,7 +256,8 @@ void BuyAvatarDialogController::Fill(bool isPointOnly, int64_t userAvatarCount) 
   LoadPicture(_thumbnail, _avatars, GetThumbnailPath(avatar.Code));
   _avatarName->SetText(avatar.Name);
   _rarity->SetText(Localize("RARITY_VALUE_WITH_UNIT", avatar.Rarity));
-  _charmValue->SetText(Localize("LABEL_PARAMETER") + std::to_string(avatar.CharmValue));
+  _charmValue->SetText(
+      formats::Labelled(Localize("LABEL_PARAMETER"), formats::Amount(avatar.CharmValue)));
   _pointPrice->SetText(Localize("NUM_MAGICKSTONE_WITH_UNIT", avatar.PointPrice));
   SetShown(_goldPriceRow, avatar.GoldPrice >= 1 && !isPointOnly);
   _goldPrice->SetText(Localize("NUM_GOLD_WITH_UNIT", avatar.GoldPrice));
