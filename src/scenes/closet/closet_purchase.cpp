@@ -26,6 +26,7 @@ Task<shop::PurchaseResult> BuyClosetRoom(Owner owner, const JsonObject& shopRow,
       .status = status,
       .package = std::move(items),
       .picture = std::string("thumbnail/") + ItemCodeCloset + ".png",
+      .extraParams = {{"buy_closet_flg", 0}},
   };
   plan.previews = [status, perUnit](int count) {
     return shop::RaiseFields({kCapacity}, status, perUnit, count);

@@ -162,10 +162,10 @@ Task<PurchaseResult> RunPurchase(Owner owner, PurchasePlan plan) {
   }
   if (offer.GetCurrency() == PayingCurrency::Gems) AdUtility::TrackUseGem();
   const auto refused = std::make_shared<Refused>();
+  JsonObject params = MakeBuyItemParams(offer.shopItemCd, count, offer.GetCurrency());
+  for (const auto& [key, value] : plan.extraParams) params.Set(key, value);
   UIManager::Instance().InputNG();
-  const auto reply = co_await RequestBuyItem(
-      owner, MakeBuyItemParams(offer.shopItemCd, count, offer.GetCurrency()),
-      MakeHandlers(plan, refused));
+  const auto reply = co_await RequestBuyItem(owner, std::move(params), MakeHandlers(plan, refused));
   UIManager::Instance().InputOK();
   if (!reply) {
     if (!refused->status.empty()) co_await ShowRefusal(plan, refused->status, count);

@@ -29,6 +29,8 @@ struct PurchasePlan {
   /// The offer's picture, from a loaded package; none when `picture` is empty.
   PackageDataRequest package;
   std::string picture;
+  /// Sent beside the purchase's own parameters, such as the closet's "buy_closet_flg".
+  JsonObject extraParams;
   /// The purchase dialog's rows for a count; none without.
   std::function<std::vector<ValueChange>(int count)> previews;
   /// The finish dialog's rows before that of the paid currency.
