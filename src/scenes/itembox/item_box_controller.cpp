@@ -235,7 +235,10 @@ Routine ItemPagingListViewController::Consume(UserItem item) {
                          .effect = static_cast<int64_t>(item.ItemEffect),
                          .status = shared.Status.values,
                          .package = &shared.PackageItem,
-                         .picture = GetThumbnailPath(item.ItemCd)};
+                         .picture = GetThumbnailPath(item.ItemCd),
+                         .finishMessageKey = "MESSAGE_FINISH_CONSUME_ITEM",
+                         .namedFinish = true,
+                         .countLabelKey = "LABEL_CONSUME_NUM"};
   const auto result = co_await shop::RunItemUse(this, std::move(plan));
   using enum shop::ItemUseResult::Outcome;
   if (result.outcome == Cancelled || result.outcome == Failed) co_return;

@@ -21,6 +21,22 @@
 namespace meridian::buy_avatar {
 namespace {
 
+/// The shortage of what pays for an outfit, by the way it is paid.
+shop::ShortageTexts GetLackOfPropertyTexts(PaymentMethod method) {
+  if (method == PaymentMethod::Gold) {
+    return {.titleKey = "LACK_OF_GOLD_TITLE",
+            .messageKey = "CONFIRM_BUY_GOLD",
+            .buttonKey = "GOTO_MINIGAME",
+            .requiredLabelKey = "REQUIRED_GOLD_LABEL",
+            .ownLabelKey = "OWN_GOLD_LABEL"};
+  }
+  return {.titleKey = "LACK_OF_POINT_TITLE",
+          .messageKey = "CONFIRM_BUY_GEM",
+          .buttonKey = "GOTO_GEM_SHOP",
+          .requiredLabelKey = "REQUIRED_POINT_LABEL",
+          .ownLabelKey = "OWN_POINT_LABEL"};
+}
+
 constexpr float kFadeSeconds = 0.2f;
 
 void SetViewer(const Ref<ValueChangeViewerManager>& viewer, int64_t before, int64_t after) {
@@ -316,7 +332,8 @@ Routine BuyAvatarDialogController::Pay(PaymentMethod method) {
   if (!check.canBuy) {
     const int64_t balance =
         check.shortOf == PaymentMethod::Gold ? info.Status.Gold : info.Status.Point;
-    co_await shop::ShowShortage(_messageDialog, ToCurrency(check.shortOf), check.required, balance);
+    co_await shop::ShowShortage(_messageDialog, ToCurrency(check.shortOf), check.required, balance,
+                                GetLackOfPropertyTexts(check.shortOf));
     // The way to the gem shop or the mini-game leaves the scene, and this with it.
     _isBusy = false;
     co_return;

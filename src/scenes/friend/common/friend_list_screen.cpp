@@ -18,6 +18,7 @@
 #include "platform/controls/button.h"
 #include "platform/controls/text_input.h"
 #include "platform/graphics/image.h"
+#include "platform/scene/engine.h"
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/friend/common/card_modal.h"
@@ -303,7 +304,13 @@ void FriendActionModal::Bind(const FriendPtr& player, const FriendMasters& maste
   _player->SetActive(true);
   _nickname->SetText(player->nickname);
   _introduction->SetText(JoinLines(player->introduction));
-  _charaName->SetText(masters.CharaName(player->chara_cd));
+  // The status block: the partner, then charm and friendship on one line.
+  _charaName->SetText(
+      Localize("FRIEND_PROFILE_PARTNER_NAME") + masters.CharaName(player->chara_cd) + "\n" +
+      formats::Labelled(Localize("FRIEND_PROFILE_CHARM"), formats::Amount(player->avatar_point)) +
+      "　" +
+      formats::Labelled(Localize("FRIEND_PROFILE_FRIENDSHIP"),
+                        formats::Amount(player->minigame_point)));
   // Run by the loader, which is awake while this dialog is still hidden.
   loader->StartRoutine(loader->LoadSprite(player->friend_search_code, _avatar));
 }
@@ -559,8 +566,11 @@ Routine RunFriendMessage(Component* host, Template dialogTemplate, Ref<FriendAct
                                   .close = false,
                                   .input = true,
                                   .inputEditable = false};
-  dialog->SetMessage(UserConfig::GetFixedPhraseMessageDispFlg() ? Localize("FRIEND_MESSAGE_FIXED")
-                                                                : "");
+  static constexpr const char* kDefaultMessages[] = {
+      "FRIEND_MESSAGE_DEFAULT_1", "FRIEND_MESSAGE_DEFAULT_2", "FRIEND_MESSAGE_DEFAULT_3"};
+  dialog->SetMessage(UserConfig::GetFixedPhraseMessageDispFlg()
+                         ? Localize(kDefaultMessages[Random::Range(0, 3)])
+                         : "");
   // Each step is shown anew only once the last has faded out, so the dialog never ends hidden.
   bool writing = true;
   while (dialog) {
@@ -696,9 +706,10 @@ Routine FriendListScreen::RunRefuse(FriendPtr target) {
 Routine FriendListScreen::RunAccept(std::vector<FriendPtr> targets, bool asked) {
   const Ref<FriendActionModal> dialog = MakeDialog(asked ? nullptr : targets[0]);
   if (asked) {
-    dialog->SetLook({.title = Localize("FRIEND_APPLOVAL_PENDING_ALL_TITLE"),
-                     .announce = Localize("FRIEND_APPLOVAL_PENDING_ALL_ASK", targets.size()),
-                     .positive = Localize("FRIEND_APPLOVAL_PENDING_ACCEPT")});
+    dialog->SetLook(
+        {.title = Localize("FRIEND_APPLOVAL_PENDING_ALL_TITLE"),
+         .announce = Localize("FRIEND_APPLOVAL_PENDING_ALL_APPLOVE_ANNOUNCE", targets.size()),
+         .positive = Localize("FRIEND_APPLOVAL_PENDING_ACCEPT")});
     if (co_await AwaitButton(dialog) != 0 || !dialog) {
       if (dialog) dialog->CloseDestroy();
       co_return;
@@ -724,8 +735,9 @@ Routine FriendListScreen::RunAccept(std::vector<FriendPtr> targets, bool asked) 
   CoreManager::Instance().UserBadge().RefreshRequest();
   dialog->SetLook(
       {.title = Localize("FRIEND_APPLOVAL_PENDING_FINISH_TITLE"),
-       .announce = asked ? Localize("FRIEND_APPLOVAL_PENDING_ALL_FINISH", targets.size())
-                         : Localize("FRIEND_APPLOVAL_PENDING_FINISH", targets[0]->nickname)});
+       .announce =
+           asked ? Localize("FRIEND_APPLOVAL_PENDING_ALL_APPLOVE_ANNOUNCE1", targets.size())
+                 : Localize("FRIEND_APPLOVAL_PENDING_APPLOVE_ANNOUNCE1", targets[0]->nickname)});
   co_await AwaitButton(dialog);
   if (dialog) dialog->CloseDestroy();
 }
@@ -783,7 +795,8 @@ Task<bool> RunFriendApply(Component* host, Template dialogTemplate, Ref<FriendAc
 Routine FriendListScreen::RunBlacklistDelete(FriendPtr target) {
   const Ref<FriendActionModal> dialog = MakeDialog(target);
   dialog->SetLook({.title = Localize("BLACKLIST_RELEASE"),
-                   .announce = Localize("BLACKLIST_ANNOUNCE1", target->nickname),
+                   .announce = Localize("BLACKLIST_ANNOUNCE1", target->nickname) + "\n" +
+                               Localize("BLACKLIST_ANNOUNCE", target->nickname),
                    .positive = Localize("BLACKLIST_RELEASE_BUTTON")});
   if (co_await AwaitButton(dialog) == 0 && dialog) {
     std::string refused;

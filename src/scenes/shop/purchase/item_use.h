@@ -34,6 +34,12 @@ struct ItemUsePlan {
   std::string picture;
   /// The finish dialog's second button; empty for none.
   std::string wayOutKey;
+  /// The finish message: "{0}" the name and "{1}" the count; or, with `namedFinish`, a text
+  /// taken as it stands with "%ItemName%" and "%ItemCount%" in their place.
+  std::string finishMessageKey = "MESSAGE_FINISH_USE_ITEM";
+  bool namedFinish = false;
+  /// The count button's text: the key's text followed by the count; the dialog's own when empty.
+  std::string countLabelKey;
 };
 
 struct ItemUseResult {

@@ -38,6 +38,12 @@ std::string FormatPrice(PayingCurrency currency, int64_t amount) {
   return formats::Labelled(Localize("GOLD_LABEL"), Localize("NUM_GOLD_WITH_UNIT", amount));
 }
 
+std::string PurchaseOffer::FormatTotal(int64_t count) const {
+  const int64_t total = GetUnitPrice() * count;
+  if (totalKey.empty()) return FormatPrice(GetCurrency(), total);
+  return Localize(totalKey, formats::Amount(total));
+}
+
 ValueChange GetPaidChange(const PurchaseOffer& offer, const UserStatus& after, int64_t count,
                           const std::string& goldTitleKey) {
   const bool gems = offer.GetCurrency() == PayingCurrency::Gems;
