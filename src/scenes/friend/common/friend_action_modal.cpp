@@ -3,6 +3,7 @@
 #include "core/screen.h"
 #include "foundation/text/format.h"
 #include "foundation/text/game_formats.h"
+#include "ui/localize.h"
 #include "foundation/text/strings.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
