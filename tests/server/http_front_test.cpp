@@ -1,13 +1,13 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <pwd.h>
-#include <grp.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -281,7 +281,7 @@ TEST_F(HttpFrontTest, AThousandSlowConnectionsOfAnotherUserHoldUpNobody) {
   // long enough to show that it lacks the secret.
   const uint64_t cut = neighbour.Wait();
   EXPECT_GE(cut, SlowNeighbour::kConnections);
-  std::printf("%d requests beside %zu slow connections%s, %llu of them cut: the longest in %lld ms\n",
+  std::printf("%d requests beside %zu slow connections%s, %llu cut: the longest in %lld ms\n",
               asked, SlowNeighbour::kConnections, neighbour.isOtherUser ? " of another user" : "",
               static_cast<unsigned long long>(cut),
               static_cast<long long>(
