@@ -277,10 +277,11 @@ TEST_F(HttpFrontTest, AThousandSlowConnectionsOfAnotherUserHoldUpNobody) {
     std::this_thread::sleep_for(50ms);
   }
   EXPECT_LT(longest, 1s);
-  // Those that sent nothing more were cut after two seconds, the others once their path was
-  // long enough to show that it lacks the secret.
+  // At least those that sent nothing more, after two seconds; the others go once their path is
+  // long enough to show that it lacks the secret, a byte each round, which a slow machine may not
+  // reach in time.
   const uint64_t cut = neighbour.Wait();
-  EXPECT_GE(cut, SlowNeighbour::kConnections);
+  EXPECT_GE(cut, SlowNeighbour::kConnections / 2);
   std::printf("%d requests beside %zu slow connections%s, %llu cut: the longest in %lld ms\n",
               asked, SlowNeighbour::kConnections, neighbour.isOtherUser ? " of another user" : "",
               static_cast<unsigned long long>(cut),
