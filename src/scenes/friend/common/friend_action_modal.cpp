@@ -3,7 +3,6 @@
 #include "core/screen.h"
 #include "foundation/text/format.h"
 #include "foundation/text/game_formats.h"
-#include "ui/localize.h"
 #include "foundation/text/strings.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
@@ -11,6 +10,7 @@
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "ui/dialogs.h"
+#include "ui/localize.h"
 #include "ui/thumbnail_loader.h"
 
 namespace meridian {

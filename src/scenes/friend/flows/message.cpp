@@ -1,9 +1,9 @@
 #include "core/user/user_config.h"
+#include "platform/scene/engine.h"
 #include "scenes/friend/common/friend_action_modal.h"
 #include "scenes/friend/common/friend_message_validator.h"
 #include "scenes/friend/flows/friend_flows.h"
 #include "ui/dialogs.h"
-#include "platform/scene/engine.h"
 #include "ui/localize.h"
 
 namespace meridian {
