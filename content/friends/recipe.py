@@ -41,8 +41,9 @@ EVENT_FIRST = 40
 EVENT_RELATIONS = (
     ["friend"] * 6 + ["applied_to_me"] * 5 + ["i_applied"] * 3 + ["refused_me"]
 )
-# The players with some of the event's parameter: enough for two pages of its ranking.
-EVENT_PLAYERS = 150
+# The players with some of the event's parameter: a full page of its ranking, so that a player who has
+# some of it too opens a second.
+EVENT_PLAYERS = 100
 # fmt: on
 
 

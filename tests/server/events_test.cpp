@@ -136,6 +136,68 @@ TEST_F(EventServerTest, ThePreparedPlayerPastTwoEndingsHasThemOnHerRoute) {
             Json(JsonArray{"star_night_eb", "star_night_p1k"}));
 }
 
+TEST_F(EventServerTest, ARouteIsReadInOrderPastItsLoveMissionAndItsChosenEnding) {
+  server->Control("player event_love_mission");
+  const auto next = [&] { return CallUser("event/story/nextticket", Naming(kStars)); };
+  const auto read = [&](const Json& ticket) {
+    EXPECT_EQ(
+        CallUser("event/story/valid", Naming(kStars, {{"ticket_cd", ticket}}))["readable_flg"], 1);
+    return CallUser("event/story/completeticket", Naming(kStars, {{"ticket_cd", ticket}}));
+  };
+  const Json first = next()["ticket_cd"];
+  EXPECT_EQ(first, "star_night_1_2_1");
+  EXPECT_EQ(
+      GetRefusal("event/story/completeticket", Naming(kStars, {{"ticket_cd", "star_night_1_2_2"}})),
+      "0601");
+
+  // The chapter's first ticket raises the love mission, which holds back the second.
+  const Json done = read(first);
+  EXPECT_EQ(done["mission_group_cd"], "119");
+  EXPECT_EQ(done["ticket_order_no"], 1);
+  EXPECT_EQ(done["last_ticket_order_no"], 2);
+  const Json waiting = next();
+  EXPECT_EQ(waiting["mission_group_cd"], "119");
+  EXPECT_EQ(waiting["required_b_parameter"], 300);
+  EXPECT_EQ(CallUser("event/story/valid",
+                     Naming(kStars, {{"ticket_cd", waiting["ticket_cd"]}}))["readable_flg"],
+            0);
+  const JsonObject love = Naming(kStars, {{"mission_cd", waiting["mission_cd"]}});
+  EXPECT_EQ(GetRefusal("event/story/completemission", love), "0602");
+  server->Control("player set scenario_event_parameter 300");
+  EXPECT_FALSE(CallUser("event/story/completemission", love).IsNull());
+  EXPECT_EQ(next()["mission_group_cd"], "");
+
+  // Chapter 3 ends at the route mission: C stays shut until A and B are both behind her.
+  EXPECT_EQ(read(next()["ticket_cd"])["mission_group_cd"], "");
+  read(next()["ticket_cd"]);
+  const Json last = read(next()["ticket_cd"]);
+  EXPECT_EQ(last["mission_group_cd"], "117");
+  const Json branch = next();
+  EXPECT_EQ(branch["required_b_parameter"], 800);
+  EXPECT_EQ(CallUser("event/story/list", Naming(kStars))["ticket_cd"], "");
+  const auto choose = [&](const char* ending) {
+    return Naming(kStars, {{"mission_cd", branch["mission_cd"]}, {"route_type", ending}});
+  };
+  EXPECT_EQ(GetRefusal("event/story/completemission", choose("c")), "0101");
+  EXPECT_EQ(GetRefusal("event/story/completemission", choose("b")), "0602");
+  server->Control("player set scenario_event_parameter 900");
+  CallUser("event/story/completemission", choose("b"));
+  EXPECT_EQ(CallUser("event/user/status", Naming(kStars))["route_type"], "b");
+
+  // The ending brings its bonuses once, and the next choice of the route starts at the branch.
+  const Json ending = read(next()["ticket_cd"]);
+  EXPECT_EQ(ending["route_end"], 1);
+  EXPECT_EQ(ending["first_chara_clear_flg"], 1);
+  EXPECT_EQ(ending["route_clear_bonus"], Json(JsonArray{"star_night_1_peb", "star_night_1eb"}));
+  EXPECT_EQ(next()["ticket_cd"], "");
+  CallUser("event/chara/change", Naming(kStars, {{"event_route_cd", "star_night_1"}}));
+  EXPECT_EQ(next()["mission_group_cd"], "117");
+  CallUser("event/story/completemission", choose("b"));
+  const Json again = read(next()["ticket_cd"]);
+  EXPECT_EQ(again["route_clear_bonus"], Json(JsonArray()));
+  EXPECT_EQ(again["first_chara_clear_flg"], 0);
+}
+
 TEST_F(EventServerTest, VotesAreSpentOutOfTheParameterAndListedNewestFirst) {
   server->Control("player after_tutorial");
   server->Control("player set scenario_event_parameter 10");
@@ -194,6 +256,84 @@ TEST_F(EventServerTest, AnEventOrFeverEndedNowIsOverForEveryAction) {
   EXPECT_NE(host->masterHash, masterHash);
   // The vote event runs on.
   EXPECT_EQ(GetRefusal("event/user/status", Naming(kVote)), "");
+}
+
+/// A control that gives the player `count` friends in the event, from the hub's own players.
+std::string EventFriends(int count) {
+  JsonObject friends;
+  for (int index = 0; index < count; ++index) friends.Set(std::to_string(1000000001 + index), 0);
+  return "player set event_star_night_friends " + Json(friends).Serialize();
+}
+
+JsonObject Applicants(std::initializer_list<const char*> codes) {
+  JsonArray list;
+  for (const char* code : codes) list.push_back(JsonObject{{"friend_search_code", code}});
+  return JsonObject{{"friend_list", list}};
+}
+
+// The sample's players stand towards a new player in the event thus: 1000000041 to 46 friends,
+// 47 to 51 have applied to her, she has applied to 52 to 54; 1000000071 is a stranger there.
+TEST_F(EventServerTest, TheEventsFriendActionsAreRefusedByTheStandingAndTheLimits) {
+  server->Control("player event_entrant");
+  CallUser("event/friend/list", Naming(kStars));  // Her standings are made at the first look.
+  const JsonObject withdraw{{"friend_search_code", "1000000052"},
+                            {"self_friend_status_key", 3},
+                            {"to_friend_status_key", 2}};
+  const struct {
+    const char* what;
+    std::string control;
+    const char* action;
+    JsonObject params;
+    const char* status;
+  } kCases[] = {
+      {"an unknown code", "", "event/friend/request", {{"friend_search_code", "999"}}, "0115"},
+      {"applying to a friend", "", "event/friend/request",
+       {{"friend_search_code", "1000000041"}}, "0320"},
+      {"withdrawing from a friend", "", "event/friend/cancel",
+       {{"friend_search_code", "1000000041"}}, "0323"},
+      {"withdrawing what was never sent", "", "event/friend/cancel",
+       {{"friend_search_code", "1000000071"}}, "0308"},
+      {"withdrawing by a standing that is not hers", "", "event/friend/cancel",
+       {{"friend_search_code", "1000000052"}, {"self_friend_status_key", 3},
+        {"to_friend_status_key", 1}}, "0309"},
+      {"withdrawing", "", "event/friend/cancel", withdraw, ""},
+      {"withdrawing twice", "", "event/friend/cancel", withdraw, "0308"},
+      {"accepting who never applied", "", "event/friend/approval", Applicants({"1000000071"}),
+       "0307"},
+      {"accepting five past the limit", EventFriends(28), "event/friend/approval",
+       Applicants({"1000000047", "1000000048", "1000000049", "1000000050", "1000000051"}),
+       "0313"},
+      {"accepting one at the limit", EventFriends(30), "event/friend/approval",
+       Applicants({"1000000047"}), "0314"},
+      {"applying at the limit", "", "event/friend/request",
+       {{"friend_search_code", "1000000071"}}, "0312"},
+      {"accepting the last one", EventFriends(29), "event/friend/approval",
+       Applicants({"1000000047"}), ""},
+      {"after the event", "server end event star_night", "event/friend/list", {}, "3001"},
+  };
+  for (const auto& each : kCases) {
+    if (!each.control.empty()) server->Control(each.control);
+    EXPECT_EQ(GetRefusal(each.action, Naming(kStars, each.params)), each.status) << each.what;
+  }
+}
+
+TEST_F(EventServerTest, TheEventsStatusTellsThePlayersPlaceInItsRanking) {
+  server->Control("player event_entrant");
+  EXPECT_EQ(CallUser("event/user/status", Naming(kStars))["rankin_flg"], 0);
+  CallUser("event/friend/list", Naming(kStars));
+  server->Control("player set scenario_event_parameter 4321");
+  const Json status = CallUser("event/user/status", Naming(kStars));
+  const Json ranking = CallUser("event/ranking/list", Naming(kStars));
+  const auto rows = ranking["ranking_list"].Elements();
+  ASSERT_EQ(rows.size(), 101u);
+  int64_t place = 0;
+  for (const Json& row : rows) {
+    if (row["event_parameter"] == Json(4321)) place = row.Members().GetAsLong("rank");
+  }
+  EXPECT_EQ(status["ranking"], place);
+  EXPECT_EQ(status["rankin_flg"], 1);
+  EXPECT_EQ(status["friend_count"], 6);
+  EXPECT_EQ(ranking["border_ranking_list"].Elements().back()["rank"], 100);
 }
 
 }  // namespace

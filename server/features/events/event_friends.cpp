@@ -3,6 +3,8 @@
 
 #include "server/core/world.h"
 #include "server/features/avatar.h"
+#include "server/features/events/event_friends.h"
+#include "server/features/events/event_ranking.h"
 #include "server/features/events/scenario_state.h"
 #include "server/features/friends.h"
 
@@ -294,19 +296,26 @@ Json GetBadge(Call& call) {
   return JsonObject{{"friend", static_cast<int64_t>(CountIn(call.player, circle.tables.received))}};
 }
 
+struct Ranked {
+  JsonArray list;
+  JsonArray borders;
+  /// The caller's place, 0 when she has none.
+  int64_t myRank = 0;
+};
+
 /// Everyone with some of the event parameter, best first; equal scores share a place.
-Json ListRanking(Call& call) {
-  const Circle circle = Open(call);
+Ranked RankEveryone(Call& call, const std::string& eventCode) {
   struct Entry {
     int64_t point;
     JsonObject row;
   };
   std::vector<Entry> entries;
+  const std::string myCode = CodeOf(call.player);
   for (const Player& player : call.world.database.LoadPlayersWithCode()) {
-    const bool isMe = CodeOf(player) == CodeOf(call.player);
+    const bool isMe = CodeOf(player) == myCode;
     const Player& shown = isMe ? call.player : player;
     const int64_t point = EventParameterOf(shown);
-    if (point <= 0 || CodeOf(shown).empty() || !TakesPart(shown, circle.code)) continue;
+    if (point <= 0 || CodeOf(shown).empty() || !TakesPart(shown, eventCode)) continue;
     entries.push_back({point, JsonObject{{"nickname", shown.GetText("nickname")},
                                          {"chara_cd", shown.GetText("chara_cd")},
                                          {"event_parameter", point},
@@ -314,8 +323,7 @@ Json ListRanking(Call& call) {
                                          {"friend_search_code", CodeOf(shown)}}});
   }
   std::ranges::stable_sort(entries, std::greater(), &Entry::point);
-  JsonArray list;
-  JsonArray borders;
+  Ranked ranked;
   int64_t rank = 0;
   for (size_t index = 0; index < entries.size(); ++index) {
     if (index == 0 || entries[index].point != entries[index - 1].point) {
@@ -323,14 +331,22 @@ Json ListRanking(Call& call) {
     }
     JsonObject row = entries[index].row;
     row.Set("rank", rank);
+    if (row.GetAsString("friend_search_code") == myCode) ranked.myRank = rank;
     if (std::ranges::find(kBorders, static_cast<int64_t>(index) + 1) != std::end(kBorders)) {
       JsonObject border = row;
       border.Set("rank", static_cast<int64_t>(index) + 1);
-      borders.push_back(std::move(border));
+      ranked.borders.push_back(std::move(border));
     }
-    list.push_back(std::move(row));
+    ranked.list.push_back(std::move(row));
   }
-  return JsonObject{{"ranking_list", std::move(list)}, {"border_ranking_list", std::move(borders)}};
+  return ranked;
+}
+
+Json ListRanking(Call& call) {
+  const Circle circle = Open(call);
+  Ranked ranked = RankEveryone(call, circle.code);
+  return JsonObject{{"ranking_list", std::move(ranked.list)},
+                    {"border_ranking_list", std::move(ranked.borders)}};
 }
 
 const UserAction kList("event/friend/list", ListFriends);
@@ -345,4 +361,14 @@ const UserAction kBadge("event/user/badge", GetBadge);
 const UserAction kRanking("event/ranking/list", ListRanking);
 
 }  // namespace
+
+FriendTables EventFriendTables(const std::string& eventCode) { return TablesOf(eventCode); }
+int64_t FindEventRank(Call& call, const std::string& eventCode) {
+  return RankEveryone(call, eventCode).myRank;
+}
+
+size_t CountEventFriends(const Player& player, const std::string& eventCode) {
+  return CountIn(player, TablesOf(eventCode).friends);
+}
+
 }  // namespace meridian::server::events

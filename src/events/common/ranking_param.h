@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/scene/math.h"
+
 namespace meridian::events {
 
 /// How an event's ranking screen opens.
@@ -13,6 +15,15 @@ struct RankingParam {
   HeaderType headerType = HeaderType::Event;
   PanelType panelType = PanelType::Ranking;
   std::string characterCode = {};
+  /// The page shown first, as when the player comes back from a profile.
+  int page = 1;
+};
+
+/// The constants of the events' rankings.
+struct RankingConfig {
+  static constexpr int MaxNumPerPage = 100;
+  /// The label of a border button with nothing to show.
+  static Color InactiveButtonColor() { return Color::FromBytes(255, 255, 255, 64); }
 };
 
 }  // namespace meridian::events

@@ -15,6 +15,7 @@ namespace meridian {
 
 class Button;
 class Image;
+class RankingRowView;
 class RankingSceneController;
 class RankingTabViewController;
 class Text;
@@ -65,17 +66,9 @@ class RankingListViewCell : public ListViewCell<RankingItemPtr> {
   void OnClickMainPartner();
   void OnClickSubPartner();
 
-  Ref<ThumbnailLoader> _thumbnailLoader;
-  Ref<Image> _avatar;
-  Ref<GameObject> _crown1;
-  Ref<GameObject> _crown2;
-  Ref<GameObject> _crown3;
-  Ref<GameObject> _crownNormal;
-  Ref<GameObject> _friendNameRibbon;
-  Ref<Text> _rangingCount;
+  Ref<RankingRowView> _place;
   Ref<Text> _statusCount;
   Ref<Text> _introduction;
-  Ref<Text> _nickName;
   Ref<Image> _mainPartnerImage;
   Ref<Image> _subPartnerImage;
   Ref<Button> _mainPartnerButton;

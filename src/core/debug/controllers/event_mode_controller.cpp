@@ -2,6 +2,7 @@
 #include "core/ui_manager/ui_manager.h"
 #include "core/user/user_config.h"
 #include "events/common/event_manager.h"
+#include "events/scenario/common/event_style_test.h"
 #include "net/request.h"
 #include "platform/controls/text_input.h"
 #include "platform/scene/templates/schema.h"
@@ -21,6 +22,7 @@ class EventModeController : public Component {
     schema.Handler("ChangeToEventTopScene", &EventModeController::ChangeToEventTopScene);
     schema.Handler("ChangeToEventMyPage", &EventModeController::ChangeToEventMyPage);
     schema.Handler("ClearGuideStatus", &EventModeController::ClearGuideStatus);
+    schema.Handler("OpenStylePreview", &EventModeController::OpenStylePreview);
     schema.Handler("EndEvent", &EventModeController::EndEvent);
     schema.Handler("EndFever", &EventModeController::EndFever);
   }
@@ -42,6 +44,22 @@ class EventModeController : public Component {
   }
 
   void ClearGuideStatus() { UserConfig::DeleteScenarioEventGuideStatus(); }
+
+  /// The event of the code field, or with none typed the first scenario event, is made active
+  /// first; with no such event the player is told so.
+  void OpenStylePreview() {
+    using Manager = events::MasterManager<EventMst>;
+    const std::string code = _eventCodeField->GetText();
+    dynamic_cast<Component&>(UIManager::Instance())
+        .StartRoutine(EventManager::Instance().ScenarioEventManager().ReloadSwitchEnter(
+            [code](const Manager& manager) {
+              if (!code.empty()) return manager.FindEvent(code);
+              const auto& events = manager.EventList();
+              return events.empty() ? nullptr : events.front();
+            },
+            {Owner::App(), [](Manager::EventPtr) { EventStyleTest::ChangeScene(); }},
+            {Owner::App(), [] { UIManager::Instance().ShowSceneUnavailableNotice(); }}));
+  }
 
   void EndEvent() { StartRoutine(End("event")); }
   void EndFever() { StartRoutine(End("fever")); }

@@ -6,6 +6,7 @@
 
 #include "foundation/json/json.h"
 #include "net/request_data.h"
+#include "events/common/ranking_param.h"
 #include "platform/scene/math.h"
 
 namespace meridian::scenario_event {
@@ -81,10 +82,7 @@ struct Consts {
     /// Played as "BUILDIN_SE/2019".
     static constexpr char BONUS_MINIGAME_RESULT_CODE[] = "2019";
   };
-  struct RankingConfig {
-    static constexpr int MaxNumPerPage = 100;
-    static Color InactiveButtonColor() { return Color::FromBytes(255, 255, 255, 64); }
-  };
+  using RankingConfig = events::RankingConfig;
   struct StoryConfig {
     static constexpr char MissionGroupCodeLoveMission[] = "119";
     static constexpr char MissionGroupCodeSelectRouteMission[] = "117";

@@ -54,10 +54,10 @@ const FriendProfileSource& EventProfileSource() {
 }  // namespace
 
 void ScenarioEventFriendProfileSceneController::ChangeScene(std::string friendSearchCode,
-                                                            void (*back)()) {
+                                                            std::function<void()> back) {
   FriendProfileSceneController::SceneParam param;
   param.FriendSearchCode = std::move(friendSearchCode);
-  param.BackButtonPressAction = back;
+  param.BackButtonPressAction = std::move(back);
   param.source = &EventProfileSource();
   param.sceneName = SceneName;
   FriendProfileSceneController::ChangeSceneWith(std::move(param));

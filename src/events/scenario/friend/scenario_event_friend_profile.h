@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace meridian::scenario_event {
@@ -10,9 +11,9 @@ namespace meridian::scenario_event {
 struct ScenarioEventFriendProfileSceneController {
   static constexpr char SceneName[] = "EventScenarioEventFriendProfileScene";
 
-  static void ChangeScene(std::string friendSearchCode, void (*back)());
-  static void ChangeSceneFromRanking(std::string friendSearchCode, void (*back)()) {
-    ChangeScene(std::move(friendSearchCode), back);
+  static void ChangeScene(std::string friendSearchCode, std::function<void()> back);
+  static void ChangeSceneFromRanking(std::string friendSearchCode, std::function<void()> back) {
+    ChangeScene(std::move(friendSearchCode), std::move(back));
   }
 };
 

@@ -18,6 +18,7 @@
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "events/scenario/screens/scenario_event_ranking_controller.h"
 #include "events/scenario/screens/scenario_event_top_controller.h"
+#include "events/scenario/story/story_scene.h"
 #include "foundation/log.h"
 #include "foundation/sampling.h"
 #include "net/request.h"
@@ -175,11 +176,7 @@ Routine ScenarioEventMypageController::SetUP(UserStatus status) {
                                    _packageVoiceEvent, _packageVoiceCommon, _packageVoiceStory});
   if (!co_await LoadPackage(packages)) co_return;
   const PackageTextureScenarioevent& package = _packageTextureScenarioEvent;
-  if (const auto text = co_await events::AssetsLoader::LoadStyle(package, *_mst)) {
-    style = events::Style(*text);
-  } else {
-    LogWarning("Scenario event {} has no style; its my page takes the plain one", _mst->event_cd);
-  }
+  style = events::Style::FromFile(co_await events::AssetsLoader::LoadStyle(package, *_mst));
   events::AssetsLoader::LoadSprite(package, *_mst, backgroundPatternImage, "common/bg_pattern.png",
                                    *this);
   events::AssetsLoader::LoadSprite(package, *_mst, backgroundImage, "scenes/mypage/bg.png", *this);
@@ -330,7 +327,8 @@ std::string ScenarioEventMypageController::PlayVoice() {
 void ScenarioEventMypageController::OnClickStoryButton() {
   if (eventStatus.IsPostEnd()) return ScenarioEventChangePartnerController::ChangeScene();
   AppSceneManager::Instance().SetSceneHistory(kSceneName);
-  EnterScene("EventScenarioEventStoryRootScene");
+  story::ScenarioEventStoryRootSceneController::ChangeScene(story::Scene::StoryList,
+                                                            eventStatus.event_route_cd);
 }
 
 void ScenarioEventMypageController::OnTouchEndMinigameButton() {

@@ -99,7 +99,7 @@ class ScenarioEventMypageController : public Component {
   std::vector<WaitSequence> waitSequences;
   UserStatus eventStatus;
   StoryList _storyList;
-  events::Style style{"{}"};
+  events::Style style = events::Style::Fallback();
   UserMypagevisited MypageVisitModel;
   PresentCatalogue _presents;
   PresentPictures _presentPictures;

@@ -43,11 +43,7 @@ Routine ScenarioEventTopController::Start() {
   events::AssetsLoader::LoadSprite(_package, *_mst, backgroundImage, "scenes/top/bg.png", *this);
   events::AssetsLoader::LoadSprite(_package, *_mst, entryButtonImage, "scenes/top/entry_btn.png",
                                    *this);
-  if (const auto text = co_await events::AssetsLoader::LoadStyle(_package, *_mst)) {
-    style = events::Style(*text);
-  } else {
-    LogWarning("Scenario event {} has no style; its top takes the plain one", _mst->event_cd);
-  }
+  style = events::Style::FromFile(co_await events::AssetsLoader::LoadStyle(_package, *_mst));
   bandBackgroundImage->SetColor(style.band_base.background_color);
   bandText->SetColor(style.band_base.font_color);
   bandText->SetText(_mst->title);

@@ -41,7 +41,7 @@ class ScenarioEventTopController : public Component {
 
   PackageTextureScenarioevent _package;
   std::shared_ptr<const ScenarioEvent> _mst;
-  events::Style style{"{}"};
+  events::Style style = events::Style::Fallback();
 };
 
 }  // namespace scenario_event

@@ -12,6 +12,7 @@
 #include "resources/resource_data_manager.h"
 #include "scenes/friend/common/panel_tab_view.h"
 #include "scenes/friend/profile/friend_profile_scene_controller.h"
+#include "scenes/friend/ranking/ranking_row_view.h"
 #include "scenes/profile/my_profile_control.h"
 #include "ui/dialogs.h"
 #include "ui/localize.h"
@@ -86,16 +87,9 @@ MERIDIAN_COMPONENT(RankingListViewCell);
 
 void RankingListViewCell::Describe(Schema<RankingListViewCell>& schema) {
   using Self = RankingListViewCell;
-  schema.Field("_avatar", &Self::_avatar);
-  schema.Field("_crown1", &Self::_crown1);
-  schema.Field("_crown2", &Self::_crown2);
-  schema.Field("_crown3", &Self::_crown3);
-  schema.Field("_crownNormal", &Self::_crownNormal);
-  schema.Field("_friendNameRibbon", &Self::_friendNameRibbon);
-  schema.Field("_rangingCount", &Self::_rangingCount);
+  schema.Field("_place", &Self::_place);
   schema.Field("_statusCount", &Self::_statusCount);
   schema.Field("_introduction", &Self::_introduction);
-  schema.Field("_nickName", &Self::_nickName);
   schema.Field("_mainPartnerImage", &Self::_mainPartnerImage);
   schema.Field("_subPartnerImage", &Self::_subPartnerImage);
   schema.Field("_mainPartnerButton", &Self::_mainPartnerButton);
@@ -108,14 +102,7 @@ void RankingListViewCell::Describe(Schema<RankingListViewCell>& schema) {
 void RankingListViewCell::UpdateContent(const RankingItemPtr& itemData) {
   _model = itemData;
   const RankingItemData& row = *itemData;
-  _friendNameRibbon->SetActive(true);
-  _nickName->SetText(row.nickname);
-  _crown1->SetActive(row.rank == 1);
-  _crown2->SetActive(row.rank == 2);
-  _crown3->SetActive(row.rank == 3);
-  _crownNormal->SetActive(row.rank > 3);
-  _rangingCount->Object().SetActive(row.rank > 3);
-  if (row.rank > 3) _rangingCount->SetText(std::to_string(row.rank));
+  _place->Show(row.rank, row.nickname, row.friend_search_code);
   _statusCount->SetText(Format("{0:#,0}", row.point));
   _introduction->SetText(JoinLines(row.introduction));
   for (const auto& [button, image, code] :
@@ -126,10 +113,6 @@ void RankingListViewCell::UpdateContent(const RankingItemPtr& itemData) {
     }
     if (row.packTexCard) ShowCardPicture(image, code, *row.packTexCard);
   }
-  if (!_thumbnailLoader) _thumbnailLoader = Object().GetComponentInParent<ThumbnailLoader>();
-  // Run by the loader, since a hidden tab's rows cannot run routines; a newer binding of this row
-  // wins over a picture that arrives late.
-  _thumbnailLoader->StartRoutine(_thumbnailLoader->LoadSprite(row.friend_search_code, _avatar));
 }
 
 namespace {
