@@ -39,7 +39,7 @@ def style(look):
     return {
         "band_base": {"background_color": _colour(look.ink, 220), "font_color": _colour("#fff4d8")},
         "banner": {"font_color": _colour("#fff8e6")},
-        "chara": {"use_chara": 1, "color_dodge": _colour(look.light, 96)},
+        "chara": {"use_chara": 1, "color_dodge": _colour(look.light, 24)},
         "logo": {
             "normal": {"pos": {"x": 0, "y": -150}, "size": {"x": 560, "y": 240}},
             "epilog": {"pos": {"x": 0, "y": -120}, "size": {"x": 480, "y": 206}},
