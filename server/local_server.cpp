@@ -28,7 +28,7 @@ FolderLock LockFolder(const std::filesystem::path& folder) {
     throw std::runtime_error(fmt::format(
         "another server or game is already open on the data folder {}", folder.string()));
   }
-  if (outcome == FolderLock::Outcome::Failed || !RestrictToOwner(folder, &error)) {
+  if (outcome == FolderLock::Outcome::Failed || !RestrictToOwner(folder, lock, &error)) {
     throw std::runtime_error(error);
   }
   return lock;

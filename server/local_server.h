@@ -26,6 +26,9 @@ struct ServerOptions {
   bool testControls = false;
   /// Leaves clients waiting on the bound port until `StartAnswering`.
   bool answersLater = false;
+  /// Takes no purchase of the desktop's stand-in store, and grants none of its receipts: for a
+  /// server that others share, where the stand-in would give gems for nothing.
+  bool refusesStandInStore = false;
 };
 
 /// The stand-in for the operator's server. It listens on loopback, on threads of its own, from

@@ -51,6 +51,9 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   app.add_option("--port", options.port, "The loopback port (default: that of the last run)")
       ->check(CLI::Range(1, 65535));
+  app.add_flag("--refuse-stand-in-store", options.refusesStandInStore,
+               "Sell no gems through the desktop's stand-in store, which asks for no money: for a "
+               "server that others share");
   app.add_flag("--test-controls", options.testControls,
                "Read test controls from standard input, and stop at its end");
   CLI11_PARSE(app, argc, argv);

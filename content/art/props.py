@@ -552,5 +552,8 @@ PROPS = {
     "voucher": voucher,
     "gacha_ticket": lambda: ticket("#c89a2c", _star()),
     "moon_ticket": lambda: ticket("#2e3c70", _crescent()),
+    "meteor_ticket": lambda: ticket("#5a3a8c", _star()),
+    "comet_tea": flower_tea,
+    "star_bread": loaf,
     "petal": petals,
 }

@@ -8,7 +8,7 @@ from content.art.svg import backlit, defocus, document, linear, place, rect, spa
 from content.goods.catalogue import add_item_present
 from content.home.banners import draw_banner, headline
 
-from . import scenario, star_night, vote_event
+from . import collect_package, scenario, star_night, touch_game, vote_event
 from .package import Look, add_package
 
 STARS = star_night.CODE
@@ -108,7 +108,24 @@ def _add_banners(build):
             order=-3,
             start=STARTS,
             important_flg=1,
+            home_flg=1,
+            home_order=2,
         ),
+        # The event's lesson, for those who have entered it.
+        {
+            **_add_banner(
+                build,
+                f"{STARS}_minigame",
+                draw_banner("流星夜修鐘課", "和活動好友一起累積心動值", 12, "workshop_night", NIGHT),
+                "scenarioevent_minigame",
+                event=STARS,
+                description="邀請活動好友助陣，\n五個優秀就能赴秘密約會。",
+                banner_type="event",
+                order=-3,
+                start=STARTS,
+            ),
+            "scene": {"name": "scenarioevent_minigame", "params": {"code": STARS}},
+        },
         _add_banner(
             build,
             ROSES,
@@ -201,6 +218,32 @@ def _help_page(event):
 """
 
 
+def _collect_help_page():
+    routes = "".join(f"<li>{name}（{len(stages)} 個關卡）</li>"
+                     for _, _, name, stages in touch_game.ROUTES)
+    return f"""<!DOCTYPE html>
+<html lang="zh-Hant">
+<head>
+<meta charset="utf-8">
+<title>{ROSES_TITLE}</title>
+<link rel="stylesheet" href="../../../../common/site.css">
+<script src="../../../../common/site.js"></script>
+</head>
+<body>
+<h1>{ROSES_TITLE}</h1>
+<h2>收集玫瑰</h2>
+<p>每天第一次登入、讀完故事、上修鐘課與完成任務，都能獲得不凋的玫瑰。狂熱時段中獲得的玫瑰會加倍。</p>
+<h2>觸碰遊戲</h2>
+<p>選一位守時人作為夥伴，在他的關卡中觸碰閃耀的標記。每觸碰一次，獻上 {touch_game.ITEMS_PER_TOUCH} 朵玫瑰。</p>
+<ul>{routes}</ul>
+<p class="note">玫瑰足夠時，可以一次觸碰到關卡的最後。</p>
+<h2>獎勵</h2>
+<p>累計觸碰的次數、完成關卡與完成路線，都能獲得獎勵。獻上的玫瑰越多，排行榜上的名次越高。獎勵會送至禮物箱。</p>
+</body>
+</html>
+"""
+
+
 def recipe(build):
     build.require("PackageTextureItem", f"thumbnail/{COLLECT_EVENT['item_cd']}.png")
     _add_fever_pictures(build)
@@ -222,6 +265,11 @@ def recipe(build):
         }
         add_package(build, event, look, banners)
         build.site.file(f"event/scenario_event/{event.CODE}/help/index.html", _help_page(event))
-    build.data.json("events/collect.json", {"event_list": [COLLECT_EVENT]})
+    touch_game.add_pictures(build, ROSES)
+    collect_package.add_package(build, ROSES, [(code, keeper, name)
+                                               for code, keeper, name, _ in touch_game.ROUTES])
+    build.site.file(f"event/collect_event/{ROSES}/help/index.html", _collect_help_page())
+    collect_event = {**COLLECT_EVENT, **touch_game.master(build, ROSES)}
+    build.data.json("events/collect.json", {"event_list": [collect_event]})
     build.data.json("events/banners.json", {"event_top": _add_banners(build)})
     build.data.json("events/texts.json", TEXTS)

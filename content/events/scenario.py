@@ -1,5 +1,6 @@
 """Makes the master record of a scenario event from its module (star_night, vote_event)."""
 
+from content.art.stage import image_name
 from content.goods.catalogue import add_item_present
 from tools.content.audio.sheets import add_voice_lines
 
@@ -143,7 +144,7 @@ def characters(build, event):
             "preview": route.preview,
             "prologue_ticket_cd": f"{route.code}_prologue_1",
             "chara_order_no": route.order,
-            "base_no": str(route.keeper),
+            "base_no": image_name(route.keeper),
             "face_type": "smile",
             "voice_list": voices,
         })
@@ -175,7 +176,7 @@ def _epilogues(event):
                 "still_cd": "",
                 "started_at": event.STARTS,
                 "ended_at": event.ENDS,
-                "base_no": str(route.keeper),
+                "base_no": image_name(route.keeper),
                 "face_type": "shy",
             }
             for route in event.ROUTES

@@ -91,6 +91,14 @@ BGM = {
     "EventScenarioEventMissionScene:Default": "1006",
     "EventScenarioEventHelpScene:Default": "1003",
     "EventScenarioEventEpilogShopScene:Default": "1012",
+    "EventScenarioEventMinigameTopScene:Default": "1003",
+    "EventScenarioEventMinigameFriendSelectScene:Default": "1003",
+    "EventScenarioEventMinigameEffectScene:Default": "1006",
+    "EventScenarioEventMinigameResultScene:Default": "1008",
+    "EventScenarioEventMiniGameHistoryScene:Default": "1003",
+    "EventScenarioEventBonusMinigameTopScene:Default": "1007",
+    "EventScenarioEventBonusMinigameEffectScene:Default": "1004",
+    "EventScenarioEventBonusMinigameResultScene:Default": "1004",
 }
 
 WORDING = {

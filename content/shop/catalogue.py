@@ -8,6 +8,9 @@ ITEMS = {
     "book": ("練習手冊", "nml_003", "守時人們練習時翻的手冊，小遊戲點數上升 10 點。", 10),
     "violin": ("名家小提琴", "nml_003", "名家留下的小提琴，拉上一曲，小遊戲點數上升 30 點。", 30),
     "letter": ("心願信箋", "nml_008", "寫下心願寄往活動會場，活動點數上升 20 點。", 20),
+    "meteor_ticket": ("流星許願券", "nml_008", "對著流星許下的願望，心動值上升 10 點。", 10),
+    "comet_tea": ("彗星花茶", "nml_008", "彗星尾巴般的金色花茶，心動值上升 60 點。", 60),
+    "star_bread": ("星空麵包", "nml_008", "撒滿糖星的夜市麵包，心動值上升 30 點。", 30),
     "cex_001_001": ("衣櫥擴充券", "cex_001", "衣櫥可以多放 10 件衣裝。", 10),
 }
 CATEGORY_NAMES = {
@@ -33,7 +36,12 @@ class Row:
     most: int = 10
     limit: int = 0
     constraint: str = ""
+    # When it leaves the shop; empty for never.
+    end: str = ""
 
+
+# The love items leave the shop with the scenario event.
+EVENT_ENDS = "${first_day+9d23h59m}"
 
 # The shop categories: 1 tickets, 2 stamina, 4 parameter items, 5 love items, 10 event items.
 ROWS = (
@@ -51,7 +59,15 @@ ROWS = (
     Row("violin_gems", "violin", "名家小提琴", "小遊戲點數立刻上升 30 點。", "4",
         gems=20, effect=30, target="minigame_p", at_once=True),
     Row("letter_gems", "letter", "心願信箋", "活動點數立刻上升 20 點。活動期間限定。", "10",
-        gems=20, effect=20, target="event_parameter", at_once=True),
+        gems=20, effect=20, target="event_parameter", at_once=True, end=EVENT_ENDS),
+    Row("comet_tea_gems", "comet_tea", "彗星花茶", "心動值立刻上升 60 點。活動期間限定。", "10",
+        gems=50, effect=60, target="event_parameter", at_once=True, most=3, end=EVENT_ENDS),
+    Row("meteor_ticket_gold", "meteor_ticket", "流星許願券", "心動值上升 10 點。每天可購買五張。",
+        "10", gold=500, effect=10, target="event_parameter", limit=5, constraint="daily", most=5,
+        end=EVENT_ENDS),
+    Row("star_bread_gold", "star_bread", "星空麵包", "心動值上升 30 點。限購三個。", "10",
+        gold=1200, effect=30, target="event_parameter", limit=3, constraint="total", most=3,
+        end=EVENT_ENDS),
     Row("cex_001_001", "cex_001_001", "衣櫥擴充券", "衣櫥可以多放 10 件衣裝。", "3",
         gems=100, effect=10, target="room_avatar_max", at_once=True, most=5),
 )

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace meridian::server {
 namespace {
@@ -44,7 +45,12 @@ Database::Database(const std::filesystem::path& folder) : _connection(nullptr, s
   std::filesystem::create_directories(folder);
   const std::filesystem::path file = folder / "players.sqlite";
   // Made for its user alone before SQLite opens it; the journals take the same mode.
-  if (const int made = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); made >= 0) {
+  // Never through a link, which would lead the players' database elsewhere.
+  const int made = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (made < 0 && errno == ELOOP) {
+    throw std::runtime_error(fmt::format("{} is a symbolic link", file.string()));
+  }
+  if (made >= 0) {
     fchmod(made, 0600);
     close(made);
   }
@@ -65,6 +71,7 @@ Database::Database(const std::filesystem::path& folder) : _connection(nullptr, s
       " requests TEXT NOT NULL, body TEXT NOT NULL, at INTEGER NOT NULL,"
       " PRIMARY KEY (device, batch))");
   Run("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value INTEGER NOT NULL)");
+  Run("CREATE TABLE IF NOT EXISTS texts (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
 }
 
 void Database::InTransaction(const std::function<void()>& work) {
@@ -195,6 +202,15 @@ int64_t Database::GetSetting(const std::string& name) {
 
 void Database::SetSetting(const std::string& name, int64_t value) {
   Run("INSERT OR REPLACE INTO settings (name, value) VALUES (?, ?)", {name, value});
+}
+
+std::string Database::GetText(const std::string& name) {
+  const JsonArray row = Run("SELECT value FROM texts WHERE name = ?", {name});
+  return row.empty() ? std::string() : row[0].AsString().GetOrElse("");
+}
+
+void Database::SetText(const std::string& name, const std::string& value) {
+  Run("INSERT OR REPLACE INTO texts (name, value) VALUES (?, ?)", {name, value});
 }
 
 JsonArray Database::Run(const char* sql, const JsonArray& values) {

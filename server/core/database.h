@@ -64,6 +64,9 @@ class Database {
   /// 0 when it was never set.
   int64_t GetSetting(const std::string& name);
   void SetSetting(const std::string& name, int64_t value);
+  /// A setting that is text; empty when it was never set.
+  std::string GetText(const std::string& name);
+  void SetText(const std::string& name, const std::string& value);
 
  private:
   /// Runs a statement with `values` bound to its parameters, and gives its first row, if any.

@@ -1,15 +1,19 @@
 #include "server/core/http_front.h"
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <charconv>
 #include <chrono>
 #include <condition_variable>
-#include <list>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <variant>
 
 #include "foundation/files.h"
@@ -18,6 +22,7 @@
 #include "server/core/api.h"
 #include "server/core/http_library.h"
 #include "server/core/reply_body.h"
+#include "server/core/stand_in_store.h"
 #include "server/core/world.h"
 
 namespace meridian::server {
@@ -29,145 +34,198 @@ constexpr char kLoopback[] = "127.0.0.1";
 constexpr char kSupportPath[] = "/site/support/";
 constexpr size_t kMaxRequestBytes = 16 << 20;
 constexpr size_t kChunkBytes = 512 << 10;
-/// How long a client has to send its whole request; the game's take milliseconds.
-constexpr auto kRequestTime = std::chrono::seconds(5);
-/// At once. Further connections wait for one of these to end.
-constexpr size_t kMaxConnections = 64;
+/// From its connection to the end of its headers, which the game sends at once.
+constexpr auto kHeadTime = std::chrono::seconds(2);
+constexpr size_t kMaxHeadBytes = 64 << 10;
+/// For the body of a request whose head showed the secret, and for each piece of a reply.
+constexpr auto kBodyTime = std::chrono::seconds(5);
+constexpr auto kWriteTime = std::chrono::milliseconds(5000);
+/// Answered at once. Further admitted connections wait for one of these to end.
+constexpr size_t kMaxAnswering = 64;
 
-/// Gives each connection a thread of its own, so that a slow client holds up nobody else, and
-/// ends a connection whose request has not arrived whole in time. The library only limits the
-/// time between two reads, which a client that sends a byte a second never reaches.
-class ConnectionGuard final : public HttpConnectionQueue {
+using Clock = std::chrono::steady_clock;
+
+bool IsSameText(std::string_view a, std::string_view b) {
+  // In a time that does not tell how much of the secret was right.
+  unsigned char difference = a.size() == b.size() ? 0 : 1;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i) difference |= a[i] ^ b[i];
+  return difference == 0;
+}
+
+/// Answers the connections that the gate admits, each on a thread, up to `kMaxAnswering` at once.
+class Answerers {
  public:
-  explicit ConnectionGuard(const int& port) : _port(port) {}
-  ~ConnectionGuard() override { Shutdown(); }
+  explicit Answerers(HttpServer& server) : _server(server) {}
+  Answerers(const Answerers&) = delete;
+  Answerers& operator=(const Answerers&) = delete;
+  ~Answerers() { Finish(); }
 
-  void Enqueue(std::function<void()> work) override {
-    std::unique_lock lock(_mutex);
-    if (!_watch.joinable()) _watch = std::jthread([this](std::stop_token stop) { Watch(stop); });
-    _changed.wait(lock, [&] { return _connections.size() < kMaxConnections; });
-    Connection& connection = _connections.emplace_back();
-    connection.deadline = std::chrono::steady_clock::now() + kRequestTime;
-    connection.peer = FindNewPeer();
-    connection.thread = std::thread([&connection, work = std::move(work)] {
-      tConnection = &connection;
-      work();
-      tConnection = nullptr;
-      connection.isDone = true;
-    });
-    _changed.notify_all();
-  }
-
-  void Shutdown() override {
-    std::unique_lock lock(_mutex);
-    _changed.wait(lock, [&] { return _connections.empty(); });
-    lock.unlock();
-    if (_watch.joinable()) {
-      _watch.request_stop();
-      _watch.join();
+  void Add(int socket, std::string received) {
+    const std::lock_guard lock(_mutex);
+    _queue.push_back({socket, std::move(received)});
+    // Idle threads that were woken already may not have taken theirs yet.
+    if (_queue.size() > _idle && _threads.size() < kMaxAnswering) {
+      _threads.emplace_back([this] { Run(); });
     }
+    _changed.notify_one();
   }
 
-  /// On a connection's thread, once its request has arrived whole.
-  static void MarkArrived() {
-    if (tConnection) tConnection->hasArrived = true;
+  /// Lets the connections in progress end, and closes those that wait.
+  void Finish() {
+    {
+      const std::lock_guard lock(_mutex);
+      _isFinishing = true;
+      _changed.notify_all();
+    }
+    for (std::thread& thread : _threads) thread.join();
+    _threads.clear();
+    for (const Admitted& waiting : _queue) close(waiting.socket);
+    _queue.clear();
   }
 
  private:
-  /// A connection's socket and the address of its client, which tells it from a later socket that
-  /// reuses the number.
-  struct Peer {
-    bool operator==(const Peer&) const = default;
-
-    int socket = -1;
-    std::string address;
+  struct Admitted {
+    int socket;
+    std::string received;
   };
 
-  struct Connection {
-    std::thread thread;
-    Peer peer;
-    std::chrono::steady_clock::time_point deadline;
-    std::atomic<bool> hasArrived = false;
-    std::atomic<bool> isDone = false;
-    bool isCut = false;
-  };
-
-  static Option<Peer> DescribeSocket(int socket, int port) {
-    struct stat status{};
-    if (fstat(socket, &status) != 0 || !S_ISSOCK(status.st_mode)) return {};
-    int listens = 0;
-    socklen_t size = sizeof listens;
-    if (getsockopt(socket, SOL_SOCKET, SO_ACCEPTCONN, &listens, &size) != 0 || listens) return {};
-    sockaddr_in own{};
-    size = sizeof own;
-    if (getsockname(socket, reinterpret_cast<sockaddr*>(&own), &size) != 0 ||
-        own.sin_family != AF_INET || ntohs(own.sin_port) != port) {
-      return {};
-    }
-    sockaddr_storage peer{};
-    size = sizeof peer;
-    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0) return {};
-    return Peer{socket, std::string(reinterpret_cast<const char*>(&peer), size)};
-  }
-
-  /// The socket that was accepted last: the library does not hand it over, and it is the only
-  /// socket of the port that no connection has yet.
-  Peer FindNewPeer() const {
-    std::error_code code;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", code)) {
-      int socket = -1;
-      const std::string name = entry.path().filename();
-      if (std::from_chars(name.data(), name.data() + name.size(), socket).ec != std::errc()) {
-        continue;
-      }
-      const Option<Peer> peer = DescribeSocket(socket, _port);
-      if (peer && std::ranges::none_of(
-                      _connections, [&](const Connection& known) { return known.peer == *peer; })) {
-        return *peer;
-      }
-    }
-    return {};
-  }
-
-  /// Looks at the connections every 50 ms while there are any, and sleeps while there are none.
-  void Watch(std::stop_token stop) {
-    while (!stop.stop_requested()) {
-      {
-        std::unique_lock lock(_mutex);
-        if (!_changed.wait(lock, stop, [&] { return !_connections.empty(); })) return;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      const std::lock_guard lock(_mutex);
-      const auto now = std::chrono::steady_clock::now();
-      for (auto connection = _connections.begin(); connection != _connections.end();) {
-        if (connection->isDone) {
-          connection->thread.join();
-          connection = _connections.erase(connection);
-          _changed.notify_all();
-          continue;
-        }
-        // Only while the socket still belongs to that client; its reads then end at once.
-        if (!connection->hasArrived && !connection->isCut && now > connection->deadline &&
-            connection->peer.socket >= 0 &&
-            DescribeSocket(connection->peer.socket, _port) == connection->peer) {
-          ::shutdown(connection->peer.socket, SHUT_RDWR);
-          connection->isCut = true;
-        }
-        ++connection;
-      }
+  void Run() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+      ++_idle;
+      _changed.wait(lock, [&] { return _isFinishing || !_queue.empty(); });
+      --_idle;
+      if (_isFinishing) return;
+      Admitted next = std::move(_queue.front());
+      _queue.pop_front();
+      lock.unlock();
+      _server.Answer(next.socket, std::move(next.received), Clock::now() + kBodyTime, kWriteTime);
+      close(next.socket);
+      lock.lock();
     }
   }
 
-  static thread_local Connection* tConnection;
-
-  const int& _port;
+  HttpServer& _server;
   std::mutex _mutex;
-  std::condition_variable_any _changed;
-  std::list<Connection> _connections;
-  std::jthread _watch;
+  std::condition_variable _changed;
+  std::deque<Admitted> _queue;
+  std::vector<std::thread> _threads;
+  size_t _idle = 0;
+  bool _isFinishing = false;
 };
 
-thread_local ConnectionGuard::Connection* ConnectionGuard::tConnection = nullptr;
+/// What the head of a request that has arrived so far tells.
+enum class Verdict { Wait, Admit, Refuse, Garbled };
+
+/// A request is admitted once its whole head has come, if its path begins with `root`, the
+/// secret between slashes; refused as soon as the path has come far enough to hold the secret
+/// and does not. All of the secret is compared at once, so that the refusals tell nothing of it.
+Verdict Judge(std::string_view head, std::string_view root) {
+  const size_t space = head.find(' ');
+  if (space == head.npos) return head.size() > 16 ? Verdict::Garbled : Verdict::Wait;
+  if (space == 0 || head.substr(0, space).find_first_of("\r\n") != head.npos) {
+    return Verdict::Garbled;
+  }
+  const std::string_view target = head.substr(space + 1);
+  const size_t end = target.find_first_of(" \r\n");
+  if (end == target.npos && target.size() < root.size()) return Verdict::Wait;
+  if (std::min(end, target.size()) < root.size() ||
+      !IsSameText(target.substr(0, root.size()), root)) {
+    return Verdict::Refuse;
+  }
+  if (head.find("\r\n\r\n") != head.npos || head.find("\n\n") != head.npos) return Verdict::Admit;
+  return head.size() >= kMaxHeadBytes ? Verdict::Garbled : Verdict::Wait;
+}
+
+/// Best effort, on a socket that does not block: the connection is closed just after.
+void Refuse(int socket, int status) {
+  const std::string reply =
+      fmt::format("HTTP/1.1 {} {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status,
+                  status == 403 ? "Forbidden" : "Bad Request");
+  send(socket, reply.data(), reply.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+  close(socket);
+}
+
+/// Accepts every connection and reads its head on one thread, without waiting on any of them, so
+/// that clients who hold connections open, or send slowly, take no thread of the server's. Only a
+/// connection whose head has come whole, within `kHeadTime`, with the secret, goes on to be
+/// answered.
+void RunGate(int listening, int wake, const std::atomic<bool>& isStopping, std::string_view root,
+             Answerers& answerers) {
+  struct Waiting {
+    int socket;
+    std::string head;
+    Clock::time_point deadline;
+  };
+  std::deque<Waiting> waiting;
+  std::vector<pollfd> watched;
+  // Accepts until none is left, and only then goes back to waiting.
+  fcntl(listening, F_SETFL, fcntl(listening, F_GETFL) | O_NONBLOCK);
+  while (!isStopping) {
+    watched.assign({{.fd = listening, .events = POLLIN}, {.fd = wake, .events = POLLIN}});
+    auto next = Clock::now() + std::chrono::seconds(1);
+    for (const Waiting& each : waiting) {
+      watched.push_back({.fd = each.socket, .events = POLLIN});
+      next = std::min(next, each.deadline);
+    }
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now()).count();
+    if (poll(watched.data(), watched.size(), static_cast<int>(std::max<int64_t>(wait, 0))) < 0 &&
+        errno != EINTR) {
+      LogError("The local server stops answering: {}", std::strerror(errno));
+      break;
+    }
+    if (isStopping) break;
+    const auto now = Clock::now();
+    // Those that were there before this round's accepts, in the order of `watched`.
+    for (size_t at = waiting.size(); at-- > 0;) {
+      Waiting& each = waiting[at];
+      Verdict verdict = Verdict::Wait;
+      if (watched[at + 2].revents != 0) {
+        char buffer[4096];
+        const size_t room = kMaxHeadBytes - std::min(kMaxHeadBytes, each.head.size());
+        const ssize_t count =
+            recv(each.socket, buffer, std::min(room + 1, sizeof buffer), MSG_DONTWAIT);
+        if (count > 0) {
+          each.head.append(buffer, static_cast<size_t>(count));
+          verdict = Judge(each.head, root);
+        } else if (count == 0 || (errno != EAGAIN && errno != EINTR)) {
+          verdict = Verdict::Garbled;
+        }
+      }
+      if (verdict == Verdict::Wait && now < each.deadline) continue;
+      if (verdict == Verdict::Admit) {
+        answerers.Add(each.socket, std::move(each.head));
+      } else if (verdict == Verdict::Wait) {
+        close(each.socket);
+      } else {
+        Refuse(each.socket, verdict == Verdict::Refuse ? 403 : 400);
+      }
+      waiting.erase(waiting.begin() + static_cast<ptrdiff_t>(at));
+    }
+    if (watched[1].revents != 0) {
+      uint64_t count = 0;
+      [[maybe_unused]] const ssize_t read = ::read(wake, &count, sizeof count);
+    }
+    if (watched[0].revents == 0) continue;
+    for (;;) {
+      const int socket = accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+      if (socket >= 0) {
+        const int on = 1;
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        waiting.push_back({socket, {}, now + kHeadTime});
+        continue;
+      }
+      // Out of descriptors: the connection that has waited longest makes room.
+      if ((errno == EMFILE || errno == ENFILE) && !waiting.empty()) {
+        close(waiting.front().socket);
+        waiting.pop_front();
+        continue;
+      }
+      if (errno != EINTR && errno != ECONNABORTED) break;
+    }
+  }
+  for (const Waiting& each : waiting) close(each.socket);
+}
 
 /// Fits the request's range to a body of this size, for the library to apply. Several ranges, or
 /// one that starts past the end, cannot be satisfied.
@@ -202,6 +260,10 @@ class Responder {
     _response.status = reply.httpStatus;
     for (auto& [name, value] : reply.headers) _response.headers.emplace_back(name, value);
     Deliver(ReplyBody::FromText(std::move(reply.body), kJsonType), reply.faults);
+  }
+
+  void AnswerText(std::string json) {
+    Deliver(ReplyBody::FromText(std::move(json), kJsonType), {});
   }
 
   void AnswerGet(const std::string& path, HttpRanges& ranges) {
@@ -305,13 +367,6 @@ class Responder {
   HttpReply& _response;
 };
 
-bool IsSameText(std::string_view a, std::string_view b) {
-  // In a time that does not tell how much of the secret was right.
-  unsigned char difference = a.size() == b.size() ? 0 : 1;
-  for (size_t i = 0; i < a.size() && i < b.size(); ++i) difference |= a[i] ^ b[i];
-  return difference == 0;
-}
-
 /// The path after the secret, or an HTTP status that turns the request away. A page in a browser
 /// knows neither the secret nor, through a name that leads to loopback, the right host; and it
 /// cannot send JSON to another site without asking first.
@@ -339,10 +394,19 @@ void AddRoutes(HttpServerSetup& setup, World& world, const std::atomic<bool>& is
   const std::string root = "/" + world.secret;
   for (auto [path, api] : {std::pair("/user/api/", Api::User), {"/master/api/", Api::Master}}) {
     setup.posts.emplace_back(root + path, [&, api](HttpRequest& request, HttpReply& reply) {
-      ConnectionGuard::MarkArrived();
       Responder(world, isStopping, reply).AnswerApi(api, request.body);
     });
   }
+  setup.posts.emplace_back(root + std::string(kStorePurchasePath), [&](HttpRequest& request,
+                                                                       HttpReply& reply) {
+    const auto receipt =
+        TakeStorePurchase(world, Json::TryParseObject(request.body).GetOrElse(JsonObject()));
+    if (!receipt) {
+      reply.status = world.refusesStandInStore ? 403 : 400;
+      return;
+    }
+    Responder(world, isStopping, reply).AnswerText(JsonObject{{"receipt", *receipt}}.Serialize());
+  });
   // Not a route, as matching a pattern against a very long path would overflow the stack.
   setup.route = [&](HttpRequest& request, HttpReply& reply) {
     auto admitted = Admit(request, world, port);
@@ -352,12 +416,13 @@ void AddRoutes(HttpServerSetup& setup, World& world, const std::atomic<bool>& is
     }
     const std::string& path = std::get<std::string>(admitted);
     if (request.method == "POST") {
-      if (path == "/user/api/" || path == "/master/api/") return false;
+      if (path == "/user/api/" || path == "/master/api/" || path == kStorePurchasePath) {
+        return false;
+      }
       reply.status = 404;
       return true;
     }
     if (request.method != "GET" && request.method != "HEAD") return false;
-    ConnectionGuard::MarkArrived();
     Responder(world, isStopping, reply).AnswerGet(path, request.ranges);
     return true;
   };
@@ -395,7 +460,7 @@ bool HttpFront::Bind(int port) {
 
 void HttpFront::Start() {
   _isStopping = false;
-  _hasEnded = false;
+  _wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   // Connections wait on the bound port while the library loads.
   _thread = std::thread([this, socket = std::exchange(_socket, -1)] { Serve(socket); });
 }
@@ -403,44 +468,30 @@ void HttpFront::Start() {
 void HttpFront::Serve(int socket) {
   std::unique_ptr<HttpServer> server;
   try {
-    HttpServerSetup setup{
-        .maxRequestBytes = kMaxRequestBytes,
-        // An idle kept-alive connection would hold up `Stop` for seconds.
-        .maxRequestsOnConnection = 1,
-        .makeQueue = [this] { return std::make_unique<ConnectionGuard>(_port); },
-    };
+    HttpServerSetup setup{.maxRequestBytes = kMaxRequestBytes};
     AddRoutes(setup, _world, _isStopping, _port);
     server.reset(HttpLibrary()(std::move(setup)));
   } catch (const std::exception& error) {
     // Its clients are then refused, as when it is down.
     LogError("The local server cannot answer: {}", error.what());
   }
-  std::unique_lock lock(_mutex);
-  if (!server || _isStopping) {
-    close(socket);
-    _hasEnded = true;
-    return;
+  if (server && _wake >= 0 && !_isStopping) {
+    Answerers answerers(*server);
+    RunGate(socket, _wake, _isStopping, "/" + _world.secret + "/", answerers);
+    // The port closes first, so that nobody new waits on it for the replies in progress.
+    close(std::exchange(socket, -1));
+    answerers.Finish();
   }
-  _server = std::move(server);
-  lock.unlock();
-  _server->Listen(socket);
-  lock.lock();
-  _hasEnded = true;
+  if (socket >= 0) close(socket);
 }
 
 void HttpFront::Stop() {
   if (!IsRunning()) return;
   _isStopping = true;
-  // A server that is not running yet would not see the stop.
-  for (;; std::this_thread::yield()) {
-    const std::lock_guard lock(_mutex);
-    if (_hasEnded) break;
-    if (_server && _server->IsRunning()) {
-      _server->Stop();
-      break;
-    }
-  }
+  const uint64_t one = 1;
+  [[maybe_unused]] const ssize_t written = write(_wake, &one, sizeof one);
   _thread.join();
+  close(std::exchange(_wake, -1));
 }
 
 }  // namespace meridian::server

@@ -1,14 +1,11 @@
 #pragma once
 
 #include <atomic>
-#include <memory>
-#include <mutex>
 #include <string_view>
 #include <thread>
 
 namespace meridian::server {
 
-class HttpServer;
 struct World;
 
 /// The site's pages lie beside the server list.
@@ -38,10 +35,9 @@ class HttpFront {
   int _socket = -1;
   int _port = 0;
   std::atomic<bool> _isStopping = false;
+  /// Wakes `_thread` to stop.
+  int _wake = -1;
   std::thread _thread;
-  std::mutex _mutex;
-  std::unique_ptr<HttpServer> _server;
-  bool _hasEnded = false;
 };
 
 }  // namespace meridian::server

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,34 +54,24 @@ struct HttpReply {
   HttpBodyProvider provide;
 };
 
-/// Runs the library's work for each connection.
-class HttpConnectionQueue {
- public:
-  virtual ~HttpConnectionQueue() = default;
-  virtual void Enqueue(std::function<void()> work) = 0;
-  /// Returns once every connection has ended.
-  virtual void Shutdown() = 0;
-};
-
 struct HttpServerSetup {
   size_t maxRequestBytes = 0;
-  /// 1 ends each connection after its first reply.
-  size_t maxRequestsOnConnection = 1;
-  std::function<std::unique_ptr<HttpConnectionQueue>()> makeQueue;
   /// Sees every request first, before its body is read: true when it has answered it.
   std::function<bool(HttpRequest&, HttpReply&)> route;
   /// What `route` leaves: POSTs to these paths, with their bodies.
   std::vector<std::pair<std::string, std::function<void(HttpRequest&, HttpReply&)>>> posts;
 };
 
-/// One server of the library.
+/// One server of the library. It answers the connections that the caller accepts and hands it.
 class HttpServer {
  public:
   virtual ~HttpServer() = default;
-  /// Answers on `socket`, bound and listening, until `Stop`, and closes it.
-  virtual void Listen(int socket) = 0;
-  virtual bool IsRunning() const = 0;
-  virtual void Stop() = 0;
+  /// Reads one request from a connected socket, of which `received` has already been read, and
+  /// writes its reply. The rest of the request must arrive before `deadline`; each piece of the
+  /// reply must leave within `writeTime`. The socket stays open.
+  virtual void Answer(int socket, std::string received,
+                      std::chrono::steady_clock::time_point deadline,
+                      std::chrono::milliseconds writeTime) = 0;
 };
 
 }  // namespace meridian::server

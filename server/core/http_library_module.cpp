@@ -1,22 +1,110 @@
 // The shared object `libmeridian-http.so`: the server's HTTP front through cpp-httplib, behind the
 // types of http_library.h. Only this file is linked with the library.
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "server/core/http_library.h"
 
 namespace meridian::server {
 namespace {
 
-class Queue final : public httplib::TaskQueue {
- public:
-  explicit Queue(std::unique_ptr<HttpConnectionQueue> queue) : _queue(std::move(queue)) {}
+using Clock = std::chrono::steady_clock;
 
-  void enqueue(std::function<void()> work) override { _queue->Enqueue(std::move(work)); }
-  void shutdown() override { _queue->Shutdown(); }
+/// Waits until the socket is ready for `events`, or the time is up.
+bool WaitFor(int socket, short events, Clock::time_point until) {
+  for (;;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+    if (left <= 0) return false;
+    pollfd wait{.fd = socket, .events = events};
+    const int ready = poll(&wait, 1, static_cast<int>(std::min<int64_t>(left, 60'000)));
+    if (ready > 0) return true;
+    if (ready < 0 && errno != EINTR) return false;
+  }
+}
+
+/// A connection that the front accepted, with what it has read of it already.
+class Connection final : public httplib::Stream {
+ public:
+  Connection(int socket, std::string received, Clock::time_point deadline,
+             std::chrono::milliseconds writeTime)
+      : _socket(socket),
+        _received(std::move(received)),
+        _deadline(deadline),
+        _writeTime(writeTime) {}
+
+  bool is_readable() const override {
+    return _read < _received.size() || WaitFor(_socket, POLLIN, _deadline);
+  }
+
+  /// Also false once the client has closed its end.
+  bool is_writable() const override {
+    return WaitFor(_socket, POLLOUT, Clock::now() + _writeTime) && IsAlive();
+  }
+
+  ssize_t read(char* data, size_t size) override {
+    if (_read < _received.size()) {
+      const size_t count = std::min(size, _received.size() - _read);
+      std::memcpy(data, _received.data() + _read, count);
+      _read += count;
+      return static_cast<ssize_t>(count);
+    }
+    for (;;) {
+      if (!WaitFor(_socket, POLLIN, _deadline)) return -1;
+      const ssize_t count = recv(_socket, data, size, MSG_DONTWAIT);
+      if (count >= 0 || (errno != EAGAIN && errno != EINTR)) return count;
+    }
+  }
+
+  ssize_t write(const char* data, size_t size) override {
+    for (;;) {
+      if (!WaitFor(_socket, POLLOUT, Clock::now() + _writeTime)) return -1;
+      const ssize_t count = send(_socket, data, size, MSG_DONTWAIT | MSG_NOSIGNAL);
+      if (count >= 0 || (errno != EAGAIN && errno != EINTR)) return count;
+    }
+  }
+
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    Describe(getpeername, ip, port);
+  }
+  void get_local_ip_and_port(std::string& ip, int& port) const override {
+    Describe(getsockname, ip, port);
+  }
+  socket_t socket() const override { return _socket; }
 
  private:
-  std::unique_ptr<HttpConnectionQueue> _queue;
+  bool IsAlive() const {
+    pollfd wait{.fd = _socket, .events = POLLIN};
+    if (poll(&wait, 1, 0) == 0) return true;
+    char byte = 0;
+    const ssize_t count = recv(_socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return count > 0 || (count < 0 && (errno == EAGAIN || errno == EINTR));
+  }
+
+  void Describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    char text[INET_ADDRSTRLEN] = "";
+    if (name(_socket, reinterpret_cast<sockaddr*>(&address), &size) == 0 &&
+        address.sin_family == AF_INET) {
+      inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
+      port = ntohs(address.sin_port);
+    }
+    ip = text;
+  }
+
+  int _socket;
+  std::string _received;
+  size_t _read = 0;
+  Clock::time_point _deadline;
+  std::chrono::milliseconds _writeTime;
 };
 
 class Sink final : public HttpSink {
@@ -33,7 +121,7 @@ class Sink final : public HttpSink {
 using Handler = std::function<void(HttpRequest&, HttpReply&)>;
 
 /// Runs `handler` on the library's request and hands what it filled in to the library's reply.
-void Answer(const httplib::Request& request, httplib::Response& response, const Handler& handler) {
+void Handle(const httplib::Request& request, httplib::Response& response, const Handler& handler) {
   // The library reads the ranges from the request when it writes the reply.
   HttpRequest ours{request.method, request.path, request.body,
                    const_cast<httplib::Ranges&>(request.ranges),
@@ -52,46 +140,45 @@ void Answer(const httplib::Request& request, httplib::Response& response, const 
   }
 }
 
-/// Answers on a socket that it is given.
-class Listener final : public httplib::Server {
+/// Answers the connections that it is handed, one request each.
+class Server final : public HttpServer, httplib::Server {
  public:
-  bool ListenOn(int socket) {
-    svr_sock_ = socket;
-    return listen_after_bind();
-  }
-};
-
-class Server final : public HttpServer {
- public:
-  explicit Server(HttpServerSetup setup) {
-    _server.set_keep_alive_max_count(setup.maxRequestsOnConnection);
-    _server.set_payload_max_length(setup.maxRequestBytes);
-    _server.new_task_queue = [makeQueue = std::move(setup.makeQueue)] {
-      return new Queue(makeQueue());
-    };
-    _server.set_pre_routing_handler(
-        [route = std::move(setup.route)](const httplib::Request& request,
-                                         httplib::Response& response) {
-          bool isAnswered = false;
-          Answer(request, response,
-                 [&](HttpRequest& ours, HttpReply& reply) { isAnswered = route(ours, reply); });
-          return isAnswered ? httplib::Server::HandlerResponse::Handled
-                            : httplib::Server::HandlerResponse::Unhandled;
-        });
+  explicit Server(HttpServerSetup setup)
+      : _placeholder(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    // The library takes a server without a listening socket for one that is stopping, and cuts
+    // the bodies of its replies short. This one never listens: the caller accepts.
+    svr_sock_ = _placeholder;
+    set_payload_max_length(setup.maxRequestBytes);
+    set_pre_routing_handler([route = std::move(setup.route)](const httplib::Request& request,
+                                                             httplib::Response& response) {
+      bool isAnswered = false;
+      Handle(request, response,
+             [&](HttpRequest& ours, HttpReply& reply) { isAnswered = route(ours, reply); });
+      return isAnswered ? httplib::Server::HandlerResponse::Handled
+                        : httplib::Server::HandlerResponse::Unhandled;
+    });
     for (auto& [path, handler] : setup.posts) {
-      _server.Post(path, [handler = std::move(handler)](const httplib::Request& request,
-                                                        httplib::Response& response) {
-        Answer(request, response, handler);
+      Post(path, [handler = std::move(handler)](const httplib::Request& request,
+                                                httplib::Response& response) {
+        Handle(request, response, handler);
       });
     }
   }
 
-  void Listen(int socket) override { _server.ListenOn(socket); }
-  bool IsRunning() const override { return _server.is_running(); }
-  void Stop() override { _server.stop(); }
+  ~Server() override {
+    svr_sock_ = INVALID_SOCKET;
+    if (_placeholder >= 0) close(_placeholder);
+  }
+
+  void Answer(int socket, std::string received, Clock::time_point deadline,
+              std::chrono::milliseconds writeTime) override {
+    Connection connection(socket, std::move(received), deadline, writeTime);
+    bool isClosed = false;
+    process_request(connection, true, isClosed, [](httplib::Request&) {});
+  }
 
  private:
-  Listener _server;
+  int _placeholder;
 };
 
 }  // namespace

@@ -19,6 +19,7 @@ std::string NameEndSetting(std::string_view kind, std::string_view code) {
 
 World::World(const ServerOptions& options)
     : hasTestControls(options.testControls),
+      refusesStandInStore(options.refusesStandInStore),
       secret(Hash::MakeSHA1(RandomBytes(32)).substr(0, 32)),
       database(options.dataFolder),
       content(options.contentFolder) {

@@ -46,6 +46,7 @@ struct World {
 
   std::mutex mutex;
   const bool hasTestControls;
+  const bool refusesStandInStore;
   /// Made anew at each start. Every request's path begins with it, so only a client that was
   /// given the address can talk to the server.
   const std::string secret;

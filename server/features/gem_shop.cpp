@@ -1,18 +1,16 @@
 #include "foundation/crypto.h"
 #include "foundation/encoding.h"
-#include "foundation/settings.h"
 #include "server/core/action.h"
 #include "server/core/present_box.h"
+#include "server/core/stand_in_store.h"
 #include "server/core/wallet.h"
 #include "server/core/world.h"
 #include "server/features/home.h"
 
-// Gems bought with money. The store signs each receipt with the key that it shares with this
-// server; a receipt is granted once, and a receipt that comes again is answered as granted.
+// Gems bought with money. Only a receipt that the store signed for a transaction that it issued
+// is granted, once; a receipt that comes again is answered as granted.
 namespace meridian::server {
 namespace {
-
-const Setting kReceiptKey{"store_receipt_key", "meridian-desktop-store-receipts-2026"};
 
 constexpr char kStarterPack[] = "20";
 constexpr char kTokens[] = "payment_tokens";
@@ -76,7 +74,7 @@ struct Proof {
 
 Proof CheckGooglePlay(const Call& call) {
   const std::string data = call.GetText("purchase_data");
-  if (Hash::MakeHmacSHA256(data, kReceiptKey.Get()) != call.GetText("signature")) throw kBadReceipt;
+  if (!IsSignedByStore(call.world, data, call.GetText("signature"))) throw kBadReceipt;
   const auto purchase = Json::TryParseObject(data);
   if (!purchase) throw kBadReceipt;
   const std::string order = purchase->GetAsString("orderId");
@@ -89,7 +87,7 @@ Proof CheckAppStore(const Call& call) {
   const size_t dot = receipt.find('.');
   const auto data = Base64Decode(receipt.substr(0, dot));
   if (dot == receipt.npos || !data ||
-      Hash::MakeHmacSHA256(*data, kReceiptKey.Get()) != receipt.substr(dot + 1)) {
+      !IsSignedByStore(call.world, *data, receipt.substr(dot + 1))) {
     throw kBadReceipt;
   }
   const auto purchase = Json::TryParseObject(*data);
@@ -123,6 +121,8 @@ Json BuyPoint(Call& call) {
   const std::string code = std::to_string(call.GetNumber("billing_id"));
   const Proof proof =
       call.params.Contains("purchase_data") ? CheckGooglePlay(call) : CheckAppStore(call);
+  // A purchase that the store never took, whoever signed it.
+  if (!HasStoreIssued(call.world, proof.transaction)) throw kUsedReceipt;
 
   const auto product = FindProduct(call, "billing_product_cd", code);
   if (!product || product->GetAsString("inapp") != proof.productId) throw kOtherProduct;

@@ -22,7 +22,7 @@ DataFolder::DataFolder(const std::filesystem::path& path) {
   std::signal(SIGXFSZ, SIG_IGN);
   // A game that could not keep its device id would make a new account at every launch.
   const std::filesystem::path preferences = path / Preferences::kFileName;
-  if (outcome == FolderLock::Outcome::Taken && RestrictToOwner(path, &error)) {
+  if (outcome == FolderLock::Outcome::Taken && RestrictToOwner(path, _lock, &error)) {
     RemoveUnfinishedWrites(path);
     if (CanWriteIn(path, &error) && (!FileExists(preferences) || ReadFile(preferences, &error))) {
       return;

@@ -1,5 +1,6 @@
 #include "foundation/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
@@ -94,6 +95,96 @@ std::error_code Replace(const fs::path& path, std::string_view bytes, bool isDur
   return code;
 }
 
+/// The folder, made when missing, if it is this user's own and nobody else may write in it, and its
+/// own name is no link: what it holds cannot then be swapped by another user. -1 otherwise.
+int OpenOwnFolder(const fs::path& folder, std::string_view verb, std::string* error) {
+  std::error_code code;
+  fs::create_directories(folder, code);
+  if (code) {
+    Report(error, verb, folder, code);
+    return -1;
+  }
+  const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  std::string refusal;
+  struct stat status{};
+  if (opened < 0) {
+    const std::error_code failure = LastError();
+    struct stat link{};
+    if (lstat(folder.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+      Report(error, verb, folder, failure);
+      return -1;
+    }
+    refusal = "it is a symbolic link";
+  } else if (fstat(opened, &status) != 0) {
+    refusal = LastError().message();
+  } else if (status.st_uid != geteuid()) {
+    refusal = "it belongs to another user";
+  } else if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    refusal = "others may write in it";
+  }
+  if (refusal.empty()) return opened;
+  if (opened >= 0) close(opened);
+  if (error) *error = fmt::format("Cannot {} {}: {}", verb, folder.string(), refusal);
+  return -1;
+}
+
+constexpr std::string_view kLockFile = ".lock";
+/// What the lock says of a folder that the game made, as opposed to one that it was given.
+constexpr std::string_view kMadeMark = "made by the game\n";
+
+/// Whether the open folder holds nothing.
+bool IsEmptyFolder(int folder) {
+  const int listed = dup(folder);
+  DIR* listing = listed < 0 ? nullptr : fdopendir(listed);
+  if (!listing) {
+    if (listed >= 0) close(listed);
+    return false;
+  }
+  bool isEmpty = true;
+  while (const dirent* entry = readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") {
+      isEmpty = false;
+      break;
+    }
+  }
+  closedir(listing);
+  return isEmpty;
+}
+
+/// Lets only the owner into what this user made below the open folder, at any depth. It follows
+/// no link, and leaves alone what another user made.
+void RestrictBelow(int folder) {
+  const int listed = dup(folder);
+  DIR* listing = listed < 0 ? nullptr : fdopendir(listed);
+  if (!listing) {
+    if (listed >= 0) close(listed);
+    return;
+  }
+  while (const dirent* entry = readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat status{};
+    if (fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+        status.st_uid != geteuid()) {
+      continue;
+    }
+    if (S_ISREG(status.st_mode)) {
+      const mode_t kept = status.st_mode & (S_IRUSR | S_IWUSR);
+      // Not a link, as found just now; and nobody else may change the folder.
+      if ((status.st_mode & 07777) != kept) fchmodat(folder, entry->d_name, kept, 0);
+    } else if (S_ISDIR(status.st_mode)) {
+      const int inner =
+          openat(folder, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (inner < 0) continue;
+      if ((status.st_mode & 07777 & ~S_IRWXU) != 0) fchmod(inner, status.st_mode & S_IRWXU);
+      RestrictBelow(inner);
+      close(inner);
+    }
+  }
+  closedir(listing);
+}
+
 }  // namespace
 
 Option<std::string> ReadFile(const fs::path& path, std::string* error) {
@@ -170,30 +261,25 @@ bool FileExists(const fs::path& path) {
   return fs::is_regular_file(path, ignored);
 }
 
-bool RestrictToOwner(const fs::path& folder, std::string* error) {
+bool RestrictToOwner(const fs::path& folder, const FolderLock& lock, std::string* error) {
+  const int opened = OpenOwnFolder(folder, "protect", error);
+  if (opened < 0) return false;
+  // A home or a system folder given by mistake keeps its modes; what the game makes in it is its
+  // user's alone all the same.
+  if (!lock.HasMadeFolder()) {
+    close(opened);
+    return true;
+  }
   // What the owner may do stays as it is, so that a folder made read-only stays so.
-  const auto restrict = [](const fs::path& path, fs::perms kept, std::error_code& code) {
-    const fs::file_status status = fs::symlink_status(path, code);
-    const bool isKind = fs::is_directory(status) || fs::is_regular_file(status);
-    if (!code && isKind && (status.permissions() & ~kept) != fs::perms::none) {
-      fs::permissions(path, status.permissions() & kept, code);
-    }
-  };
-  constexpr auto kFileMode = fs::perms::owner_read | fs::perms::owner_write;
-  std::error_code code;
-  fs::create_directories(folder, code);
-  if (!code) restrict(folder, fs::perms::owner_all, code);
-  if (code) {
-    Report(error, "protect", folder, code);
+  struct stat status{};
+  if (fstat(opened, &status) == 0 && (status.st_mode & 07777 & ~S_IRWXU) != 0 &&
+      fchmod(opened, status.st_mode & S_IRWXU) != 0) {
+    Report(error, "protect", folder, LastError());
+    close(opened);
     return false;
   }
-  fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied,
-                                         code);
-  for (; !code && entry != fs::end(entry); entry.increment(code)) {
-    std::error_code ignored;
-    restrict(entry->path(), entry->is_directory(ignored) ? fs::perms::owner_all : kFileMode,
-             ignored);
-  }
+  RestrictBelow(opened);
+  close(opened);
   return true;
 }
 
@@ -203,6 +289,7 @@ FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
   if (this != &other) {
     if (_file >= 0) close(_file);
     _file = std::exchange(other._file, -1);
+    _hasMadeFolder = std::exchange(other._hasMadeFolder, false);
   }
   return *this;
 }
@@ -213,12 +300,15 @@ FolderLock::~FolderLock() {
 
 FolderLock::Outcome FolderLock::Take(const fs::path& folder, std::string* error) {
   *this = FolderLock();
-  std::error_code code;
-  fs::create_directories(folder, code);
-  const fs::path path = folder / ".lock";
-  const int file = code ? -1 : open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const int opened = OpenOwnFolder(folder, "lock", error);
+  if (opened < 0) return Outcome::Failed;
+  // Missing before, it is empty now.
+  const bool isEmpty = IsEmptyFolder(opened);
+  const int file =
+      openat(opened, kLockFile.data(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  close(opened);
   if (file < 0) {
-    Report(error, "lock", folder, code ? code : LastError());
+    Report(error, "lock", folder, LastError());
     return Outcome::Failed;
   }
   // Not a lock of a record, which would be shared by the threads of this process.
@@ -230,6 +320,20 @@ FolderLock::Outcome FolderLock::Take(const fs::path& folder, std::string* error)
     return isHeld ? Outcome::HeldElsewhere : Outcome::Failed;
   }
   _file = file;
+  std::string said;
+  if (isEmpty) {
+    if (ftruncate(file, 0) != 0 || pwrite(file, kMadeMark.data(), kMadeMark.size(), 0) !=
+                                       static_cast<ssize_t>(kMadeMark.size())) {
+      Report(error, "lock", folder, LastError());
+      *this = FolderLock();
+      return Outcome::Failed;
+    }
+    said = kMadeMark;
+  } else {
+    said.resize(kMadeMark.size());
+    said.resize(static_cast<size_t>(std::max<ssize_t>(pread(file, said.data(), said.size(), 0), 0)));
+  }
+  _hasMadeFolder = said == kMadeMark;
   return Outcome::Taken;
 }
 

@@ -62,9 +62,13 @@ void RemoveUnfinishedWrites(const std::filesystem::path& folder);
 
 bool FileExists(const std::filesystem::path& path);
 
-/// Makes the folder when missing, and lets only its owner into it and everything in it: folders
-/// become 0700 and files 0600. Links are not followed.
-[[nodiscard]] bool RestrictToOwner(const std::filesystem::path& folder,
+class FolderLock;
+
+/// Refuses a folder that is another user's, that others may write in, or whose own name is a link.
+/// In a folder that the game made, held by `lock`, lets only its owner into it and everything in it
+/// that its owner made: folders become 0700 and files 0600. It follows no link inside it, and
+/// changes nothing in a folder that it did not make.
+[[nodiscard]] bool RestrictToOwner(const std::filesystem::path& folder, const FolderLock& lock,
                                    std::string* error = nullptr);
 /// From now on, the files and folders that this process makes are its user's alone.
 void MakeNewFilesPrivate();
@@ -76,16 +80,23 @@ class FolderLock {
   enum class Outcome { Taken, HeldElsewhere, Failed };
 
   FolderLock() = default;
-  FolderLock(FolderLock&& other) noexcept : _file(std::exchange(other._file, -1)) {}
+  FolderLock(FolderLock&& other) noexcept
+      : _file(std::exchange(other._file, -1)),
+        _hasMadeFolder(std::exchange(other._hasMadeFolder, false)) {}
   FolderLock& operator=(FolderLock&& other) noexcept;
   ~FolderLock();
 
-  /// Makes the folder when missing. Nothing else in it changes when another holds it.
+  /// Makes the folder when missing. Nothing else in it changes when another holds it. Fails, as
+  /// `RestrictToOwner` refuses, on a folder that another user could change.
   Outcome Take(const std::filesystem::path& folder, std::string* error = nullptr);
   bool IsHeld() const { return _file >= 0; }
+  /// Whether the game made the folder: it was missing or empty when a lock was first taken on it,
+  /// which the lock then says. Not a folder that held other things, such as a home.
+  bool HasMadeFolder() const { return _hasMadeFolder; }
 
  private:
   int _file = -1;
+  bool _hasMadeFolder = false;
 };
 
 /// `root / relative` for a path from outside; empty when it is absolute, holds

@@ -1,10 +1,14 @@
 #include "app/data_folder.h"
 
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
+#include "server/local_server.h"
 #include "tests/support/engine_test.h"
 
 namespace meridian {
@@ -31,6 +35,8 @@ class DataFolderTest : public EngineTest {
 };
 
 TEST_F(DataFolderTest, LetsOnlyItsUserIn) {
+  // A folder that the game made, whose entries were opened to others since.
+  { const DataFolder first(folder); }
   Make("preferences.json", 0644);
   Make("server/players.sqlite", 0664);
   Make("read-only", 0400);
@@ -56,6 +62,30 @@ TEST_F(DataFolderTest, LetsOnlyItsUserIn) {
   EXPECT_EQ(ModeOf(folder / "plain"), 0600);
 }
 
+// Given a folder that held other things, such as a home, the game changes no mode in it, at this
+// launch or a later one; what it makes there is still its user's alone.
+TEST_F(DataFolderTest, ChangesNoModeInAFolderThatItDidNotMake) {
+  Make("notes.txt", 0644);
+  Make("inner/list", 0640);
+  chmod((folder / "inner").c_str(), 0755);
+  chmod(folder.c_str(), 0755);
+  for (int launch = 0; launch < 2; ++launch) {
+    const DataFolder data(folder);
+    EXPECT_EQ(ModeOf(folder), 0755);
+    EXPECT_EQ(ModeOf(folder / "inner"), 0755);
+    EXPECT_EQ(ModeOf(folder / "notes.txt"), 0644);
+    EXPECT_EQ(ModeOf(folder / "inner/list"), 0640);
+    ASSERT_TRUE(WriteFileAtomically(folder / "preferences.json", "{}"));
+    EXPECT_EQ(ModeOf(folder / "preferences.json"), 0600);
+    EXPECT_EQ(ModeOf(folder / ".lock"), 0600);
+  }
+  // An empty folder is taken for one of its own.
+  fs::create_directories(config.dataDir / "empty");
+  chmod((config.dataDir / "empty").c_str(), 0755);
+  const DataFolder empty(config.dataDir / "empty");
+  EXPECT_EQ(ModeOf(config.dataDir / "empty"), 0700);
+}
+
 TEST_F(DataFolderTest, ASecondGameChangesNothing) {
   const DataFolder first(folder);
   Make("unfinished.json.tmpAbC123", 0644);
@@ -79,6 +109,84 @@ TEST_F(DataFolderTest, IsFreeOnceTheGameHasGone) {
   }
   const DataFolder next(folder);
   EXPECT_THROW(DataFolder{folder}, FolderInUse);
+}
+
+/// Another user's folder, or one that others could change, is refused before anything in it or
+/// behind its links is touched: a folder of the game's own user then stays as it was.
+TEST_F(DataFolderTest, RefusesAFolderThatAnotherUserCouldChange) {
+  const passwd* nobody = getpwnam("nobody");
+  if (geteuid() != 0 || !nobody) GTEST_SKIP() << "needs root and the user nobody";
+  const fs::path target = config.dataDir / "own";
+  const auto makeTarget = [&] {
+    fs::create_directories(target / "inner");
+    std::ofstream(target / "players.sqlite") << "x";
+    chmod((target / "players.sqlite").c_str(), 0644);
+    chmod((target / "inner").c_str(), 0755);
+    chmod(target.c_str(), 0755);
+  };
+  const auto linkServerToTarget = [&] { fs::create_symlink(target, folder / "server"); };
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"another user's, open to all",
+       [&] {
+         fs::create_directories(folder);
+         linkServerToTarget();
+         chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid);
+         chmod(folder.c_str(), 0777);
+       },
+       "it belongs to another user"},
+      {"its user's, open to all",
+       [&] {
+         fs::create_directories(folder);
+         linkServerToTarget();
+         chmod(folder.c_str(), 0777);
+       },
+       "others may write in it"},
+      {"its user's, open to its group",
+       [&] {
+         fs::create_directories(folder);
+         chmod(folder.c_str(), 0770);
+       },
+       "others may write in it"},
+      {"a link to its user's folder", [&] { fs::create_symlink(target, folder); },
+       "it is a symbolic link"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    fs::remove_all(folder);
+    fs::remove_all(target);
+    makeTarget();
+    each.prepare();
+    try {
+      const DataFolder data(folder);
+      ADD_FAILURE() << "The game took the folder";
+    } catch (const FolderInUse&) {
+      ADD_FAILURE() << "The folder was taken for one in use";
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(each.refusal));
+      EXPECT_THAT(error.what(), testing::HasSubstr("cannot use its data folder"));
+    }
+    EXPECT_FALSE(fs::exists(folder / ".lock"));
+    EXPECT_FALSE(fs::exists(target / ".lock"));
+    EXPECT_EQ(ModeOf(target), 0755);
+    EXPECT_EQ(ModeOf(target / "inner"), 0755);
+    EXPECT_EQ(ModeOf(target / "players.sqlite"), 0644);
+  }
+
+  // A folder of its own may hold a link, made by its user: neither the game nor its server
+  // follows it.
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  linkServerToTarget();
+  const DataFolder data(folder);
+  EXPECT_THROW(server::LocalServer({.dataFolder = folder / "server"}), std::runtime_error);
+  EXPECT_EQ(ModeOf(target), 0755);
+  EXPECT_EQ(ModeOf(target / "players.sqlite"), 0644);
+  EXPECT_FALSE(fs::exists(target / ".lock"));
 }
 
 }  // namespace

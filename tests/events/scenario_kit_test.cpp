@@ -3,6 +3,7 @@
 #include "events/common/assets_loader.h"
 #include "events/common/event_scene.h"
 #include "events/common/models/style.h"
+#include "events/scenario/common/event_style_test.h"
 #include "events/scenario/common/replies.h"
 #include "events/scenario/common/utility.h"
 #include "tests/support/engine_test.h"
@@ -204,6 +205,23 @@ TEST(EventAssets, OnlyPathsInsideTheEventsFolderAreRead) {
     const ScenarioEvent event(JsonObject{{"event_cd", each.code}});
     EXPECT_EQ(events::AssetsLoader::FullPath(event, each.path).value_or(""), each.full)
         << each.code << " " << each.path;
+  }
+}
+
+TEST(EventStylePreview, TakesOnlyCharactersNamedAsFiguresAndWithAFace) {
+  const struct {
+    const char* baseNo;
+    const char* faceType;
+    bool previewable;
+  } cases[] = {
+      {"keeper_1_stand_a", "smile", true},   {"keeper_12_stand_b", "shy", true},
+      {"keeper_1_stand_a", "", false},       {"1", "smile", false},
+      {"keeper_1_stand", "smile", false},    {"keeper__1_stand", "smile", false},
+      {"keeper_1_stand_", "smile", false},   {"../1_stand_a", "smile", false},
+      {"keeper_1/_stand_a", "smile", false}, {"", "smile", false},
+  };
+  for (const auto& [baseNo, faceType, previewable] : cases) {
+    EXPECT_EQ(EventStyleTest::IsPreviewable({baseNo, faceType}), previewable) << baseNo;
   }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "events/common/history_row.h"
+#include "events/common/sample_avatar_slideshow.h"
+#include "events/elect/vote/vote_param.h"
 #include "events/scenario/partner/change_partner_models.h"
 #include "events/scenario/scenes/bonus_list_models.h"
 #include "events/scenario/scenes/mypage_models.h"
@@ -227,9 +230,7 @@ class BonusList : public testing::Test {
     {"event_bonus_cd": "vote", "bonus_type": "vrb", "order_no": 1}]})");
   const BonusListModel model{*event,
                              ParseArray(R"([{"avatar_item_cd": "a1", "charm_value": 30}, 5])"),
-                             ParseArray(R"([{"cd": "l1", "title": "A letter"}])"),
                              ParseArray(R"([{"card_cd": "k1", "parameter": 700}])"),
-                             ParseArray(R"([{"special_story_cd": "s1", "title": "Shore"}])"),
                              ParseObject(R"({"event_route_cd": "r1"})")};
 };
 
@@ -272,7 +273,7 @@ TEST_F(BonusList, CountsDownAnEarlyBonusByItsFirstRecord) {
     const Bonus bonus(ParseObject(R"({"event_bonus_cd": "b", "bonus_type": ")" + type + "\"}"));
     std::vector<SpecialItem> items;
     for (const Json& record : ParseArray(records)) items.emplace_back(record.Members());
-    const BonusListModel user(*event, {}, {}, {}, {},
+    const BonusListModel user(*event, {}, {},
                               ParseObject(R"({"event_route_cd": ")" + route + "\"}"));
     const auto countdown = ScenarioEventBonusListClearBonus(bonus, items, user).GetCountdown();
     ASSERT_TRUE(countdown);
@@ -285,10 +286,6 @@ TEST_F(BonusList, CountsDownAnEarlyBonusByItsFirstRecord) {
 }
 
 TEST_F(BonusList, NamesRewardsFromTheMastersAndNothingWhereARecordIsMissing) {
-  EXPECT_EQ(model.LetterTitle("l1"), "A letter");
-  EXPECT_EQ(model.LetterTitle("l2"), "");
-  EXPECT_EQ(model.SpecialStoryTitle("s1"), "Shore");
-  EXPECT_EQ(model.SpecialStoryTitle("s9"), "");
   EXPECT_EQ(model.CharmValue("a1"), Option<int>(30));
   EXPECT_FALSE(model.CharmValue("a2"));
   EXPECT_EQ(model.CardParameter("k1"), Option<int>(700));
@@ -296,6 +293,7 @@ TEST_F(BonusList, NamesRewardsFromTheMastersAndNothingWhereARecordIsMissing) {
 }
 
 TEST(BonusListSlides, EndOnTheFirstPictureAgain) {
+  using events::SampleAvatarSlides;
   EXPECT_EQ(SampleAvatarSlides(3), (std::vector<int>{1, 2, 3, 1}));
   EXPECT_EQ(SampleAvatarSlides(0), (std::vector<int>{1}));
   EXPECT_EQ(SampleAvatarSlides({}), std::vector<int>{});
@@ -309,13 +307,38 @@ TEST(ParameterHistory, SignsTheChangeByWhetherTheValueFell) {
       {1200, 1000, 200, "-200"}, {1000, 1000, 5, "+5"}, {0, 1500, 1500, "+1,500"}, {10, 20, 0, ""}};
   for (const auto& [from, to, param, shown] : cases) {
     SCOPED_TRACE(shown);
-    EXPECT_EQ(FormatHistoryChange(HistoryChange(from, to, param)), shown);
+    EXPECT_EQ(events::FormatHistoryChange(events::HistoryChange(from, to, param)), shown);
   }
   const auto vote = Event(R"({"vote_flg": 1, "vote_chara_list": [
     {"vote_chara_cd": "v1", "chara_cd": "7"}, {"vote_chara_cd": "v1", "chara_cd": "8"}]})");
   EXPECT_EQ(VoteCharaCharaCd(*vote, "v1"), "7");
   EXPECT_EQ(VoteCharaCharaCd(*vote, "v2"), "");
   EXPECT_EQ(VoteCharaCharaCd(*kEvent, "v1"), "");
+}
+
+TEST(Vote, OffersWhatIsLeftAndOnlyTheEventsKeepers) {
+  const std::vector<events::VoteChara> keepers = {
+      events::VoteChara(ParseObject(R"({"vote_chara_cd": "v_5", "chara_cd": "5"})")),
+      events::VoteChara(ParseObject(R"({"vote_chara_cd": "v_10", "chara_cd": "10"})"))};
+  ElectEventVoteParam vote(10, 7);
+  EXPECT_EQ(vote.VoteMax, 3);
+  EXPECT_EQ(vote.TotalVoteNum, 7);
+  EXPECT_FALSE(vote.CanDecide());
+  vote.Pick(keepers, "10");
+  EXPECT_EQ(vote.VoteCharaCd, "v_10");
+  vote.SetVoteNum(9);
+  EXPECT_EQ(vote.VoteNum, 3);
+  EXPECT_TRUE(vote.CanDecide());
+  vote.Pick(keepers, "4");
+  EXPECT_EQ(vote.CharaCd, "");
+  EXPECT_EQ(vote.VoteCharaCd, "");
+  EXPECT_FALSE(vote.CanDecide());
+
+  ElectEventVoteParam spent(10, 10);
+  spent.Pick(keepers, "5");
+  EXPECT_EQ(spent.VoteMax, 0);
+  EXPECT_FALSE(spent.CanDecide());
+  EXPECT_EQ(ElectEventVoteParam(3, 5).VoteMax, 0);
 }
 
 TEST(RouteCharas, StandSideBySideForTwoAndKeepTheirSizeOnWideScreens) {

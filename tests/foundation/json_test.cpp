@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <limits>
 
 namespace meridian {
 namespace {
@@ -36,7 +37,7 @@ TEST(JsonTest, ReadersConvertNothingButNumberWidths) {
   const JsonObject data = *Json::TryParseObject(
       R"({"wide":4294967297,"real":3.0,"text":"3","flag":true,"none":null,"empty":"",
           "top":2147483647,"ok":2147483646,"zero":0,"odd":16777217,"twice":1,"twice":2})");
-  EXPECT_EQ(data.GetAsInt("wide"), 1);
+  EXPECT_EQ(data.GetAsInt("wide", -7), -7);
   EXPECT_EQ(data.GetAsLong("wide"), 4294967297);
   EXPECT_EQ(data.GetAsInt("twice"), 2);
   for (const char* key : {"real", "text", "flag", "none", "absent"}) {
@@ -47,6 +48,49 @@ TEST(JsonTest, ReadersConvertNothingButNumberWidths) {
   EXPECT_EQ(data.GetAsString("empty", "default"), "");
   EXPECT_EQ(data.GetAsPositiveIntOption("ok"), 2147483646);
   for (const char* key : {"top", "zero", "wide"}) EXPECT_FALSE(data.GetAsPositiveIntOption(key));
+}
+
+TEST(JsonTest, ANumberOutsideTheTypeAskedForIsAbsentRatherThanWrapped) {
+  struct Case {
+    const char* text;
+    Option<int> asInt;
+    Option<int64_t> asLong;
+    Option<float> asFloat;
+  };
+  constexpr int64_t kLongest = std::numeric_limits<int64_t>::max();
+  const Case cases[] = {
+      {"2147483647", 2147483647, 2147483647, 2147483647.f},
+      {"-2147483648", -2147483647 - 1, -2147483648LL, -2147483648.f},
+      {"2147483648", {}, 2147483648LL, 2147483648.f},
+      {"-2147483649", {}, -2147483649LL, -2147483649.f},
+      {"4294967297", {}, 4294967297LL, 4294967297.f},
+      {"9223372036854775807", {}, kLongest, static_cast<float>(kLongest)},
+      // Past a long it is read as a real, which no integer reader takes.
+      {"9223372036854775808", {}, {}, 9223372036854775808.f},
+      {"3.4e38", {}, {}, 3.4e38f},
+      {"3.5e38", {}, {}, {}},
+      {"-1e39", {}, {}, {}},
+  };
+  for (const Case& each : cases) {
+    const Json value = Json::Parse(each.text);
+    EXPECT_EQ(value.AsInt(), each.asInt) << each.text;
+    EXPECT_EQ(value.AsLong(), each.asLong) << each.text;
+    EXPECT_EQ(value.AsFloat(), each.asFloat) << each.text;
+  }
+  EXPECT_EQ(Json::Parse("-1e39").AsDouble(), -1e39);
+  for (const char* text : {"[1e400]", "[-1e400]"}) EXPECT_FALSE(Json::TryParse(text)) << text;
+}
+
+TEST(JsonTest, ANumberThatIsNotFiniteIsRefusedOnWriting) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  for (const Json& value :
+       {Json(kInfinity), Json(-kInfinity), Json(std::numeric_limits<double>::quiet_NaN()),
+        Json(std::numeric_limits<float>::infinity()),
+        Json(JsonArray{1, JsonObject{{"a", kInfinity}}})}) {
+    EXPECT_THROW(value.Serialize(), JsonError);
+  }
+  const Json largest(std::numeric_limits<double>::max());
+  EXPECT_EQ(Json::Parse(largest.Serialize()), largest);
 }
 
 TEST(JsonTest, OneBadElementMakesTheListAbsent) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The local server alone prints an address with its secret, answers only through it, keeps its folder
-# to its user, and holds the folder against a second server.
+# to its user, holds the folder against a second server, and signs the desktop store's receipts
+# with a key of its folder's, which no program carries, unless told to refuse that store.
 set -euo pipefail
 server=$1/meridian-server
 data=$(mktemp -d)
@@ -26,3 +27,27 @@ if "$server" --data-dir "$data/server" >"$data/second.log" 2>&1; then
   fail "A second server started on the same folder."
 fi
 grep -q "already open on the data folder" "$data/second.log" || fail "The second did not say why."
+
+purchase() {
+  curl --silent --header 'Content-Type: application/json' --write-out '\n%{http_code}' \
+    --data '{"store": "AppleAppStore", "product_id": "meridian.gems.60"}' "$1store/purchase"
+}
+root=${list%site/gameServerList.json}
+[[ $(purchase "$root") == *TransactionID*200 ]] || fail "The store's side took no purchase."
+key=$(python3 -c 'import sqlite3, sys
+print(sqlite3.connect(sys.argv[1]).execute("SELECT value FROM texts").fetchone()[0])' \
+  "$data/server/players.sqlite")
+[ ${#key} = 64 ] || fail "The server keeps no key of the store's."
+for program in "$server" "$1/meridian"; do
+  if strings "$program" | grep -qF -e "$key" -e "meridian-desktop-store-receipts"; then
+    fail "$program carries a key that signs receipts."
+  fi
+done
+
+kill "$pid"
+wait "$pid" || true
+coproc refusing { exec "$server" --data-dir "$data/server" --refuse-stand-in-store; }
+pid=$refusing_PID
+read -r list <&"${refusing[0]}"
+[[ $(purchase "${list%site/gameServerList.json}") == *403 ]] ||
+  fail "A server told to refuse the stand-in store took a purchase."

@@ -136,6 +136,68 @@ TEST_F(EventServerTest, ThePreparedPlayerPastTwoEndingsHasThemOnHerRoute) {
             Json(JsonArray{"star_night_eb", "star_night_p1k"}));
 }
 
+TEST_F(EventServerTest, ARouteIsReadInOrderPastItsLoveMissionAndItsChosenEnding) {
+  server->Control("player event_love_mission");
+  const auto next = [&] { return CallUser("event/story/nextticket", Naming(kStars)); };
+  const auto read = [&](const Json& ticket) {
+    EXPECT_EQ(
+        CallUser("event/story/valid", Naming(kStars, {{"ticket_cd", ticket}}))["readable_flg"], 1);
+    return CallUser("event/story/completeticket", Naming(kStars, {{"ticket_cd", ticket}}));
+  };
+  const Json first = next()["ticket_cd"];
+  EXPECT_EQ(first, "star_night_1_2_1");
+  EXPECT_EQ(
+      GetRefusal("event/story/completeticket", Naming(kStars, {{"ticket_cd", "star_night_1_2_2"}})),
+      "0601");
+
+  // The chapter's first ticket raises the love mission, which holds back the second.
+  const Json done = read(first);
+  EXPECT_EQ(done["mission_group_cd"], "119");
+  EXPECT_EQ(done["ticket_order_no"], 1);
+  EXPECT_EQ(done["last_ticket_order_no"], 2);
+  const Json waiting = next();
+  EXPECT_EQ(waiting["mission_group_cd"], "119");
+  EXPECT_EQ(waiting["required_b_parameter"], 300);
+  EXPECT_EQ(CallUser("event/story/valid",
+                     Naming(kStars, {{"ticket_cd", waiting["ticket_cd"]}}))["readable_flg"],
+            0);
+  const JsonObject love = Naming(kStars, {{"mission_cd", waiting["mission_cd"]}});
+  EXPECT_EQ(GetRefusal("event/story/completemission", love), "0602");
+  server->Control("player set scenario_event_parameter 300");
+  EXPECT_FALSE(CallUser("event/story/completemission", love).IsNull());
+  EXPECT_EQ(next()["mission_group_cd"], "");
+
+  // Chapter 3 ends at the route mission: C stays shut until A and B are both behind her.
+  EXPECT_EQ(read(next()["ticket_cd"])["mission_group_cd"], "");
+  read(next()["ticket_cd"]);
+  const Json last = read(next()["ticket_cd"]);
+  EXPECT_EQ(last["mission_group_cd"], "117");
+  const Json branch = next();
+  EXPECT_EQ(branch["required_b_parameter"], 800);
+  EXPECT_EQ(CallUser("event/story/list", Naming(kStars))["ticket_cd"], "");
+  const auto choose = [&](const char* ending) {
+    return Naming(kStars, {{"mission_cd", branch["mission_cd"]}, {"route_type", ending}});
+  };
+  EXPECT_EQ(GetRefusal("event/story/completemission", choose("c")), "0101");
+  EXPECT_EQ(GetRefusal("event/story/completemission", choose("b")), "0602");
+  server->Control("player set scenario_event_parameter 900");
+  CallUser("event/story/completemission", choose("b"));
+  EXPECT_EQ(CallUser("event/user/status", Naming(kStars))["route_type"], "b");
+
+  // The ending brings its bonuses once, and the next choice of the route starts at the branch.
+  const Json ending = read(next()["ticket_cd"]);
+  EXPECT_EQ(ending["route_end"], 1);
+  EXPECT_EQ(ending["first_chara_clear_flg"], 1);
+  EXPECT_EQ(ending["route_clear_bonus"], Json(JsonArray{"star_night_1_peb", "star_night_1eb"}));
+  EXPECT_EQ(next()["ticket_cd"], "");
+  CallUser("event/chara/change", Naming(kStars, {{"event_route_cd", "star_night_1"}}));
+  EXPECT_EQ(next()["mission_group_cd"], "117");
+  CallUser("event/story/completemission", choose("b"));
+  const Json again = read(next()["ticket_cd"]);
+  EXPECT_EQ(again["route_clear_bonus"], Json(JsonArray()));
+  EXPECT_EQ(again["first_chara_clear_flg"], 0);
+}
+
 TEST_F(EventServerTest, VotesAreSpentOutOfTheParameterAndListedNewestFirst) {
   server->Control("player after_tutorial");
   server->Control("player set scenario_event_parameter 10");

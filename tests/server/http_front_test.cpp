@@ -3,10 +3,15 @@
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pwd.h>
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "tests/support/server_test.h"
@@ -125,29 +130,162 @@ TEST_F(HttpFrontTest, AnswersOnlyAClientThatWasGivenItsAddress) {
   }
 }
 
-TEST_F(HttpFrontTest, SlowClientsHoldUpNobodyAndAreCutOff) {
-  std::vector<std::unique_ptr<Connection>> slow;
-  for (int i = 0; i < 16; ++i) {
-    slow.push_back(std::make_unique<Connection>(port));
-    EXPECT_TRUE(slow.back()->Send(fmt::format("GET {}site/ HTTP/1.1\r\n", root)));
+// A head is judged by what has come of it: the path as soon as it is long enough to show the
+// secret, however slowly it comes, and the rest within two seconds of the connection.
+TEST_F(HttpFrontTest, AHeadIsRefusedOrCutByWhatItHasSent) {
+  std::string wrongSecret = root;
+  wrongSecret[1] = wrongSecret[1] == 'a' ? 'b' : 'a';
+  const struct {
+    const char* what;
+    std::string sent;
+    int status;
+  } cases[] = {
+      {"a wrong secret, the line unfinished", "GET " + wrongSecret, 403},
+      {"a path shorter than the secret", "GET /site/ HTTP/1.1\r\n", 403},
+      {"no request line", std::string(40, 'x'), 400},
+  };
+  for (const auto& each : cases) {
+    Connection connection(port);
+    const auto start = Clock::now();
+    EXPECT_TRUE(connection.Send(each.sent));
+    EXPECT_EQ(StatusOf(connection.ReadToEnd(1s)), each.status) << each.what;
+    EXPECT_LT(Clock::now() - start, 500ms) << each.what;
   }
+
+  // Part of the secret tells nothing; a head that never ends, even with the secret, is cut.
+  Connection partial(port);
+  Connection endless(port);
   const auto start = Clock::now();
-  bool allCut = false;
-  for (int line = 0; !allCut && Clock::now() - start < 9s; ++line) {
-    if (line == 2) {
-      const auto asked = Clock::now();
-      EXPECT_EQ(StatusOf(Get(root + "site/gameServerList.json")), 200);
-      EXPECT_LT(Clock::now() - asked, 1s);
+  EXPECT_TRUE(partial.Send("GET " + root.substr(0, root.size() / 2)));
+  EXPECT_TRUE(endless.Send(fmt::format("GET {}site/ HTTP/1.1\r\nHost: {}\r\n", root, host)));
+  EXPECT_EQ(partial.ReadToEnd(500ms), "");
+  EXPECT_TRUE(endless.Send("X-Slow: 1\r\n"));
+  EXPECT_EQ(partial.ReadToEnd(4s), "");
+  EXPECT_EQ(endless.ReadToEnd(1s), "");
+  EXPECT_TRUE(partial.IsClosed() && endless.IsClosed());
+  EXPECT_GT(Clock::now() - start, 1500ms);
+}
+
+/// Connections held to the port by another process, as the user nobody when the tests run as root:
+/// each sends the start of a request line and then, for every other one, a byte now and then, and
+/// is opened again as soon as the server cuts it.
+class SlowNeighbour {
+ public:
+  static constexpr size_t kConnections = 1000;
+
+  SlowNeighbour(int port, std::chrono::milliseconds length) {
+    const passwd* nobody = geteuid() == 0 ? getpwnam("nobody") : nullptr;
+    const uid_t user = nobody ? nobody->pw_uid : geteuid();
+    const gid_t group = nobody ? nobody->pw_gid : getegid();
+    // Room for both ends of every connection, where the soft limit is the usual 1024.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4096));
+    setrlimit(RLIMIT_NOFILE, &files);
+    int report[2];
+    EXPECT_EQ(pipe(report), 0);
+    _process = fork();
+    if (_process == 0) {
+      // Only calls of the system from here on, as other threads of the parent may have held locks.
+      close(report[0]);
+      if (setgroups(0, nullptr) != 0 || setgid(group) != 0 || setuid(user) != 0) _exit(1);
+      const uint64_t cut = Hold(port, length);
+      _exit(::write(report[1], &cut, sizeof cut) == sizeof cut ? 0 : 1);
     }
-    std::this_thread::sleep_for(250ms);
-    allCut = true;
-    for (auto& connection : slow) {
-      allCut = !connection->Send(fmt::format("X-Line-{}: 1\r\n", line)) && connection->IsClosed() &&
-               allCut;
-    }
+    close(report[1]);
+    _report = report[0];
+    isOtherUser = user != geteuid();
   }
-  EXPECT_TRUE(allCut);
-  EXPECT_GT(Clock::now() - start, 4s);
+  SlowNeighbour(const SlowNeighbour&) = delete;
+  ~SlowNeighbour() { Wait(); }
+
+  /// How many of its connections the server cut.
+  uint64_t Wait() {
+    if (_process > 0) {
+      if (::read(_report, &_cut, sizeof _cut) != sizeof _cut) _cut = 0;
+      int status = 0;
+      waitpid(_process, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+      close(_report);
+      _process = -1;
+    }
+    return _cut;
+  }
+
+  bool isOtherUser = false;
+
+ private:
+  static int Open(int port) {
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        send(connection, "GET /", 5, MSG_NOSIGNAL) != 5) {
+      close(connection);
+      return -1;
+    }
+    return connection;
+  }
+
+  static uint64_t Hold(int port, std::chrono::milliseconds length) {
+    int connections[kConnections];
+    pollfd watched[kConnections];
+    for (size_t at = 0; at < kConnections; ++at) connections[at] = Open(port);
+    uint64_t cut = 0;
+    for (const auto end = Clock::now() + length; Clock::now() < end;) {
+      for (size_t at = 0; at < kConnections; ++at) {
+        watched[at] = {.fd = connections[at], .events = POLLIN};
+      }
+      poll(watched, kConnections, 0);
+      for (size_t at = 0; at < kConnections; ++at) {
+        // Readable is cut: a refusal, or the end of the connection.
+        if (connections[at] >= 0 && watched[at].revents == 0) {
+          if (at % 2 == 1) send(connections[at], "/", 1, MSG_NOSIGNAL);
+          continue;
+        }
+        if (connections[at] >= 0) {
+          close(connections[at]);
+          ++cut;
+        }
+        connections[at] = Open(port);
+      }
+      const timespec pause{.tv_sec = 0, .tv_nsec = 100'000'000};
+      nanosleep(&pause, nullptr);
+    }
+    for (const int connection : connections) close(connection);
+    return cut;
+  }
+
+  pid_t _process = -1;
+  int _report = -1;
+  uint64_t _cut = 0;
+};
+
+// Another user of the machine, without the secret, holds a thousand connections, some idle and
+// some sending a byte now and then, and opens each again as soon as it is cut: the game's own
+// requests are answered at once all the while.
+TEST_F(HttpFrontTest, AThousandSlowConnectionsOfAnotherUserHoldUpNobody) {
+  // Lets the neighbour's connections all be open before the first request.
+  SlowNeighbour neighbour(port, 4s);
+  std::this_thread::sleep_for(300ms);
+  auto longest = Clock::duration::zero();
+  int asked = 0;
+  for (const auto start = Clock::now(); Clock::now() - start < 3500ms; ++asked) {
+    const auto sent = Clock::now();
+    EXPECT_EQ(StatusOf(Get(root + "site/gameServerList.json")), 200) << "request " << asked;
+    longest = std::max(longest, Clock::now() - sent);
+    std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_LT(longest, 1s);
+  // Those that sent nothing more were cut after two seconds, the others once their path was
+  // long enough to show that it lacks the secret.
+  const uint64_t cut = neighbour.Wait();
+  EXPECT_GE(cut, SlowNeighbour::kConnections);
+  std::printf("%d requests beside %zu slow connections%s, %llu of them cut: the longest in %lld ms\n",
+              asked, SlowNeighbour::kConnections, neighbour.isOtherUser ? " of another user" : "",
+              static_cast<unsigned long long>(cut),
+              static_cast<long long>(
+                  std::chrono::duration_cast<std::chrono::milliseconds>(longest).count()));
 }
 
 // The server answers once its thread has opened the HTTP library; a stop that comes before then

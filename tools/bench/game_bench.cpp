@@ -341,6 +341,16 @@ void DressUp(benchmark::State& state) {
   state.counters["worst_ms"] = Percentile(whole, 100);
 }
 
+/// The touch game at its largest stage, every marker pulsing and each touch bursting: its own work
+/// once it is open, and its longest opening frame.
+void TouchGame(benchmark::State& state) {
+  constexpr char kScene[] = "EventCollectEventTouchGameScene";
+  Frames frames = Record("tools/bench/journeys/touch_game.journey");
+  std::erase_if(frames, [&](const Frame& frame) { return frame.scene != kScene; });
+  if (frames.empty()) throw std::runtime_error("the journey does not open the touch game");
+  ReportFrames(state, frames);
+}
+
 double DrawingOfChanged(const Frames& frames) {
   std::vector<double> drawing;
   for (const Frame& frame : frames) {
@@ -400,6 +410,31 @@ void PresentBoxOpening(benchmark::State& state) {
   state.counters["ratio"] = many / few;
 }
 
+/// The scenario event's lesson: its staging's own work in every frame and its opening, and its
+/// result's opening, beside the lesson's own in the same run. Goals: the first run's, 1 ms and
+/// 33 ms; the result 33 ms.
+void EventMinigame(benchmark::State& state) {
+  const Frames frames = Record("tools/bench/journeys/event_minigame.journey");
+  const auto report = [&](const std::string& counter, const std::string& scene) {
+    std::vector<double> own, opening, openingOnThread;
+    for (const Frame& frame : frames) {
+      if (frame.scene != scene) continue;
+      own.push_back(frame.own);
+      if (frame.sceneAge >= kOpeningFrames) continue;
+      opening.push_back(frame.GetWhole());
+      openingOnThread.push_back(frame.own + frame.drawingOnThread);
+    }
+    if (own.empty()) throw std::runtime_error("the journey does not open " + scene);
+    state.counters[counter + "_own_p99"] = Percentile(own, 99);
+    state.counters[counter + "_opening_worst"] = Percentile(opening, 100);
+    state.counters[counter + "_opening_thread"] = Percentile(openingOnThread, 100);
+  };
+  report("effect", "EventScenarioEventMinigameEffectScene");
+  report("result", "EventScenarioEventMinigameResultScene");
+  report("lesson_effect", "MinigameEffectScene");
+  report("lesson_result", "MinigameResultScene");
+}
+
 void Register(const std::string& name, std::function<void(benchmark::State&)> measure) {
   const auto run = [measure](benchmark::State& state) {
     try {
@@ -432,8 +467,10 @@ std::set<std::string> ListScenes() {
   Register("FirstRun", FirstRun);
   Register("SceneChanges", SceneChanges);
   Register("DressUp", DressUp);
+  Register("TouchGame", TouchGame);
   Register("Room", Room);
   Register("PresentBoxOpening", PresentBoxOpening);
+  Register("EventMinigame", EventMinigame);
   for (const std::string& scene : ListScenes()) {
     Register("Scene/" + scene, [scene](benchmark::State& state) { ReportScene(state, scene); });
   }

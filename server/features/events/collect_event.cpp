@@ -14,6 +14,9 @@ namespace {
 constexpr char kPendingGains[] = "collect_gains";
 constexpr char kLastLoginGain[] = "collect_login_day";
 constexpr char kLastTicketGain[] = "collect_last_ticket";
+constexpr char kHistory[] = "collect_history";
+/// The newest lines that the history keeps.
+constexpr size_t kHistoryLength = 200;
 
 /// How many of the event's items `source` gives now. Fevers multiply stories and mini-games.
 int CountGain(const Call& call, const JsonObject& event, const std::string& source) {
@@ -31,9 +34,13 @@ std::string Describe(const Call& call, const JsonObject& event, const std::strin
 }
 
 void Gain(Call& call, const JsonObject& event, const std::string& source) {
-  Give(call, Goods::Item, event.GetAsString("item_cd"), CountGain(call, event, source));
-  call.player.List(kPendingGains)
-      .push_back(JsonObject{{"acquisition_text", Describe(call, event, "gains", source)}});
+  const std::string item = event.GetAsString("item_cd");
+  const int64_t before = CountOwned(call, Goods::Item, item);
+  const int count = CountGain(call, event, source);
+  Give(call, Goods::Item, item, count);
+  const std::string text = Describe(call, event, "gains", source);
+  call.player.List(kPendingGains).push_back(JsonObject{{"acquisition_text", text}});
+  RecordCollectHistory(call, event, 1, text, count, before);
 }
 
 /// A collect event counts the player in from the end of the tutorial.
@@ -57,7 +64,32 @@ JsonArray DescribeCollectStatus(Call& call) {
   return collect;
 }
 
+void RecordCollectHistory(Call& call, const JsonObject& event, int type, std::string text,
+                          int64_t count, int64_t from) {
+  JsonArray& history = call.player.List(kHistory);
+  history.push_back(JsonObject{{"event_cd", event.Get("event_cd")},
+                               {"history_type", type},
+                               {"history_text", std::move(text)},
+                               {"history_date", call.now},
+                               {"history_count", count},
+                               {"history_from", from},
+                               {"history_to", from + count}});
+  if (history.size() > kHistoryLength) history.erase(history.begin());
+}
+
 namespace {
+
+/// The event's lines, newest first.
+Json ListHistory(Call& call) {
+  const JsonObject event = RequireRunning(call, kCollect, {"3101", "NotPeriodCollectEventError"});
+  JsonArray lines;
+  const JsonArray& history = call.player.List(kHistory);
+  for (auto line = history.rbegin(); line != history.rend(); ++line) {
+    if ((*line)["event_cd"] == event.Get("event_cd")) lines.push_back(*line);
+  }
+  const auto count = static_cast<int64_t>(lines.size());
+  return JsonObject{{"history_count", count}, {"history", std::move(lines)}};
+}
 
 /// Reports each gain once. The first call of a day also brings the day's login gain.
 Json ReportGains(Call& call) {
@@ -71,14 +103,6 @@ Json ReportGains(Call& call) {
   return JsonObject{{"event_cd", event->Get("event_cd")},
                     {"item_cd", event->Get("item_cd")},
                     {"acquisition_list", std::exchange(call.player.List(kPendingGains), {})}};
-}
-
-Json UseItems(Call& call) {
-  const JsonObject event = RequireRunning(call, kCollect, {"3101", "NotPeriodCollectEventError"});
-  const int64_t count = call.GetNumber("item_count");
-  if (count <= 0) throw Refusal::BadParameters("item_count must be positive");
-  Take(call, Goods::Item, event.GetAsString("item_cd"), count);
-  return JsonObject();
 }
 
 void GainForTicket(Call& call, JsonObject&) {
@@ -125,7 +149,8 @@ void GainForLesson(Call& call, JsonObject&) {
   }
 }
 
-/// The directory's banners of the events that run, each with the code of the event it belongs to.
+/// The directory's banners of the events that run, each with the code of the event it belongs to;
+/// those marked for the home are on its carousel too.
 void AddEventBanners(Call& call, JsonObject& data) {
   std::vector<JsonObject> running = FindRunningEvents(call, kCollect);
   std::ranges::move(FindRunningEvents(call, kScenario), std::back_inserter(running));
@@ -134,7 +159,13 @@ void AddEventBanners(Call& call, JsonObject& data) {
     const bool isRunning = std::ranges::any_of(running, [&](const JsonObject& event) {
       return event.Get("event_cd") == banner.Get("event_cd");
     });
-    if (isRunning) data["banner_list"].MakeObject()["event_top"].MakeArray().push_back(banner);
+    if (!isRunning) continue;
+    JsonObject& lists = data["banner_list"].MakeObject();
+    lists["event_top"].MakeArray().push_back(banner);
+    if (banner.GetAsInt("home_flg") != 1) continue;
+    JsonObject onHome = banner;
+    onHome.Set("order", banner.GetAsLong("home_order"));
+    lists["mypage_upper"].MakeArray().push_back(std::move(onHome));
   }
 }
 
@@ -142,7 +173,7 @@ const MasterAction kMaster("collect/mst", [](MasterCall& call) {
   return JsonObject{{"event_list", ListEvents(call, kCollect)}};
 });
 const UserAction kItemInfo("collect/item/info", ReportGains);
-const UserAction kItemUse("collect/item/use", UseItems);
+const UserAction kItemHistory("collect/item/history", ListHistory);
 const ReplyExtension kTicket("story/completeticket", GainForTicket);
 const ReplyExtension kBanners("banner/list", AddEventBanners);
 const ReplyExtension kLesson("minigame/exec", GainForLesson);

@@ -8,4 +8,9 @@ namespace meridian::server::events {
 /// with what each source earns.
 JsonArray DescribeCollectStatus(Call& call);
 
+/// Keeps one line of the item's history, which "collect/item/history" lists: a gain (1) or a use
+/// (2) of `count`, negative for a use, that took the player's items from `from`.
+void RecordCollectHistory(Call& call, const JsonObject& event, int type, std::string text,
+                          int64_t count, int64_t from);
+
 }  // namespace meridian::server::events

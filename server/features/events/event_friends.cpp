@@ -3,6 +3,7 @@
 
 #include "server/core/world.h"
 #include "server/features/avatar.h"
+#include "server/features/events/event_friends.h"
 #include "server/features/events/event_ranking.h"
 #include "server/features/events/scenario_state.h"
 #include "server/features/friends.h"
@@ -361,6 +362,7 @@ const UserAction kRanking("event/ranking/list", ListRanking);
 
 }  // namespace
 
+FriendTables EventFriendTables(const std::string& eventCode) { return TablesOf(eventCode); }
 int64_t FindEventRank(Call& call, const std::string& eventCode) {
   return RankEveryone(call, eventCode).myRank;
 }

@@ -106,7 +106,11 @@ Json ChangePartner(Call& call) {
     throw Refusal::BadParameters("the event has no route " + route);
   }
   entry.Set("event_route_cd", route);
-  if (entry.GetAsInt("user_status") == static_cast<int>(UserStatus::First)) {
+  // A route read to its end waits at its branch for another ending.
+  ReturnToBranch(entry, event, route);
+  const int status = entry.GetAsInt("user_status");
+  if (status == static_cast<int>(UserStatus::First) ||
+      status == static_cast<int>(UserStatus::PostEnding)) {
     entry.Set("user_status", static_cast<int>(UserStatus::Normal));
   }
   return JsonObject{{"bonus_list", GrantAll(call, entry, FindBonuses(event, kFirstEntryBonus))}};
@@ -147,47 +151,6 @@ Json VisitMyPage(Call& call) {
     codes.push_back(std::move(code));
   }
   return JsonObject{{"bonus_list", codes}};
-}
-
-JsonObject FindFirstChapter(const JsonObject& event, const std::string& route) {
-  for (const JsonObject& story : event.GetAsArray("story_list")) {
-    if (story.GetAsString("event_route_cd") != route) continue;
-    const auto chapters = story.GetAsArray("chapter_list");
-    if (!chapters.empty()) return chapters.front();
-  }
-  return {};
-}
-
-/// A route's progress; the route is the player's unless the call names another of the event's.
-Json ListStory(Call& call) {
-  const JsonObject event = RequireScenarioEvent(call);
-  const JsonObject& entry = GetEntry(call, event.GetAsString("event_cd"));
-  const std::string route = call.params.GetAsString("event_route_cd", GetRoute(entry));
-  const auto characters = FindRouteCharacters(event, route);
-  if (!route.empty() && characters.empty()) {
-    throw Refusal::BadParameters("the event has no route " + route);
-  }
-  const JsonObject progress = GetProgress(entry, route);
-  const JsonObject first = FindFirstChapter(event, route);
-  const auto tickets = first.GetAsArray<std::string>("ticket_list");
-  const JsonArray clears = ListClears(entry);
-  const auto hasCleared = [&](const char* type) {
-    return std::ranges::any_of(clears, [&](const Json& clear) {
-      return clear["event_route_cd"] == Json(route) && clear["route"] == Json(type);
-    });
-  };
-  return JsonObject{
-      {"chara_cd", characters.empty() ? "" : characters.front().GetAsString("chara_cd")},
-      {"ticket_no", progress.GetAsLong("ticket_no", 1)},
-      {"chapter_cd", progress.GetAsString("chapter_cd", first.GetAsString("chapter_cd"))},
-      {"ticket_cd", progress.GetAsString("ticket_cd", tickets.empty() ? "" : tickets.front())},
-      {"mission_cd", progress.GetAsString("mission_cd")},
-      {"clear_a1_flg", hasCleared("a") ? 1 : 0},
-      {"clear_b1_flg", hasCleared("b") ? 1 : 0},
-      {"clear_c1_flg", hasCleared("c") ? 1 : 0},
-      {"clear_mission_list", progress["clear_mission_list"].Elements()},
-      {"clear_chara_list", clears},
-  };
 }
 
 bool IsEarly(const JsonObject& bonus) {
@@ -285,28 +248,16 @@ Json EndEarly(Call& call) {
   throw Refusal::BadParameters("there is no event " + code);
 }
 
-/// Enters the event and chooses the route, as the partner choice would.
-JsonObject& EnterRoute(Call& call, const std::string& eventCode, const std::string& route) {
-  JsonObject& entry = Enter(call, eventCode);
-  entry.Set("event_route_cd", route);
-  entry.Set("user_status", static_cast<int>(UserStatus::Normal));
-  for (const Json& event : ListScenarioEvents(call)) {
-    if (event["event_cd"] != Json(eventCode)) continue;
-    for (const JsonObject& bonus : FindBonuses(event.Members(), kFirstEntryBonus)) {
-      GrantBonus(call, entry, bonus);
-    }
-  }
-  return entry;
-}
-
-void PrepareEntrant(Call& call) { EnterRoute(call, "star_night", "star_night_1"); }
+void PrepareEntrant(Call& call) { EnterRouteForStory(call, "star_night", "star_night_1"); }
 
 /// Both of Evander's first endings are behind her, so his secret one opens at the next look.
 void PrepareEndings(Call& call) {
   const std::string route = "star_night_1";
-  JsonObject& entry = EnterRoute(call, "star_night", route);
+  JsonObject& entry = EnterRouteForStory(call, "star_night", route);
   entry.Set("user_status", static_cast<int>(UserStatus::PostEnding));
-  entry.Set("routes", JsonObject{{route, JsonObject{{"story_status", "3"}, {"route_type", "b"}}}});
+  entry.Set(
+      "routes",
+      JsonObject{{route, JsonObject{{"story_status", "3"}, {"route_type", "b"}, {"ended", true}}}});
   JsonArray clears;
   for (const char* ending : {"a", "b"}) {
     clears.push_back(
@@ -318,7 +269,7 @@ void PrepareEndings(Call& call) {
 
 /// Three votes to cast in the harbour's election.
 void PrepareVoter(Call& call) {
-  EnterRoute(call, "harbour_vote", "harbour_vote_5");
+  EnterRouteForStory(call, "harbour_vote", "harbour_vote_5");
   call.player.Set("scenario_event_parameter", 3);
 }
 
@@ -334,7 +285,6 @@ const UserAction kStatus("event/user/status", GetStatus);
 const UserAction kEntry("event/user/entry", EnterEvent);
 const UserAction kPartner("event/chara/change", ChangePartner);
 const UserAction kVisit("event/user/mypagevisited", VisitMyPage);
-const UserAction kStory("event/story/list", ListStory);
 const UserAction kSpecialItems("event/bonus/specialitem", ListSpecialItems);
 const UserAction kBanners("event/banner/list", ListBanners);
 const UserAction kVote("event/parameter/vote", Vote);
@@ -342,4 +292,19 @@ const UserAction kHistory("event/parameter/history", ListHistory);
 const UserAction kEnd("debug/event/end", EndEarly);
 
 }  // namespace
+
+/// Enters the event and chooses the route, as the partner choice would.
+JsonObject& EnterRouteForStory(Call& call, const std::string& eventCode, const std::string& route) {
+  JsonObject& entry = Enter(call, eventCode);
+  entry.Set("event_route_cd", route);
+  entry.Set("user_status", static_cast<int>(UserStatus::Normal));
+  for (const Json& event : ListScenarioEvents(call)) {
+    if (event["event_cd"] != Json(eventCode)) continue;
+    for (const JsonObject& bonus : FindBonuses(event.Members(), kFirstEntryBonus)) {
+      GrantBonus(call, entry, bonus);
+    }
+  }
+  return entry;
+}
+
 }  // namespace meridian::server::events

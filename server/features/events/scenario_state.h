@@ -38,4 +38,10 @@ bool GrantBonus(Call& call, JsonObject& entry, const JsonObject& bonus);
 /// The master's characters of the route, in master order.
 std::vector<JsonObject> FindRouteCharacters(const JsonObject& event, const std::string& route);
 
+/// Enters the event and chooses the route, as the partner choice would, with its first bonuses.
+JsonObject& EnterRouteForStory(Call& call, const std::string& eventCode, const std::string& route);
+
+/// A route read to its end goes back to its route mission, so that another ending can be read.
+void ReturnToBranch(JsonObject& entry, const JsonObject& event, const std::string& route);
+
 }  // namespace meridian::server::events

@@ -2,6 +2,7 @@
 
 #include "core/actions/actions.h"
 #include "events/collect/request_item_use_service.h"
+#include "events/collect/scene_move.h"
 #include "events/collect/screens/collect_event_bonus_list_controller.h"
 #include "events/collect/screens/collect_event_collect_item_history_controller.h"
 #include "events/collect/screens/collect_event_mypage_controller.h"
@@ -122,6 +123,10 @@ ActionRunner::Table MakeEventActions() {
       {"collectevent_mypage", Open(Collects, [] { CollectEventMypageController::ChangeScene(); })},
       {"collectevent_ranking", Open(Collects, CollectEventRankingController::ChangeSceneAtBanner)},
       {"collectevent_bonuslist", Open(Collects, CollectEventBonusListController::ChangeScene)},
+      {"collectevent_history",
+       Open(Collects, CollectEventCollectItemHistoryController::ChangeScene)},
+      {"collectevent_help",
+       Open(Collects, [] { collect_event::SceneMove::MoveToHelp(*Collects().ActiveEvent()); })},
       {"collectevent_election", ElectionAction},
       {"collectevent_election_contactus", ElectionContactUsAction},
       {"collectevent_election_itemhistory", ElectionItemHistoryAction},

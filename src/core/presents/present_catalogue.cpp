@@ -25,8 +25,29 @@ const char* PresentCatalogue::GetAction(BonusItemKind kind) {
   return kMasters.at(kind == BonusItemKind::Unknown ? BonusItemKind::Item : kind).action;
 }
 
+std::string PresentCatalogue::Caption(CaptionStyle style, const std::string& name, int count,
+                                      int rarity) {
+  switch (style) {
+    case CaptionStyle::RarityFirst: {
+      const std::string line =
+          count >= 2 ? Format("{0} {1} {2}", name, Localize("PLUS_STRING"), count) : name;
+      return rarity < 1 ? "\n" + line : Format("★{0}\n{1}", rarity, line);
+    }
+    case CaptionStyle::NameFirst:
+    case CaptionStyle::NameFirstTight: {
+      const char* times = style == CaptionStyle::NameFirst ? " × " : "×";
+      const std::string line = count >= 2 ? name + times + std::to_string(count) : name;
+      return rarity < 1 ? line : Format("{0}\n★{1}", line, rarity);
+    }
+  }
+  return name;
+}
+
 void PresentCatalogue::Add(const Response& master) {
   if (master.FindData(kPresentAction)) _presents = master.GetObject(kPresentAction);
+  if (master.FindData(kLetterAction)) _letters = KeyRows(master.GetRows(kLetterAction), "cd");
+  if (master.FindData(kSpecialStoryAction)) _specialStories = master.GetRows(kSpecialStoryAction);
+  if (master.FindData(kCharaAction)) _charas = master.GetRows(kCharaAction);
   for (const auto& [kind, keys] : kMasters) {
     if (!master.FindData(keys.action)) continue;
     const auto rows = master.GetRows(keys.action);
@@ -82,12 +103,33 @@ int PresentCatalogue::GetCount(const std::string& presentCode) const {
 
 std::string PresentCatalogue::GetRarityCaption(BonusItemKind kind, const std::string& targetCode,
                                                const std::string& presentCode) const {
-  std::string name = GetName(kind, targetCode);
-  if (const int count = GetCount(presentCode); count >= 2) {
-    name = Format("{0} {1} {2}", name, Localize("PLUS_STRING"), count);
+  return GetCaption(CaptionStyle::RarityFirst, kind, targetCode, presentCode);
+}
+
+std::string PresentCatalogue::GetCaption(CaptionStyle style, BonusItemKind kind,
+                                         const std::string& targetCode,
+                                         const std::string& presentCode) const {
+  return Caption(style, GetName(kind, targetCode), GetCount(presentCode),
+                 GetRarity(kind, targetCode));
+}
+
+std::string PresentCatalogue::GetLetterName(const std::string& letterCode) const {
+  const auto row = GetOption(_letters, letterCode);
+  return row ? row->GetAsString("title") : "";
+}
+
+std::string PresentCatalogue::GetSpecialStoryName(const std::string& specialStoryCode) const {
+  return FindRow(_specialStories, "special_story_cd", specialStoryCode).GetAsString("title");
+}
+
+std::string PresentCatalogue::GetSpecialStoryChara(const std::string& specialStoryCode) const {
+  std::string chara;
+  for (const JsonObject& story : _specialStories) {
+    if (story.GetAsString("special_story_cd") == specialStoryCode) {
+      chara = story.GetAsString("chara_cd");
+    }
   }
-  const int rarity = GetRarity(kind, targetCode);
-  return rarity < 1 ? "\n" + name : Format("★{0}\n{1}", rarity, name);
+  return chara;
 }
 
 }  // namespace meridian

@@ -2,6 +2,7 @@
 
 #include "events/collect/screens/collect_event_mypage_controller.h"
 #include "events/common/event_manager.h"
+#include "events/common/scene_move.h"
 #include "foundation/log.h"
 
 namespace meridian::collect_event {
@@ -22,6 +23,11 @@ Routine SceneMove::MoveToDuringEvent(std::int64_t timestamp,
          LogInfo("No collect event runs at {}", timestamp);
          notExistEvent();
        }});
+}
+
+void SceneMove::MoveToHelp(const CollectEvent& mst) {
+  events::SceneMove::MoveToHelp(events::kCollectKit, mst,
+                                [] { CollectEventMypageController::ChangeScene(); });
 }
 
 }  // namespace meridian::collect_event

@@ -15,6 +15,8 @@ struct SceneMove {
   static Routine MoveToDuringEvent(std::int64_t timestamp,
                                    Callback<CollectMst::EventPtr> preChangeScene = {},
                                    Callback<> notExistEvent = {});
+  /// The event's help page; its back button leads to the my page.
+  static void MoveToHelp(const CollectEvent& mst);
 };
 
 }  // namespace meridian::collect_event

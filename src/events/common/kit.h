@@ -43,6 +43,16 @@ inline constexpr MenuButton kScenarioMenu[] = {
     {"HelpButton", "scenarioevent_help"},
 };
 
+inline constexpr MenuButton kCollectMenu[] = {
+    {"CombinedsaleButton", "combinedsale"},
+    {"CollectHistoryButton", "collectevent_history"},
+    {"RankingButton", "collectevent_ranking"},
+    {"FeverScheduleButton", MenuButton::kFeverSchedule, MenuButton::Rule::HasFever},
+    {"BonusButton", "collectevent_bonuslist"},
+    {"PrologButton", MenuButton::kPrologue, MenuButton::Rule::HasPrologue},
+    {"HelpButton", "collectevent_help"},
+};
+
 /// The three kinds of event share one kit: frame, menu, banners, guides, fever schedule, story
 /// player, assets, presents. This is where the kinds differ, as data.
 struct Kit {
@@ -99,6 +109,7 @@ inline constexpr Kit kCollectKit{
     .helpPath = "event/collect_event/{0}/help/index.html",
     .helpBgm = "EventCollectEventHelpScene:Default",
     .bannerAction = "collect/banner/list",
+    .menu = kCollectMenu,
     .isVote = false,
     .mixedFeverIsOfEachKind = true,
     .readsMinigameGain = true,

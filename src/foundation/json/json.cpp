@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <ostream>
 
 namespace meridian {
@@ -305,14 +307,22 @@ Json& Json::operator=(Json other) noexcept {
 Option<bool> Json::AsBool() const { return Alternative<bool>(_value); }
 
 Option<int> Json::AsInt() const {
-  return AsLong().Map([](int64_t value) { return static_cast<int>(value); });
+  return AsLong().FlatMap([](int64_t value) -> Option<int> {
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+      return {};
+    }
+    return static_cast<int>(value);
+  });
 }
 
 Option<int64_t> Json::AsLong() const { return Alternative<int64_t>(_value); }
 
 Option<float> Json::AsFloat() const {
   if (IsInteger()) return static_cast<float>(*AsLong());
-  return AsDouble().Map([](double value) { return static_cast<float>(value); });
+  return AsDouble().FlatMap([](double value) -> Option<float> {
+    if (std::abs(value) > std::numeric_limits<float>::max()) return {};
+    return static_cast<float>(value);
+  });
 }
 
 Option<double> Json::AsDouble() const {

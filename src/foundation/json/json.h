@@ -138,7 +138,8 @@ class Json {
   static Option<Json> TryParse(std::string_view text, std::string* error = nullptr);
   /// As TryParse, but any value other than an object is an error too.
   static Option<JsonObject> TryParseObject(std::string_view text, std::string* error = nullptr);
-  /// Compact and plain ASCII, with keys in insertion order.
+  /// Compact and plain ASCII, with keys in insertion order. Throws JsonError for a number that is
+  /// not finite, which JSON cannot write.
   std::string Serialize() const;
 
   bool IsNull() const { return std::holds_alternative<std::monostate>(_value); }
@@ -151,9 +152,10 @@ class Json {
   bool IsObject() const { return std::holds_alternative<JsonObject>(_value); }
 
   Option<bool> AsBool() const;
-  /// The low 32 bits of an integer.
+  /// None for an integer that an int cannot hold, as for any other value.
   Option<int> AsInt() const;
   Option<int64_t> AsLong() const;
+  /// None for a number past the largest float.
   Option<float> AsFloat() const;
   Option<double> AsDouble() const;
   Option<std::string> AsString() const;

@@ -65,8 +65,11 @@ void WriteScalar(const Json& value, std::string& out) {
     out += *value.AsBool() ? "true" : "false";
   } else if (value.IsInteger()) {
     out += fmt::to_string(*value.AsLong());
-  } else if (value.IsReal() && std::isfinite(*value.AsDouble())) {
-    out += fmt::to_string(*value.AsDouble());
+  } else if (value.IsReal()) {
+    const double number = *value.AsDouble();
+    if (!std::isfinite(number))
+      throw JsonError(fmt::format("JSON cannot write the number {}", number));
+    out += fmt::to_string(number);
   } else {
     out += "null";
   }

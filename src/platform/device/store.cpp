@@ -1,15 +1,14 @@
 #include "platform/device/store.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "foundation/crypto.h"
 #include "foundation/encoding.h"
 #include "foundation/files.h"
 #include "foundation/log.h"
-#include "foundation/settings.h"
 #include "platform/graphics/screen_space.h"
 #include "platform/input/input.h"
+#include "platform/io/http.h"
 #include "platform/reactive/observable.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/templates/template.h"
@@ -18,10 +17,9 @@
 namespace meridian {
 namespace {
 
-/// Shared with the local server, which checks every receipt with it.
-const Setting kReceiptKey{"store_receipt_key", "meridian-desktop-store-receipts-2026"};
+/// What a device could sign with, which the store's side knows nothing of.
 constexpr std::string_view kForgedKey = "not the store's key";
-constexpr char kPackageName[] = "meridian.desktop";
+constexpr char kPurchasePath[] = "store/purchase";
 
 void NextFrameRun(Owner owner, std::function<void()> work) {
   EveryUpdate().First().Subscribe(std::move(owner), std::move(work));
@@ -41,9 +39,19 @@ bool WasPressed(const GameObject& object) {
   return Input::WasPointerPressed() && GetScreenRect(object).Contains(Input::GetPointerPosition());
 }
 
-int64_t NowMilliseconds() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+/// The receipt with its payload signed again with `key`.
+std::string SignAgain(const std::string& receipt, std::string_view key) {
+  JsonObject fields = Json::TryParseObject(receipt).GetOrElse(JsonObject());
+  const std::string payload = fields.GetAsString("Payload");
+  if (auto google = Json::TryParseObject(payload)) {
+    google->Set("signature", Hash::MakeHmacSHA256(google->GetAsString("json"), key));
+    fields.Set("Payload", google->Serialize());
+  } else {
+    const size_t dot = payload.find('.');
+    const std::string data = Base64Decode(payload.substr(0, dot)).GetOrElse("");
+    fields.Set("Payload", payload.substr(0, dot) + "." + Hash::MakeHmacSHA256(data, key));
+  }
+  return fields.Serialize();
 }
 
 }  // namespace
@@ -168,43 +176,37 @@ Routine Store::RunSheet(StoreListing listing, std::optional<std::string> payload
         product, answer == Answer::Fail ? failure : StorePurchaseFailure::UserCancelled);
     co_return;
   }
-  const std::string transactionId = "GPA." + MakeUuid();
-  Purchase purchase{productId, transactionId, MakeReceipt(productId, transactionId, payload)};
-  _open.push_back(purchase);
-  // The money is gone once the sheet closes, so the purchase must outlive a crash from here on.
+  const Option<Purchase> purchase = co_await TakePurchase(productId, std::move(payload));
+  if (!purchase) {
+    _listener.onPurchaseFailed(product, StorePurchaseFailure::PurchasingUnavailable);
+    co_return;
+  }
+  _open.push_back(*purchase);
+  // The money is gone once the store has taken it, so the purchase must outlive a crash from here
+  // on.
   if (!Save()) LogError("The store could not keep its open purchase");
-  Deliver(purchase);
+  Deliver(*purchase);
 }
 
-std::string Store::MakeReceipt(const std::string& productId, const std::string& transactionId,
-                               const std::optional<std::string>& payload) {
+Task<Option<Store::Purchase>> Store::TakePurchase(std::string productId,
+                                                  std::optional<std::string> payload) {
   const Forgery forgery = std::exchange(_forgery, Forgery::None);
-  const std::string key =
-      forgery == Forgery::Signature ? std::string(kForgedKey) : kReceiptKey.Get();
   const std::string named = forgery == Forgery::Product ? productId + ".other" : productId;
-  const std::string time = std::to_string(NowMilliseconds());
-  std::string storePayload;
-  if (_storeName == kGooglePlay) {
-    const std::string data = JsonObject{{"orderId", transactionId},
-                                        {"packageName", kPackageName},
-                                        {"productId", named},
-                                        {"purchaseTime", time},
-                                        {"purchaseState", "0"},
-                                        {"developerPayload", payload.value_or("")},
-                                        {"purchaseToken", Base64Encode(RandomBytes(24))}}
-                                 .Serialize();
-    storePayload =
-        JsonObject{{"json", data}, {"signature", Hash::MakeHmacSHA256(data, key)}}.Serialize();
-  } else {
-    const std::string data = JsonObject{
-        {"transaction_id", transactionId},
-        {"product_id", named},
-        {"purchase_date", time}}.Serialize();
-    storePayload = Base64Encode(data) + "." + Hash::MakeHmacSHA256(data, key);
+  JsonObject request{{"store", _storeName}, {"product_id", named}};
+  if (payload) request.Set("payload", *payload);
+  const HttpResponse answer = co_await Fetch({_server + kPurchasePath, request.Serialize(),
+                                              HttpHeaders{{"Content-Type", "application/json"}}});
+  const Option<std::string> receipt =
+      Json::TryParseObject(answer.body).GetOrElse(JsonObject()).GetAsStringOption("receipt");
+  const std::string transactionId = Json::TryParseObject(receipt.GetOrElse(""))
+                                        .GetOrElse(JsonObject())
+                                        .GetAsString("TransactionID");
+  if (!answer.IsOk() || transactionId.empty()) {
+    LogWarning("The store did not take the purchase: {}", answer.Describe());
+    co_return Option<Purchase>();
   }
-  return JsonObject{
-      {"Store", _storeName}, {"TransactionID", transactionId}, {"Payload", storePayload}}
-      .Serialize();
+  co_return Purchase{productId, transactionId,
+                     forgery == Forgery::Signature ? SignAgain(*receipt, kForgedKey) : *receipt};
 }
 
 void Store::Deliver(const Purchase& purchase) { _listener.onPurchase(AsProduct(purchase)); }

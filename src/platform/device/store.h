@@ -10,9 +10,10 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/routine.h"
 
-// The desktop's stand-in for the phone's in-app purchase store, used as `Service<Store>()`. It
-// contacts nobody: the player confirms or cancels in a sheet of its own ("Prefabs/StoreSheet"),
-// and its receipts are signed with the setting "store_receipt_key", which the local server checks.
+// The desktop's stand-in for the phone's in-app purchase store, used as `Service<Store>()`. The
+// player confirms or cancels in a sheet of its own ("Prefabs/StoreSheet"). As a phone's store
+// has its receipts signed on its own servers, this one has the store's side of the game's server
+// take each confirmed purchase and sign its receipt: the device holds no key that could sign one.
 namespace meridian {
 
 enum class StoreInitializationFailure { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };
@@ -79,13 +80,16 @@ class Store : public Tracked {
 
   /// "GooglePlay" or "AppleAppStore": which store this device stands in for, and so which receipt.
   std::string_view GetStoreName() const { return _storeName; }
+  /// The address of the server whose store's side takes the purchases, "http://HOST/.../".
+  void SetServer(std::string address) { _server = std::move(address); }
 
   // For tests and journeys.
   void SetStoreName(std::string_view name) { _storeName = std::string(name); }
   void SetNextAnswer(Answer answer, StorePurchaseFailure failure = StorePurchaseFailure::Unknown);
   /// While false, initialisation fails as the store being out of reach.
   void SetReachable(bool reachable) { _isReachable = reachable; }
-  /// The next receipt is signed with another key, or names another product than was bought.
+  /// The next receipt is signed again with a key of the device's own, or the store is asked to
+  /// sign another product than was bought.
   enum class Forgery { None, Signature, Product };
   void SetNextForgery(Forgery forgery) { _forgery = forgery; }
   std::vector<StoreProduct> GetOpenPurchases() const;
@@ -101,9 +105,10 @@ class Store : public Tracked {
   };
 
   Routine RunSheet(StoreListing listing, std::optional<std::string> payload);
+  /// The store's side takes the purchase: its receipt, or none when it could not be reached or
+  /// refused it.
+  Task<Option<Purchase>> TakePurchase(std::string productId, std::optional<std::string> payload);
   void Deliver(const Purchase& purchase);
-  std::string MakeReceipt(const std::string& productId, const std::string& transactionId,
-                          const std::optional<std::string>& payload);
   void Load() const;
   bool Save() const;
   StoreProduct AsProduct(const Purchase& purchase) const;
@@ -112,6 +117,7 @@ class Store : public Tracked {
   bool _isInitialized = false;
   bool _isReachable = true;
   std::string _storeName{kGooglePlay};
+  std::string _server;
   std::vector<StoreListing> _products;
   StoreListener _listener;
   mutable std::vector<Purchase> _open;

@@ -1,10 +1,10 @@
 #include "platform/device/store.h"
 
-#include "foundation/crypto.h"
 #include "foundation/encoding.h"
-#include "foundation/settings.h"
+#include "platform/io/http.h"
 #include "platform/scene/engine.h"
 #include "platform/text/text.h"
+#include "server/local_server.h"
 #include "tests/platform/controls/controls_test.h"
 
 namespace meridian {
@@ -14,8 +14,19 @@ class StoreTest : public ControlsTest {
  protected:
   void SetUp() override {
     ControlsTest::SetUp();
-    OverrideSetting("store_receipt_key", "test-key");
+    StartServer({});
     Service<Store>().Reset();
+  }
+
+  /// The store's side, which signs the receipts.
+  void StartServer(server::ServerOptions options) {
+    server.reset();
+    options.contentFolder = Engine::BuildDir() / "content";
+    options.dataFolder = config.dataDir / "server";
+    options.testControls = true;
+    server = std::make_unique<server::LocalServer>(options);
+    Service<Store>().SetServer(server->GetAddress());
+    Service<HttpClient>().WaitForTransfersEachFrame();
   }
 
   /// A listener that keeps what it hears.
@@ -38,11 +49,7 @@ class StoreTest : public ControlsTest {
     EXPECT_FALSE(World::Get().Find("StoreSheet"));
   }
 
-  void TearDown() override {
-    ResetSettings();
-    ControlsTest::TearDown();
-  }
-
+  std::unique_ptr<server::LocalServer> server;
   Ref<GameObject> owner = GameObject::Create("Listener");
   bool initialized = false;
   std::optional<StoreInitializationFailure> initFailure;
@@ -50,7 +57,7 @@ class StoreTest : public ControlsTest {
   std::vector<StorePurchaseFailure> failures;
 };
 
-TEST_F(StoreTest, AConfirmedPurchaseIsSignedAndStaysOpenUntilConfirmed) {
+TEST_F(StoreTest, AConfirmedPurchaseIsTakenByTheStoresSideAndStaysOpenUntilConfirmed) {
   Open();
   ASSERT_TRUE(initialized);
   Service<Store>().InitiatePurchase("gems.small", "token-1");
@@ -67,9 +74,8 @@ TEST_F(StoreTest, AConfirmedPurchaseIsSignedAndStaysOpenUntilConfirmed) {
   EXPECT_EQ(receipt.GetAsString("Store"), "GooglePlay");
   EXPECT_EQ(receipt.GetAsString("TransactionID"), bought[0].transactionId);
   const JsonObject payload = Json::Parse(receipt.GetAsString("Payload")).Members();
-  const std::string data = payload.GetAsString("json");
-  EXPECT_EQ(payload.GetAsString("signature"), Hash::MakeHmacSHA256(data, "test-key"));
-  const JsonObject purchase = Json::Parse(data).Members();
+  EXPECT_EQ(payload.GetAsString("signature").size(), 64u);
+  const JsonObject purchase = Json::Parse(payload.GetAsString("json")).Members();
   EXPECT_EQ(purchase.GetAsString("productId"), "gems.small");
   EXPECT_EQ(purchase.GetAsString("developerPayload"), "token-1");
   EXPECT_EQ(purchase.GetAsString("orderId"), bought[0].transactionId);
@@ -122,6 +128,27 @@ TEST_F(StoreTest, FailuresAreNamed) {
   EXPECT_EQ(initFailure, StoreInitializationFailure::PurchasingUnavailable);
 }
 
+// Nothing is bought when the store's side cannot take the purchase: out of reach, or refusing the
+// stand-in store.
+TEST_F(StoreTest, APurchaseThatTheStoresSideDoesNotTakeFails) {
+  Open();
+  for (int round = 0; round < 2; ++round) {
+    if (round == 0) {
+      server->Control("server down");
+    } else {
+      StartServer({.refusesStandInStore = true});
+    }
+    Service<Store>().SetNextAnswer(Store::Answer::Confirm);
+    Service<Store>().InitiatePurchase("gems.small", std::nullopt);
+    Step();
+    Step();
+  }
+  EXPECT_EQ(failures, (std::vector{StorePurchaseFailure::PurchasingUnavailable,
+                                   StorePurchaseFailure::PurchasingUnavailable}));
+  EXPECT_TRUE(bought.empty());
+  EXPECT_TRUE(Service<Store>().GetOpenPurchases().empty());
+}
+
 // The shop that asked may close while the sheet is up: the sheet goes with it, and nothing is
 // bought.
 TEST_F(StoreTest, AReleasedStoreTakesItsSheetAway) {
@@ -136,7 +163,7 @@ TEST_F(StoreTest, AReleasedStoreTakesItsSheetAway) {
   EXPECT_TRUE(Service<Store>().GetOpenPurchases().empty());
 }
 
-TEST_F(StoreTest, TheAppStoreSignsItsPayloadAndRestores) {
+TEST_F(StoreTest, TheAppStoreGivesItsOwnReceiptAndRestores) {
   Service<Store>().SetStoreName(Store::kAppleAppStore);
   Open();
   Service<Store>().SetNextAnswer(Store::Answer::Confirm);
@@ -149,8 +176,10 @@ TEST_F(StoreTest, TheAppStoreSignsItsPayloadAndRestores) {
   const std::string payload = receipt.GetAsString("Payload");
   const size_t dot = payload.find('.');
   const std::string data = *Base64Decode(payload.substr(0, dot));
-  EXPECT_EQ(payload.substr(dot + 1), Hash::MakeHmacSHA256(data, "test-key"));
-  EXPECT_EQ(Json::Parse(data).Members().GetAsString("product_id"), "gems.small");
+  EXPECT_EQ(payload.substr(dot + 1).size(), 64u);
+  const JsonObject purchase = Json::Parse(data).Members();
+  EXPECT_EQ(purchase.GetAsString("product_id"), "gems.small");
+  EXPECT_EQ(purchase.GetAsString("transaction_id"), bought[0].transactionId);
 
   bool restored = false;
   Service<Store>().RestoreTransactions({owner, [&](bool ok) { restored = ok; }});

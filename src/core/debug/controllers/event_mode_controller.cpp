@@ -1,12 +1,12 @@
+#include "core/actions/action_runner.h"
+#include "core/ui_manager/ui_manager.h"
 #include "core/user/user_config.h"
 #include "events/common/event_manager.h"
-#include "events/scenario/screens/scenario_event_mypage_controller.h"
-#include "events/scenario/screens/scenario_event_top_controller.h"
+#include "events/scenario/common/event_style_test.h"
 #include "net/request.h"
 #include "platform/controls/text_input.h"
 #include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
-#include "sound/mixer_sound_sub_system.h"
 #include "ui/localize.h"
 
 namespace meridian::debug {
@@ -22,6 +22,7 @@ class EventModeController : public Component {
     schema.Handler("ChangeToEventTopScene", &EventModeController::ChangeToEventTopScene);
     schema.Handler("ChangeToEventMyPage", &EventModeController::ChangeToEventMyPage);
     schema.Handler("ClearGuideStatus", &EventModeController::ClearGuideStatus);
+    schema.Handler("OpenStylePreview", &EventModeController::OpenStylePreview);
     schema.Handler("EndEvent", &EventModeController::EndEvent);
     schema.Handler("EndFever", &EventModeController::EndFever);
   }
@@ -32,17 +33,33 @@ class EventModeController : public Component {
     if (event && _eventCodeField->GetText().empty()) _eventCodeField->SetText(event->event_cd);
   }
 
-  void ChangeToEventTopScene() {
-    GetSound().Stop(SoundChannelKind::Bgm);
-    ScenarioEventTopController::ChangeScene();
-  }
+  void ChangeToEventTopScene() { Enter("scenarioevent_top"); }
+  void ChangeToEventMyPage() { Enter("scenarioevent_mypage"); }
 
-  void ChangeToEventMyPage() {
-    GetSound().Stop(SoundChannelKind::Bgm);
-    ScenarioEventMypageController::ChangeScene();
+  /// The way a banner goes in: the event of the code field is made active first, and an event
+  /// that is not running is said to be so.
+  void Enter(const std::string& action) {
+    ActionRunner::Run({action, {{"code", _eventCodeField->GetText()}}},
+                      dynamic_cast<Component&>(UIManager::Instance()));
   }
 
   void ClearGuideStatus() { UserConfig::DeleteScenarioEventGuideStatus(); }
+
+  /// The event of the code field, or with none typed the first scenario event, is made active
+  /// first; with no such event the player is told so.
+  void OpenStylePreview() {
+    using Manager = events::MasterManager<EventMst>;
+    const std::string code = _eventCodeField->GetText();
+    dynamic_cast<Component&>(UIManager::Instance())
+        .StartRoutine(EventManager::Instance().ScenarioEventManager().ReloadSwitchEnter(
+            [code](const Manager& manager) {
+              if (!code.empty()) return manager.FindEvent(code);
+              const auto& events = manager.EventList();
+              return events.empty() ? nullptr : events.front();
+            },
+            {Owner::App(), [](Manager::EventPtr) { EventStyleTest::ChangeScene(); }},
+            {Owner::App(), [] { UIManager::Instance().ShowSceneUnavailableNotice(); }}));
+  }
 
   void EndEvent() { StartRoutine(End("event")); }
   void EndFever() { StartRoutine(End("fever")); }

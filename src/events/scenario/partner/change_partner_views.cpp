@@ -154,6 +154,8 @@ void ScenarioEventChangePartnerDetailView::UpdateContent(const PartnerPage& page
   const float scale = detail.compressed ? 0.72f : 1;
   bonusRoot->SetSpacing(Vec2(detail.compressed ? 60 : _authoredSpacing, 0));
   for (int slot = 0; slot < 3; ++slot) {
+    // A route with fewer endings centres the slots it has.
+    titles[slot]->Object().GetParent()->SetActive(!detail.endNames[slot].empty());
     titles[slot]->SetText(
         detail.endNames[slot].empty() ? "" : BonusNameDisplayFormat(detail.endNames[slot]));
     SetPicture(images[slot], {});

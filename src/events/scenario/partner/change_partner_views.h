@@ -25,7 +25,7 @@ class StoryProgressModal;
 
 struct PartnerChoiceState {
   PackageTextureScenarioevent packageTextureScenarioevent;
-  events::Style style{"{}"};
+  events::Style style = events::Style::Fallback();
   /// The style draws figures and they could be loaded; else the pages show flat pictures.
   bool drawsFigures = false;
   /// Its route is empty before the first choice.

@@ -55,11 +55,7 @@ Routine ScenarioEventChangePartnerController::Start() {
   const PackageTextureScenarioevent& package = state->packageTextureScenarioevent;
   co_await events::AssetsLoader::SyncLoadSprite(package, *_mst, backgroundPatternImage,
                                                 "common/bg_pattern.png");
-  if (const auto style = co_await events::AssetsLoader::LoadStyle(package, *_mst)) {
-    state->style = events::Style(*style);
-  } else {
-    LogWarning("Scenario event {} has no style; its screens take the plain one", _mst->event_cd);
-  }
+  state->style = events::Style::FromFile(co_await events::AssetsLoader::LoadStyle(package, *_mst));
   events::AssetsLoader::LoadSprite(package, *_mst, backgroundImage, "scenes/mypage/bg.png", *this);
   logoImage->Object().SetActive(false);
   GetSound().RemoveCueSheet("VOICE_EVENT");

@@ -60,21 +60,10 @@ std::vector<BonusListItem> ItemsOf(const Bonus& bonus, const BonusListModel& mod
 }  // namespace
 
 BonusListModel::BonusListModel(const ScenarioEvent& mst, const JsonArray& avatars,
-                               const JsonArray& letters, const JsonArray& cards,
-                               const JsonArray& specialStorys, JsonObject userStatus)
-    : master{Objects(avatars), Objects(letters), Objects(cards), Objects(specialStorys)},
+                               const JsonArray& cards, JsonObject userStatus)
+    : master{Objects(avatars), Objects(cards)},
       user{std::move(userStatus)},
       eventtitle(mst.title) {}
-
-std::string BonusListModel::LetterTitle(const std::string& letterCd) const {
-  const JsonObject* record = FindRecord(master.Letters, "cd", letterCd);
-  return record ? record->GetAsString("title") : "";
-}
-
-std::string BonusListModel::SpecialStoryTitle(const std::string& specialStoryCd) const {
-  const JsonObject* record = FindRecord(master.SpecialStorys, "special_story_cd", specialStoryCd);
-  return record ? record->GetAsString("title") : "";
-}
 
 Option<int> BonusListModel::CharmValue(const std::string& avatarItemCd) const {
   const JsonObject* record = FindRecord(master.Avatars, "avatar_item_cd", avatarItemCd);
@@ -144,14 +133,6 @@ BonusListPages BuildBonusListPages(const ScenarioEvent& mst,
     }
   }
   return pages;
-}
-
-std::vector<int> SampleAvatarSlides(Option<int> imageCount) {
-  if (!imageCount) return {};
-  std::vector<int> slides;
-  for (int picture = 1; picture <= *imageCount; ++picture) slides.push_back(picture);
-  slides.push_back(1);
-  return slides;
 }
 
 }  // namespace meridian::scenario_event

@@ -23,7 +23,7 @@ struct SpecialItem : Record {
 /// What every row of the bonus list reads.
 struct BonusListModel {
   struct Master {
-    std::vector<JsonObject> Avatars, Letters, Cards, SpecialStorys;
+    std::vector<JsonObject> Avatars, Cards;
   };
   struct User {
     /// The data of "event/user/status".
@@ -31,12 +31,11 @@ struct BonusListModel {
   };
 
   /// Elements that are no objects are left out.
-  BonusListModel(const ScenarioEvent& mst, const JsonArray& avatars, const JsonArray& letters,
-                 const JsonArray& cards, const JsonArray& specialStorys, JsonObject userStatus);
+  /// Letters and special stories are named by the present catalogue.
+  BonusListModel(const ScenarioEvent& mst, const JsonArray& avatars, const JsonArray& cards,
+                 JsonObject userStatus);
 
   /// Empty when no record of the master has it.
-  std::string LetterTitle(const std::string& letterCd) const;
-  std::string SpecialStoryTitle(const std::string& specialStoryCd) const;
   Option<int> CharmValue(const std::string& avatarItemCd) const;
   Option<int> CardParameter(const std::string& cardCd) const;
 
@@ -111,9 +110,5 @@ struct BonusListPages {
 BonusListPages BuildBonusListPages(const ScenarioEvent& mst,
                                    const std::vector<SpecialItem>& specialItems,
                                    const BonusListModel& model);
-
-/// The pictures of the slideshow in order: each one, and the first again so that the loop
-/// closes without a jump. Empty without a meta file.
-std::vector<int> SampleAvatarSlides(Option<int> imageCount);
 
 }  // namespace meridian::scenario_event

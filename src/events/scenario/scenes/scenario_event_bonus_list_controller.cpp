@@ -3,6 +3,7 @@
 #include "core/screen.h"
 #include "core/ui_manager/header_controller.h"
 #include "events/common/assets_loader.h"
+#include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
 #include "events/scenario/common/action_names.h"
 #include "events/scenario/common/scenario_event_scene.h"
@@ -69,10 +70,10 @@ void ScenarioEventBonusListClearBonusitemCell::UpdateContent(const BonusListItem
       title += " × " + std::to_string(presents.catalogue.GetCount(present.present_cd));
     }
   } else if (item.BonusType == Type::Letter) {
-    title = model.LetterTitle(item.letterCd);
+    title = presents.catalogue.GetLetterName(item.letterCd);
   } else {
     _itemThumbnail->SetSprite(Sprite::Find("Theme/Icon/story"));
-    title = model.SpecialStoryTitle(item.special_story_cd);
+    title = presents.catalogue.GetSpecialStoryName(item.special_story_cd);
   }
   _title->SetText(title);
   _description->SetText(description);
@@ -197,13 +198,15 @@ Routine ScenarioEventBonusListController::Start() {
   events::AssetsLoader::LoadSprite(_package, *_mst, backgroundPatternImage, "common/bg_pattern.png",
                                    *this);
   sampleAvatarImageClone->Object().SetActive(false);
-  StartRoutine(StartSlideshow(_mst));
+  StartRoutine(
+      _slideshow.Start(*this, _package, _mst, sampleAvatarImageClone, sampleAvatarImageArea));
 
   const RequestParams withEvent = {EventAction(ActionNames::EventBonusSpecialitem, *_mst),
                                    EventAction(ActionNames::EventUserStatus, *_mst)};
   const auto replies = co_await RequestUserAndMaster(
       this, withEvent,
-      {"item/mst", "card/mst", "avatar/mst", "letter/mst", "present/mst", "story/special"});
+      {"item/mst", "card/mst", "avatar/mst", "letter/mst", "present/mst", "story/special"},
+      events::ErrorHandler::CommonHandler(events::kScenarioKit));
   if (!replies) co_return;  // A notice leads back to the title.
 
   const Response& master = replies->master;
@@ -218,8 +221,7 @@ Routine ScenarioEventBonusListController::Start() {
     for (JsonObject& row : master.GetRows(action)) elements.emplace_back(std::move(row));
     return elements;
   };
-  _model = std::make_unique<BonusListModel>(*_mst, rows("avatar/mst"), rows("letter/mst"),
-                                            rows("card/mst"), rows("story/special"),
+  _model = std::make_unique<BonusListModel>(*_mst, rows("avatar/mst"), rows("card/mst"),
                                             replies->user.GetObject(ActionNames::EventUserStatus));
   BonusListPages pages = BuildBonusListPages(*_mst, specialItems, *_model);
   clearBonusViewController->presents = presents;
@@ -234,43 +236,6 @@ Routine ScenarioEventBonusListController::Start() {
       {this, [] { meridian::ScenarioEventMypageController::ChangeScene(); }});
   UIManager::Instance().CloseLoadingDisplay();
   Reveal();
-}
-
-/// Each picture in turn, ending on the first again so that the loop closes without a jump.
-Routine ScenarioEventBonusListController::StartSlideshow(std::shared_ptr<const ScenarioEvent> mst) {
-  const auto meta = co_await events::AssetsLoader::LoadSampleAvatarMetaData(_package, *mst);
-  Option<int> count;
-  if (meta) {
-    if (const auto parsed = Json::TryParseObject(*meta)) count = parsed->GetAsInt("image_count");
-  }
-  const std::vector<int> slides = SampleAvatarSlides(count);
-  std::vector<Ref<CanvasGroup>> groups;
-  for (int index = 0; index < std::ssize(slides); ++index) {
-    const Ref<GameObject> slide = sampleAvatarImageClone->Object().Clone(sampleAvatarImageArea);
-    slide->SetName("Slide");
-    events::AssetsLoader::LoadSprite(
-        _package, *mst, slide->GetComponent<Image>(),
-        "common/sample_avatars/" + std::to_string(slides[index]) + ".png", *this);
-    slide->SetActive(true);
-    const Ref<CanvasGroup> group = slide->GetOrAddComponent<CanvasGroup>();
-    group->SetAlpha(index == 0 ? 1 : 0);
-    groups.push_back(group);
-  }
-  if (groups.size() < 2) co_return;
-  _slideshow = Sequence(this);
-  for (int index = 0; index < std::ssize(groups); ++index) {
-    const Ref<CanvasGroup> group = groups[index];
-    const auto setAlpha = [group](float alpha) {
-      if (group) group->SetAlpha(std::min(alpha, 1.f));
-    };
-    if (index != 0) {
-      _slideshow.Append(Tween::Run(this, 4, [setAlpha](float t) { setAlpha(3 * t); }));
-    }
-    if (index != std::ssize(groups) - 1) {
-      _slideshow.Append(Tween::Run(this, 0.5f, [setAlpha](float t) { setAlpha(1 - t); }));
-    }
-  }
-  _slideshow.SetLoops(-1);
 }
 
 }  // namespace meridian::scenario_event

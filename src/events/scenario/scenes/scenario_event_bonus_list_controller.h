@@ -5,8 +5,8 @@
 
 #include "core/presents/present_catalogue.h"
 #include "core/presents/present_pictures.h"
+#include "events/common/sample_avatar_slideshow.h"
 #include "events/scenario/scenes/bonus_list_models.h"
-#include "platform/tween/tween.h"
 #include "resources/package_catalogue.h"
 #include "ui/views/data_view.h"
 #include "ui/views/tab_view.h"
@@ -107,7 +107,6 @@ class ScenarioEventBonusListController : public Component {
 
  private:
   Routine Start() override;
-  Routine StartSlideshow(std::shared_ptr<const ScenarioEvent> mst);
 
   Ref<ScenarioEventScene> _eventComponent;
   Ref<Image> backgroundPatternImage;
@@ -120,7 +119,7 @@ class ScenarioEventBonusListController : public Component {
   PackageTextureScenarioevent _package;
   std::shared_ptr<const ScenarioEvent> _mst;
   std::unique_ptr<BonusListModel> _model;
-  Sequence _slideshow;
+  events::SampleAvatarSlideshow _slideshow;
 };
 
 }  // namespace scenario_event

@@ -1,10 +1,13 @@
 #include "events/scenario/scenes/scenario_event_mypage_controller.h"
 
 #include "core/screen.h"
+#include "core/ui_manager/ui_manager.h"
 #include "core/user/user_config.h"
 #include "events/common/assets_loader.h"
+#include "events/common/bonus_get_modal.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
+#include "events/elect/vote/vote_modals.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/common/utility.h"
 #include "events/scenario/partner/change_partner_models.h"
@@ -15,6 +18,7 @@
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "events/scenario/screens/scenario_event_ranking_controller.h"
 #include "events/scenario/screens/scenario_event_top_controller.h"
+#include "events/scenario/story/story_scene.h"
 #include "foundation/log.h"
 #include "foundation/sampling.h"
 #include "net/request.h"
@@ -45,6 +49,12 @@ int SecretEndIndex(const ScenarioEvent& mst, const std::string& routeCode) {
     if (mst.event_chara[index].event_route_cd == routeCode) return index;
   }
   return -1;
+}
+
+/// Votes are left, and someone to give them to.
+bool CanVote(const ScenarioEvent& mst, const UserStatus& status) {
+  const bool hasKeepers = mst.vote_chara_list && !mst.vote_chara_list->empty();
+  return hasKeepers && status.event_p - status.vote_parameter > 0;
 }
 
 }  // namespace
@@ -132,6 +142,9 @@ void ScenarioEventMypageController::Describe(Schema<ScenarioEventMypageControlle
   schema.Field("routeStatus", &Self::routeStatus);
   schema.Field("storyButtonImage", &Self::storyButtonImage);
   schema.Field("initStorySprite", &Self::initStorySprite);
+  schema.Field("simpleBonusGetModal", &Self::simpleBonusGetModal);
+  schema.Field("voteCharaSelectModalTemplate", &Self::voteCharaSelectModalTemplate);
+  schema.Field("voteResultModalTemplate", &Self::voteResultModalTemplate);
   schema.Handler("OnClickStoryButton", &Self::OnClickStoryButton);
   schema.Handler("OnTouchEndMinigameButton", &Self::OnTouchEndMinigameButton);
   schema.Handler("OnClickRankingButton", &Self::OnClickRankingButton);
@@ -163,11 +176,7 @@ Routine ScenarioEventMypageController::SetUP(UserStatus status) {
                                    _packageVoiceEvent, _packageVoiceCommon, _packageVoiceStory});
   if (!co_await LoadPackage(packages)) co_return;
   const PackageTextureScenarioevent& package = _packageTextureScenarioEvent;
-  if (const auto text = co_await events::AssetsLoader::LoadStyle(package, *_mst)) {
-    style = events::Style(*text);
-  } else {
-    LogWarning("Scenario event {} has no style; its my page takes the plain one", _mst->event_cd);
-  }
+  style = events::Style::FromFile(co_await events::AssetsLoader::LoadStyle(package, *_mst));
   events::AssetsLoader::LoadSprite(package, *_mst, backgroundPatternImage, "common/bg_pattern.png",
                                    *this);
   events::AssetsLoader::LoadSprite(package, *_mst, backgroundImage, "scenes/mypage/bg.png", *this);
@@ -211,7 +220,8 @@ Routine ScenarioEventMypageController::SetUP(UserStatus status) {
   voteButton->Object().SetActive(_mst->vote_flg);
   bonusButton->Object().SetActive(!_mst->vote_flg);
   bonusButtonSmall->Object().SetActive(_mst->vote_flg);
-  voteButton->SetInteractable(eventStatus.event_p - eventStatus.vote_parameter > 0);
+  voteButton->SetInteractable(CanVote(*_mst, eventStatus));
+  *_voteParam = ElectEventVoteParam(eventStatus.event_p, eventStatus.vote_parameter);
 
   // The player's batch and the masters go out together.
   const auto replies = co_await RequestUserAndMaster(
@@ -257,19 +267,7 @@ void ScenarioEventMypageController::PostFadeIn() {
   const std::vector<std::string> entryCodes =
       GetSceneParam<SceneParam>().value_or(SceneParam()).entry_bonus_cd_list;
   for (const Bonus* bonus : BonusesToAnnounce(*_mst, entryCodes, MypageVisitModel.bonus_list)) {
-    const Bonus shown = *bonus;
-    iiwController.Add([this, shown] {
-      StartRoutine([](ScenarioEventMypageController* self, Bonus bonus) -> Routine {
-        std::string contents = bonus.bonus_name;
-        if (!bonus.present_list.empty()) {
-          if (const auto item = self->_presents.Find(bonus.present_list.front().present_cd)) {
-            contents += "\n" + item->Name;
-          }
-        }
-        co_await ShowMessage(Localize("SCENARIO_EVENT_ENTRYBONUS_GET_MODAL_TITLE"), contents);
-        self->iiwController.Next();
-      }(this, shown));
-    });
+    iiwController.Add([this, shown = *bonus] { StartRoutine(ShowBonus(shown)); });
   }
   iiwController.Next();
   // A later return to this history entry announces nothing again.
@@ -279,6 +277,29 @@ void ScenarioEventMypageController::PostFadeIn() {
     scenes.DeleteLastSceneHistory();
     scenes.SetSceneHistory(kSceneName);
   }
+}
+
+/// One received bonus, with the picture of the first thing it holds; its closing opens the next.
+Routine ScenarioEventMypageController::ShowBonus(Bonus bonus) {
+  const auto modal = CreateDialog<events::SimpleBonusGetModal>(simpleBonusGetModal);
+  modal->SetTitle(Localize("SCENARIO_EVENT_ENTRYBONUS_GET_MODAL_TITLE"));
+  modal->BonusNameText()->SetText(bonus.bonus_name);
+  modal->ContentsText()->SetText("");
+  modal->AnnounceText()->SetText("");
+  modal->ThumbnailImage()->Object().GetParent()->SetActive(false);
+  if (!bonus.present_list.empty()) {
+    const std::string& code = bonus.present_list.front().present_cd;
+    if (const auto item = _presents.Find(code)) {
+      const int count = _presents.GetCount(code);
+      modal->ContentsText()->SetText(count > 1 ? item->Name + " × " + std::to_string(count)
+                                               : item->Name);
+      modal->ThumbnailImage()->Object().GetParent()->SetActive(true);
+      _presentPictures.Show(modal->ThumbnailImage(), *item);
+    }
+  }
+  modal->ModalCloseCallback = {this, [this] { iiwController.Next(); }};
+  modal->Show();
+  co_return;
 }
 
 std::string ScenarioEventMypageController::PlayVoice() {
@@ -306,7 +327,8 @@ std::string ScenarioEventMypageController::PlayVoice() {
 void ScenarioEventMypageController::OnClickStoryButton() {
   if (eventStatus.IsPostEnd()) return ScenarioEventChangePartnerController::ChangeScene();
   AppSceneManager::Instance().SetSceneHistory(kSceneName);
-  EnterScene("EventScenarioEventStoryRootScene");
+  story::ScenarioEventStoryRootSceneController::ChangeScene(story::Scene::StoryList,
+                                                            eventStatus.event_route_cd);
 }
 
 void ScenarioEventMypageController::OnTouchEndMinigameButton() {
@@ -329,12 +351,57 @@ void ScenarioEventMypageController::OnClickHelpButton() { SceneMove::MoveToHelp(
 
 void ScenarioEventMypageController::OnClickMenuButton() { _eventComponent->ShowMenuModal(); }
 
-void ScenarioEventMypageController::OnClickVoteButton() { StartRoutine(Vote()); }
+void ScenarioEventMypageController::OnClickVoteButton() { OpenVoteCharaSelectModal(); }
 
 void ScenarioEventMypageController::OnClickMessagePanel() {
   voiceMessageText->SetText(PlayVoice());
 }
 
-Routine ScenarioEventMypageController::Vote() { co_return; }
+void ScenarioEventMypageController::OpenVoteCharaSelectModal() {
+  if (!_mst->vote_chara_list) return;
+  _voteCharaSelectModal = CreateDialog<ElectEventCharaSelectModal>(voteCharaSelectModalTemplate);
+  _voteCharaSelectModal->Init(*_mst->vote_chara_list, _voteParam,
+                              {this, [this] { StartRoutine(OpenVoteConfirmModal()); }});
+  _voteCharaSelectModal->Open(this);
+}
+
+/// Its cancel leaves the choice open below.
+Routine ScenarioEventMypageController::OpenVoteConfirmModal() {
+  const ElectEventVoteParam vote = *_voteParam;
+  if (!co_await Confirm(Localize("SCENARIO_EVENT_MYPAGE_VOTE_CONFIRM_TITLE"),
+                        Localize("SCENARIO_EVENT_MYPAGE_VOTE_CONFIRM_MESSAGE",
+                                 VoteCharaName(vote.CharaCd), vote.VoteNum))) {
+    co_return;
+  }
+  co_await Vote();
+}
+
+/// The votes are spent; the keeper thanks her while the status is fetched anew.
+Routine ScenarioEventMypageController::Vote() {
+  const ElectEventVoteParam vote = *_voteParam;
+  UIManager::Instance().InputNG();
+  const auto reply = co_await RequestUser(
+      this, {EventAction(ActionNames::EventParameterVote, *_mst,
+                         {{"vote_parameter", vote.VoteNum}, {"vote_chara_cd", vote.VoteCharaCd}})});
+  if (!reply) co_return;  // The common notice leads back to the title.
+  UIManager::Instance().InputOK();
+  const auto result = CreateDialog<ElectEventVoteResultModal>(voteResultModalTemplate);
+  result->Init(_packageTextureChara, *_mst->vote_chara_list, vote,
+               {this, &ScenarioEventMypageController::FinishVote});
+  result->Show();
+  co_await UpdateUserStatus();
+}
+
+void ScenarioEventMypageController::FinishVote() {
+  if (_voteCharaSelectModal) _voteCharaSelectModal->OnClickClose();
+}
+
+/// The button and the next vote follow the fresh status; the page's texts keep the visit's.
+Routine ScenarioEventMypageController::UpdateUserStatus() {
+  const auto status = co_await Utility::FetchUserStatus(this, *_mst);
+  if (!status) co_return;
+  voteButton->SetInteractable(CanVote(*_mst, *status));
+  *_voteParam = ElectEventVoteParam(status->event_p, status->vote_parameter);
+}
 
 }  // namespace meridian::scenario_event

@@ -7,6 +7,7 @@
 #include "core/presents/present_catalogue.h"
 #include "core/presents/present_pictures.h"
 #include "events/common/models/style.h"
+#include "events/elect/vote/vote_param.h"
 #include "events/scenario/common/replies.h"
 #include "events/scenario/scenes/mypage_models.h"
 #include "resources/package_catalogue.h"
@@ -14,6 +15,7 @@
 namespace meridian {
 
 class Button;
+class ElectEventCharaSelectModal;
 class Image;
 class ScenarioEventScene;
 class Slider;
@@ -67,7 +69,12 @@ class ScenarioEventMypageController : public Component {
   void PostFadeIn();
   /// A line of the route's character for the player's progress, different from the last one.
   std::string PlayVoice();
+  void OpenVoteCharaSelectModal();
+  Routine OpenVoteConfirmModal();
   Routine Vote();
+  void FinishVote();
+  Routine UpdateUserStatus();
+  Routine ShowBonus(Bonus bonus);
 
   Ref<ScenarioEventScene> _eventComponent;
   Ref<Image> backgroundPatternImage, backgroundImage, logoImage, routeImage;
@@ -83,7 +90,8 @@ class ScenarioEventMypageController : public Component {
   Ref<Image> storyButtonImage;
   Sprite initStorySprite;
   Template simpleBonusGetModal;
-  Template voteModalTemplate;
+  Template voteCharaSelectModalTemplate;
+  Template voteResultModalTemplate;
 
   std::shared_ptr<const ScenarioEvent> _mst;
   float _secretOpenAnimSec = 0;
@@ -91,7 +99,7 @@ class ScenarioEventMypageController : public Component {
   std::vector<WaitSequence> waitSequences;
   UserStatus eventStatus;
   StoryList _storyList;
-  events::Style style{"{}"};
+  events::Style style = events::Style::Fallback();
   UserMypagevisited MypageVisitModel;
   PresentCatalogue _presents;
   PresentPictures _presentPictures;
@@ -101,6 +109,8 @@ class ScenarioEventMypageController : public Component {
   PackageVoiceCommon _packageVoiceCommon;
   PackageVoiceStory _packageVoiceStory;
   std::string _lastVoiceCd;
+  std::shared_ptr<ElectEventVoteParam> _voteParam = std::make_shared<ElectEventVoteParam>();
+  Ref<ElectEventCharaSelectModal> _voteCharaSelectModal;
 };
 
 }  // namespace scenario_event

@@ -6,12 +6,11 @@
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
-#include "events/common/formatter.h"
+#include "events/common/history_row.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/scenes/parameter_history_models.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "foundation/log.h"
-#include "foundation/text/format.h"
 #include "net/request.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
@@ -40,20 +39,17 @@ void ScenarioEventParameterHistoryListViewCell::UpdateContent(const ParameterHis
   const ParameterHistory::HistoryInfo& row = item.info;
   const std::string charaCd = VoteCharaCharaCd(*item.mst, row.vote_chara_cd);
   const std::string name = charaCd.empty() ? "" : UserConfig::GetCharaMstCharaName(charaCd);
-  _titleRibbon->SetText(Localize("SCENARIO_EVENT_PARAMETER_HISTORY_TAB_TEXT_TITLE", name));
-  _timeLabel->SetText(Localize("SCENARIO_EVENT_PARAMETER_HISTORY_TAB_TEXT_DATE"));
-  _timeValue->SetText(events::Formatter::FormatCollectItemHistoryDateTime(row.history_date));
-  _statusLabel->SetText(Localize("SCENARIO_EVENT_PARAMETER_HISTORY_TAB_TEXT_STATUS"));
-  const int change = HistoryChange(row.history_from, row.history_to, row.history_param);
-  _statusValue->SetText(Localize("COLLECT_EVENT_COLLECT_HISTORY_TAB_TEXT_STATUS_FONRMAT",
-                                 FormatNumber(row.history_from, "#,0"),
-                                 FormatNumber(row.history_to, "#,0"), FormatHistoryChange(change)));
-  // Both labels take the width of the longer, so that the values line up.
-  const float width = std::max(_statusLabel->GetPreferredWidth(), _timeLabel->GetPreferredWidth()) +
-                      _labelRightSpacing;
-  for (const Ref<Text>& label : {_timeLabel, _statusLabel}) {
-    label->Object().SetSize({width, label->Object().GetSize().y});
-  }
+  const events::HistoryRowView view{_titleRibbon, _timeLabel,   _timeValue,
+                                    _statusLabel, _statusValue, _labelRightSpacing};
+  view.Show({
+      .title = Localize("SCENARIO_EVENT_PARAMETER_HISTORY_TAB_TEXT_TITLE", name),
+      .timeLabel = Localize("SCENARIO_EVENT_PARAMETER_HISTORY_TAB_TEXT_DATE"),
+      .timestamp = row.history_date,
+      .statusLabel = Localize("SCENARIO_EVENT_PARAMETER_HISTORY_TAB_TEXT_STATUS"),
+      .from = row.history_from,
+      .to = row.history_to,
+      .change = events::HistoryChange(row.history_from, row.history_to, row.history_param),
+  });
 }
 
 void ScenarioEventParameterHistoryController::Describe(

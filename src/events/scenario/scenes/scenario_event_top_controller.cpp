@@ -4,6 +4,7 @@
 #include "core/user/user_config.h"
 #include "events/common/assets_loader.h"
 #include "events/common/event_manager.h"
+#include "events/scenario/common/scenario_event_guide.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/common/utility.h"
 #include "events/scenario/partner/scenario_event_change_partner_controller.h"
@@ -26,6 +27,7 @@ void ScenarioEventTopController::Describe(Schema<ScenarioEventTopController>& sc
   schema.Field("eventPeriodText", &Self::eventPeriodText);
   schema.Field("bandBackgroundImage", &Self::bandBackgroundImage);
   schema.Field("bandText", &Self::bandText);
+  schema.Field("_guide", &Self::_guide);
   schema.Handler("OnClickEntryButton", &Self::OnClickEntryButton);
   schema.Handler("OnClickShopButton", &Self::OnClickShopButton);
   schema.Handler("OnClickMenuButton", &Self::OnClickMenuButton);
@@ -41,11 +43,7 @@ Routine ScenarioEventTopController::Start() {
   events::AssetsLoader::LoadSprite(_package, *_mst, backgroundImage, "scenes/top/bg.png", *this);
   events::AssetsLoader::LoadSprite(_package, *_mst, entryButtonImage, "scenes/top/entry_btn.png",
                                    *this);
-  if (const auto text = co_await events::AssetsLoader::LoadStyle(_package, *_mst)) {
-    style = events::Style(*text);
-  } else {
-    LogWarning("Scenario event {} has no style; its top takes the plain one", _mst->event_cd);
-  }
+  style = events::Style::FromFile(co_await events::AssetsLoader::LoadStyle(_package, *_mst));
   bandBackgroundImage->SetColor(style.band_base.background_color);
   bandText->SetColor(style.band_base.font_color);
   bandText->SetText(_mst->title);
@@ -55,9 +53,10 @@ Routine ScenarioEventTopController::Start() {
       {this, [this](const UserStatus&) { StartRoutine(Show()); }});
 }
 
+/// The event explains itself the first time she stands at its door.
 Routine ScenarioEventTopController::Show() {
   co_await SetUpFooter();
-  Reveal();
+  Reveal({this, [this] { StartRoutine(_guide->ShowModal({}, {})); }});
 }
 
 void ScenarioEventTopController::OnClickEntryButton() { StartRoutine(Entry()); }
@@ -68,7 +67,8 @@ Routine ScenarioEventTopController::Entry() {
   UserConfig::DeleteScenarioEventSecretEndIsOpen();
   UIManager::Instance().InputNG();
   co_await Utility::EntryRequest(
-      this, *_mst, {this, [] { ScenarioEventChangePartnerController::ChangeScene(); }});
+      this, *_mst,
+      {this, [] { scenario_event::ScenarioEventChangePartnerController::ChangeScene(); }});
 }
 
 void ScenarioEventTopController::OnClickShopButton() { SceneMove::MoveToCombinedsaleScene(*_mst); }

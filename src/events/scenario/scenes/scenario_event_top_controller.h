@@ -9,6 +9,7 @@
 namespace meridian {
 
 class Image;
+class ScenarioEventGuideManager;
 class ScenarioEventScene;
 class Text;
 
@@ -36,10 +37,11 @@ class ScenarioEventTopController : public Component {
   Ref<Text> eventPeriodText;
   Ref<Image> bandBackgroundImage;
   Ref<Text> bandText;
+  Ref<ScenarioEventGuideManager> _guide;
 
   PackageTextureScenarioevent _package;
   std::shared_ptr<const ScenarioEvent> _mst;
-  events::Style style{"{}"};
+  events::Style style = events::Style::Fallback();
 };
 
 }  // namespace scenario_event

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "net/recoverable_error.h"
 #include "net/request_data.h"
 #include "scenes/minigame/lesson/minigame_models.h"
 
@@ -117,6 +118,8 @@ struct BonusActions {
   std::string status = "user/statusmin";
   RequestParam exec{"minigame/execbonus"};
   minigame::MinigameKeys keys = kDateKeys;
+  /// The refusals that the requests expect, such as an event's period.
+  ErrorHandlers handlers;
   /// The date's two backgrounds, read from the downloaded pictures.
   std::string charaPanelPicture = "/ZEL_battle_bg_secretDate1.png";
   std::string topPicture = "/ZEL_battle_bg_secretDate2.png";

@@ -57,7 +57,8 @@ Routine BonusMinigameTopSceneController::Start() {
 
 Task<bool> BonusMinigameTopSceneController::Open() {
   if (!co_await _resourceLoader.Load()) co_return false;  // A notice leads back to the title.
-  const auto replies = co_await RequestUserAndMaster(this, _actions.user, _actions.master);
+  const auto replies =
+      co_await RequestUserAndMaster(this, _actions.user, _actions.master, _actions.handlers);
   if (!replies) co_return false;
   if (!co_await LoadPackage({_downloads})) co_return false;
   _charaPanel->SetSprite(co_await _downloads.LoadSprite(_actions.charaPanelPicture));
@@ -105,7 +106,7 @@ void BonusMinigameTopSceneController::OpenTutorial() {
 }
 
 Routine BonusMinigameTopSceneController::Execute() {
-  const auto reply = co_await RequestUser(this, {_actions.exec});
+  const auto reply = co_await RequestUser(this, {_actions.exec}, _actions.handlers);
   if (!reply) co_return;
   const JsonObject exec = reply->GetObject(_actions.exec.ActionName);
   const std::string code = exec.GetAsString("minigame_effect_bonus_cd");

@@ -69,7 +69,8 @@ User::User(const JsonObject& user, bool isParameterMissionClear)
     : ExcellentCount(user.GetAsLong("excellent_count")),
       StaminaPoint(user.GetAsLong("stamina_point")),
       Point(user.GetAsLong("point")),
-      IsParameterMissionClear(isParameterMissionClear) {}
+      IsParameterMissionClear(isParameterMissionClear),
+      FeverCd(user.GetAsString("fever_cd")) {}
 
 void User::UpdateByBuyItemResponse(const JsonObject& data) {
   StaminaPoint = data.GetAsLong("stamina_p");
@@ -151,7 +152,9 @@ ShopItem::ShopItem(const JsonObject& row)
       ItemEffect(row.GetAsLong("item_effect")) {}
 
 Item::Item(const JsonObject& row)
-    : ItemCode(row.GetAsString("item_cd")), ItemEffect(row.GetAsLong("item_effect")) {}
+    : ItemCode(row.GetAsString("item_cd")),
+      Name(row.GetAsString("item_name")),
+      ItemEffect(row.GetAsLong("item_effect")) {}
 
 History::History(const JsonObject& row, const MinigameKeys& keys)
     : Timestamp(row.GetAsLong("timestamp")),

@@ -86,6 +86,7 @@ struct User {
   User(const JsonObject& user, bool isParameterMissionClear);
 
   bool IsBonusMinigameMode() const { return ExcellentCount > MinigameConfig::ExcellentMax - 1; }
+  bool IsInFever() const { return !FeverCd.empty(); }
   /// The two replies name the stamina differently.
   void UpdateByBuyItemResponse(const JsonObject& data);
   void UpdateByUseItemResponse(const JsonObject& data);
@@ -94,6 +95,8 @@ struct User {
   int64_t StaminaPoint = 0;
   int64_t Point = 0;
   bool IsParameterMissionClear = false;
+  /// An event's running fever; the lesson has none.
+  std::string FeverCd;
 };
 
 /// One play's outcome.
@@ -167,6 +170,7 @@ struct Item {
   explicit Item(const JsonObject& row);
 
   std::string ItemCode;
+  std::string Name;
   int64_t ItemEffect = 0;
 };
 

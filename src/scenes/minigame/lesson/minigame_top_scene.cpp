@@ -1,5 +1,7 @@
 #include "scenes/minigame/lesson/minigame_top_scene.h"
 
+#include <utility>
+
 #include "core/screen.h"
 #include "core/user/user_config.h"
 #include "events/common/notices/main_part_scene_component.h"
@@ -93,8 +95,12 @@ void MinigameTopSceneController::Describe(Schema<MinigameTopSceneController>& sc
   schema.Field("_excellentCountController", &Self::_excellentCountController);
   schema.Field("_minigamePowerMeterController", &Self::_minigamePowerMeterController);
   schema.Field("_minigameStartButton", &Self::_minigameStartButton);
-  schema.Field("_minigameSummaryStartButton", &Self::_minigameSummaryStartButton);
+  schema.Optional("_minigameSummaryStartButton", &Self::_minigameSummaryStartButton);
+  schema.Optional("_minigamePowerMeterSmallController", &Self::_minigamePowerMeterSmallController);
+  schema.Optional("_minigameStartSmallButton", &Self::_minigameStartSmallButton);
   schema.Field("_secretDateButton", &Self::_secretDateButton);
+  schema.Optional("_secretDateSmallButton", &Self::_secretDateSmallButton);
+  schema.Optional("_feverIcons", &Self::_feverIcons);
   schema.Field("_parameterMissionButton", &Self::_parameterMissionButton);
   schema.Optional("_changeRivalButton", &Self::_changeRivalButton);
   schema.Optional("_tutorial", &Self::_tutorial);
@@ -113,26 +119,40 @@ void MinigameTopSceneController::Describe(Schema<MinigameTopSceneController>& sc
   schema.Handler("PlayKilnAds", &Self::PlayKilnAds);
 }
 
+JsonObject MinigameTopSceneController::ReadPlayerData(const Replies& replies) const {
+  JsonObject data = replies.user.GetObject(_actions.deck);
+  for (const JsonMember& member : replies.user.GetObject("user/status")) {
+    data.Set(member.key, member.value);
+  }
+  return data;
+}
+
+bool MinigameTopSceneController::ReadMissionClear(const Replies& replies, const JsonObject&) const {
+  return IsParameterMissionClear(replies.user.GetObject("user/status"),
+                                 replies.master.GetObject("mission/mst"));
+}
+
+Routine MinigameTopSceneController::SetUpBars() {
+  co_await SetUpHeader("TITLE_MINIGAME_TOP", {.backButton = false});
+}
+
 Routine MinigameTopSceneController::Start() {
   co_await CoverScreen();
-  _apiLoader.emplace(
-      this,
-      ErrorHandlers{{Statuses::NotEnoughStaminaError,
-                     {this, &MinigameTopSceneController::OnErrorNotEnoughStaminaError}}},
-      _actions);
+  if (!co_await Prepare()) co_return;
+  ErrorHandlers handlers = _handlers;
+  handlers.try_emplace(
+      Statuses::NotEnoughStaminaError,
+      OnRecoverbleError(this, &MinigameTopSceneController::OnErrorNotEnoughStaminaError));
+  _apiLoader.emplace(this, std::move(handlers), _actions);
   if (!co_await _resourceLoader.Load()) co_return;  // A notice leads back to the title.
   const auto replies = co_await _apiLoader->LoadInitializeTop();
   if (!replies) co_return;
 
   _cardMstList = IndexCards(replies->master.GetRows("card/mst"));
   _minigameEffectList = replies->master.GetObject("minigame/effect");
-  const JsonObject status = replies->user.GetObject("user/status");
-  const bool isMissionClear =
-      IsParameterMissionClear(status, replies->master.GetObject("mission/mst"));
-  JsonObject userData = replies->user.GetObject(_actions.deck);
-  for (const JsonMember& member : status) userData.Set(member.key, member.value);
+  const JsonObject userData = ReadPlayerData(*replies);
   _player = MakePlayerModel(userData);
-  _user = std::make_shared<User>(userData, isMissionClear);
+  _user = std::make_shared<User>(userData, ReadMissionClear(*replies, userData));
   _staminaShortage.emplace(
       *_apiLoader,
       StaminaDialogs{_confirmUseStaminaRecoverModal, _confirmBuyStaminaRecoverModal,
@@ -155,26 +175,30 @@ Routine MinigameTopSceneController::Start() {
   co_await Until([player = _player] { return player->IsLoadedThumbnailResource(); });
   co_await Until([rival = _rival] { return rival->IsLoadedThumbnailResource(); });
   RefreshAllView();
-  co_await SetUpHeader("TITLE_MINIGAME_TOP", {.backButton = false});
+  co_await SetUpBars();
   for (int index = 0; index < std::ssize(rivals); ++index) {
     if (index != first) _rivalList.push_back(MakePlayerModel(rivals[index]));
   }
   RefreshAllView();
   Reveal({this, &MinigameTopSceneController::OpenTutorial});
-  co_await ShowCollectEvent(replies->user);
+  co_await AfterReveal(*replies);
 }
 
 /// What a lesson earns for the running collect event, in a balloon that takes its place in the
 /// column until it is closed, and the event's fever ribbon on the lesson button.
-Routine MinigameTopSceneController::ShowCollectEvent(Response user) {
+Routine MinigameTopSceneController::AfterReveal(Replies replies) {
   using MainPart = CollectEventMainPartSceneComponent;
   co_await ShowCollectItemAppeal(GetComponent<MainPart>(), MainPart::MessageType::MinigameTop,
-                                 user.GetObject("user/eventstatus"), user.GetTimestamp());
+                                 replies.user.GetObject("user/eventstatus"),
+                                 replies.user.GetTimestamp());
 }
 
 /// The server always offers someone; should it not, the player is told and goes back.
 Routine MinigameTopSceneController::ShowNoRival() {
   LogWarning("deck/rival offers no rival");
+  // The player's side, crowns and meter as they stand, under the message.
+  co_await Until([player = _player] { return player->IsLoadedThumbnailResource(); });
+  RefreshAllView();
   Reveal();
   co_await ShowMessage(Localize("TITLE_MINIGAME_TOP"), Localize("MINIGAME_NO_RIVAL"));
   ReturnToPreviousScene();
@@ -201,46 +225,78 @@ void MinigameTopSceneController::OpenTutorial() {
 
 void MinigameTopSceneController::RefreshAllView() {
   _playerPartnerController->SetPlayer(*_player);
-  _enemyPartnerController->SetPlayer(*_rival);
+  if (_rival) _enemyPartnerController->SetPlayer(*_rival);
   _excellentCountController->SetExcellentCount(_user->ExcellentCount);
-  _minigamePowerMeterController->SetMinigamePower(_user->StaminaPoint);
+  ShowMeters(_user->StaminaPoint);
   const bool isBonus = _user->IsBonusMinigameMode();
-  _minigameStartButton->SetActive(!isBonus);
-  _minigameSummaryStartButton->SetActive(!isBonus);
-  _secretDateButton->SetActive(isBonus);
-  _parameterMissionButton->SetActive(_user->IsParameterMissionClear);
+  const bool isMission = _user->IsParameterMissionClear;
+  // With small buttons, they stand beside the mission's button in place of the large ones.
+  const bool hasSmall = _minigameStartSmallButton && _secretDateSmallButton;
+  _minigameStartButton->SetActive(!isBonus && !(hasSmall && isMission));
+  if (_minigameSummaryStartButton) _minigameSummaryStartButton->SetActive(!isBonus);
+  _secretDateButton->SetActive(isBonus && !(hasSmall && isMission));
+  if (hasSmall) {
+    _minigameStartSmallButton->SetActive(!isBonus && isMission);
+    _secretDateSmallButton->SetActive(isBonus && isMission);
+  }
+  _parameterMissionButton->SetActive(isMission);
+  for (const Ref<GameObject>& icon : _feverIcons) icon->SetActive(_user->IsInFever());
   if (_changeRivalButton) _changeRivalButton->SetActive(_rivalList.size() > 1 && !isBonus);
 }
 
 void MinigameTopSceneController::ExecuteMinigame(int summaryFlg) {
   if (_isLessonButton) return;
   _isLessonButton = true;
-  if (_user->IsBonusMinigameMode()) return BonusMinigameTopSceneController::ChangeScene();
+  if (_user->IsBonusMinigameMode()) return ToBonusTop();
   if (_user->StaminaPoint < kRequiredStamina) return _staminaShortage->Start();
-  StartRoutine(Execute(summaryFlg));
+  Play(summaryFlg);
 }
+
+void MinigameTopSceneController::Play(int summaryFlg) { StartRoutine(Execute(summaryFlg)); }
+
+void MinigameTopSceneController::ToBonusTop() { BonusMinigameTopSceneController::ChangeScene(); }
+
+void MinigameTopSceneController::ToHistory() { MinigameHistorySceneController::ChangeScene(); }
+
+void MinigameTopSceneController::ToDeck() { DeckOrganizeController::ChangeScene(false); }
+
+void MinigameTopSceneController::ToMission() { MissionSceneController::ChangeScene(); }
 
 Routine MinigameTopSceneController::Execute(int summaryFlg) {
   // The rival that was sent is the one staged, whatever is tapped meanwhile.
-  const PlayerPtr rival = _rival;
-  const auto reply = co_await _apiLoader->LoadMinigameExec(rival->FriendSearchCode, summaryFlg);
-  if (!reply) co_return;  // A refusal for stamina opens the offers instead.
-  const JsonObject exec = reply->GetObject(_actions.exec);
-  auto container = std::make_shared<MinigameContainer>(MinigameContainer{
-      .Result = Result(exec, _keys),
-      .Effect = Effect(_minigameEffectList, *_player, *rival, reply->GetTimestamp(), RandomIndex),
-      .Player = _player,
-      .Rival = rival,
-      .Timestamp = reply->GetTimestamp()});
-  _user->ExcellentCount = exec.GetAsLong("excellent_count");
+  auto container = co_await SendPlay(*_apiLoader, _resourceLoader, _keys, _player, _rival,
+                                     _minigameEffectList, summaryFlg, {});
+  if (!container) co_return;  // A refusal for stamina opens the offers instead.
+  _user->ExcellentCount = container->Result.ExcellentCount;
   if (UserConfig::GetMinigameEffectFlg()) {
     MinigameEffectSceneController::ChangeScene(std::move(container));
     co_return;
   }
-  for (const CardPtr& card : {_player->PartnerCard, _player->SubPartnerCard}) {
-    _resourceLoader.LoadCardOutlivingScene(card);
-  }
   MinigameResultSceneController::ChangeScene(std::move(container));
+}
+
+Task<std::shared_ptr<MinigameContainer>> SendPlay(ApiLoader loader, ResourceLoader resources,
+                                                  MinigameKeys keys, PlayerPtr player,
+                                                  PlayerPtr rival, JsonObject effects,
+                                                  int summaryFlg,
+                                                  std::vector<std::string> helpFriendSearchCodes) {
+  const auto reply = co_await loader.LoadMinigameExec(rival->FriendSearchCode, summaryFlg,
+                                                      std::move(helpFriendSearchCodes));
+  if (!reply) co_return nullptr;
+  const JsonObject exec = reply->GetObject(loader.GetActions().exec);
+  auto container = std::make_shared<MinigameContainer>(MinigameContainer{
+      .Result = Result(exec, keys),
+      .Effect = Effect(effects, *player, *rival, reply->GetTimestamp(), RandomIndex),
+      .Player = player,
+      .Rival = rival,
+      .Timestamp = reply->GetTimestamp()});
+  // The result waits for these; read where the next scene finds them.
+  if (!UserConfig::GetMinigameEffectFlg()) {
+    for (const CardPtr& card : {player->PartnerCard, player->SubPartnerCard}) {
+      resources.LoadCardOutlivingScene(card);
+    }
+  }
+  co_return container;
 }
 
 void MinigameTopSceneController::ChangeRival() {
@@ -263,16 +319,8 @@ Routine MinigameTopSceneController::ShowRival(PlayerPtr rival) {
   _enemyPartnerController->SetPlayer(*rival);
 }
 
-void MinigameTopSceneController::ChangeMinigameHistoryScene() {
-  MinigameHistorySceneController::ChangeScene();
-}
-
-void MinigameTopSceneController::ChangeDeckOrganizeScene() {
-  DeckOrganizeController::ChangeScene(false);
-}
-
 void MinigameTopSceneController::OnParameterMissionButton() {
-  if (_user && _user->IsParameterMissionClear) MissionSceneController::ChangeScene();
+  if (_user && _user->IsParameterMissionClear) ToMission();
 }
 
 void MinigameTopSceneController::GoToPointShop() { GemShopRootController::ChangeScene(); }
@@ -281,8 +329,16 @@ void MinigameTopSceneController::OnErrorNotEnoughStaminaError(const WWWRecoverbl
   if (_staminaShortage) _staminaShortage->Start();
 }
 
+void MinigameTopSceneController::OfferStamina() {
+  if (!_staminaShortage || std::exchange(_isLessonButton, true)) return;
+  _staminaShortage->Start();
+}
+
 void MinigameTopSceneController::ShowMeters(int64_t stamina) {
   _minigamePowerMeterController->SetMinigamePower(stamina);
+  if (_minigamePowerMeterSmallController) {
+    _minigamePowerMeterSmallController->SetMinigamePower(stamina);
+  }
 }
 
 void MinigameTopSceneController::PlayKilnAds() {

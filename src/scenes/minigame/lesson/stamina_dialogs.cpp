@@ -54,7 +54,8 @@ void ConfirmUseStaminaRecoverModalController::Init(const Item& item, int64_t ite
                                                    Callback<const Item&> cb) {
   _item = item;
   _callback = std::move(cb);
-  _descriptionText->SetText(Localize("MINIGAME_MODAL_USE_STAMINA_RECOVER_DESCRIPTION", itemCount));
+  _descriptionText->SetText(Localize("MINIGAME_MODAL_USE_STAMINA_RECOVER_DESCRIPTION", itemCount,
+                                     item.Name, item.ItemEffect));
 }
 
 void ConfirmUseStaminaRecoverModalController::Init(const Item& item, int64_t itemCount,
@@ -87,8 +88,8 @@ void ConfirmBuyStaminaRecoverModalController::Init(const ShopItem& shopItem, int
                                                    Callback<const ShopItem&> cb) {
   _shopItem = shopItem;
   _callback = std::move(cb);
-  _descriptionText->SetText(
-      Localize("MINIGAME_MODAL_BUY_STAMINA_RECOVER_DESCRIPTION", shopItem.PointPrice));
+  _descriptionText->SetText(Localize("MINIGAME_MODAL_BUY_STAMINA_RECOVER_DESCRIPTION",
+                                     shopItem.PointPrice, shopItem.ItemEffect));
   _havePointText->SetText(Localize("NUM_MAGICKSTONE_WITH_UNIT", havePoint));
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/shop/gem_shop/purchaser.h"
 
 #include "foundation/log.h"
+#include "net/client_conf.h"
 #include "platform/scene/engine.h"
 
 namespace meridian {
@@ -74,6 +75,9 @@ void Purchaser::InitializePurchasing(const std::vector<StoreListing>& products,
   MPurchaseStatus = PurchaseStatus::InisializeingPurchase;
   _listener = listener;
   _owner = owner;
+  // The store's side of the game's server signs the receipts.
+  if (const WWWClientConf* conf = WWWClientConf::Instance())
+    Service<Store>().SetServer(conf->apiUrl);
   // The store lives on after this screen, so what it calls must check that the screen is there.
   Service<Store>().Initialize(
       products, {{owner,

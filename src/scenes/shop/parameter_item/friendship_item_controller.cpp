@@ -11,6 +11,7 @@
 #include "resources/resource_data_manager.h"
 #include "scenes/shop/friendship_item_scene.h"
 #include "scenes/shop/gem_shop_root_controller.h"
+#include "scenes/shop/parameter_item/parameter_shop_frame.h"
 #include "scenes/shop/purchase/item_use.h"
 #include "scenes/shop/purchase/purchase_dialogs.h"
 #include "scenes/shop/purchase/purchase_flow.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr int kUseTab = 0;
 constexpr int kBuyTab = 1;
 constexpr int kWayOut = 1;
-constexpr char kWayOutKey[] = "FRIENDSHIP_ITEM_GO_TO_MISSION";
 
 template <class Self>
 void DescribeRow(Schema<Self>& schema) {
@@ -38,7 +38,8 @@ void DescribeRow(Schema<Self>& schema) {
 }
 
 UserStatus ReadStatus(const Response& user) {
-  return UserStatus::FromJson(user.GetObject("user/statusmin"), user.GetTimestamp());
+  return UserStatus::FromJson(user.GetObject("user/statusmin"), user.GetTimestamp(),
+                              user.GetObject("user/eventstatus"));
 }
 
 }  // namespace
@@ -108,26 +109,29 @@ void FriendshipItemTabViewController::OnClickTab(int index) {
 
 void FriendshipItemController::Describe(Schema<FriendshipItemController>& schema) {
   using Self = FriendshipItemController;
-  schema.Optional("_itemCategoryCd", &Self::_itemCategoryCd);
-  schema.Optional("_shopCategoryCd", &Self::_shopCategoryCd);
   schema.Field("_friendshipItemTabView", &Self::_friendshipItemTabView);
   schema.Field("_userItemListView", &Self::_userItemListView);
   schema.Field("_shopItemListView", &Self::_shopItemListView);
   schema.Field("_userItemAttention", &Self::_userItemAttention);
   schema.Field("_userPoint", &Self::_userPoint);
   schema.Field("_userGold", &Self::_userGold);
+  schema.Field("_parameterPanel", &Self::_parameterPanel);
+  schema.Field("_lead", &Self::_lead);
+  schema.Field("_userParameter", &Self::_userParameter);
   schema.Field("_useDialog", &Self::_useDialog);
   schema.Field("_useFinishDialog", &Self::_useFinishDialog);
-  schema.Optional("_wayOutScene", &Self::_wayOutScene);
   schema.Handler("OnClickGoToShop", &Self::OnClickGoToShop);
 }
 
 Routine FriendshipItemController::Start() {
   co_await CoverScreen();
-  _kind = {_itemCategoryCd, _shopCategoryCd};
+  _frame = Object().GetComponentInParent<ParameterShopFrame>();
+  _kind = _frame->Kind();
+  if (!co_await _frame->Admit()) co_return;
   if (!co_await LoadPackage({_itemPictures})) co_return;
-  const auto replies = co_await RequestUserAndMaster(this, {"user/statusmin", "item/list"},
-                                                     {"item/mst", "shop/item"});
+  const auto replies =
+      co_await RequestUserAndMaster(this, {"user/statusmin", "user/eventstatus", "item/list"},
+                                    {"item/mst", "shop/item"}, _frame->Handlers());
   if (!replies) co_return;  // A notice leads back to the title.
   _userStatus = ReadStatus(replies->user);
   _itemMst = KeyRows(replies->master.GetRows("item/mst"), "item_cd");
@@ -135,9 +139,10 @@ Routine FriendshipItemController::Start() {
   _shopItemListView->LoadData(
       ListOnSale(replies->master.GetRows("shop/item"), _itemMst, _kind, _userStatus.timestamp));
   _friendshipItemTabView->ChangeTab(_userItemListView->GetData().empty() ? kBuyTab : kUseTab);
+  _parameterPanel->SetActive(!_frame->ShownParameter().empty());
+  _lead->SetActive(_frame->ShownParameter().empty());
   ShowBalances();
-  co_await SetUpHeader("FRIENDSHIP_ITEM_SHOP_TITLE");
-  UIManager::Instance().Header()->SetOnClickBack({this, &FriendshipItemController::GoToMission});
+  co_await _frame->SetUpHeader();
   Reveal();
 }
 
@@ -150,9 +155,12 @@ void FriendshipItemController::ShowHeld(const JsonObject& itemList) {
 void FriendshipItemController::ShowBalances() {
   _userPoint->SetText(FormatNumber(_userStatus.point, "#,0"));
   _userGold->SetText(FormatNumber(_userStatus.gold, "#,0"));
+  if (!_frame->ShownParameter().empty()) {
+    _userParameter->SetText(FormatNumber(_userStatus.GetValue(_frame->ShownParameter()), "#,0"));
+  }
 }
 
-void FriendshipItemController::GoToMission() { EnterScene(_wayOutScene); }
+void FriendshipItemController::GoToMission() { _frame->WayOut(); }
 
 void FriendshipItemController::OnClickGoToShop() { StartRoutine(AskToGoToShop()); }
 
@@ -181,8 +189,9 @@ Routine FriendshipItemController::Purchase(ShopItem row) {
   plan.results = [targets, row](int count, const UserStatus& after) {
     return RaisedFields(targets, after, row.itemEffect, count);
   };
-  plan.wayOutKey = kWayOutKey;
+  plan.wayOutKey = _frame->WayOutKey();
   plan.wayOut = {this, &FriendshipItemController::GoToMission};
+  plan.handlers = _frame->Handlers();
   const PurchaseResult result = co_await RunPurchase(this, std::move(plan));
   if (!result.bought) co_return;
   // Whichever way the finish dialog was closed.
@@ -203,7 +212,8 @@ Routine FriendshipItemController::Use(ItemList item) {
                    .status = _userStatus,
                    .package = &_itemPictures,
                    .picture = GetThumbnailPath(item.itemCd),
-                   .wayOutKey = kWayOutKey};
+                   .wayOutKey = _frame->WayOutKey(),
+                   .handlers = _frame->Handlers()};
   const ItemUseResult result = co_await RunItemUse(this, std::move(plan));
   using enum ItemUseResult::Outcome;
   if (result.outcome == Cancelled || result.outcome == Failed) co_return;
@@ -215,7 +225,8 @@ Routine FriendshipItemController::Use(ItemList item) {
 
 Routine FriendshipItemController::ReloadData() {
   UIManager::Instance().InputNG();
-  const auto reply = co_await RequestUser(this, {"user/statusmin", "item/list"});
+  const auto reply = co_await RequestUser(this, {"user/statusmin", "user/eventstatus", "item/list"},
+                                          _frame->Handlers());
   UIManager::Instance().InputOK();
   if (!reply) co_return;
   _userStatus = ReadStatus(*reply);

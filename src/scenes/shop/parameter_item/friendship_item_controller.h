@@ -82,8 +82,10 @@ class FriendshipItemTabViewController : public TabBarBase {
   std::vector<Ref<GameObject>> _pages;
 };
 
+class ParameterShopFrame;
+
 /// The shop of the items that raise one status value: the mini-game point, or in an event the
-/// event's parameter. Its kind and its way out are the template's.
+/// event's parameter. Its kind, header, refusals and way out are those of the scene's frame.
 class FriendshipItemController : public Component {
  public:
   static void Describe(Schema<FriendshipItemController>& schema);
@@ -91,7 +93,7 @@ class FriendshipItemController : public Component {
   void OnUseButton(const ItemList& item);
   void OnPurchaseButton(const ShopItem& row);
   const PackageTextureItem& GetItemPictures() const { return _itemPictures; }
-  /// Leaves for the screen that sent the player here: the missions, unless the template says.
+  /// Leaves for the screen that sent the player here.
   void GoToMission();
   /// Asks whether to go and buy gems.
   void OnClickGoToShop();
@@ -106,16 +108,18 @@ class FriendshipItemController : public Component {
   void ShowHeld(const JsonObject& itemList);
   void ShowBalances();
 
-  std::string _itemCategoryCd = ParameterShopKind().itemCategoryCd;
-  std::string _shopCategoryCd = ParameterShopKind().shopCategoryCd;
+  Ref<ParameterShopFrame> _frame;
   ParameterShopKind _kind;
-  std::string _wayOutScene = "MissionScene";
   Ref<FriendshipItemTabViewController> _friendshipItemTabView;
   Ref<FriendshipUserItemListViewController> _userItemListView;
   Ref<FriendshipShopItemListViewController> _shopItemListView;
   Ref<GameObject> _userItemAttention;
   Ref<Text> _userPoint;
   Ref<Text> _userGold;
+  Ref<GameObject> _parameterPanel;
+  /// Gives its room to the parameter.
+  Ref<GameObject> _lead;
+  Ref<Text> _userParameter;
   Template _useDialog;
   Template _useFinishDialog;
 

@@ -59,10 +59,12 @@ Task<ItemUseResult> RunItemUse(Owner owner, ItemUsePlan plan) {
     LogInfo("item/use refused: {}", error.Message);
     refused->limited = true;
   });
+  ErrorHandlers handlers = plan.handlers;
+  handlers.insert_or_assign(Statuses::ExpiredItemError, noteLimit);
   UIManager::Instance().InputNG();
   const auto reply = co_await RequestUser(
       owner, {{"item/use", {{"item_cd", plan.itemCd}, {"item_count", result.count}}}},
-      {{Statuses::ExpiredItemError, noteLimit}});
+      std::move(handlers));
   UIManager::Instance().InputOK();
   if (!reply) {
     result.outcome =

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "net/recoverable_error.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/templates/template.h"
 #include "scenes/shop/purchase/purchase_offer.h"
@@ -34,6 +35,8 @@ struct ItemUsePlan {
   std::string picture;
   /// The finish dialog's second button; empty for none.
   std::string wayOutKey;
+  /// Refusals with a handler of their own, such as the event's "3001".
+  ErrorHandlers handlers;
 };
 
 struct ItemUseResult {

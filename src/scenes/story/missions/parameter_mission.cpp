@@ -51,14 +51,15 @@ void GaugeView::Describe(Schema<GaugeView>& schema) {
   schema.Field("_gauge", &GaugeView::_gauge);
   schema.Field("_status", &GaugeView::_status);
   schema.Field("_ratioView", &GaugeView::_ratioView);
+  schema.Optional("_lackKey", &GaugeView::_lackKey);
+  schema.Optional("_satisfyKey", &GaugeView::_satisfyKey);
 }
 
 void GaugeView::SetRatio(const ParameterTarget& target) {
   const int percent = target.Percent();
   _gauge->SetFillAmount(percent / 100.0f);
   _ratioView->Show(percent);
-  _status->SetText(target.IsReached() ? Localize("PARAM_MISSION_CONDITION_SATISFY")
-                                      : Localize("PARAM_MISSION_LACK", target.Lack()));
+  _status->SetText(target.IsReached() ? Localize(_satisfyKey) : Localize(_lackKey, target.Lack()));
 }
 
 void MinigameButtonView::Describe(Schema<MinigameButtonView>& schema) {

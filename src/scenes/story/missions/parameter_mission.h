@@ -54,6 +54,9 @@ class GaugeView : public Component {
   Ref<Image> _gauge;
   Ref<Text> _status;
   Ref<RatioView> _ratioView;
+  /// The texts of what is lacking and of a target reached: the charm's, or an event's parameter.
+  std::string _lackKey = "PARAM_MISSION_LACK";
+  std::string _satisfyKey = "PARAM_MISSION_CONDITION_SATISFY";
 };
 
 /// The stamina that a mini-game lesson spends, out of its maximum.

@@ -1,0 +1,97 @@
+"""The collect event's own folder in its package: style, guides, the partner choice's cards and
+scenes, and a my-page background for each partner, in the rose garden's colours."""
+
+from content.art import ornaments, props
+from content.art.backgrounds import scenery
+from content.art.figure import figure
+from content.art.svg import backlit, defocus, document, glow, linear, place, rect
+from content.home.banners import draw_banner
+
+from .package import Look, guide_page, partner_card, pattern, style
+
+PACKAGE = "PackageTextureCollectevent"
+WINE = "#5c1430"
+LOOK = Look(WINE, "#ffd0dc", "garden", "stars")
+
+# What each partner's screens stand in: the scenery of his first stage.
+SCENERY = {"jasper": "garden", "soren": "tower_dusk"}
+
+GUIDES = {
+    "change_partner": ("選擇夥伴", (
+        ("選一位守時人", ("把不凋的玫瑰，", "獻給妳心儀的那一位。")),
+        ("路線與關卡", ("每條路線有兩個關卡，", "觸碰他就能前進。")),
+    )),
+    "mypage": ("活動首頁", (("收集玫瑰", ("故事、修鐘課與任務", "都能獲得玫瑰。")),)),
+    "touch_game": ("觸碰遊戲", (
+        ("觸碰標記", ("點選閃耀的標記，", "每次獻上 2 朵玫瑰。")),
+        ("一口氣觸碰", ("玫瑰足夠時，", "可以一次觸碰到底。")),
+    )),
+}
+
+
+def _look(route):
+    return Look(WINE, LOOK.light, SCENERY[route], "stars")
+
+
+def mypage_background(keeper, route):
+    """His scenery, softened, with him standing in its light above the page's panels."""
+    look = _look(route)
+    body = defocus(place(scenery(look.background), 0, 0, 1), 1.2)
+    body += rect(0, 0, 750, 1334, linear((0, WINE, 0.05), (0.55, WINE, 0.25), (1, WINE, 0.85)))
+    body += place(ornaments.halo(look.light), 375, 360, 2.2)
+    body += backlit(place(figure(keeper, "smile"), 375, 250, 0.92), look.light, "#fff4ec")
+    return document(750, 1334, body)
+
+
+def partner_scene(keeper, route, name):
+    """The partner up close, in his scenery, for the detail of the choice."""
+    look = _look(route)
+    body = defocus(place(scenery(look.background), -75, -250, 1), 1.5)
+    body += rect(0, 0, 600, 640, linear((0, WINE, 0.1), (1, WINE, 0.6)))
+    body += place(ornaments.halo(look.light), 300, 230, 1.5)
+    body += backlit(place(figure(keeper, "smile"), 300, 190, 0.68), look.light, "#fff4ec")
+    body += place(ornaments.frame(600, 640), 0, 0)
+    return document(600, 640, body)
+
+
+def item_picture():
+    body = glow(80, 80, 80, "#fff0c8", 0.6) + place(props.rose(), 80, 88, 0.9)
+    return document(160, 160, body)
+
+
+def add_package(build, event, routes):
+    """`routes` are (code, keeper, name) of the touch game's partners."""
+    folder = build.package(PACKAGE)
+
+    def picture(path, svg):
+        folder.picture(f"{event}/{path}", svg)
+
+    folder.json(f"{event}/common/style.json", style(LOOK) | {"chara": {"use_chara": 0}})
+    picture("common/bg_pattern.png", pattern(LOOK))
+    keepers = [keeper for _, keeper, _ in routes]
+    guides = {}
+    for kind, (title, pages) in GUIDES.items():
+        images = []
+        for number, (heading, lines) in enumerate(pages, 1):
+            image = f"{kind}_{number}"
+            picture(f"common/guides/{image}.png",
+                    guide_page(heading, lines, keepers[(number - 1) % len(keepers)], LOOK))
+            images.append({"id": image, "scroll": 0})
+        guides[kind] = {"title": title, "images": images}
+    folder.json(f"{event}/common/guides/meta.json", {"guides": guides})
+    picture("common/changed_partner_guide/partners.png", partner_card(keepers[0], "玫瑰園", LOOK))
+    picture("common/changed_partner_guide/rose.png", item_picture())
+    folder.json(f"{event}/common/changed_partner_guide/meta.json", {"changed_partner_guide": {
+        "title": "夥伴決定了！",
+        "chara_thumbnail": "partners",
+        "chara_message_text": "從今天起，妳收集的玫瑰，就交給我照顧吧。",
+        "item_thumbnail": "rose",
+        "item_description": "閱讀故事、上修鐘課、完成任務都能獲得。在觸碰遊戲中獻給夥伴。",
+        "message": "觸碰夥伴前進關卡，就能獲得獎勵。隨時都能在活動首頁換一位夥伴。",
+    }})
+    picture("scenes/partner_select/bonus_appiel_banner.png",
+            draw_banner("完成路線", "贏得守時人的謝禮", keepers[-1], "garden", WINE))
+    for code, keeper, name in routes:
+        picture(f"scenes/partner_select/thumbnails/{code}.png", partner_card(keeper, name, LOOK))
+        picture(f"scenes/partner_select/pictures/{code}.png", partner_scene(keeper, code, name))
+        picture(f"scenes/mypage/bgs/{code}.png", mypage_background(keeper, code))

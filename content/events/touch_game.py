@@ -1,0 +1,187 @@
+"""The touch game of the sample's collect event: two keepers, two stages each, and its rewards."""
+
+from content.art import ornaments, props
+from content.art.svg import GOLD_FLAT, circle, document, glow, linear, place, sparkle
+from content.goods.catalogue import add_item_present
+from tools.content.audio.sheets import add_voices
+
+VOICES = "VOICE_EVENT"
+TOUCH_SOUND = ("BUILDIN_SE", "2110")
+BULK_SOUND = ("BUILDIN_SE", "2019")
+ITEMS_PER_TOUCH = 2
+
+# Places to touch, about the keeper standing in the middle: head, shoulders, hands, heart, hem.
+SPOTS = [
+    (0, 300, 0), (-170, 210, -12), (170, 210, 12), (-250, 30, -20), (250, 30, 20),
+    (0, 130, 0), (-120, -110, -8), (120, -110, 8), (-260, -260, -16), (260, -260, 16),
+]
+
+# (code, keeper, route name, stages); a stage is (name, background, music, chara lines, bulk line).
+ROUTES = [
+    ("jasper", 10, "嘉斯柏的玫瑰園", [
+        ("午後的花園", "garden", "1004", [
+            ("smile", "妳來了。今天的玫瑰，開得特別好。"),
+            ("shy", "……別一直盯著我的手看，都是泥土。"),
+            ("laugh", "哈哈，連刺都不怕？妳真是個怪人。"),
+            ("serious", "這一株，我照顧了整整三年。"),
+            ("smile", "送給妳。不凋的那一朵，只能給妳。"),
+        ], ("surprised", "這麼多……？整座花園都要被妳的心意淹沒了。")),
+        ("月下的玫瑰園", "garden_night", "1007", [
+            ("no", "夜裡的花園很安靜，只剩下鐘聲。"),
+            ("smile", "月光下的玫瑰，顏色會變深。像妳的臉頰。"),
+            ("shy", "……我剛才說了什麼？忘掉吧。"),
+            ("serious", "守時人守的是時間，可我想守住這一刻。"),
+            ("wink", "再靠近一點，我教妳分辨花的香氣。"),
+            ("laugh", "妳聞到了？那是只在午夜開的品種。"),
+            ("shy", "妳的手，比花瓣還要暖。"),
+            ("smile", "以後的每個夜晚，都來這裡找我吧。"),
+        ], ("shy", "……全都收下了。換我，把整座花園送給妳。")),
+    ]),
+    ("soren", 12, "索倫的鐘塔", [
+        ("黃昏的鐘塔", "tower_dusk", "1003", [
+            ("smile", "又爬上來了？鐘塔的樓梯可不短。"),
+            ("serious", "聽，齒輪咬合的聲音。每一聲都不能差。"),
+            ("surprised", "妳帶了玫瑰？……在鐘塔裡，很少見。"),
+            ("laugh", "妳總是在我最忙的時候出現。"),
+            ("smile", "好吧，這一刻的鐘，我為妳停一下。"),
+        ], ("surprised", "一口氣……？妳是想讓大鐘也亂了拍子嗎。")),
+        ("屋頂的星夜", "rooftop_night", "1007", [
+            ("no", "從這裡看，整個港口都是星星。"),
+            ("smile", "我常在這裡，等第十二下鐘聲。"),
+            ("shy", "……妳靠得這麼近，我會數錯。"),
+            ("serious", "百年來，我第一次想讓時間慢一點。"),
+            ("wink", "這是祕密。只有妳知道的那一分鐘。"),
+            ("laugh", "冷嗎？披上吧，這件外套很暖。"),
+            ("shy", "妳的心跳，和懷錶走得一樣快。"),
+            ("smile", "今晚的星空，就送給妳。"),
+        ], ("shy", "……全部都是給我的？那我也把所有的時間，交給妳。")),
+    ]),
+]
+
+STAGE_REWARDS = [("gold", 1000), ("gem", 30)]
+
+
+def _voice(event, route, stage, index):
+    return f"{event}_{route}_{stage}_{index}"
+
+
+def _touch(keeper, face, line, voice, sound, effect):
+    return {
+        "effect_cd": effect,
+        "effect_se_sheet": sound[0],
+        "effect_se_cd": sound[1],
+        "message_text": line,
+        "voice_sheet": VOICES,
+        "voice_cd": voice,
+        "base_no": f"keeper_{keeper}_stand_a",
+        "face_type": face,
+    }
+
+
+def _stage(build, event, code, keeper, number, stage, voices):
+    name, background, music, lines, (bulk_face, bulk_line) = stage
+    patterns = []
+    for index, (face, line) in enumerate(lines, start=1):
+        voice = _voice(event, code, number, index)
+        voices[voice] = keeper
+        effect = "sparkle" if index % 2 else "petal"
+        patterns.append({"touch_count": index, **_touch(keeper, face, line, voice, TOUCH_SOUND, effect)})
+    bulk_voice = _voice(event, code, number, "bulk")
+    voices[bulk_voice] = keeper
+    greeting = _voice(event, code, number, "greeting")
+    voices[greeting] = keeper
+    build.require("cue", f"BUILDIN_BGM/{music}")
+    return {
+        "stage_no": number,
+        "stage_name": name,
+        "bg_img_hash": f"bg_{background}",
+        "bgm_cd": music,
+        "bulk_touch": _touch(keeper, bulk_face, bulk_line, bulk_voice, BULK_SOUND, "petal"),
+        "pattern_list": patterns,
+        # Two more places than touches, so that the last ones are not always in the same spots.
+        "marker_list": [{"x": x, "y": y, "rotation": r} for x, y, r in SPOTS[: len(lines) + 2]],
+        "chara_base": {"base_no": f"keeper_{keeper}_stand_a", "face_type": "no"},
+        "voice_cd": greeting,
+        "voice_sheet": VOICES,
+        "voice_text": lines[0][1],
+        # The server's own: the touch bonus that clearing the stage brings.
+        "clear_bonus_cd": f"{event}_{code}_{number}",
+    }
+
+
+def _presents(build, *items):
+    return [{"type": "item", "present_cd": add_item_present(build, item, count), "item_cd": item}
+            for item, count in items]
+
+
+def _bonus(build, code, group, title, order, items, route=""):
+    bonus = {"bonus_cd": code, "bonus_group_type": group, "title": title, "order_no": order,
+             "description": title, "touch_route_cd": route, "present_list": _presents(build, *items)}
+    return {code: bonus}  # Each bonus comes in a wrapper of one member.
+
+
+def master(build, event):
+    """What the touch game adds to the event's record of "collect/mst"."""
+    voices = {}
+    routes, bonuses = [], [
+        _bonus(build, f"{event}_early_silver", "early_silver", "早鳥獎勵・銀", 1, [("gem", 10)]),
+        _bonus(build, f"{event}_early_gold", "early_gold", "早鳥獎勵・金", 2, [("gem", 20)]),
+    ]
+    for order, (code, keeper, route_name, stages) in enumerate(ROUTES):
+        stage_list = [_stage(build, event, code, keeper, n, stage, voices)
+                      for n, stage in enumerate(stages, start=1)]
+        routes.append({"route_cd": code, "route_name": route_name, "chara_cd": str(keeper),
+                       "base_no": f"keeper_{keeper}_stand_a", "face_type": "smile",
+                       "stage_list": stage_list})
+        for n, stage in enumerate(stages, start=1):
+            bonuses.append(_bonus(build, f"{event}_{code}_{n}", "collection", f"「{stage[0]}」的謝禮",
+                                  10 + n, [STAGE_REWARDS[n - 1]], code))
+        bonuses.append(_bonus(build, f"{event}_{code}_clear", "touch_chara_clear",
+                              f"{route_name}・完成", 20 + order, [("gift", 1), ("charm", 2)], code))
+    bonuses.append(_bonus(build, f"{event}_all_clear", "touch_all_chara_clear", "全路線完成", 30,
+                          [("watch", 1), ("gem", 100)]))
+    add_voices(build, VOICES, voices)
+    collection = [
+        {"collect_bonus_cd": f"{event}_collect_{count}", "collect_item_count": count,
+         "present_list": _presents(build, *items)}
+        for count, items in ((6, [("gold", 500)]), (20, [("ticket", 3)]), (60, [("gem", 50)]))
+    ]
+    collection.append({"collect_bonus_cd": f"{event}_collect_more", "over_flow_flg": 1,
+                       "present_list": _presents(build, ("drink", 1))})
+    return {
+        "use_unit_count": ITEMS_PER_TOUCH,
+        "collect_item_overflow_count": 60,
+        "collect_item_coefficient": 20,
+        "route_list": routes,
+        "bonus_list": {
+            "collection_bonus": collection,
+            "bonus": bonuses,
+            "ranking_bonus": [
+                {"title": "第 1 名", "from": 1, "to": 1, "present_list": _presents(build, ("gem", 300))},
+                {"title": "第 2～10 名", "from": 2, "to": 10, "present_list": _presents(build, ("gem", 150))},
+                {"title": "第 11～100 名", "from": 11, "to": 100,
+                 "present_list": _presents(build, ("gem", 50))},
+            ],
+        },
+    }
+
+
+def _item_icon(size):
+    body = glow(size / 2, size / 2, size / 2, "#fff0c8", 0.7) + place(props.blossom("#d0304c"), size / 2, size / 2, size / 150)
+    return document(size, size, body)
+
+
+def _item_plate():
+    body = (
+        circle(80, 80, 74, linear("#9c2a48", "#5c1430"), GOLD_FLAT, 4)
+        + place(ornaments.halo(), 80, 80, 0.55)
+        + place(props.rose(), 80, 88, 0.78)
+        + sparkle(120, 38, 8, "#fffdf0")
+    )
+    return document(160, 160, body)
+
+
+def add_pictures(build, event):
+    package = build.package("PackageTextureCollectevent")
+    package.picture(f"{event}/common/collect_item_icon.png", _item_icon(64))
+    package.picture(f"{event}/common/collect_item.png", _item_plate())

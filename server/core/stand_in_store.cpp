@@ -1,0 +1,81 @@
+#include "server/core/stand_in_store.h"
+
+#include <chrono>
+
+#include "foundation/crypto.h"
+#include "foundation/encoding.h"
+#include "server/core/world.h"
+
+namespace meridian::server {
+namespace {
+
+constexpr char kKeySetting[] = "stand_in_store_key";
+constexpr char kIssuedSetting[] = "stand_in_store_issued/";
+constexpr char kGooglePlay[] = "GooglePlay";
+constexpr char kAppleAppStore[] = "AppleAppStore";
+constexpr char kPackageName[] = "meridian.desktop";
+
+/// Made at the first purchase of the data folder.
+std::string GetKey(World& world) {
+  std::string key = world.database.GetText(kKeySetting);
+  if (key.empty()) {
+    key = ToHex(RandomBytes(32));
+    world.database.SetText(kKeySetting, key);
+  }
+  return key;
+}
+
+std::string NowMilliseconds() {
+  using namespace std::chrono;
+  return std::to_string(
+      duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+}  // namespace
+
+Option<std::string> TakeStorePurchase(World& world, const JsonObject& request) {
+  const std::string store = request.GetAsString("store");
+  const std::string product = request.GetAsString("product_id");
+  if (world.refusesStandInStore || product.empty() ||
+      (store != kGooglePlay && store != kAppleAppStore)) {
+    return {};
+  }
+  const std::lock_guard lock(world.mutex);
+  const std::string key = GetKey(world);
+  const std::string transaction = "GPA." + MakeUuid();
+  std::string payload;
+  if (store == kGooglePlay) {
+    const std::string data = JsonObject{{"orderId", transaction},
+                                        {"packageName", kPackageName},
+                                        {"productId", product},
+                                        {"purchaseTime", NowMilliseconds()},
+                                        {"purchaseState", "0"},
+                                        {"developerPayload", request.GetAsString("payload")},
+                                        {"purchaseToken", Base64Encode(RandomBytes(24))}}
+                                 .Serialize();
+    payload =
+        JsonObject{{"json", data}, {"signature", Hash::MakeHmacSHA256(data, key)}}.Serialize();
+  } else {
+    const std::string data = JsonObject{
+        {"transaction_id", transaction},
+        {"product_id", product},
+        {"purchase_date",
+         NowMilliseconds()}}.Serialize();
+    payload = Base64Encode(data) + "." + Hash::MakeHmacSHA256(data, key);
+  }
+  world.database.SetSetting(kIssuedSetting + transaction, 1);
+  return JsonObject{{"Store", store}, {"TransactionID", transaction}, {"Payload", payload}}
+      .Serialize();
+}
+
+bool IsSignedByStore(World& world, std::string_view data, std::string_view signature) {
+  if (world.refusesStandInStore) return false;
+  const std::string key = world.database.GetText(kKeySetting);
+  return !key.empty() && Hash::MakeHmacSHA256(data, key) == signature;
+}
+
+bool HasStoreIssued(World& world, const std::string& transaction) {
+  return !world.refusesStandInStore && world.database.GetSetting(kIssuedSetting + transaction) != 0;
+}
+
+}  // namespace meridian::server

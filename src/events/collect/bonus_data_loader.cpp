@@ -1,0 +1,44 @@
+#include "events/collect/bonus_data_loader.h"
+
+#include "net/request.h"
+#include "resources/resource_data_manager.h"
+
+namespace meridian::collect_event {
+
+MERIDIAN_COMPONENT(BonusDataLoader);
+
+using ItemType = events::BonusItem::ItemType;
+
+Routine BonusDataLoader::Start() {
+  const auto reply = co_await RequestMaster(
+      this, {PresentCatalogue::kPresentAction, "item/mst", "card/mst", "avatar/mst"});
+  if (!reply) co_return;  // A notice leads back to the title.
+  _catalogue = PresentCatalogue(*reply);
+  _cards = KeyRows(reply->GetRows("card/mst"), "card_cd");
+  _avatars = KeyRows(reply->GetRows("avatar/mst"), "avatar_item_cd");
+  co_await LoadPackage(_pictures.GetPackages());
+  _initStatus = InitStatus::Done;
+}
+
+Routine BonusDataLoader::LoadItemThumbnail(Ref<Image> image, events::BonusItem item) {
+  if (const auto present = _catalogue.Find(item.present_cd)) _pictures.Show(image, *present);
+  co_return;
+}
+
+std::string BonusDataLoader::GetDisplayPresentName(const events::BonusItem& item) const {
+  const auto present = _catalogue.Find(item.present_cd);
+  if (!present) return {};
+  return present->Qt > 1 ? present->Name + " ×" + std::to_string(present->Qt) : present->Name;
+}
+
+int BonusDataLoader::GetPresentCharmParameter(const events::BonusItem& item) const {
+  const auto readFrom = [](const RowsByCode& rows, const std::string& code, const char* key) {
+    const auto row = rows.find(code);
+    return row == rows.end() ? 0 : row->second.GetAsInt(key);
+  };
+  if (item.item_type == ItemType::Card) return readFrom(_cards, item.card_cd, "parameter");
+  if (item.item_type == ItemType::Avatar) return readFrom(_avatars, item.avatar_cd, "charm_value");
+  return 0;
+}
+
+}  // namespace meridian::collect_event

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "core/presents/present_catalogue.h"
+#include "core/presents/present_pictures.h"
+#include "events/common/models/bonus_list.h"
+#include "foundation/json/json_rows.h"
+#include "platform/scene/templates/schema.h"
+
+namespace meridian {
+class Image;
+}
+
+namespace meridian::collect_event {
+
+/// What a screen asks of the rewards of an event. Each kind of event answers it from its masters.
+class BonusRewardSource : public Component {
+ public:
+  enum class InitStatus { Busy, Done };
+
+  virtual InitStatus GetInitStatus() const = 0;
+  virtual Routine LoadItemThumbnail(Ref<Image> image, events::BonusItem item) = 0;
+  /// The name, with the count when more than one is given.
+  virtual std::string GetDisplayPresentName(const events::BonusItem& item) const = 0;
+  /// The charm of a card or an avatar item; 0 for anything else.
+  virtual int GetPresentCharmParameter(const events::BonusItem& item) const = 0;
+};
+
+/// Names, values and pictures of a collect event's rewards. It loads as its scene starts.
+class BonusDataLoader : public BonusRewardSource {
+ public:
+  InitStatus GetInitStatus() const override { return _initStatus; }
+  Routine LoadItemThumbnail(Ref<Image> image, events::BonusItem item) override;
+  std::string GetDisplayPresentName(const events::BonusItem& item) const override;
+  int GetPresentCharmParameter(const events::BonusItem& item) const override;
+
+ private:
+  Routine Start() override;
+
+  InitStatus _initStatus = InitStatus::Busy;
+  PresentCatalogue _catalogue;
+  PresentPictures _pictures;
+  RowsByCode _cards;
+  RowsByCode _avatars;
+};
+
+}  // namespace meridian::collect_event

@@ -1,0 +1,88 @@
+#include "events/collect/frame/collect_event_scene.h"
+
+#include "events/common/event_manager.h"
+#include "events/common/formatter.h"
+#include "foundation/log.h"
+#include "resources/package_catalogue.h"
+#include "ui/dialogs.h"
+
+namespace meridian::collect_event {
+
+MERIDIAN_COMPONENT(CollectEventSoundPlayer);
+MERIDIAN_COMPONENT(CollectEventScene);
+MERIDIAN_COMPONENT(CollectEventFeverScheduleModal);
+MERIDIAN_COMPONENT(CollectEventMenuModal);
+MERIDIAN_COMPONENT(CollectEventGuideManager);
+
+void CollectEventScene::Describe(Schema<CollectEventScene>& schema) {
+  schema.Inherit<events::EventScene>();
+  schema.Optional("collectEventMenuModal", &CollectEventScene::_collectEventMenuModal);
+}
+
+Routine CollectEventScene::Start() {
+  _master = EventManager::Instance().CollectEventManager().ActiveEvent();
+  if (!_master) {
+    LogError("A collect event's scene opened with no active event");
+    co_return;
+  }
+  Begin(events::kCollectKit, _master);
+  InitBgm(DefaultBgmState);
+  Finish();
+}
+
+void CollectEventScene::ShowMenuModal() {
+  if (!_master) return;
+  const auto menu = CreateDialog<CollectEventMenuModal>(
+      _collectEventMenuModal ? _collectEventMenuModal
+                             : RequireTemplate("Prefabs/CollectEventMenuModal"));
+  if (menu) menu->Open(this);
+}
+
+void CollectEventFeverScheduleModal::SetUP(const CollectEvent& mst) {
+  std::vector<events::FeverRow> rows;
+  for (const auto& fever : mst.fever_list) {
+    rows.push_back({fever.coefficient_story, fever.coefficient_minigame,
+                    events::Formatter::FormatBasicFeverPeriod(fever)});
+  }
+  FeverScheduleModal::SetUP(rows);
+}
+
+events::MenuState CollectEventMenuModal::StateFor(const CollectEvent& mst) {
+  return {.eventCode = mst.event_cd,
+          .saleCode = mst.combinedsale_cd,
+          .isEntered = true,
+          .hasFever = !mst.fever_list.empty(),
+          .prologueTicket = mst.prologue_ticket_cd};
+}
+
+void CollectEventMenuModal::Open(Ref<CollectEventScene> root) {
+  _collectRoot = root;
+  EventMenuModal::Open(root, StateFor(*root->Master()));
+}
+
+void CollectEventMenuModal::ShowFeverSchedule() {
+  if (!_collectRoot || !_collectRoot->Master()) return;
+  const auto schedule = CreateDialog<CollectEventFeverScheduleModal>(_feverScheduleModal);
+  if (!schedule) return;
+  schedule->SetUP(*_collectRoot->Master());
+  schedule->Show();
+}
+
+void CollectEventGuideManager::Describe(Schema<CollectEventGuideManager>& schema) {
+  schema.Inherit<events::GuideManager>();
+  schema.Field("modalType", &CollectEventGuideManager::modalType);
+}
+
+std::shared_ptr<const events::EventRecord> CollectEventGuideManager::ActiveEvent() const {
+  return EventManager::Instance().CollectEventManager().ActiveEvent();
+}
+
+PackageDataRequest CollectEventGuideManager::EventPackage() const {
+  return PackageTextureCollectevent();
+}
+
+std::string_view CollectEventGuideManager::GuideKey(int type) const {
+  return type >= 0 && type < std::ssize(guideKeys) ? guideKeys[type] : std::string_view();
+}
+
+}  // namespace meridian::collect_event

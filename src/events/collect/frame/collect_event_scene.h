@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "events/collect/collect_mst.h"
+#include "events/common/event_scene.h"
+#include "events/common/fever_schedule.h"
+#include "events/common/guides.h"
+#include "events/common/menu.h"
+
+namespace meridian::collect_event {
+
+class CollectEventSoundPlayer : public events::EventSoundPlayer {
+ public:
+  static void Describe(Schema<CollectEventSoundPlayer>& schema) {
+    schema.Inherit<events::EventSoundPlayer>();
+  }
+};
+
+/// The frame of every collect event scene. Once `Status` is `Done`, `Master` is the active event,
+/// or null when a scene was opened with none (every way in makes one active first).
+///
+///     co_await Until([&] { return _eventComponent->Status() == SceneStatus::Done; });
+class CollectEventScene : public events::EventScene {
+ public:
+  static void Describe(Schema<CollectEventScene>& schema);
+
+  const CollectMst::EventPtr& Master() const { return _master; }
+  void ShowMenuModal() override;
+
+ private:
+  Routine Start() override;
+
+  Template _collectEventMenuModal;
+  CollectMst::EventPtr _master;
+};
+
+/// The collect event's fevers: what a story and a lesson bring in each.
+class CollectEventFeverScheduleModal : public events::FeverScheduleModal {
+ public:
+  static void Describe(Schema<CollectEventFeverScheduleModal>& schema) {
+    schema.Inherit<events::FeverScheduleModal>();
+  }
+
+  void SetUP(const CollectEvent& mst);
+};
+
+/// The collect event's menu (`events::kCollectMenu`).
+class CollectEventMenuModal : public events::EventMenuModal {
+ public:
+  static void Describe(Schema<CollectEventMenuModal>& schema) {
+    schema.Inherit<events::EventMenuModal>();
+  }
+
+  static events::MenuState StateFor(const CollectEvent& mst);
+  void Open(Ref<CollectEventScene> root);
+
+ private:
+  void ShowFeverSchedule() override;
+
+  Ref<CollectEventScene> _collectRoot;
+};
+
+/// The places of a collect event that explain themselves, once an event. The my page's guide,
+/// the partner-changed one, is a page of its own (`CollectEventChangedPartnerGuideModal`).
+class CollectEventGuideManager : public events::GuideManager {
+ public:
+  enum class ModalType { ChangePartner, Mypage, TouchGame };
+  static constexpr std::array<std::string_view, 3> guideKeys = {"change_partner", "mypage",
+                                                                "touch_game"};
+
+  static void Describe(Schema<CollectEventGuideManager>& schema);
+
+ private:
+  std::shared_ptr<const events::EventRecord> ActiveEvent() const override;
+  PackageDataRequest EventPackage() const override;
+  std::string_view GuideKey(int type) const override;
+};
+
+}  // namespace meridian::collect_event

@@ -1,0 +1,206 @@
+#include "events/collect/mypage/collect_event_mypage_controller.h"
+
+#include "core/screen.h"
+#include "events/collect/bonus_data_loader.h"
+#include "events/collect/frame/collect_event_scene.h"
+#include "events/collect/screens/collect_event_change_partner_controller.h"
+#include "events/collect/screens/collect_event_ranking_controller.h"
+#include "events/collect/touch/touch_game_scene.h"
+#include "events/common/assets_loader.h"
+#include "events/common/error_handler.h"
+#include "events/common/event_manager.h"
+#include "events/common/fever_utility.h"
+#include "events/common/formatter.h"
+#include "events/common/scene_move.h"
+#include "foundation/log.h"
+#include "net/request.h"
+#include "platform/controls/button.h"
+#include "platform/graphics/image.h"
+#include "platform/text/text.h"
+#include "resources/resource_data_manager.h"
+#include "sound/mixer_sound_sub_system.h"
+#include "sound/voice.h"
+#include "ui/dialogs.h"
+#include "ui/localize.h"
+
+namespace meridian::collect_event {
+
+MERIDIAN_COMPONENT(CollectEventChangedPartnerGuideModal);
+MERIDIAN_COMPONENT(CollectEventMypageController);
+
+namespace {
+
+constexpr char kGuideFolder[] = "common/changed_partner_guide/";
+
+}  // namespace
+
+void CollectEventChangedPartnerGuideModal::Describe(
+    Schema<CollectEventChangedPartnerGuideModal>& schema) {
+  using Self = CollectEventChangedPartnerGuideModal;
+  schema.Inherit<Modal>();
+  schema.Field("characterThumbnail", &Self::characterThumbnail);
+  schema.Field("characterMessage", &Self::characterMessage);
+  schema.Field("collectItemThumbnail", &Self::collectItemThumbnail);
+  schema.Field("collectItemName", &Self::collectItemName);
+  schema.Field("collectItemDescription", &Self::collectItemDescription);
+  schema.Field("message", &Self::message);
+  schema.Handler("OnClickButton", &Self::OnClickButton);
+}
+
+Task<bool> CollectEventChangedPartnerGuideModal::Init(PackageTextureCollectevent package,
+                                                      CollectMst::EventPtr mst) {
+  const auto text = co_await events::AssetsLoader::LoadChangedPartnerGuide(package, *mst);
+  const auto file = text ? Json::TryParseObject(*text) : std::nullopt;
+  if (!file) {
+    LogWarning("The collect event {} has no partner-changed guide", mst->event_cd);
+    co_return false;
+  }
+  const JsonObject guide = file->GetAsDictionary("changed_partner_guide");
+  SetTitle(guide.GetAsString("title"));
+  characterMessage->SetText(guide.GetAsString("chara_message_text"));
+  collectItemName->SetText(mst->collect_item_name);
+  collectItemDescription->SetText(guide.GetAsString("item_description"));
+  message->SetText(guide.GetAsString("message"));
+  co_await events::AssetsLoader::SyncLoadSprite(
+      package, *mst, characterThumbnail,
+      kGuideFolder + guide.GetAsString("chara_thumbnail") + ".png");
+  co_await events::AssetsLoader::SyncLoadSprite(
+      package, *mst, collectItemThumbnail,
+      kGuideFolder + guide.GetAsString("item_thumbnail") + ".png");
+  co_return true;
+}
+
+void CollectEventMypageController::Describe(Schema<CollectEventMypageController>& schema) {
+  using Self = CollectEventMypageController;
+  schema.Field("_eventComponent", &Self::_eventComponent);
+  schema.Field("bonusDataLoader", &Self::bonusDataLoader);
+  schema.Field("routeImage", &Self::routeImage);
+  schema.Field("feverRibbon", &Self::feverRibbon);
+  schema.Field("bandBackgroundImage", &Self::bandBackgroundImage);
+  schema.Field("bandText", &Self::bandText);
+  schema.Field("selfRankingText", &Self::selfRankingText);
+  schema.Field("routeNameText", &Self::routeNameText);
+  schema.Field("voiceMessageText", &Self::voiceMessageText);
+  schema.Field("collectItemImage", &Self::collectItemImage);
+  schema.Field("haveCollectItemCountLabel", &Self::haveCollectItemCountLabel);
+  schema.Field("haveCollectItemCount", &Self::haveCollectItemCount);
+  schema.Field("totalTouchCount", &Self::totalTouchCount);
+  schema.Field("nextCollectionBonusImage", &Self::nextCollectionBonusImage);
+  schema.Field("nextTouchCount", &Self::nextTouchCount);
+  schema.Field("goToTouchGameButton", &Self::goToTouchGameButton);
+  schema.Field("_changedPartnerGuideModal", &Self::_changedPartnerGuideModal);
+  schema.Handler("OnClickShopButton", &Self::OnClickShopButton);
+  schema.Handler("OnClickMenuButton", &Self::OnClickMenuButton);
+  schema.Handler("OnClickRankingButton", &Self::OnClickRankingButton);
+  schema.Handler("OnClickMessagePanel", &Self::OnClickMessagePanel);
+  schema.Handler("OnClickChangePartnerButton", &Self::OnClickChangePartnerButton);
+  schema.Handler("OnClickGoToTouchGameButton", &Self::OnClickGoToTouchGameButton);
+}
+
+Routine CollectEventMypageController::Start() {
+  co_await Until(
+      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
+  _mst = EventManager::Instance().CollectEventManager().ActiveEvent();
+  if (!_mst) co_return ReturnToTitle();
+  const auto reply = co_await RequestUser(
+      this, {{events::ActionNames::CollectUserStatus, {{"event_cd", _mst->event_cd}}}},
+      events::ErrorHandler::CommonHandler(events::kCollectKit));
+  if (!reply) co_return;  // The period's notice leads to the title.
+  UserStatus status(reply->GetObject(events::ActionNames::CollectUserStatus));
+  if (status.touch_select_route_cd.empty()) {
+    co_return meridian::CollectEventChangePartnerController::ChangeScene();
+  }
+  co_await SetUP(std::move(status), reply->GetTimestamp());
+}
+
+Routine CollectEventMypageController::SetUP(UserStatus status, int64_t timestamp) {
+  _status = std::move(status);
+  _voice = ChooseMypageVoice(*_mst, *_status);
+  if (!co_await LoadPackage(
+          {_package, _packageVoiceEvent, _packageVoiceCommon, _packageVoiceStory})) {
+    co_return;
+  }
+  const events::Style style =
+      events::Style::FromFile(co_await events::AssetsLoader::LoadStyle(_package, *_mst));
+  GetSound().RemoveCueSheet("VOICE_EVENT");
+  GetSound().AddCueSheet("VOICE_EVENT", _packageVoiceEvent.GetBinder());
+  _packageVoiceCommon.AddCueSheet();
+  _packageVoiceStory.AddCueSheet();
+
+  const std::string& route = _status->touch_select_route_cd;
+  // The sample draws each partner into his background, whatever the style asks.
+  events::AssetsLoader::LoadSprite(_package, *_mst, routeImage,
+                                   "scenes/mypage/bgs/" + route + ".png", *this);
+  const Route* chosen = _mst->FindRouteByRouteCode(route);
+  routeNameText->SetText(chosen ? chosen->route_name : "");
+  selfRankingText->SetText(_status->DisplayRank());
+  feverRibbon->SetActive(events::FeverUtility::InAnyFever(*_mst, timestamp));
+  events::AssetsLoader::LoadSprite(_package, *_mst, collectItemImage, "common/collect_item.png",
+                                   *this);
+  const MypageCounts counts = CountsOf(*_mst, *_status);
+  haveCollectItemCountLabel->SetText(
+      Localize("COLLECT_EVENT_MYPAGE_TAB_TITLE_1", _mst->collect_item_name));
+  haveCollectItemCount->SetText(
+      Localize("COLLECT_EVENT_MYPAGE_TAB_TITLE_5", counts.have, _mst->unit));
+  totalTouchCount->SetText(Localize("COLLECT_EVENT_MYPAGE_TAB_TITLE_6", counts.totalTouches));
+  nextTouchCount->SetText(
+      _status->collect_bonus_cd.empty()
+          ? Localize("COLLECT_EVENT_MYPAGE_NO_NEXT_BONUS")
+          : Localize("COLLECT_EVENT_MYPAGE_TAB_TITLE_7", counts.touchesToNextBonus));
+  goToTouchGameButton->SetInteractable(counts.have > 0);
+  bandBackgroundImage->SetColor(style.band_base.background_color);
+  bandText->SetColor(style.band_base.font_color);
+  bandText->SetText(events::Formatter::FormatBasicEventPeriod(*_mst));
+  voiceMessageText->SetText(_voice.messageText);
+
+  co_await Until(
+      [this] { return bonusDataLoader->GetInitStatus() == BonusRewardSource::InitStatus::Done; });
+  if (const auto item = NextCollectionBonusItem(*_mst, *_status)) {
+    StartRoutine(bonusDataLoader->LoadItemThumbnail(nextCollectionBonusImage, *item));
+  }
+  const auto param = GetSceneParam<meridian::CollectEventMypageController::SceneParam>();
+  if (param && param->isFirstTime) StartRoutine(ShowFirstGuide());
+  co_await SetUpFooter();
+  Reveal({this, &CollectEventMypageController::PostFadeIn});
+}
+
+Routine CollectEventMypageController::ShowFirstGuide() {
+  const auto guide = CreateDialog<CollectEventChangedPartnerGuideModal>(_changedPartnerGuideModal);
+  if (!guide) co_return;
+  if (co_await guide->Init(_package, _mst)) {
+    guide->Show();
+  } else {
+    guide->Destory();
+  }
+}
+
+void CollectEventMypageController::PostFadeIn() { PlayVoice(); }
+
+void CollectEventMypageController::PlayVoice() {
+  if (!_voice.soundName.empty()) Speak(_voice.soundName);
+}
+
+void CollectEventMypageController::OnClickShopButton() {
+  if (_mst) events::SceneMove::MoveToCombinedsaleScene(*_mst);
+}
+
+void CollectEventMypageController::OnClickMenuButton() { _eventComponent->ShowMenuModal(); }
+
+void CollectEventMypageController::OnClickRankingButton() {
+  meridian::CollectEventRankingController::ChangeScene();
+}
+
+void CollectEventMypageController::OnClickMessagePanel() { PlayVoice(); }
+
+void CollectEventMypageController::OnClickChangePartnerButton() {
+  meridian::CollectEventChangePartnerController::ChangeScene();
+}
+
+void CollectEventMypageController::OnClickGoToTouchGameButton() { StartRoutine(GotoTouchGame()); }
+
+Routine CollectEventMypageController::GotoTouchGame() {
+  co_await CoverScreen();
+  touch_game::CollectEventTouchGameSceneController::ChangeScene();
+}
+
+}  // namespace meridian::collect_event

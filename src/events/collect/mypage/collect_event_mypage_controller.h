@@ -1,0 +1,93 @@
+#pragma once
+
+#include <optional>
+
+#include "events/collect/mypage/mypage_models.h"
+#include "events/collect/screens/collect_event_mypage_controller.h"
+#include "events/common/models/style.h"
+#include "resources/package_catalogue.h"
+#include "ui/modal.h"
+
+namespace meridian {
+class Button;
+class Image;
+class Text;
+}  // namespace meridian
+
+namespace meridian::collect_event {
+
+class BonusDataLoader;
+class CollectEventScene;
+
+/// The my page's guide after the first choice: the partner, his words, and the event's item.
+class CollectEventChangedPartnerGuideModal : public Modal {
+ public:
+  static void Describe(Schema<CollectEventChangedPartnerGuideModal>& schema);
+
+  /// False when the event has no such guide: nothing is shown.
+  Task<bool> Init(PackageTextureCollectevent package, CollectMst::EventPtr mst);
+  void OnClickButton(Ref<Modal>, int) { Close(); }
+
+ private:
+  Ref<Image> characterThumbnail;
+  Ref<Text> characterMessage;
+  Ref<Image> collectItemThumbnail;
+  Ref<Text> collectItemName;
+  Ref<Text> collectItemDescription;
+  Ref<Text> message;
+};
+
+/// The hub of the running collect event: the chosen partner and his words, the items in hand,
+/// the touches made and those to the next reward, and the ways to the touch game, the partner
+/// choice, the ranking, the set sale and the event's menu. Without a partner it leads to his
+/// choice first.
+class CollectEventMypageController : public Component {
+ public:
+  static void ChangeScene(bool isFirstTime = false) {
+    meridian::CollectEventMypageController::ChangeScene(isFirstTime);
+  }
+  static void Describe(Schema<CollectEventMypageController>& schema);
+
+  void OnClickShopButton();
+  void OnClickMenuButton();
+  void OnClickRankingButton();
+  void OnClickMessagePanel();
+  void OnClickChangePartnerButton();
+  void OnClickGoToTouchGameButton();
+
+ private:
+  Routine Start() override;
+  Routine SetUP(UserStatus status, int64_t timestamp);
+  void PostFadeIn();
+  void PlayVoice();
+  Routine ShowFirstGuide();
+  Routine GotoTouchGame();
+
+  Ref<CollectEventScene> _eventComponent;
+  Ref<BonusDataLoader> bonusDataLoader;
+  Ref<Image> routeImage;
+  Ref<GameObject> feverRibbon;
+  Ref<Image> bandBackgroundImage;
+  Ref<Text> bandText;
+  Ref<Text> selfRankingText;
+  Ref<Text> routeNameText;
+  Ref<Text> voiceMessageText;
+  Ref<Image> collectItemImage;
+  Ref<Text> haveCollectItemCountLabel;
+  Ref<Text> haveCollectItemCount;
+  Ref<Text> totalTouchCount;
+  Ref<Image> nextCollectionBonusImage;
+  Ref<Text> nextTouchCount;
+  Ref<Button> goToTouchGameButton;
+  Template _changedPartnerGuideModal;
+
+  CollectMst::EventPtr _mst;
+  std::optional<UserStatus> _status;
+  MypageVoice _voice;
+  PackageTextureCollectevent _package;
+  PackageVoiceEvent _packageVoiceEvent;
+  PackageVoiceCommon _packageVoiceCommon;
+  PackageVoiceStory _packageVoiceStory;
+};
+
+}  // namespace meridian::collect_event

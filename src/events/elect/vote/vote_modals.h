@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "events/common/models/event_record.h"
+#include "events/elect/vote/vote_param.h"
+#include "resources/package_catalogue.h"
+#include "ui/modal.h"
+
+namespace meridian {
+
+class Button;
+class Image;
+class Slider;
+class Text;
+
+/// The first step of a vote: whom, and how many votes. It writes the choice into the shared vote
+/// and stays open under the steps that follow; a decision only runs `onDecide`.
+class ElectEventCharaSelectModal : public Modal {
+ public:
+  static void Describe(Schema<ElectEventCharaSelectModal>& schema);
+
+  /// Every keeper has a cell; only those of `voteCharas` can be picked.
+  void Init(std::vector<events::VoteChara> voteCharas, std::shared_ptr<ElectEventVoteParam> param,
+            Callback<> onDecide);
+  /// Reads the keepers' faces on `host`, since the hidden dialog runs nothing, and then shows.
+  void Open(Ref<Component> host);
+  void OnClickClose() { CloseDestroy(); }
+  void OnSelectedToggleExclusion(int charaCd);
+  void OnChangeVoteNum(float value);
+  void OnClickDecide();
+  void OnDestroy() override;
+
+ private:
+  static Routine LoadAndShow(Ref<ElectEventCharaSelectModal> modal);
+  void Refresh();
+
+  Ref<Text> _voteMaxText;
+  Ref<Text> _totalVoteText;
+  Ref<Text> _voteNumText;
+  Ref<Slider> _voteNumSlider;
+  Ref<Button> _decideButton;
+  std::vector<events::VoteChara> _voteCharas;
+  std::shared_ptr<ElectEventVoteParam> _param;
+  Callback<> _onDecide;
+};
+
+/// The thanks of the keeper voted for, in his voice. Its button runs `onDecide` and closes it.
+class ElectEventVoteResultModal : public Modal {
+ public:
+  static void Describe(Schema<ElectEventVoteResultModal>& schema);
+
+  /// `package`, loaded, holds the keepers' faces.
+  void Init(const PackageTextureChara& package, const std::vector<events::VoteChara>& voteCharas,
+            const ElectEventVoteParam& param, Callback<> onDecide);
+  void OnClickDecide();
+
+ private:
+  Ref<Image> _thumbnail;
+  Ref<Text> _messageText;
+  Ref<Text> _commentText;
+  Callback<> _onDecide;
+};
+
+/// The name of a keeper by his code, as the character picker calls him.
+std::string VoteCharaName(const std::string& charaCd);
+
+}  // namespace meridian

@@ -1,0 +1,83 @@
+#include "events/scenario/bonusminigame/event_bonus_minigame.h"
+
+#include "core/screen.h"
+#include "core/ui_manager/header_controller.h"
+#include "core/ui_manager/ui_manager.h"
+#include "events/scenario/common/action_names.h"
+#include "events/scenario/minigame/event_minigame.h"
+#include "events/scenario/screens/scenario_event_minigame_scenes.h"
+#include "events/scenario/screens/scenario_event_minigame_top_controller.h"
+#include "foundation/log.h"
+#include "ui/localize.h"
+
+namespace meridian::scenario_event {
+
+MERIDIAN_COMPONENT(ScenarioEventBonusMinigameTopController);
+MERIDIAN_COMPONENT(ScenarioEventBonusMinigameEffectController);
+MERIDIAN_COMPONENT(ScenarioEventBonusMinigameResultController);
+
+void ScenarioEventBonusMinigameTopController::Describe(
+    Schema<ScenarioEventBonusMinigameTopController>& schema) {
+  schema.Inherit<BonusMinigameTopSceneController>();
+  schema.Field("_eventComponent", &ScenarioEventBonusMinigameTopController::_eventComponent);
+}
+
+Routine ScenarioEventBonusMinigameTopController::Start() {
+  co_await CoverScreen();
+  const ScenarioEvent* mst = co_await WaitForEvent(_eventComponent);
+  if (!mst) co_return ReturnToPreviousScene();
+  _actions.master = {"card/mst", "minigame/effectbonus"};
+  _actions.user = {EventAction(ActionNames::EventDeckGet, *mst)};
+  _actions.deck = ActionNames::EventDeckGet;
+  _actions.status.clear();
+  _actions.exec = EventAction(ActionNames::EventMinigameExecBonus, *mst);
+  _actions.keys = GetMinigameKeys();
+  _actions.handlers = MinigameErrorHandlers();
+  // Fewer than five crowns lead to the top, and nothing more happens here.
+  if (!co_await Open()) co_return;
+  co_await SetUpEventBars(_eventComponent, "SECRET_DATE",
+                          [] { meridian::ScenarioEventMinigameTopController::ChangeScene(); });
+  Reveal({this, &ScenarioEventBonusMinigameTopController::OpenTutorial});
+}
+
+void ScenarioEventBonusMinigameTopController::ToTop() {
+  meridian::ScenarioEventMinigameTopController::ChangeScene();
+}
+
+void ScenarioEventBonusMinigameTopController::ToEffect(
+    std::shared_ptr<BonusMinigameContainer> container) {
+  meridian::ScenarioEventBonusMinigameEffectController::ChangeScene(std::move(container));
+}
+
+void ScenarioEventBonusMinigameTopController::ToResult(
+    std::shared_ptr<BonusMinigameContainer> container) {
+  meridian::ScenarioEventBonusMinigameResultController::ChangeScene(std::move(container));
+}
+
+Routine ScenarioEventBonusMinigameEffectController::Start() {
+  const auto param =
+      GetSceneParam<meridian::ScenarioEventBonusMinigameEffectController::SceneParam>();
+  co_await Stage(param ? param->bonusMinigameContainer : nullptr);
+}
+
+void ScenarioEventBonusMinigameEffectController::Leave() {
+  meridian::ScenarioEventBonusMinigameResultController::ChangeScene(_container);
+}
+
+Routine ScenarioEventBonusMinigameResultController::Start() {
+  const auto param =
+      GetSceneParam<meridian::ScenarioEventBonusMinigameResultController::SceneParam>();
+  if (!param || !param->bonusMinigameContainer) {
+    LogWarning("The event's date result opened without a date");
+    meridian::ScenarioEventMinigameTopController::ChangeScene();
+    co_return;
+  }
+  co_await ShowDate(param->bonusMinigameContainer);
+}
+
+void ScenarioEventBonusMinigameResultController::OnButtonNextScene() {
+  if (IsBonusNext()) return meridian::ScenarioEventBonusMinigameTopController::ChangeScene();
+  meridian::ScenarioEventMinigameTopController::ChangeScene();
+}
+
+}  // namespace meridian::scenario_event

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "events/scenario/common/scenario_event_scene.h"
+#include "scenes/minigame/bonus/bonus_minigame_effect_scene.h"
+#include "scenes/minigame/bonus/bonus_minigame_result_scene.h"
+#include "scenes/minigame/bonus/bonus_minigame_top_scene.h"
+
+// A scenario event's secret date: the lesson's with the event's actions, keys, frame and ways on.
+namespace meridian::scenario_event {
+
+class ScenarioEventBonusMinigameTopController
+    : public bonus_minigame::BonusMinigameTopSceneController {
+ public:
+  static void Describe(Schema<ScenarioEventBonusMinigameTopController>& schema);
+
+ protected:
+  void ToTop() override;
+  void ToEffect(std::shared_ptr<BonusMinigameContainer> container) override;
+  void ToResult(std::shared_ptr<BonusMinigameContainer> container) override;
+
+ private:
+  Routine Start() override;
+
+  Ref<ScenarioEventScene> _eventComponent;
+};
+
+class ScenarioEventBonusMinigameEffectController
+    : public bonus_minigame::BonusMinigameEffectController {
+ public:
+  using BonusMinigameEffectController::Describe;
+
+ private:
+  Routine Start() override;
+  void Leave() override;
+};
+
+class ScenarioEventBonusMinigameResultController
+    : public bonus_minigame::BonusMinigameResultController {
+ public:
+  using BonusMinigameResultController::Describe;
+
+  /// Another date while five crowns stand, else the event's top.
+  void OnButtonNextScene() override;
+
+ private:
+  Routine Start() override;
+};
+
+}  // namespace meridian::scenario_event

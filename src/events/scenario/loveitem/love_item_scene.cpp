@@ -1,0 +1,67 @@
+#include "events/scenario/loveitem/love_item_scene.h"
+
+#include "core/screen.h"
+#include "core/ui_manager/header_controller.h"
+#include "events/common/error_handler.h"
+#include "events/scenario/common/scenario_event_scene.h"
+#include "events/scenario/screens/scenario_event_mypage_controller.h"
+#include "events/scenario/screens/scenario_event_top_controller.h"
+#include "foundation/log.h"
+#include "ui/localize.h"
+
+namespace meridian::scenario_event {
+
+MERIDIAN_COMPONENT(LoveItemScene);
+
+namespace {
+
+constexpr char kTitle[] = "SCENARIO_EVENT_LOVE_ITEM_TITLE";
+
+}  // namespace
+
+void LoveItemScene::Describe(Schema<LoveItemScene>& schema) {
+  schema.Inherit<ParameterShopFrame>();
+  schema.Field("_eventComponent", &LoveItemScene::_eventComponent);
+}
+
+void LoveItemScene::ChangeScene(std::string buttonTextKey, std::function<void()> returnAction) {
+  EnterScene("EventScenarioEventLoveItemScene",
+             SceneParam{std::move(buttonTextKey), std::move(returnAction)});
+}
+
+Task<bool> LoveItemScene::Admit() {
+  co_await Until(
+      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
+  if (_eventComponent->GetEventEntryStatus() == ScenarioEventScene::EventEntryStatus::NotEntry) {
+    // The items are for the event's players: the others are shown the way in.
+    LogInfo("A player outside the event is sent to its top from the love items");
+    meridian::ScenarioEventTopController::ChangeScene();
+    co_return false;
+  }
+  co_return true;
+}
+
+ErrorHandlers LoveItemScene::Handlers() const {
+  return events::ErrorHandler::CommonHandler(events::kScenarioKit);
+}
+
+Routine LoveItemScene::SetUpHeader() {
+  co_await meridian::SetUpHeader(kTitle);
+  _eventComponent->SetUpHeaderUI(true, true, Localize(kTitle));
+  co_await EndOfFrame();
+  UIManager::Instance().Header()->SetOnClickBack({this, &LoveItemScene::WayOut});
+}
+
+void LoveItemScene::WayOut() {
+  const auto param = GetSceneParam<SceneParam>();
+  if (param && param->returnAction) return param->returnAction();
+  LogWarning("The love items were opened with no way back; the event's page takes her");
+  meridian::ScenarioEventMypageController::ChangeScene();
+}
+
+std::string LoveItemScene::WayOutKey() const {
+  const auto param = GetSceneParam<SceneParam>();
+  return param && !param->buttonTextKey.empty() ? param->buttonTextKey : "GO_TO_MISSION_TOP";
+}
+
+}  // namespace meridian::scenario_event

@@ -1,0 +1,28 @@
+#include "scenes/shop/parameter_item/parameter_shop_frame.h"
+
+#include "core/screen.h"
+#include "core/ui_manager/header_controller.h"
+
+namespace meridian::shop::parameter_item {
+
+MERIDIAN_COMPONENT(HubParameterShopFrame);
+
+void ParameterShopFrame::Describe(Schema<ParameterShopFrame>& schema) {
+  schema.Optional("_itemCategoryCd", &ParameterShopFrame::_itemCategoryCd);
+  schema.Optional("_shopCategoryCd", &ParameterShopFrame::_shopCategoryCd);
+  schema.Optional("_shownParameter", &ParameterShopFrame::_shownParameter);
+}
+
+void HubParameterShopFrame::Describe(Schema<HubParameterShopFrame>& schema) {
+  schema.Inherit<ParameterShopFrame>();
+  schema.Optional("_wayOutScene", &HubParameterShopFrame::_wayOutScene);
+}
+
+Routine HubParameterShopFrame::SetUpHeader() {
+  co_await meridian::SetUpHeader("FRIENDSHIP_ITEM_SHOP_TITLE");
+  UIManager::Instance().Header()->SetOnClickBack({this, &HubParameterShopFrame::WayOut});
+}
+
+void HubParameterShopFrame::WayOut() { EnterScene(_wayOutScene); }
+
+}  // namespace meridian::shop::parameter_item

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "net/recoverable_error.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/templates/schema.h"
+#include "scenes/shop/parameter_item/parameter_item_models.h"
+
+namespace meridian::shop::parameter_item {
+
+/// What a shop of parameter items takes from the screen that hosts it: the items it deals in,
+/// who may shop, the header, the refusals it expects and the way out. The hub's missions and an
+/// event's love mission each put one on the scene's root.
+class ParameterShopFrame : public Component {
+ public:
+  static void Describe(Schema<ParameterShopFrame>& schema);
+
+  ParameterShopKind Kind() const { return {_itemCategoryCd, _shopCategoryCd}; }
+  /// The status field whose balance the shop shows beside gems and gold; empty for none.
+  const std::string& ShownParameter() const { return _shownParameter; }
+
+  /// False when the player may not shop here; the frame has then sent her elsewhere.
+  virtual Task<bool> Admit() { co_return true; }
+  virtual ErrorHandlers Handlers() const { return {}; }
+  /// Brings up the header, whose back button leaves through `WayOut`.
+  virtual Routine SetUpHeader() = 0;
+  virtual void WayOut() = 0;
+  /// The label of the finish dialogs' button that leaves through `WayOut`.
+  virtual std::string WayOutKey() const = 0;
+
+ private:
+  std::string _itemCategoryCd = ParameterShopKind().itemCategoryCd;
+  std::string _shopCategoryCd = ParameterShopKind().shopCategoryCd;
+  std::string _shownParameter;
+};
+
+/// The hub's: the mini-game's items, and a way out to the missions unless the template names
+/// another scene.
+class HubParameterShopFrame : public ParameterShopFrame {
+ public:
+  static void Describe(Schema<HubParameterShopFrame>& schema);
+
+  Routine SetUpHeader() override;
+  void WayOut() override;
+  std::string WayOutKey() const override { return "FRIENDSHIP_ITEM_GO_TO_MISSION"; }
+
+ private:
+  std::string _wayOutScene = "MissionScene";
+};
+
+}  // namespace meridian::shop::parameter_item

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "events/collect/mypage/mypage_models.h"
+#include "events/collect/partner/change_partner_models.h"
+#include "tests/support/parse_json.h"
+
+namespace meridian::collect_event {
+namespace {
+
+CollectEvent Master(int unit) {
+  return CollectEvent(ParseObject(R"({"event_cd": "e", "use_unit_count": )" + std::to_string(unit) +
+                                  R"(, "route_list": [
+    {"route_cd": "a", "route_name": "A", "stage_list": [
+      {"stage_no": 1, "voice_sheet": "V", "voice_cd": "a1", "voice_text": "first"},
+      {"stage_no": 2, "voice_sheet": "V", "voice_cd": "a2", "voice_text": "second"},
+      {"stage_no": 3}]}],
+    "bonus_list": {"collection_bonus": [
+      {"collect_bonus_cd": "c6", "collect_item_count": 6, "present_list": [
+        {"type": "item", "present_cd": "p_gold", "item_cd": "gold"}]}]}})"));
+}
+
+UserStatus Status(const std::string& json) { return UserStatus(ParseObject(json)); }
+
+TEST(CollectPartnerChoice, RoutesKeepTheStatusOrderAndLightOnlyStagesBehind) {
+  const CollectEvent mst = Master(2);
+  const UserStatus status = Status(R"({"touch_select_route_cd": "a", "touch_route_list": [
+      {"touch_route_cd": "a", "stage_no": 3},
+      {"touch_route_cd": "lost", "stage_no": 1, "clear_flg": 1}]})");
+  const auto routes = MakeChangePartnerRoutes(mst, status);
+  ASSERT_EQ(routes.size(), 2u);
+  EXPECT_EQ(routes[0].RouteName, "A");
+  EXPECT_TRUE(routes[0].SelectFlg);
+  EXPECT_EQ(routes[1].RouteName, "");  // The master lacks it.
+  EXPECT_FALSE(AreAllRoutesCleared(status));
+
+  const auto rows = MakeStageRows(mst.route_list[0], routes[0]);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_TRUE(rows[0].IsActive && rows[1].IsActive);
+  EXPECT_FALSE(rows[2].IsActive);  // Where she stands is not cleared yet.
+  EXPECT_TRUE(rows[2].IsLast && !rows[1].IsLast);
+
+  ChangePartnerRoute cleared = routes[0];
+  cleared.ClearFlg = true;
+  EXPECT_TRUE(MakeStageRows(mst.route_list[0], cleared)[2].IsActive);
+  EXPECT_TRUE(AreAllRoutesCleared(Status(R"({"touch_route_list": []})")));
+}
+
+TEST(CollectPartnerChoice, OnlyTheVeryFirstChoiceHasItsGuideAndNoWayBack) {
+  EXPECT_TRUE(IsFirstChoice(Status(R"({"tutorial_end_flg": 0})")));
+  EXPECT_FALSE(IsFirstChoice(Status(R"({"tutorial_end_flg": 0, "touch_select_route_cd": "a"})")));
+  EXPECT_FALSE(IsFirstChoice(Status(R"({"tutorial_end_flg": 1})")));
+  EXPECT_EQ(ItemsLeft(Status(R"({"total_get_collect_count": 12345, "total_collect_count": 2345})")),
+            10000);
+}
+
+TEST(CollectMypage, CountsAreTouchesOfTheUnitAndNoneWithoutOne) {
+  const UserStatus status = Status(
+      R"({"total_get_collect_count": 31, "total_collect_count": 10, "next_collect_count": 5})");
+  const MypageCounts two = CountsOf(Master(2), status);
+  EXPECT_EQ(two.have, 21);
+  EXPECT_EQ(two.totalTouches, 5);
+  EXPECT_EQ(two.touchesToNextBonus, 2);
+  const MypageCounts none = CountsOf(Master(0), status);
+  EXPECT_EQ(none.totalTouches, 0);
+  EXPECT_EQ(none.touchesToNextBonus, 0);
+}
+
+TEST(CollectMypage, ThePartnerGreetsFromTheStageSheStandsAt) {
+  const CollectEvent mst = Master(2);
+  const MypageVoice voice =
+      ChooseMypageVoice(mst, Status(R"({"touch_select_route_cd": "a", "touch_route_list": [
+          {"touch_route_cd": "a", "stage_no": 2}]})"));
+  EXPECT_EQ(voice.messageText, "second");
+  EXPECT_EQ(voice.soundName, "V/a2");
+  // A stage without a voice, or a route the master lacks, is silent.
+  EXPECT_EQ(ChooseMypageVoice(mst, Status(R"({"touch_select_route_cd": "a", "touch_route_list": [
+                                  {"touch_route_cd": "a", "stage_no": 3}]})"))
+                .soundName,
+            "");
+  EXPECT_EQ(ChooseMypageVoice(mst, Status(R"({"touch_select_route_cd": "x"})")).messageText, "");
+}
+
+TEST(CollectMypage, TheNextBonusShowsItsFirstReward) {
+  const CollectEvent mst = Master(2);
+  const auto item = NextCollectionBonusItem(mst, Status(R"({"collect_bonus_cd": "c6"})"));
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->present_cd, "p_gold");
+  EXPECT_FALSE(NextCollectionBonusItem(mst, Status(R"({"collect_bonus_cd": ""})")));
+}
+
+}  // namespace
+}  // namespace meridian::collect_event

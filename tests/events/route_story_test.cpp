@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "events/scenario/story/story_models.h"
+#include "tests/support/parse_json.h"
+
+namespace meridian::scenario_event::story {
+namespace {
+
+Story::Chapter Chapter(int number, std::string routeType, std::string missions = "") {
+  return Story::Chapter(
+      ParseObject(R"({"story_num": )" + std::to_string(number) + R"(, "route_type": ")" +
+                  routeType + R"(", "mission": [)" + missions + "]}"),
+      RouteKey(JsonObject()));
+}
+
+UserStatus Status(std::string storyStatus, std::string routeType = "0") {
+  return UserStatus(ParseObject(R"({"story_status": ")" + storyStatus + R"(", "route_type": ")" +
+                                routeType + "\"}"));
+}
+
+StoryList Progress(int ticketNo, std::string missionCode = "") {
+  return StoryList(ParseObject(R"({"ticket_no": )" + std::to_string(ticketNo) +
+                               R"(, "mission_cd": ")" + missionCode + "\"}"));
+}
+
+TEST(RouteStoryRowsTest, TheChapterBeingReadIsTheOnlyOneOpen) {
+  struct Case {
+    const char* storyStatus;
+    const char* routeType;
+    int ticketNo;
+    int chapter;
+    const char* chapterRoute;
+    bool inProgress, cleared, covered;
+    int gauge;
+  };
+  const Case cases[] = {
+      {"0", "0", 1, 1, "", true, false, false, 1},  // nothing read yet
+      {"0", "0", 1, 2, "", false, false, true, 0},
+      {"1", "0", 2, 1, "", true, true, false, 2},   // within chapter 1
+      {"1", "0", 1, 1, "", false, true, false, 6},  // chapter 1 behind her
+      {"1", "0", 1, 2, "", true, false, false, 1},
+      {"3", "0", 1, 4, "a", false, false, true, 0},  // at the branch, no ending open
+      {"3", "b", 1, 4, "b", true, false, false, 1},  // on ending B
+      {"3", "b", 1, 4, "a", false, false, true, 0},
+      {"3", "b", 1, 2, "", false, true, false, 6},
+      {"x", "0", 1, 1, "", true, false, false, 1},  // a status that is no number counts as 0
+  };
+  for (const Case& each : cases) {
+    const ChapterRowState row =
+        DescribeChapter(Chapter(each.chapter, each.chapterRoute),
+                        Status(each.storyStatus, each.routeType), Progress(each.ticketNo), false);
+    const std::string label = std::string(each.storyStatus) + each.routeType + " chapter " +
+                              std::to_string(each.chapter) + each.chapterRoute;
+    EXPECT_EQ(row.inProgress, each.inProgress) << label;
+    EXPECT_EQ(row.cleared, each.cleared) << label;
+    EXPECT_EQ(row.covered, each.covered) << label;
+    EXPECT_EQ(row.gauge, each.gauge) << label;
+  }
+}
+
+TEST(RouteStoryRowsTest, MissionMarksAndTheSecretEndingsCondition) {
+  const auto love = Chapter(2, "", R"({"mission_type": "119", "mission_cd": "love", "order_no": 1},
+               {"mission_type": "117", "mission_cd": "route", "order_no": 3})");
+  ChapterRowState row = DescribeChapter(love, Status("2"), Progress(4), false);
+  EXPECT_EQ(row.missionMarks, (std::vector<int>{1, 3}));
+  EXPECT_TRUE(row.loveMission);
+  EXPECT_TRUE(row.missionCleared);
+  row = DescribeChapter(love, Status("2"), Progress(3), false);
+  EXPECT_FALSE(row.missionCleared);
+  // A mission that holds back the next ticket is not cleared, whatever the position.
+  row = DescribeChapter(love, Status("2"), Progress(4, "route"), false);
+  EXPECT_TRUE(row.missionOccurred);
+  EXPECT_FALSE(row.missionCleared);
+
+  EXPECT_TRUE(
+      DescribeChapter(Chapter(4, "c"), Status("3", "a"), Progress(1), false).secretDescription);
+  EXPECT_FALSE(
+      DescribeChapter(Chapter(4, "c"), Status("3", "a"), Progress(1), true).secretDescription);
+}
+
+TEST(RouteStoryCompletionTest, OneWayOnAfterATicket) {
+  const auto param = [](std::string json) {
+    return SceneParam{Scene::CompleteTicket, "r", StoryCompleteticket(ParseObject(json)), false};
+  };
+  const SceneParam middle = param(R"({"ticket_order_no": 2, "last_ticket_order_no": 5})");
+  const SceneParam last = param(R"({"ticket_order_no": 5, "last_ticket_order_no": 5})");
+  const SceneParam end =
+      param(R"({"ticket_order_no": 1, "last_ticket_order_no": 1, "route_end": 1})");
+  EXPECT_EQ(ChooseWayOn(middle, false), WayOn::NextTicket);
+  EXPECT_EQ(ChooseWayOn(last, false), WayOn::StoryList);
+  EXPECT_EQ(ChooseWayOn(end, false), WayOn::EventMyPage);
+  EXPECT_EQ(ChooseWayOn(end, true), WayOn::Epilogue);
+  EXPECT_EQ(TicketGauge(2, 5), (std::vector<bool>{false, true, false, false, false}));
+}
+
+TEST(RouteStoryCompletionTest, BonusesShowByTheirTypesOrder) {
+  const auto bonus = [](std::string type) {
+    return Bonus(ParseObject(R"({"bonus_type": ")" + type + "\"}"));
+  };
+  const Bonus early = bonus("eab"), first = bonus("1eb"), ranking = bonus("lrb"),
+              second = bonus("1eb");
+  const auto sorted = SortForDisplay({&early, &first, &ranking, &second});
+  EXPECT_EQ(sorted, (std::vector<const Bonus*>{&first, &second, &early, &ranking}));
+}
+
+}  // namespace
+}  // namespace meridian::scenario_event::story
