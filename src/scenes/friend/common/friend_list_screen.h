@@ -120,7 +120,10 @@ class FriendListScreen : public Component {
   void OnClickBlacklistManage();
 
   Routine RunApply(FriendPtr target);
-  Routine RunSort();
+  /// Opens the sort menu: the friendship's date, then the list's own orders, one marked at a time.
+  void RunSort();
+  /// Orders the rows by the menu's row `index`, descending and stable after the friendship date.
+  void Sort(int index);
   Routine ShowEmptyNotice();
 
   std::vector<Ref<FriendListView>> Lists() const;
@@ -147,6 +150,8 @@ class FriendListScreen : public Component {
   FriendMasters _masters;
   PackageTextureCard _cards;
   int _limit = 0;
+  /// The sort menu's marked row, kept while the scene lives.
+  int _sortIndex = 0;
 };
 
 }  // namespace meridian
