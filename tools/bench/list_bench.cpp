@@ -113,9 +113,9 @@ Ref<List> ReadyToSweep(const Ref<List>& list) {
 
 /// The friend list's rows, with pictures and buttons. Its screen stays switched off, so that it
 /// asks no server.
-Ref<FriendListView> MakeFriendList(int rowCount) {
+Ref<FriendListView> MakeFriendListOf(const std::string& spec, int rowCount) {
   const Ref<GameObject> root = Template::Parse(R"(
-    <Canvas><FriendListScreen enabled="false" kind="FriendList" _listView="#List"
+    <Canvas><FriendListScreen enabled="false" spec=")" + spec + R"(" _listView="#List"
         _cautionText="#Caution" _avatarThumbnailLoader="#Loader" _dialog="Prefabs/FriendActionModal"/>
       <ThumbnailLoader id="Loader"/><Text id="Caution"/>
       <ScrollView id="List" style="list" fill="24">
@@ -132,6 +132,11 @@ Ref<FriendListView> MakeFriendList(int rowCount) {
   list->SetData(std::move(rows));
   list->RefreshAndGoToTop();
   return ReadyToSweep(list);
+}
+
+Ref<FriendListView> MakeFriendList(int rowCount) { return MakeFriendListOf("FriendList", rowCount); }
+Ref<FriendListView> MakeEventFriendList(int rowCount) {
+  return MakeFriendListOf("EventFriendList", rowCount);
 }
 
 /// An event's ranking page, through the pager's list and row.
@@ -178,11 +183,19 @@ void ScrollingFullFriendList(benchmark::State& state) {
 void ScrollingThousandRankingRows(benchmark::State& state) {
   CompareWithRows(state, MakeRanking, 20, 1000);
 }
-/// Goal: the same for an event's ranking of 101 players, its first page and one row of the
+/// Goal: the same for the event's friend list at its limit of 30, and for an event's ranking of
+/// 101 players, its first page and one row of the
 /// second, which the pager shows apart.
+void ScrollingFullEventFriendList(benchmark::State& state) {
+  CompareWithRows(state, MakeEventFriendList, 20, 30);
+}
 void ScrollingEventRankingRows(benchmark::State& state) {
   CompareWithRows(state, MakeEventRanking, 20, 101);
 }
+BENCHMARK(ScrollingFullEventFriendList)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(40);
 BENCHMARK(ScrollingEventRankingRows)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 BENCHMARK(ScrollingFullFriendList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 BENCHMARK(ScrollingThousandRankingRows)

@@ -232,6 +232,12 @@ FriendFlowContext FriendListScreen::FlowContext() {
   return {this, _dialog, _spec->circle, &_masters, _avatarThumbnailLoader};
 }
 
+const FriendListSpec& FriendListScreen::Spec() const {
+  if (!_spec) _spec = FindFriendListSpec(_specName);
+  static const FriendListSpec kNone;
+  return _spec ? *_spec : kNone;
+}
+
 Routine FriendListScreen::Start() {
   co_await CoverScreen();
   _spec = FindFriendListSpec(_specName);

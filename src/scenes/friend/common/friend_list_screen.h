@@ -87,7 +87,8 @@ class FriendListScreen : public Component {
  public:
   static void Describe(Schema<FriendListScreen>& schema);
 
-  const FriendListSpec& Spec() const { return *_spec; }
+  /// The list that the template names, looked up at the first need, as rows may be bound first.
+  const FriendListSpec& Spec() const;
   const FriendMasters& Masters() const { return _masters; }
   const PackageTextureCard& CardPackage() const { return _cards; }
   Ref<ThumbnailLoader> AvatarLoader() const { return _avatarThumbnailLoader; }
@@ -131,7 +132,7 @@ class FriendListScreen : public Component {
   std::vector<FriendPtr> Checked() const;
 
   std::string _specName;
-  const FriendListSpec* _spec = nullptr;
+  mutable const FriendListSpec* _spec = nullptr;
   Ref<FriendListView> _listView;
   Ref<Text> _cautionText;
   /// A second list, as the event's search has.
