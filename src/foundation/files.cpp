@@ -331,7 +331,8 @@ FolderLock::Outcome FolderLock::Take(const fs::path& folder, std::string* error)
     said = kMadeMark;
   } else {
     said.resize(kMadeMark.size());
-    said.resize(static_cast<size_t>(std::max<ssize_t>(pread(file, said.data(), said.size(), 0), 0)));
+    said.resize(
+        static_cast<size_t>(std::max<ssize_t>(pread(file, said.data(), said.size(), 0), 0)));
   }
   _hasMadeFolder = said == kMadeMark;
   return Outcome::Taken;

@@ -36,7 +36,9 @@ class DataFolderTest : public EngineTest {
 
 TEST_F(DataFolderTest, LetsOnlyItsUserIn) {
   // A folder that the game made, whose entries were opened to others since.
-  { const DataFolder first(folder); }
+  {
+    const DataFolder first(folder);
+  }
   Make("preferences.json", 0644);
   Make("server/players.sqlite", 0664);
   Make("read-only", 0400);

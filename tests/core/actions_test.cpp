@@ -106,6 +106,11 @@ TEST_F(Actions, EachLeadsToItsScene) {
       {"electevent_mypage", "ElectEventMypageScene"},
       {"electevent_ranking", "ElectEventRankingScene"},
       {"electevent_bonuslist", "ElectEventBonusListScene"},
+      {"scenarioevent_top", "EventScenarioEventTopScene"},
+      {"scenarioevent_change_partner", "EventScenarioEventChangePartnerScene"},
+      {"scenarioevent_epilog", "EventScenarioEventEpilogShopScene"},
+      {"scenarioevent_history", "EventScenarioEventParameterHistoryScene"},
+      {"collectevent_history", "EventCollectEventCollectItemHistoryScene"},
   };
   for (const auto& [action, scene] : kCases) {
     AddScene(scene);
@@ -113,7 +118,7 @@ TEST_F(Actions, EachLeadsToItsScene) {
     EXPECT_EQ(Scene(), scene) << action;
     EXPECT_EQ(Scenes().GetLastSceneHistory().value().sceneName, scene);
   }
-  EXPECT_EQ(ActionRunner::Actions().size(), 34);
+  EXPECT_EQ(ActionRunner::Actions().size(), 41);
 }
 
 TEST_F(Actions, OfTheOtherEntriesOnlyAGamesEffectAndResultStayOutOfTheHistory) {

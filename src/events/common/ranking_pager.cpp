@@ -97,8 +97,10 @@ void EventRankingPager::Describe(Schema<EventRankingPager>& schema) {
 }
 
 Routine EventRankingPager::Start() {
-  _prevPageButton->OnClick.AddListener(this, std::function<void()>([this] { OnClickPagingButton(-1); }));
-  _nextPageButton->OnClick.AddListener(this, std::function<void()>([this] { OnClickPagingButton(1); }));
+  _prevPageButton->OnClick.AddListener(this,
+                                       std::function<void()>([this] { OnClickPagingButton(-1); }));
+  _nextPageButton->OnClick.AddListener(this,
+                                       std::function<void()>([this] { OnClickPagingButton(1); }));
   _borderButton->OnClick.AddListener(this, &EventRankingPager::OnClickBorderButton);
   co_return;
 }

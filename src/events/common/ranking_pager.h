@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/option.h"
 #include "events/common/ranking_param.h"
+#include "foundation/option.h"
 #include "ui/modal.h"
 #include "ui/views/data_view.h"
 

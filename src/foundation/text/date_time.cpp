@@ -7,6 +7,8 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "foundation/text/game_formats.h"
+
 namespace meridian {
 namespace {
 
@@ -135,7 +137,7 @@ DateTime UnixTime::FromUnixTime(int64_t unixTime) {
 int64_t UnixTime::FromDateTime(const DateTime& dateTime) { return dateTime.UnixSeconds(); }
 
 std::string UnixTime::ToDateTimePattern(const DateTime& dateTime) {
-  return dateTime.ToString("M'月'd'日' HH:mm");
+  return formats::Deadline(dateTime);
 }
 
 UnixTime::ElapsedTime UnixTime::GetElapsedSinceLogin(int64_t timestamp, int64_t now) {

@@ -16,8 +16,10 @@ inline constexpr char ItemCodeCloset[] = "cex_001_001";
 Option<JsonObject> FindClosetShopRow(const std::vector<JsonObject>& shopRows);
 
 /// The purchase dialog with the closet's size before and after, the gem check that leads to the
-/// gem shop, "shop/buyitem" and the finish dialog. `items` is a loaded item picture package.
-Task<shop::PurchaseResult> BuyClosetRoom(Owner owner, const JsonObject& shopRow,
-                                         const shop::UserStatus& status, PackageDataRequest items);
+/// gem shop, "shop/buyitem" and the finish dialog. `items` is a loaded item picture package; a
+/// screen may name its own texts for the shortage of gems.
+Task<shop::PurchaseResult> BuyClosetRoom(
+    Owner owner, const JsonObject& shopRow, const shop::UserStatus& status,
+    PackageDataRequest items, std::optional<shop::ShortageTexts> gemShortage = std::nullopt);
 
 }  // namespace meridian::closet

@@ -1,6 +1,7 @@
 #include "scenes/collection/modal_letter_popup_controller.h"
 
 #include "foundation/text/date_time.h"
+#include "foundation/text/game_formats.h"
 #include "foundation/text/strings.h"
 #include "platform/controls/scroll_view.h"
 #include "platform/graphics/image.h"
@@ -30,7 +31,7 @@ std::string ModalLetterPopupController::DateTimeToFormat(std::int64_t time,
 }
 
 void ModalLetterPopupController::ShowLetter(const Letter& letter, const std::string& name) {
-  _textLetterTitle->SetText(DateTimeToFormat(letter.ReceiptDate, "yyyy.MM.dd") + " " +
+  _textLetterTitle->SetText(DateTimeToFormat(letter.ReceiptDate, formats::kDate) + " " +
                             letter.LetterTitle);
   const std::string text =
       ReplaceAll(ReplaceAll(letter.LetterText, "%NAME%", name), "%name%", name);

@@ -5,6 +5,7 @@
 #include "foundation/engine/game_object_extension.h"
 #include "foundation/log.h"
 #include "foundation/text/format.h"
+#include "foundation/text/game_formats.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
@@ -37,7 +38,8 @@ std::string ShortNumber(float value) { return Format("{0}", value); }
 std::string DescribeCard(const UserCard& card) {
   return "<size=26>" + card.Name + "</size>\n\n" +
          Localize("RARITY_VALUE_WITH_UNIT", ShortNumber(card.Rarity)) + "\n" +
-         Localize("LABEL_PARAMETER") + ShortNumber(card.Parameter) + "\n" + card.GetSituation;
+         formats::Labelled(Localize("LABEL_PARAMETER"), formats::Decimal(card.Parameter)) + "\n" +
+         card.GetSituation;
 }
 
 std::vector<std::string> LocalizeAll(const std::vector<std::string>& keys) {
@@ -233,7 +235,10 @@ Routine ItemPagingListViewController::Consume(UserItem item) {
                          .effect = static_cast<int64_t>(item.ItemEffect),
                          .status = shared.Status.values,
                          .package = &shared.PackageItem,
-                         .picture = GetThumbnailPath(item.ItemCd)};
+                         .picture = GetThumbnailPath(item.ItemCd),
+                         .finishMessageKey = "MESSAGE_FINISH_CONSUME_ITEM",
+                         .namedFinish = true,
+                         .countLabelKey = "LABEL_CONSUME_NUM"};
   const auto result = co_await shop::RunItemUse(this, std::move(plan));
   using enum shop::ItemUseResult::Outcome;
   if (result.outcome == Cancelled || result.outcome == Failed) co_return;
@@ -280,7 +285,8 @@ void CardListCell::UpdateContent(const UserCard& card) {
   LoadPicture(_thumbnailImage, list->Communicator().PackageCard, GetThumbnailPath(card.CardCd));
   _nameLabel->SetText(card.Name);
   _rarityLabel->SetText(Localize("LABEL_RARITY") + ShortNumber(card.Rarity));
-  _parameterLabel->SetText(Localize("LABEL_PARAMETER") + ShortNumber(card.Parameter));
+  _parameterLabel->SetText(
+      formats::Labelled(Localize("LABEL_PARAMETER"), formats::Decimal(card.Parameter)));
 }
 
 void CardListCell::OnClickRow() {

@@ -56,13 +56,13 @@ TEST_F(PresentBoxTest, RowsMatchTheirMasterByTypeAndKeepTheReplysOrder) {
   ASSERT_EQ(cards.size(), 1u);
   EXPECT_EQ(cards[0]->ItemName, "午夜");
   EXPECT_EQ(cards[0]->ItemCode, "9");
-  EXPECT_EQ(cards[0]->Parameter, Localize("LABEL_PARAMETER") + "120");
+  EXPECT_EQ(cards[0]->Parameter, "魅力 120");
   EXPECT_EQ(PresentRowTexts::Of(*cards[0]).title, "午夜 ★4");
   EXPECT_THAT(PresentRowTexts::Of(*cards[0]).description, testing::EndsWith("\n初見"));
 
   const PresentRows avatars = Build(ItemType::avatar, true);
   ASSERT_EQ(avatars.size(), 1u);
-  EXPECT_EQ(avatars[0]->Parameter, Localize("CHARM_VALUE") + "2.5");
+  EXPECT_EQ(avatars[0]->Parameter, "魅力 2.5");
   EXPECT_EQ(avatars[0]->Height, 200);
 }
 

@@ -64,6 +64,21 @@ TEST_F(Pages, OnlyTheSiteTalksWithTheGame) {
   redirector.stop();
 }
 
+TEST_F(Pages, AViewWithoutAPageSaysWhyItIsEmpty) {
+  std::string log;
+  const LogListener outer = SetLogListener([&](LogLevel, std::string_view line) {
+    log.append(line).append("\n");
+    return false;
+  });
+  const auto view = MakeView();
+  view->Init({});
+  view->LoadURL("");
+  view->LoadHTML("", GetWebviewSiteUrl());
+  SetLogListener(outer);
+  EXPECT_THAT(log, HasSubstr("opened without a page to show"));
+  EXPECT_THAT(log, HasSubstr("given an empty page"));
+}
+
 TEST_F(Pages, TextsReachThePageUnchanged) {
   const std::string text = R"(100%22);%27'"\n</script>子午+)";
   std::string heard;

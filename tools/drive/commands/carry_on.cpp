@@ -30,7 +30,7 @@ const std::vector<std::string> kWaysOn = {
     "SkipButton", "ResumeButton",
     // What greets the player.
     "TutorialNext", "TutorialClose", "LoginBonusCloseButton", "NewsModal/Close", "New48CloseButton",
-    "RoundCloseButton",
+    "RoundCloseButton", "FeverClose",
     // The partner and his story.
     "SkipNoticeOk", "ComicClose", "FarewellNext", "CompleteNext", "ChooseButton", "ChangeButton",
     "Chara_12", "ComicPages", "OkButton", "ConfirmYes", "Answer0", "MissionStart",

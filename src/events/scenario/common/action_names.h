@@ -4,9 +4,9 @@
 #include <map>
 #include <string_view>
 
+#include "events/common/ranking_param.h"
 #include "foundation/json/json.h"
 #include "net/request_data.h"
-#include "events/common/ranking_param.h"
 #include "platform/scene/math.h"
 
 namespace meridian::scenario_event {

@@ -29,8 +29,8 @@ MERIDIAN_COMPONENT(ScenarioEventRankingController);
 void OpenRankingInside() { meridian::ScenarioEventRankingController::ChangeScene(); }
 
 events::RankingPagerRow ToPagerRow(const RankingUserInfo& info) {
-  return {info.rank, info.nickname, info.friend_search_code,
-          {info.event_parameter, info.avatar_point}};
+  return {
+      info.rank, info.nickname, info.friend_search_code, {info.event_parameter, info.avatar_point}};
 }
 
 void ScenarioEventRankingController::Describe(Schema<ScenarioEventRankingController>& schema) {
@@ -50,13 +50,13 @@ Routine ScenarioEventRankingController::Start() {
   _mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
   if (!_mst) co_return;
   if (!co_await LoadPackage({_package})) co_return;
-  events::AssetsLoader::LoadSprite(_package, *_mst, backgroundPatternImage,
-                                   "common/bg_pattern.png", *this);
-  const auto reply = co_await RequestUser(
-      this,
-      {EventAction(ActionNames::EventUserStatus, *_mst),
-       EventAction(ActionNames::EventRankingList, *_mst)},
-      events::ErrorHandler::CommonHandler(events::kScenarioKit));
+  events::AssetsLoader::LoadSprite(_package, *_mst, backgroundPatternImage, "common/bg_pattern.png",
+                                   *this);
+  const auto reply =
+      co_await RequestUser(this,
+                           {EventAction(ActionNames::EventUserStatus, *_mst),
+                            EventAction(ActionNames::EventRankingList, *_mst)},
+                           events::ErrorHandler::CommonHandler(events::kScenarioKit));
   if (!reply) co_return;  // The period's notice leads back to the title.
 
   _timestamp = reply->GetTimestamp();
@@ -69,8 +69,9 @@ Routine ScenarioEventRankingController::Start() {
   for (const RankingUserInfo& info : ranking.border_ranking_list) {
     borders.push_back(ToPagerRow(info));
   }
-  _pager->Load(std::move(rows), std::move(borders),
-               [this](const std::string& code) { ToFriendProfileScene(code); }, _param.page);
+  _pager->Load(
+      std::move(rows), std::move(borders),
+      [this](const std::string& code) { ToFriendProfileScene(code); }, _param.page);
 
   const auto notice = _mst->event_wording.find("ranking_notice");
   _rankingListViewText->SetText(notice != _mst->event_wording.end() && notice->second &&
@@ -103,8 +104,7 @@ void ScenarioEventRankingController::ToFriendProfileScene(const std::string& fri
     // Once the event is over its friends are gone, and the hub shows her.
     FriendProfileSceneController::ChangeSceneFromRanking(friendSearchCode, BackHere());
   } else {
-    ScenarioEventFriendProfileSceneController::ChangeSceneFromRanking(friendSearchCode,
-                                                                      BackHere());
+    ScenarioEventFriendProfileSceneController::ChangeSceneFromRanking(friendSearchCode, BackHere());
   }
 }
 

@@ -5,6 +5,7 @@
 #include "core/ui_manager/ui_manager.h"
 #include "core/widgets/value_change_viewer_manager.h"
 #include "foundation/log.h"
+#include "foundation/text/game_formats.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
@@ -19,6 +20,22 @@
 
 namespace meridian::buy_avatar {
 namespace {
+
+/// The shortage of what pays for an outfit, by the way it is paid.
+shop::ShortageTexts GetLackOfPropertyTexts(PaymentMethod method) {
+  if (method == PaymentMethod::Gold) {
+    return {.titleKey = "LACK_OF_GOLD_TITLE",
+            .messageKey = "CONFIRM_BUY_GOLD",
+            .buttonKey = "GOTO_MINIGAME",
+            .requiredLabelKey = "REQUIRED_GOLD_LABEL",
+            .ownLabelKey = "OWN_GOLD_LABEL"};
+  }
+  return {.titleKey = "LACK_OF_POINT_TITLE",
+          .messageKey = "CONFIRM_BUY_GEM",
+          .buttonKey = "GOTO_GEM_SHOP",
+          .requiredLabelKey = "REQUIRED_POINT_LABEL",
+          .ownLabelKey = "OWN_POINT_LABEL"};
+}
 
 constexpr float kFadeSeconds = 0.2f;
 
@@ -255,7 +272,8 @@ void BuyAvatarDialogController::Fill(bool isPointOnly, int64_t userAvatarCount) 
   LoadPicture(_thumbnail, _avatars, GetThumbnailPath(avatar.Code));
   _avatarName->SetText(avatar.Name);
   _rarity->SetText(Localize("RARITY_VALUE_WITH_UNIT", avatar.Rarity));
-  _charmValue->SetText(Localize("LABEL_PARAMETER") + std::to_string(avatar.CharmValue));
+  _charmValue->SetText(
+      formats::Labelled(Localize("LABEL_PARAMETER"), formats::Amount(avatar.CharmValue)));
   _pointPrice->SetText(Localize("NUM_MAGICKSTONE_WITH_UNIT", avatar.PointPrice));
   SetShown(_goldPriceRow, avatar.GoldPrice >= 1 && !isPointOnly);
   _goldPrice->SetText(Localize("NUM_GOLD_WITH_UNIT", avatar.GoldPrice));
@@ -314,7 +332,8 @@ Routine BuyAvatarDialogController::Pay(PaymentMethod method) {
   if (!check.canBuy) {
     const int64_t balance =
         check.shortOf == PaymentMethod::Gold ? info.Status.Gold : info.Status.Point;
-    co_await shop::ShowShortage(_messageDialog, ToCurrency(check.shortOf), check.required, balance);
+    co_await shop::ShowShortage(_messageDialog, ToCurrency(check.shortOf), check.required, balance,
+                                GetLackOfPropertyTexts(check.shortOf));
     // The way to the gem shop or the mini-game leaves the scene, and this with it.
     _isBusy = false;
     co_return;

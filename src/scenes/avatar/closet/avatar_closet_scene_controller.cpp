@@ -5,6 +5,7 @@
 #include "core/widgets/value_change_viewer_manager.h"
 #include "foundation/engine/game_object_extension.h"
 #include "foundation/log.h"
+#include "foundation/text/game_formats.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
@@ -192,7 +193,8 @@ void AvatarDetailModalController::OnShow(const UserAvatarItem& item,
                                          const PackageDataRequest& textures) {
   _name->SetText(item.ItemName);
   _rarity->SetText(Localize("LABEL_RARITY") + std::to_string(item.Rarity));
-  _charmValue->SetText(Localize("LABEL_PARAMETER") + std::to_string(item.CharmValue));
+  _charmValue->SetText(
+      formats::Labelled(Localize("LABEL_PARAMETER"), formats::Amount(item.CharmValue)));
   _getSituation->SetText(Localize("LABEL_GET_SITUATION") + item.GetSituation);
   if (!item.AvatarItemCd.empty()) {
     LoadPicture(_thumbnailImage, textures, ThumbnailPath(item.AvatarItemCd));

@@ -1,5 +1,6 @@
 #include "scenes/collection/cards/card_modals.h"
 
+#include "foundation/text/game_formats.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
@@ -27,7 +28,8 @@ void ModalDetailsCardController::Describe(Schema<ModalDetailsCardController>& sc
 
 std::string ModalDetailsCardController::DescribeCard(const Card& card) {
   return "<size=26>" + card.CardName + "\n★" + std::to_string(card.Rarity) + "</size>\n\n" +
-         Localize("LABEL_PARAMETER") + std::to_string(card.Parameter) + "\n" + card.GetSituation;
+         formats::Labelled(Localize("LABEL_PARAMETER"), formats::Amount(card.Parameter)) + "\n" +
+         card.GetSituation;
 }
 
 void ModalDetailsCardController::SetDetails(const Card& card, int type, std::int64_t timestamp) {

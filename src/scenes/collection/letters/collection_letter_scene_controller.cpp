@@ -5,6 +5,7 @@
 #include "foundation/json/json_rows.h"
 #include "foundation/log.h"
 #include "foundation/text/date_time.h"
+#include "foundation/text/game_formats.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
@@ -190,7 +191,7 @@ void LetterListViewinPagingViewCell::UpdateContent(const std::shared_ptr<Letter>
   _titleText->SetText(letter->LetterTitle);
   _infoText->SetText(
       letter->CharaName + "\n" +
-      ModalLetterPopupController::DateTimeToFormat(letter->ReceiptDate, "yyyy.MM.dd") + "\n" +
+      ModalLetterPopupController::DateTimeToFormat(letter->ReceiptDate, formats::kDate) + "\n" +
       letter->GetSituation);
   _unreadImage->Object().SetActive(!letter->ReadFlag);
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/log.h"
 #include "foundation/text/format.h"
+#include "foundation/text/game_formats.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "ui/dialogs.h"
@@ -43,7 +44,8 @@ void CardModal::Init(const Card& card, const PackageTextureCard& packageCard) {
   LoadPicture(_image, packageCard, Format("long/{0}.png", card.Code));
   _name->SetText(card.Name);
   _rarity->SetText(Localize("RARITY_VALUE_WITH_UNIT", card.Rarity));
-  _parameter->SetText(Format("{0}:{1}", Localize("CARD_VALUE_NAME"), card.Parameter));
+  _parameter->SetText(
+      formats::Labelled(Localize("LABEL_PARAMETER"), formats::Amount(card.Parameter)));
   _description->SetText(card.GetSituation);
 }
 

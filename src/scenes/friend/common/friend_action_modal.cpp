@@ -2,6 +2,7 @@
 
 #include "core/screen.h"
 #include "foundation/text/format.h"
+#include "foundation/text/game_formats.h"
 #include "foundation/text/strings.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
@@ -9,6 +10,7 @@
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "ui/dialogs.h"
+#include "ui/localize.h"
 #include "ui/thumbnail_loader.h"
 
 namespace meridian {
@@ -51,7 +53,13 @@ void FriendActionModal::Bind(const FriendPtr& player, const FriendMasters& maste
   _player->SetActive(true);
   _nickname->SetText(player->nickname);
   _introduction->SetText(detail.empty() ? JoinLines(player->introduction) : detail);
-  _charaName->SetText(masters.CharaName(player->chara_cd));
+  // The status block: the partner, then charm and friendship on one line.
+  _charaName->SetText(
+      Localize("FRIEND_PROFILE_PARTNER_NAME") + masters.CharaName(player->chara_cd) + "\n" +
+      formats::Labelled(Localize("FRIEND_PROFILE_CHARM"), formats::Amount(player->avatar_point)) +
+      "　" +
+      formats::Labelled(Localize("FRIEND_PROFILE_FRIENDSHIP"),
+                        formats::Amount(player->minigame_point)));
   // Run by the loader, which is awake while this dialog is still hidden.
   loader->StartRoutine(loader->LoadSprite(player->friend_search_code, _avatar));
 }

@@ -6,6 +6,7 @@
 #include "foundation/log.h"
 #include "foundation/text/date_time.h"
 #include "foundation/text/format.h"
+#include "foundation/text/game_formats.h"
 #include "foundation/text/last_login_time.h"
 #include "foundation/text/strings.h"
 #include "net/request.h"
@@ -75,7 +76,7 @@ void FriendListCell::Describe(Schema<FriendListCell>& schema) {
 }
 
 std::string FriendListCell::DateTimeFormat(int64_t timestamp) {
-  return UnixTime::FromUnixTime(timestamp).ToString("yyyy-MM-dd HH:mm");
+  return formats::DateTimeText(UnixTime::FromUnixTime(timestamp));
 }
 
 void FriendListCell::UpdateContent(const FriendPtr& model) {

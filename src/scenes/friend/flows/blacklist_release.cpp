@@ -9,7 +9,8 @@ Routine RunBlacklistRelease(FriendFlowContext context, FriendPtr target,
                             std::function<void()> removed) {
   const Ref<FriendActionModal> dialog = context.MakeDialog(target);
   dialog->SetLook({.title = Localize("BLACKLIST_RELEASE"),
-                   .announce = Localize("BLACKLIST_ANNOUNCE1", target->nickname),
+                   .announce = Localize("BLACKLIST_ANNOUNCE1", target->nickname) + "\n" +
+                               Localize("BLACKLIST_ANNOUNCE", target->nickname),
                    .positive = Localize("BLACKLIST_RELEASE_BUTTON")});
   if (co_await AwaitButton(dialog) == 0 && dialog) {
     std::string refused;

@@ -1,4 +1,5 @@
 #include "core/user/user_config.h"
+#include "platform/scene/engine.h"
 #include "scenes/friend/common/friend_action_modal.h"
 #include "scenes/friend/common/friend_message_validator.h"
 #include "scenes/friend/flows/friend_flows.h"
@@ -34,8 +35,11 @@ Routine RunFriendMessage(Component* host, Template dialogTemplate, Ref<FriendAct
                                   .close = false,
                                   .input = true,
                                   .inputEditable = false};
-  dialog->SetMessage(UserConfig::GetFixedPhraseMessageDispFlg() ? Localize("FRIEND_MESSAGE_FIXED")
-                                                                : "");
+  static constexpr const char* kDefaultMessages[] = {
+      "FRIEND_MESSAGE_DEFAULT_1", "FRIEND_MESSAGE_DEFAULT_2", "FRIEND_MESSAGE_DEFAULT_3"};
+  dialog->SetMessage(UserConfig::GetFixedPhraseMessageDispFlg()
+                         ? Localize(kDefaultMessages[Random::Range(0, 3)])
+                         : "");
   // Each step is shown anew only once the last has faded out, so the dialog never ends hidden.
   bool writing = true;
   while (dialog) {

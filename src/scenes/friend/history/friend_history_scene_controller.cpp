@@ -3,6 +3,7 @@
 #include "core/ui_manager/header_controller.h"
 #include "core/user/user_config.h"
 #include "foundation/text/date_time.h"
+#include "foundation/text/game_formats.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
@@ -70,7 +71,7 @@ void FriendHistoryViewCell::Describe(Schema<FriendHistoryViewCell>& schema) {
 }
 
 std::string FriendHistoryViewCell::DateTimeFormat(int64_t timestamp) {
-  return UnixTime::FromUnixTime(timestamp).ToString("yyyy-MM-dd HH:mm");
+  return formats::DateTimeText(UnixTime::FromUnixTime(timestamp));
 }
 
 void FriendHistoryViewCell::UpdateContent(const FriendMessagePtr& itemData) {

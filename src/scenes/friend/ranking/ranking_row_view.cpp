@@ -25,8 +25,9 @@ void RankingRowView::Show(int64_t rank, const std::string& nickname,
   _friendNameRibbon->SetActive(true);
   _nickName->SetText(nickname);
   // Each crown may be left out of a row's template.
-  for (const auto& [crown, shown] : {std::pair{_crown1, rank == 1}, std::pair{_crown2, rank == 2},
-                                     std::pair{_crown3, rank == 3}, std::pair{_crownNormal, rank > 3}}) {
+  for (const auto& [crown, shown] :
+       {std::pair{_crown1, rank == 1}, std::pair{_crown2, rank == 2}, std::pair{_crown3, rank == 3},
+        std::pair{_crownNormal, rank > 3}}) {
     if (crown) crown->SetActive(shown);
   }
   _rangingCount->Object().SetActive(rank > 3);

@@ -1,6 +1,7 @@
 #include "scenes/gacha/barter/barterstamp_controller.h"
 
 #include "core/screen.h"
+#include "foundation/text/game_formats.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
@@ -105,7 +106,8 @@ void BarterstampListViewCell::UpdateContent(const BarterstampModel& model) {
   const bool hasRarity = model.Type == PresentType::Card || model.Type == PresentType::Avatar;
   _rarityLabel->SetText(hasRarity ? Localize("RARITY_VALUE_WITH_UNIT", model.Rarity) : "");
   if (model.Type == PresentType::Card) {
-    _parameterLabel->SetText(Localize("LABEL_PARAMETER") + std::to_string(model.Parameter));
+    _parameterLabel->SetText(
+        formats::Labelled(Localize("LABEL_PARAMETER"), formats::Amount(model.Parameter)));
   } else if (model.Type == PresentType::Avatar) {
     _parameterLabel->SetText(Localize("CHARM_VALUE") + " " + std::to_string(model.Parameter));
   } else {

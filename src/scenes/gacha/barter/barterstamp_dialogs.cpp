@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/widgets/value_change_viewer_manager.h"
+#include "foundation/text/game_formats.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
@@ -75,9 +76,10 @@ void BarterstampExchangeController::Init(const BarterstampModel& model, int stam
   _parameter->Object().SetActive(hasRarity);
   if (hasRarity) {
     _rarity->SetText(Localize("RARITY_VALUE_WITH_UNIT", model.Rarity));
-    _parameter->SetText(model.Type == PresentType::Card
-                            ? Localize("LABEL_PARAMETER") + std::to_string(model.Parameter)
-                            : Localize("CHARM_VALUE") + " " + std::to_string(model.Parameter));
+    _parameter->SetText(
+        model.Type == PresentType::Card
+            ? formats::Labelled(Localize("LABEL_PARAMETER"), formats::Amount(model.Parameter))
+            : Localize("CHARM_VALUE") + " " + std::to_string(model.Parameter));
   }
   _itemPrice->SetText(Localize("BARTERSTAMP_EXCHANGE_USE_COUNT", model.ExchangeCount));
   _balance->SetText(Localize("BARTERSTAMP_EXCHANGE_HAVE_COUNT", stamps));

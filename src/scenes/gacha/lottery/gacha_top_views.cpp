@@ -23,7 +23,7 @@ MERIDIAN_COMPONENT(GachaTopAnnounce);
 namespace {
 
 std::string ToDateTimePattern(int64_t unixTime) {
-  return UnixTime::FromUnixTime(unixTime).ToString("yyyy/MM/dd HH:mm");
+  return UnixTime::ToDateTimePattern(UnixTime::FromUnixTime(unixTime));
 }
 
 std::string PeriodText(const Gacha& gacha) {

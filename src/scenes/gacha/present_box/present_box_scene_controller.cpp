@@ -338,7 +338,10 @@ Routine PresentBoxSceneController::ShowBuyDialog(bool isReload) {
   const auto status = shop::UserStatus::FromJson(_userApiResponse.GetObject(kStatus),
                                                  _userApiResponse.GetTimestamp());
   const shop::PurchaseResult result =
-      co_await closet::BuyClosetRoom(this, *_closetShopInstance, status, _items);
+      co_await closet::BuyClosetRoom(this, *_closetShopInstance, status, _items,
+                                     shop::ShortageTexts{.titleKey = "PRESENT_MODAL_TITLE_02",
+                                                         .messageKey = "PRESENT_MODAL_07",
+                                                         .buttonKey = "PRESENT_MODAL_08"});
   if (result.isLeaving) co_return;
   if (result.bought) {
     co_await ReloadList(static_cast<int>(ItemType::avatar));

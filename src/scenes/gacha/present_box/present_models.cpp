@@ -6,13 +6,11 @@
 
 #include "foundation/log.h"
 #include "foundation/text/date_time.h"
+#include "foundation/text/game_formats.h"
 #include "ui/localize.h"
 
 namespace meridian::presents {
 namespace {
-
-/// Shortest decimal form: 4 gives "4", 2.5 gives "2.5".
-std::string FormatNumber(float value) { return fmt::format("{}", value); }
 
 /// Integers arrive as 64-bit values; a 32-bit field keeps the low bits.
 int GetInt(const JsonObject& json, std::string_view key) {
@@ -194,12 +192,14 @@ std::shared_ptr<PresentBoxListCellData> PresentBoxListCellData::Create(
   if (present->Type == ItemTypeAvatar && record.avatar) {
     data->ItemName = record.avatar->Name;
     data->ItemCode = record.avatar->Code;
-    data->Parameter = Localize("CHARM_VALUE") + FormatNumber(record.avatar->Parameter);
+    data->Parameter =
+        formats::Labelled(Localize("CHARM_VALUE"), formats::Decimal(record.avatar->Parameter));
     data->master.Avatar = record.avatar;
   } else if (present->Type == ItemTypeCard && record.card) {
     data->ItemName = record.card->Name;
     data->ItemCode = record.card->Code;
-    data->Parameter = Localize("LABEL_PARAMETER") + FormatNumber(record.card->Parameter);
+    data->Parameter =
+        formats::Labelled(Localize("LABEL_PARAMETER"), formats::Decimal(record.card->Parameter));
     data->master.Card = record.card;
   } else if (present->Type == ItemTypeItem && record.item) {
     data->ItemName = record.item->ItemName;

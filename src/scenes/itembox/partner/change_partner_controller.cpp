@@ -108,14 +108,16 @@ Routine ChangePartnerController::LoadPicture(CharaPtr chara, Chara::Picture Char
 }
 
 Routine ChangePartnerController::ShowTutorialPrompt(int64_t tutorialId) {
-  if (tutorialId == Const::TutorialEndId) co_return;
+  if (tutorialId == partner::ChangePartnerConfig::TutorialID("TUTORIAL_END")) co_return;
   co_await _packageCharaSelection.LoadSprite(_tutorialOutlineModal->Comic01,
                                              "1000/ZEL_comic_01.png");
   co_await _packageCharaSelection.LoadSprite(_tutorialOutlineModal->Comic02,
                                              "1000/ZEL_comic_02.png");
   const Ref<Modal> comic = _tutorialOutlineModal;
   ForemostCanvasController::Instance()->ShowModal(
-      tutorialId == Const::TutorialSkipId ? _tutorialSkipModal : comic);
+      tutorialId == partner::ChangePartnerConfig::TutorialID("TUTORIAL_PROLOGUE_SKIP")
+          ? _tutorialSkipModal
+          : comic);
 }
 
 void ChangePartnerController::OnTouchEndTutorialSkipButton() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/json/json.h"
@@ -15,6 +18,19 @@ struct ChangePartnerConfig {
   static constexpr char TutorialCharaCd[] = "12";
   static constexpr char TutorialVoiceSheet[] = "VOICE_COMMON";
   static constexpr char TutorialVoiceCd[] = "12235";
+
+  /// The tutorial's steps that the choice tells apart, by name. A name not listed is -1.
+  static int64_t TutorialID(std::string_view name) {
+    static constexpr std::pair<std::string_view, int64_t> kTutorialIDList[] = {
+        {"TUTORIAL_PROLOGUE_8", 1007},
+        {"TUTORIAL_PROLOGUE_SKIP", 1100},
+        {"TUTORIAL_END", 9999},
+    };
+    for (const auto& [key, id] : kTutorialIDList) {
+      if (key == name) return id;
+    }
+    return -1;
+  }
 };
 
 /// A keeper who can be chosen, and how far the player is in his story.

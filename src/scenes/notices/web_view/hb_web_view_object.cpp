@@ -32,12 +32,20 @@ void HBWebViewObject::RemoveView() {
 }
 
 void HBWebViewObject::LoadURL(const std::string& url) {
-  if (!_webView || url.empty()) return;
+  if (!_webView) return;
+  if (url.empty()) {
+    LogWarning("The web view was opened without a page to show, so it stays empty");
+    return;
+  }
   _webView->LoadUrl(url);
 }
 
 void HBWebViewObject::LoadHTML(std::string html, std::string baseUrl) {
-  if (!_webView || html.empty()) return;
+  if (!_webView) return;
+  if (html.empty()) {
+    LogWarning("The web view was given an empty page, so it stays empty");
+    return;
+  }
   _webView->LoadHtml(std::move(html), std::move(baseUrl));
 }
 

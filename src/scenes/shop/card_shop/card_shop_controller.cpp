@@ -1,6 +1,7 @@
 #include "scenes/shop/card_shop/card_shop_controller.h"
 
 #include "core/screen.h"
+#include "foundation/text/game_formats.h"
 #include "net/request.h"
 #include "scenes/shop/card_shop/card_shop_communicator.h"
 #include "scenes/shop/card_shop/card_shop_paging_view.h"
@@ -47,7 +48,8 @@ Routine CardShopController::Purchase(StillList offer, Ref<CardShopListViewContro
       .offer = {.shopItemCd = offer.shopItemCd,
                 .name = offer.itemName,
                 .description = Localize("RARITY_MARK") + std::to_string(offer.rarity) + "　" +
-                               Localize("LABEL_PARAMETER") + std::to_string(offer.parameter) +
+                               formats::Labelled(Localize("LABEL_PARAMETER"),
+                                                 formats::Amount(offer.parameter)) +
                                "\n" + offer.description,
                 .pointPrice = offer.pointPrice,
                 .goldPrice = offer.goldPrice,

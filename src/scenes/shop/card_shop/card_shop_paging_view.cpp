@@ -3,6 +3,7 @@
 #include "core/core_manager.h"
 #include "core/screen.h"
 #include "core/user/user_badge.h"
+#include "foundation/text/game_formats.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
@@ -79,7 +80,8 @@ void CardShopListViewCell::UpdateContent(const StillList& offer) {
   _title->SetText(offer.itemName);
   _rarity->SetText(Localize("RARITY_MARK") + std::to_string(offer.rarity));
   _description->SetText(offer.description);
-  _parameter->SetText(Localize("LABEL_PARAMETER") + std::to_string(offer.parameter));
+  _parameter->SetText(
+      formats::Labelled(Localize("LABEL_PARAMETER"), formats::Amount(offer.parameter)));
   _price->SetText(FormatOfferPrice(offer));
   StillList bound = offer;
   bound.callback = {cardShopListViewController,

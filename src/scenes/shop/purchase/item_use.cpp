@@ -4,10 +4,12 @@
 #include "core/ui_manager/ui_manager.h"
 
 #include "foundation/log.h"
+#include "foundation/text/strings.h"
 #include "net/request.h"
 #include "net/statuses.h"
 #include "scenes/shop/purchase/purchase_dialogs.h"
 #include "ui/dialogs.h"
+#include "ui/language/language_manager.h"
 #include "ui/localize.h"
 #include "ui/pictures.h"
 
@@ -41,9 +43,21 @@ UserStatus UpdateUserStatusByItemUse(UserStatus status, const JsonObject& itemUs
   return status;
 }
 
+namespace {
+
+std::string FinishMessage(const ItemUsePlan& plan, int64_t count) {
+  if (!plan.namedFinish) return Localize(plan.finishMessageKey, plan.name, count);
+  const std::string text = LanguageManager::Instance().LocalizeText(plan.finishMessageKey, false);
+  return ReplaceAll(ReplaceAll(text, "%ItemName%", plan.name), "%ItemCount%",
+                    std::to_string(count));
+}
+
+}  // namespace
+
 Task<ItemUseResult> RunItemUse(Owner owner, ItemUsePlan plan) {
   ItemUseResult result;
   const auto dialog = CreateDialog<PurchaseDialogController>(plan.useDialog);
+  if (!plan.countLabelKey.empty()) dialog->SetCountLabel(plan.countLabelKey);
   dialog->InitUse(plan.name, plan.description, plan.held, plan.choices,
                   [targets = plan.targets, status = plan.status, effect = plan.effect](int count) {
                     return RaiseFields(targets, status, effect, count);
@@ -75,7 +89,7 @@ Task<ItemUseResult> RunItemUse(Owner owner, ItemUsePlan plan) {
   result.outcome = ItemUseResult::Outcome::Used;
   result.status = UpdateUserStatusByItemUse(plan.status, reply->GetObject("item/use"));
   const auto finish = CreateDialog<PurchaseFinishDialogController>(plan.finishDialog);
-  finish->Init(Localize("MESSAGE_FINISH_USE_ITEM", plan.name, result.count),
+  finish->Init(FinishMessage(plan, result.count),
                ChangedFields(plan.targets, plan.status, result.status), plan.wayOutKey);
   result.finishButton = co_await AwaitButton(finish);
   if (finish) finish->Object().Destroy();

@@ -37,6 +37,12 @@ struct ItemUsePlan {
   std::string wayOutKey;
   /// Refusals with a handler of their own, such as the event's "3001".
   ErrorHandlers handlers;
+  /// The finish message: "{0}" the name and "{1}" the count; or, with `namedFinish`, a text
+  /// taken as it stands with "%ItemName%" and "%ItemCount%" in their place.
+  std::string finishMessageKey = "MESSAGE_FINISH_USE_ITEM";
+  bool namedFinish = false;
+  /// The count button's text: the key's text followed by the count; the dialog's own when empty.
+  std::string countLabelKey;
 };
 
 struct ItemUseResult {

@@ -127,8 +127,10 @@ void PurchaseDialogController::ShowSoldOut() {
 
 void PurchaseDialogController::ChangeNum(int index) {
   PurchaseNum = std::clamp(index + 1, 1, _choices);
-  SetTextIf(_numButtonText, Localize(_numberKey, PurchaseNum));
-  const std::string total = FormatPrice(_offer.GetCurrency(), _offer.GetUnitPrice() * PurchaseNum);
+  SetTextIf(_numButtonText, _countLabelKey.empty()
+                                ? Localize(_numberKey, PurchaseNum)
+                                : Localize(_countLabelKey) + std::to_string(PurchaseNum));
+  const std::string total = _offer.FormatTotal(PurchaseNum);
   SetTextIf(_offer.GetCurrency() == PayingCurrency::Gems ? _pointPrice : _goldPrice, total);
   if (_previews) ShowValueChanges(_changeValuePanel, _previews(PurchaseNum));
 }

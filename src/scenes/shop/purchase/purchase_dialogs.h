@@ -37,6 +37,11 @@ class PurchaseDialogController : public Modal {
                Previews previews);
   Ref<Image> GetThumbnail() const { return _thumbnail; }
 
+  /// The count button shows the key's text directly followed by the count.
+  void SetCountLabel(std::string key) {
+    _countLabelKey = std::move(key);
+    ChangeNum(PurchaseNum - 1);
+  }
   /// The count picker's choice: index 0 is a count of 1.
   void ChangeNum(int index);
   int PurchaseNum = 1;
@@ -49,6 +54,7 @@ class PurchaseDialogController : public Modal {
   PurchaseOffer _offer;
   Previews _previews;
   std::string _numberKey = "LABEL_PURCHASE_NUMBER_WITH_UNIT";
+  std::string _countLabelKey;
   int _choices = 1;
 
   Ref<Image> _thumbnail;

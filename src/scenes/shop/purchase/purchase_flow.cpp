@@ -4,6 +4,7 @@
 
 #include "core/ad_utility.h"
 #include "core/ui_manager/ui_manager.h"
+#include "foundation/text/game_formats.h"
 #include "net/request.h"
 #include "net/statuses.h"
 #include "scenes/minigame/minigame_top_scene_controller.h"
@@ -58,8 +59,10 @@ Routine ShowRefusal(PurchasePlan plan, std::string status, int count) {
     co_return;
   }
   if (status == Statuses::NotGoldOrPointError) {
+    const bool gems = offer.GetCurrency() == PayingCurrency::Gems;
     co_await ShowShortage(plan.messageDialog, offer.GetCurrency(), offer.GetUnitPrice() * counted,
-                          GetBalance(plan.status, offer.GetCurrency()));
+                          GetBalance(plan.status, offer.GetCurrency()),
+                          gems ? plan.gemShortage : std::nullopt);
     co_return;
   }
   if (std::ranges::count(plan.ownDialogs, status) > 0) {
@@ -111,14 +114,23 @@ Routine ShowPurchaseError(const Template& dialog) {
 }
 
 Routine ShowShortage(const Template& dialog, PayingCurrency currency, int64_t price,
-                     int64_t balance) {
+                     int64_t balance, std::optional<ShortageTexts> texts) {
   const std::string prefix = currency == PayingCurrency::Gems ? "ERROR_1412" : "ERROR_1405";
+  const ShortageTexts keys =
+      texts.value_or(ShortageTexts{.titleKey = prefix + "_DIALOG_TITLE",
+                                   .messageKey = prefix + "_DIALOG_MESSAGE",
+                                   .buttonKey = prefix + "_DIALOG_BUTTON1_TEXT"});
   const Callback<> wayOut = currency == PayingCurrency::Gems
                                 ? Callback<>([] { GemShopRootController::ChangeScene(); })
                                 : Callback<>([] { MinigameTopSceneController::ChangeScene(); });
-  co_await ShowShopMessage(dialog, Localize(prefix + "_DIALOG_TITLE"),
-                           Localize(prefix + "_DIALOG_MESSAGE", price, balance),
-                           Localize(prefix + "_DIALOG_BUTTON1_TEXT"), wayOut);
+  std::string message;
+  if (!keys.requiredLabelKey.empty() && !keys.ownLabelKey.empty()) {
+    message = Localize(keys.requiredLabelKey) + formats::Amount(price) + "\n" +
+              Localize(keys.ownLabelKey) + formats::Amount(balance) + "\n";
+  }
+  message += Localize(keys.messageKey, price, balance);
+  co_await ShowShopMessage(dialog, Localize(keys.titleKey), message, Localize(keys.buttonKey),
+                           wayOut);
 }
 
 ErrorHandlers NoteRefusals(std::shared_ptr<std::string> refused) {
@@ -162,10 +174,10 @@ Task<PurchaseResult> RunPurchase(Owner owner, PurchasePlan plan) {
   }
   if (offer.GetCurrency() == PayingCurrency::Gems) AdUtility::TrackUseGem();
   const auto refused = std::make_shared<Refused>();
+  JsonObject params = MakeBuyItemParams(offer.shopItemCd, count, offer.GetCurrency());
+  for (const auto& [key, value] : plan.extraParams) params.Set(key, value);
   UIManager::Instance().InputNG();
-  const auto reply = co_await RequestBuyItem(
-      owner, MakeBuyItemParams(offer.shopItemCd, count, offer.GetCurrency()),
-      MakeHandlers(plan, refused));
+  const auto reply = co_await RequestBuyItem(owner, std::move(params), MakeHandlers(plan, refused));
   UIManager::Instance().InputOK();
   if (!reply) {
     if (!refused->status.empty()) co_await ShowRefusal(plan, refused->status, count);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,16 @@
 //     if (result.bought) co_await Reload();
 namespace meridian::shop {
 
+/// The keys of a shortage dialog of a screen's own. The message is formatted with {0} the price
+/// and {1} the balance; with the two labels, it follows their lines of the price and balance.
+struct ShortageTexts {
+  std::string titleKey;
+  std::string messageKey;
+  std::string buttonKey;
+  std::string requiredLabelKey;
+  std::string ownLabelKey;
+};
+
 /// What one shop's purchase differs in. Everything but the offer and the status has a default.
 struct PurchasePlan {
   using Results = std::function<std::vector<ValueChange>(int count, const UserStatus& after)>;
@@ -29,6 +40,10 @@ struct PurchasePlan {
   /// The offer's picture, from a loaded package; none when `picture` is empty.
   PackageDataRequest package;
   std::string picture;
+  /// Sent beside the purchase's own parameters, such as the closet's "buy_closet_flg".
+  JsonObject extraParams;
+  /// The dialog of a local shortage of gems, when the screen names its own texts.
+  std::optional<ShortageTexts> gemShortage;
   /// The purchase dialog's rows for a count; none without.
   std::function<std::vector<ValueChange>(int count)> previews;
   /// The finish dialog's rows before that of the paid currency.
@@ -91,8 +106,10 @@ Task<int> ShowShopMessage(const Template& dialog, std::string title, std::string
                           std::string button = {}, Callback<> action = {});
 /// "ERROR_ITEM_PURCHASE_TITLE" with its message, and no button but the close.
 Routine ShowPurchaseError(const Template& dialog);
-/// The shortage dialog of the currency, which leads to the gem shop or to the mini-game.
+
+/// The shortage dialog of the currency, which leads to the gem shop or to the mini-game; its
+/// texts are the shop's unless a screen names its own.
 Routine ShowShortage(const Template& dialog, PayingCurrency currency, int64_t price,
-                     int64_t balance);
+                     int64_t balance, std::optional<ShortageTexts> texts = std::nullopt);
 
 }  // namespace meridian::shop

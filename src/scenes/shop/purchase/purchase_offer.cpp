@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "foundation/text/game_formats.h"
 #include "ui/localize.h"
 
 namespace meridian::shop {
@@ -31,9 +32,16 @@ bool IsShort(const PurchaseOffer& offer, const UserStatus& status, int64_t count
 
 std::string FormatPrice(PayingCurrency currency, int64_t amount) {
   if (currency == PayingCurrency::Gems) {
-    return Localize("POINT_LABEL") + Localize("NUM_MAGICKSTONE_WITH_UNIT", amount);
+    return formats::Labelled(Localize("POINT_LABEL"),
+                             Localize("NUM_MAGICKSTONE_WITH_UNIT", amount));
   }
-  return Localize("GOLD_LABEL") + Localize("NUM_GOLD_WITH_UNIT", amount);
+  return formats::Labelled(Localize("GOLD_LABEL"), Localize("NUM_GOLD_WITH_UNIT", amount));
+}
+
+std::string PurchaseOffer::FormatTotal(int64_t count) const {
+  const int64_t total = GetUnitPrice() * count;
+  if (totalKey.empty()) return FormatPrice(GetCurrency(), total);
+  return Localize(totalKey, formats::Amount(total));
 }
 
 ValueChange GetPaidChange(const PurchaseOffer& offer, const UserStatus& after, int64_t count,

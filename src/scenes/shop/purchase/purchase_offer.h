@@ -24,6 +24,10 @@ struct ValueChange {
 
 /// What is bought, as the purchase dialog shows it.
 struct PurchaseOffer {
+  /// The text of the price of a whole count: the key's text with the total's grouped digits, or
+  /// the currency's amount when the key is empty.
+  std::string FormatTotal(int64_t count) const;
+
   /// A row whose gem price is not 0 is sold for gems, any other for gold.
   PayingCurrency GetCurrency() const;
   int64_t GetUnitPrice() const;
@@ -42,6 +46,8 @@ struct PurchaseOffer {
   std::string confirm;
   /// Shown sold out: only the close button stays.
   bool isSoldOut = false;
+  /// Names the dialog's total, such as the closet's "CONSUME_COUNT_UNIT".
+  std::string totalKey;
 };
 
 /// The counts that the picker offers: 1 to the offer's cap or what the paying balance covers,
