@@ -4,6 +4,7 @@ pictures, and the friend screens' button pictures."""
 import random
 
 from content.art.keepers import KEEPERS
+from content.events import star_night
 
 PLAYER_COUNT = 160
 FIRST_CODE = 1_000_000_001  # Ten digits: never the nine of a player that the server makes.
@@ -170,6 +171,10 @@ def players():
             rows[-1]["event_relation"] = EVENT_RELATIONS[event_index]
         if index < EVENT_PLAYERS:
             rows[-1]["scenario_event_parameter"] = 200 + (index * 733) % 12_000
+        if index < EVENT_PLAYERS or 0 <= event_index < len(EVENT_RELATIONS):
+            # The keeper whose route she follows in the event, which her event profile names.
+            routes = star_night.ROUTES
+            rows[-1]["event_route_cd"] = routes[index % len(routes)].code
         keeper, pieces = room(index)
         rows[-1]["avatar_chara_cd"] = keeper
         rows[-1]["avatar_pieces"] = pieces

@@ -1,17 +1,21 @@
 #include "events/common/ranking_pager.h"
 
-#include <gtest/gtest.h>
+#include "platform/controls/button.h"
+#include "platform/text/text.h"
+#include "tests/platform/controls/controls_test.h"
 
 namespace meridian::events {
 namespace {
 
 std::vector<RankingPagerRow> Rows(int count) {
   std::vector<RankingPagerRow> rows;
-  for (int rank = 1; rank <= count; ++rank) rows.push_back({rank, "", std::to_string(rank), {}});
+  for (int rank = 1; rank <= count; ++rank) {
+    rows.push_back({rank, "林小雨", std::to_string(rank), {1000 - rank, 7}});
+  }
   return rows;
 }
 
-TEST(RankingPagerTest, CutsTheRankingIntoPagesOfAHundredInOrder) {
+TEST(RankingPagerChunkTest, CutsTheRankingIntoPagesOfAHundredInOrder) {
   const struct {
     int rows;
     std::vector<size_t> pages;
@@ -26,6 +30,76 @@ TEST(RankingPagerTest, CutsTheRankingIntoPagesOfAHundredInOrder) {
       EXPECT_EQ(pages[0].back().rank, 100);
     }
   }
+}
+
+class RankingPagerTest : public ControlsTest {
+ protected:
+  RankingPagerTest() {
+    Show(R"(<Object id="Ranking" size="702 1100">
+      <ThumbnailLoader/>
+      <EventRankingPager _listViewController="#List" _noListTextObject="#NoList"
+          _borderButton="#Border" _borderButtonText="#Border/ButtonText"
+          _currentPageText="#Pager/Numerator" _maxPageText="#Pager/Denominator"
+          _prevPageButton="#Pager/Left" _nextPageButton="#Pager/Right" _borderModal="#Borders"/>
+      <Button id="Border" style="small-secondary" key="CLOSE" anchor="top-left"/>
+      <Object id="Pager" style="pager" anchor="top"/>
+      <Object id="NoList" active="false"/>
+      <ScrollView id="List" style="list" size="702 800" anchor="bottom">
+        <EventRankingListViewController _cellBase="#Row"/>
+        <Include id="Row" template="Prefabs/Ranking/EventRankingRow"/>
+      </ScrollView>
+      <EventRankingBorderModal id="Borders" style="dialog" _listViewController="#BorderList">
+        <ScrollView id="BorderList" style="list" size="640 600">
+          <EventRankingListViewController _cellBase="#BorderRow"/>
+          <Include id="BorderRow" template="Prefabs/Ranking/EventRankingRow"/>
+        </ScrollView>
+      </EventRankingBorderModal>
+    </Object>)");
+  }
+  EventRankingPager& Pager() { return Get<EventRankingPager>("Ranking"); }
+  bool CanPress(std::string_view name) { return Get<Button>(name).IsInteractable(); }
+  std::string Page() { return Get<Text>("Numerator").GetText(); }
+};
+
+TEST_F(RankingPagerTest, PagesStopAtBothEndsAndAReturnComesBackToItsPage) {
+  std::vector<std::string> opened;
+  const OpenProfile open = [&](const std::string& code) { opened.push_back(code); };
+  Pager().Load(Rows(101), Rows(3), open);
+  Step();
+  EXPECT_EQ(Page(), "1");
+  EXPECT_EQ(Get<Text>("Denominator").GetText(), "2");
+  EXPECT_FALSE(CanPress("Left"));
+  EXPECT_TRUE(CanPress("Right"));
+  EXPECT_FALSE(Named("NoList").IsActive());
+
+  Get<Button>("Right").Click();
+  Step();
+  EXPECT_EQ(Page(), "2");
+  EXPECT_TRUE(CanPress("Left"));
+  EXPECT_FALSE(CanPress("Right"));
+  Pager().OnClickPagingButton(1);
+  EXPECT_EQ(Pager().CurrentPage(), 2);
+  const auto& shown = Get<EventRankingListViewController>("List").GetData();
+  ASSERT_EQ(shown.size(), 1u);
+  Get<EventRankingListViewController>("List").OnThumbnailButtonPress(shown[0]);
+  EXPECT_EQ(opened, std::vector<std::string>{"101"});
+
+  // Coming back from a profile asks for the page it left; past the last it shows the last.
+  Pager().Load(Rows(101), Rows(3), open, 5);
+  EXPECT_EQ(Page(), "2");
+}
+
+TEST_F(RankingPagerTest, AnEmptyRankingSaysSoAndItsBorderButtonCannotBePressed) {
+  Pager().Load({}, {}, nullptr);
+  Step();
+  EXPECT_TRUE(Named("NoList").IsActive());
+  EXPECT_EQ(Get<Text>("Denominator").GetText(), "1");
+  EXPECT_FALSE(CanPress("Left"));
+  EXPECT_FALSE(CanPress("Right"));
+  EXPECT_FALSE(CanPress("Border"));
+  Get<Button>("Border").Click();
+  Step();
+  EXPECT_FALSE(Named("Borders").IsActive());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/graphics/render/draw_list.h"
 #include "platform/graphics/render/renderer.h"
 #include "platform/scene/engine.h"
+#include "events/common/ranking_pager.h"
 #include "scenes/friend/common/friend_list_screen.h"
 #include "scenes/friend/ranking_scene_controller.h"
 #include "scenes/shop/item_shop/item_shop_controller.h"
@@ -112,9 +113,9 @@ Ref<List> ReadyToSweep(const Ref<List>& list) {
 
 /// The friend list's rows, with pictures and buttons. Its screen stays switched off, so that it
 /// asks no server.
-Ref<FriendListView> MakeFriendList(int rowCount) {
+Ref<FriendListView> MakeFriendListOf(const std::string& spec, int rowCount) {
   const Ref<GameObject> root = Template::Parse(R"(
-    <Canvas><FriendListScreen enabled="false" kind="FriendList" _listView="#List"
+    <Canvas><FriendListScreen enabled="false" spec=")" + spec + R"(" _listView="#List"
         _cautionText="#Caution" _avatarThumbnailLoader="#Loader" _dialog="Prefabs/FriendActionModal"/>
       <ThumbnailLoader id="Loader"/><Text id="Caution"/>
       <ScrollView id="List" style="list" fill="24">
@@ -130,6 +131,28 @@ Ref<FriendListView> MakeFriendList(int rowCount) {
   const auto list = root->GetComponentInChildren<FriendListView>();
   list->SetData(std::move(rows));
   list->RefreshAndGoToTop();
+  return ReadyToSweep(list);
+}
+
+Ref<FriendListView> MakeFriendList(int rowCount) { return MakeFriendListOf("FriendList", rowCount); }
+Ref<FriendListView> MakeEventFriendList(int rowCount) {
+  return MakeFriendListOf("EventFriendList", rowCount);
+}
+
+/// An event's ranking page, through the pager's list and row.
+Ref<events::EventRankingListViewController> MakeEventRanking(int rowCount) {
+  const Ref<GameObject> root = Template::Parse(R"(
+    <Canvas><ThumbnailLoader/><ScrollView style="list" fill="24">
+      <EventRankingListViewController _cellBase="#Row"/>
+      <Include id="Row" template="Prefabs/Ranking/EventRankingRow"/>
+    </ScrollView></Canvas>)")
+                                   .Instantiate();
+  std::vector<events::RankingPagerRow> rows;
+  for (int i = 0; i < rowCount; ++i) {
+    rows.push_back({i + 1, "陳雪兒", std::to_string(1000000001 + i), {12000 - i, 800 + i}});
+  }
+  const auto list = root->GetComponentInChildren<events::EventRankingListViewController>();
+  list->LoadData(std::move(rows), nullptr);
   return ReadyToSweep(list);
 }
 
@@ -160,6 +183,20 @@ void ScrollingFullFriendList(benchmark::State& state) {
 void ScrollingThousandRankingRows(benchmark::State& state) {
   CompareWithRows(state, MakeRanking, 20, 1000);
 }
+/// Goal: the same for the event's friend list at its limit of 30, and for an event's ranking of
+/// 101 players, its first page and one row of the
+/// second, which the pager shows apart.
+void ScrollingFullEventFriendList(benchmark::State& state) {
+  CompareWithRows(state, MakeEventFriendList, 20, 30);
+}
+void ScrollingEventRankingRows(benchmark::State& state) {
+  CompareWithRows(state, MakeEventRanking, 20, 101);
+}
+BENCHMARK(ScrollingFullEventFriendList)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(40);
+BENCHMARK(ScrollingEventRankingRows)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 BENCHMARK(ScrollingFullFriendList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 BENCHMARK(ScrollingThousandRankingRows)
     ->Unit(benchmark::kMillisecond)

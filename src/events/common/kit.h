@@ -3,6 +3,11 @@
 #include <span>
 #include <string_view>
 
+namespace meridian::scenario_event {
+/// The scenario event's ranking, entered from inside the event.
+void OpenRankingInside();
+}  // namespace meridian::scenario_event
+
 namespace meridian::events {
 
 /// One button of an event's menu. Its object in the menu's template bears `id`; a tap runs the
@@ -28,12 +33,15 @@ struct MenuButton {
   std::string_view id;
   std::string_view action;
   Rule rule = Rule::Always;
+  /// Opens the place itself, where its named action would open it as from outside the event.
+  void (*open)() = nullptr;
 };
 
 inline constexpr MenuButton kScenarioMenu[] = {
     {"CombinedsaleButton", "combinedsale"},
     {"RouteStatusButton", "scenarioevent_change_partner", MenuButton::Rule::Entered},
-    {"RankingButton", "scenarioevent_ranking"},
+    {"RankingButton", "scenarioevent_ranking", MenuButton::Rule::Always,
+     scenario_event::OpenRankingInside},
     {"FriendButton", "scenarioevent_friend", MenuButton::Rule::Entered},
     {"BonusButton", "scenarioevent_bonuslist"},
     {"FeverScheduleButton", MenuButton::kFeverSchedule, MenuButton::Rule::HasFever},

@@ -92,6 +92,7 @@ void EventMenuModal::OnClickButton(Ref<Modal>, int index) {
     return CloseDestroy();
   }
   // The scene change covers the menu.
+  if (button->open) return button->open();
   const MenuAction action = ActionOf(*button, _state);
   ActionRunner::Run({action.name, action.param}, *_root);
 }

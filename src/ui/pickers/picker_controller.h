@@ -32,6 +32,9 @@ class PickerController : public Modal {
   /// Scrolls the row to the middle of the list.
   void Centering(int index);
 
+  /// The row marked now, -1 before any.
+  int SelectedIndex() const { return _selectedIndex; }
+
   void OnSelect() { OnClickSelect.Invoke(_selectedIndex, std::string(_selectedText)); }
   void OnCancel() { OnClickCancel.Invoke(); }
 

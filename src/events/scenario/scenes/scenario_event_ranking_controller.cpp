@@ -26,6 +26,8 @@ namespace meridian::scenario_event {
 
 MERIDIAN_COMPONENT(ScenarioEventRankingController);
 
+void OpenRankingInside() { meridian::ScenarioEventRankingController::ChangeScene(); }
+
 events::RankingPagerRow ToPagerRow(const RankingUserInfo& info) {
   return {
       info.rank, info.nickname, info.friend_search_code, {info.event_parameter, info.avatar_point}};

@@ -19,6 +19,7 @@
 #include "scenes/friend/common/friend_search_id_search_control.h"
 #include "scenes/friend/friend_scenes.h"
 #include "ui/dialogs.h"
+#include "ui/pickers/picker_controller.h"
 #include "ui/localize.h"
 #include "ui/pictures.h"
 #include "ui/thumbnail_loader.h"
@@ -232,6 +233,12 @@ FriendFlowContext FriendListScreen::FlowContext() {
   return {this, _dialog, _spec->circle, &_masters, _avatarThumbnailLoader};
 }
 
+const FriendListSpec& FriendListScreen::Spec() const {
+  if (!_spec) _spec = FindFriendListSpec(_specName);
+  static const FriendListSpec kNone;
+  return _spec ? *_spec : kNone;
+}
+
 Routine FriendListScreen::Start() {
   co_await CoverScreen();
   _spec = FindFriendListSpec(_specName);
@@ -430,38 +437,48 @@ void FriendListScreen::OnClickAllAcceptButton() {
 
 void FriendListScreen::OnClickBlacklistManage() { FriendBlacklistSceneController::ChangeScene(); }
 
-void FriendListScreen::OnClickSortMenu() { StartRoutine(RunSort()); }
+void FriendListScreen::OnClickSortMenu() { RunSort(); }
 
 void FriendListScreen::ShowCard(const std::string& code) {
   CardModal::OpenByCode(*this, _masters, code, _cards);
 }
 
-Routine FriendListScreen::RunSort() {
-  const Ref<FriendActionModal> menu = FlowContext().MakeDialog(nullptr);
-  const auto label = [&](size_t index) {
-    return index < _spec->sorts.size() ? Localize(_spec->sorts[index].labelKey) : std::string();
-  };
-  menu->SetLook({.title = Localize("FRIEND_LIST_SORT_TITLE"),
-                 .announce = Localize("FRIEND_LIST_SORT_ANNOUNCE"),
-                 .positive = label(0),
-                 .negative = label(1)});
-  const int answer = co_await AwaitButton(menu);
-  if (menu) menu->CloseDestroy();
-  if (answer < 0 || answer >= std::ssize(_spec->sorts)) co_return;
+void FriendListScreen::RunSort() {
+  const auto menu = CreateDialog<PickerController>("Prefabs/Picker");
+  menu->Object().SetName("SortMenu");
+  menu->SetTitle(Localize("FRIEND_LIST_SORT_TITLE"));
+  std::vector<std::string> labels{Localize("FRIEND_LIST_SORT_FRIEND_DATE")};
+  for (const FriendListSpec::Sort& sort : _spec->sorts) labels.push_back(Localize(sort.labelKey));
+  menu->SetData(labels);
+  menu->OnSelectedToggleExclusion(_sortIndex);
+  menu->OnClickSelect.AddListener(this, [this](int index, const std::string&) { Sort(index); });
+  // A row marked and the menu closed otherwise is still marked at the next opening.
+  menu->OnDismiss.AddListener(menu, [this, menu] {
+    if (menu->SelectedIndex() >= 0) _sortIndex = menu->SelectedIndex();
+    menu->Object().Destroy(1);
+  });
+  menu->Show();
+}
+
+void FriendListScreen::Sort(int index) {
+  if (index < 0 || index > std::ssize(_spec->sorts)) return;
+  _sortIndex = index;
   std::vector<FriendPtr> list = _listView->GetData();
   // Stable, so equal points keep the friendship order.
   std::ranges::stable_sort(list, std::greater(), &Friend::friend_date);
   using Order = FriendListSpec::Order;
-  switch (_spec->sorts[static_cast<size_t>(answer)].order) {
-    case Order::Friendship:
-      std::ranges::stable_sort(list, std::greater(), &Friend::minigame_point);
-      break;
-    case Order::EventPoint:
-      std::ranges::stable_sort(list, std::greater(), &Friend::event_point);
-      break;
-    case Order::Login:
-      std::ranges::stable_sort(list, std::greater(), &Friend::last_login);
-      break;
+  if (index > 0) {
+    switch (_spec->sorts[static_cast<size_t>(index - 1)].order) {
+      case Order::Friendship:
+        std::ranges::stable_sort(list, std::greater(), &Friend::minigame_point);
+        break;
+      case Order::EventPoint:
+        std::ranges::stable_sort(list, std::greater(), &Friend::event_point);
+        break;
+      case Order::Login:
+        std::ranges::stable_sort(list, std::greater(), &Friend::last_login);
+        break;
+    }
   }
   ShowList(_listView, std::move(list));
 }

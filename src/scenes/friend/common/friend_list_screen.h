@@ -87,7 +87,8 @@ class FriendListScreen : public Component {
  public:
   static void Describe(Schema<FriendListScreen>& schema);
 
-  const FriendListSpec& Spec() const { return *_spec; }
+  /// The list that the template names, looked up at the first need, as rows may be bound first.
+  const FriendListSpec& Spec() const;
   const FriendMasters& Masters() const { return _masters; }
   const PackageTextureCard& CardPackage() const { return _cards; }
   Ref<ThumbnailLoader> AvatarLoader() const { return _avatarThumbnailLoader; }
@@ -120,7 +121,10 @@ class FriendListScreen : public Component {
   void OnClickBlacklistManage();
 
   Routine RunApply(FriendPtr target);
-  Routine RunSort();
+  /// Opens the sort menu: the friendship's date, then the list's own orders, one marked at a time.
+  void RunSort();
+  /// Orders the rows by the menu's row `index`, descending and stable after the friendship date.
+  void Sort(int index);
   Routine ShowEmptyNotice();
 
   std::vector<Ref<FriendListView>> Lists() const;
@@ -128,7 +132,7 @@ class FriendListScreen : public Component {
   std::vector<FriendPtr> Checked() const;
 
   std::string _specName;
-  const FriendListSpec* _spec = nullptr;
+  mutable const FriendListSpec* _spec = nullptr;
   Ref<FriendListView> _listView;
   Ref<Text> _cautionText;
   /// A second list, as the event's search has.
@@ -147,6 +151,8 @@ class FriendListScreen : public Component {
   FriendMasters _masters;
   PackageTextureCard _cards;
   int _limit = 0;
+  /// The sort menu's marked row, kept while the scene lives.
+  int _sortIndex = 0;
 };
 
 }  // namespace meridian

@@ -86,7 +86,7 @@ struct FriendListSpec {
   bool hideFoundAfterApply = false;
   /// A notice shown when the list opens empty, if any.
   std::string emptyNoticeKey;
-  /// The two orders of the sort menu, each descending and stable after the friendship order.
+  /// The orders of the sort menu after the friendship's date, each descending and stable after it.
   enum class Order { Friendship, EventPoint, Login };
   struct Sort {
     std::string labelKey;
