@@ -223,8 +223,13 @@ JsonObject FindEventRival(const Call& call, const Event& event, const std::strin
   return *rival;
 }
 
-int64_t CountEventCharm(const Call& call) {
-  return CountCharm(call, call.player) + CountDeckCharm(call, GetDeck(call, DeckType::Event));
+/// The player's own charm as her status gives it, with the avatar items that it counts.
+int64_t CountOwnCharm(Call& call) {
+  return RunUserAction("user/status", call)["avatar_point"].AsLong().GetOrElse(0);
+}
+
+int64_t CountEventCharm(Call& call) {
+  return CountOwnCharm(call) + CountDeckCharm(call, GetDeck(call, DeckType::Event));
 }
 
 Gains GetLessonGains(const Call& call, const Event& event, int64_t charm, Outcome outcome,
@@ -364,6 +369,8 @@ void DescribeEventPlayer(Call& call, JsonObject& data) {
   const Event event = RequireEvent(call);
   data.Set("friend_search_code", call.player.GetText("friend_search_code"));
   data.Set("nickname", call.player.GetText("nickname"));
+  // Her own charm, which a lesson adds to the deck's.
+  data.Set("avatar_p", CountOwnCharm(call));
   data.Set("event_parameter", events::GetEventParameter(call));
   data.Set("excellent_count", GetCrowns(call, event));
   data.Set("stamina_point", GetBalance(call, Currency::Stamina));

@@ -36,6 +36,8 @@ class EventMinigameTest : public ServerTest {
     }
     return params;
   }
+  /// The player's charm with her event deck's: 400 and 300.
+  int64_t Charm() { return CallUser("user/status").Members().GetAsLong("avatar_point") + 700; }
   std::map<std::string, JsonObject> Friends() {
     std::map<std::string, JsonObject> rows;
     for (const JsonObject& row :
@@ -48,8 +50,11 @@ class EventMinigameTest : public ServerTest {
 
 TEST_F(EventMinigameTest, TheTopReadsTheEventDeckItsRivalsAndTheFever) {
   Become("event_lesson_player");
+  const int64_t charm = CallUser("user/status").Members().GetAsLong("avatar_point");
   const JsonObject deck = Call("event/deck/get");
+  EXPECT_EQ(deck.GetAsLong("avatar_p"), charm);
   EXPECT_EQ(deck.GetAsString("partner_card_cd"), "1201");
+
   EXPECT_EQ(deck.GetAsLong("stamina_point"), 45);
   EXPECT_EQ(deck.GetAsLong("excellent_count"), 0);
   EXPECT_EQ(deck.GetAsString("fever_cd"), "star_night_1");
@@ -64,6 +69,7 @@ TEST_F(EventMinigameTest, TheTopReadsTheEventDeckItsRivalsAndTheFever) {
 
 TEST_F(EventMinigameTest, HelpersLendTheirPartnersOncePerRestAndEachPlaysOneLesson) {
   Become("event_lesson_player");
+  const int64_t charm = Charm();
   auto friends = Friends();
   ASSERT_EQ(friends.size(), 6u);
   EXPECT_EQ(friends[kHelperA].GetAsLong("next_reset_limit"), 0);
@@ -96,8 +102,8 @@ TEST_F(EventMinigameTest, HelpersLendTheirPartnersOncePerRestAndEachPlaysOneLess
   EXPECT_EQ(play.GetAsLong("stamina_p"), 5);
   EXPECT_EQ(play.GetAsLong("excellent_count"), 2);
   // The deck is Soren's first card (400) and Evander's (300); the fever doubles the gains.
-  EXPECT_EQ(play.GetAsLong("add_gold"), 2 * 2 * (100 + 700 / 4));
-  EXPECT_EQ(play.GetAsLong("add_event_parameter"), 2 * (2 * (40 + 700 / 50) + lent));
+  EXPECT_EQ(play.GetAsLong("add_gold"), 2 * 2 * (100 + charm / 4));
+  EXPECT_EQ(play.GetAsLong("add_event_parameter"), 2 * (2 * (40 + charm / 50) + lent));
   EXPECT_EQ(play.GetAsLong("after_event_parameter"), play.GetAsLong("add_event_parameter"));
 
   friends = Friends();
@@ -115,6 +121,7 @@ TEST_F(EventMinigameTest, HelpersLendTheirPartnersOncePerRestAndEachPlaysOneLess
 
 TEST_F(EventMinigameTest, ShortStaminaIsRefusedWithNothingSpentAndTheFeverEnds) {
   Become("event_tired");
+  const int64_t charm = Charm();
   Friends();  // The help list is shown first.
   EXPECT_EQ(Refusal("event/minigame/exec", Play(kWeakRival, 0, {kHelperA})), "1101");
   EXPECT_EQ(Friends()[kHelperA].GetAsLong("next_reset_limit"), 0);
@@ -125,8 +132,8 @@ TEST_F(EventMinigameTest, ShortStaminaIsRefusedWithNothingSpentAndTheFeverEnds) 
   EXPECT_EQ(Call("event/deck/get").GetAsString("fever_cd"), "");
   const JsonObject draw = Call("event/minigame/exec", Play(kStrongRival, 0));
   EXPECT_EQ(draw.GetAsLong("result_status"), 0);
-  EXPECT_EQ(draw.GetAsLong("add_gold"), 50 + 700 / 8);
-  EXPECT_EQ(draw.GetAsLong("add_event_parameter"), 20 + 700 / 100);
+  EXPECT_EQ(draw.GetAsLong("add_gold"), 50 + charm / 8);
+  EXPECT_EQ(draw.GetAsLong("add_event_parameter"), 20 + charm / 100);
 }
 
 TEST_F(EventMinigameTest, TheEventsTonicRefillsTheStaminaHeldOrBoughtForGems) {
@@ -146,6 +153,7 @@ TEST_F(EventMinigameTest, TheEventsTonicRefillsTheStaminaHeldOrBoughtForGems) {
 
 TEST_F(EventMinigameTest, TheFifthCrownOpensOneSecretDateWithItsTonic) {
   Become("event_four_crowns");
+  const int64_t charm = Charm();
   EXPECT_EQ(Refusal("event/minigame/execbonus"), "1118");
   EXPECT_EQ(Call("event/minigame/exec", Play(kWeakRival, 1)).GetAsLong("excellent_count"), 5);
   EXPECT_EQ(Refusal("event/minigame/exec", Play(kWeakRival, 0)), "1113");
@@ -153,7 +161,7 @@ TEST_F(EventMinigameTest, TheFifthCrownOpensOneSecretDateWithItsTonic) {
   EXPECT_EQ(date.GetAsLong("excellent_count"), 0);
   EXPECT_EQ(date.GetAsString("minigame_effect_bonus_cd"), "12_1");
   EXPECT_EQ(date.GetAsString("present_item_cd"), "star_night_tonic");
-  EXPECT_EQ(date.GetAsLong("add_gold"), 2 * (500 + 700 / 2));
+  EXPECT_EQ(date.GetAsLong("add_gold"), 2 * (500 + charm / 2));
   EXPECT_EQ(Refusal("event/minigame/execbonus"), "1118");
 }
 

@@ -9,10 +9,11 @@ TONIC = f"{STARS}_tonic"
 GOLD = "#e8c068"
 NIGHT = "#1c2460"
 
-# Other clock-menders in the event, with their event decks. Their charm sets who wins.
+# Other clock-menders in the event, with their event decks. Their charm sets who wins: only the
+# second, whose own charm is high, holds a player of the sample to a draw.
 RIVALS = (
     ("300000011", "追星的莉雅", 0, 860, "211", "501"),
-    ("300000022", "夜航的凱特", 200, 1540, "601", "1011"),
+    ("300000022", "夜航的凱特", 9600, 1540, "601", "1011"),
     ("300000033", "觀星台的小茉", 0, 240, "811", ""),
 )
 

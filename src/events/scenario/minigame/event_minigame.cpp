@@ -1,5 +1,7 @@
 #include "events/scenario/minigame/event_minigame.h"
 
+#include <algorithm>
+
 #include "core/screen.h"
 #include "core/ui_manager/header_controller.h"
 #include "core/ui_manager/ui_manager.h"
@@ -158,12 +160,26 @@ void ScenarioEventMinigameEffectController::Leave() {
   meridian::ScenarioEventMinigameResultController::ChangeScene(_container);
 }
 
+void ScenarioEventMinigameResultController::Describe(
+    Schema<ScenarioEventMinigameResultController>& schema) {
+  schema.Inherit<MinigameResultScene>();
+  schema.Optional("_feverRibbon", &ScenarioEventMinigameResultController::_feverRibbon);
+}
+
 Routine ScenarioEventMinigameResultController::Start() {
   const auto param = GetSceneParam<meridian::ScenarioEventMinigameResultController::SceneParam>();
   if (!param || !param->minigameContainer) {
     LogWarning("The event's result opened without a play");
     meridian::ScenarioEventMinigameTopController::ChangeScene();
     co_return;
+  }
+  if (_feverRibbon) {
+    const auto active = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+    const int64_t playedAt = param->minigameContainer->Timestamp;
+    _feverRibbon->SetActive(active &&
+                            std::ranges::any_of(active->fever_list, [playedAt](const Fever& fever) {
+                              return fever.isActive(playedAt);
+                            }));
   }
   co_await ShowPlay(param->minigameContainer, false);
 }

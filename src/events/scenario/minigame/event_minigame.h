@@ -58,13 +58,16 @@ class ScenarioEventMinigameEffectController : public minigame::MinigameEffectSce
 
 class ScenarioEventMinigameResultController : public minigame::MinigameResultScene {
  public:
-  using MinigameResultScene::Describe;
+  static void Describe(Schema<ScenarioEventMinigameResultController>& schema);
 
   /// With five crowns the event's secret date, else the event's top.
   void OnButtonNextScene() override;
 
  private:
   Routine Start() override;
+
+  /// Shown when one of the event's fevers ran at the play.
+  Ref<GameObject> _feverRibbon;
 };
 
 class EventMinigameHistorySceneController : public minigame::MinigameHistorySceneController {

@@ -31,9 +31,9 @@ MERIDIAN_COMPONENT(FriendSelectScene);
 
 namespace {
 
-constexpr int64_t kBattleCost = 20;
-constexpr int kSingle = 0;
-constexpr int kMultiple = 1;
+constexpr int64_t kBattleCost = minigame::MinigameConfig::MinimumRequiredStaminaPerPlay;
+constexpr int kSingle = minigame::MinigameConfig::MINIGAME_EXEC_ONCE;
+constexpr int kMultiple = minigame::MinigameConfig::MINIGAME_EXEC_SUMMARY;
 constexpr int64_t kSecondsPerHour = 3600;
 
 }  // namespace
@@ -84,9 +84,9 @@ void FriendSelectListViewController::OnCheckButton() {
   _changed(ticked);
 }
 
-std::vector<std::string> FriendSelectListViewController::GetSelectFriendList() const {
+std::vector<std::string> FriendSelectListViewController::GetSelectFriendList() {
   std::vector<std::string> codes;
-  for (const FriendSelectRow& row : const_cast<FriendSelectListViewController*>(this)->GetData()) {
+  for (const FriendSelectRow& row : GetData()) {
     if (row->check.select) codes.push_back(row->friend_search_code);
   }
   return codes;

@@ -62,7 +62,7 @@ class FriendSelectListViewController : public DataListView<FriendSelectRow> {
   /// A row's tick was flipped.
   void OnCheckButton();
   /// The ticked friends' codes, in the list's order.
-  std::vector<std::string> GetSelectFriendList() const;
+  std::vector<std::string> GetSelectFriendList();
 
   /// What the rows need of the scene.
   int64_t enableCount = 0;
