@@ -414,6 +414,20 @@ void PrepareBranch(Call& call) {
   Store(entry, route, std::move(progress));
 }
 
+/// Ending B is chosen and next: every chapter of the list is open or read.
+void PrepareEndingNext(Call& call) {
+  const std::string route = "star_night_1";
+  PrepareBranch(call);
+  JsonObject& entry = GetEntry(call, "star_night");
+  JsonObject progress = entry.GetAsDictionary("routes").GetAsDictionary(route);
+  progress.Remove("mission_cd");
+  progress.Set("route_type", "b");
+  progress.Set("chapter_cd", route + "_b");
+  progress.Set("clear_mission_list", JsonArray{Json(route + "_love"), Json(route + "_route")});
+  Store(entry, route, std::move(progress));
+}
+
+const PreparedPlayer kEndingNext("event_ending_next", "after_tutorial", PrepareEndingNext);
 const PreparedPlayer kLove("event_love_mission", "after_tutorial", PrepareLoveMission);
 const PreparedPlayer kBranch("event_branch", "after_tutorial", PrepareBranch);
 
