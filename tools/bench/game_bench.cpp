@@ -447,7 +447,8 @@ void EventStory(benchmark::State& state) {
     if (visits.empty() || frame.sceneAge < visits.back().back().sceneAge) visits.emplace_back();
     visits.back().push_back(frame);
   }
-  if (visits.size() < 2) throw std::runtime_error("the journey does not read a ticket of the route");
+  if (visits.size() < 2)
+    throw std::runtime_error("the journey does not read a ticket of the route");
   const auto report = [&](const std::string& counter, const Frames& visit) {
     std::vector<double> own, opening, openingOnThread;
     for (const Frame& frame : visit) {

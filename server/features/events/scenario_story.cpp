@@ -329,8 +329,8 @@ Json GetEpilogues(Call& call) {
   for (const JsonObject& epilog : event.GetAsDictionary("event_epilog").GetAsArray("chara_list")) {
     const std::string route = epilog.GetAsString("event_chara_cd");
     const int status = OwnsStory(call, epilog.GetAsString("special_story_cd")) ? 2
-                       : HasCleared(entry, route, "")                           ? 1
-                                                                                : 0;
+                       : HasCleared(entry, route, "")                          ? 1
+                                                                               : 0;
     list.push_back(JsonObject{{"epilog_item_cd", epilog.Get("epilog_item_cd")},
                               {"chara_cd", epilog.Get("chara_cd")},
                               {"event_chara_cd", route},
@@ -345,8 +345,8 @@ Json GetEpilogues(Call& call) {
 bool OwnsAllEpilogues(const Call& call, const JsonObject& event) {
   const auto epilogs = event.GetAsDictionary("event_epilog").GetAsArray("chara_list");
   return !epilogs.empty() && std::ranges::all_of(epilogs, [&](const JsonObject& epilog) {
-           return OwnsStory(call, epilog.GetAsString("special_story_cd"));
-         });
+    return OwnsStory(call, epilog.GetAsString("special_story_cd"));
+  });
 }
 
 void ReturnToBranch(JsonObject& entry, const JsonObject& event, const std::string& route) {
