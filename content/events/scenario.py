@@ -24,6 +24,39 @@ def epilogue(route):
     return f"{route.code}_epilogue"
 
 
+def epilogue_shop_item(route):
+    return f"{epilogue(route)}_shop"
+
+
+def _epilogue_shop_rows(build, event):
+    """Each epilogue is sold once, for gems, while the event runs."""
+    for order, route in enumerate(event.ROUTES, 900):
+        build.master("shop/item", [{
+            "shop_item_cd": epilogue_shop_item(route),
+            "shop_item_name": f"後日談「{route.title}」",
+            "shop_item_description": f"「{route.title}」之後的小故事。",
+            "shop_category_cd": "11",
+            "shop_category_name": "",
+            "item_cd": "",
+            "special_story_cd": epilogue(route),
+            "item_count": 1,
+            "item_target": "",
+            "item_effect": 0,
+            "point_price": EPILOGUE_PRICE,
+            "gold_price": 0,
+            "one_time_limit_count": 1,
+            "order_no": order,
+            "show_flg": 1,
+            "start": event.STARTS,
+            "end": event.ENDS,
+            "display_start": event.STARTS,
+            "display_end": event.ENDS,
+            "immediate_use_flg": 0,
+            "buy_limit": 1,
+            "constraint_type": "total",
+        }])
+
+
 def _present(build, item, count):
     return {
         "present_cd": add_item_present(build, item, count),
@@ -165,7 +198,7 @@ def _epilogues(event):
                 "digest_chapter_cd": epilogue(route),
                 "present_item_cd": "",
                 "avatar_item_cd": "",
-                "shop_item_cd": "",
+                "shop_item_cd": epilogue_shop_item(route),
                 "point_price": EPILOGUE_PRICE,
                 "special_story_cd": epilogue(route),
                 "ticket_cd": f"{epilogue(route)}_1",
@@ -198,6 +231,8 @@ def master_record(build, event, kind="normal", vote=False):
     missions and no epilogues."""
     _add_letters(build, event)
     _require_stories(build, event, not vote)
+    if not vote:
+        _epilogue_shop_rows(build, event)
     record = {
         "event_cd": event.CODE,
         "title": event.TITLE,

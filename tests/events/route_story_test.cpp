@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "events/scenario/story/story_models.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/parse_json.h"
+#include "ui/localize.h"
 
 namespace meridian::scenario_event::story {
 namespace {
@@ -101,6 +103,37 @@ TEST(RouteStoryCompletionTest, BonusesShowByTheirTypesOrder) {
               second = bonus("1eb");
   const auto sorted = SortForDisplay({&early, &first, &ranking, &second});
   EXPECT_EQ(sorted, (std::vector<const Bonus*>{&first, &second, &early, &ranking}));
+}
+
+}  // namespace
+}  // namespace meridian::scenario_event::story
+
+namespace meridian::scenario_event::story {
+namespace {
+
+using RouteChoiceTest = EngineTest;
+
+TEST_F(RouteChoiceTest, EachEndingSaysWhatItLacksAndTheSecretOneWaitsForBoth) {
+  const ScenarioEvent mst(ParseObject(R"({"end_name_list": [
+      {"event_route_cd": "r", "route_type": "a", "end_name": "甲"},
+      {"event_route_cd": "r", "route_type": "b", "end_name": "乙"},
+      {"event_route_cd": "r", "route_type": "c", "end_name": "丙"}]})"));
+  const UserStatus status(ParseObject(R"({"event_route_cd": "r", "event_p": 500})"));
+  const StoryNextticket next(ParseObject(
+      R"({"required_a_parameter": 500, "required_b_parameter": 12845, "required_c_parameter": 900})"));
+  const RouteChoice choice = DescribeRouteChoice(mst, status, StoryList(JsonObject()), next);
+  EXPECT_TRUE(choice.hasSecretEnding);
+  EXPECT_FALSE(choice.isSecretOpen);
+  EXPECT_NE(choice.text.find(Localize(
+                "SCENARIO_EVENT_ROUTE_MISSION_CONFIRM_MODAL_CONTENTS_CASE_A_ROUTE_OK", "甲")),
+            std::string::npos);
+  EXPECT_NE(choice.text.find("12,345"), std::string::npos);
+  EXPECT_NE(choice.text.find(
+                Localize("SCENARIO_EVENT_ROUTE_MISSION_CONFIRM_MODAL_CONTENTS_CASE_C_ROUTE_LOCK",
+                         "丙", "甲", "乙")),
+            std::string::npos);
+  EXPECT_EQ(RouteShortfall(next, status, "a"), 0);
+  EXPECT_EQ(RouteShortfall(next, status, "b"), 12345);
 }
 
 }  // namespace

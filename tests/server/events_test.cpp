@@ -198,6 +198,21 @@ TEST_F(EventServerTest, ARouteIsReadInOrderPastItsLoveMissionAndItsChosenEnding)
   EXPECT_EQ(again["first_chara_clear_flg"], 0);
 }
 
+TEST_F(EventServerTest, TheLoveItemsLeaveTheShopWithTheEvent) {
+  server->Control("player event_entrant");
+  const JsonObject tea{{"shop_item_cd", "comet_tea_gems"}, {"buy_count", 1}, {"buy_type", 1}};
+  EXPECT_EQ(CallUser("shop/buyitem", tea)["scenario_event_parameter"], 60);
+  // Five wishes a day at most.
+  const JsonObject wishes{
+      {"shop_item_cd", "meteor_ticket_gold"}, {"buy_count", 5}, {"buy_type", 2}};
+  EXPECT_EQ(CallUser("shop/buyitem", wishes)["item_count"], 5);
+  EXPECT_EQ(GetRefusal("shop/buyitem",
+                       {{"shop_item_cd", "meteor_ticket_gold"}, {"buy_count", 1}, {"buy_type", 2}}),
+            "1402");
+  server->Control("server clock advance 11d");
+  EXPECT_FALSE(GetRefusal("shop/buyitem", tea).empty());
+}
+
 TEST_F(EventServerTest, VotesAreSpentOutOfTheParameterAndListedNewestFirst) {
   server->Control("player after_tutorial");
   server->Control("player set scenario_event_parameter 10");

@@ -435,6 +435,36 @@ void EventMinigame(benchmark::State& state) {
   report("lesson_result", "MinigameResultScene");
 }
 
+/// The scenario event's route: its story list with every chapter open and the reading of a ticket
+/// over it, one visit of the story scene, then the completion, the scene's next visit. Goals: the
+/// first run's, 1 ms and 33 ms.
+void EventStory(benchmark::State& state) {
+  constexpr char kScene[] = "EventScenarioEventStoryScene";
+  const Frames frames = Record("tools/bench/journeys/event_story.journey");
+  std::vector<Frames> visits;
+  for (const Frame& frame : frames) {
+    if (frame.scene != kScene) continue;
+    if (visits.empty() || frame.sceneAge < visits.back().back().sceneAge) visits.emplace_back();
+    visits.back().push_back(frame);
+  }
+  if (visits.size() < 2)
+    throw std::runtime_error("the journey does not read a ticket of the route");
+  const auto report = [&](const std::string& counter, const Frames& visit) {
+    std::vector<double> own, opening, openingOnThread;
+    for (const Frame& frame : visit) {
+      own.push_back(frame.own);
+      if (frame.sceneAge >= kOpeningFrames) continue;
+      opening.push_back(frame.GetWhole());
+      openingOnThread.push_back(frame.own + frame.drawingOnThread);
+    }
+    state.counters[counter + "_own_p99"] = Percentile(own, 99);
+    state.counters[counter + "_opening_worst"] = Percentile(opening, 100);
+    state.counters[counter + "_opening_thread"] = Percentile(openingOnThread, 100);
+  };
+  report("list_and_reading", visits[0]);
+  report("completion", visits[1]);
+}
+
 void Register(const std::string& name, std::function<void(benchmark::State&)> measure) {
   const auto run = [measure](benchmark::State& state) {
     try {
@@ -468,6 +498,7 @@ std::set<std::string> ListScenes() {
   Register("SceneChanges", SceneChanges);
   Register("DressUp", DressUp);
   Register("TouchGame", TouchGame);
+  Register("EventStory", EventStory);
   Register("Room", Room);
   Register("PresentBoxOpening", PresentBoxOpening);
   Register("EventMinigame", EventMinigame);

@@ -160,6 +160,11 @@ bool IsEarly(const JsonObject& bonus) {
 /// Which of the event's bonuses the player has, and how long the early ones can still be earned.
 Json ListSpecialItems(Call& call) {
   const JsonObject event = RequireScenarioEvent(call);
+  // The bonus of every epilogue comes with the last of them.
+  if (!FindEntry(call, event.GetAsString("event_cd")).empty() && OwnsAllEpilogues(call, event)) {
+    JsonObject& entered = GetEntry(call, event.GetAsString("event_cd"));
+    for (const JsonObject& bonus : FindBonuses(event, "aepi")) GrantBonus(call, entered, bonus);
+  }
   const JsonObject& entry = FindEntry(call, event.GetAsString("event_cd"));
   JsonArray items;
   for (const JsonObject& bonus : event.GetAsArray("bonus_list")) {

@@ -41,6 +41,9 @@ std::vector<JsonObject> FindRouteCharacters(const JsonObject& event, const std::
 /// Enters the event and chooses the route, as the partner choice would, with its first bonuses.
 JsonObject& EnterRouteForStory(Call& call, const std::string& eventCode, const std::string& route);
 
+/// Whether every epilogue of the event is the player's.
+bool OwnsAllEpilogues(const Call& call, const JsonObject& event);
+
 /// A route read to its end goes back to its route mission, so that another ending can be read.
 void ReturnToBranch(JsonObject& entry, const JsonObject& event, const std::string& route);
 

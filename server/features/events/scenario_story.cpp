@@ -316,7 +316,38 @@ Json CompleteMission(Call& call) {
   return JsonObject();
 }
 
+bool OwnsStory(const Call& call, const std::string& story) {
+  const auto& stories = call.player.Get("given_special_stories").Elements();
+  return std::ranges::count(stories, Json(story)) > 0;
+}
+
+/// The epilogues of the event's routes: each is for sale once its route has an ending behind her.
+Json GetEpilogues(Call& call) {
+  const JsonObject event = RequireScenarioEvent(call);
+  const JsonObject& entry = GetEntry(call, event.GetAsString("event_cd"));
+  JsonArray list;
+  for (const JsonObject& epilog : event.GetAsDictionary("event_epilog").GetAsArray("chara_list")) {
+    const std::string route = epilog.GetAsString("event_chara_cd");
+    const int status = OwnsStory(call, epilog.GetAsString("special_story_cd")) ? 2
+                       : HasCleared(entry, route, "")                          ? 1
+                                                                               : 0;
+    list.push_back(JsonObject{{"epilog_item_cd", epilog.Get("epilog_item_cd")},
+                              {"chara_cd", epilog.Get("chara_cd")},
+                              {"event_chara_cd", route},
+                              {"letter_limit_time", 0},
+                              {"purchase_status", status}});
+  }
+  return JsonObject{{"avatar_max_flg", 0}, {"chara_list", list}};
+}
+
 }  // namespace
+
+bool OwnsAllEpilogues(const Call& call, const JsonObject& event) {
+  const auto epilogs = event.GetAsDictionary("event_epilog").GetAsArray("chara_list");
+  return !epilogs.empty() && std::ranges::all_of(epilogs, [&](const JsonObject& epilog) {
+    return OwnsStory(call, epilog.GetAsString("special_story_cd"));
+  });
+}
 
 void ReturnToBranch(JsonObject& entry, const JsonObject& event, const std::string& route) {
   const Position at = Locate(event, entry, route);
@@ -383,6 +414,20 @@ void PrepareBranch(Call& call) {
   Store(entry, route, std::move(progress));
 }
 
+/// Ending B is chosen and next: every chapter of the list is open or read.
+void PrepareEndingNext(Call& call) {
+  const std::string route = "star_night_1";
+  PrepareBranch(call);
+  JsonObject& entry = GetEntry(call, "star_night");
+  JsonObject progress = entry.GetAsDictionary("routes").GetAsDictionary(route);
+  progress.Remove("mission_cd");
+  progress.Set("route_type", "b");
+  progress.Set("chapter_cd", route + "_b");
+  progress.Set("clear_mission_list", JsonArray{Json(route + "_love"), Json(route + "_route")});
+  Store(entry, route, std::move(progress));
+}
+
+const PreparedPlayer kEndingNext("event_ending_next", "after_tutorial", PrepareEndingNext);
 const PreparedPlayer kLove("event_love_mission", "after_tutorial", PrepareLoveMission);
 const PreparedPlayer kBranch("event_branch", "after_tutorial", PrepareBranch);
 
@@ -391,6 +436,7 @@ const UserAction kNext("event/story/nextticket", GetNextTicket);
 const UserAction kValid("event/story/valid", Validate);
 const UserAction kComplete("event/story/completeticket", CompleteTicket);
 const UserAction kMission("event/story/completemission", CompleteMission);
+const UserAction kEpilogues("event/epilogue/get", GetEpilogues);
 
 }  // namespace
 }  // namespace meridian::server::events

@@ -55,6 +55,12 @@ void GiveItem(Call& call, const JsonObject& item, int64_t count) {
 
 /// A row names an item, a card or an avatar item by its "item_cd".
 void DeliverRow(Call& call, const ShopOffer& offer, int64_t count) {
+  // An event's epilogue: a special story, kept in the collection.
+  if (const std::string story = offer.row.GetAsString("special_story_cd"); !story.empty()) {
+    JsonArray& stories = call.player.List("given_special_stories");
+    if (!std::ranges::count(stories, Json(story))) stories.push_back(story);
+    return;
+  }
   const std::string code = offer.row.GetAsString("item_cd");
   const int64_t perPurchase = offer.row.GetAsLong("item_count", 1);
   if (const auto item = call.FindRow("item/mst", "item_cd", code)) {

@@ -26,6 +26,8 @@
 #include "scenes/home/my_page_scene.h"
 #include "scenes/story/chapters/views/chapter_marks.h"
 #include "sound/mixer_sound_sub_system.h"
+#include "story/content/playback/story_ticket.h"
+#include "story/content/ticket_progression.h"
 #include "ui/dialogs.h"
 #include "ui/foremost_canvas_controller.h"
 #include "ui/localize.h"
@@ -122,12 +124,24 @@ void ScenarioEventStoryRootSceneController::HideChildren() {
 }
 
 void ScenarioEventPlayStory::Play(std::string ticketCode, std::string playerName,
-                                  Ref<ScenarioEventStoryRootSceneController> root) {
+                                  Ref<ScenarioEventStoryRootSceneController> root,
+                                  Option<std::string> sceneCode) {
   GetSound().Stop(SoundChannelKind::Voice);
+  _sceneCode = std::move(sceneCode);
   _ticketCode = std::move(ticketCode);
   _playerName = std::move(playerName);
   _root = root;
   _root->HideChildren();
+}
+
+std::shared_ptr<::meridian::story::ICommandProvider>
+ScenarioEventPlayStory::GetCommandProviderFromTicket(
+    std::shared_ptr<::meridian::story::StoryTicket> ticket) {
+  const std::string route = _root->Container().eventStatus.event_route_cd;
+  RecordProgress({StoryKind::ScenarioEvent, route, ticket->Code,
+                  _sceneCode.GetOrElse(ticket->FirstSceneCode), 0});
+  if (_sceneCode) return Resume(_sceneCode, {});
+  return ticket;
 }
 
 void ScenarioEventPlayStory::GoToFinishReadingScene() { StartRoutine(Complete()); }
@@ -142,6 +156,7 @@ Routine ScenarioEventPlayStory::Complete() {
        EventAction(ActionNames::EventUserStatus, *mst)},
       Handlers());
   if (!reply) co_return;  // The period's notice leads to the title.
+  TicketProgression::Remove();
   const StoryCompleteticket completion(reply->GetObject(ActionNames::EventStoryCompleteticket));
   const UserStatus status(reply->GetObject(ActionNames::EventUserStatus));
   if (completion.mission_group_cd == Consts::StoryConfig::MissionGroupCodeLoveMission) {
@@ -158,10 +173,11 @@ Routine ScenarioEventPlayStory::Complete() {
 void ScenarioEventPlayStory::ReturnToTop() { MyPageScene::ChangeScene(); }
 
 void PlayTicket(const Template& player, Ref<ScenarioEventStoryRootSceneController> root,
-                Ref<ScenarioEventScene> eventComponent, const std::string& ticketCode) {
+                Ref<ScenarioEventScene> eventComponent, const std::string& ticketCode,
+                Option<std::string> sceneCode) {
   const auto story = player.Instantiate<ScenarioEventPlayStory>();
   eventComponent->DeleteHeaderUI();
-  story->Play(ticketCode, UserConfig::GetNickname(""), root);
+  story->Play(ticketCode, UserConfig::GetNickname(""), root, std::move(sceneCode));
   // The scene's backdrop would cover the story.
   eventComponent->InactiveView();
 }
@@ -284,7 +300,26 @@ Routine ScenarioEventStoryListSceneController::Start() {
   co_await EndOfFrame();
   UIManager::Instance().Header()->SetOnClickBack(
       {this, [] { ScenarioEventMypageController::ChangeScene(); }});
-  Reveal({this, [this] { CallChapterVoice(); }});
+  Reveal({this, [this] {
+            CallChapterVoice();
+            StartRoutine(OfferResume());
+          }});
+}
+
+Routine ScenarioEventStoryListSceneController::OfferResume() {
+  const auto record = TicketProgression::Load();
+  const StoryNextticket& next = _rootSceneController->Container().nextticket;
+  if (!record || record->Kind != StoryKind::ScenarioEvent) co_return;
+  if (record->TicketCode != next.ticket_cd || !next.mission_group_cd.empty()) {
+    TicketProgression::Remove();  // Read since, or on another device.
+    co_return;
+  }
+  _isRequesting = true;
+  const bool resume = co_await Confirm(Localize("SCENARIO_EVENT_STORY_RESUME_TITLE"),
+                                       Localize("SCENARIO_EVENT_STORY_RESUME_MESSAGE"),
+                                       Localize("SCENARIO_EVENT_STORY_RESUME_BUTTON"),
+                                       Localize("SCENARIO_EVENT_STORY_RESUME_FROM_TOP"));
+  co_await PlayStory(resume ? Some(record->SceneCode) : Option<std::string>());
 }
 
 void ScenarioEventStoryListSceneController::CallChapterVoice() {
@@ -471,7 +506,7 @@ void RouteMissionConfirmModal::OnClickButton(Ref<Modal>, int index) {
   }
 }
 
-Routine ScenarioEventStoryListSceneController::PlayStory() {
+Routine ScenarioEventStoryListSceneController::PlayStory(Option<std::string> sceneCode) {
   DataContainer& container = _rootSceneController->Container();
   const std::string ticket = container.nextticket.ticket_cd;
   const auto reply =
@@ -486,7 +521,7 @@ Routine ScenarioEventStoryListSceneController::PlayStory() {
     UIManager::Instance().InputOK();
     co_return;
   }
-  PlayTicket(_playStory, _rootSceneController, _eventComponent, ticket);
+  PlayTicket(_playStory, _rootSceneController, _eventComponent, ticket, std::move(sceneCode));
 }
 
 void RouteClearBonusView::Describe(Schema<RouteClearBonusView>& schema) {

@@ -67,11 +67,14 @@ class ScenarioEventPlayStory : public meridian::story::StoryPlayerControllerBase
     schema.Inherit<StoryPlayerControllerBase>();
   }
   /// Call it in the frame that made the player.
+  /// From `sceneCode` when given: a reading that was cut short goes on there.
   void Play(std::string ticketCode, std::string playerName,
-            Ref<ScenarioEventStoryRootSceneController> root);
+            Ref<ScenarioEventStoryRootSceneController> root, Option<std::string> sceneCode = {});
 
  private:
   std::string GetTicketCode() override { return _ticketCode; }
+  std::shared_ptr<::meridian::story::ICommandProvider> GetCommandProviderFromTicket(
+      std::shared_ptr<::meridian::story::StoryTicket> ticket) override;
   std::string GetPlayerName() override { return _playerName; }
   void GoToFinishReadingScene() override;
   void ReturnToTop() override;
@@ -80,11 +83,13 @@ class ScenarioEventPlayStory : public meridian::story::StoryPlayerControllerBase
   std::string _ticketCode;
   std::string _playerName;
   Ref<ScenarioEventStoryRootSceneController> _root;
+  Option<std::string> _sceneCode;
 };
 
 /// Starts the event's story player from its template over the scene.
 void PlayTicket(const Template& player, Ref<ScenarioEventStoryRootSceneController> root,
-                Ref<ScenarioEventScene> eventComponent, const std::string& ticketCode);
+                Ref<ScenarioEventScene> eventComponent, const std::string& ticketCode,
+                Option<std::string> sceneCode = {});
 
 struct ChapterRow {
   Story::Chapter chapter;
@@ -177,7 +182,9 @@ class ScenarioEventStoryListSceneController : public Component {
   bool CheckRouteMission();
   Routine RequestRoute(std::string routeType);
   Routine RouteMissionCompleteAPIRequest(std::string routeType);
-  Routine PlayStory();
+  Routine PlayStory(Option<std::string> sceneCode = {});
+  /// A reading of the next ticket that was cut short is offered again, from where it stopped.
+  Routine OfferResume();
   void CallChapterVoice();
 
   Ref<ScenarioEventScene> _eventComponent;

@@ -1,0 +1,194 @@
+#include "events/scenario/epilogue/epilog_shop.h"
+
+#include "core/screen.h"
+#include "core/ui_manager/header_controller.h"
+#include "core/user/user_config.h"
+#include "events/common/assets_loader.h"
+#include "events/common/error_handler.h"
+#include "events/common/event_manager.h"
+#include "events/common/simple_digest_story_player.h"
+#include "events/scenario/common/scenario_event_scene.h"
+#include "events/scenario/common/utility.h"
+#include "events/scenario/screens/scenario_event_mypage_controller.h"
+#include "foundation/log.h"
+#include "foundation/text/format.h"
+#include "net/request.h"
+#include "platform/controls/button.h"
+#include "platform/graphics/image.h"
+#include "platform/text/text.h"
+#include "resources/resource_data_manager.h"
+#include "scenes/shop/purchase/purchase_flow.h"
+#include "sound/mixer_sound_sub_system.h"
+#include "ui/dialogs.h"
+#include "ui/localize.h"
+
+namespace meridian::scenario_event {
+
+MERIDIAN_COMPONENT(EpilogShopListView);
+MERIDIAN_COMPONENT(EpilogShopCell);
+MERIDIAN_COMPONENT(ScenarioEventEpilogShopSceneController);
+
+namespace {
+
+using Status = EpilogGet::Epilog::PurchaseStatus;
+constexpr char kTitle[] = "SCENARIO_EVENT_EPILOGUE_TITLE";
+
+ErrorHandlers Handlers() { return events::ErrorHandler::CommonHandler(events::kScenarioKit); }
+
+}  // namespace
+
+std::vector<EpilogPage> ListEpilogPages(const ScenarioEvent& mst, const EpilogGet& reply,
+                                        const JsonObject& specialStories) {
+  std::vector<EpilogPage> pages;
+  if (!mst.event_epilog) return pages;
+  for (const auto& epilog : mst.event_epilog->epilog_list) {
+    EpilogPage page{epilog, specialStories.GetAsDictionary(epilog.special_story_cd)
+                                .GetAsString("title", epilog.preview)};
+    if (const auto* standing =
+            FindBy(reply.chara_list, &EpilogGet::Epilog::epilog_item_cd, epilog.epilog_item_cd)) {
+      page.status = standing->purchase_status;
+    }
+    pages.push_back(std::move(page));
+  }
+  for (const auto& standing : reply.chara_list) {
+    if (!FindBy(mst.event_epilog->epilog_list, &EventEpilog::Epilog::epilog_item_cd,
+                standing.epilog_item_cd)) {
+      LogWarning("The event has no epilogue '{}'", standing.epilog_item_cd);
+    }
+  }
+  return pages;
+}
+
+void EpilogShopCell::Describe(Schema<EpilogShopCell>& schema) {
+  using Self = EpilogShopCell;
+  schema.Field("_controller", &Self::_controller);
+  schema.Field("_thumbnail", &Self::_thumbnail);
+  schema.Field("_title", &Self::_title);
+  schema.Field("_preview", &Self::_preview);
+  schema.Field("_price", &Self::_price);
+  schema.Field("_state", &Self::_state);
+  schema.Field("_buyButton", &Self::_buyButton);
+  schema.Field("_readButton", &Self::_readButton);
+  schema.Handler("OnClickBuy", &Self::OnClickBuy);
+  schema.Handler("OnClickRead", &Self::OnClickRead);
+}
+
+void EpilogShopCell::UpdateContent(const EpilogPage& page) {
+  _page = page;
+  StartRoutine(_controller->CharaPictures().LoadSprite(
+      _thumbnail, "/" + page.epilog.chara_cd + "/thumbnail/common.png"));
+  _title->SetText(page.title);
+  _preview->SetText(page.epilog.preview);
+  _price->SetText(Localize("POINT_LABEL_WITH_UNIT", page.epilog.point_price));
+  _state->SetText(page.status == Status::Disable ? Localize("SCENARIO_EVENT_EPILOGUE_LOCKED")
+                  : page.status == Status::Buyed ? Localize("SCENARIO_EVENT_EPILOGUE_BOUGHT")
+                                                 : "");
+  _buyButton->Object().SetActive(page.status == Status::Enable);
+  _readButton->Object().SetActive(page.status == Status::Buyed);
+}
+
+void EpilogShopCell::OnClickBuy() { _controller->Buy(_page); }
+void EpilogShopCell::OnClickRead() { _controller->Read(_page); }
+
+void ScenarioEventEpilogShopSceneController::Describe(
+    Schema<ScenarioEventEpilogShopSceneController>& schema) {
+  using Self = ScenarioEventEpilogShopSceneController;
+  schema.Field("_eventComponent", &Self::_eventComponent);
+  schema.Field("_list", &Self::_list);
+  schema.Field("_gems", &Self::_gems);
+  schema.Field("_band", &Self::_band);
+  schema.Field("_background", &Self::_background);
+  schema.Field("_digestStoryPlayer", &Self::_digestStoryPlayer);
+}
+
+Routine ScenarioEventEpilogShopSceneController::Start() {
+  co_await Until(
+      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
+  _mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+  if (!co_await LoadPackage({_packageScenarioEvent, _packageChara})) co_return;
+  events::AssetsLoader::LoadSprite(_packageScenarioEvent, *_mst, _background,
+                                   "scenes/epilog/bg.png", *this);
+  const auto wording = _mst->event_wording.find("epilog_top_main_text");
+  _band->SetText(wording != _mst->event_wording.end() ? wording->second.GetOrElse("") : "");
+  co_await Load();
+  co_await SetUpHeader(kTitle);
+  _eventComponent->SetUpHeaderUI(true, true, Localize(kTitle));
+  co_await EndOfFrame();
+  UIManager::Instance().Header()->SetOnClickBack(
+      {this, [] { meridian::ScenarioEventMypageController::ChangeScene(); }});
+  Reveal();
+}
+
+Routine ScenarioEventEpilogShopSceneController::Load() {
+  const auto replies = co_await RequestUserAndMaster(
+      this,
+      {"user/statusmin", EventAction(ActionNames::EventUserStatus, *_mst),
+       EventAction(ActionNames::EventEpilogGet, *_mst)},
+      {"story/special"}, Handlers());
+  if (!replies) co_return;  // The period's notice leads to the title.
+  _userStatus = shop::UserStatus::FromJson(replies->user.GetObject("user/statusmin"),
+                                           replies->user.GetTimestamp());
+  for (const JsonObject& row : replies->master.GetRows("story/special")) {
+    _specialStories.Set(row.GetAsString("special_story_cd"), row);
+  }
+  const EpilogGet reply(replies->user.GetObject(ActionNames::EventEpilogGet));
+  _gems->SetText(FormatNumber(_userStatus.point, "#,0"));
+  _list->LoadData(ListEpilogPages(*_mst, reply, _specialStories));
+}
+
+void ScenarioEventEpilogShopSceneController::Buy(const EpilogPage& page) {
+  StartRoutine(Purchase(page));
+}
+
+Routine ScenarioEventEpilogShopSceneController::Purchase(EpilogPage page) {
+  // Epilogues are paid in gems only.
+  shop::PurchasePlan plan{.offer = {.shopItemCd = page.epilog.shop_item_cd,
+                                    .name = page.title,
+                                    .description = page.epilog.preview,
+                                    .pointPrice = page.epilog.point_price,
+                                    .countCap = 1},
+                          .status = _userStatus};
+  plan.finishMessageKey = "SCENARIO_EVENT_EPILOGUE_BOUGHT_MESSAGE";
+  plan.handlers = Handlers();
+  const shop::PurchaseResult result = co_await shop::RunPurchase(this, std::move(plan));
+  if (!result.bought) co_return;
+  _userStatus = result.status;
+  co_await ShowEpilogueBonuses();
+  co_await Load();
+}
+
+/// With the last epilogue comes the bonus of them all.
+Routine ScenarioEventEpilogShopSceneController::ShowEpilogueBonuses() {
+  const auto reply =
+      co_await RequestUser(this, {EventAction(ActionNames::EventBonusSpecialitem, *_mst)});
+  if (!reply) co_return;
+  const auto items =
+      reply->GetObject(ActionNames::EventBonusSpecialitem).GetAsArray("special_item_list");
+  for (const Bonus* bonus : BonusFinder::FindAllEpilogueItem(*_mst)) {
+    const bool got = std::ranges::any_of(items, [&](const JsonObject& item) {
+      return item.GetAsString("special_item_cd") == bonus->event_bonus_cd &&
+             item.GetAsInt("get_flg") == 1;
+    });
+    if (!got) continue;
+    co_await ShowMessage(Localize("SCENARIO_EVENT_ENTRYBONUS_GET_MODAL_TITLE"),
+                         bonus->bonus_name + "\n" + bonus->detail_word);
+  }
+}
+
+void ScenarioEventEpilogShopSceneController::Read(const EpilogPage& page) {
+  const Ref<ScenarioEventScene> root = _eventComponent;
+  const Template player = _digestStoryPlayer;
+  const std::string ticket = page.epilog.ticket_cd;
+  UIManager::Instance().FadeOut({root,
+                                 [root, player, ticket] {
+                                   GetSound().Stop(SoundChannelKind::Voice);
+                                   const auto digest =
+                                       player.Instantiate<SimpleDigestStoryPlayer>();
+                                   root->InactiveView();
+                                   digest->Play(ticket, UserConfig::GetNickname(""),
+                                                {root, [root] { root->ReActiveView(); }});
+                                 }},
+                                SandTimerOption::Disable);
+}
+
+}  // namespace meridian::scenario_event

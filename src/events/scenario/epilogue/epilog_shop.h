@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "events/scenario/common/replies.h"
+#include "events/scenario/event_mst.h"
+#include "resources/package_catalogue.h"
+#include "scenes/shop/purchase/user_status.h"
+#include "ui/views/data_view.h"
+
+namespace meridian {
+
+class Button;
+class Image;
+class ScenarioEventScene;
+class Text;
+
+namespace scenario_event {
+
+class ScenarioEventEpilogShopSceneController;
+
+/// One epilogue of the shop: the master's entry with the player's standing.
+struct EpilogPage {
+  EventEpilog::Epilog epilog;
+  std::string title;
+  EpilogGet::Epilog::PurchaseStatus status = EpilogGet::Epilog::PurchaseStatus::Disable;
+};
+
+/// The epilogues of the master, with the standing that "event/epilogue/get" gives each; one the
+/// reply does not name cannot be bought, and one the master lacks is left out with a warning.
+std::vector<EpilogPage> ListEpilogPages(const ScenarioEvent& mst, const EpilogGet& reply,
+                                        const JsonObject& specialStories);
+
+class EpilogShopListView : public DataListView<EpilogPage> {};
+
+class EpilogShopCell : public ListViewCell<EpilogPage> {
+ public:
+  static void Describe(Schema<EpilogShopCell>& schema);
+  void UpdateContent(const EpilogPage& page) override;
+
+ private:
+  void OnClickBuy();
+  void OnClickRead();
+
+  Ref<ScenarioEventEpilogShopSceneController> _controller;
+  Ref<Image> _thumbnail;
+  Ref<Text> _title;
+  Ref<Text> _preview;
+  Ref<Text> _price;
+  Ref<Text> _state;
+  Ref<Button> _buyButton;
+  Ref<Button> _readButton;
+  EpilogPage _page;
+};
+
+/// The epilogues of the running event's routes: one is sold, for gems, once its route has been
+/// read to an ending, and read from here once bought.
+class ScenarioEventEpilogShopSceneController : public Component {
+ public:
+  static void Describe(Schema<ScenarioEventEpilogShopSceneController>& schema);
+
+  void Buy(const EpilogPage& page);
+  void Read(const EpilogPage& page);
+  const PackageTextureChara& CharaPictures() const { return _packageChara; }
+
+ private:
+  Routine Start() override;
+  Routine Load();
+  Routine Purchase(EpilogPage page);
+  Routine ShowEpilogueBonuses();
+
+  Ref<ScenarioEventScene> _eventComponent;
+  Ref<EpilogShopListView> _list;
+  Ref<Text> _gems;
+  Ref<Text> _band;
+  Ref<Image> _background;
+  Template _digestStoryPlayer;
+
+  std::shared_ptr<const ScenarioEvent> _mst;
+  JsonObject _specialStories;
+  shop::UserStatus _userStatus;
+  PackageTextureScenarioevent _packageScenarioEvent;
+  PackageTextureChara _packageChara;
+};
+
+}  // namespace scenario_event
+}  // namespace meridian
