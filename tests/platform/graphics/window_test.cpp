@@ -63,7 +63,7 @@ TEST_F(WindowTest, OnlyEventsThatMayHaveSpoiledTheWindowShowItsPictureAgain) {
   }
 }
 
-// Out of focus the window goes on at a third of its rate, as a desktop game does, and comes back
+// Out of focus the window goes on at a quarter of its rate, as a desktop game does, and comes back
 // to the full rate as soon as it has the focus again, not at its next slow frame.
 TEST_F(WindowTest, OutOfFocusTheFramesComeAtABackgroundRateUntilTheFocusReturns) {
   WindowLoop loop(window);
@@ -85,7 +85,7 @@ TEST_F(WindowTest, OutOfFocusTheFramesComeAtABackgroundRateUntilTheFocusReturns)
   loop.Step(0);
   EXPECT_FALSE(loop.IsFocused());
   const int64_t unfocused = framesIn(0.6);
-  const double background = 0.6 * Engine::Get().Display.targetFrameRate / 3;
+  const double background = 0.6 * Engine::Get().Display.targetFrameRate / 4;
   EXPECT_LE(unfocused, background + 2);
   EXPECT_GE(unfocused, background - 2);
   EXPECT_LT(unfocused, focused);

@@ -18,10 +18,10 @@ using Clock = std::chrono::steady_clock;
 /// After a stall the game goes on from where it was, rather than leaping ahead.
 constexpr float kLongestFrameSeconds = 1.0f / 3;
 /// A window out of focus still moves and plays, as a desktop game does, at this share of the
-/// full rate.
-constexpr int kBackgroundRateDivisor = 3;
-/// How soon a window that takes the focus again goes back to its full rate.
-constexpr auto kFocusCheck = std::chrono::milliseconds(8);
+/// full rate: a quarter, so that it costs at most a third even where the full rate is not met.
+constexpr int kBackgroundRateDivisor = 4;
+/// How soon a window that takes the focus again goes back to its full rate, within a frame.
+constexpr auto kFocusCheck = std::chrono::milliseconds(20);
 
 Clock::duration GetFramePeriod(const DisplaySettings& display, bool focused) {
   const int rate =
