@@ -5,13 +5,13 @@
 #include <memory>
 #include <stdexcept>
 
+#include "events/common/ranking_pager.h"
 #include "foundation/files.h"
 #include "foundation/json/json.h"
 #include "platform/controls/scroll_view.h"
 #include "platform/graphics/render/draw_list.h"
 #include "platform/graphics/render/renderer.h"
 #include "platform/scene/engine.h"
-#include "events/common/ranking_pager.h"
 #include "resources/binders.h"
 #include "resources/package_catalogue.h"
 #include "scenes/friend/common/friend_list_screen.h"
