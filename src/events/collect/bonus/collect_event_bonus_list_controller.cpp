@@ -26,6 +26,8 @@ MERIDIAN_COMPONENT(CollectEventBonusListController);
 
 namespace {
 
+constexpr Color kUnselectedTab{0.72f, 0.66f, 0.66f, 1};
+
 Ref<BonusDataLoader> LoaderOf(const Component& cell) {
   return cell.Object().GetComponentInParent<BonusDataLoader>();
 }
@@ -120,7 +122,12 @@ Routine CollectEventBonusListController::Start() {
 
 void CollectEventBonusListController::OnClickTab(int index) {
   for (int page = 0; page < std::ssize(_pages); ++page) _pages[page]->SetActive(page == index);
-  for (int tab = 0; tab < std::ssize(_tabs); ++tab) _tabs[tab]->SetInteractable(tab != index);
+  // The tab of the page shown stands out; the others are dimmed.
+  for (int tab = 0; tab < std::ssize(_tabs); ++tab) {
+    if (const auto face = _tabs[tab]->Object().GetComponent<Image>()) {
+      face->SetColor(tab == index ? Color::White() : kUnselectedTab);
+    }
+  }
 }
 
 }  // namespace meridian::collect_event
