@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 #include "events/collect/mypage/mypage_models.h"
 #include "events/collect/partner/change_partner_models.h"
 #include "events/collect/ranking/collect_event_ranking.h"
@@ -91,16 +89,12 @@ TEST(CollectMypage, TheNextBonusShowsItsFirstReward) {
   EXPECT_FALSE(NextCollectionBonusItem(mst, Status(R"({"collect_bonus_cd": ""})")));
 }
 
-TEST(CollectRanking, PagesHoldAHundredRowsAndThereIsAlwaysOne) {
-  for (const auto& [rows, pages, last] : {std::tuple{250, 3, 50}, std::tuple{100, 1, 100},
-                                          std::tuple{101, 2, 1}, std::tuple{0, 1, 0}}) {
-    const std::vector<UserInfo> list(static_cast<size_t>(rows), UserInfo(JsonObject()));
-    const auto chunked = ChunkRankingPages(list);
-    EXPECT_EQ(static_cast<int>(chunked.size()), pages) << rows;
-    EXPECT_EQ(static_cast<int>(chunked.back().size()), last) << rows;
-  }
-  EXPECT_EQ(TouchesOf(10, 3), 3);
-  EXPECT_EQ(TouchesOf(10, 0), 10);
+TEST(CollectRanking, ScoresAreTouchesOfTheUnitAndItemsWithoutOne) {
+  const UserInfo info(ParseObject(
+      R"({"rank": 4, "nickname": "n", "friend_search_code": "c", "total_collect_count": 10})"));
+  EXPECT_EQ(ToPagerRow(info, 3).scores, std::vector<int64_t>{3});
+  EXPECT_EQ(ToPagerRow(info, 0).scores, std::vector<int64_t>{10});
+  EXPECT_EQ(ToPagerRow(info, 2).rank, 4);
 }
 
 }  // namespace
