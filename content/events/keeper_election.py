@@ -173,3 +173,74 @@ def master(build):
                                for code, name in CATEGORIES],
         "bonus_list": {"collection_bonus": collection, "bonus": bonuses, "ranking_bonus": ranking},
     }
+
+
+# The vote's look: a night harbour, its ballots drifting, brighter at each level.
+INK = "#2a2050"
+LEVEL_LIGHTS = ("#c8d4ff", "#ffe2a0", "#ffc8dc")
+GUIDES = {
+    "mypage": ("活動首頁", (
+        ("為守時人投票", ("故事、修鐘課與任務", "都能獲得選票。")),
+        ("他的模樣會改變", ("投給他的票越多，", "首頁的他就越耀眼。")),
+    )),
+    "change_partner": ("首頁的守時人", (
+        ("選一位守時人", ("隨時都能換一位", "站在首頁的守時人。")),
+    )),
+}
+
+
+def mypage_picture(keeper, level):
+    """The keeper on the harbour at night, in the light of his level."""
+    from content.art import ornaments
+    from content.art.backgrounds import scenery
+    from content.art.figure import figure
+    from content.art.svg import backlit, defocus, document, linear, place, rect, sparkle
+
+    light = LEVEL_LIGHTS[level]
+    body = defocus(place(scenery("harbour"), 0, 0, 1), 1.2 + level * 0.4)
+    body += rect(0, 0, 750, 1334, linear((0, INK, 0.15), (0.55, INK, 0.3), (1, INK, 0.9)))
+    body += place(ornaments.halo(light), 375, 360, 2.0 + level * 0.3)
+    for index in range(level * 6):
+        body += sparkle(60 + (index * 131) % 640, 120 + (index * 197) % 560, 10 + index % 3 * 6, light)
+    body += backlit(place(figure(keeper, FACES[level]), 375, 250, 0.92), light, "#fff4ec")
+    return document(750, 1334, body)
+
+
+def item_plate(size=160):
+    """The ballot on a round plate in the vote's night blue."""
+    from content.art import ornaments, props
+    from content.art.svg import GOLD_FLAT, circle, document, linear, place, sparkle
+
+    body = (
+        circle(80, 80, 74, linear("#4a3c8c", INK), GOLD_FLAT, 4)
+        + place(ornaments.halo(), 80, 80, 0.55)
+        + place(props.ballot(), 80, 84, 0.62)
+        + sparkle(122, 36, 8, "#fffdf0")
+    )
+    return document(size, size, body, (0, 0, 160, 160))
+
+
+def add_package(build):
+    from .package import Look, guide_page, pattern, style
+
+    look = Look(INK, LEVEL_LIGHTS[1], "harbour", "ballots")
+    folder = build.package("PackageTextureCollectevent")
+    folder.json(f"{CODE}/common/style.json", style(look) | {"chara": {"use_chara": 0}})
+    folder.picture(f"{CODE}/common/bg_pattern.png", pattern(look))
+    guides = {}
+    keepers = (12, 5, 10)
+    for kind, (title, pages) in GUIDES.items():
+        images = []
+        for number, (heading, lines) in enumerate(pages, 1):
+            image = f"{kind}_{number}"
+            folder.picture(f"{CODE}/common/guides/{image}.png",
+                           guide_page(heading, lines, keepers[number % len(keepers)], look))
+            images.append({"id": image, "scroll": 0})
+        guides[kind] = {"title": title, "images": images}
+    folder.json(f"{CODE}/common/guides/meta.json", {"guides": guides})
+    folder.picture(f"{CODE}/common/collect_item.png", item_plate())
+    folder.picture(f"{CODE}/common/collect_item_icon.png", item_plate(64))
+    for keeper in KEEPERS:
+        for level in range(len(LEVELS)):
+            folder.picture(f"{CODE}/scenes/mypage/bgs/election_{level}_{keeper}.png",
+                           mypage_picture(keeper, level))

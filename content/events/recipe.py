@@ -284,6 +284,7 @@ def recipe(build):
     build.site.file(f"event/collect_event/{ROSES}/help/index.html", _collect_help_page())
     collect_event = {**COLLECT_EVENT, **touch_game.master(build, ROSES)}
     election = keeper_election.master(build)
+    keeper_election.add_package(build)
     build.data.json("events/collect.json", {"event_list": [collect_event, election]})
     build.data.json("events/vote_voters.json", keeper_election.voters())
     build.data.json("events/banners.json", {"event_top": _add_banners(build)})

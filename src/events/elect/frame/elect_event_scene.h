@@ -1,0 +1,23 @@
+#pragma once
+
+#include "events/common/event_scene.h"
+#include "events/elect/elect_mst.h"
+
+namespace meridian::elect_event {
+
+/// The frame of every vote scene: the active vote, its music and its band. Once `Status` is
+/// `Done`, `Master` is the active vote, or null when a scene was opened with none.
+class ElectEventScene : public events::EventScene {
+ public:
+  static void Describe(Schema<ElectEventScene>& schema);
+
+  const ElectMst::EventPtr& Master() const { return _master; }
+  void ShowMenuModal() override;
+
+ private:
+  Routine Start() override;
+
+  ElectMst::EventPtr _master;
+};
+
+}  // namespace meridian::elect_event
