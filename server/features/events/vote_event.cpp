@@ -265,6 +265,13 @@ Json ListRanking(Call& call) {
 const PreparedPlayer kVoter("voter", "after_tutorial",
                             [](Call& call) { Give(call, Goods::Item, "ballot", 40); });
 
+/// With Corin on her my page, five votes given him, and five ballots left.
+const PreparedPlayer kCorinsVoter("corins_voter", "after_tutorial", [](Call& call) {
+  Give(call, Goods::Item, "ballot", 5);
+  WriteVotes(call.player, "keeper_election",
+             JsonObject{{"keepers", JsonObject{{"5", 5}}}, {"used", 5}, {"mypage", "5"}});
+});
+
 const UserAction kSelect("collect/mypage/select", SelectMypageKeeper);
 const UserAction kRanking("collect/ranking/list", ListRanking);
 const UserAction kKeeperRanking("collect/ranking/votelist", ListKeeperRanking);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/screen.h"
+#include "core/ui_manager/ui_manager.h"
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
@@ -20,7 +21,6 @@
 #include "sound/voice.h"
 #include "ui/dialogs.h"
 #include "ui/localize.h"
-#include "core/ui_manager/ui_manager.h"
 
 namespace meridian::elect_event {
 
@@ -79,9 +79,9 @@ void ElectEventMypageController::Describe(Schema<ElectEventMypageController>& sc
 }
 
 Task<std::optional<UserStatus>> ElectEventMypageController::FetchStatus() {
-  const auto reply = co_await RequestUser(
-      this, {{ActionNames::CollectUserStatus, {{"event_cd", _mst->event_cd}}}},
-      events::ErrorHandler::CommonHandler(Kit()));
+  const auto reply =
+      co_await RequestUser(this, {{ActionNames::CollectUserStatus, {{"event_cd", _mst->event_cd}}}},
+                           events::ErrorHandler::CommonHandler(Kit()));
   if (!reply) co_return std::nullopt;  // The period's notice leads to the title.
   co_return UserStatus(reply->GetObject(ActionNames::CollectUserStatus));
 }
@@ -138,15 +138,16 @@ void ElectEventMypageController::ShowStatus() {
   selfRankingText->SetText(_status->DisplayRank());
   voteButton->SetInteractable(have > 0 && !_mst->vote_chara_list.empty() &&
                               !_mst->vote_category_list.empty());
-  *_voteParam = ElectEventVoteParam(_status->total_get_collect_count,
-                                    _status->total_collect_count());
+  *_voteParam =
+      ElectEventVoteParam(_status->total_get_collect_count, _status->total_collect_count());
 }
 
 void ElectEventMypageController::ShowKeeper() {
   const std::string& keeper = _status->mypage_select_chara_cd;
   const int votes = VotesFor(*_status, keeper);
   const ShownPattern shown = ChoosePattern(*_mst, keeper, votes);
-  const auto chara = std::ranges::find(_mst->vote_chara_list, keeper, &events::VoteChara::vote_chara_cd);
+  const auto chara =
+      std::ranges::find(_mst->vote_chara_list, keeper, &events::VoteChara::vote_chara_cd);
   keeperNameText->SetText(
       VoteCharaName(chara == _mst->vote_chara_list.end() ? keeper : chara->chara_cd));
   levelText->SetText(Localize("ELECT_EVENT_MYPAGE_LEVEL_FORMAT", std::max(0, shown.level) + 1,
@@ -208,13 +209,13 @@ Routine ElectEventMypageController::ConfirmVote() {
 Routine ElectEventMypageController::Vote() {
   const ElectEventVoteParam vote = *_voteParam;
   UIManager::Instance().InputNG();
-  const auto reply = co_await RequestUser(
-      this, {{ActionNames::CollectItemUse,
-              {{"event_cd", _mst->event_cd},
-               {"item_count", vote.VoteNum},
-               {"vote_chara_cd", vote.VoteCharaCd},
-               {"vote_category", vote.VoteCategoryCd}}}},
-      events::ErrorHandler::CommonHandler(Kit()));
+  const auto reply = co_await RequestUser(this,
+                                          {{ActionNames::CollectItemUse,
+                                            {{"event_cd", _mst->event_cd},
+                                             {"item_count", vote.VoteNum},
+                                             {"vote_chara_cd", vote.VoteCharaCd},
+                                             {"vote_category", vote.VoteCategoryCd}}}},
+                                          events::ErrorHandler::CommonHandler(Kit()));
   if (!reply) co_return;  // A notice leads back to the title.
   UIManager::Instance().InputOK();
   const auto result = CreateDialog<ElectEventVoteResultModal>(voteResultModalTemplate);
@@ -231,8 +232,8 @@ Routine ElectEventMypageController::Vote() {
   if (_shownLevel > before && before >= 0) {
     co_await Until([result] { return !result; });
     co_await ShowMessage(Localize("ELECT_EVENT_MYPAGE_LEVEL_UP_TITLE"),
-                         Localize("ELECT_EVENT_MYPAGE_LEVEL_UP_MESSAGE",
-                                  keeperNameText->GetText(), _shownLevel + 1));
+                         Localize("ELECT_EVENT_MYPAGE_LEVEL_UP_MESSAGE", keeperNameText->GetText(),
+                                  _shownLevel + 1));
     PlayVoice();
   }
 }
