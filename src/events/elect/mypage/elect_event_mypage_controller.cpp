@@ -73,6 +73,8 @@ void ElectEventMypageController::Describe(Schema<ElectEventMypageController>& sc
   schema.Field("voteButton", &Self::voteButton);
   schema.Field("voteCharaSelectModalTemplate", &Self::voteCharaSelectModalTemplate);
   schema.Field("voteResultModalTemplate", &Self::voteResultModalTemplate);
+  schema.Field("changePartnerModalTemplate", &Self::changePartnerModalTemplate);
+  schema.Handler("OnClickChangePartnerButton", &Self::OnClickChangePartnerButton);
   schema.Handler("OnClickVoteButton", &Self::OnClickVoteButton);
   schema.Handler("OnClickCategoryButton", &Self::OnClickCategoryButton);
   schema.Handler("OnClickMessagePanel", &Self::OnClickMessagePanel);
@@ -236,6 +238,35 @@ Routine ElectEventMypageController::Vote() {
                                   _shownLevel + 1));
     PlayVoice();
   }
+}
+
+void ElectEventMypageController::OnClickChangePartnerButton() {
+  if (!_status) return;
+  _changePartnerModal = CreateDialog<ElectEventCharaSelectModal>(changePartnerModalTemplate);
+  _changePartnerModal->Init(_mst->vote_chara_list, _keeperChoice,
+                            {this, [this] { StartRoutine(ChangeKeeper()); }});
+  _changePartnerModal->Open(this);
+}
+
+/// The keeper chosen takes his place on the page and greets her.
+Routine ElectEventMypageController::ChangeKeeper() {
+  const std::string code = _keeperChoice->VoteCharaCd;
+  UIManager::Instance().InputNG();
+  const auto reply = co_await RequestUser(
+      this,
+      {{ActionNames::ElectMypageSelect, {{"event_cd", _mst->event_cd}, {"vote_chara_cd", code}}}},
+      events::ErrorHandler::CommonHandler(Kit()));
+  if (!reply) co_return;  // A notice leads back to the title.
+  UIManager::Instance().InputOK();
+  if (_changePartnerModal) _changePartnerModal->OnClickClose();
+  const TouchSelect selected(reply->GetObject(ActionNames::ElectMypageSelect));
+  auto status = co_await FetchStatus();
+  if (!status) co_return;
+  _status = std::move(*status);
+  ShowKeeper();
+  voiceMessageText->SetText(selected.message_text);
+  const std::string sound = SoundName(selected.sheet, selected.voice_cd);
+  if (!sound.empty()) Speak(sound);
 }
 
 void ElectEventMypageController::FinishVote() {

@@ -38,6 +38,7 @@ class ElectEventMypageController : public Component {
   void OnClickVoteButton();
   void OnClickCategoryButton();
   void OnClickMessagePanel();
+  void OnClickChangePartnerButton();
 
  private:
   Routine Start() override;
@@ -50,6 +51,7 @@ class ElectEventMypageController : public Component {
   Routine ConfirmVote();
   Routine Vote();
   void FinishVote();
+  Routine ChangeKeeper();
 
   Ref<ElectEventScene> _eventComponent;
   Ref<Image> keeperImage;
@@ -67,11 +69,14 @@ class ElectEventMypageController : public Component {
   Ref<Button> voteButton;
   Template voteCharaSelectModalTemplate;
   Template voteResultModalTemplate;
+  Template changePartnerModalTemplate;
 
   ElectMst::EventPtr _mst;
   std::optional<UserStatus> _status;
   std::shared_ptr<ElectEventVoteParam> _voteParam = std::make_shared<ElectEventVoteParam>();
   Ref<ElectEventCharaSelectModal> _charaSelectModal;
+  Ref<ElectEventCharaSelectModal> _changePartnerModal;
+  std::shared_ptr<ElectEventVoteParam> _keeperChoice = std::make_shared<ElectEventVoteParam>();
   size_t _category = 0;
   int _shownLevel = -1;
   PackageTextureElectEvent _package;

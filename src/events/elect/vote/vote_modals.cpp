@@ -31,10 +31,11 @@ std::string VoteCharaName(const std::string& charaCd) {
 void ElectEventCharaSelectModal::Describe(Schema<ElectEventCharaSelectModal>& schema) {
   using Self = ElectEventCharaSelectModal;
   schema.Inherit<Modal>();
-  schema.Field("_voteMaxText", &Self::_voteMaxText);
-  schema.Field("_totalVoteText", &Self::_totalVoteText);
-  schema.Field("_voteNumText", &Self::_voteNumText);
-  schema.Field("_voteNumSlider", &Self::_voteNumSlider);
+  schema.Optional("_voteMaxText", &Self::_voteMaxText);
+  schema.Optional("_totalVoteText", &Self::_totalVoteText);
+  schema.Optional("_voteNumText", &Self::_voteNumText);
+  schema.Optional("_voteNumSlider", &Self::_voteNumSlider);
+  schema.Optional("_selectedNameText", &Self::_selectedNameText);
   schema.Field("_decideButton", &Self::_decideButton);
   schema.Handler("OnClickClose", &Self::OnClickClose);
   schema.Handler("OnSelectedToggleExclusion", &Self::OnSelectedToggleExclusion);
@@ -50,6 +51,7 @@ void ElectEventCharaSelectModal::Init(std::vector<events::VoteChara> voteCharas,
   _onDecide = std::move(onDecide);
   _param->Pick(_voteCharas, "");
   _param->SetVoteNum(1);
+  if (IsChoiceOnly()) return Refresh();
   _voteMaxText->SetText(
       Localize("SCENARIO_EVENT_MYPAGE_CHARA_SELECT_VOTE_MAX_TEXT", _param->VoteMax));
   _totalVoteText->SetText(
@@ -92,7 +94,7 @@ void ElectEventCharaSelectModal::OnChangeVoteNum(float value) {
 }
 
 void ElectEventCharaSelectModal::OnClickDecide() {
-  if (_param->CanDecide()) _onDecide();
+  if (IsChoiceOnly() ? !_param->VoteCharaCd.empty() : _param->CanDecide()) _onDecide();
 }
 
 void ElectEventCharaSelectModal::OnDestroy() {
@@ -107,6 +109,11 @@ void ElectEventCharaSelectModal::Refresh() {
     cells.push_back({code, VoteCharaName(text), votable, _param->CharaCd == text});
   }
   Content->GetComponent<CharaPickerGridViewController>()->LoadData(std::move(cells));
+  if (_selectedNameText) {
+    _selectedNameText->SetText(_param->CharaCd.empty() ? std::string()
+                                                       : VoteCharaName(_param->CharaCd));
+  }
+  if (IsChoiceOnly()) return _decideButton->SetInteractable(!_param->VoteCharaCd.empty());
   _voteNumText->SetText(
       Localize("SCENARIO_EVENT_MYPAGE_CHARA_SELECT_VOTE_MESSAGE", _param->VoteNum));
   _decideButton->SetInteractable(_param->CanDecide());
