@@ -191,6 +191,8 @@ void ElectEventMypageController::OnClickVoteButton() {
   _charaSelectModal = CreateDialog<ElectEventCharaSelectModal>(voteCharaSelectModalTemplate);
   _charaSelectModal->Init(_mst->vote_chara_list, _voteParam,
                           {this, [this] { StartRoutine(ConfirmVote()); }});
+  _charaSelectModal->SetLead(
+      Localize("ELECT_EVENT_MYPAGE_CHARA_SELECT_MESSAGE", _mst->collect_item_name));
   _charaSelectModal->Open(this);
 }
 

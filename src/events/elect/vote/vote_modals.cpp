@@ -36,6 +36,7 @@ void ElectEventCharaSelectModal::Describe(Schema<ElectEventCharaSelectModal>& sc
   schema.Optional("_voteNumText", &Self::_voteNumText);
   schema.Optional("_voteNumSlider", &Self::_voteNumSlider);
   schema.Optional("_selectedNameText", &Self::_selectedNameText);
+  schema.Optional("_leadText", &Self::_leadText);
   schema.Field("_decideButton", &Self::_decideButton);
   schema.Handler("OnClickClose", &Self::OnClickClose);
   schema.Handler("OnSelectedToggleExclusion", &Self::OnSelectedToggleExclusion);
@@ -61,6 +62,10 @@ void ElectEventCharaSelectModal::Init(std::vector<events::VoteChara> voteCharas,
   _voteNumSlider->SetValueWithoutNotify(1);
   _voteNumSlider->SetInteractable(_param->VoteMax > 1);
   Refresh();
+}
+
+void ElectEventCharaSelectModal::SetLead(const std::string& text) {
+  if (_leadText) _leadText->SetText(text);
 }
 
 void ElectEventCharaSelectModal::Open(Ref<Component> host) {

@@ -28,6 +28,8 @@ class ElectEventCharaSelectModal : public Modal {
   /// Reads the keepers' faces on `host`, since the hidden dialog runs nothing, and then shows.
   void Open(Ref<Component> host);
   void OnClickClose() { CloseDestroy(); }
+  /// In place of the template's words above the keepers, as a kind of event calls its votes.
+  void SetLead(const std::string& text);
   void OnSelectedToggleExclusion(int charaCd);
   void OnChangeVoteNum(float value);
   void OnClickDecide();
@@ -44,6 +46,7 @@ class ElectEventCharaSelectModal : public Modal {
   Ref<Text> _voteNumText;
   Ref<Slider> _voteNumSlider;
   Ref<Text> _selectedNameText;
+  Ref<Text> _leadText;
   Ref<Button> _decideButton;
   std::vector<events::VoteChara> _voteCharas;
   std::shared_ptr<ElectEventVoteParam> _param;
