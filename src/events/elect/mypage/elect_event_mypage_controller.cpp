@@ -43,16 +43,18 @@ int VotesFor(const UserStatus& status, std::string_view voteCharaCd) {
 }  // namespace
 
 ShownPattern ChoosePattern(const ElectEvent& mst, std::string_view voteCharaCd, int votes) {
+  // The first presentation of a keeper counts; the patterns may come in any order.
   const auto mypage = std::ranges::find(mst.mypage_list, voteCharaCd, &Mypage::vote_chara_cd);
   if (mypage == mst.mypage_list.end()) return {};
-  ShownPattern shown;
-  for (size_t index = 0; index < mypage->pattern_list.size(); ++index) {
-    const Mypage::Pattern& pattern = mypage->pattern_list[index];
-    if (pattern.from <= votes && (!shown.pattern || pattern.from >= shown.pattern->from)) {
-      shown = {&pattern, static_cast<int>(index)};
-    }
+  const Mypage::Pattern* chosen = nullptr;
+  for (const Mypage::Pattern& pattern : mypage->pattern_list) {
+    if (pattern.from <= votes && (!chosen || pattern.from > chosen->from)) chosen = &pattern;
   }
-  return shown;
+  if (!chosen) return {};
+  const auto below = std::ranges::count_if(
+      mypage->pattern_list,
+      [&](const Mypage::Pattern& pattern) { return pattern.from < chosen->from; });
+  return {chosen, static_cast<int>(below)};
 }
 
 void ElectEventMypageController::Describe(Schema<ElectEventMypageController>& schema) {

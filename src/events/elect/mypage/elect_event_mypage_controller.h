@@ -20,8 +20,9 @@ namespace meridian::elect_event {
 
 class ElectEventScene;
 
-/// The look of the keeper shown, by the votes he has: the last pattern whose "from" they reach,
-/// and its place among the patterns. None when he has no pattern that they reach.
+/// The look of the keeper shown, by the votes he has: the pattern with the highest "from" that
+/// they reach, and its level, the number of patterns that start below it. None when he has no
+/// pattern that they reach.
 struct ShownPattern {
   const Mypage::Pattern* pattern = nullptr;
   int level = -1;
