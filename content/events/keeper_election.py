@@ -164,8 +164,9 @@ def master(build):
             "ended_at": FEVER_ENDS,
         }],
         "bgm_list": [
-            {"scene": "ElectEventMypageScene", "state": "Default", "bgm_cd": "1016"},
-            {"scene": "ElectEventRankingScene", "state": "Default", "bgm_cd": "1008"},
+            {"scene": "ElectEventMypageScene:Default", "sound_cd": "1016"},
+            {"scene": "ElectEventRankingScene:Default", "sound_cd": "1008"},
+            {"scene": "ElectEventHelpScene:Default", "sound_cd": "1011"},
         ],
         "vote_chara_list": vote_charas,
         "mypage_list": mypages,
@@ -220,7 +221,34 @@ def item_plate(size=160):
     return document(size, size, body, (0, 0, 160, 160))
 
 
+def help_page():
+    categories = "".join(f"<li>{name}</li>" for _, name in CATEGORIES)
+    return f"""<!DOCTYPE html>
+<html lang="zh-Hant">
+<head>
+<meta charset="utf-8">
+<title>{TITLE}</title>
+<link rel="stylesheet" href="../../../../common/site.css">
+<script src="../../../../common/site.js"></script>
+</head>
+<body>
+<h1>{TITLE}</h1>
+<h2>收集選票</h2>
+<p>每天第一次登入、讀完故事、上修鐘課與完成任務，都能獲得選票。狂熱時段中獲得的選票會加倍。</p>
+<h2>投票</h2>
+<p>在活動首頁選一位守時人與投票項目，投下手中的選票。每一張選票都會算進他的得票。</p>
+<ul>{categories}</ul>
+<h2>應援等級</h2>
+<p>投給首頁守時人的票數達到 {LEVELS[1]} 票與 {LEVELS[2]} 票時，應援等級提升，他的模樣與台詞也會改變。</p>
+<h2>獎勵與排行榜</h2>
+<p>累計投票、為每位守時人投票與排行榜名次都有獎勵。獎勵會送至禮物箱。</p>
+</body>
+</html>
+"""
+
+
 def add_package(build):
+    build.site.file(f"event/collect_event/{CODE}/help/index.html", help_page())
     from .package import Look, guide_page, pattern, style
 
     look = Look(INK, LEVEL_LIGHTS[1], "harbour", "ballots")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/common/event_scene.h"
+#include "events/common/menu.h"
 #include "events/elect/elect_mst.h"
 
 namespace meridian::elect_event {
@@ -17,7 +18,23 @@ class ElectEventScene : public events::EventScene {
  private:
   Routine Start() override;
 
+  Template _electEventMenuModal;
   ElectMst::EventPtr _master;
+};
+
+/// The vote's menu (`events::kVoteMenu`): its fevers, its prologue and its help page.
+class ElectEventMenuModal : public events::EventMenuModal {
+ public:
+  static void Describe(Schema<ElectEventMenuModal>& schema) {
+    schema.Inherit<events::EventMenuModal>();
+  }
+
+  void Open(Ref<ElectEventScene> root);
+
+ private:
+  void ShowFeverSchedule() override;
+
+  Ref<ElectEventScene> _electRoot;
 };
 
 }  // namespace meridian::elect_event

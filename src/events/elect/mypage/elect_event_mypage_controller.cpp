@@ -77,6 +77,7 @@ void ElectEventMypageController::Describe(Schema<ElectEventMypageController>& sc
   schema.Field("voteResultModalTemplate", &Self::voteResultModalTemplate);
   schema.Field("changePartnerModalTemplate", &Self::changePartnerModalTemplate);
   schema.Handler("OnClickChangePartnerButton", &Self::OnClickChangePartnerButton);
+  schema.Handler("OnClickMenuButton", &Self::OnClickMenuButton);
   schema.Handler("OnClickVoteButton", &Self::OnClickVoteButton);
   schema.Handler("OnClickCategoryButton", &Self::OnClickCategoryButton);
   schema.Handler("OnClickMessagePanel", &Self::OnClickMessagePanel);
@@ -243,6 +244,8 @@ Routine ElectEventMypageController::Vote() {
     PlayVoice();
   }
 }
+
+void ElectEventMypageController::OnClickMenuButton() { _eventComponent->ShowMenuModal(); }
 
 void ElectEventMypageController::OnClickChangePartnerButton() {
   if (!_status) return;

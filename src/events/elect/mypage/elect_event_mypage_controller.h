@@ -40,6 +40,7 @@ class ElectEventMypageController : public Component {
   void OnClickCategoryButton();
   void OnClickMessagePanel();
   void OnClickChangePartnerButton();
+  void OnClickMenuButton();
 
  private:
   Routine Start() override;
