@@ -115,9 +115,9 @@ void EventScene::PlayDigestStory(const Template& player, std::string ticketCd,
          const auto digest = player.Instantiate<SimpleDigestStoryPlayer>();
          root->InactiveView();
          digest->Play(ticketCd, UserConfig::GetNickname(""), {root, [root, afterShown] {
-                        root->ReActiveView();
-                        if (afterShown) afterShown();
-                      }});
+                                                                root->ReActiveView();
+                                                                if (afterShown) afterShown();
+                                                              }});
        }},
       SandTimerOption::Disable);
 }
