@@ -5,6 +5,7 @@ from content.art import ornaments, props
 from content.art.backgrounds import scenery
 from content.art.figure import figure
 from content.art.svg import backlit, defocus, document, linear, place, rect, sparkle, text
+from content.friends.recipe import players as friend_players
 from content.goods.catalogue import add_item_present
 from content.home.banners import draw_banner, headline
 
@@ -218,6 +219,16 @@ def _help_page(event):
 """
 
 
+def _collect_ranking():
+    """What the sample's players have offered in the touch game: two roses a touch, spread so that
+    some share a place."""
+    return [
+        {"nickname": row["nickname"], "friend_search_code": row["friend_search_code"],
+         "total_collect_count": touch_game.ITEMS_PER_TOUCH * ((index * 37) % 97 * 15 + 6)}
+        for index, row in enumerate(friend_players())
+    ]
+
+
 def _collect_help_page():
     routes = "".join(f"<li>{name}（{len(stages)} 個關卡）</li>"
                      for _, _, name, stages in touch_game.ROUTES)
@@ -273,3 +284,4 @@ def recipe(build):
     build.data.json("events/collect.json", {"event_list": [collect_event]})
     build.data.json("events/banners.json", {"event_top": _add_banners(build)})
     build.data.json("events/texts.json", TEXTS)
+    build.data.json("events/collect_ranking.json", _collect_ranking())

@@ -225,6 +225,58 @@ Option<JsonObject> NextCollectionBonus(const JsonObject& event, int64_t used) {
   return next;
 }
 
+struct RankedRow {
+  int64_t rank = 0;
+  JsonObject row;
+};
+
+/// The sample's players and this one, by the items they used; equal counts share a place.
+std::vector<RankedRow> Rank(const Call& call, int64_t used) {
+  std::vector<RankedRow> rows;
+  for (const Json& row : events::ReadEventData(call, "collect_ranking").Elements()) {
+    rows.push_back({0, row.Members()});
+  }
+  if (used > 0) {
+    rows.push_back({0, JsonObject{{"nickname", call.player.GetText("nickname")},
+                                  {"friend_search_code", call.player.GetText("friend_search_code")},
+                                  {"total_collect_count", used}}});
+  }
+  std::ranges::stable_sort(rows, std::greater(), [](const RankedRow& ranked) {
+    return ranked.row.GetAsLong("total_collect_count");
+  });
+  for (size_t index = 0; index < rows.size(); ++index) {
+    const bool tied = index > 0 && rows[index].row.GetAsLong("total_collect_count") ==
+                                       rows[index - 1].row.GetAsLong("total_collect_count");
+    rows[index].rank = tied ? rows[index - 1].rank : static_cast<int64_t>(index) + 1;
+    rows[index].row.Set("rank", rows[index].rank);
+  }
+  return rows;
+}
+
+int64_t OwnRank(const Call& call, const std::vector<RankedRow>& rows) {
+  const std::string code = call.player.GetText("friend_search_code");
+  for (const RankedRow& ranked : rows) {
+    if (ranked.row.GetAsString("friend_search_code") == code) return ranked.rank;
+  }
+  return 0;
+}
+
+/// Every row, and at each border of the ranking's rewards the last row inside it.
+Json ListRanking(Call& call) {
+  const JsonObject event = events::RequireRunning(call, events::kCollect, kOver);
+  const std::vector<RankedRow> rows = Rank(call, ReadProgress(call, event).GetAsLong("used"));
+  JsonArray list;
+  for (const RankedRow& ranked : rows) list.push_back(ranked.row);
+  JsonArray borders;
+  for (const JsonObject& bonus : event.GetAsDictionary("bonus_list").GetAsArray("ranking_bonus")) {
+    const int64_t border = bonus.GetAsLong("to");
+    const auto last = std::ranges::find_if(
+        rows.rbegin(), rows.rend(), [&](const RankedRow& ranked) { return ranked.rank <= border; });
+    if (last != rows.rend()) borders.push_back(last->row);
+  }
+  return JsonObject{{"ranking_list", std::move(list)}, {"border_ranking_list", std::move(borders)}};
+}
+
 Json GetStatus(Call& call) {
   const JsonObject event = events::RequireRunning(call, events::kCollect, kOver);
   const JsonObject progress = ReadProgress(call, event);
@@ -255,7 +307,11 @@ Json GetStatus(Call& call) {
       }
     }
   }
+  const int64_t rank = OwnRank(call, Rank(call, used));
   JsonObject status{{"tutorial_end_flg", selected.empty() ? 0 : 1},
+                    {"ranking", rank},
+                    {"rankin_flg", rank > 0 ? 1 : 0},
+                    {"ranking_tally_flg", 1},
                     {"total_get_collect_count", held + used},
                     {"total_collect_count", used},
                     {"touch_select_route_cd", selected},
@@ -271,6 +327,7 @@ Json GetStatus(Call& call) {
 const UserAction kStatus("collect/user/status", GetStatus);
 const UserAction kSelect("collect/touch/select", SelectRoute);
 const UserAction kUse("collect/item/use", UseItems);
+const UserAction kRanking("collect/ranking/list", ListRanking);
 
 /// With Jasper's route of the sample's event chosen, and roses enough for it and more.
 const PreparedPlayer kGardener("rose_gardener", "after_tutorial", [](Call& call) {

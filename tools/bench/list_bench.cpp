@@ -158,7 +158,8 @@ Ref<List> ReadyToSweep(const Ref<List>& list) {
 /// asks no server.
 Ref<FriendListView> MakeFriendListOf(const std::string& spec, int rowCount) {
   const Ref<GameObject> root = Template::Parse(R"(
-    <Canvas><FriendListScreen enabled="false" spec=")" + spec + R"(" _listView="#List"
+    <Canvas><FriendListScreen enabled="false" spec=")" +
+                                               spec + R"(" _listView="#List"
         _cautionText="#Caution" _avatarThumbnailLoader="#Loader" _dialog="Prefabs/FriendActionModal"/>
       <ThumbnailLoader id="Loader"/><Text id="Caution"/>
       <ScrollView id="List" style="list" fill="24">
@@ -177,7 +178,9 @@ Ref<FriendListView> MakeFriendListOf(const std::string& spec, int rowCount) {
   return ReadyToSweep(list);
 }
 
-Ref<FriendListView> MakeFriendList(int rowCount) { return MakeFriendListOf("FriendList", rowCount); }
+Ref<FriendListView> MakeFriendList(int rowCount) {
+  return MakeFriendListOf("FriendList", rowCount);
+}
 Ref<FriendListView> MakeEventFriendList(int rowCount) {
   return MakeFriendListOf("EventFriendList", rowCount);
 }
@@ -239,7 +242,10 @@ BENCHMARK(ScrollingFullEventFriendList)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(40);
-BENCHMARK(ScrollingEventRankingRows)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
+BENCHMARK(ScrollingEventRankingRows)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(40);
 BENCHMARK(ScrollingFullFriendList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 BENCHMARK(ScrollingThousandRankingRows)
     ->Unit(benchmark::kMillisecond)
