@@ -62,6 +62,11 @@ TEST_F(EventServerTest, APlayerEntersOnceAndEachRouteChoiceIsKept) {
   EXPECT_EQ(GetRefusal("event/chara/change", Naming(kStars, {{"event_route_cd", "star_night_1"}})),
             "0101");
 
+  // The epilogue shop opens from the route choice before she has entered: none is bought yet.
+  const Json epilogues = CallUser("event/epilogue/get", Naming(kStars))["chara_list"];
+  ASSERT_FALSE(epilogues.Elements().empty());
+  for (const Json& epilogue : epilogues.Elements()) EXPECT_EQ(epilogue["purchase_status"], 0);
+
   CallUser("event/user/entry", Naming(kStars));
   const Json enteredAt = findEntry();
   server->Control("server clock advance 1h");

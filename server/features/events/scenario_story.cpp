@@ -338,7 +338,8 @@ bool OwnsStory(const Call& call, const std::string& story) {
 /// The epilogues of the event's routes: each is for sale once its route has an ending behind her.
 Json GetEpilogues(Call& call) {
   const JsonObject event = RequireScenarioEvent(call);
-  const JsonObject& entry = GetEntry(call, event.GetAsString("event_cd"));
+  // The shop opens from the route choice too, before she has entered: then nothing is cleared.
+  const JsonObject& entry = FindEntry(call, event.GetAsString("event_cd"));
   JsonArray list;
   for (const JsonObject& epilog : event.GetAsDictionary("event_epilog").GetAsArray("chara_list")) {
     const std::string route = epilog.GetAsString("event_chara_cd");
