@@ -28,6 +28,7 @@
 #include "scenes/story/simple/simple_story_player_scene_controller.h"
 #include "sound/mixer_sound_sub_system.h"
 #include "tests/support/core_test.h"
+#include "ui/localize.h"
 
 namespace meridian {
 namespace {
@@ -119,6 +120,67 @@ TEST_F(Actions, EachLeadsToItsScene) {
     EXPECT_EQ(Scenes().GetLastSceneHistory().value().sceneName, scene);
   }
   EXPECT_EQ(ActionRunner::Actions().size(), 41);
+}
+
+/// The named actions that would lead, for now, to the notice that a page cannot be opened: the
+/// screens that they open are still being built, and no sample event of their kind runs yet. Each
+/// leaves this list with its screen.
+const std::map<std::string, std::string> kPendingActions = {
+    {"electevent_mypage", "the vote event's menu: no template, no sample vote event"},
+    {"electevent_ranking", "the vote event's rankings: no template, no sample vote event"},
+    {"electevent_bonuslist", "the vote event's bonus list: no template, no sample vote event"},
+    {"collectevent_election", "spends the votes of a vote event: no sample vote event"},
+};
+
+TEST_F(Actions, NoneLeadsToTheNoticeThatAPageCannotBeOpenedWhileTheSampleEventsRun) {
+  // Every built template stands as an empty scene: a missing one is missing here too.
+  for (const fs::path& entry : fs::directory_iterator(Engine::BuildDir() / "assets/Scenes")) {
+    if (entry.extension() == ".xml") AddScene(entry.stem().string());
+  }
+  const auto firstCode = [&](const char* master) {
+    for (const Json& row : CallMaster(master)["event_list"].Elements()) {
+      return row["event_cd"].AsString().GetOrElse(std::string());
+    }
+    return std::string();
+  };
+  const std::string scenario = firstCode("event/mst");
+  const std::string collect = firstCode("collect/mst");
+  ASSERT_FALSE(scenario.empty());
+  ASSERT_FALSE(collect.empty());
+  CallUser("event/user/entry", {{"event_cd", scenario}});
+  // What a banner or a page would give each action; the others take the event's code.
+  const std::map<std::string, JsonObject> kParams = {
+      {"any", {{"name", "MyPageScene"}}},
+      {"webview", {{"url", GetWebviewSiteUrl() + "help/index.html"}, {"title", "Help"}}},
+      {"browser", {{"url", "https://example.com/"}}},
+      {"round", {{"code", "r1"}}},
+      {"playstory", {{"code", "t1"}}},
+      {"webview_show", {{"page_key", "news"}}},
+      {"bgm", {{"code", "1002"}}},
+      {"se", {{"code", "2102"}}},
+      {"voice", {{"sheet", "VOICE_STORY"}, {"code", "12101"}}},
+  };
+  const auto paramFor = [&](const std::string& action) {
+    if (const auto found = kParams.find(action); found != kParams.end()) return found->second;
+    return JsonObject{{"code", action.starts_with("scenarioevent") ? scenario : collect}};
+  };
+  const std::string notice = Localize("SCENE_UNAVAILABLE_MESSAGE");
+  const std::function<bool()> isNoticeShown = [&] {
+    const Ref<GameObject> message = Shown("ForceNotice", "Message");
+    return message && TextOf(message) == notice;
+  };
+  std::vector<std::string> leadingToNotice;
+  for (const auto& [name, action] : ActionRunner::Actions()) {
+    if (kPendingActions.contains(name)) continue;
+    Scenes().LoadScene("MyPageScene", false);
+    Advance(1);
+    ActionRunner::Run({name, paramFor(name)}, Scenes());
+    if (!StepUntil(isNoticeShown, 3)) continue;
+    leadingToNotice.push_back(name);
+    Press(Shown("ForceNotice", "NoticeButton"));
+    Advance(1);
+  }
+  EXPECT_THAT(leadingToNotice, testing::IsEmpty());
 }
 
 TEST_F(Actions, OfTheOtherEntriesOnlyAGamesEffectAndResultStayOutOfTheHistory) {
