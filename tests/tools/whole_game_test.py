@@ -33,8 +33,6 @@ PENDING_ACTIONS = {
     "collect/ranking/votestatus": "the vote event's rankings of every route",
     "collect/banner/list": "the collect event's banners on its menu screen",
     "collect/bonus/earlylist": "the collect event's bonus list",
-    "event/ranking/votelist": "the rankings of a scenario event's vote: no screen sends it yet",
-    "event/ranking/votestatus": "the rankings of a scenario event's vote: no screen sends it yet",
 }
 
 # Entered by screens whose templates are still being built.
@@ -42,6 +40,7 @@ PENDING_SCENES = {
     "ElectEventMypageScene": "the vote event's menu",
     "ElectEventRankingScene": "the vote event's rankings",
     "ElectEventBonusListScene": "the vote event's bonus list",
+    # Built of the vote event's ranking pieces.
     "EventScenarioEventCharaRankingScene": "the rankings of a scenario event with a vote",
 }
 
