@@ -28,16 +28,12 @@ NOT_ACTIONS = {
 # Sent by screens that are still being built; each leaves this list when its screen and its
 # server action land together.
 PENDING_ACTIONS = {
-    "collect/mypage/select": "the vote event's choice of a keeper, on its menu screen",
-    "collect/ranking/votelist": "the vote event's rankings",
-    "collect/ranking/votestatus": "the vote event's rankings of every route",
     "collect/banner/list": "the collect event's banners on its menu screen",
     "collect/bonus/earlylist": "the collect event's bonus list",
 }
 
 # Entered by screens whose templates are still being built.
 PENDING_SCENES = {
-    "ElectEventMypageScene": "the vote event's menu",
     "ElectEventRankingScene": "the vote event's rankings",
     "ElectEventBonusListScene": "the vote event's bonus list",
     # Built of the vote event's ranking pieces.
