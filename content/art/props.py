@@ -222,6 +222,31 @@ def _star():
     )
 
 
+def _meteor():
+    """A star falling with its trail behind it, the wishing ticket's mark."""
+    points = polygon([polar(6 if index % 2 else 15, index * 36) for index in range(10)])
+    trail = "M-30,30 C-18,12 -2,-2 10,-10 L16,-2 C2,4 -14,16 -30,30Z"
+    return (
+        circle(0, 0, 40, radial("#f4ecff", "#d8c8f4"), GOLD_LINE, 2)
+        + path(trail, linear("#ffffff", "#f4d88c", "#b89cf0"), opacity=0.9)
+        + line("M-34,14 C-24,4 -14,-4 -4,-10 M-18,34 C-8,22 2,12 14,4", "#fff8dc", 2, 0.8)
+        + place(path(points, linear("#fff0a0", "#e8b040", "#a8741c"), GOLD_LINE, 1.4), 14, -12)
+        + sparkle(-22, -20, 7, "#fff")
+        + sparkle(28, 20, 5, "#fff")
+    )
+
+
+def comet_tea():
+    """The flower tea poured gold for the night of falling stars, a comet streaking over its
+    glass."""
+    comet = (
+        path("M-40,-10 C-20,-20 0,-26 22,-28 L24,-20 C2,-18 -20,-14 -40,-10Z",
+             linear("#fff8e0", "#f0b030"), GOLD_LINE, 1)
+        + place(sparkle(0, 0, 14, "#ffe890"), 26, -24)
+    )
+    return flower_tea("#f4b83c") + place(comet, 4, -66, 1.5, -8)
+
+
 def _crescent():
     """A crescent moon with two small stars, the limited lottery ticket's mark."""
     moon = "M4,-34 A34,34 0 1 0 32,14 A27,27 0 0 1 4,-34Z"
@@ -277,6 +302,27 @@ def voucher(ink_colour="#c0283c"):
         + place(rules, 14, 4)
         + place(imprint, 46, 24, 1, -14),
         angle=-10,
+    )
+
+
+def ballot(seal="#c0283c"):
+    """A folded ballot, its box ticked, pinned with a heart-shaped seal."""
+    paper = linear("#fffaea", "#ecd6ae")
+    back = path("M-78,-70 H70 L86,-54 V70 H-78Z", linear("#e6cc9c", "#cdb080"), "#96764c", 1.5)
+    front = path("M-86,-60 H78 V76 H-86Z", paper, "#96764c", 1.5)
+    rules = line("M-22,-28 H56 M-22,-4 H44 M-22,20 H56 M-22,44 H36", "#b89c6c", 3, 0.8)
+    box = rect(-66, -40, 30, 30, None, "#5c3c24", 2.5)
+    tick = line("M-62,-26 L-52,-16 L-30,-48", seal, 6)
+    heart = path("M0,10 C-22,-6 -14,-24 0,-14 C14,-24 22,-6 0,10Z", seal, "#7c1424", 1.5)
+    return place(
+        back
+        + front
+        + rect(-80, -54, 152, 124, None, GOLD_FLAT, 1.2)
+        + rules
+        + box
+        + tick
+        + place(heart + sparkle(10, -12, 5, "#fff4ec"), 52, 62, 1.2),
+        angle=-8,
     )
 
 
@@ -552,8 +598,9 @@ PROPS = {
     "voucher": voucher,
     "gacha_ticket": lambda: ticket("#c89a2c", _star()),
     "moon_ticket": lambda: ticket("#2e3c70", _crescent()),
-    "meteor_ticket": lambda: ticket("#5a3a8c", _star()),
-    "comet_tea": flower_tea,
+    "meteor_ticket": lambda: ticket("#5a3a8c", _meteor()),
+    "comet_tea": comet_tea,
     "star_bread": loaf,
     "petal": petals,
+    "ballot": ballot,
 }

@@ -38,8 +38,9 @@ def mypage_background(keeper, route):
     look = _look(route)
     body = defocus(place(scenery(look.background), 0, 0, 1), 1.2)
     body += rect(0, 0, 750, 1334, linear((0, WINE, 0.05), (0.55, WINE, 0.25), (1, WINE, 0.85)))
-    body += place(ornaments.halo(look.light), 375, 360, 2.2)
-    body += backlit(place(figure(keeper, "smile"), 375, 250, 0.92), look.light, "#fff4ec")
+    # Low enough that a wide screen, which shows the middle of it, keeps his face.
+    body += place(ornaments.halo(look.light), 375, 450, 2.0)
+    body += backlit(place(figure(keeper, "smile"), 375, 360, 0.84), look.light, "#fff4ec")
     return document(750, 1334, body)
 
 

@@ -114,9 +114,10 @@ def _presents(build, *items):
             for item, count in items]
 
 
-def _bonus(build, code, group, title, order, items, route=""):
+def _bonus(build, code, group, title, order, items, route="", description=""):
     bonus = {"bonus_cd": code, "bonus_group_type": group, "title": title, "order_no": order,
-             "description": title, "touch_route_cd": route, "present_list": _presents(build, *items)}
+             "description": description or title, "touch_route_cd": route,
+             "present_list": _presents(build, *items)}
     return {code: bonus}  # Each bonus comes in a wrapper of one member.
 
 
@@ -124,8 +125,10 @@ def master(build, event):
     """What the touch game adds to the event's record of "collect/mst"."""
     voices = {}
     routes, bonuses = [], [
-        _bonus(build, f"{event}_early_silver", "early_silver", "早鳥獎勵・銀", 1, [("gem", 10)]),
-        _bonus(build, f"{event}_early_gold", "early_gold", "早鳥獎勵・金", 2, [("gem", 20)]),
+        _bonus(build, f"{event}_early_silver", "early_silver", "早鳥獎勵・銀", 1, [("gem", 10)],
+               description="活動開始後的第一天內觸碰，就能獲得。"),
+        _bonus(build, f"{event}_early_gold", "early_gold", "早鳥獎勵・金", 2, [("gem", 20)],
+               description="活動開始後的三天內完成一條路線，就能獲得。"),
     ]
     for order, (code, keeper, route_name, stages) in enumerate(ROUTES):
         stage_list = [_stage(build, event, code, keeper, n, stage, voices)
@@ -135,11 +138,14 @@ def master(build, event):
                        "stage_list": stage_list})
         for n, stage in enumerate(stages, start=1):
             bonuses.append(_bonus(build, f"{event}_{code}_{n}", "collection", f"「{stage[0]}」的謝禮",
-                                  10 + n, [STAGE_REWARDS[n - 1]], code))
+                                  10 + n, [STAGE_REWARDS[n - 1]], code,
+                                  f"在{route_name}完成「{stage[0]}」，就能獲得。"))
         bonuses.append(_bonus(build, f"{event}_{code}_clear", "touch_chara_clear",
-                              f"{route_name}・完成", 20 + order, [("gift", 1), ("charm", 2)], code))
+                              f"{route_name}・完成", 20 + order, [("gift", 1), ("charm", 2)], code,
+                              f"完成{route_name}的所有關卡，就能獲得。"))
     bonuses.append(_bonus(build, f"{event}_all_clear", "touch_all_chara_clear", "全路線完成", 30,
-                          [("watch", 1), ("gem", 100)]))
+                          [("watch", 1), ("gem", 100)],
+                          description="完成每一位守時人的路線，就能獲得。"))
     add_voices(build, VOICES, voices)
     collection = [
         {"collect_bonus_cd": f"{event}_collect_{count}", "collect_item_count": count,

@@ -70,6 +70,7 @@ Database::Database(const std::filesystem::path& folder) : _connection(nullptr, s
   Run("CREATE TABLE IF NOT EXISTS replies (device TEXT NOT NULL, batch TEXT NOT NULL,"
       " requests TEXT NOT NULL, body TEXT NOT NULL, at INTEGER NOT NULL,"
       " PRIMARY KEY (device, batch))");
+  Run("CREATE INDEX IF NOT EXISTS replies_by_time ON replies (at)");
   Run("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value INTEGER NOT NULL)");
   Run("CREATE TABLE IF NOT EXISTS texts (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
 }
@@ -190,9 +191,11 @@ void Database::KeepReply(const std::string& device, const std::string& batchId,
                          const KeptReply& reply, int64_t now, int64_t oldest) {
   Run("INSERT OR REPLACE INTO replies (device, batch, requests, body, at) VALUES (?, ?, ?, ?, ?)",
       {device, batchId, reply.requestsDigest, reply.body, now});
-  Run("DELETE FROM replies WHERE device = ? AND (at < ? OR rowid NOT IN"
-      " (SELECT rowid FROM replies WHERE device = ? ORDER BY rowid DESC LIMIT ?))",
-      {device, oldest, device, kKeptRepliesPerDevice});
+  // Of every device, so that those of a device that never comes back go too.
+  Run("DELETE FROM replies WHERE at < ?", {oldest});
+  Run("DELETE FROM replies WHERE device = ? AND rowid NOT IN"
+      " (SELECT rowid FROM replies WHERE device = ? ORDER BY rowid DESC LIMIT ?)",
+      {device, device, kKeptRepliesPerDevice});
 }
 
 int64_t Database::GetSetting(const std::string& name) {

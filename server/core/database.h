@@ -56,8 +56,8 @@ class Database {
   /// Of those kept since `oldest`.
   Option<KeptReply> FindReply(const std::string& device, const std::string& batchId,
                               int64_t oldest);
-  /// Keeps a batch's reply for its retries, and lets go of the device's replies older than
-  /// `oldest` or beyond its last few.
+  /// Keeps a batch's reply for its retries, and lets go of every device's replies older than
+  /// `oldest` and of this device's beyond its last few.
   void KeepReply(const std::string& device, const std::string& batchId, const KeptReply& reply,
                  int64_t now, int64_t oldest);
 

@@ -3,6 +3,7 @@
 #include "server/core/prepared_player.h"
 #include "server/core/present_box.h"
 #include "server/core/wallet.h"
+#include "server/features/collect_rewards.h"
 #include "server/features/events/collect_event.h"
 #include "server/features/events/sample_events.h"
 
@@ -16,17 +17,7 @@ constexpr char kGranted[] = "collect_touch_rewards";
 const Refusal kOver{"3101", "NotPeriodCollectEventError"};
 constexpr char kUseText[] = "觸碰遊戲";
 
-struct Modal {
-  JsonArray collectionBonuses;
-  JsonArray bonuses;
-  JsonArray touchBonuses;
-
-  Json ToJson() const {
-    return JsonObject{{"collection_bonus_list", collectionBonuses},
-                      {"bonus_list", bonuses},
-                      {"touch_bonus", touchBonuses}};
-  }
-};
+using Modal = CollectModal;
 
 /// A price below one item would make touches free.
 int64_t UnitCost(const JsonObject& event) {
@@ -59,6 +50,8 @@ std::vector<JsonObject> Stages(const JsonObject& route) {
 int64_t RequiredTouches(const JsonObject& stage) {
   return static_cast<int64_t>(stage.GetAsArray<Json>("pattern_list").size());
 }
+
+}  // namespace
 
 /// The bonuses of the event, out of their one-member wrappers.
 std::vector<JsonObject> Bonuses(const JsonObject& event) {
@@ -108,6 +101,8 @@ void EarnCollectionBonuses(Call& call, const JsonObject& event, int64_t before, 
     }
   }
 }
+
+namespace {
 
 Option<JsonObject> FindBonus(const JsonObject& event, const std::string& group,
                              const std::string& route = "") {
@@ -176,6 +171,7 @@ void Touch(Call& call, const JsonObject& event, JsonObject& progress, int64_t to
 
 Json UseItems(Call& call) {
   const JsonObject event = events::RequireRunning(call, events::kCollect, kOver);
+  if (IsVote(event)) return UseVotes(call, event);
   const int64_t touches = call.GetNumber("item_count");
   if (touches <= 0) throw Refusal::BadParameters("item_count must be positive");
   const int64_t items = touches * UnitCost(event);
@@ -194,6 +190,7 @@ Json UseItems(Call& call) {
 
 Json SelectRoute(Call& call) {
   const JsonObject event = events::RequireRunning(call, events::kCollect, kOver);
+  if (IsVote(event)) throw Refusal::BadParameters("a vote has no routes");
   const std::string code = call.GetText("route_cd");
   const auto route = FindByCode(event.GetAsArray("route_list"), "route_cd", code);
   if (!route || Stages(*route).empty()) throw Refusal::BadParameters("no such route");
@@ -213,6 +210,8 @@ Json SelectRoute(Call& call) {
                     {"message_text", greeting.GetAsString("voice_text")}};
 }
 
+}  // namespace
+
 /// The collection bonus that the next items used lead to.
 Option<JsonObject> NextCollectionBonus(const JsonObject& event, int64_t used) {
   Option<JsonObject> next;
@@ -225,8 +224,64 @@ Option<JsonObject> NextCollectionBonus(const JsonObject& event, int64_t used) {
   return next;
 }
 
+namespace {
+
+struct RankedRow {
+  int64_t rank = 0;
+  JsonObject row;
+};
+
+/// The sample's players and this one, by the items they used; equal counts share a place.
+std::vector<RankedRow> Rank(const Call& call, int64_t used) {
+  std::vector<RankedRow> rows;
+  for (const Json& row : events::ReadEventData(call, "collect_ranking").Elements()) {
+    rows.push_back({0, row.Members()});
+  }
+  if (used > 0) {
+    rows.push_back({0, JsonObject{{"nickname", call.player.GetText("nickname")},
+                                  {"friend_search_code", call.player.GetText("friend_search_code")},
+                                  {"total_collect_count", used}}});
+  }
+  std::ranges::stable_sort(rows, std::greater(), [](const RankedRow& ranked) {
+    return ranked.row.GetAsLong("total_collect_count");
+  });
+  for (size_t index = 0; index < rows.size(); ++index) {
+    const bool tied = index > 0 && rows[index].row.GetAsLong("total_collect_count") ==
+                                       rows[index - 1].row.GetAsLong("total_collect_count");
+    rows[index].rank = tied ? rows[index - 1].rank : static_cast<int64_t>(index) + 1;
+    rows[index].row.Set("rank", rows[index].rank);
+  }
+  return rows;
+}
+
+int64_t OwnRank(const Call& call, const std::vector<RankedRow>& rows) {
+  const std::string code = call.player.GetText("friend_search_code");
+  for (const RankedRow& ranked : rows) {
+    if (ranked.row.GetAsString("friend_search_code") == code) return ranked.rank;
+  }
+  return 0;
+}
+
+/// Every row, and at each border of the ranking's rewards the last row inside it.
+Json ListRanking(Call& call) {
+  const JsonObject event = events::RequireRunning(call, events::kCollect, kOver);
+  if (IsVote(event)) return ListTotalRanking(call, event);
+  const std::vector<RankedRow> rows = Rank(call, ReadProgress(call, event).GetAsLong("used"));
+  JsonArray list;
+  for (const RankedRow& ranked : rows) list.push_back(ranked.row);
+  JsonArray borders;
+  for (const JsonObject& bonus : event.GetAsDictionary("bonus_list").GetAsArray("ranking_bonus")) {
+    const int64_t border = bonus.GetAsLong("to");
+    const auto last = std::ranges::find_if(
+        rows.rbegin(), rows.rend(), [&](const RankedRow& ranked) { return ranked.rank <= border; });
+    if (last != rows.rend()) borders.push_back(last->row);
+  }
+  return JsonObject{{"ranking_list", std::move(list)}, {"border_ranking_list", std::move(borders)}};
+}
+
 Json GetStatus(Call& call) {
   const JsonObject event = events::RequireRunning(call, events::kCollect, kOver);
+  if (IsVote(event)) return DescribeVoteStatus(call, event);
   const JsonObject progress = ReadProgress(call, event);
   const int64_t used = progress.GetAsLong("used");
   const int64_t held = CountOwned(call, Goods::Item, event.GetAsString("item_cd"));
@@ -255,7 +310,11 @@ Json GetStatus(Call& call) {
       }
     }
   }
+  const int64_t rank = OwnRank(call, Rank(call, used));
   JsonObject status{{"tutorial_end_flg", selected.empty() ? 0 : 1},
+                    {"ranking", rank},
+                    {"rankin_flg", rank > 0 ? 1 : 0},
+                    {"ranking_tally_flg", 1},
                     {"total_get_collect_count", held + used},
                     {"total_collect_count", used},
                     {"touch_select_route_cd", selected},
@@ -271,6 +330,7 @@ Json GetStatus(Call& call) {
 const UserAction kStatus("collect/user/status", GetStatus);
 const UserAction kSelect("collect/touch/select", SelectRoute);
 const UserAction kUse("collect/item/use", UseItems);
+const UserAction kRanking("collect/ranking/list", ListRanking);
 
 /// With Jasper's route of the sample's event chosen, and roses enough for it and more.
 const PreparedPlayer kGardener("rose_gardener", "after_tutorial", [](Call& call) {

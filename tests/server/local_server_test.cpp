@@ -7,6 +7,7 @@
 #include "platform/io/http.h"
 #include "platform/web/web_address.h"
 #include "server/core/clock.h"
+#include "server/core/database.h"
 #include "server/core/wallet.h"
 #include "tests/support/server_test.h"
 
@@ -153,9 +154,16 @@ TEST_F(LocalServerTest, RepeatedBatchIdGetsTheKeptReplyAndChangesNothingAgain) {
   EXPECT_EQ(SendBatch("A", "b2", PayGold(5)).status, 200);
   EXPECT_EQ(GetGold("A"), start - 35);
 
-  // A reply is let go after a day, or after the device's next twenty batches.
+  // A reply is let go after a day, or after the device's next twenty batches; also that of a
+  // device that never comes back.
+  EXPECT_EQ(SendBatch("C", "c1", PayGold(0)).status, 200);
+  const auto isKept = [&](const std::string& device, const std::string& batchId) {
+    return Database(config.dataDir / "server").FindReply(device, batchId, 0).NonEmpty();
+  };
+  EXPECT_TRUE(isKept("C", "c1"));
   server->Control("server clock advance 1d1m");
   EXPECT_EQ(SendBatch("A", "b2", PayGold(5)).status, 200);
+  EXPECT_FALSE(isKept("C", "c1"));
   EXPECT_EQ(GetGold("A"), start - 40);
   for (int count = 0; count < 20; ++count) {
     EXPECT_EQ(SendBatch("A", fmt::format("n{}", count), PayGold(0)).status, 200);

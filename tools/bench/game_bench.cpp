@@ -324,6 +324,25 @@ void AtRest(benchmark::State& state) {
 /// The hub's further screens where a player sits, as the screens above, each goal as the home's.
 void AtRestHub(benchmark::State& state) { SitThrough(state, kRestHub); }
 
+/// The home at rest in a window that the player is not using, beside the bare window: in view, out
+/// of focus, wholly covered and minimized, then in view again. Goals: out of focus at most a third
+/// of in view; covered and minimized as the bare window.
+void AtRestWindow(benchmark::State& state) {
+  Program driver("meridian-drive", {"--window", "--size", kSize,
+                                    FromProject("tools/bench/journeys/rest_window.journey")});
+  for (const char* counter : {"in_view", "unfocused", "covered", "minimized", "back"}) {
+    const std::string line = driver.AwaitLine(kRestPercent);
+    state.counters[std::string(counter) + "_percent"] = std::stod(line);
+    const auto rate = line.find(" at ");
+    if (rate != std::string::npos) {
+      state.counters[std::string(counter) + "_fps"] = std::stod(line.substr(rate + 4));
+    }
+  }
+  driver.AwaitEnd();
+  const std::string bare = Program("meridian-bare-window", {"30"}).AwaitLine(kRestPercent);
+  state.counters["bare_percent"] = std::stod(bare);
+}
+
 /// Twelve changes of clothes a second apart, then a save that photographs the figure: the changes'
 /// own work, and the longest frame once the scene is open, which holds the photograph's.
 void DressUp(benchmark::State& state) {
@@ -494,6 +513,7 @@ std::set<std::string> ListScenes() {
   Register("UnchangedScreen", UnchangedScreen);
   Register("AtRest", AtRest);
   Register("AtRestHub", AtRestHub);
+  Register("AtRestWindow", AtRestWindow);
   Register("FirstRun", FirstRun);
   Register("SceneChanges", SceneChanges);
   Register("DressUp", DressUp);

@@ -1,12 +1,19 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
 
+#include "events/common/ranking_pager.h"
+#include "foundation/files.h"
+#include "foundation/json/json.h"
 #include "platform/controls/scroll_view.h"
 #include "platform/graphics/render/draw_list.h"
 #include "platform/graphics/render/renderer.h"
 #include "platform/scene/engine.h"
-#include "events/common/ranking_pager.h"
+#include "resources/binders.h"
+#include "resources/package_catalogue.h"
 #include "scenes/friend/common/friend_list_screen.h"
 #include "scenes/friend/ranking_scene_controller.h"
 #include "scenes/shop/item_shop/item_shop_controller.h"
@@ -52,8 +59,33 @@ double TimeSweeps(ListViewBase& list) {
   return taken.count() / (2 * kFramesPerSweep);
 }
 
+/// The sample's items that have a thumbnail, as the item master has them.
+std::vector<JsonObject> ReadSampleItems() {
+  const std::filesystem::path content = Engine::BuildDir() / "content";
+  const Option<std::string> master = ReadFile(content / "masters/item/mst.json");
+  if (!master) throw std::runtime_error("no item master: build the sample content first");
+  std::vector<JsonObject> items;
+  const Json rows = Json::Parse(*master);
+  for (const Json& item : rows.Elements()) {
+    items.push_back(item.Members());
+  }
+  return items;
+}
+
+/// The item shop's thumbnails, from the sample's package as it is built, so that every row shows
+/// its picture as the shop does.
+std::shared_ptr<ArchiveBinder> BindItemPictures() {
+  const std::filesystem::path folder = Engine::BuildDir() / "content/packages/PackageTextureItem";
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    auto binder = std::make_shared<ArchiveBinder>();
+    if (entry.path().extension() == ".zip" && binder->Bind(entry.path())) return binder;
+  }
+  throw std::runtime_error("no item pictures: build the sample content first");
+}
+
 /// The item shop's own list, whose rows with a notice are taller. Goal: "times 100 rows" near 1.
-/// The shop's controller stays switched off, so that it asks no server.
+/// The shop's controller stays switched off, so that it asks no server; its rows are the sample's
+/// items, with their pictures.
 Ref<shop::item_shop::ItemShopListViewController> MakeShopList(int rowCount) {
   const Ref<GameObject> root = Template::Parse(R"(
     <Canvas><ItemShopController enabled="false" _itemShopListView="#List" _emptyNotice="#List"/>
@@ -62,12 +94,23 @@ Ref<shop::item_shop::ItemShopListViewController> MakeShopList(int rowCount) {
         <Include id="Row" template="Prefabs/Shop/ItemShopRow"/>
       </ScrollView></Canvas>)")
                                    .Instantiate();
-  std::vector<shop::item_shop::ShopItem> rows(rowCount);
+  PackageTextureItem pictures =
+      root->GetComponent<shop::item_shop::ItemShopController>()->GetItemPictures();
+  pictures.SetBinder(BindItemPictures());
+  const std::vector<JsonObject> items = ReadSampleItems();
+  std::vector<shop::item_shop::ShopItem> rows;
   for (int i = 0; i < rowCount; ++i) {
-    rows[i].shopItemName = "故事券";
-    rows[i].goldPrice = 100 + i;
-    rows[i].attention = i % 3 == 0 ? "每日限購 3 個・今天還能買 2 個" : "";
-    rows[i].height = rows[i].attention.empty() ? 170 : 230;
+    const JsonObject& item = items[i % items.size()];
+    const JsonObject sale{{"shop_item_cd", "bench_" + std::to_string(i)},
+                          {"item_cd", item.GetAsString("item_cd")},
+                          {"shop_item_name", item.GetAsString("item_name")},
+                          {"shop_item_description", item.GetAsString("description")},
+                          {"gold_price", 100 + i},
+                          {"one_time_limit_count", 10}};
+    shop::item_shop::ShopItem row(sale, item);
+    row.attention = i % 3 == 0 ? "每日限購 3 個・今天還能買 2 個" : "";
+    row.height = row.attention.empty() ? 170 : 230;
+    rows.push_back(std::move(row));
   }
   const auto list = root->GetComponentInChildren<shop::item_shop::ItemShopListViewController>();
   list->LoadData(std::move(rows));
@@ -115,7 +158,8 @@ Ref<List> ReadyToSweep(const Ref<List>& list) {
 /// asks no server.
 Ref<FriendListView> MakeFriendListOf(const std::string& spec, int rowCount) {
   const Ref<GameObject> root = Template::Parse(R"(
-    <Canvas><FriendListScreen enabled="false" spec=")" + spec + R"(" _listView="#List"
+    <Canvas><FriendListScreen enabled="false" spec=")" +
+                                               spec + R"(" _listView="#List"
         _cautionText="#Caution" _avatarThumbnailLoader="#Loader" _dialog="Prefabs/FriendActionModal"/>
       <ThumbnailLoader id="Loader"/><Text id="Caution"/>
       <ScrollView id="List" style="list" fill="24">
@@ -134,7 +178,9 @@ Ref<FriendListView> MakeFriendListOf(const std::string& spec, int rowCount) {
   return ReadyToSweep(list);
 }
 
-Ref<FriendListView> MakeFriendList(int rowCount) { return MakeFriendListOf("FriendList", rowCount); }
+Ref<FriendListView> MakeFriendList(int rowCount) {
+  return MakeFriendListOf("FriendList", rowCount);
+}
 Ref<FriendListView> MakeEventFriendList(int rowCount) {
   return MakeFriendListOf("EventFriendList", rowCount);
 }
@@ -196,7 +242,10 @@ BENCHMARK(ScrollingFullEventFriendList)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(40);
-BENCHMARK(ScrollingEventRankingRows)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
+BENCHMARK(ScrollingEventRankingRows)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(40);
 BENCHMARK(ScrollingFullFriendList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 BENCHMARK(ScrollingThousandRankingRows)
     ->Unit(benchmark::kMillisecond)

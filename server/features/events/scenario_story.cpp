@@ -276,6 +276,20 @@ Json CompleteTicket(Call& call) {
   };
 }
 
+}  // namespace
+
+bool IsLoveMissionReady(const Call& call, const JsonObject& event) {
+  const JsonObject& entry = FindEntry(call, event.GetAsString("event_cd"));
+  const std::string route = entry.GetAsString("event_route_cd");
+  if (route.empty()) return false;
+  const std::string mission = Locate(event, entry, route).PendingMission();
+  if (mission.empty() || FindMissionType(event, route, mission) != kLoveMission) return false;
+  const auto row = FindRow(event, "event_parameter_mission", mission);
+  return row && GetEventParameter(call) >= row->GetAsLong("comp_terms");
+}
+
+namespace {
+
 /// Clears the mission in front of the next ticket: a love mission once the event parameter has
 /// reached its target, the route mission with the ending chosen, "route_type".
 Json CompleteMission(Call& call) {

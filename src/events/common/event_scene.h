@@ -6,6 +6,7 @@
 #include "events/common/kit.h"
 #include "events/common/models/event_record.h"
 #include "platform/scene/templates/schema.h"
+#include "platform/scene/templates/template.h"
 #include "sound/mixer_sound_player.h"
 
 namespace meridian::events {
@@ -48,6 +49,9 @@ class EventScene : public Component {
   void InactiveView();
   /// Shows them again, with the default music, and uncovers the screen.
   void ReActiveView();
+  /// Plays `ticketCd` from `player` over the hidden scene, once the screen has faded out; the
+  /// story's end shows the scene again (`ReActiveView`), then runs `afterShown`.
+  void PlayDigestStory(const Template& player, std::string ticketCd, Callback<> afterShown = {});
   virtual void ShowMenuModal() = 0;
 
  protected:
@@ -60,7 +64,17 @@ class EventScene : public Component {
   SceneStatus _status = SceneStatus::None;
   const Kit* _kit = &kScenarioKit;
   std::shared_ptr<const EventRecord> _record;
+  Routine ShowAgain();
+
   bool _hasHeader = false;
+  /// The header as the scene set it up, for when a story played over the scene removed it.
+  struct HeaderSetup {
+    bool backButton = false;
+    bool menuButton = false;
+    std::string mainName;
+    Callback<> onClickBack;
+  };
+  HeaderSetup _headerSetup;
 };
 
 }  // namespace meridian::events

@@ -2,6 +2,7 @@
 
 #include "events/collect/mypage/mypage_models.h"
 #include "events/collect/partner/change_partner_models.h"
+#include "events/collect/ranking/collect_event_ranking.h"
 #include "tests/support/parse_json.h"
 
 namespace meridian::collect_event {
@@ -86,6 +87,14 @@ TEST(CollectMypage, TheNextBonusShowsItsFirstReward) {
   ASSERT_TRUE(item);
   EXPECT_EQ(item->present_cd, "p_gold");
   EXPECT_FALSE(NextCollectionBonusItem(mst, Status(R"({"collect_bonus_cd": ""})")));
+}
+
+TEST(CollectRanking, ScoresAreTouchesOfTheUnitAndItemsWithoutOne) {
+  const UserInfo info(ParseObject(
+      R"({"rank": 4, "nickname": "n", "friend_search_code": "c", "total_collect_count": 10})"));
+  EXPECT_EQ(ToPagerRow(info, 3).scores, std::vector<int64_t>{3});
+  EXPECT_EQ(ToPagerRow(info, 0).scores, std::vector<int64_t>{10});
+  EXPECT_EQ(ToPagerRow(info, 2).rank, 4);
 }
 
 }  // namespace

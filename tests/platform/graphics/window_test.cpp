@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <thread>
 
 #include "platform/graphics/camera.h"
 #include "platform/graphics/camera_capture.h"
@@ -47,6 +48,7 @@ TEST_F(WindowTest, OnlyEventsThatMayHaveSpoiledTheWindowShowItsPictureAgain) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
     event.window.event = windowEvent;
+    event.window.windowID = window.GetId();
     SDL_PushEvent(&event);
     const std::uint64_t before = Engine::GetChangeCount();
     loop.Step(0);
@@ -59,6 +61,54 @@ TEST_F(WindowTest, OnlyEventsThatMayHaveSpoiledTheWindowShowItsPictureAgain) {
   for (Uint8 spoiled : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED}) {
     EXPECT_TRUE(push(spoiled)) << int(spoiled);
   }
+}
+
+// Out of focus the window goes on at a quarter of its rate, as a desktop game does, and comes back
+// to the full rate as soon as it has the focus again, not at its next slow frame.
+TEST_F(WindowTest, OutOfFocusTheFramesComeAtABackgroundRateUntilTheFocusReturns) {
+  WindowLoop loop(window);
+  Build(R"(<Canvas><Image color="#f00" fill="0"/></Canvas>)");
+  const auto focus = [&](bool gained) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    event.window.windowID = window.GetId();
+    SDL_PushEvent(&event);
+  };
+  const auto framesIn = [&](double seconds) {
+    const int64_t before = loop.GetFramesRun();
+    loop.RunFor(seconds);
+    return loop.GetFramesRun() - before;
+  };
+  const int64_t focused = framesIn(0.6);
+  focus(false);
+  loop.Step(0);
+  EXPECT_FALSE(loop.IsFocused());
+  const int64_t unfocused = framesIn(0.6);
+  const double background = 0.6 * Engine::Get().Display.targetFrameRate / 4;
+  EXPECT_LE(unfocused, background + 2);
+  EXPECT_GE(unfocused, background - 2);
+  EXPECT_LT(unfocused, focused);
+
+  // Another window's focus is its own.
+  SDL_Event other{};
+  other.type = SDL_WINDOWEVENT;
+  other.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  other.window.windowID = window.GetId() + 1;
+  SDL_PushEvent(&other);
+  loop.Step(0);
+  EXPECT_FALSE(loop.IsFocused());
+
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  std::thread later([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    focus(true);
+  });
+  loop.Run(2);
+  later.join();
+  EXPECT_TRUE(loop.IsFocused());
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(90));
 }
 
 TEST_F(WindowTest, APictureThatIsStillDecodingHoldsBackItsFrameAndNotTheGame) {

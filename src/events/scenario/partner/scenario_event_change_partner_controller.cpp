@@ -33,6 +33,7 @@ void ScenarioEventChangePartnerController::Describe(
   schema.Field("gridViewController", &Self::gridViewController);
   schema.Field("detailView", &Self::detailView);
   schema.Field("_routeCharaView", &Self::_routeCharaView);
+  schema.Field("digestStoryPlayer", &Self::digestStoryPlayer);
 }
 
 Routine ScenarioEventChangePartnerController::Start() {
@@ -109,8 +110,12 @@ void ScenarioEventChangePartnerController::LoadRewardPicture(Ref<Image> image,
   }
 }
 
-void ScenarioEventChangePartnerController::PlayDigestStory(const std::string&) {}
+void ScenarioEventChangePartnerController::PlayDigestStory(const std::string& ticketCd) {
+  if (ticketCd.empty()) return;
+  _eventComponent->PlayDigestStory(digestStoryPlayer, ticketCd, {this, [this] { ReActiveView(); }});
+}
 
+/// The same route is centred again when the digest has ended.
 void ScenarioEventChangePartnerController::ReActiveView() { gridViewController->ReloadView(); }
 
 void ScenarioEventChangePartnerController::OpenEpilogueShop() {

@@ -126,7 +126,7 @@ bool Renderer::Present() {
   const Deadline deadline = Clock::now() + kUploadTime;
   UploadOnePreload();
   WarmUpOne();
-  if (_presentedChangeCount == Engine::GetChangeCount() || _window->IsMinimized()) return false;
+  if (_presentedChangeCount == Engine::GetChangeCount() || _window->IsOutOfSight()) return false;
   const DrawList& list = PrepareScreen(/*mayWait=*/true);
   GlyphAtlas& atlas = Service<GlyphAtlas>();
   const int64_t misses = atlas.GetMissCount();
@@ -453,7 +453,7 @@ void Renderer::UploadOnePreload() {
 
 // Not before the first picture, which must be quick, unless the window hides it anyway.
 void Renderer::WarmUpOne() {
-  if (!IsWarmingUp() || (!_presentedChangeCount && !_window->IsMinimized())) return;
+  if (!IsWarmingUp() || (!_presentedChangeCount && !_window->IsOutOfSight())) return;
   if (!_warmUps.empty()) {
     GetDevice().WarmUp(_warmUps.front());
     _warmUps.pop_front();

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <dlfcn.h>
+
 #include <cmath>
 #include <stdexcept>
 
@@ -93,6 +95,7 @@ Window::Window(const std::string& title, std::optional<PixelSize> size)
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
   FindPartialCopy();
+  WatchVisibility();
 }
 
 // Through the X server's GL, for a context that SDL made with it, the back buffer can be copied
@@ -121,6 +124,86 @@ void Window::FindPartialCopy() {
   _copyPart = copyPart;
 }
 
+// The X server tells a client that asked for it when a window becomes wholly covered, partly
+// covered or uncovered; a compositing desktop always says uncovered. The window is SDL's, so the
+// question goes through a connection of the game's own, whose event mask is its own too, and the
+// functions are looked up in the X library that SDL has already loaded.
+struct Window::VisibilityWatch {
+  using OpenDisplay = void* (*)(const char* name);
+  using CloseDisplay = int (*)(void* display);
+  using SelectInput = int (*)(void* display, unsigned long window, long mask);
+  using Pending = int (*)(void* display);
+  using NextEvent = int (*)(void* display, void* event);
+
+  static constexpr long kVisibilityChangeMask = 1L << 16;
+  static constexpr int kVisibilityNotify = 15;
+  static constexpr int kFullyObscured = 2;
+
+  // The start of the X library's event record for a change of visibility; the record is always
+  // 24 longs long.
+  struct VisibilityEvent {
+    int type;
+    unsigned long serial;
+    int sendEvent;
+    void* display;
+    unsigned long window;
+    int state;
+  };
+  union Event {
+    int type;
+    VisibilityEvent visibility;
+    long padding[24];
+  };
+
+  void* display = nullptr;
+  CloseDisplay close = nullptr;
+  Pending pending = nullptr;
+  NextEvent next = nullptr;
+
+  ~VisibilityWatch() {
+    if (display) close(display);
+  }
+};
+
+void Window::WatchVisibility() {
+  if (!_drawable) return;
+  void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (!library) return;
+  const auto find = [library](const char* name) { return dlsym(library, name); };
+  using Watch = VisibilityWatch;
+  const auto open = reinterpret_cast<Watch::OpenDisplay>(find("XOpenDisplay"));
+  const auto select = reinterpret_cast<Watch::SelectInput>(find("XSelectInput"));
+  auto watch = std::make_unique<Watch>();
+  watch->close = reinterpret_cast<Watch::CloseDisplay>(find("XCloseDisplay"));
+  watch->pending = reinterpret_cast<Watch::Pending>(find("XPending"));
+  watch->next = reinterpret_cast<Watch::NextEvent>(find("XNextEvent"));
+  dlclose(library);  // SDL keeps it loaded.
+  if (!open || !select || !watch->close || !watch->pending || !watch->next) return;
+  watch->display = open(nullptr);
+  if (!watch->display) return;
+  select(watch->display, _drawable, Watch::kVisibilityChangeMask);
+  _visibility = std::move(watch);
+}
+
+bool Window::FollowVisibility() {
+  if (!_visibility) return false;
+  const bool before = _covered.load();
+  VisibilityWatch::Event event{};
+  while (_visibility->pending(_visibility->display) > 0) {
+    _visibility->next(_visibility->display, &event);
+    if (event.type == VisibilityWatch::kVisibilityNotify) {
+      _covered = event.visibility.state == VisibilityWatch::kFullyObscured;
+    }
+  }
+  return _covered.load() != before;
+}
+
+uint32_t Window::GetId() const { return SDL_GetWindowID(_window); }
+
+bool Window::IsOutOfSight() const {
+  return _covered || (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
+
 void Window::LetGoOfContext() { SDL_GL_MakeCurrent(_window, nullptr); }
 
 void Window::TakeContext() {
@@ -130,6 +213,7 @@ void Window::TakeContext() {
 void Window::EndThread() { SDL_TLSCleanup(); }
 
 Window::~Window() {
+  _visibility.reset();
   SDL_GL_DeleteContext(_context);
   SDL_DestroyWindow(_window);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,6 +32,13 @@ class Window {
   /// From the coordinates of a mouse event to the screen's pixels, y up.
   Affine GetEventToScreen() const;
   bool IsMinimized() const;
+  /// SDL's number of the window, which its events carry.
+  uint32_t GetId() const;
+  /// Minimized, hidden, or wholly covered by other windows where the display reports it: nothing
+  /// drawn would be seen. `FollowVisibility` reads the display's reports.
+  bool IsOutOfSight() const;
+  /// Reads what the display said of the window's visibility; true when it changed.
+  bool FollowVisibility();
   /// As the player does by dragging its edge.
   void Resize(PixelSize size);
   /// Shows the back buffer, whose pixels are then lost.
@@ -56,6 +66,8 @@ class Window {
 
   /// Sets `_copyPart` where the context offers it.
   void FindPartialCopy();
+  /// Asks the X server, on a connection of its own, to report when the window is covered.
+  void WatchVisibility();
 
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
@@ -63,6 +75,9 @@ class Window {
   CopyPart _copyPart = nullptr;
   void* _display = nullptr;
   unsigned long _drawable = 0;
+  struct VisibilityWatch;
+  std::unique_ptr<VisibilityWatch> _visibility;
+  std::atomic<bool> _covered = false;
 };
 
 }  // namespace meridian

@@ -17,11 +17,32 @@ using Clock = std::chrono::steady_clock;
 
 /// After a stall the game goes on from where it was, rather than leaping ahead.
 constexpr float kLongestFrameSeconds = 1.0f / 3;
+/// A window out of focus still moves and plays, as a desktop game does, at this share of the
+/// full rate: a quarter, so that it costs at most a third even where the full rate is not met.
+constexpr int kBackgroundRateDivisor = 4;
+/// How soon a window that takes the focus again goes back to its full rate, within a frame.
+constexpr auto kFocusCheck = std::chrono::milliseconds(20);
 
-Clock::duration GetFramePeriod(const DisplaySettings& display) {
+Clock::duration GetFramePeriod(const DisplaySettings& display, bool focused) {
   const int rate =
       display.targetFrameRate > 0 ? display.targetFrameRate : DisplaySettings().targetFrameRate;
-  return Clock::duration(std::chrono::seconds(1)) / rate;
+  return Clock::duration(std::chrono::seconds(1)) / rate * (focused ? 1 : kBackgroundRateDivisor);
+}
+
+bool IsFocusEvent(const SDL_Event& event, bool gained) {
+  return event.type == SDL_WINDOWEVENT &&
+         event.window.event == (gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST);
+}
+
+/// Whether the events waiting hold the focus coming back, without taking them.
+bool IsFocusWaiting(uint32_t window) {
+  SDL_PumpEvents();
+  SDL_Event events[32];
+  const int count = SDL_PeepEvents(events, 32, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+  for (int i = 0; i < count; ++i) {
+    if (IsFocusEvent(events[i], true) && events[i].window.windowID == window) return true;
+  }
+  return false;
 }
 
 void FollowSleepSetting(const DisplaySettings& display) {
@@ -69,16 +90,39 @@ void WindowLoop::ShowFirstPicture() {
 }
 
 void WindowLoop::Run(std::optional<int> frames) {
+  RunUntil([frames](int64_t frame) { return frames && frame >= *frames; });
+}
+
+void WindowLoop::RunFor(double seconds) {
+  const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                   std::chrono::duration<double>(seconds));
+  RunUntil([end](int64_t) { return Clock::now() >= end; });
+}
+
+void WindowLoop::RunUntil(const std::function<bool(int64_t frame)>& isOver) {
   Engine& engine = Engine::Get();
   Clock::time_point previous = Clock::now();
   Clock::time_point due = previous;
-  for (int64_t frame = 0; !engine.IsQuitRequested() && (!frames || frame < *frames); ++frame) {
+  for (int64_t frame = 0; !engine.IsQuitRequested() && !isOver(frame); ++frame) {
     const Clock::time_point now = Clock::now();
     const std::chrono::duration<float> elapsed = now - std::exchange(previous, now);
     Step(std::min(elapsed.count(), kLongestFrameSeconds));
+    ++_framesRun;
 
-    due = std::max(due + GetFramePeriod(engine.Display), Clock::now());
+    due = std::max(due + GetFramePeriod(engine.Display, _focused), Clock::now());
+    SleepUntil(due);
+    // Back in focus, the next frame comes now.
+    if (_focused) due = std::min(due, Clock::now());
+  }
+}
+
+void WindowLoop::SleepUntil(Clock::time_point due) const {
+  if (_focused) {
     std::this_thread::sleep_until(due);
+    return;
+  }
+  while (Clock::now() < due && !IsFocusWaiting(_window.GetId())) {
+    std::this_thread::sleep_until(std::min(due, Clock::now() + kFocusCheck));
   }
 }
 
@@ -92,14 +136,25 @@ void WindowLoop::Step(float seconds) {
 void WindowLoop::HandleEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) Engine::Get().Quit();
-    if (event.type == SDL_WINDOWEVENT && MayHaveLostItsPicture(event.window.event)) {
+    // Another window of the process, such as a tool's, speaks for itself.
+    const bool own = event.type == SDL_WINDOWEVENT && event.window.windowID == _window.GetId();
+    if (own && IsFocusEvent(event, true)) _focused = true;
+    if (own && IsFocusEvent(event, false)) _focused = false;
+    if (own && MayHaveLostItsPicture(event.window.event)) {
       FollowWindowSize();
       Service<Renderer>().ShowAgain();
       Engine::MarkChanged();
     }
     HandleSdlEvent(event, _mapping);
   }
+  // Once uncovered, the window's whole picture is shown again.
+  if (_window.FollowVisibility() && !_window.IsOutOfSight()) {
+    Service<Renderer>().ShowAgain();
+    Engine::MarkChanged();
+  }
 }
+
+bool WindowLoop::IsOutOfSight() const { return _window.IsOutOfSight(); }
 
 void WindowLoop::FollowWindowSize() {
   Engine::Get().SetScreen(_window.GetScreenArea().ToRect().Size(), Engine::Get().GetSafeInsets());

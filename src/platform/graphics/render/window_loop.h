@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "platform/input/sdl_input.h"
@@ -18,17 +21,29 @@ class WindowLoop : public Tracked {
 
   /// Runs frames, which take none of the game's time, until the window shows something.
   void ShowFirstPicture();
-  /// Until the window is closed or the game quits, or for at most `frames`.
+  /// Until the window is closed or the game quits, or for at most `frames`. Out of focus the
+  /// frames come at the background rate, and in focus again at the full rate at once.
   void Run(std::optional<int> frames = {});
+  /// The same for `seconds` of real time.
+  void RunFor(double seconds);
+  bool IsFocused() const { return _focused; }
+  bool IsOutOfSight() const;
+  /// The frames that `Run` stepped, of all its runs.
+  int64_t GetFramesRun() const { return _framesRun; }
   /// One frame, for a caller that keeps the time itself.
   void Step(float seconds);
 
  private:
+  void RunUntil(const std::function<bool(int64_t frame)>& isOver);
   void HandleEvents();
   void FollowWindowSize();
+  /// Sleeps until `due`, and wakes early when the window takes the focus.
+  void SleepUntil(std::chrono::steady_clock::time_point due) const;
 
   Window& _window;
   WindowMapping _mapping;
+  bool _focused = true;
+  int64_t _framesRun = 0;
 };
 
 }  // namespace meridian

@@ -1,0 +1,133 @@
+#include "events/collect/bonus/collect_event_bonus_list_controller.h"
+
+#include "core/screen.h"
+#include "core/ui_manager/header_controller.h"
+#include "events/collect/bonus_data_loader.h"
+#include "events/collect/frame/collect_event_scene.h"
+#include "events/collect/screens/collect_event_mypage_controller.h"
+#include "events/common/assets_loader.h"
+#include "events/common/error_handler.h"
+#include "events/common/event_manager.h"
+#include "foundation/text/strings.h"
+#include "net/request.h"
+#include "platform/controls/button.h"
+#include "platform/graphics/image.h"
+#include "platform/text/text.h"
+#include "resources/resource_data_manager.h"
+#include "ui/localize.h"
+
+namespace meridian::collect_event {
+
+MERIDIAN_COMPONENT(CollectEventBonusListPickUpBonusViewController);
+MERIDIAN_COMPONENT(CollectEventBonusListPickUpBonusViewCell);
+MERIDIAN_COMPONENT(CollectEventBonusListCollectionBonusViewController);
+MERIDIAN_COMPONENT(CollectEventBonusListCollectionBonusViewCell);
+MERIDIAN_COMPONENT(CollectEventBonusListController);
+
+namespace {
+
+constexpr Color kUnselectedTab{0.72f, 0.66f, 0.66f, 1};
+
+Ref<BonusDataLoader> LoaderOf(const Component& cell) {
+  return cell.Object().GetComponentInParent<BonusDataLoader>();
+}
+
+}  // namespace
+
+void CollectEventBonusListPickUpBonusViewCell::Describe(
+    Schema<CollectEventBonusListPickUpBonusViewCell>& schema) {
+  using Self = CollectEventBonusListPickUpBonusViewCell;
+  schema.Inherit<ItemView>();
+  schema.Field("_headline", &Self::_headline);
+  schema.Field("_description", &Self::_description);
+  schema.Field("_items", &Self::_items);
+  schema.Field("_itemThumbnail", &Self::_itemThumbnail);
+  schema.Field("_earnedIcon", &Self::_earnedIcon);
+}
+
+void CollectEventBonusListPickUpBonusViewCell::UpdateContent(const PickUpBonusRow& row) {
+  _headline->SetText(row.title);
+  _description->SetText(row.description);
+  _earnedIcon->SetActive(row.isEarned);
+  const Ref<BonusDataLoader> loader = LoaderOf(*this);
+  std::vector<std::string> names;
+  for (const events::BonusItem& item : row.items) {
+    if (loader) names.push_back(loader->GetDisplayPresentName(item));
+  }
+  _items->SetText(Join(names, "、"));
+  _itemThumbnail->Object().SetActive(!row.items.empty());
+  if (loader && !row.items.empty()) {
+    loader->StartRoutine(loader->LoadItemThumbnail(_itemThumbnail, row.items.front()));
+  }
+}
+
+void CollectEventBonusListCollectionBonusViewCell::Describe(
+    Schema<CollectEventBonusListCollectionBonusViewCell>& schema) {
+  using Self = CollectEventBonusListCollectionBonusViewCell;
+  schema.Inherit<ItemView>();
+  schema.Field("_title", &Self::_title);
+  schema.Field("_description", &Self::_description);
+  schema.Field("_itemThumbnail", &Self::_itemThumbnail);
+  schema.Field("_iconAlready", &Self::_iconAlready);
+}
+
+void CollectEventBonusListCollectionBonusViewCell::UpdateContent(const CollectionBonusRow& row) {
+  _title->SetText(Localize(row.isOverflow ? "COLLECT_EVENT_BONUS_LIST_OVERFLOW_FORMAT"
+                                          : "COLLECT_EVENT_BONUS_LIST_COLLECTION_FORMAT",
+                           row.touches));
+  _iconAlready->SetActive(row.isEarned);
+  const Ref<BonusDataLoader> loader = LoaderOf(*this);
+  _description->SetText(loader ? loader->GetDisplayPresentName(row.item) : "");
+  if (loader) loader->StartRoutine(loader->LoadItemThumbnail(_itemThumbnail, row.item));
+}
+
+void CollectEventBonusListController::Describe(Schema<CollectEventBonusListController>& schema) {
+  using Self = CollectEventBonusListController;
+  schema.Field("_eventComponent", &Self::_eventComponent);
+  schema.Field("backgroundPatternImage", &Self::backgroundPatternImage);
+  schema.Field("pickUpBonusViewController", &Self::pickUpBonusViewController);
+  schema.Field("collectionBonusViewController", &Self::collectionBonusViewController);
+  schema.Field("bonusDataLoader", &Self::bonusDataLoader);
+  schema.Field("_pages", &Self::_pages);
+  schema.Field("_tabs", &Self::_tabs);
+  schema.Handler("OnClickTab", &Self::OnClickTab);
+}
+
+Routine CollectEventBonusListController::Start() {
+  co_await Until(
+      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
+  co_await Until(
+      [this] { return bonusDataLoader->GetInitStatus() == BonusRewardSource::InitStatus::Done; });
+  const CollectMst::EventPtr mst = EventManager::Instance().CollectEventManager().ActiveEvent();
+  if (!mst) co_return ReturnToTitle();
+  if (!co_await LoadPackage({_package})) co_return;
+  events::AssetsLoader::LoadSprite(_package, *mst, backgroundPatternImage, "common/bg_pattern.png",
+                                   *this);
+  const auto reply = co_await RequestUser(
+      this, {{events::ActionNames::CollectUserStatus, {{"event_cd", mst->event_cd}}}},
+      events::ErrorHandler::CommonHandler(events::kCollectKit));
+  if (!reply) co_return;  // A notice leads on.
+  const UserStatus status(reply->GetObject(events::ActionNames::CollectUserStatus));
+  pickUpBonusViewController->LoadData(MakePickUpRows(*mst, status));
+  collectionBonusViewController->LoadData(MakeCollectionRows(*mst, status));
+  OnClickTab(0);
+
+  co_await SetUpHeader("COLLECT_EVENT_BONUS_LIST_TITLE");
+  _eventComponent->SetUpHeaderUI(true, true, Localize("COLLECT_EVENT_BONUS_LIST_TITLE"));
+  co_await EndOfFrame();
+  UIManager::Instance().Header()->SetOnClickBack(
+      {this, [] { meridian::CollectEventMypageController::ChangeScene(false); }});
+  Reveal();
+}
+
+void CollectEventBonusListController::OnClickTab(int index) {
+  for (int page = 0; page < std::ssize(_pages); ++page) _pages[page]->SetActive(page == index);
+  // The tab of the page shown stands out; the others are dimmed.
+  for (int tab = 0; tab < std::ssize(_tabs); ++tab) {
+    if (const auto face = _tabs[tab]->Object().GetComponent<Image>()) {
+      face->SetColor(tab == index ? Color::White() : kUnselectedTab);
+    }
+  }
+}
+
+}  // namespace meridian::collect_event
