@@ -13,6 +13,8 @@ namespace meridian::events::AssetsLoader {
 
 /// "/code/path", or nothing for a path that could leave the event's folder.
 std::optional<std::string> FullPath(const EventRecord& mst, std::string_view path);
+/// The same, for a notice that knows only the event's code.
+std::optional<std::string> FullPath(std::string_view eventCode, std::string_view path);
 
 // These start the load on `context` and return.
 void LoadSprite(const PackageDataRequest& package, const EventRecord& mst, Ref<Image> image,
