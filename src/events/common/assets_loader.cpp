@@ -59,6 +59,22 @@ Task<Sprite> LoadSpriteSync(const PackageDataRequest& package, const EventRecord
   return full ? package.LoadSprite(*full) : NoSprite();
 }
 
+Routine LoadBackgroundAndLogo(const PackageDataRequest& package, const EventRecord& mst,
+                              const Style& style, Ref<Image> background, Ref<Image> logo,
+                              std::string_view screenBackground) {
+  if (!style.isResourceOpt) {
+    logo->Object().SetActive(false);
+    co_await SyncLoadSprite(package, mst, background, screenBackground);
+    co_return;
+  }
+  co_await SyncLoadSprite(package, mst, background, "common/bg.png");
+  co_await SyncLoadSprite(package, mst, logo, "common/logo.png");
+  if (!logo) co_return;
+  logo->Object().SetAnchoredPosition(style.logo.normal.pos);
+  logo->Object().SetSizeDelta(style.logo.normal.size);
+  logo->Object().SetActive(true);
+}
+
 Task<std::shared_ptr<Texture>> LoadTexture(const PackageDataRequest& package,
                                            const EventRecord& mst, std::string_view path) {
   const auto full = InFolderOf(mst, path);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "events/common/models/event_record.h"
+#include "events/common/models/style.h"
 #include "platform/scene/component.h"
 #include "resources/package_data_request.h"
 
@@ -26,6 +27,13 @@ Routine SyncLoadSprite(const PackageDataRequest& package, const EventRecord& mst
                        std::string_view path);
 Task<Sprite> LoadSpriteSync(const PackageDataRequest& package, const EventRecord& mst,
                             std::string_view path);
+
+/// A screen's background and the event's logo. With a "chara" section in the style: the event's
+/// "common/bg.png", and its "common/logo.png" shown where the style's normal logo stands. Otherwise
+/// the screen's own background at `screenBackground`, and no logo. To be awaited at once.
+Routine LoadBackgroundAndLogo(const PackageDataRequest& package, const EventRecord& mst,
+                              const Style& style, Ref<Image> background, Ref<Image> logo,
+                              std::string_view screenBackground);
 
 /// A texture; null when it cannot be read.
 Task<std::shared_ptr<Texture>> LoadTexture(const PackageDataRequest& package,
