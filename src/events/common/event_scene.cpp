@@ -7,6 +7,7 @@
 #include "core/user/user_config.h"
 #include "events/common/simple_digest_story_player.h"
 #include "foundation/log.h"
+#include "scenes/home/my_page_scene.h"
 #include "sound/mixer_sound_sub_system.h"
 
 namespace meridian::events {
@@ -35,6 +36,12 @@ void EventSoundPlayer::StartAutoPlay() {
 
 void EventScene::Describe(Schema<EventScene>& schema) {
   schema.Optional("_soundPlayer", &EventScene::_soundPlayer);
+}
+
+void EventScene::LeaveWithoutEvent(std::string_view kindName) {
+  // Every way in makes an event active first, so only a broken way in gets here.
+  LogError("A {} event's scene opened with no active event", kindName);
+  MyPageScene::ChangeScene();
 }
 
 void EventScene::Begin(const Kit& kit, std::shared_ptr<const EventRecord> record) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "events/common/kit.h"
 #include "events/common/models/event_record.h"
@@ -58,6 +59,9 @@ class EventScene : public Component {
   /// For the kind's start routine: the event, and the kit that describes its kind.
   void Begin(const Kit& kit, std::shared_ptr<const EventRecord> record);
   void Finish() { _status = SceneStatus::Done; }
+  /// For the kind's start routine when no event is active: the scene has nothing to show and its
+  /// controller would wait for ever, so the player is taken to the home.
+  void LeaveWithoutEvent(std::string_view kindName);
 
  private:
   Ref<EventSoundPlayer> _soundPlayer;

@@ -22,7 +22,7 @@ void CollectEventScene::Describe(Schema<CollectEventScene>& schema) {
 Routine CollectEventScene::Start() {
   _master = EventManager::Instance().CollectEventManager().ActiveEvent();
   if (!_master) {
-    LogError("A collect event's scene opened with no active event");
+    LeaveWithoutEvent("collect");
     co_return;
   }
   Begin(events::kCollectKit, _master);
