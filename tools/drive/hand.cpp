@@ -146,10 +146,10 @@ float GetPixelsPerUnit() { return CanvasScaler().GetScaleFactor(Engine::Get().Ge
 void Tap(Journey& journey, Vec2 point, float holdSeconds) {
   Point(journey, Kind::Down, point);
   journey.Advance(holdSeconds);
-  // A notice that came up while the finger was down, such as the retry notice of a lost reply,
-  // locks the screen, and the finger's release is lost: once the notice has been answered (by a
-  // watch) the player taps again.
-  const bool isLost = EventSystem::IsLocked();
+  // The common notice that came up while the finger was down, such as the retry notice of a lost
+  // reply, locks the screen, and the finger's release is lost: once the notice has been answered
+  // (by a watch) the player taps again. A lock of the game's own is the tap's doing.
+  const bool isLost = EventSystem::IsLocked() && !Select("ForceNotice").empty();
   Point(journey, Kind::Up, point);
   journey.Step();
   if (!isLost) return;
