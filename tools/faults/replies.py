@@ -38,6 +38,7 @@ QUICK_ROADS = 4
 QUICK_RETRIES = 3
 # Several parts of one scene may send the same action, each with its own handling.
 MOST_TURNS = 3
+SETTLING = "wait seconds 3"
 TO_THE_TITLE = [
     "server always fail * 500",
     "carry-on until scene TitleScene",
@@ -175,7 +176,8 @@ def check_retry(build, place, fault, outcome):
     action = place.request.action
     lose = fault.control.format(place.spared, action)
     with tempfile.TemporaryDirectory() as data:
-        lines = with_strike(place.road, ["allow-errors", "list-requests", lose])
+        # A reply lost at the road's end is retried after it: the player waits for it.
+        lines = [*with_strike(place.road, ["allow-errors", "list-requests", lose]), SETTLING]
         sent = [request.action for request in list_requests(build, lines, data)].count(action)
         # Some requests are sent as often as the player lingers, and a place may not come back.
         if sent <= place.spared:
