@@ -8,6 +8,11 @@ namespace meridian::scenario_event {
 void OpenRankingInside();
 }  // namespace meridian::scenario_event
 
+namespace meridian::elect_event {
+/// The vote's rankings, entered from inside the event.
+void OpenRankingInside();
+}  // namespace meridian::elect_event
+
 namespace meridian::events {
 
 /// One button of an event's menu. Its object in the menu's template bears `id`; a tap runs the
@@ -62,6 +67,8 @@ inline constexpr MenuButton kCollectMenu[] = {
 };
 
 inline constexpr MenuButton kVoteMenu[] = {
+    {"RankingButton", "electevent_ranking", MenuButton::Rule::Always,
+     elect_event::OpenRankingInside},
     {"FeverScheduleButton", MenuButton::kFeverSchedule, MenuButton::Rule::HasFever},
     {"PrologButton", MenuButton::kPrologue, MenuButton::Rule::HasPrologue},
     {"HelpButton", "electevent_help"},

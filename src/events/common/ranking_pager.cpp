@@ -113,7 +113,10 @@ void EventRankingPager::Load(std::vector<RankingPagerRow> rankingList,
   _chunkedRankingList = ChunkRanking(std::move(rankingList), RankingConfig::MaxNumPerPage);
   const bool hasBorders = !borderList.empty();
   _borderButton->SetInteractable(hasBorders);
-  if (!hasBorders) _borderButtonText->SetColor(RankingConfig::InactiveButtonColor());
+  // A ranking loaded again, as on another panel, may have borders where the last had none.
+  if (!_borderLabelColor) _borderLabelColor = _borderButtonText->GetColor();
+  _borderButtonText->SetColor(hasBorders ? *_borderLabelColor
+                                         : RankingConfig::InactiveButtonColor());
   _borderModal->Init(std::move(borderList), _openProfile);
   _maxPageText->SetText(std::to_string(MaxPage()));
   SetPageList(std::clamp(page, 1, MaxPage()));

@@ -106,6 +106,8 @@ class EventRankingPager : public Component {
 
   std::vector<std::vector<RankingPagerRow>> _chunkedRankingList{{}};
   OpenProfile _openProfile;
+  /// The border label's own colour, taken before it is first dimmed.
+  Option<Color> _borderLabelColor;
   int _currentPage = 1;
 };
 

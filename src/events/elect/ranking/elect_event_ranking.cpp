@@ -1,0 +1,249 @@
+#include "events/elect/ranking/elect_event_ranking.h"
+
+#include <algorithm>
+
+#include "core/screen.h"
+#include "core/ui_manager/header_controller.h"
+#include "core/ui_manager/ui_manager.h"
+#include "core/user/user_config.h"
+#include "events/collect/screens/collect_event_collect_item_history_controller.h"
+#include "events/common/error_handler.h"
+#include "events/elect/frame/elect_event_scene.h"
+#include "events/elect/screens/elect_event_mypage_controller.h"
+#include "events/elect/vote/vote_modals.h"
+#include "foundation/text/format.h"
+#include "net/request.h"
+#include "platform/controls/button.h"
+#include "platform/text/text.h"
+#include "resources/package_catalogue.h"
+#include "resources/resource_data_manager.h"
+#include "scenes/friend/profile/friend_profile_scene_controller.h"
+#include "scenes/profile/my_profile_control.h"
+#include "ui/input_gate.h"
+#include "ui/localize.h"
+#include "ui/pickers/chara_image_manager.h"
+#include "ui/pickers/chara_picker_grid_view.h"
+
+namespace meridian::elect_event {
+
+MERIDIAN_COMPONENT(ElectEventRankingController);
+
+namespace {
+constexpr int kKeeperCount = 12;
+}  // namespace
+
+void OpenRankingInside() { meridian::ElectEventRankingController::ChangeScene(); }
+
+PanelDetailType DetailOf(events::RankingParam::PanelType panelType, const std::string& charaCode) {
+  using PanelType = events::RankingParam::PanelType;
+  if (panelType == PanelType::Ranking) {
+    return charaCode.empty() ? PanelDetailType::TotalRanking : PanelDetailType::RouteRanking;
+  }
+  return panelType == PanelType::RouteSelect ? PanelDetailType::RouteSelect
+                                             : PanelDetailType::Error;
+}
+
+events::RankingPagerRow ToPagerRow(const UserInfoBase& info) {
+  return {info.rank, info.nickname, info.friend_search_code, {info.HowManyVotes()}};
+}
+
+void ElectEventRankingController::Describe(Schema<ElectEventRankingController>& schema) {
+  using Self = ElectEventRankingController;
+  schema.Field("_eventComponent", &Self::_eventComponent);
+  schema.Field("_pager", &Self::_pager);
+  schema.Field("_totalButton", &Self::_totalButton);
+  schema.Field("_routeSelectButton", &Self::_routeSelectButton);
+  schema.Field("_rankingPanel", &Self::_rankingPanel);
+  schema.Field("_routeSelectPanel", &Self::_routeSelectPanel);
+  schema.Field("_routeTitleText", &Self::_routeTitleText);
+  schema.Field("_myRankText", &Self::_myRankText);
+  schema.Field("_myVotesText", &Self::_myVotesText);
+  schema.Field("_rankingListViewText", &Self::_rankingListViewText);
+  schema.Field("_rankingAttentionText", &Self::_rankingAttentionText);
+  schema.Field("_characterSelectContent", &Self::_characterSelectContent);
+  schema.Handler("OnClickTotalButton", &Self::OnClickTotalButton);
+  schema.Handler("OnClickRouteSelectButton", &Self::OnClickRouteSelectButton);
+  schema.Handler("OnClickRoute", &Self::OnClickRoute);
+  schema.Handler("OnClickHistoryButton", &Self::OnClickHistoryButton);
+}
+
+Routine ElectEventRankingController::Start() {
+  Service<InputGate>().InputNG();
+  if (const auto param = GetSceneParam<SceneParam>()) _param = *param;
+  co_await Until(
+      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
+  _mst = _eventComponent->Master();
+  if (!_mst) co_return ReturnToTitle();
+  // The keepers' pictures of the select panel.
+  const PackageTextureChara package;
+  std::vector<CharaPickerData> entries;
+  for (int code = 1; code <= kKeeperCount; ++code) entries.push_back({code});
+  if (co_await LoadPackage({package})) {
+    co_await CharaImageManager::FindOrCreate()->Load(package, entries);
+  }
+  const std::string& notice = _mst->event_wording.ranking_notice;
+  _rankingListViewText->SetText(
+      notice.empty() ? Localize("ELECT_EVENT_RANKING_NOTICE", _mst->use_action) : notice);
+  _rankingAttentionText->SetText(
+      Localize("ELECT_EVENT_RANKING_ROUTE_SELECT_MESSAGE", _mst->use_action));
+  if (IsFromEventInside()) {
+    co_await SetUpHeader("ELECT_EVENT_TOTAL_RANKING_TITLE");
+  } else {
+    co_await SetUpHeader("ELECT_EVENT_END_RANKING_TITLE_HEAD");
+  }
+  co_await ChangePanel(_param.panelType, _param.characterCode, _param.page);
+  Reveal();
+}
+
+void ElectEventRankingController::OnClickTotalButton() {
+  StartChangePanel(PanelType::Ranking, {});
+}
+
+void ElectEventRankingController::OnClickRouteSelectButton() {
+  StartChangePanel(PanelType::RouteSelect, {});
+}
+
+void ElectEventRankingController::OnClickRoute(int charaCd) {
+  StartChangePanel(PanelType::Ranking, std::to_string(charaCd));
+}
+
+void ElectEventRankingController::StartChangePanel(PanelType panelType, std::string charaCode) {
+  // One change at a time: a second tap waits for none.
+  if (_isChanging || !_mst) return;
+  StartRoutine(ChangePanel(panelType, std::move(charaCode)));
+}
+
+std::string ElectEventRankingController::VoteCharaOf(const std::string& charaCode) const {
+  const auto found = std::ranges::find(_mst->vote_chara_list, charaCode, &ElectEvent::VoteChara::chara_cd);
+  return found == _mst->vote_chara_list.end() ? std::string() : found->vote_chara_cd;
+}
+
+Routine ElectEventRankingController::ChangePanel(PanelType panelType, std::string charaCode,
+                                                 int page) {
+  _isChanging = true;
+  Service<InputGate>().InputNG();
+  const std::string voteChara = charaCode.empty() ? std::string() : VoteCharaOf(charaCode);
+  // A keeper who cannot be voted for has no ranking: the total one shows.
+  if (voteChara.empty()) charaCode.clear();
+  const PanelDetailType detail = DetailOf(panelType, charaCode);
+  Option<Response> reply;
+  if (panelType == PanelType::Ranking) {
+    const JsonObject params{{"event_cd", _mst->event_cd}};
+    RequestParams actions;
+    if (voteChara.empty()) {
+      actions.push_back({ActionNames::CollectRankingList, params});
+    } else {
+      actions.push_back({ActionNames::CollectRouteRankingList,
+                         {{"event_cd", _mst->event_cd}, {"vote_chara_cd", voteChara}}});
+    }
+    // The player's own places are those of the screen's start.
+    if (!_status) actions.push_back({ActionNames::CollectUserStatus, params});
+    if (!_routeRanks) actions.push_back({ActionNames::CollectUserAllRouteRanking, params});
+    reply = co_await RequestUser(this, std::move(actions),
+                                 events::ErrorHandler::CommonHandler(events::kVoteKit));
+    if (!reply) co_return;  // A notice leads on.
+    if (!_status) _status = UserStatus(reply->GetObject(ActionNames::CollectUserStatus));
+    if (!_routeRanks) {
+      JsonObject ranks;
+      for (const JsonObject& row :
+           reply->GetObject(ActionNames::CollectUserAllRouteRanking).GetAsArray("rank_list")) {
+        // The first row of a keeper counts.
+        const std::string code = row.GetAsString("vote_chara_cd");
+        if (!ranks.Contains(code)) ranks.Set(code, row.GetAsInt("rank"));
+      }
+      _routeRanks = std::move(ranks);
+    }
+  }
+  _rankingPanel->SetActive(panelType == PanelType::Ranking);
+  _routeSelectPanel->SetActive(detail == PanelDetailType::RouteSelect);
+  _totalButton->SetInteractable(detail != PanelDetailType::TotalRanking);
+  _routeSelectButton->SetInteractable(detail != PanelDetailType::RouteSelect);
+  _routeTitleText->Object().SetActive(detail == PanelDetailType::RouteRanking);
+  if (detail == PanelDetailType::TotalRanking) {
+    ApplyRanking(RankingList(reply->GetObject(ActionNames::CollectRankingList)), {}, page);
+  } else if (detail == PanelDetailType::RouteRanking) {
+    _routeTitleText->SetText(
+        Localize("ELECT_EVENT_RANKING_ROUTE_HEAD", VoteCharaName(charaCode)));
+    ApplyRanking(RouteRankingList(reply->GetObject(ActionNames::CollectRouteRankingList)),
+                 voteChara, page);
+  } else if (detail == PanelDetailType::RouteSelect) {
+    ApplyRouteSelect();
+  }
+  _param.panelType = panelType;
+  _param.characterCode = charaCode;
+  ApplyHeader(detail);
+  Service<InputGate>().InputOK();
+  _isChanging = false;
+}
+
+void ElectEventRankingController::ApplyRanking(const RankingListBase& ranking,
+                                               const std::string& voteCharaCode, int page) {
+  std::vector<events::RankingPagerRow> rows, borders;
+  for (const UserInfoBase& info : ranking.ranking_list) rows.push_back(ToPagerRow(info));
+  for (const UserInfoBase& info : ranking.border_ranking_list) borders.push_back(ToPagerRow(info));
+  // Every panel starts at its first page, except on the way back from a profile.
+  _pager->Load(
+      std::move(rows), std::move(borders),
+      [this](const std::string& code) { ToFriendProfileScene(code); }, page);
+  const bool isTallied = _status->ranking_tally_flg;
+  if (voteCharaCode.empty()) {
+    _myRankText->SetText(_status->DisplayRank());
+    _myVotesText->SetText(Format("{0:#,0}", _status->total_collect_count()));
+    return;
+  }
+  const auto score =
+      std::ranges::find(_status->vote_chara_list, voteCharaCode, &RouteElectScore::vote_chara_cd);
+  const int votes = score == _status->vote_chara_list.end() ? 0 : score->vote_count;
+  const JsonObject rankRow{{"rank", _routeRanks->GetAsInt(voteCharaCode, -1)}};
+  const RouteElectScore shown(voteCharaCode, votes,
+                              RouteElectScore::CreateUpdatedRankingClone(rankRow, isTallied));
+  _myRankText->SetText(shown.DisplayRank());
+  _myVotesText->SetText(Format("{0:#,0}", votes));
+}
+
+void ElectEventRankingController::ApplyRouteSelect() {
+  std::vector<CharaPickerData> cells;
+  for (int code = 1; code <= kKeeperCount; ++code) {
+    const std::string text = std::to_string(code);
+    const bool votable = !VoteCharaOf(text).empty();
+    cells.push_back({code, VoteCharaName(text), votable, false});
+  }
+  _characterSelectContent->LoadData(std::move(cells));
+}
+
+void ElectEventRankingController::ApplyHeader(PanelDetailType detail) {
+  const bool isRoute = detail == PanelDetailType::RouteRanking;
+  const std::string title =
+      Localize(isRoute ? "ELECT_EVENT_ROUTE_RANKING_TITLE" : "ELECT_EVENT_TOTAL_RANKING_TITLE");
+  const auto header = UIManager::Instance().Header();
+  if (IsFromEventInside()) {
+    _eventComponent->SetUpHeaderUI(true, true, title);
+  } else {
+    header->SetUpHeaderUIImmidiate(true, true,
+                                    Localize("ELECT_EVENT_END_RANKING_TITLE_HEAD") + title);
+  }
+  if (isRoute) {
+    header->SetOnClickBack({this, [this] { StartChangePanel(PanelType::RouteSelect, {}); }});
+  } else if (IsFromEventInside()) {
+    header->SetOnClickBack({this, [] { meridian::ElectEventMypageController::ChangeScene(); }});
+  } else {
+    header->SetOnClickBack({});  // Back through the history.
+  }
+}
+
+void ElectEventRankingController::OnClickHistoryButton() {
+  meridian::CollectEventCollectItemHistoryController::ChangeScene();
+}
+
+void ElectEventRankingController::ToFriendProfileScene(const std::string& friendSearchCode) {
+  SceneParam param = _param;
+  param.page = _pager->CurrentPage();
+  const auto back = [param] { meridian::ElectEventRankingController::ChangeScene(param); };
+  if (friendSearchCode == UserConfig::GetFrinendSearchCode()) {
+    MyProfileControl::ChangeSceneFromRanking(back);
+  } else {
+    FriendProfileSceneController::ChangeSceneFromRanking(friendSearchCode, back);
+  }
+}
+
+}  // namespace meridian::elect_event

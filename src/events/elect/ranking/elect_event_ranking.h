@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "events/common/ranking_pager.h"
+#include "events/elect/elect_mst.h"
+#include "events/elect/screens/elect_event_ranking_controller.h"
+#include "events/elect/user_elect_event.h"
+#include "foundation/json/json.h"
+#include "foundation/option.h"
+
+namespace meridian {
+class Button;
+class CharaPickerGridViewController;
+class Text;
+}  // namespace meridian
+
+namespace meridian::elect_event {
+
+class ElectEventScene;
+
+/// Which of the ranking screen's panels shows, from its panel and character.
+enum class PanelDetailType { Error, TotalRanking, RouteRanking, RouteSelect };
+PanelDetailType DetailOf(events::RankingParam::PanelType panelType, const std::string& charaCode);
+
+/// A row of the kit's pager, its one score the votes.
+events::RankingPagerRow ToPagerRow(const UserInfoBase& info);
+
+/// The vote's rankings, a hundred rows a page through the events' pager: the voters of every
+/// keeper, those of one keeper, and the keepers to pick one from. Each entry into a ranking asks
+/// for it again; the player's place for each keeper is asked for once.
+class ElectEventRankingController : public Component {
+ public:
+  using SceneParam = meridian::ElectEventRankingController::SceneParam;
+  using PanelType = SceneParam::PanelType;
+
+  static void Describe(Schema<ElectEventRankingController>& schema);
+
+  void OnClickTotalButton();
+  void OnClickRouteSelectButton();
+  /// A keeper's cell in the select panel.
+  void OnClickRoute(int charaCd);
+  void OnClickHistoryButton();
+  void ToFriendProfileScene(const std::string& friendSearchCode);
+
+ private:
+  Routine Start() override;
+  Routine ChangePanel(PanelType panelType, std::string charaCode, int page = 1);
+  void StartChangePanel(PanelType panelType, std::string charaCode);
+  void ApplyRanking(const RankingListBase& ranking, const std::string& voteCharaCode, int page);
+  void ApplyRouteSelect();
+  void ApplyHeader(PanelDetailType detail);
+  bool IsFromEventInside() const { return _param.headerType == SceneParam::HeaderType::Event; }
+  /// The vote character of the keeper `charaCode`, or empty.
+  std::string VoteCharaOf(const std::string& charaCode) const;
+
+  Ref<ElectEventScene> _eventComponent;
+  Ref<events::EventRankingPager> _pager;
+  Ref<Button> _totalButton;
+  Ref<Button> _routeSelectButton;
+  Ref<GameObject> _rankingPanel;
+  Ref<GameObject> _routeSelectPanel;
+  Ref<Text> _routeTitleText;
+  Ref<Text> _myRankText;
+  Ref<Text> _myVotesText;
+  Ref<Text> _rankingListViewText;
+  Ref<Text> _rankingAttentionText;
+  Ref<CharaPickerGridViewController> _characterSelectContent;
+
+  SceneParam _param;
+  ElectMst::EventPtr _mst;
+  Option<UserStatus> _status;
+  /// The player's place in each keeper's ranking, by vote character.
+  Option<JsonObject> _routeRanks;
+  bool _isChanging = false;
+};
+
+}  // namespace meridian::elect_event
