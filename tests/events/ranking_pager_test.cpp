@@ -102,12 +102,12 @@ TEST_F(RankingPagerTest, AnEmptyRankingSaysSoAndItsBorderButtonCannotBePressed) 
   EXPECT_FALSE(Named("Borders").IsActive());
 
   // Another ranking with borders, as after a change of panel, lights the label again.
-  const Color dimmed = Get<Text>("Border/ButtonText").GetColor();
+  const Color dimmed = RankingConfig::InactiveButtonColor();
   Pager().Load(Rows(3), Rows(2), nullptr);
   EXPECT_TRUE(CanPress("Border"));
-  EXPECT_NE(Get<Text>("Border/ButtonText").GetColor(), dimmed);
+  EXPECT_NE(Get<Text>("ButtonText").GetColor(), dimmed);
   Pager().Load(Rows(3), {}, nullptr);
-  EXPECT_EQ(Get<Text>("Border/ButtonText").GetColor(), dimmed);
+  EXPECT_EQ(Get<Text>("ButtonText").GetColor(), dimmed);
 }
 
 }  // namespace
