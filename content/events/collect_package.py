@@ -60,6 +60,11 @@ def item_picture():
     return document(160, 160, body)
 
 
+def add_banner(build, event, name, svg):
+    """A banner of the event's page, as the carousel looks it up."""
+    build.package(PACKAGE).picture(f"{event}/common/banners/{name}_0.png", svg)
+
+
 def add_package(build, event, routes):
     """`routes` are (code, keeper, name) of the touch game's partners."""
     folder = build.package(PACKAGE)

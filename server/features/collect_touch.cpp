@@ -324,7 +324,13 @@ Json GetStatus(Call& call) {
   return status;
 }
 
+Json ListBanners(Call& call) {
+  const JsonObject event = events::RequireRunning(call, events::kCollect, kOver);
+  return events::ListEventBanners(call, "collect_banners", event.GetAsString("event_cd"));
+}
+
 const UserAction kStatus("collect/user/status", GetStatus);
+const UserAction kBanners("collect/banner/list", ListBanners);
 const UserAction kSelect("collect/touch/select", SelectRoute);
 const UserAction kUse("collect/item/use", UseItems);
 const UserAction kRanking("collect/ranking/list", ListRanking);
