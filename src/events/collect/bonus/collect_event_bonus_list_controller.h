@@ -29,6 +29,7 @@ class CollectEventBonusListPickUpBonusViewCell : public ListViewCell<PickUpBonus
   Ref<Text> _headline, _description, _items;
   Ref<Image> _itemThumbnail;
   Ref<GameObject> _earnedIcon;
+  Ref<Text> _countdown;
 };
 
 class CollectEventBonusListCollectionBonusViewController : public DataListView<CollectionBonusRow> {
