@@ -95,6 +95,8 @@ void CollectEventBonusListController::Describe(Schema<CollectEventBonusListContr
   schema.Field("bonusDataLoader", &Self::bonusDataLoader);
   schema.Field("_pages", &Self::_pages);
   schema.Field("_tabs", &Self::_tabs);
+  schema.Field("sampleAvatarImageArea", &Self::sampleAvatarImageArea);
+  schema.Field("sampleAvatarImageClone", &Self::sampleAvatarImageClone);
   schema.Handler("OnClickTab", &Self::OnClickTab);
 }
 
@@ -108,6 +110,11 @@ Routine CollectEventBonusListController::Start() {
   if (!co_await LoadPackage({_package})) co_return;
   events::AssetsLoader::LoadSprite(_package, *mst, backgroundPatternImage, "common/bg_pattern.png",
                                    *this);
+  if (sampleAvatarImageClone && sampleAvatarImageArea) {
+    sampleAvatarImageClone->Object().SetActive(false);
+    StartRoutine(
+        _slideshow.Start(*this, _package, mst, sampleAvatarImageClone, sampleAvatarImageArea));
+  }
   const auto reply = co_await RequestUser(
       this,
       {{events::ActionNames::CollectBonusEarlylist, {{"event_cd", mst->event_cd}}},
