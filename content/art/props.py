@@ -305,6 +305,27 @@ def voucher(ink_colour="#c0283c"):
     )
 
 
+def ballot(seal="#c0283c"):
+    """A folded ballot, its box ticked, pinned with a heart-shaped seal."""
+    paper = linear("#fffaea", "#ecd6ae")
+    back = path("M-78,-70 H70 L86,-54 V70 H-78Z", linear("#e6cc9c", "#cdb080"), "#96764c", 1.5)
+    front = path("M-86,-60 H78 V76 H-86Z", paper, "#96764c", 1.5)
+    rules = line("M-22,-28 H56 M-22,-4 H44 M-22,20 H56 M-22,44 H36", "#b89c6c", 3, 0.8)
+    box = rect(-66, -40, 30, 30, None, "#5c3c24", 2.5)
+    tick = line("M-62,-26 L-52,-16 L-30,-48", seal, 6)
+    heart = path("M0,10 C-22,-6 -14,-24 0,-14 C14,-24 22,-6 0,10Z", seal, "#7c1424", 1.5)
+    return place(
+        back
+        + front
+        + rect(-80, -54, 152, 124, None, GOLD_FLAT, 1.2)
+        + rules
+        + box
+        + tick
+        + place(heart + sparkle(10, -12, 5, "#fff4ec"), 52, 62, 1.2),
+        angle=-8,
+    )
+
+
 def bottle(colour="#48c088"):
     glass = "M-16,-70 H16 V-36 C84,-10 76,90 0,90 C-76,90 -84,-10 -16,-36Z"
     liquid = rect(-80, -4, 160, 100, linear(tint(colour, 0.4), shade(colour, 0.3)))
@@ -581,4 +602,5 @@ PROPS = {
     "comet_tea": comet_tea,
     "star_bread": loaf,
     "petal": petals,
+    "ballot": ballot,
 }

@@ -41,7 +41,7 @@ def style(look):
         "banner": {"font_color": _colour("#fff8e6")},
         "chara": {"use_chara": 1, "color_dodge": _colour(look.light, 24)},
         "logo": {
-            "normal": {"pos": {"x": 0, "y": -150}, "size": {"x": 560, "y": 240}},
+            "normal": {"pos": {"x": 0, "y": -160}, "size": {"x": 540, "y": 232}},
             "epilog": {"pos": {"x": 0, "y": -120}, "size": {"x": 480, "y": 206}},
         },
     }

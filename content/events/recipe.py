@@ -1,5 +1,5 @@
 """The sample events, which run for every player from the day the data folder was made: a scenario
-event, a second one with a vote, and a collect event."""
+event, a second one with a vote, a collect event and a vote of the collect kind."""
 
 from content.art import ornaments, props
 from content.art.backgrounds import scenery
@@ -9,7 +9,7 @@ from content.friends.recipe import players as friend_players
 from content.goods.catalogue import add_item_present
 from content.home.banners import draw_banner, headline
 
-from . import collect_package, scenario, star_night, touch_game, vote_event
+from . import collect_package, keeper_election, scenario, star_night, touch_game, vote_event
 from .package import Look, add_package
 
 STARS = star_night.CODE
@@ -146,6 +146,19 @@ def _add_banners(build):
             order=-1,
             start=vote_event.STARTS,
             end=vote_event.ENDS,
+        ),
+        _add_banner(
+            build,
+            keeper_election.CODE,
+            draw_banner(keeper_election.TITLE, "用選票為守時人應援", 12, "harbour", "#2a2050"),
+            "electevent_mypage",
+            description="十二位守時人，\n誰會拿下第一？",
+            banner_type="event",
+            order=1,
+            start=keeper_election.STARTS,
+            end=keeper_election.ENDS,
+            home_flg=1,
+            home_order=3,
         ),
         _add_banner(
             build,
@@ -310,7 +323,10 @@ def recipe(build):
                                                for code, keeper, name, _ in touch_game.ROUTES])
     build.site.file(f"event/collect_event/{ROSES}/help/index.html", _collect_help_page())
     collect_event = {**COLLECT_EVENT, **touch_game.master(build, ROSES)}
-    build.data.json("events/collect.json", {"event_list": [collect_event]})
+    election = keeper_election.master(build)
+    keeper_election.add_package(build)
+    build.data.json("events/collect.json", {"event_list": [collect_event, election]})
+    build.data.json("events/vote_voters.json", keeper_election.voters())
     build.data.json("events/banners.json", {"event_top": _add_banners(build)})
     build.data.json("events/texts.json", TEXTS)
     build.data.json("events/collect_ranking.json", _collect_ranking())

@@ -3,6 +3,7 @@
 #include "server/core/prepared_player.h"
 #include "server/core/present_box.h"
 #include "server/core/wallet.h"
+#include "server/features/collect_rewards.h"
 #include "server/features/events/collect_event.h"
 #include "server/features/events/sample_events.h"
 
@@ -16,17 +17,7 @@ constexpr char kGranted[] = "collect_touch_rewards";
 const Refusal kOver{"3101", "NotPeriodCollectEventError"};
 constexpr char kUseText[] = "觸碰遊戲";
 
-struct Modal {
-  JsonArray collectionBonuses;
-  JsonArray bonuses;
-  JsonArray touchBonuses;
-
-  Json ToJson() const {
-    return JsonObject{{"collection_bonus_list", collectionBonuses},
-                      {"bonus_list", bonuses},
-                      {"touch_bonus", touchBonuses}};
-  }
-};
+using Modal = CollectModal;
 
 /// A price below one item would make touches free.
 int64_t UnitCost(const JsonObject& event) {
@@ -59,6 +50,8 @@ std::vector<JsonObject> Stages(const JsonObject& route) {
 int64_t RequiredTouches(const JsonObject& stage) {
   return static_cast<int64_t>(stage.GetAsArray<Json>("pattern_list").size());
 }
+
+}  // namespace
 
 /// The bonuses of the event, out of their one-member wrappers.
 std::vector<JsonObject> Bonuses(const JsonObject& event) {
@@ -108,6 +101,8 @@ void EarnCollectionBonuses(Call& call, const JsonObject& event, int64_t before, 
     }
   }
 }
+
+namespace {
 
 Option<JsonObject> FindBonus(const JsonObject& event, const std::string& group,
                              const std::string& route = "") {
@@ -190,6 +185,7 @@ void Touch(Call& call, const JsonObject& event, JsonObject& progress, int64_t to
 
 Json UseItems(Call& call) {
   const JsonObject event = events::RequireRunning(call, events::kCollect, kOver);
+  if (IsVote(event)) return UseVotes(call, event);
   const int64_t touches = call.GetNumber("item_count");
   if (touches <= 0) throw Refusal::BadParameters("item_count must be positive");
   const int64_t items = touches * UnitCost(event);
@@ -208,6 +204,7 @@ Json UseItems(Call& call) {
 
 Json SelectRoute(Call& call) {
   const JsonObject event = events::RequireRunning(call, events::kCollect, kOver);
+  if (IsVote(event)) throw Refusal::BadParameters("a vote has no routes");
   const std::string code = call.GetText("route_cd");
   const auto route = FindByCode(event.GetAsArray("route_list"), "route_cd", code);
   if (!route || Stages(*route).empty()) throw Refusal::BadParameters("no such route");
@@ -227,6 +224,8 @@ Json SelectRoute(Call& call) {
                     {"message_text", greeting.GetAsString("voice_text")}};
 }
 
+}  // namespace
+
 /// The collection bonus that the next items used lead to.
 Option<JsonObject> NextCollectionBonus(const JsonObject& event, int64_t used) {
   Option<JsonObject> next;
@@ -238,6 +237,8 @@ Option<JsonObject> NextCollectionBonus(const JsonObject& event, int64_t used) {
   }
   return next;
 }
+
+namespace {
 
 struct RankedRow {
   int64_t rank = 0;
@@ -278,6 +279,7 @@ int64_t OwnRank(const Call& call, const std::vector<RankedRow>& rows) {
 /// Every row, and at each border of the ranking's rewards the last row inside it.
 Json ListRanking(Call& call) {
   const JsonObject event = events::RequireRunning(call, events::kCollect, kOver);
+  if (IsVote(event)) return ListTotalRanking(call, event);
   const std::vector<RankedRow> rows = Rank(call, ReadProgress(call, event).GetAsLong("used"));
   JsonArray list;
   for (const RankedRow& ranked : rows) list.push_back(ranked.row);
@@ -293,6 +295,7 @@ Json ListRanking(Call& call) {
 
 Json GetStatus(Call& call) {
   const JsonObject event = events::RequireRunning(call, events::kCollect, kOver);
+  if (IsVote(event)) return DescribeVoteStatus(call, event);
   const JsonObject progress = ReadProgress(call, event);
   const int64_t used = progress.GetAsLong("used");
   const int64_t held = CountOwned(call, Goods::Item, event.GetAsString("item_cd"));

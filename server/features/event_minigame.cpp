@@ -376,7 +376,7 @@ void DescribeEventPlayer(Call& call, JsonObject& data) {
   data.Set("stamina_point", GetBalance(call, Currency::Stamina));
   data.Set("point", GetBalance(call, Currency::Gems));
   data.Set("fever_cd", FindFever(call, event).GetAsString("event_fever_cd"));
-  data.Set("is_clear_parameter_mission", 0);
+  data.Set("is_clear_parameter_mission", events::IsLoveMissionReady(call, event.master) ? 1 : 0);
   data.Set("gain_card_list", event.rules.GetAsArray<Json>("gain_card_list"));
   const Deck deck = GetDeck(call, DeckType::Event);
   const bool hasGainCard =

@@ -28,6 +28,7 @@
 #include "scenes/story/simple/simple_story_player_scene_controller.h"
 #include "sound/mixer_sound_sub_system.h"
 #include "tests/support/core_test.h"
+#include "ui/localize.h"
 
 namespace meridian {
 namespace {
@@ -118,7 +119,88 @@ TEST_F(Actions, EachLeadsToItsScene) {
     EXPECT_EQ(Scene(), scene) << action;
     EXPECT_EQ(Scenes().GetLastSceneHistory().value().sceneName, scene);
   }
-  EXPECT_EQ(ActionRunner::Actions().size(), 41);
+  EXPECT_EQ(ActionRunner::Actions().size(), 42);
+}
+
+/// The named actions that lead, for now, to the notice that a page cannot be opened: the screens
+/// that they open are still being built. Each leaves this list with its screen.
+const std::map<std::string, std::string> kPendingActions = {
+    {"electevent_ranking", "the vote event's rankings have no template yet"},
+    {"electevent_bonuslist", "the vote event's bonus list has no template yet"},
+};
+/// Not run: a page's vote sends only the event and the count, and the vote's server refuses a vote
+/// that names no keeper and no category, so the game shows its error screen. Pending with the
+/// vote's pages.
+const std::string kPendingVoteFromAPage = "collectevent_election";
+
+TEST_F(Actions, NoneLeadsToTheNoticeThatAPageCannotBeOpenedWhileTheSampleEventsRun) {
+  // Every built template stands as an empty scene: a missing one is missing here too.
+  for (const fs::path& entry : fs::directory_iterator(Engine::BuildDir() / "assets/Scenes")) {
+    if (entry.extension() == ".xml") AddScene(entry.stem().string());
+  }
+  const auto firstCode = [&](const char* master, const char* type = nullptr) {
+    const Json events = CallMaster(master)["event_list"];
+    for (const Json& row : events.Elements()) {
+      if (type && row["event_type"] != Json(type)) continue;
+      return row["event_cd"].AsString().GetOrElse(std::string());
+    }
+    return std::string();
+  };
+  const std::string scenario = firstCode("event/mst");
+  const std::string collect = firstCode("collect/mst", "touch");
+  const std::string vote = firstCode("collect/mst", "vote");
+  ASSERT_FALSE(scenario.empty());
+  ASSERT_FALSE(collect.empty());
+  ASSERT_FALSE(vote.empty());
+  CallUser("event/user/entry", {{"event_cd", scenario}});
+  // What a banner or a page would give each action; the others take the event's code.
+  const std::map<std::string, JsonObject> kParams = {
+      {"any", {{"name", "MyPageScene"}}},
+      {"webview", {{"url", GetWebviewSiteUrl() + "help/index.html"}, {"title", "Help"}}},
+      {"browser", {{"url", "https://example.com/"}}},
+      {"round", {{"code", "r1"}}},
+      {"playstory", {{"code", "t1"}}},
+      {"webview_show", {{"page_key", "news"}}},
+      {"bgm", {{"code", "1002"}}},
+      {"se", {{"code", "2102"}}},
+      {"voice", {{"sheet", "VOICE_STORY"}, {"code", "12101"}}},
+  };
+  const auto paramFor = [&](const std::string& action) {
+    if (const auto found = kParams.find(action); found != kParams.end()) return found->second;
+    if (action.starts_with("scenarioevent")) return JsonObject{{"code", scenario}};
+    if (action.starts_with("electevent")) return JsonObject{{"code", vote}};
+    return JsonObject{{"code", collect}};
+  };
+  const std::string notice = Localize("SCENE_UNAVAILABLE_MESSAGE");
+  const std::function<bool()> isNoticeShown = [&] {
+    const Ref<GameObject> message = Shown("ForceNotice", "Message");
+    return message && TextOf(message) == notice;
+  };
+  std::vector<std::string> leadingToNotice, pendingNoLonger;
+  const auto runEach = [&](bool ofTheVote) {
+    for (const auto& [name, action] : ActionRunner::Actions()) {
+      const bool isOfTheVote = name.starts_with("electevent") || name == "collectevent_election";
+      if (isOfTheVote != ofTheVote || name == kPendingVoteFromAPage) continue;
+      Scenes().LoadScene("MyPageScene", false);
+      Advance(1);
+      ActionRunner::Run({name, paramFor(name)}, Scenes());
+      const bool isShown = StepUntil(isNoticeShown, 3);
+      if (isShown != kPendingActions.contains(name)) {
+        (isShown ? leadingToNotice : pendingNoLonger).push_back(name);
+      }
+      // Any notice, this one or another, would hide the next.
+      if (Shown("ForceNotice", "NoticeButton")) {
+        Press(Shown("ForceNotice", "NoticeButton"));
+        Advance(1);
+      }
+    }
+  };
+  runEach(false);
+  // The vote opens ten days after the first.
+  server->Control("server clock advance 10d1h");
+  runEach(true);
+  EXPECT_THAT(leadingToNotice, testing::IsEmpty());
+  EXPECT_THAT(pendingNoLonger, testing::IsEmpty()) << "take them off the pending list";
 }
 
 TEST_F(Actions, OfTheOtherEntriesOnlyAGamesEffectAndResultStayOutOfTheHistory) {

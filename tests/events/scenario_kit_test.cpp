@@ -205,6 +205,10 @@ TEST(EventAssets, OnlyPathsInsideTheEventsFolderAreRead) {
     const ScenarioEvent event(JsonObject{{"event_cd", each.code}});
     EXPECT_EQ(events::AssetsLoader::FullPath(event, each.path).value_or(""), each.full)
         << each.code << " " << each.path;
+    // A notice that has the code alone reads through the same rule.
+    EXPECT_EQ(events::AssetsLoader::FullPath(std::string_view(each.code), each.path).value_or(""),
+              each.full)
+        << each.code << " " << each.path;
   }
 }
 

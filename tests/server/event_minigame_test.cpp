@@ -67,6 +67,20 @@ TEST_F(EventMinigameTest, TheTopReadsTheEventDeckItsRivalsAndTheFever) {
   EXPECT_FALSE(CallUser("event/deck/get").Members().Contains("fever_cd"));
 }
 
+TEST_F(EventMinigameTest, TheTopPointsToALoveMissionOnlyOnceItsParameterIsReached) {
+  Become("event_love_mission");
+  const auto ready = [&] { return Call("event/deck/get").GetAsLong("is_clear_parameter_mission"); };
+  EXPECT_EQ(ready(), 0);  // No mission stands yet.
+  const JsonObject ticket{{"ticket_cd", Call("event/story/nextticket").Get("ticket_cd")}};
+  EXPECT_EQ(Call("event/story/completeticket", ticket).GetAsString("mission_group_cd"), "119");
+  EXPECT_EQ(ready(), 0);  // 250 of the 300 it asks.
+  server->Control("player set scenario_event_parameter 300");
+  EXPECT_EQ(ready(), 1);
+  const JsonObject mission{{"mission_cd", Call("event/story/nextticket").Get("mission_cd")}};
+  Call("event/story/completemission", mission);
+  EXPECT_EQ(ready(), 0);
+}
+
 TEST_F(EventMinigameTest, HelpersLendTheirPartnersOncePerRestAndEachPlaysOneLesson) {
   Become("event_lesson_player");
   const int64_t charm = Charm();

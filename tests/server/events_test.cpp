@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <map>
+#include <ranges>
+
 #include "tests/support/server_test.h"
 
 namespace meridian {
@@ -61,6 +65,11 @@ TEST_F(EventServerTest, APlayerEntersOnceAndEachRouteChoiceIsKept) {
   EXPECT_EQ(findEntry(), -1);
   EXPECT_EQ(GetRefusal("event/chara/change", Naming(kStars, {{"event_route_cd", "star_night_1"}})),
             "0101");
+
+  // The epilogue shop opens from the route choice before she has entered: none is bought yet.
+  const Json epilogues = CallUser("event/epilogue/get", Naming(kStars))["chara_list"];
+  ASSERT_FALSE(epilogues.Elements().empty());
+  for (const Json& epilogue : epilogues.Elements()) EXPECT_EQ(epilogue["purchase_status"], 0);
 
   CallUser("event/user/entry", Naming(kStars));
   const Json enteredAt = findEntry();
@@ -245,6 +254,27 @@ TEST_F(EventServerTest, VotesAreSpentOutOfTheParameterAndListedNewestFirst) {
   EXPECT_EQ(history[0]["history_from"], 6);
   EXPECT_EQ(history[0]["history_to"], 0);
   EXPECT_EQ(history[0]["history_param"], 6);
+
+  // Each keeper ranks those who voted for him, and the voter learns her place with each.
+  const Json ranking =
+      CallUser("event/ranking/votelist", Naming(kVote, {{"vote_chara_cd", "harbour_vote_5"}}));
+  const JsonArray voters = ranking["ranking_list"].Elements();
+  ASSERT_EQ(voters.size(), 1u);
+  EXPECT_EQ(voters[0]["vote_parameter"], 4);
+  EXPECT_EQ(voters[0]["rank"], 1);
+  const JsonArray ranks =
+      CallUser("event/ranking/votestatus", Naming(kVote))["rank_list"].Elements();
+  std::map<std::string, Json> rankOf;
+  for (const Json& rank : ranks)
+    rankOf[rank["vote_chara_cd"].AsString().GetOrElse(std::string())] = rank["rank"];
+  EXPECT_EQ(rankOf.size(), 4u);
+  EXPECT_EQ(rankOf["harbour_vote_5"], 1);
+  EXPECT_EQ(rankOf["harbour_vote_10"], 1);
+  EXPECT_EQ(std::ranges::count(rankOf | std::views::values, Json(-1)), 2);
+  EXPECT_EQ(
+      GetRefusal("event/ranking/votelist", Naming(kVote, {{"vote_chara_cd", "harbour_vote_99"}})),
+      "0101");
+  EXPECT_EQ(GetRefusal("event/ranking/votestatus", Naming(kStars)), "0101");
 }
 
 TEST_F(EventServerTest, AnEventOrFeverEndedNowIsOverForEveryAction) {

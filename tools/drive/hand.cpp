@@ -146,8 +146,15 @@ float GetPixelsPerUnit() { return CanvasScaler().GetScaleFactor(Engine::Get().Ge
 void Tap(Journey& journey, Vec2 point, float holdSeconds) {
   Point(journey, Kind::Down, point);
   journey.Advance(holdSeconds);
+  // The common notice that came up while the finger was down, such as the retry notice of a lost
+  // reply, locks the screen, and the finger's release is lost: once the notice has been answered
+  // (by a watch) the player taps again. A lock of the game's own is the tap's doing.
+  const bool isLost = EventSystem::IsLocked() && !Select("ForceNotice").empty();
   Point(journey, Kind::Up, point);
   journey.Step();
+  if (!isLost) return;
+  journey.Await([] { return Verdict{!EventSystem::IsLocked(), "input is locked"}; });
+  Tap(journey, point, holdSeconds);
 }
 
 void Drag(Journey& journey, Vec2 from, Vec2 to, bool flick) {

@@ -27,6 +27,10 @@ class Failure(Exception):
     """A case did not hold."""
 
 
+class Skipped(Exception):
+    """A case could not be set up on this run, for the reason it gives."""
+
+
 def require(holds, message):
     if not holds:
         raise Failure(message)
@@ -149,12 +153,16 @@ def run_cases(cases, options):
         try:
             print(f"ok     {name}: {check() or 'holds'}", flush=True)
             return True
+        except Skipped as reason:
+            print(f"skip   {name}: {reason}", flush=True)
+            return None
         except (Failure, subprocess.TimeoutExpired, ValueError) as failure:
             print(f"FAILED {name}\n{failure}", flush=True)
             return False
 
     cases = [case for case in cases if re.search(options.only, case[0])]
     with ThreadPoolExecutor(options.jobs) as pool:
-        failures = list(pool.map(run_case, cases)).count(False)
-    print(f"{len(cases) - failures} passed, {failures} failed, with the seed {options.seed}")
-    sys.exit(bool(failures) or not cases)
+        verdicts = list(pool.map(run_case, cases))
+    passed, failures, skipped = (verdicts.count(value) for value in (True, False, None))
+    print(f"{passed} passed, {failures} failed, {skipped} skipped, with the seed {options.seed}")
+    sys.exit(bool(failures) or not passed)

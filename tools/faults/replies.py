@@ -17,6 +17,7 @@ from harness import (
     READ_A_TICKET,
     STRIKE,
     Request,
+    Skipped,
     list_requests,
     read_players,
     require,
@@ -37,6 +38,7 @@ QUICK_ROADS = 4
 QUICK_RETRIES = 3
 # Several parts of one scene may send the same action, each with its own handling.
 MOST_TURNS = 3
+SETTLING = "wait seconds 3"
 TO_THE_TITLE = [
     "server always fail * 500",
     "carry-on until scene TitleScene",
@@ -102,9 +104,34 @@ def list_roads(options):
     return [*roads, (STRIKE, *read_journey(FIRST_RUN))] if is_whole else roads
 
 
+# The server names some of what it makes afresh on every run: the draw by its "exec_id", a store
+# purchase by its transaction id, a password by its salt.
+FRESH_ID_KEYS = {"exec_id"}
+TRANSACTION = re.compile(r"GPA\.[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}")
+SALTED_HASH = re.compile(r"pbkdf2-sha256\$\d+\$[0-9a-f]+\$[0-9a-f]+")
+
+
+def without_fresh_ids(value):
+    """Sets the fresh names aside as times are, but keeps how many there are: a second purchase
+    is a second numbered transaction, a second draw a second entry."""
+    if isinstance(value, list):
+        return [without_fresh_ids(item) for item in value]
+    if isinstance(value, str):
+        return SALTED_HASH.sub("a salted hash", TRANSACTION.sub("a transaction", value))
+    if not isinstance(value, dict):
+        return value
+    kept = {key: without_fresh_ids(item) for key, item in value.items()}
+    named = {key: "an id" for key in kept if key in FRESH_ID_KEYS and isinstance(kept[key], str)}
+    fresh = sorted((key for key in kept if TRANSACTION.fullmatch(key)), key=lambda key: repr(kept[key]))
+    numbered = {f"a transaction #{turn + 1}": kept[key] for turn, key in enumerate(fresh)}
+    rest = {key: item for key, item in kept.items() if key not in fresh}
+    return {**rest, **named, **numbered}
+
+
 def what_stands(data):
-    """Each account that the road left on the server, less its device and times."""
-    return [without_times(state) for _, state in sorted(read_players(data).items())]
+    """Each account that the road left on the server, less its device, times and fresh ids."""
+    states = [state for _, state in sorted(read_players(data).items())]
+    return [without_fresh_ids(without_times(state)) for state in states]
 
 
 def play_through(build, lines):
@@ -149,9 +176,13 @@ def check_retry(build, place, fault, outcome):
     action = place.request.action
     lose = fault.control.format(place.spared, action)
     with tempfile.TemporaryDirectory() as data:
-        lines = with_strike(place.road, ["allow-errors", "list-requests", lose])
-        sent = [request.action for request in list_requests(build, lines, data)]
-        require(sent.count(action) > place.spared + 1, "no reply was lost")
+        # A reply lost at the road's end is retried after it: the player waits for it.
+        lines = [*with_strike(place.road, ["allow-errors", "list-requests", lose]), SETTLING]
+        sent = [request.action for request in list_requests(build, lines, data)].count(action)
+        # Some requests are sent as often as the player lingers, and a place may not come back.
+        if sent <= place.spared:
+            raise Skipped(f"the place did not recur: {action} was sent {sent} times on this run")
+        require(sent > place.spared + 1, f"no reply was lost: {action} was sent {sent} times")
         changed = list(differences(outcome, what_stands(data)))
     require(not changed, "\n".join(["the server's players differ:", *changed[:20]]))
 

@@ -43,21 +43,32 @@ void Gain(Call& call, const JsonObject& event, const std::string& source) {
   RecordCollectHistory(call, event, 1, text, count, before);
 }
 
-/// A collect event counts the player in from the end of the tutorial.
+/// The collect events, a vote among them, count the player in from the end of the tutorial.
+std::vector<JsonObject> FindCollectEvents(const Call& call) {
+  if (call.player.IsInTutorial()) return {};
+  return FindRunningEvents(call, kCollect);
+}
+
+/// The first of them, which the gains' report names.
 Option<JsonObject> FindCollectEvent(const Call& call) {
-  const auto running = FindRunningEvents(call, kCollect);
-  if (running.empty() || call.player.IsInTutorial()) return {};
+  const auto running = FindCollectEvents(call);
+  if (running.empty()) return {};
   return running.front();
+}
+
+/// Every running collect event earns its own item from `source`.
+void GainInEach(Call& call, const std::string& source) {
+  for (const JsonObject& event : FindCollectEvents(call)) Gain(call, event, source);
 }
 
 }  // namespace
 
 JsonArray DescribeCollectStatus(Call& call) {
   JsonArray collect;
-  if (const auto event = FindCollectEvent(call)) {
-    JsonObject status{{"event_cd", event->Get("event_cd")}};
+  for (const JsonObject& event : FindCollectEvents(call)) {
+    JsonObject status{{"event_cd", event.Get("event_cd")}};
     for (const char* source : {"story", "mission", "minigame"}) {
-      status.Set(source, JsonObject{{"message_text", Describe(call, *event, "appeals", source)}});
+      status.Set(source, JsonObject{{"message_text", Describe(call, event, "appeals", source)}});
     }
     collect.push_back(status);
   }
@@ -66,6 +77,11 @@ JsonArray DescribeCollectStatus(Call& call) {
 
 void RecordCollectHistory(Call& call, const JsonObject& event, int type, std::string text,
                           int64_t count, int64_t from) {
+  RecordCollectHistory(call, event, type, std::move(text), count, from, from + count);
+}
+
+void RecordCollectHistory(Call& call, const JsonObject& event, int type, std::string text,
+                          int64_t count, int64_t from, int64_t to) {
   JsonArray& history = call.player.List(kHistory);
   history.push_back(JsonObject{{"event_cd", event.Get("event_cd")},
                                {"history_type", type},
@@ -73,7 +89,7 @@ void RecordCollectHistory(Call& call, const JsonObject& event, int type, std::st
                                {"history_date", call.now},
                                {"history_count", count},
                                {"history_from", from},
-                               {"history_to", from + count}});
+                               {"history_to", to}});
   if (history.size() > kHistoryLength) history.erase(history.begin());
 }
 
@@ -98,7 +114,7 @@ Json ReportGains(Call& call) {
   const int64_t today = UnixTime::FromUnixTime(call.now).Date().UnixSeconds();
   if (call.player.GetNumber(kLastLoginGain) != today) {
     call.player.Set(kLastLoginGain, today);
-    Gain(call, *event, "login");
+    GainInEach(call, "login");
   }
   return JsonObject{{"event_cd", event->Get("event_cd")},
                     {"item_cd", event->Get("item_cd")},
@@ -106,18 +122,20 @@ Json ReportGains(Call& call) {
 }
 
 void GainForTicket(Call& call, JsonObject&) {
-  const auto event = FindCollectEvent(call);
   const std::string ticket = call.GetText("ticket_cd");
   // A completion that is sent again earns nothing more.
-  if (!event || call.player.GetText(kLastTicketGain) == ticket) return;
+  if (FindCollectEvents(call).empty() || call.player.GetText(kLastTicketGain) == ticket) return;
   call.player.Set(kLastTicketGain, ticket);
-  Gain(call, *event, "story");
+  GainInEach(call, "story");
 }
 
-/// The cards of the running collect event that earn more of its item in a lesson.
+/// The cards of the running collect events that earn more of their items in a lesson.
 JsonArray ListGainCards(const Call& call) {
-  const auto event = FindCollectEvent(call);
-  return event ? event->GetAsArray<Json>("gain_card_list") : JsonArray();
+  JsonArray cards;
+  for (const JsonObject& event : FindCollectEvents(call)) {
+    for (Json& card : event.GetAsArray<Json>("gain_card_list")) cards.push_back(std::move(card));
+  }
+  return cards;
 }
 
 bool IsGainCard(const JsonArray& gainCards, const std::string& card) {
@@ -139,13 +157,13 @@ void MarkRivalsGainCards(Call& call, JsonObject& data) {
 
 /// A lesson earns the event's item, and more for each of the event's cards in the deck.
 void GainForLesson(Call& call, JsonObject&) {
-  const auto event = FindCollectEvent(call);
-  if (!event) return;
-  Gain(call, *event, "minigame");
-  const JsonArray gainCards = event->GetAsArray<Json>("gain_card_list");
   const Deck deck = GetDeck(call, DeckType::Normal);
-  for (const std::string& card : {deck.partnerCard, deck.subPartnerCard}) {
-    if (IsGainCard(gainCards, card)) Gain(call, *event, "gain_card");
+  for (const JsonObject& event : FindCollectEvents(call)) {
+    Gain(call, event, "minigame");
+    const JsonArray gainCards = event.GetAsArray<Json>("gain_card_list");
+    for (const std::string& card : {deck.partnerCard, deck.subPartnerCard}) {
+      if (IsGainCard(gainCards, card)) Gain(call, event, "gain_card");
+    }
   }
 }
 

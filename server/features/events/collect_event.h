@@ -12,5 +12,8 @@ JsonArray DescribeCollectStatus(Call& call);
 /// (2) of `count`, negative for a use, that took the player's items from `from`.
 void RecordCollectHistory(Call& call, const JsonObject& event, int type, std::string text,
                           int64_t count, int64_t from);
+/// The same, with the count held after it told: a vote keeps its tickets' count positive.
+void RecordCollectHistory(Call& call, const JsonObject& event, int type, std::string text,
+                          int64_t count, int64_t from, int64_t to);
 
 }  // namespace meridian::server::events

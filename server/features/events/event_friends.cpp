@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <regex>
 
 #include "server/core/world.h"
@@ -303,8 +304,23 @@ struct Ranked {
   int64_t myRank = 0;
 };
 
-/// Everyone with some of the event parameter, best first; equal scores share a place.
-Ranked RankEveryone(Call& call, const std::string& eventCode) {
+/// What a ranking counts of a player, and under which key its rows show it.
+struct Score {
+  std::function<int64_t(const Player&)> of = EventParameterOf;
+  const char* key = "event_parameter";
+};
+
+/// The votes a player has given one character of a vote.
+Score VotesFor(const std::string& eventCode, const std::string& character) {
+  return {
+      [=](const Player& player) {
+        return player.Get("scenario_events")[eventCode]["votes"][character].AsLong().GetOrElse(0);
+      },
+      "vote_parameter"};
+}
+
+/// Everyone with some of the score, best first; equal scores share a place.
+Ranked RankEveryone(Call& call, const std::string& eventCode, const Score& score = {}) {
   struct Entry {
     int64_t point;
     JsonObject row;
@@ -314,11 +330,11 @@ Ranked RankEveryone(Call& call, const std::string& eventCode) {
   for (const Player& player : call.world.database.LoadPlayersWithCode()) {
     const bool isMe = CodeOf(player) == myCode;
     const Player& shown = isMe ? call.player : player;
-    const int64_t point = EventParameterOf(shown);
+    const int64_t point = score.of(shown);
     if (point <= 0 || CodeOf(shown).empty() || !TakesPart(shown, eventCode)) continue;
     entries.push_back({point, JsonObject{{"nickname", shown.GetText("nickname")},
                                          {"chara_cd", shown.GetText("chara_cd")},
-                                         {"event_parameter", point},
+                                         {score.key, point},
                                          {"avatar_point", CountCharm(call, shown)},
                                          {"friend_search_code", CodeOf(shown)}}});
   }
@@ -349,6 +365,37 @@ Json ListRanking(Call& call) {
                     {"border_ranking_list", std::move(ranked.borders)}};
 }
 
+/// The characters of the event's vote; refuses an event without one.
+Json VoteCharacters(const Circle& circle) {
+  if (circle.event.GetAsInt("vote_flg") != 1) throw Refusal::BadParameters("the event has no vote");
+  return circle.event.Get("vote_chara_list");
+}
+
+/// The ranking of the players by their votes for one character.
+Json ListVoteRanking(Call& call) {
+  const Circle circle = Open(call);
+  const std::string character = call.GetText("vote_chara_cd");
+  if (!FindRowIn(VoteCharacters(circle), "vote_chara_cd", character)) {
+    throw Refusal::BadParameters("no one may be voted for as " + character);
+  }
+  Ranked ranked = RankEveryone(call, circle.code, VotesFor(circle.code, character));
+  return JsonObject{{"ranking_list", std::move(ranked.list)},
+                    {"border_ranking_list", std::move(ranked.borders)}};
+}
+
+/// The player's place in each character's ranking, -1 where she has given no votes.
+Json GetVoteStatus(Call& call) {
+  const Circle circle = Open(call);
+  JsonArray ranks;
+  const Json characters = VoteCharacters(circle);
+  for (const Json& row : characters.Elements()) {
+    const std::string character = row["vote_chara_cd"].AsString().GetOrElse(std::string());
+    const int64_t rank = RankEveryone(call, circle.code, VotesFor(circle.code, character)).myRank;
+    ranks.push_back(JsonObject{{"vote_chara_cd", character}, {"rank", rank > 0 ? rank : -1}});
+  }
+  return JsonObject{{"rank_list", std::move(ranks)}};
+}
+
 const UserAction kList("event/friend/list", ListFriends);
 const UserAction kSearch("event/friend/search", Search);
 const UserAction kStatus("event/friend/status", GetStatus);
@@ -359,6 +406,8 @@ const UserAction kRefuse("event/friend/refuse", Refuse);
 const UserAction kRelease("event/friend/delete", Release);
 const UserAction kBadge("event/user/badge", GetBadge);
 const UserAction kRanking("event/ranking/list", ListRanking);
+const UserAction kVoteRanking("event/ranking/votelist", ListVoteRanking);
+const UserAction kVoteStatus("event/ranking/votestatus", GetVoteStatus);
 
 }  // namespace
 

@@ -28,6 +28,10 @@ JsonObject& Enter(Call& call, const std::string& eventCode);
 /// The event parameter, which the event's love items raise too.
 int64_t GetEventParameter(const Call& call);
 
+/// Whether the love mission in front of the player's next ticket waits for her with its event
+/// parameter reached, so that she only has to go and clear it.
+bool IsLoveMissionReady(const Call& call, const JsonObject& event);
+
 /// The master's bonuses of the type, in master order.
 std::vector<JsonObject> FindBonuses(const JsonObject& event, const std::string& type);
 /// Whether the player has the bonus already.

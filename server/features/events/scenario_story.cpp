@@ -276,6 +276,20 @@ Json CompleteTicket(Call& call) {
   };
 }
 
+}  // namespace
+
+bool IsLoveMissionReady(const Call& call, const JsonObject& event) {
+  const JsonObject& entry = FindEntry(call, event.GetAsString("event_cd"));
+  const std::string route = entry.GetAsString("event_route_cd");
+  if (route.empty()) return false;
+  const std::string mission = Locate(event, entry, route).PendingMission();
+  if (mission.empty() || FindMissionType(event, route, mission) != kLoveMission) return false;
+  const auto row = FindRow(event, "event_parameter_mission", mission);
+  return row && GetEventParameter(call) >= row->GetAsLong("comp_terms");
+}
+
+namespace {
+
 /// Clears the mission in front of the next ticket: a love mission once the event parameter has
 /// reached its target, the route mission with the ending chosen, "route_type".
 Json CompleteMission(Call& call) {
@@ -324,7 +338,8 @@ bool OwnsStory(const Call& call, const std::string& story) {
 /// The epilogues of the event's routes: each is for sale once its route has an ending behind her.
 Json GetEpilogues(Call& call) {
   const JsonObject event = RequireScenarioEvent(call);
-  const JsonObject& entry = GetEntry(call, event.GetAsString("event_cd"));
+  // The shop opens from the route choice too, before she has entered: then nothing is cleared.
+  const JsonObject& entry = FindEntry(call, event.GetAsString("event_cd"));
   JsonArray list;
   for (const JsonObject& epilog : event.GetAsDictionary("event_epilog").GetAsArray("chara_list")) {
     const std::string route = epilog.GetAsString("event_chara_cd");

@@ -8,6 +8,7 @@
 #include "events/collect/screens/collect_event_mypage_controller.h"
 #include "events/collect/screens/collect_event_ranking_controller.h"
 #include "events/common/event_manager.h"
+#include "events/common/scene_move.h"
 #include "events/elect/screens/elect_event_bonus_list_controller.h"
 #include "events/elect/screens/elect_event_mypage_controller.h"
 #include "events/elect/screens/elect_event_ranking_controller.h"
@@ -133,6 +134,12 @@ ActionRunner::Table MakeEventActions() {
       {"electevent_mypage", Open(Elections, ElectEventMypageController::ChangeScene)},
       {"electevent_ranking", Open(Elections, ElectEventRankingController::ChangeSceneAtBanner)},
       {"electevent_bonuslist", Open(Elections, ElectEventBonusListController::ChangeScene)},
+      {"electevent_help", Open(Elections,
+                               [] {
+                                 events::SceneMove::MoveToHelp(
+                                     events::kVoteKit, *Elections().ActiveEvent(),
+                                     [] { ElectEventMypageController::ChangeScene(); });
+                               })},
   };
 }
 

@@ -28,6 +28,7 @@ class HeaderController : public Component {
   Ref<GameObject> BackButton() const { return _backButton; }
   /// Replaces the back step for one press, or until a scene is added to the history.
   void SetOnClickBack(Callback<> handler) { _onClickBack = std::move(handler); }
+  const Callback<>& OnClickBack() const { return _onClickBack; }
   /// Replaces the global menu for as long as the handler's owner lives.
   void SetOnClickMenu(Callback<> handler) { _onClickMenu = std::move(handler); }
   void SetInteractableMenu(bool isInteractable);

@@ -9,14 +9,18 @@ namespace meridian::events::AssetsLoader {
 namespace {
 
 /// Codes and names come from the server: a path that could leave the event's folder reads nothing.
-Option<std::string> InFolderOf(const EventRecord& mst, std::string_view path) {
-  if (mst.event_cd.empty() || mst.event_cd.find('/') != std::string::npos ||
-      !SafeJoin("/", mst.event_cd) || !SafeJoin("/", path)) {
+Option<std::string> InFolderOf(std::string_view eventCode, std::string_view path) {
+  if (eventCode.empty() || eventCode.find('/') != std::string::npos ||
+      !SafeJoin("/", eventCode) || !SafeJoin("/", path)) {
     LogWarning("An event's file \"{}\" of \"{}\" is not read: it could leave the event's folder",
-               path, mst.event_cd);
+               path, eventCode);
     return {};
   }
-  return Format("/{0}/{1}", mst.event_cd, path);
+  return Format("/{0}/{1}", eventCode, path);
+}
+
+Option<std::string> InFolderOf(const EventRecord& mst, std::string_view path) {
+  return InFolderOf(mst.event_cd, path);
 }
 
 Task<Sprite> NoSprite() { co_return Sprite(); }
@@ -55,6 +59,22 @@ Task<Sprite> LoadSpriteSync(const PackageDataRequest& package, const EventRecord
   return full ? package.LoadSprite(*full) : NoSprite();
 }
 
+Routine LoadBackgroundAndLogo(const PackageDataRequest& package, const EventRecord& mst,
+                              const Style& style, Ref<Image> background, Ref<Image> logo,
+                              std::string_view screenBackground) {
+  if (!style.isResourceOpt) {
+    logo->Object().SetActive(false);
+    co_await SyncLoadSprite(package, mst, background, screenBackground);
+    co_return;
+  }
+  co_await SyncLoadSprite(package, mst, background, "common/bg.png");
+  co_await SyncLoadSprite(package, mst, logo, "common/logo.png");
+  if (!logo) co_return;
+  logo->Object().SetAnchoredPosition(style.logo.normal.pos);
+  logo->Object().SetSizeDelta(style.logo.normal.size);
+  logo->Object().SetActive(true);
+}
+
 Task<std::shared_ptr<Texture>> LoadTexture(const PackageDataRequest& package,
                                            const EventRecord& mst, std::string_view path) {
   const auto full = InFolderOf(mst, path);
@@ -64,6 +84,11 @@ Task<std::shared_ptr<Texture>> LoadTexture(const PackageDataRequest& package,
 
 std::optional<std::string> FullPath(const EventRecord& mst, std::string_view path) {
   const auto full = InFolderOf(mst, path);
+  return full ? std::optional(*full) : std::nullopt;
+}
+
+std::optional<std::string> FullPath(std::string_view eventCode, std::string_view path) {
+  const auto full = InFolderOf(eventCode, path);
   return full ? std::optional(*full) : std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "events/common/models/event_record.h"
+#include "events/common/models/style.h"
 #include "platform/scene/component.h"
 #include "resources/package_data_request.h"
 
@@ -13,6 +14,8 @@ namespace meridian::events::AssetsLoader {
 
 /// "/code/path", or nothing for a path that could leave the event's folder.
 std::optional<std::string> FullPath(const EventRecord& mst, std::string_view path);
+/// The same, for a notice that knows only the event's code.
+std::optional<std::string> FullPath(std::string_view eventCode, std::string_view path);
 
 // These start the load on `context` and return.
 void LoadSprite(const PackageDataRequest& package, const EventRecord& mst, Ref<Image> image,
@@ -24,6 +27,13 @@ Routine SyncLoadSprite(const PackageDataRequest& package, const EventRecord& mst
                        std::string_view path);
 Task<Sprite> LoadSpriteSync(const PackageDataRequest& package, const EventRecord& mst,
                             std::string_view path);
+
+/// A screen's background and the event's logo. With a "chara" section in the style: the event's
+/// "common/bg.png", and its "common/logo.png" shown where the style's normal logo stands. Otherwise
+/// the screen's own background at `screenBackground`, and no logo. To be awaited at once.
+Routine LoadBackgroundAndLogo(const PackageDataRequest& package, const EventRecord& mst,
+                              const Style& style, Ref<Image> background, Ref<Image> logo,
+                              std::string_view screenBackground);
 
 /// A texture; null when it cannot be read.
 Task<std::shared_ptr<Texture>> LoadTexture(const PackageDataRequest& package,

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "events/common/kit.h"
 #include "events/common/models/event_record.h"
 #include "platform/scene/templates/schema.h"
+#include "platform/scene/templates/template.h"
 #include "sound/mixer_sound_player.h"
 
 namespace meridian::events {
@@ -48,19 +50,35 @@ class EventScene : public Component {
   void InactiveView();
   /// Shows them again, with the default music, and uncovers the screen.
   void ReActiveView();
+  /// Plays `ticketCd` from `player` over the hidden scene, once the screen has faded out; the
+  /// story's end shows the scene again (`ReActiveView`), then runs `afterShown`.
+  void PlayDigestStory(const Template& player, std::string ticketCd, Callback<> afterShown = {});
   virtual void ShowMenuModal() = 0;
 
  protected:
   /// For the kind's start routine: the event, and the kit that describes its kind.
   void Begin(const Kit& kit, std::shared_ptr<const EventRecord> record);
   void Finish() { _status = SceneStatus::Done; }
+  /// For the kind's start routine when no event is active: the scene has nothing to show and its
+  /// controller would wait for ever, so the player is taken to the home.
+  void LeaveWithoutEvent(std::string_view kindName);
 
  private:
   Ref<EventSoundPlayer> _soundPlayer;
   SceneStatus _status = SceneStatus::None;
   const Kit* _kit = &kScenarioKit;
   std::shared_ptr<const EventRecord> _record;
+  Routine ShowAgain();
+
   bool _hasHeader = false;
+  /// The header as the scene set it up, for when a story played over the scene removed it.
+  struct HeaderSetup {
+    bool backButton = false;
+    bool menuButton = false;
+    std::string mainName;
+    Callback<> onClickBack;
+  };
+  HeaderSetup _headerSetup;
 };
 
 }  // namespace meridian::events

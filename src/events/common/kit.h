@@ -61,6 +61,12 @@ inline constexpr MenuButton kCollectMenu[] = {
     {"HelpButton", "collectevent_help"},
 };
 
+inline constexpr MenuButton kVoteMenu[] = {
+    {"FeverScheduleButton", MenuButton::kFeverSchedule, MenuButton::Rule::HasFever},
+    {"PrologButton", MenuButton::kPrologue, MenuButton::Rule::HasPrologue},
+    {"HelpButton", "electevent_help"},
+};
+
 /// The three kinds of event share one kit: frame, menu, banners, guides, fever schedule, story
 /// player, assets, presents. This is where the kinds differ, as data.
 struct Kit {
@@ -142,6 +148,7 @@ inline constexpr Kit kVoteKit{
     .helpPath = "event/collect_event/{0}/help/index.html",
     .helpBgm = "ElectEventHelpScene:Default",
     .bannerAction = "collect/banner/list",
+    .menu = kVoteMenu,
     .isVote = true,
     .mixedFeverIsOfEachKind = false,
     .readsMinigameGain = false,

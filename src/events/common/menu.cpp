@@ -6,13 +6,10 @@
 
 #include "core/actions/action_runner.h"
 #include "core/screen.h"
-#include "core/user/user_config.h"
 #include "events/common/event_scene.h"
-#include "events/common/simple_digest_story_player.h"
 #include "foundation/log.h"
 #include "platform/controls/button.h"
 #include "platform/scene/engine.h"
-#include "sound/mixer_sound_sub_system.h"
 
 namespace meridian::events {
 
@@ -98,18 +95,7 @@ void EventMenuModal::OnClickButton(Ref<Modal>, int index) {
 }
 
 void EventMenuModal::PlayDigestStory(const std::string& ticketCd) {
-  const Ref<EventScene> root = _root;
-  const Template player = _digestStoryPlayer;
-  UIManager::Instance().FadeOut({root,
-                                 [root, player, ticketCd] {
-                                   GetSound().Stop(SoundChannelKind::Voice);
-                                   const auto digest =
-                                       player.Instantiate<SimpleDigestStoryPlayer>();
-                                   root->InactiveView();
-                                   digest->Play(ticketCd, UserConfig::GetNickname(""),
-                                                {root, [root] { root->ReActiveView(); }});
-                                 }},
-                                SandTimerOption::Disable);
+  if (_root) _root->PlayDigestStory(_digestStoryPlayer, ticketCd);
 }
 
 void EventMenuFrame::Describe(Schema<EventMenuFrame>& schema) {

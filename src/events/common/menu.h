@@ -58,7 +58,6 @@ class EventMenuModal : public Modal {
 
  private:
   void PlayDigestStory(const std::string& ticketCd);
-  Routine PlayDigestAfterFade(std::string ticketCd);
 
   Template _digestStoryPlayer;
   Ref<EventScene> _root;

@@ -2,6 +2,7 @@
 #include "platform/controls/selectable.h"
 #include "platform/controls/slider.h"
 #include "platform/graphics/image.h"
+#include "platform/graphics/screen_space.h"
 #include "platform/input/clipboard.h"
 #include "platform/input/event_system.h"
 #include "platform/scene/world.h"
@@ -132,6 +133,21 @@ Verdict Picture(Journey&, const Arguments& words) {
   return {MatchesPattern(name, words[1]), "it shows \"" + name + "\""};
 }
 
+Verdict Centred(Journey&, const Arguments& words) {
+  words.RequireAtMost(2);
+  const auto frames = Select(words[1]);
+  if (frames.empty()) return {false, words[1] + " is not shown"};
+  const float scale = GetPixelsPerUnit();
+  const float middle = GetScreenRect(*frames.front()).Center().x / scale;
+  Verdict verdict{false, words[0] + " is not shown"};
+  for (const Ref<GameObject>& object : Select(words[0])) {
+    const float offset = GetScreenRect(*object).Center().x / scale - middle;
+    if (std::abs(offset) < 1) return {true, object->GetPath() + " is centred"};
+    verdict.found = fmt::format("{} is {} units off", object->GetPath(), std::lround(offset));
+  }
+  return verdict;
+}
+
 Verdict Locked(Journey&, const Arguments&) {
   const bool locked = EventSystem::IsLocked();
   return {locked, locked ? "input is locked" : "input is not locked"};
@@ -154,6 +170,7 @@ const Condition kConditions[] = {
     {"count", Count},
     {"slider", SliderValue},
     {"picture", Picture},
+    {"centred", Centred},
     {"enabled", Interactable<true>},
     {"disabled", Interactable<false>},
     {"tappable", Tappable},

@@ -22,7 +22,7 @@ void CollectEventScene::Describe(Schema<CollectEventScene>& schema) {
 Routine CollectEventScene::Start() {
   _master = EventManager::Instance().CollectEventManager().ActiveEvent();
   if (!_master) {
-    LogError("A collect event's scene opened with no active event");
+    LeaveWithoutEvent("collect");
     co_return;
   }
   Begin(events::kCollectKit, _master);
@@ -38,7 +38,7 @@ void CollectEventScene::ShowMenuModal() {
   if (menu) menu->Open(this);
 }
 
-void CollectEventFeverScheduleModal::SetUP(const CollectEvent& mst) {
+void CollectEventFeverScheduleModal::SetUP(const events::ItemEvent& mst) {
   std::vector<events::FeverRow> rows;
   for (const auto& fever : mst.fever_list) {
     rows.push_back({fever.coefficient_story, fever.coefficient_minigame,

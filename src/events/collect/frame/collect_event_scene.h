@@ -43,7 +43,8 @@ class CollectEventFeverScheduleModal : public events::FeverScheduleModal {
     schema.Inherit<events::FeverScheduleModal>();
   }
 
-  void SetUP(const CollectEvent& mst);
+  /// Of any event whose item is collected, a vote's too.
+  void SetUP(const events::ItemEvent& mst);
 };
 
 /// The collect event's menu (`events::kCollectMenu`).

@@ -2,6 +2,7 @@
 
 #include "core/actions/action_runner.h"
 #include "core/ui_manager/ui_manager.h"
+#include "events/common/assets_loader.h"
 #include "events/common/event_manager.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
@@ -63,8 +64,9 @@ Task<bool> PromoteFeverModal::Fill(Notice notice) {
   _eventCode = notice.eventCode;
   const PackageTextureChara charas;
   if (!co_await LoadPackage({charas, notice.eventPackage, PackageVoiceEvent()})) co_return false;
-  co_await notice.eventPackage.LoadSprite(_bannerImage,
-                                          Format("/{0}/common/fever_appiel.png", _eventCode));
+  if (const auto banner = events::AssetsLoader::FullPath(_eventCode, "common/fever_appiel.png")) {
+    co_await notice.eventPackage.LoadSprite(_bannerImage, *banner);
+  }
   co_await charas.LoadSprite(_charaThumbnailImage, GetFacePath(_charaCode));
   const int64_t hours = notice.secondsLeft / kSecondsPerHour;
   const int minutes = TimeSpan{notice.secondsLeft}.Minutes();

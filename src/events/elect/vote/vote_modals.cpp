@@ -31,10 +31,12 @@ std::string VoteCharaName(const std::string& charaCd) {
 void ElectEventCharaSelectModal::Describe(Schema<ElectEventCharaSelectModal>& schema) {
   using Self = ElectEventCharaSelectModal;
   schema.Inherit<Modal>();
-  schema.Field("_voteMaxText", &Self::_voteMaxText);
-  schema.Field("_totalVoteText", &Self::_totalVoteText);
-  schema.Field("_voteNumText", &Self::_voteNumText);
-  schema.Field("_voteNumSlider", &Self::_voteNumSlider);
+  schema.Optional("_voteMaxText", &Self::_voteMaxText);
+  schema.Optional("_totalVoteText", &Self::_totalVoteText);
+  schema.Optional("_voteNumText", &Self::_voteNumText);
+  schema.Optional("_voteNumSlider", &Self::_voteNumSlider);
+  schema.Optional("_selectedNameText", &Self::_selectedNameText);
+  schema.Optional("_leadText", &Self::_leadText);
   schema.Field("_decideButton", &Self::_decideButton);
   schema.Handler("OnClickClose", &Self::OnClickClose);
   schema.Handler("OnSelectedToggleExclusion", &Self::OnSelectedToggleExclusion);
@@ -50,6 +52,7 @@ void ElectEventCharaSelectModal::Init(std::vector<events::VoteChara> voteCharas,
   _onDecide = std::move(onDecide);
   _param->Pick(_voteCharas, "");
   _param->SetVoteNum(1);
+  if (IsChoiceOnly()) return Refresh();
   _voteMaxText->SetText(
       Localize("SCENARIO_EVENT_MYPAGE_CHARA_SELECT_VOTE_MAX_TEXT", _param->VoteMax));
   _totalVoteText->SetText(
@@ -59,6 +62,10 @@ void ElectEventCharaSelectModal::Init(std::vector<events::VoteChara> voteCharas,
   _voteNumSlider->SetValueWithoutNotify(1);
   _voteNumSlider->SetInteractable(_param->VoteMax > 1);
   Refresh();
+}
+
+void ElectEventCharaSelectModal::SetLead(const std::string& text) {
+  if (_leadText) _leadText->SetText(text);
 }
 
 void ElectEventCharaSelectModal::Open(Ref<Component> host) {
@@ -92,7 +99,7 @@ void ElectEventCharaSelectModal::OnChangeVoteNum(float value) {
 }
 
 void ElectEventCharaSelectModal::OnClickDecide() {
-  if (_param->CanDecide()) _onDecide();
+  if (IsChoiceOnly() ? !_param->VoteCharaCd.empty() : _param->CanDecide()) _onDecide();
 }
 
 void ElectEventCharaSelectModal::OnDestroy() {
@@ -107,6 +114,11 @@ void ElectEventCharaSelectModal::Refresh() {
     cells.push_back({code, VoteCharaName(text), votable, _param->CharaCd == text});
   }
   Content->GetComponent<CharaPickerGridViewController>()->LoadData(std::move(cells));
+  if (_selectedNameText) {
+    _selectedNameText->SetText(_param->CharaCd.empty() ? std::string()
+                                                       : VoteCharaName(_param->CharaCd));
+  }
+  if (IsChoiceOnly()) return _decideButton->SetInteractable(!_param->VoteCharaCd.empty());
   _voteNumText->SetText(
       Localize("SCENARIO_EVENT_MYPAGE_CHARA_SELECT_VOTE_MESSAGE", _param->VoteNum));
   _decideButton->SetInteractable(_param->CanDecide());

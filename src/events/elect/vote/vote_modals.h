@@ -16,7 +16,8 @@ class Slider;
 class Text;
 
 /// The first step of a vote: whom, and how many votes. It writes the choice into the shared vote
-/// and stays open under the steps that follow; a decision only runs `onDecide`.
+/// and stays open under the steps that follow; a decision only runs `onDecide`. A template
+/// without the vote's count is a choice of a keeper alone, with his name shown as picked.
 class ElectEventCharaSelectModal : public Modal {
  public:
   static void Describe(Schema<ElectEventCharaSelectModal>& schema);
@@ -27,6 +28,8 @@ class ElectEventCharaSelectModal : public Modal {
   /// Reads the keepers' faces on `host`, since the hidden dialog runs nothing, and then shows.
   void Open(Ref<Component> host);
   void OnClickClose() { CloseDestroy(); }
+  /// In place of the template's words above the keepers, as a kind of event calls its votes.
+  void SetLead(const std::string& text);
   void OnSelectedToggleExclusion(int charaCd);
   void OnChangeVoteNum(float value);
   void OnClickDecide();
@@ -36,10 +39,14 @@ class ElectEventCharaSelectModal : public Modal {
   static Routine LoadAndShow(Ref<ElectEventCharaSelectModal> modal);
   void Refresh();
 
+  bool IsChoiceOnly() const { return !_voteNumSlider; }
+
   Ref<Text> _voteMaxText;
   Ref<Text> _totalVoteText;
   Ref<Text> _voteNumText;
   Ref<Slider> _voteNumSlider;
+  Ref<Text> _selectedNameText;
+  Ref<Text> _leadText;
   Ref<Button> _decideButton;
   std::vector<events::VoteChara> _voteCharas;
   std::shared_ptr<ElectEventVoteParam> _param;

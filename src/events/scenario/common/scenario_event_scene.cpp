@@ -20,8 +20,7 @@ Routine ScenarioEventScene::Start() {
   ScenarioEventManager& manager = EventManager::Instance().ScenarioEventManager();
   _master = manager.ActiveEvent();
   if (!_master) {
-    // Every way in makes an event active first; a scene opened otherwise has nothing to show.
-    LogError("A scenario event's scene opened with no active event");
+    LeaveWithoutEvent("scenario");
     co_return;
   }
   Begin(events::kScenarioKit, _master);

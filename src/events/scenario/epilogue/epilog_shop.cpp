@@ -24,7 +24,7 @@
 
 namespace meridian::scenario_event {
 
-MERIDIAN_COMPONENT(EpilogShopListView);
+MERIDIAN_COMPONENT(EpilogShopCarousel);
 MERIDIAN_COMPONENT(EpilogShopCell);
 MERIDIAN_COMPONENT(ScenarioEventEpilogShopSceneController);
 
@@ -60,8 +60,22 @@ std::vector<EpilogPage> ListEpilogPages(const ScenarioEvent& mst, const EpilogGe
 }
 
 void EpilogShopCell::Describe(Schema<EpilogShopCell>& schema) {
-  using Self = EpilogShopCell;
+  schema.Inherit<GridViewCellBase>();
+  schema.Field("_controller", &EpilogShopCell::_controller);
+  schema.Field("_picture", &EpilogShopCell::_picture);
+}
+
+void EpilogShopCell::UpdateContent(const EpilogPage& page) {
+  Object().SetName("Epilogue_" + page.epilog.epilog_item_cd);
+  Object().SetLocalScale({1, 1, 1});
+  _controller->LoadPagePicture(page, _picture, *this);
+}
+
+void EpilogShopCarousel::Describe(Schema<EpilogShopCarousel>& schema) {
+  using Self = EpilogShopCarousel;
+  CarouselPages::Describe(schema);
   schema.Field("_controller", &Self::_controller);
+  schema.Field("_detail", &Self::_detail);
   schema.Field("_thumbnail", &Self::_thumbnail);
   schema.Field("_title", &Self::_title);
   schema.Field("_preview", &Self::_preview);
@@ -73,8 +87,10 @@ void EpilogShopCell::Describe(Schema<EpilogShopCell>& schema) {
   schema.Handler("OnClickRead", &Self::OnClickRead);
 }
 
-void EpilogShopCell::UpdateContent(const EpilogPage& page) {
-  _page = page;
+void EpilogShopCarousel::OnLeavePage() { _detail->SetActive(false); }
+
+void EpilogShopCarousel::OnShowPage(const EpilogPage& page, bool) {
+  _detail->SetActive(true);
   StartRoutine(_controller->CharaPictures().LoadSprite(
       _thumbnail, "/" + page.epilog.chara_cd + "/thumbnail/common.png"));
   _title->SetText(page.title);
@@ -87,8 +103,29 @@ void EpilogShopCell::UpdateContent(const EpilogPage& page) {
   _readButton->Object().SetActive(page.status == Status::Buyed);
 }
 
-void EpilogShopCell::OnClickBuy() { _controller->Buy(_page); }
-void EpilogShopCell::OnClickRead() { _controller->Read(_page); }
+void EpilogShopCarousel::OnClickBuy() {
+  if (const EpilogPage* page = ActivePage()) _controller->Buy(*page);
+}
+
+void EpilogShopCarousel::OnClickRead() {
+  if (const EpilogPage* page = ActivePage()) _controller->Read(*page);
+}
+
+void ScenarioEventEpilogShopSceneController::LoadPagePicture(const EpilogPage& page,
+                                                             Ref<Image> image,
+                                                             Component& owner) const {
+  image->Object().SetActive(false);
+  events::AssetsLoader::LoadSprite(_packageScenarioEvent, *_mst,
+                                   {&owner,
+                                    [image](Sprite sprite) {
+                                      if (!image) return;
+                                      image->SetSprite(sprite);
+                                      image->Object().SetActive(true);
+                                    }},
+                                   "scenes/partner_select/routes/" + page.epilog.event_chara_cd +
+                                       ".png",
+                                   owner);
+}
 
 void ScenarioEventEpilogShopSceneController::Describe(
     Schema<ScenarioEventEpilogShopSceneController>& schema) {
@@ -133,7 +170,7 @@ Routine ScenarioEventEpilogShopSceneController::Load() {
   }
   const EpilogGet reply(replies->user.GetObject(ActionNames::EventEpilogGet));
   _gems->SetText(FormatNumber(_userStatus.point, "#,0"));
-  _list->LoadData(ListEpilogPages(*_mst, reply, _specialStories));
+  _list->SetPages(ListEpilogPages(*_mst, reply, _specialStories));
 }
 
 void ScenarioEventEpilogShopSceneController::Buy(const EpilogPage& page) {

@@ -8,7 +8,7 @@
 #include "events/scenario/event_mst.h"
 #include "resources/package_catalogue.h"
 #include "scenes/shop/purchase/user_status.h"
-#include "ui/views/data_view.h"
+#include "ui/views/carousel_pages.h"
 
 namespace meridian {
 
@@ -33,18 +33,30 @@ struct EpilogPage {
 std::vector<EpilogPage> ListEpilogPages(const ScenarioEvent& mst, const EpilogGet& reply,
                                         const JsonObject& specialStories);
 
-class EpilogShopListView : public DataListView<EpilogPage> {};
-
-class EpilogShopCell : public ListViewCell<EpilogPage> {
+/// One epilogue's page: its route's picture.
+class EpilogShopCell : public GridViewCell<EpilogPage> {
  public:
   static void Describe(Schema<EpilogShopCell>& schema);
   void UpdateContent(const EpilogPage& page) override;
 
  private:
+  Ref<ScenarioEventEpilogShopSceneController> _controller;
+  Ref<Image> _picture;
+};
+
+/// The epilogues on the carousel, and the panel that tells of the one in front and sells it.
+class EpilogShopCarousel : public CarouselPages<EpilogPage> {
+ public:
+  static void Describe(Schema<EpilogShopCarousel>& schema);
+
+ private:
+  void OnLeavePage() override;
+  void OnShowPage(const EpilogPage& page, bool hasTurned) override;
   void OnClickBuy();
   void OnClickRead();
 
   Ref<ScenarioEventEpilogShopSceneController> _controller;
+  Ref<GameObject> _detail;
   Ref<Image> _thumbnail;
   Ref<Text> _title;
   Ref<Text> _preview;
@@ -52,7 +64,6 @@ class EpilogShopCell : public ListViewCell<EpilogPage> {
   Ref<Text> _state;
   Ref<Button> _buyButton;
   Ref<Button> _readButton;
-  EpilogPage _page;
 };
 
 /// The epilogues of the running event's routes: one is sold, for gems, once its route has been
@@ -64,6 +75,8 @@ class ScenarioEventEpilogShopSceneController : public Component {
   void Buy(const EpilogPage& page);
   void Read(const EpilogPage& page);
   const PackageTextureChara& CharaPictures() const { return _packageChara; }
+  /// The route's picture of the epilogue's page.
+  void LoadPagePicture(const EpilogPage& page, Ref<Image> image, Component& owner) const;
 
  private:
   Routine Start() override;
@@ -72,7 +85,7 @@ class ScenarioEventEpilogShopSceneController : public Component {
   Routine ShowEpilogueBonuses();
 
   Ref<ScenarioEventScene> _eventComponent;
-  Ref<EpilogShopListView> _list;
+  Ref<EpilogShopCarousel> _list;
   Ref<Text> _gems;
   Ref<Text> _band;
   Ref<Image> _background;

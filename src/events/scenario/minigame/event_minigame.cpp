@@ -10,6 +10,7 @@
 #include "events/common/event_manager.h"
 #include "events/common/notices/main_part_scene_component.h"
 #include "events/scenario/common/action_names.h"
+#include "events/scenario/mission/scenario_event_mission_scene_controller.h"
 #include "events/scenario/screens/scenario_event_minigame_scenes.h"
 #include "events/scenario/screens/scenario_event_minigame_top_controller.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
@@ -143,10 +144,9 @@ void ScenarioEventMinigameTopController::ToHistory() {
 
 void ScenarioEventMinigameTopController::ToDeck() { DeckOrganizeController::ChangeScene(true); }
 
-/// The event's love mission has no scene here yet: the button stays hidden while the server
-/// names no cleared mission.
+/// The love mission whose event parameter the lessons have reached, to be cleared there.
 void ScenarioEventMinigameTopController::ToMission() {
-  LogWarning("The event's parameter mission has no scene to open");
+  ScenarioEventMissionSceneController::ChangeScene(false);
 }
 
 // The staging and the result.

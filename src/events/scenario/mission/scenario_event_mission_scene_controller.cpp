@@ -38,6 +38,8 @@ void ScenarioEventMissionSceneController::Describe(
     Schema<ScenarioEventMissionSceneController>& schema) {
   using Self = ScenarioEventMissionSceneController;
   schema.Field("_eventComponent", &Self::_eventComponent);
+  schema.Field("_currentMission", &Self::_currentMission);
+  schema.Field("_completeMission", &Self::_completeMission);
   schema.Field("_parameterScreen", &Self::_parameterScreen);
   schema.Field("_requiredValue", &Self::_requiredValue);
   schema.Field("_myValue", &Self::_myValue);
@@ -62,6 +64,30 @@ void ScenarioEventMissionSceneController::Describe(
   schema.Handler("OnClickChallengeButton", &Self::OnClickChallengeButton);
 }
 
+mission::MissionSource ScenarioEventMissionSceneController::Source() const {
+  using Reply = mission::MissionSource::Reply;
+  mission::MissionSource source;
+  source.state = EventAction(ActionNames::EventStoryNextticket, *_mst);
+  source.status = EventAction(ActionNames::EventUserStatus, *_mst);
+  source.eventStatus.clear();
+  source.master.clear();  // The love missions are the event's own.
+  source.mission = {Reply::State, "mission_cd"};
+  source.chara = {Reply::Status, "chara_cd"};
+  source.chapter = {Reply::State, "next_chapter_cd"};
+  source.ticket = {Reply::State, "ticket_cd"};
+  source.route = {Reply::Status, "event_route_cd"};
+  source.ticketNo = {Reply::State, ""};
+  source.lovePointA = {Reply::State, ""};
+  source.lovePointB = {Reply::State, ""};
+  source.miniGamePoint = {Reply::Status, "event_p"};
+  source.miniGamePointBase = {Reply::Status, ""};
+  source.requiredParameter = {Reply::State, "required_b_parameter"};
+  source.stamina = {Reply::Status, "stamina_point"};
+  source.complete = EventAction(ActionNames::EventStoryCompletemission, *_mst);
+  source.handlers = Handlers();
+  return source;
+}
+
 void ScenarioEventMissionSceneController::ChangeScene(bool startMissionEffect) {
   EnterScene(kSceneName, SceneParam{startMissionEffect});
 }
@@ -72,34 +98,33 @@ Routine ScenarioEventMissionSceneController::Start() {
   co_await Until(
       [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
   _mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
-  const auto reply = co_await RequestUser(this,
-                                          {EventAction(ActionNames::EventUserStatus, *_mst),
-                                           EventAction(ActionNames::EventStoryNextticket, *_mst)},
-                                          Handlers());
-  if (!reply) co_return;  // The period's notice leads to the title.
-  _eventStatus = UserStatus(reply->GetObject(ActionNames::EventUserStatus));
-  _nextticket = StoryNextticket(reply->GetObject(ActionNames::EventStoryNextticket));
+  _currentMission->Source = Source();
+  _completeMission->Use(_currentMission->Source);
+  co_await _currentMission->Request();
+  if (!_currentMission->IsSucceeded()) co_return;  // The period's notice leads to the title.
+  const mission::CurrentMission& found = *_currentMission;
+  _missionCode = found.MissionCode;
+  _route = found.Route;
   if (!co_await LoadPackage({_packageScenarioEvent, _packageChara, _packageVoiceEvent})) co_return;
   GetSound().RemoveCueSheet("VOICE_EVENT");
   GetSound().AddCueSheet("VOICE_EVENT", _packageVoiceEvent.GetBinder());
-  if (!_mst->FindParameterMissionMst(_nextticket.mission_cd)) {
-    LogWarning("The event has no love mission '{}' in front of the next ticket",
-               _nextticket.mission_cd);
+  if (!_mst->FindParameterMissionMst(_missionCode)) {
+    LogWarning("The event has no love mission '{}' in front of the next ticket", _missionCode);
     co_return meridian::ScenarioEventMypageController::ChangeScene();
   }
 
-  const int current = _eventStatus.event_p;
-  const int target = _nextticket.required_b_parameter;
+  const int current = found.MiniGamePoint;
+  const int target = found.RequiredParameter;
   _myValue->SetText(Localize("PARAM_MISSION_PARAM_FORMAT", current));
   _requiredValue->SetText(Localize("PARAM_MISSION_PARAM_FORMAT", target));
-  _minigameButtonView->SetStamina(_eventStatus.stamina_point);
+  _minigameButtonView->SetStamina(found.StaminaPoint);
   const mission::ParameterTarget gauge{current, target};
   _gaugeView->SetRatio(gauge);
   _trainingButtons->SetActive(!gauge.IsReached());
   _challengeButton->SetActive(gauge.IsReached());
-  co_await _packageChara.LoadSprite(_character, "/" + _eventStatus.chara_cd + "/portrait/b.png");
+  co_await _packageChara.LoadSprite(_character, "/" + found.CharaCode + "/portrait/b.png");
   _character->SetNativeSize();
-  const EventChara* chara = _mst->FindEventChara(_eventStatus.chara_cd);
+  const EventChara* chara = _mst->FindEventChara(found.CharaCode);
   const EventChara::Voice voice = chara ? chara->FindMissionStartVoice() : EventChara::Voice();
   _serif->SetText(voice.message_text);
   _voice = voice.voice_cd.empty() ? "" : voice.sheet + "/" + voice.voice_cd;
@@ -175,7 +200,7 @@ void ScenarioEventMissionSceneController::GotoMinigame() {
 
 void ScenarioEventMissionSceneController::ReturnToList() {
   story::ScenarioEventStoryRootSceneController::ChangeScene(story::Scene::StoryList,
-                                                            _eventStatus.event_route_cd);
+                                                            _route);
 }
 
 void ScenarioEventMissionSceneController::OnClickChallengeButton() {
@@ -186,14 +211,10 @@ void ScenarioEventMissionSceneController::OnClickChallengeButton() {
 
 Routine ScenarioEventMissionSceneController::Challenge() {
   UIManager::Instance().InputNG();
-  const auto reply =
-      co_await RequestUser(this,
-                           {EventAction(ActionNames::EventStoryCompletemission, *_mst,
-                                        {{"mission_cd", _nextticket.mission_cd}})},
-                           Handlers());
+  co_await _completeMission->Request({{"mission_cd", _missionCode}});
   UIManager::Instance().InputOK();
   _isChallenging = false;
-  if (!reply) co_return;
+  if (!_completeMission->IsSucceeded()) co_return;
   co_await ShowClearScreen();
 }
 
@@ -218,10 +239,10 @@ Routine ScenarioEventMissionSceneController::ShowClearScreen() {
 
 void ScenarioEventMissionSceneController::GotoNext() {
   _bgmObserver.Stop();
-  const std::string& route = _eventStatus.event_route_cd;
-  const auto saved = StoryCompleteticket::Load(route, _nextticket.mission_cd);
+  const std::string& route = _route;
+  const auto saved = StoryCompleteticket::Load(route, _missionCode);
   if (!saved) {
-    LogWarning("No kept results of the ticket before mission {}", _nextticket.mission_cd);
+    LogWarning("No kept results of the ticket before mission {}", _missionCode);
     return story::ScenarioEventStoryRootSceneController::ChangeScene(story::Scene::StoryList,
                                                                      route);
   }

@@ -5,6 +5,7 @@
 #include "events/scenario/common/replies.h"
 #include "events/scenario/event_mst.h"
 #include "resources/package_catalogue.h"
+#include "scenes/story/missions/mission_requests.h"
 
 namespace meridian {
 
@@ -14,6 +15,7 @@ class Text;
 
 namespace mission {
 class ClickTarget;
+class CurrentMission;
 class GaugeView;
 class MinigameButtonView;
 }  // namespace mission
@@ -34,6 +36,8 @@ class ScenarioEventMissionSceneController : public Component {
 
  private:
   Routine Start() override;
+  /// Where the love mission stands: the next ticket's mission and target, the event parameter.
+  mission::MissionSource Source() const;
   Routine PlayStartJingle();
   void CloseStartScreen();
   void PlayVoice();
@@ -46,6 +50,9 @@ class ScenarioEventMissionSceneController : public Component {
   void GotoNext();
 
   Ref<ScenarioEventScene> _eventComponent;
+  /// The hub's mission requests, with the event's actions and keys.
+  Ref<mission::CurrentMission> _currentMission;
+  Ref<meridian::story::CompleteMission> _completeMission;
   // The parameter screen.
   Ref<GameObject> _parameterScreen;
   Ref<Text> _requiredValue;
@@ -68,8 +75,8 @@ class ScenarioEventMissionSceneController : public Component {
   float _mutingDuration = 0.4f;
 
   std::shared_ptr<const ScenarioEvent> _mst;
-  UserStatus _eventStatus;
-  StoryNextticket _nextticket;
+  std::string _missionCode;
+  std::string _route;
   std::string _voice;
   PackageTextureScenarioevent _packageScenarioEvent;
   PackageTextureChara _packageChara;

@@ -13,7 +13,6 @@
 #include "ui/foremost_canvas_controller.h"
 #include "ui/localize.h"
 #include "ui/pictures.h"
-#include "ui/views/endless_carousel.h"
 
 namespace meridian::scenario_event {
 
@@ -53,45 +52,23 @@ void ScenarioEventChangePartnerGridViewCell::UpdateContent(const PartnerPage& pa
 void ScenarioEventChangePartnerGridViewController::Describe(
     Schema<ScenarioEventChangePartnerGridViewController>& schema) {
   using Self = ScenarioEventChangePartnerGridViewController;
-  schema.Inherit<GridViewBase>();
-  schema.Field("carousel", &Self::_carousel);
+  CarouselPages::Describe(schema);
   schema.Field("detailView", &Self::_scenarioEventetailView);
 }
 
-void ScenarioEventChangePartnerGridViewController::SetData(std::vector<PartnerPage> pages) {
-  gridDataList = std::move(pages);
-  UpdateContents();
-  std::vector<Ref<GameObject>> cells;
-  for (const Ref<ItemView>& cell : GetCells()) cells.push_back(cell->Object());
-  _carousel->SetPages(std::move(cells));
-  if (!std::exchange(_isListening, true)) {
-    _carousel->OnLeave.AddListener(this, [this] { _scenarioEventetailView->SetShown(false); });
-    _carousel->OnArrive.AddListener(this, &ScenarioEventChangePartnerGridViewController::OnArrive);
-  }
-  ReloadView();
+void ScenarioEventChangePartnerGridViewController::OnLeavePage() {
+  _scenarioEventetailView->SetShown(false);
 }
 
-int ScenarioEventChangePartnerGridViewController::GetActiveDataIndex() const {
-  return _carousel->GetActiveIndex();
-}
-
-void ScenarioEventChangePartnerGridViewController::ReloadView() {
-  if (gridDataList.empty()) return;
-  _carousel->JumpTo(_carousel->GetActiveIndex());
+void ScenarioEventChangePartnerGridViewController::OnShowPage(const PartnerPage& page,
+                                                              bool hasTurned) {
   _scenarioEventetailView->SetShown(true);
-  _scenarioEventetailView->UpdateContent(gridDataList.at(_carousel->GetActiveIndex()));
-}
-
-void ScenarioEventChangePartnerGridViewController::OnArrive(bool hasTurned) {
-  _scenarioEventetailView->SetShown(true);
-  _scenarioEventetailView->UpdateContent(gridDataList.at(_carousel->GetActiveIndex()));
+  _scenarioEventetailView->UpdateContent(page);
   if (hasTurned) PlayVoice();
 }
 
 void ScenarioEventChangePartnerGridViewController::PlayVoice() {
-  const int index = _carousel->GetActiveIndex();
-  if (index < 0 || index >= std::ssize(gridDataList)) return;
-  PlayVoiceInner(gridDataList[index], "route_select");
+  if (const PartnerPage* page = ActivePage()) PlayVoiceInner(*page, "route_select");
 }
 
 void ScenarioEventChangePartnerGridViewController::PlayVoiceInner(const PartnerPage& page,

@@ -6,12 +6,12 @@
 #include "events/common/models/style.h"
 #include "events/scenario/partner/change_partner_models.h"
 #include "resources/package_catalogue.h"
+#include "ui/views/carousel_pages.h"
 #include "ui/views/grid_view.h"
 
 namespace meridian {
 
 class Button;
-class EndlessCarousel;
 class Image;
 class Row;
 class Text;
@@ -45,28 +45,24 @@ class ScenarioEventChangePartnerGridViewCell : public GridViewCell<PartnerPage> 
   Ref<Image> routeImage;
 };
 
-/// The routes on the hub's endless carousel, one page each. It sits on the carousel's strip.
-class ScenarioEventChangePartnerGridViewController : public GridViewController<PartnerPage> {
+/// The routes on the carousel, one page each. It sits on the carousel's strip.
+class ScenarioEventChangePartnerGridViewController : public CarouselPages<PartnerPage> {
  public:
   static void Describe(Schema<ScenarioEventChangePartnerGridViewController>& schema);
 
-  void SetData(std::vector<PartnerPage> pages);
+  void SetData(std::vector<PartnerPage> pages) { SetPages(std::move(pages)); }
   /// Back on the page that was in front, as after a digest.
-  void ReloadView();
+  void ReloadView() { JumpTo(GetActiveDataIndex()); }
   /// The centred route's "route_select" voice.
   void PlayVoice();
   void PlayVoiceInner(const PartnerPage& page, std::string_view timing);
   void OnShowModal(const PartnerPage& page) { PlayVoiceInner(page, "route_select_modal"); }
-  int GetActiveDataIndex() const;
 
  private:
-  const std::vector<PartnerPage>& GetData() override { return gridDataList; }
-  void OnArrive(bool hasTurned);
+  void OnLeavePage() override;
+  void OnShowPage(const PartnerPage& page, bool hasTurned) override;
 
-  Ref<EndlessCarousel> _carousel;
   Ref<ScenarioEventChangePartnerDetailView> _scenarioEventetailView;
-  std::vector<PartnerPage> gridDataList;
-  bool _isListening = false;
 };
 
 /// The panel under the centred page: the route, its rewards and what can be done with it.

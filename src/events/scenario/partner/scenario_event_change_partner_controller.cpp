@@ -33,6 +33,7 @@ void ScenarioEventChangePartnerController::Describe(
   schema.Field("gridViewController", &Self::gridViewController);
   schema.Field("detailView", &Self::detailView);
   schema.Field("_routeCharaView", &Self::_routeCharaView);
+  schema.Field("digestStoryPlayer", &Self::digestStoryPlayer);
 }
 
 Routine ScenarioEventChangePartnerController::Start() {
@@ -56,8 +57,9 @@ Routine ScenarioEventChangePartnerController::Start() {
   co_await events::AssetsLoader::SyncLoadSprite(package, *_mst, backgroundPatternImage,
                                                 "common/bg_pattern.png");
   state->style = events::Style::FromFile(co_await events::AssetsLoader::LoadStyle(package, *_mst));
-  events::AssetsLoader::LoadSprite(package, *_mst, backgroundImage, "scenes/mypage/bg.png", *this);
-  logoImage->Object().SetActive(false);
+  co_await events::AssetsLoader::LoadBackgroundAndLogo(package, *_mst, state->style,
+                                                       backgroundImage, logoImage,
+                                                       "scenes/mypage/bg.png");
   GetSound().RemoveCueSheet("VOICE_EVENT");
   GetSound().AddCueSheet("VOICE_EVENT", _packageVoiceEvent.GetBinder());
   _packageVoiceCommon.AddCueSheet();
@@ -109,8 +111,12 @@ void ScenarioEventChangePartnerController::LoadRewardPicture(Ref<Image> image,
   }
 }
 
-void ScenarioEventChangePartnerController::PlayDigestStory(const std::string&) {}
+void ScenarioEventChangePartnerController::PlayDigestStory(const std::string& ticketCd) {
+  if (ticketCd.empty()) return;
+  _eventComponent->PlayDigestStory(digestStoryPlayer, ticketCd, {this, [this] { ReActiveView(); }});
+}
 
+/// The same route is centred again when the digest has ended.
 void ScenarioEventChangePartnerController::ReActiveView() { gridViewController->ReloadView(); }
 
 void ScenarioEventChangePartnerController::OpenEpilogueShop() {

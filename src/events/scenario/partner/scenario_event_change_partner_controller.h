@@ -54,6 +54,7 @@ class ScenarioEventChangePartnerController : public Component {
   Ref<ScenarioEventChangePartnerGridViewController> gridViewController;
   Ref<ScenarioEventChangePartnerDetailView> detailView;
   Ref<ScenarioEventRouteCharaView> _routeCharaView;
+  Template digestStoryPlayer;
 
   std::shared_ptr<const ScenarioEvent> _mst;
   PackageTextureChara _packageChara;

@@ -16,6 +16,7 @@
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
 #include "ui/localize.h"
+#include "ui/pictures.h"
 
 namespace meridian::scenario_event {
 
@@ -50,13 +51,15 @@ void ScenarioEventBonusListClearBonusitemCell::UpdateContent(const BonusListItem
   _itemThumbnail->Object().SetActive(item.BonusType == Type::Present ||
                                      (!isRanking && item.BonusType == Type::Story));
   _letterThumbnail->Object().SetActive(item.BonusType == Type::Letter);
-  // A row shows another reward after it is recycled, so the title is always set.
+  // A row shows another reward after it is recycled, so the title and the picture are always set.
   std::string title;
   if (item.BonusType == Type::Present) {
     const Bonus::Present& present = *item.present;
     if (const auto found = presents.catalogue.Find(present.present_cd)) {
       presents.pictures.Show(_itemThumbnail, *found);
       title = found->Name;
+    } else {
+      SetPicture(_itemThumbnail, {});
     }
     if (present.type == "avatar") {
       if (const auto charm = model.CharmValue(present.avatar_item_cd)) {
@@ -72,7 +75,7 @@ void ScenarioEventBonusListClearBonusitemCell::UpdateContent(const BonusListItem
   } else if (item.BonusType == Type::Letter) {
     title = presents.catalogue.GetLetterName(item.letterCd);
   } else {
-    _itemThumbnail->SetSprite(Sprite::Find("Theme/Icon/story"));
+    SetPicture(_itemThumbnail, Sprite::Find("Theme/Icon/story"));
     title = presents.catalogue.GetSpecialStoryName(item.special_story_cd);
   }
   _title->SetText(title);

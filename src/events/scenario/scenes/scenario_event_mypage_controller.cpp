@@ -179,8 +179,8 @@ Routine ScenarioEventMypageController::SetUP(UserStatus status) {
   style = events::Style::FromFile(co_await events::AssetsLoader::LoadStyle(package, *_mst));
   events::AssetsLoader::LoadSprite(package, *_mst, backgroundPatternImage, "common/bg_pattern.png",
                                    *this);
-  events::AssetsLoader::LoadSprite(package, *_mst, backgroundImage, "scenes/mypage/bg.png", *this);
-  logoImage->Object().SetActive(false);
+  co_await events::AssetsLoader::LoadBackgroundAndLogo(package, *_mst, style, backgroundImage,
+                                                       logoImage, "scenes/mypage/bg.png");
 
   const std::string& route = eventStatus.event_route_cd;
   if (style.chara.use_chara) {

@@ -12,6 +12,7 @@
 #include "events/scenario/mission/scenario_event_mission_scene_controller.h"
 #include "events/scenario/screens/scenario_event_epilog_shop_controller.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
+#include "foundation/background.h"
 #include "foundation/log.h"
 #include "foundation/sequences.h"
 #include "foundation/text/format.h"
@@ -685,10 +686,31 @@ Routine ScenarioEventStoryCompleteTicketSceneController::BuildCards(
       param.IsClearMission || _unlockEpilogue || showSecretEnd || !bonuses.empty();
   _backFrame->SetSize({_backFrame->GetSize().x, anything ? _heightLarge : _heightSmall});
   if (!anything) co_return;
-  const auto master = co_await RequestMaster(
+  auto master = co_await RequestMaster(
       this, {"item/mst", "avatar/mst", "card/mst", "present/mst", "letter/mst", "story/special"});
   if (!master) co_return;
-  _presents.Add(*master);
+  // The masters are large: their tables are built on another thread, off the screen's frames.
+  struct Tables {
+    PresentCatalogue presents;
+    RowsByCode letters;
+    RowsByCode stories;
+  };
+  auto building = StartInBackground([reply = std::move(*master)] {
+    Tables tables;
+    tables.presents.Add(reply);
+    tables.letters =
+        KeyRows(reply.GetData("letter/mst").Members().GetAsArray("letter/mst"), "cd");
+    tables.stories = KeyRows(
+        reply.GetData("story/special").Members().GetAsArray("story/special"), "special_story_cd");
+    return tables;
+  });
+  co_await Until([&building] {
+    return building.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  Tables tables = building.get();
+  _presents = std::move(tables.presents);
+  const RowsByCode& letters = tables.letters;
+  const RowsByCode& stories = tables.stories;
   _faceThumbnail =
       co_await _packageChara.LoadSprite("/" + status.chara_cd + "/thumbnail/common.png");
   if (showSecretEnd) {
@@ -702,10 +724,6 @@ Routine ScenarioEventStoryCompleteTicketSceneController::BuildCards(
     _clearInfos.push_back(
         {Kind::Mission, "", voice ? voice->message : "", "", "", voice ? voice->RunData() : ""});
   }
-  const RowsByCode letters =
-      KeyRows(master->GetData("letter/mst").Members().GetAsArray("letter/mst"), "cd");
-  const RowsByCode stories = KeyRows(
-      master->GetData("story/special").Members().GetAsArray("story/special"), "special_story_cd");
   for (const Bonus* bonus : SortForDisplay(bonuses)) {
     const std::string headLine =
         Localize("SCENARIO_EVENT_STORY_COMPLETE_GOT_BONUS", bonus->bonus_name);

@@ -76,9 +76,9 @@ Routine CharaDetailViewController::ChangePartnerResource() {
 
 void CharaDetailViewController::ShowTutorialChangeCharaComplete() {
   const auto found =
-      std::ranges::find(_gridDataList, ChangePartnerConfig::TutorialCharaCd, &Chara::charaCode);
-  if (found == _gridDataList.end()) LogWarning("The guide is not among the keepers on offer");
-  const CharaPtr guide = found == _gridDataList.end() ? _activeCharaModel : *found;
+      std::ranges::find(Pages(), ChangePartnerConfig::TutorialCharaCd, &Chara::charaCode);
+  if (found == Pages().end()) LogWarning("The guide is not among the keepers on offer");
+  const CharaPtr guide = found == Pages().end() ? _activeCharaModel : *found;
   OpenWhenLoaded(guide->TextureThumbnail, [this, guide] {
     _tutorialCompleteModal->Init(*guide);
     ForemostCanvasController::Instance()->ShowModal(_tutorialCompleteModal);

@@ -9,7 +9,6 @@
 #include "sound/mixer_sound_sub_system.h"
 #include "ui/foremost_canvas_controller.h"
 #include "ui/pictures.h"
-#include "ui/views/endless_carousel.h"
 
 namespace meridian::partner {
 
@@ -43,8 +42,7 @@ MERIDIAN_COMPONENT(CharaDetailViewController);
 
 void CharaDetailViewController::Describe(Schema<CharaDetailViewController>& schema) {
   using Self = CharaDetailViewController;
-  schema.Inherit<GridViewBase>();
-  schema.Field("carousel", &Self::_carousel);
+  CarouselPages::Describe(schema);
   schema.Field("hiddenObject", &Self::_hiddenObject);
   schema.Field("changeCharaButton", &Self::_changeCharaButton);
   schema.Field("selectedButton", &Self::_selectedButton);
@@ -64,30 +62,17 @@ void CharaDetailViewController::Describe(Schema<CharaDetailViewController>& sche
 }
 
 void CharaDetailViewController::SetData(std::vector<CharaPtr> charas, bool isInTutorial) {
-  _gridDataList = std::move(charas);
   _isInTutorial = isInTutorial;
-  UpdateContents();
-
-  std::vector<Ref<GameObject>> pages;
-  for (const Ref<ItemView>& cell : GetCells()) pages.push_back(cell->Object());
-  _carousel->SetPages(std::move(pages));
-  _carousel->OnLeave.AddListener(this, [this] { _hiddenObject->SetActive(false); });
-  _carousel->OnArrive.AddListener(this, &CharaDetailViewController::OnArrive);
+  SetPages(std::move(charas));
   _isSetData = true;
 }
 
-void CharaDetailViewController::ShowCharaDetail(int dataIndex) {
-  _carousel->JumpTo(dataIndex);
-  UpdateControllObjects();
-}
+void CharaDetailViewController::ShowCharaDetail(int dataIndex) { JumpTo(dataIndex); }
 
-void CharaDetailViewController::OnArrive(bool hasTurned) {
-  UpdateControllObjects();
-  if (hasTurned) PlayVoice(0);
-}
+void CharaDetailViewController::OnLeavePage() { _hiddenObject->SetActive(false); }
 
-void CharaDetailViewController::UpdateControllObjects() {
-  _activeCharaModel = _gridDataList.at(_carousel->GetActiveIndex());
+void CharaDetailViewController::OnShowPage(const CharaPtr& page, bool hasTurned) {
+  _activeCharaModel = page;
   const Chara& chara = *_activeCharaModel;
   _outlineButton->SetInteractable(chara.isStoryRelease);
   _peepingButton->SetInteractable(chara.isStoryRelease);
@@ -96,6 +81,7 @@ void CharaDetailViewController::UpdateControllObjects() {
   _changeCharaButton->Object().SetActive(chara.isStoryRelease && !chara.isSelected);
   _selectedButton->Object().SetActive(chara.isStoryRelease && chara.isSelected);
   _hiddenObject->SetActive(true);
+  if (hasTurned) PlayVoice(0);
 }
 
 void CharaDetailViewController::PlayVoice(int index) {
@@ -125,7 +111,7 @@ void CharaDetailViewController::OnTouchEndOutlineButton() {
 void CharaDetailViewController::OnReadOutlineStoryButton() {
   const std::string ticketCode = _activeCharaModel->peepingInfo.GetAsString("ticket_cd");
   if (ticketCode.empty()) return;
-  _changePartnerController->ReadOutlineStory(ticketCode, _carousel->GetActiveIndex());
+  _changePartnerController->ReadOutlineStory(ticketCode, GetActiveDataIndex());
 }
 
 void CharaDetailViewController::OpenWhenLoaded(const Chara::Picture& picture,

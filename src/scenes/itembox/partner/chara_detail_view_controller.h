@@ -4,12 +4,11 @@
 
 #include "resources/package_catalogue.h"
 #include "scenes/itembox/partner/chara.h"
-#include "ui/views/grid_view.h"
+#include "ui/views/carousel_pages.h"
 
 namespace meridian {
 
 class ChangePartnerController;
-class EndlessCarousel;
 
 namespace partner {
 
@@ -21,7 +20,7 @@ class TutorialChangePartnerCompleteModalController;
 
 /// The carousel of the keepers, and the buttons that act on the one in front. It sits on the
 /// carousel's strip. The change of partner is in chara_detail_change_flow.cpp.
-class CharaDetailViewController : public GridViewController<CharaPtr> {
+class CharaDetailViewController : public CarouselPages<CharaPtr> {
  public:
   static void Describe(Schema<CharaDetailViewController>& schema);
 
@@ -41,9 +40,8 @@ class CharaDetailViewController : public GridViewController<CharaPtr> {
   void ShowTutorialChangeCharaComplete();
 
  private:
-  const std::vector<CharaPtr>& GetData() override { return _gridDataList; }
-  void OnArrive(bool hasTurned);
-  void UpdateControllObjects();
+  void OnLeavePage() override;
+  void OnShowPage(const CharaPtr& chara, bool hasTurned) override;
   Routine StartVoice(JsonObject voice);
 
   void OnTouchEndOutlineButton();
@@ -56,7 +54,6 @@ class CharaDetailViewController : public GridViewController<CharaPtr> {
   Routine ChangePartnerApi(CharaPtr chara, int resetFlg);
   Routine ChangePartnerResource();
 
-  Ref<EndlessCarousel> _carousel;
   /// Out of the way while the player drags.
   Ref<GameObject> _hiddenObject;
   Ref<Button> _changeCharaButton;
@@ -71,7 +68,6 @@ class CharaDetailViewController : public GridViewController<CharaPtr> {
   Ref<TutorialChangePartnerCompleteModalController> _tutorialCompleteModal;
   Ref<ChangePartnerController> _changePartnerController;
 
-  std::vector<CharaPtr> _gridDataList;
   CharaPtr _activeCharaModel;
   PackageTextureCard _packageCard;
   RoutineHandle _voice;

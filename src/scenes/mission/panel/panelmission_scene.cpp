@@ -1,5 +1,7 @@
 #include "scenes/mission/panel/panelmission_scene.h"
 
+#include <cmath>
+
 #include "core/screen.h"
 #include "core/ui_manager/ui_manager.h"
 #include "foundation/log.h"
@@ -21,6 +23,9 @@ namespace {
 
 constexpr float kBlinkSeconds = 1.25f;
 constexpr float kBlinkLowest = 0.2f;
+/// The blink's fade steps 16 times a second rather than at every frame: a frame in which no
+/// panel's frame changed is not drawn at all, and a slow fade of a thin rim looks as smooth.
+constexpr float kBlinkSteps = 20;
 
 const RequestParams kMasters = {"panelmission/mst", "item/mst", "avatar/mst", "card/mst",
                                 "present/mst"};
@@ -84,7 +89,7 @@ void PanelmissionGridViewCell::UpdateContent(const PanelmissionGridViewModel& mo
   const Ref<Image> blink = _blink;
   Tween::Run(blink, kBlinkSeconds, [blink](float progress) {
     Color color = blink->GetColor();
-    color.a = 1 - (1 - kBlinkLowest) * progress;
+    color.a = 1 - (1 - kBlinkLowest) * std::round(progress * kBlinkSteps) / kBlinkSteps;
     blink->SetColor(color);
   }).SetLoops(-1, LoopType::Yoyo);
 }

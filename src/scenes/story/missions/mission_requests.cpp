@@ -27,10 +27,23 @@ Option<models::Mission> MissionMaster::Find(std::string_view missionCode) const 
 }
 
 Task<bool> CompleteMission::Send(JsonObject parameters) {
-  const auto reply = co_await RequestUser(this, {{CompleteMissionAction, parameters}});
-  if (!reply || !reply->GetData(CompleteMissionAction).IsObject()) co_return false;
-  _result = CompleteMissionResult::Create(reply->GetObject(CompleteMissionAction));
+  JsonObject all = _action.ApiParameters.IsObject() ? _action.ApiParameters.Members() : JsonObject();
+  for (const auto& [key, value] : parameters) all.Set(key, value);
+  const std::string& action = _action.ActionName;
+  const auto reply = co_await RequestUser(this, {{action, std::move(all)}}, _handlers);
+  if (!reply || !reply->GetData(action).IsObject()) co_return false;
+  _result = CompleteMissionResult::Create(reply->GetObject(action));
   co_return true;
 }
+
+}  // namespace meridian::story
+
+namespace meridian::mission {
+
+MissionSource MissionSource::Hub() { return {}; }
+
+}  // namespace meridian::mission
+
+namespace meridian::story {
 
 }  // namespace meridian::story

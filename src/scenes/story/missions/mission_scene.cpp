@@ -189,32 +189,53 @@ MERIDIAN_COMPONENT(AlphaUpDown);
 MERIDIAN_COMPONENT(ScaleUpDown);
 
 Task<bool> CurrentMission::Send() {
+  const MissionSource& source = Source;
   CharaCode.clear();
+  MissionCode.clear();
   Mission = {};
-  const auto replies = co_await RequestUserAndMaster(
-      this, {StoryListAction, StatusMinAction, EventStatusAction}, {MissionMasterAction});
+  RequestParams actions{source.state, source.status};
+  if (!source.eventStatus.empty()) actions.emplace_back(source.eventStatus);
+  RequestParams masters;
+  if (!source.master.empty()) masters.emplace_back(source.master);
+  const auto replies =
+      co_await RequestUserAndMaster(this, std::move(actions), std::move(masters), source.handlers);
   if (!replies) co_return false;
   // Without the story's state there is no telling which mission is current.
-  if (!replies->user.GetData(StoryListAction).IsObject()) {
+  if (!replies->user.GetData(source.state.ActionName).IsObject()) {
     LogWarning("The reply names no story state, so no mission is shown");
     co_return false;
   }
 
-  const JsonObject list = replies->user.GetObject(StoryListAction);
-  const JsonObject status = replies->user.GetObject(StatusMinAction);
-  CharaCode = list.GetAsString("chara_cd");
-  ChapterCode = list.GetAsString("chapter_cd");
-  TicketCode = list.GetAsString("ticket_cd");
-  Route = list.GetAsString("route");
-  LovePointA = list.GetAsInt("love_p1");
-  LovePointB = list.GetAsInt("love_p2");
-  TicketOrderNo = list.GetAsInt("ticket_no");
-  MiniGamePoint = status.GetAsInt("minigame_point");
-  MissionMiniGamePointBase = status.GetAsInt("mission_minigame_p_base");
-  StaminaPoint = status.GetAsInt("stamina_point");
-  EventStatusResponse = replies->user.GetObject(EventStatusAction);
+  const JsonObject state = replies->user.GetObject(source.state.ActionName);
+  const JsonObject status = replies->user.GetObject(source.status.ActionName);
+  const auto from = [&](const MissionSource::Key& key) -> const JsonObject& {
+    return key.reply == MissionSource::Reply::State ? state : status;
+  };
+  const auto text = [&](const MissionSource::Key& key) {
+    return key.name.empty() ? std::string() : from(key).GetAsString(key.name);
+  };
+  const auto number = [&](const MissionSource::Key& key) {
+    return key.name.empty() ? 0 : from(key).GetAsInt(key.name);
+  };
+  MissionCode = text(source.mission);
+  CharaCode = text(source.chara);
+  ChapterCode = text(source.chapter);
+  TicketCode = text(source.ticket);
+  Route = text(source.route);
+  LovePointA = number(source.lovePointA);
+  LovePointB = number(source.lovePointB);
+  TicketOrderNo = number(source.ticketNo);
+  MiniGamePoint = number(source.miniGamePoint);
+  MissionMiniGamePointBase = number(source.miniGamePointBase);
+  RequiredParameter = number(source.requiredParameter);
+  StaminaPoint = number(source.stamina);
+  if (!source.eventStatus.empty()) {
+    EventStatusResponse = replies->user.GetObject(source.eventStatus);
+  }
   Timestamp = replies->user.GetTimestamp();
-  Mission = Find(list.GetAsString("mission_cd"), replies->master.GetObject(MissionMasterAction));
+  if (!source.master.empty()) {
+    Mission = Find(MissionCode, replies->master.GetObject(source.master));
+  }
   co_return true;
 }
 

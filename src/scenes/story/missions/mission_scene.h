@@ -8,6 +8,7 @@
 #include "resources/package_catalogue.h"
 #include "scenes/mission/mission.h"
 #include "scenes/mission/mission_scene_controller.h"
+#include "scenes/story/missions/mission_requests.h"
 #include "sound/voice.h"
 #include "story/content/requests/request_component.h"
 
@@ -51,21 +52,18 @@ struct MissionSceneContext : Component {
   std::int64_t Timestamp = 0;
 };
 
-/// Which mission is current, by the server's word: "story/list", "user/statusmin" and
-/// "user/eventstatus", beside "mission/mst".
+/// Which mission is current, by the server's word, from the source's replies and master.
 class CurrentMission : public story::RequestComponent {
  public:
-  static constexpr char StoryListAction[] = "story/list";
-  static constexpr char StatusMinAction[] = "user/statusmin";
-  static constexpr char EventStatusAction[] = "user/eventstatus";
-  static constexpr char MissionMasterAction[] = "mission/mst";
-
   static void Describe(Schema<CurrentMission>&) {}
 
   RoutineHandle Request() { return Run(Send()); }
   /// The first kind of mission whose list holds the code; empty for an empty code.
   static Option<models::Mission> Find(const std::string& missionCode, const JsonObject& master);
 
+  MissionSource Source = MissionSource::Hub();
+
+  std::string MissionCode;
   std::string CharaCode;
   std::string ChapterCode;
   std::string TicketCode;
@@ -75,7 +73,9 @@ class CurrentMission : public story::RequestComponent {
   int LovePointB = 0;
   int MiniGamePoint = 0;
   int MissionMiniGamePointBase = 0;
+  int RequiredParameter = 0;
   int StaminaPoint = 0;
+  /// Only with the source's master.
   Option<models::Mission> Mission;
   JsonObject EventStatusResponse;
   std::int64_t Timestamp = 0;

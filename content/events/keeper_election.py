@@ -1,0 +1,274 @@
+"""The sample's vote: a collect event whose item is a ballot, cast for any of the twelve keepers in
+one of three categories. Each keeper's my page changes as his votes pass its thresholds."""
+
+from content.art.keepers import KEEPERS
+from content.art.profiles import PROFILES
+from content.friends.recipe import FIRST_CODE, PLAYER_COUNT
+from content.goods.catalogue import add_item_present
+from tools.content.audio.sheets import add_voices
+
+CODE = "keeper_election"
+TITLE = "守時人人氣總選舉"
+VOICES = "VOICE_EVENT"
+ITEM = "ballot"
+# It follows the rose garden, so that the kit's two events never share a gain's notice.
+STARTS, ENDS = "${first_day+10d}", "${first_day+20d23h59m}"
+FEVER_STARTS, FEVER_ENDS = "${first_day+12d}", "${first_day+12d23h}"
+# The votes at which a keeper's my page goes up a level.
+LEVELS = (0, 10, 30)
+
+CATEGORIES = (
+    ("date", "最想約會的守時人"),
+    ("guard", "最想被他守護"),
+    ("voice", "最想聽他說晚安"),
+)
+
+# His thanks for a vote, and what he says on the my page at each level.
+THANKS = {
+    1: "……妳的一票，我會像記住星星那樣記住。",
+    2: "哼，投給我？算妳有眼光。路上小心。",
+    3: "嗯……這張選票，我會夾在最喜歡的那本夢裡。",
+    4: "哇，是投給我的？今晚的麵包，多烤一爐給妳！",
+    5: "收到妳的票了！這份心意，我會掛在桅杆最高處！",
+    6: "以晨鐘起誓，我不會辜負妳託付的這一票。",
+    7: "這封心意，我親手收下了！不用郵票喔。",
+    8: "投票的手……脈搏很快。我是說，謝謝妳。",
+    9: "這一票的價值，我算不出來。所以我收下了。",
+    10: "謝謝妳。我會把這一票，當作種子好好收著。",
+    11: "為我投票的人，可以點一首曲子。妳想聽什麼？",
+    12: "妳投下的這一刻，我的懷錶好像走快了一秒。",
+}
+LEVEL_LINES = (
+    "選舉開始了。……妳會投給誰呢？",
+    "有人替我拉票了？是妳吧。",
+    "這麼多的票……今晚，我只想站在妳身邊。",
+)
+FACES = ("no", "smile", "shy")
+EFFECTS = ("", "sparkle", "petal")
+
+
+def thanks_cue(keeper):
+    return f"{CODE}_thanks_{keeper}"
+
+
+def level_cue(keeper, level):
+    return f"{CODE}_level_{keeper}_{level}"
+
+
+def _presents(build, *items):
+    return [{"type": "item", "present_cd": add_item_present(build, item, count), "item_cd": item}
+            for item, count in items]
+
+
+def _bonus(build, code, group, title, order, items, keeper="", count=0):
+    bonus = {"bonus_cd": code, "bonus_group_type": group, "title": title, "order_no": order,
+             "description": title, "touch_route_cd": "", "vote_chara_cd": keeper,
+             "collect_item_count": count, "present_list": _presents(build, *items)}
+    return {code: bonus}
+
+
+def _pattern(keeper, level, start, end):
+    return {
+        "from": start,
+        "to": end,
+        "bg_img_hash": f"election_{level}",
+        "base_no": f"keeper_{keeper}_stand_a",
+        "face_type": FACES[level],
+        "effect_cd": str(level) if level else "",
+        "effect_se_sheet": "BUILDIN_SE" if level else "",
+        "effect_se_cd": "2019" if level else "",
+        "message_text": LEVEL_LINES[level],
+        "voice_sheet": VOICES,
+        "voice_cd": level_cue(keeper, level),
+    }
+
+
+def voters():
+    """The votes of the sample's players by keeper: each votes for most keepers, some a lot, so
+    that every keeper's ranking runs past one page."""
+    rows = {}
+    for index in range(PLAYER_COUNT):
+        votes = {}
+        for keeper in KEEPERS:
+            count = (index * 37 + keeper * 101 + index * keeper * 13) % 90
+            if count % 11 != 3:
+                votes[str(keeper)] = count + 1
+        rows[str(FIRST_CODE + index)] = votes
+    return {CODE: rows}
+
+
+def master(build):
+    """The event's record of "collect/mst"."""
+    keepers = sorted(KEEPERS)
+    voices = {}
+    vote_charas, mypages = [], []
+    for keeper in keepers:
+        voices[thanks_cue(keeper)] = keeper
+        vote_charas.append({"vote_chara_cd": str(keeper), "chara_cd": str(keeper),
+                            "message_text": THANKS[keeper], "voice_cd": thanks_cue(keeper),
+                            "voice_sheet": VOICES})
+        patterns = []
+        for level, start in enumerate(LEVELS):
+            voices[level_cue(keeper, level)] = keeper
+            end = LEVELS[level + 1] - 1 if level + 1 < len(LEVELS) else 99_999
+            patterns.append(_pattern(keeper, level, start, end))
+        mypages.append({"vote_chara_cd": str(keeper), "pattern_list": patterns})
+    add_voices(build, VOICES, voices)
+    bonuses = [
+        _bonus(build, f"{CODE}_early_silver", "early_silver", "早鳥獎勵・銀", 1, [("gem", 10)]),
+        _bonus(build, f"{CODE}_early_gold", "early_gold", "早鳥獎勵・金", 2, [("gem", 20)]),
+    ]
+    for keeper in keepers:
+        bonuses.append(_bonus(build, f"{CODE}_chara_{keeper}", "vote_chara",
+                              f"投給{PROFILES[keeper].name} {LEVELS[1]} 票", 10 + keeper,
+                              [("gold", 300)], str(keeper), LEVELS[1]))
+    bonuses.append(_bonus(build, f"{CODE}_all_chara", "vote_all_chara", "為每位守時人投票", 40,
+                          [("gem", 100)]))
+    collection = [
+        {"collect_bonus_cd": f"{CODE}_collect_{count}", "collect_item_count": count,
+         "present_list": _presents(build, *items)}
+        for count, items in ((5, [("gold", 500)]), (20, [("ticket", 3)]), (50, [("gem", 50)]))
+    ]
+    collection.append({"collect_bonus_cd": f"{CODE}_collect_more", "over_flow_flg": 1,
+                       "present_list": _presents(build, ("drink", 1))})
+    ranking = [{"title": "總票數 第 1～10 名", "description": "所有守時人的總票數", "vote_chara_cd": "",
+                "from": 1, "to": 10, "present_list": _presents(build, ("gem", 200))}]
+    for keeper in keepers:
+        ranking.append({"title": f"{PROFILES[keeper].name} 第 1～100 名",
+                        "description": f"投給{PROFILES[keeper].name}的票數", "vote_chara_cd": str(keeper),
+                        "from": 1, "to": 100, "present_list": _presents(build, ("gem", 30))})
+    return {
+        "event_cd": CODE,
+        "title": TITLE,
+        "event_type": "vote",
+        "started_at": STARTS,
+        "ended_at": ENDS,
+        "ranking_started_at": STARTS,
+        "ranking_ended_at": ENDS,
+        "item_cd": ITEM,
+        "collect_item_name": "選票",
+        "unit": "張",
+        "use_unit": "票",
+        "use_action": "投",
+        "collect_item_overflow_count": 50,
+        "collect_item_coefficient": 20,
+        "get_collect_item_conf": {"login": 10, "story": 2, "mission": 5, "minigame": 1, "gain_card": 1},
+        "gain_card_list": [],
+        "fever_list": [{
+            "fever_cd": f"{CODE}_1",
+            "type": "both",
+            "fever_text": "故事與修鐘課獲得的選票變為 2 倍！",
+            "coefficient_story": 2,
+            "coefficient_minigame": 2,
+            "started_at": FEVER_STARTS,
+            "ended_at": FEVER_ENDS,
+        }],
+        "bgm_list": [
+            {"scene": "ElectEventMypageScene:Default", "sound_cd": "1016"},
+            {"scene": "ElectEventRankingScene:Default", "sound_cd": "1008"},
+            {"scene": "ElectEventHelpScene:Default", "sound_cd": "1011"},
+        ],
+        "vote_chara_list": vote_charas,
+        "mypage_list": mypages,
+        "vote_category_list": [{"category_cd": code, "category_name": name}
+                               for code, name in CATEGORIES],
+        "bonus_list": {"collection_bonus": collection, "bonus": bonuses, "ranking_bonus": ranking},
+    }
+
+
+# The vote's look: a night harbour, its ballots drifting, brighter at each level.
+INK = "#2a2050"
+LEVEL_LIGHTS = ("#c8d4ff", "#ffe2a0", "#ffc8dc")
+GUIDES = {
+    "mypage": ("活動首頁", (
+        ("為守時人投票", ("故事、修鐘課與任務", "都能獲得選票。")),
+        ("他的模樣會改變", ("投給他的票越多，", "首頁的他就越耀眼。")),
+    )),
+    "change_partner": ("首頁的守時人", (
+        ("選一位守時人", ("隨時都能換一位", "站在首頁的守時人。")),
+    )),
+}
+
+
+def mypage_picture(keeper, level):
+    """The keeper on the harbour at night, in the light of his level."""
+    from content.art import ornaments
+    from content.art.backgrounds import scenery
+    from content.art.figure import figure
+    from content.art.svg import backlit, defocus, document, linear, place, rect, sparkle
+
+    light = LEVEL_LIGHTS[level]
+    body = defocus(place(scenery("harbour"), 0, 0, 1), 1.2 + level * 0.4)
+    body += rect(0, 0, 750, 1334, linear((0, INK, 0.15), (0.55, INK, 0.3), (1, INK, 0.9)))
+    body += place(ornaments.halo(light), 375, 360, 2.0 + level * 0.3)
+    for index in range(level * 6):
+        body += sparkle(60 + (index * 131) % 640, 120 + (index * 197) % 560, 10 + index % 3 * 6, light)
+    body += backlit(place(figure(keeper, FACES[level]), 375, 250, 0.92), light, "#fff4ec")
+    return document(750, 1334, body)
+
+
+def item_plate(size=160):
+    """The ballot on a round plate in the vote's night blue."""
+    from content.art import ornaments, props
+    from content.art.svg import GOLD_FLAT, circle, document, linear, place, sparkle
+
+    body = (
+        circle(80, 80, 74, linear("#4a3c8c", INK), GOLD_FLAT, 4)
+        + place(ornaments.halo(), 80, 80, 0.55)
+        + place(props.ballot(), 80, 84, 0.62)
+        + sparkle(122, 36, 8, "#fffdf0")
+    )
+    return document(size, size, body, (0, 0, 160, 160))
+
+
+def help_page():
+    categories = "".join(f"<li>{name}</li>" for _, name in CATEGORIES)
+    return f"""<!DOCTYPE html>
+<html lang="zh-Hant">
+<head>
+<meta charset="utf-8">
+<title>{TITLE}</title>
+<link rel="stylesheet" href="../../../../common/site.css">
+<script src="../../../../common/site.js"></script>
+</head>
+<body>
+<h1>{TITLE}</h1>
+<h2>收集選票</h2>
+<p>每天第一次登入、讀完故事、上修鐘課與完成任務，都能獲得選票。狂熱時段中獲得的選票會加倍。</p>
+<h2>投票</h2>
+<p>在活動首頁選一位守時人與投票項目，投下手中的選票。每一張選票都會算進他的得票。</p>
+<ul>{categories}</ul>
+<h2>應援等級</h2>
+<p>投給首頁守時人的票數達到 {LEVELS[1]} 票與 {LEVELS[2]} 票時，應援等級提升，他的模樣與台詞也會改變。</p>
+<h2>獎勵與排行榜</h2>
+<p>累計投票、為每位守時人投票與排行榜名次都有獎勵。獎勵會送至禮物箱。</p>
+</body>
+</html>
+"""
+
+
+def add_package(build):
+    build.site.file(f"event/collect_event/{CODE}/help/index.html", help_page())
+    from .package import Look, guide_page, pattern, style
+
+    look = Look(INK, LEVEL_LIGHTS[1], "harbour", "ballots")
+    folder = build.package("PackageTextureCollectevent")
+    folder.json(f"{CODE}/common/style.json", style(look) | {"chara": {"use_chara": 0}})
+    folder.picture(f"{CODE}/common/bg_pattern.png", pattern(look))
+    guides = {}
+    keepers = (12, 5, 10)
+    for kind, (title, pages) in GUIDES.items():
+        images = []
+        for number, (heading, lines) in enumerate(pages, 1):
+            image = f"{kind}_{number}"
+            folder.picture(f"{CODE}/common/guides/{image}.png",
+                           guide_page(heading, lines, keepers[number % len(keepers)], look))
+            images.append({"id": image, "scroll": 0})
+        guides[kind] = {"title": title, "images": images}
+    folder.json(f"{CODE}/common/guides/meta.json", {"guides": guides})
+    folder.picture(f"{CODE}/common/collect_item.png", item_plate())
+    folder.picture(f"{CODE}/common/collect_item_icon.png", item_plate(64))
+    for keeper in KEEPERS:
+        for level in range(len(LEVELS)):
+            folder.picture(f"{CODE}/scenes/mypage/bgs/election_{level}_{keeper}.png",
+                           mypage_picture(keeper, level))

@@ -1,0 +1,273 @@
+#include <algorithm>
+#include <random>
+
+#include "server/core/prepared_player.h"
+#include "server/core/wallet.h"
+#include "server/core/world.h"
+#include "server/features/collect_rewards.h"
+#include "server/features/events/collect_event.h"
+#include "server/features/events/sample_events.h"
+#include "server/features/friends.h"
+
+// A vote: a collect event whose item is a ticket, cast for a keeper in one of its categories. The
+// votes of each player are kept per keeper; the sample's players hold the votes that its data
+// gives them, so that every keeper has a ranking to read.
+namespace meridian::server {
+namespace {
+
+constexpr char kVotes[] = "collect_votes";
+const Refusal kOver{"3101", "NotPeriodCollectEventError"};
+const Refusal kTooMany{"3103", "CollectEventUseCollectItemOverError"};
+const Refusal kNonPositive{"3104", "CollectEventUseCollectItemNonPositiveNumberError"};
+/// The places that the border list shows, by position in the ranking.
+constexpr size_t kBorders[] = {1, 10, 50, 100, 150};
+
+/// The player's state in the vote: "keepers" (votes by vote keeper), "used" and "mypage".
+JsonObject ReadVotes(const Player& player, const std::string& event) {
+  return player.Get(kVotes).Members().GetAsDictionary(event);
+}
+
+void WriteVotes(Player& player, const std::string& event, JsonObject votes) {
+  player.Table(kVotes).Set(event, std::move(votes));
+}
+
+/// A player's votes by keeper: the sample's from its data, anyone else's from her state.
+JsonObject VotesOf(const MasterCall& call, const Player& player, const std::string& event) {
+  if (player.GetNumber("sample_player") != 0) {
+    return events::ReadEventData(call, "vote_voters")
+        .Members()
+        .GetAsDictionary(event)
+        .GetAsDictionary(player.GetText("friend_search_code"));
+  }
+  return ReadVotes(player, event).GetAsDictionary("keepers");
+}
+
+int64_t Sum(const JsonObject& votes) {
+  int64_t total = 0;
+  for (const auto& member : votes) total += member.value.AsLong().GetOrElse(0);
+  return total;
+}
+
+Option<JsonObject> FindVoteKeeper(const JsonObject& event, const std::string& code) {
+  return FindRowIn(event.Get("vote_chara_list"), "vote_chara_cd", Json(code));
+}
+
+struct Ranked {
+  JsonArray list;
+  JsonArray borders;
+  /// The caller's place, -1 while she has none.
+  int64_t myRank = -1;
+};
+
+/// Everyone with votes, most first, by `key` ("total_collect_count" over every keeper, or
+/// "vote_count" for the keeper `keeper`); equal counts share a place.
+Ranked Rank(Call& call, const JsonObject& event, const std::string& keeper) {
+  EnsureRelations(call);
+  const std::string code = event.GetAsString("event_cd");
+  const std::string myCode = CodeOf(call.player);
+  struct Entry {
+    int64_t count;
+    JsonObject row;
+  };
+  std::vector<Entry> entries;
+  const char* key = keeper.empty() ? "total_collect_count" : "vote_count";
+  for (const Player& player : call.world.database.LoadPlayersWithCode()) {
+    const Player& shown = CodeOf(player) == myCode ? call.player : player;
+    const JsonObject votes = VotesOf(call, shown, code);
+    const int64_t count = keeper.empty() ? Sum(votes) : votes.GetAsLong(keeper);
+    if (count <= 0 || CodeOf(shown).empty()) continue;
+    entries.push_back({count, JsonObject{{"nickname", shown.GetText("nickname")},
+                                         {"friend_search_code", CodeOf(shown)},
+                                         {"chara_cd", shown.GetText("chara_cd")},
+                                         {key, count}}});
+  }
+  std::ranges::stable_sort(entries, std::greater(), &Entry::count);
+  Ranked ranked;
+  int64_t rank = 0;
+  for (size_t index = 0; index < entries.size(); ++index) {
+    if (index == 0 || entries[index].count != entries[index - 1].count) {
+      rank = static_cast<int64_t>(index) + 1;
+    }
+    JsonObject row = std::move(entries[index].row);
+    row.Set("rank", rank);
+    if (row.GetAsString("friend_search_code") == myCode) ranked.myRank = rank;
+    if (std::ranges::find(kBorders, index + 1) != std::end(kBorders)) {
+      JsonObject border = row;
+      border.Set("rank", static_cast<int64_t>(index) + 1);
+      ranked.borders.push_back(std::move(border));
+    }
+    ranked.list.push_back(std::move(row));
+  }
+  return ranked;
+}
+
+JsonObject RequireVote(const Call& call) {
+  JsonObject event = events::RequireRunning(call, events::kCollect, kOver);
+  if (!IsVote(event)) throw Refusal::BadParameters("the event is no vote");
+  return event;
+}
+
+Json TotalRanking(Call& call, const JsonObject& event) {
+  Ranked ranked = Rank(call, event, "");
+  return JsonObject{{"ranking_list", std::move(ranked.list)},
+                    {"border_ranking_list", std::move(ranked.borders)}};
+}
+
+Json ListKeeperRanking(Call& call) {
+  const JsonObject event = RequireVote(call);
+  const std::string keeper = call.GetText("vote_chara_cd");
+  if (!FindVoteKeeper(event, keeper)) throw Refusal::BadParameters("no one votable as " + keeper);
+  Ranked ranked = Rank(call, event, keeper);
+  return JsonObject{{"vote_chara_cd", keeper},
+                    {"ranking_list", std::move(ranked.list)},
+                    {"border_ranking_list", std::move(ranked.borders)}};
+}
+
+/// The caller's place in each keeper's ranking, -1 where she has none.
+Json ListKeeperRanks(Call& call) {
+  const JsonObject event = RequireVote(call);
+  JsonArray ranks;
+  for (const JsonObject& keeper : event.GetAsArray("vote_chara_list")) {
+    const std::string code = keeper.GetAsString("vote_chara_cd");
+    ranks.push_back(JsonObject{{"vote_chara_cd", code}, {"rank", Rank(call, event, code).myRank}});
+  }
+  return JsonObject{{"rank_list", std::move(ranks)}};
+}
+
+/// The keeper shown on the my page. None, from the event's first visit, picks one at random.
+Json SelectMypageKeeper(Call& call) {
+  const JsonObject event = RequireVote(call);
+  const std::vector<JsonObject> keepers = event.GetAsArray("vote_chara_list");
+  if (keepers.empty()) throw Refusal::BadParameters("no one is votable");
+  std::string code = call.GetText("vote_chara_cd");
+  if (code.empty()) {
+    std::mt19937_64 random(static_cast<uint64_t>(call.player.GetId() * 7919 + call.now));
+    code =
+        keepers[std::uniform_int_distribution<size_t>(0, keepers.size() - 1)(random)].GetAsString(
+            "vote_chara_cd");
+  }
+  const auto keeper = FindVoteKeeper(event, code);
+  if (!keeper) throw Refusal::BadParameters("no one votable as " + code);
+  const std::string eventCode = event.GetAsString("event_cd");
+  JsonObject votes = ReadVotes(call.player, eventCode);
+  votes.Set("mypage", code);
+  WriteVotes(call.player, eventCode, std::move(votes));
+  return JsonObject{{"vote_chara_cd", code},
+                    {"voice_cd", keeper->GetAsString("voice_cd")},
+                    {"sheet", keeper->GetAsString("voice_sheet")},
+                    {"message_text", keeper->GetAsString("message_text")}};
+}
+
+/// The per-keeper bonuses that `keepers` reached, and the one for all keepers once each has.
+void EarnKeeperBonuses(Call& call, const JsonObject& event, const JsonObject& keepers,
+                       CollectModal& modal) {
+  bool allReached = true;
+  Option<JsonObject> allBonus;
+  for (const JsonObject& bonus : Bonuses(event)) {
+    const std::string group = bonus.GetAsString("bonus_group_type");
+    if (group == "vote_all_chara") allBonus = bonus;
+    if (group != "vote_chara") continue;
+    const bool reached = keepers.GetAsLong(bonus.GetAsString("vote_chara_cd")) >=
+                         bonus.GetAsInt("collect_item_count");
+    allReached &= reached;
+    const std::string code = bonus.GetAsString("bonus_cd");
+    if (reached && GrantOnce(call, event, code, bonus)) {
+      modal.bonuses.push_back(JsonObject{{"bonus_cd", code}});
+    }
+  }
+  if (allBonus && allReached) {
+    const std::string code = allBonus->GetAsString("bonus_cd");
+    if (GrantOnce(call, event, code, *allBonus)) {
+      modal.bonuses.push_back(JsonObject{{"bonus_cd", code}});
+    }
+  }
+}
+
+}  // namespace
+
+Json ListTotalRanking(Call& call, const JsonObject& event) { return TotalRanking(call, event); }
+
+bool IsVote(const JsonObject& event) { return event.GetAsString("event_type") == "vote"; }
+
+Json UseVotes(Call& call, const JsonObject& event) {
+  const int64_t tickets = call.GetNumber("item_count");
+  if (tickets <= 0) throw kNonPositive;
+  const std::string keeper = call.GetText("vote_chara_cd");
+  if (!FindVoteKeeper(event, keeper)) throw Refusal::BadParameters("no one votable as " + keeper);
+  const auto category = FindRowIn(event.Get("vote_category_list"), "category_cd",
+                                  Json(call.GetText("vote_category")));
+  if (!category) throw Refusal::BadParameters("no such vote category");
+  const std::string item = event.GetAsString("item_cd");
+  const int64_t held = CountOwned(call, Goods::Item, item);
+  const int64_t most = event.GetAsInt("max_use_count");
+  if (most > 0 && tickets > most) throw kTooMany;
+  Take(call, Goods::Item, item, tickets, kTooMany);
+  events::RecordCollectHistory(call, event, 2, "投票・" + category->GetAsString("category_name"),
+                               tickets, held, held - tickets);
+  const std::string code = event.GetAsString("event_cd");
+  JsonObject votes = ReadVotes(call.player, code);
+  JsonObject keepers = votes.GetAsDictionary("keepers");
+  keepers.Set(keeper, keepers.GetAsLong(keeper) + tickets);
+  const int64_t before = votes.GetAsLong("used");
+  votes.Set("used", before + tickets);
+  votes.Set("keepers", keepers);
+  WriteVotes(call.player, code, votes);
+  CollectModal modal;
+  EarnCollectionBonuses(call, event, before, before + tickets, modal);
+  EarnKeeperBonuses(call, event, keepers, modal);
+  return JsonObject{{"vote_chara_cd", keeper},
+                    {"vote_count", keepers.GetAsLong(keeper)},
+                    {"total_collect_count", before + tickets},
+                    {"collect_modal", modal.ToJson()}};
+}
+
+Json DescribeVoteStatus(Call& call, const JsonObject& event) {
+  const std::string code = event.GetAsString("event_cd");
+  const JsonObject votes = ReadVotes(call.player, code);
+  const JsonObject keepers = votes.GetAsDictionary("keepers");
+  const int64_t used = votes.GetAsLong("used");
+  const int64_t held = CountOwned(call, Goods::Item, event.GetAsString("item_cd"));
+  JsonArray keeperList;
+  // Every keeper, so that a level on the my page can be read for anyone.
+  for (const JsonObject& keeper : event.GetAsArray("vote_chara_list")) {
+    const std::string keeperCode = keeper.GetAsString("vote_chara_cd");
+    keeperList.push_back(
+        JsonObject{{"vote_chara_cd", keeperCode}, {"vote_count", keepers.GetAsLong(keeperCode)}});
+  }
+  const int64_t rank = used > 0 ? Rank(call, event, "").myRank : -1;
+  const std::string shown = votes.GetAsString("mypage");
+  JsonObject status{{"tutorial_end_flg", shown.empty() ? 0 : 1},
+                    {"total_get_collect_count", held + used},
+                    {"total_collect_count", used},
+                    {"ranking_tally_flg", 1},
+                    {"ranking", rank},
+                    {"rankin_flg", rank > 0 ? 1 : 0},
+                    {"mypage_select_chara_cd", shown},
+                    {"vote_chara_list", std::move(keeperList)},
+                    {"vote_specialpage_scene", JsonObject()}};
+  if (const auto next = NextCollectionBonus(event, used)) {
+    status.Set("next_collect_count", next->GetAsInt("collect_item_count") - used);
+    status.Set("collect_bonus_cd", next->GetAsString("collect_bonus_cd"));
+  }
+  return status;
+}
+
+namespace {
+
+/// Past the tutorial with forty ballots, before her first visit to the vote.
+const PreparedPlayer kVoter("voter", "after_tutorial",
+                            [](Call& call) { Give(call, Goods::Item, "ballot", 40); });
+
+/// With Corin on her my page, five votes given him, and five ballots left.
+const PreparedPlayer kCorinsVoter("corins_voter", "after_tutorial", [](Call& call) {
+  Give(call, Goods::Item, "ballot", 5);
+  WriteVotes(call.player, "keeper_election",
+             JsonObject{{"keepers", JsonObject{{"5", 5}}}, {"used", 5}, {"mypage", "5"}});
+});
+
+const UserAction kSelect("collect/mypage/select", SelectMypageKeeper);
+const UserAction kKeeperRanking("collect/ranking/votelist", ListKeeperRanking);
+const UserAction kKeeperRanks("collect/ranking/votestatus", ListKeeperRanks);
+
+}  // namespace
+}  // namespace meridian::server

@@ -1,0 +1,283 @@
+#include "events/elect/mypage/elect_event_mypage_controller.h"
+
+#include <algorithm>
+
+#include "core/screen.h"
+#include "core/ui_manager/ui_manager.h"
+#include "events/common/assets_loader.h"
+#include "events/common/error_handler.h"
+#include "events/common/event_manager.h"
+#include "events/common/formatter.h"
+#include "events/common/models/style.h"
+#include "events/elect/frame/elect_event_scene.h"
+#include "events/elect/vote/vote_modals.h"
+#include "foundation/log.h"
+#include "net/request.h"
+#include "platform/controls/button.h"
+#include "platform/graphics/image.h"
+#include "platform/text/text.h"
+#include "resources/resource_data_manager.h"
+#include "sound/mixer_sound_sub_system.h"
+#include "sound/voice.h"
+#include "ui/dialogs.h"
+#include "ui/localize.h"
+
+namespace meridian::elect_event {
+
+MERIDIAN_COMPONENT(ElectEventMypageController);
+
+namespace {
+
+const events::Kit& Kit() { return events::kVoteKit; }
+
+std::string SoundName(const std::string& sheet, const std::string& cue) {
+  return sheet.empty() || cue.empty() ? std::string() : sheet + "/" + cue;
+}
+
+int VotesFor(const UserStatus& status, std::string_view voteCharaCd) {
+  const auto found =
+      std::ranges::find(status.vote_chara_list, voteCharaCd, &RouteElectScore::vote_chara_cd);
+  return found == status.vote_chara_list.end() ? 0 : found->vote_count;
+}
+
+}  // namespace
+
+ShownPattern ChoosePattern(const ElectEvent& mst, std::string_view voteCharaCd, int votes) {
+  // The first presentation of a keeper counts; the patterns may come in any order.
+  const auto mypage = std::ranges::find(mst.mypage_list, voteCharaCd, &Mypage::vote_chara_cd);
+  if (mypage == mst.mypage_list.end()) return {};
+  const Mypage::Pattern* chosen = nullptr;
+  for (const Mypage::Pattern& pattern : mypage->pattern_list) {
+    if (pattern.from <= votes && (!chosen || pattern.from > chosen->from)) chosen = &pattern;
+  }
+  if (!chosen) return {};
+  const auto below = std::ranges::count_if(
+      mypage->pattern_list,
+      [&](const Mypage::Pattern& pattern) { return pattern.from < chosen->from; });
+  return {chosen, static_cast<int>(below)};
+}
+
+void ElectEventMypageController::Describe(Schema<ElectEventMypageController>& schema) {
+  using Self = ElectEventMypageController;
+  schema.Field("_eventComponent", &Self::_eventComponent);
+  schema.Field("keeperImage", &Self::keeperImage);
+  schema.Field("bandBackgroundImage", &Self::bandBackgroundImage);
+  schema.Field("bandText", &Self::bandText);
+  schema.Field("keeperNameText", &Self::keeperNameText);
+  schema.Field("levelText", &Self::levelText);
+  schema.Field("selfRankingText", &Self::selfRankingText);
+  schema.Field("voiceMessageText", &Self::voiceMessageText);
+  schema.Field("collectItemImage", &Self::collectItemImage);
+  schema.Field("haveCollectItemCount", &Self::haveCollectItemCount);
+  schema.Field("totalVoteCount", &Self::totalVoteCount);
+  schema.Field("nextBonusText", &Self::nextBonusText);
+  schema.Field("categoryText", &Self::categoryText);
+  schema.Field("voteButton", &Self::voteButton);
+  schema.Field("voteCharaSelectModalTemplate", &Self::voteCharaSelectModalTemplate);
+  schema.Field("voteResultModalTemplate", &Self::voteResultModalTemplate);
+  schema.Field("changePartnerModalTemplate", &Self::changePartnerModalTemplate);
+  schema.Handler("OnClickChangePartnerButton", &Self::OnClickChangePartnerButton);
+  schema.Handler("OnClickMenuButton", &Self::OnClickMenuButton);
+  schema.Handler("OnClickVoteButton", &Self::OnClickVoteButton);
+  schema.Handler("OnClickCategoryButton", &Self::OnClickCategoryButton);
+  schema.Handler("OnClickMessagePanel", &Self::OnClickMessagePanel);
+}
+
+Task<std::optional<UserStatus>> ElectEventMypageController::FetchStatus() {
+  const auto reply =
+      co_await RequestUser(this, {{ActionNames::CollectUserStatus, {{"event_cd", _mst->event_cd}}}},
+                           events::ErrorHandler::CommonHandler(Kit()));
+  if (!reply) co_return std::nullopt;  // The period's notice leads to the title.
+  co_return UserStatus(reply->GetObject(ActionNames::CollectUserStatus));
+}
+
+Routine ElectEventMypageController::Start() {
+  co_await Until(
+      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
+  _mst = _eventComponent->Master();
+  if (!_mst) co_return ReturnToTitle();
+  auto status = co_await FetchStatus();
+  if (!status) co_return;
+  if (status->mypage_select_chara_cd.empty()) {
+    // A first visit: a keeper is picked for her, whom she may change later.
+    const auto picked = co_await RequestUser(
+        this,
+        {{ActionNames::ElectMypageSelect, {{"event_cd", _mst->event_cd}, {"vote_chara_cd", ""}}}},
+        events::ErrorHandler::CommonHandler(Kit()));
+    if (!picked) co_return;
+    status = co_await FetchStatus();
+    if (!status) co_return;
+  }
+  co_await SetUP(std::move(*status));
+}
+
+Routine ElectEventMypageController::SetUP(UserStatus status) {
+  _status = std::move(status);
+  if (!co_await LoadPackage({_package, _packageTextureChara, _packageVoiceEvent})) co_return;
+  const events::Style style =
+      events::Style::FromFile(co_await events::AssetsLoader::LoadStyle(_package, *_mst));
+  GetSound().RemoveCueSheet("VOICE_EVENT");
+  GetSound().AddCueSheet("VOICE_EVENT", _packageVoiceEvent.GetBinder());
+  bandBackgroundImage->SetColor(style.band_base.background_color);
+  bandText->SetColor(style.band_base.font_color);
+  bandText->SetText(events::Formatter::FormatBasicEventPeriod(*_mst));
+  events::AssetsLoader::LoadSprite(_package, *_mst, collectItemImage, "common/collect_item.png",
+                                   *this);
+  ShowStatus();
+  ShowKeeper();
+  ShowCategory();
+  co_await SetUpFooter();
+  Reveal({this, &ElectEventMypageController::PlayVoice});
+}
+
+void ElectEventMypageController::ShowStatus() {
+  const int have = std::max(0, _status->total_get_collect_count - _status->total_collect_count());
+  haveCollectItemCount->SetText(
+      Localize("ELECT_EVENT_MYPAGE_HAVE_FORMAT", _mst->collect_item_name, have, _mst->unit));
+  totalVoteCount->SetText(
+      Localize("ELECT_EVENT_MYPAGE_TOTAL_FORMAT", _status->total_collect_count(), _mst->use_unit));
+  nextBonusText->SetText(_status->collect_bonus_cd.empty()
+                             ? Localize("ELECT_EVENT_MYPAGE_NO_NEXT_BONUS")
+                             : Localize("ELECT_EVENT_MYPAGE_NEXT_BONUS_FORMAT",
+                                        _status->next_collect_count, _mst->use_unit));
+  selfRankingText->SetText(_status->DisplayRank());
+  voteButton->SetInteractable(have > 0 && !_mst->vote_chara_list.empty() &&
+                              !_mst->vote_category_list.empty());
+  *_voteParam =
+      ElectEventVoteParam(_status->total_get_collect_count, _status->total_collect_count());
+}
+
+void ElectEventMypageController::ShowKeeper() {
+  const std::string& keeper = _status->mypage_select_chara_cd;
+  const int votes = VotesFor(*_status, keeper);
+  const ShownPattern shown = ChoosePattern(*_mst, keeper, votes);
+  const auto chara =
+      std::ranges::find(_mst->vote_chara_list, keeper, &events::VoteChara::vote_chara_cd);
+  keeperNameText->SetText(
+      VoteCharaName(chara == _mst->vote_chara_list.end() ? keeper : chara->chara_cd));
+  levelText->SetText(Localize("ELECT_EVENT_MYPAGE_LEVEL_FORMAT", std::max(0, shown.level) + 1,
+                              votes, _mst->use_unit));
+  voiceMessageText->SetText(shown.pattern ? shown.pattern->message_text() : "");
+  if (shown.pattern) {
+    events::AssetsLoader::LoadSprite(
+        _package, *_mst, keeperImage,
+        "scenes/mypage/bgs/" + shown.pattern->bg_img_hash + "_" + keeper + ".png", *this);
+  }
+  _shownLevel = shown.level;
+}
+
+void ElectEventMypageController::ShowCategory() {
+  if (_mst->vote_category_list.empty()) return;
+  _category %= _mst->vote_category_list.size();
+  const VoteCategory& category = _mst->vote_category_list[_category];
+  categoryText->SetText(category.category_name);
+  _voteParam->VoteCategoryCd = category.category_cd;
+}
+
+void ElectEventMypageController::PlayVoice() {
+  const ShownPattern shown = ChoosePattern(*_mst, _status->mypage_select_chara_cd,
+                                           VotesFor(*_status, _status->mypage_select_chara_cd));
+  if (!shown.pattern) return;
+  const std::string sound = SoundName(shown.pattern->voice_sheet(), shown.pattern->voice_cd());
+  if (!sound.empty()) Speak(sound);
+}
+
+void ElectEventMypageController::OnClickMessagePanel() { PlayVoice(); }
+
+void ElectEventMypageController::OnClickCategoryButton() {
+  ++_category;
+  ShowCategory();
+}
+
+void ElectEventMypageController::OnClickVoteButton() {
+  if (!_status) return;
+  _charaSelectModal = CreateDialog<ElectEventCharaSelectModal>(voteCharaSelectModalTemplate);
+  _charaSelectModal->Init(_mst->vote_chara_list, _voteParam,
+                          {this, [this] { StartRoutine(ConfirmVote()); }});
+  _charaSelectModal->SetLead(
+      Localize("ELECT_EVENT_MYPAGE_CHARA_SELECT_MESSAGE", _mst->collect_item_name));
+  _charaSelectModal->Open(this);
+}
+
+/// Its cancel leaves the choice open below.
+Routine ElectEventMypageController::ConfirmVote() {
+  const ElectEventVoteParam vote = *_voteParam;
+  const std::string category = categoryText->GetText();
+  if (!co_await Confirm(Localize("ELECT_EVENT_MYPAGE_VOTE_CONFIRM_TITLE"),
+                        Localize("ELECT_EVENT_MYPAGE_VOTE_CONFIRM_MESSAGE", category,
+                                 VoteCharaName(vote.CharaCd), vote.VoteNum, _mst->use_unit))) {
+    co_return;
+  }
+  co_await Vote();
+}
+
+/// The tickets are spent; the keeper thanks her, and the page follows the fresh status. When the
+/// keeper shown has reached a new look, it is announced.
+Routine ElectEventMypageController::Vote() {
+  const ElectEventVoteParam vote = *_voteParam;
+  UIManager::Instance().InputNG();
+  const auto reply = co_await RequestUser(this,
+                                          {{ActionNames::CollectItemUse,
+                                            {{"event_cd", _mst->event_cd},
+                                             {"item_count", vote.VoteNum},
+                                             {"vote_chara_cd", vote.VoteCharaCd},
+                                             {"vote_category", vote.VoteCategoryCd}}}},
+                                          events::ErrorHandler::CommonHandler(Kit()));
+  if (!reply) co_return;  // A notice leads back to the title.
+  UIManager::Instance().InputOK();
+  const auto result = CreateDialog<ElectEventVoteResultModal>(voteResultModalTemplate);
+  result->Init(_packageTextureChara, _mst->vote_chara_list, vote,
+               {this, &ElectEventMypageController::FinishVote});
+  result->Show();
+  auto status = co_await FetchStatus();
+  if (!status) co_return;
+  const int before = _shownLevel;
+  _status = std::move(*status);
+  ShowStatus();
+  ShowKeeper();
+  ShowCategory();
+  if (_shownLevel > before && before >= 0) {
+    co_await Until([result] { return !result; });
+    co_await ShowMessage(Localize("ELECT_EVENT_MYPAGE_LEVEL_UP_TITLE"),
+                         Localize("ELECT_EVENT_MYPAGE_LEVEL_UP_MESSAGE", keeperNameText->GetText(),
+                                  _shownLevel + 1));
+    PlayVoice();
+  }
+}
+
+void ElectEventMypageController::OnClickMenuButton() { _eventComponent->ShowMenuModal(); }
+
+void ElectEventMypageController::OnClickChangePartnerButton() {
+  if (!_status) return;
+  _changePartnerModal = CreateDialog<ElectEventCharaSelectModal>(changePartnerModalTemplate);
+  _changePartnerModal->Init(_mst->vote_chara_list, _keeperChoice,
+                            {this, [this] { StartRoutine(ChangeKeeper()); }});
+  _changePartnerModal->Open(this);
+}
+
+/// The keeper chosen takes his place on the page and greets her.
+Routine ElectEventMypageController::ChangeKeeper() {
+  const std::string code = _keeperChoice->VoteCharaCd;
+  UIManager::Instance().InputNG();
+  const auto reply = co_await RequestUser(
+      this,
+      {{ActionNames::ElectMypageSelect, {{"event_cd", _mst->event_cd}, {"vote_chara_cd", code}}}},
+      events::ErrorHandler::CommonHandler(Kit()));
+  if (!reply) co_return;  // A notice leads back to the title.
+  UIManager::Instance().InputOK();
+  if (_changePartnerModal) _changePartnerModal->OnClickClose();
+  const TouchSelect selected(reply->GetObject(ActionNames::ElectMypageSelect));
+  auto status = co_await FetchStatus();
+  if (!status) co_return;
+  _status = std::move(*status);
+  ShowKeeper();
+  voiceMessageText->SetText(selected.message_text);
+  const std::string sound = SoundName(selected.sheet, selected.voice_cd);
+  if (!sound.empty()) Speak(sound);
+}
+
+void ElectEventMypageController::FinishVote() {
+  if (_charaSelectModal) _charaSelectModal->OnClickClose();
+}
+
+}  // namespace meridian::elect_event

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "events/elect/elect_mst.h"
+#include "events/elect/user_elect_event.h"
+#include "events/elect/vote/vote_param.h"
+#include "platform/scene/component.h"
+#include "resources/package_catalogue.h"
+
+namespace meridian {
+class Button;
+class ElectEventCharaSelectModal;
+class Image;
+class Text;
+}  // namespace meridian
+
+namespace meridian::elect_event {
+
+class ElectEventScene;
+
+/// The look of the keeper shown, by the votes he has: the pattern with the highest "from" that
+/// they reach, and its level, the number of patterns that start below it. None when he has no
+/// pattern that they reach.
+struct ShownPattern {
+  const Mypage::Pattern* pattern = nullptr;
+  int level = -1;
+};
+ShownPattern ChoosePattern(const ElectEvent& mst, std::string_view voteCharaCd, int votes);
+
+/// The hub of the running vote: the keeper that the player chose to show, in the look that his
+/// votes have earned, with his words; the tickets in hand, the votes cast and the rank; the vote
+/// in a category. A first visit has a keeper picked for her.
+class ElectEventMypageController : public Component {
+ public:
+  static void Describe(Schema<ElectEventMypageController>& schema);
+
+  void OnClickVoteButton();
+  void OnClickCategoryButton();
+  void OnClickMessagePanel();
+  void OnClickChangePartnerButton();
+  void OnClickMenuButton();
+
+ private:
+  Routine Start() override;
+  Task<std::optional<UserStatus>> FetchStatus();
+  Routine SetUP(UserStatus status);
+  void ShowStatus();
+  void ShowKeeper();
+  void ShowCategory();
+  void PlayVoice();
+  Routine ConfirmVote();
+  Routine Vote();
+  void FinishVote();
+  Routine ChangeKeeper();
+
+  Ref<ElectEventScene> _eventComponent;
+  Ref<Image> keeperImage;
+  Ref<Image> bandBackgroundImage;
+  Ref<Text> bandText;
+  Ref<Text> keeperNameText;
+  Ref<Text> levelText;
+  Ref<Text> selfRankingText;
+  Ref<Text> voiceMessageText;
+  Ref<Image> collectItemImage;
+  Ref<Text> haveCollectItemCount;
+  Ref<Text> totalVoteCount;
+  Ref<Text> nextBonusText;
+  Ref<Text> categoryText;
+  Ref<Button> voteButton;
+  Template voteCharaSelectModalTemplate;
+  Template voteResultModalTemplate;
+  Template changePartnerModalTemplate;
+
+  ElectMst::EventPtr _mst;
+  std::optional<UserStatus> _status;
+  std::shared_ptr<ElectEventVoteParam> _voteParam = std::make_shared<ElectEventVoteParam>();
+  Ref<ElectEventCharaSelectModal> _charaSelectModal;
+  Ref<ElectEventCharaSelectModal> _changePartnerModal;
+  std::shared_ptr<ElectEventVoteParam> _keeperChoice = std::make_shared<ElectEventVoteParam>();
+  size_t _category = 0;
+  int _shownLevel = -1;
+  PackageTextureElectEvent _package;
+  PackageTextureChara _packageTextureChara;
+  PackageVoiceEvent _packageVoiceEvent;
+};
+
+}  // namespace meridian::elect_event
