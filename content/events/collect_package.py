@@ -7,7 +7,7 @@ from content.art.figure import figure
 from content.art.svg import backlit, defocus, document, glow, linear, place, rect
 from content.home.banners import draw_banner
 
-from .package import Look, guide_page, partner_card, pattern, style
+from .package import Look, guide_page, partner_card, pattern, sample_avatar, style
 
 PACKAGE = "PackageTextureCollectevent"
 WINE = "#5c1430"
@@ -60,6 +60,11 @@ def item_picture():
     return document(160, 160, body)
 
 
+def add_banner(build, event, name, svg):
+    """A banner of the event's page, as the carousel looks it up."""
+    build.package(PACKAGE).picture(f"{event}/common/banners/{name}_0.png", svg)
+
+
 def add_package(build, event, routes):
     """`routes` are (code, keeper, name) of the touch game's partners."""
     folder = build.package(PACKAGE)
@@ -80,6 +85,9 @@ def add_package(build, event, routes):
             images.append({"id": image, "scroll": 0})
         guides[kind] = {"title": title, "images": images}
     folder.json(f"{event}/common/guides/meta.json", {"guides": guides})
+    for number, keeper in enumerate(keepers, 1):
+        picture(f"common/sample_avatars/{number}.png", sample_avatar(keeper, LOOK, number))
+    folder.json(f"{event}/common/sample_avatars/meta.json", {"image_count": len(keepers)})
     picture("common/changed_partner_guide/partners.png", partner_card(keepers[0], "玫瑰園", LOOK))
     picture("common/changed_partner_guide/rose.png", item_picture())
     folder.json(f"{event}/common/changed_partner_guide/meta.json", {"changed_partner_guide": {

@@ -201,6 +201,34 @@ def _add_event_banners(build):
     return banners
 
 
+def _collect_banners(build):
+    """The banners of the collect event's page: its bonuses, its fever and its ranking."""
+    rows = [
+        ("bonus", "collectevent_bonuslist", "收集獎勵一覽", "每獻上一定數量就有謝禮", 0, 0),
+        ("fever", "collectevent_help", "狂熱時段", "", FEVER_ENDS, 1),
+        ("ranking", "collectevent_ranking", "玫瑰排行榜", "排名獎勵在活動結束後發放", 0, 2),
+    ]
+    routes = touch_game.ROUTES
+    for name, _, title, caption, _, keeper in rows:
+        collect_package.add_banner(build, ROSES, name, draw_banner(
+            title, caption, routes[keeper % len(routes)][1], "garden", WINE))
+    return [
+        {
+            "event_banner_cd": name,
+            "title": title,
+            "order": order,
+            "start": STARTS,
+            "end": end,
+            "get_flg": 0,
+            "is_limit_flg": int(end != 0),
+            "important_flg": int(name == "fever"),
+            "banner_type": "event",
+            "scene": {"name": action, "params": {"code": ROSES}},
+        }
+        for order, (name, action, title, _, end, _) in enumerate(rows, 1)
+    ]
+
+
 def _help_page(event):
     routes = "".join(f"<li>{route.title}（{'、'.join(route.endings.values())}）</li>"
                      for route in event.ROUTES)
@@ -277,6 +305,7 @@ def recipe(build):
     ]
     build.data.json("events/scenario.json", {"event_list": events})
     build.data.json("events/scenario_banners.json", _add_event_banners(build))
+    build.data.json("events/collect_banners.json", {ROSES: _collect_banners(build)})
     looks = {
         star_night: Look(NIGHT, "#9fb8ff", "rooftop_night", "stars"),
         vote_event: Look("#123c4c", "#ffd98a", "harbour", "ballots"),

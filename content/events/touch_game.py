@@ -114,10 +114,12 @@ def _presents(build, *items):
             for item, count in items]
 
 
-def _bonus(build, code, group, title, order, items, route="", description=""):
+def _bonus(build, code, group, title, order, items, route="", description="", early_days=0):
     bonus = {"bonus_cd": code, "bonus_group_type": group, "title": title, "order_no": order,
              "description": description or title, "touch_route_cd": route,
              "present_list": _presents(build, *items)}
+    if early_days:
+        bonus["early_seconds"] = early_days * 86400  # The server's own: how long it can be earned.
     return {code: bonus}  # Each bonus comes in a wrapper of one member.
 
 
@@ -126,9 +128,9 @@ def master(build, event):
     voices = {}
     routes, bonuses = [], [
         _bonus(build, f"{event}_early_silver", "early_silver", "早鳥獎勵・銀", 1, [("gem", 10)],
-               description="活動開始後的第一天內觸碰，就能獲得。"),
+               description="活動開始後的第一天內觸碰，就能獲得。", early_days=1),
         _bonus(build, f"{event}_early_gold", "early_gold", "早鳥獎勵・金", 2, [("gem", 20)],
-               description="活動開始後的三天內完成一條路線，就能獲得。"),
+               description="活動開始後的三天內完成一條路線，就能獲得。", early_days=3),
     ]
     for order, (code, keeper, route_name, stages) in enumerate(ROUTES):
         stage_list = [_stage(build, event, code, keeper, n, stage, voices)

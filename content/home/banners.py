@@ -22,7 +22,7 @@ def draw_banner(title, caption, keeper, background, ink):
         + headline(226, 100, title, min(68, 345 // len(title)), ink)
         + line("M48,124 H208 M244,124 H404", GOLD_FLAT, 2)
         + sparkle(226, 124, 11, GOLD_FLAT)
-        + text(226, 168, caption, min(31, 320 // len(caption)), "#fffaf0", 2)
+        + (text(226, 168, caption, min(31, 320 // len(caption)), "#fffaf0", 2) if caption else "")
     )
     return document(640, 200, body)
 

@@ -122,6 +122,18 @@ void EarnBonus(Call& call, const JsonObject& event, const Option<JsonObject>& bo
   if (GrantOnce(call, event, code, *bonus)) list.push_back(JsonObject{{"bonus_cd", code}});
 }
 
+/// An early bonus is earned by what its group asks within its seconds from the event's start.
+bool IsEarlyTime(const Call& call, const JsonObject& event, const JsonObject& bonus) {
+  return call.now <= event.GetAsLong("started_at") + bonus.GetAsLong("early_seconds");
+}
+
+void EarnEarlyBonus(Call& call, const JsonObject& event, const std::string& group, JsonArray& list) {
+  const auto bonus = FindBonus(event, group);
+  if (bonus && IsEarlyTime(call, event, *bonus)) {
+    EarnBonus(call, event, bonus, list);
+  }
+}
+
 bool AreAllRoutesCleared(const JsonObject& event, const JsonObject& routes) {
   return std::ranges::all_of(event.GetAsArray("route_list"), [&](const JsonObject& route) {
     return routes.GetAsDictionary(route.GetAsString("route_cd")).GetAsInt("clear_flg") == 1;
@@ -142,6 +154,7 @@ void Touch(Call& call, const JsonObject& event, JsonObject& progress, int64_t to
     return candidate.GetAsInt("stage_no") == entry.GetAsInt("stage_no");
   });
   if (current == stages.end()) return;
+  EarnEarlyBonus(call, event, "early_silver", modal.bonuses);
   const int64_t made =
       std::min(touches, RequiredTouches(*current) - entry.GetAsLong("stage_touches"));
   entry.Set("stage_touches", entry.GetAsLong("stage_touches") + made);
@@ -160,6 +173,7 @@ void Touch(Call& call, const JsonObject& event, JsonObject& progress, int64_t to
     if (isLast) {
       entry.Set("clear_flg", 1);
       EarnBonus(call, event, FindBonus(event, "touch_chara_clear", routeCode), modal.bonuses);
+      EarnEarlyBonus(call, event, "early_gold", modal.bonuses);
     }
   }
   routes.Set(routeCode, entry);
@@ -327,7 +341,32 @@ Json GetStatus(Call& call) {
   return status;
 }
 
+/// The early bonuses: earned, still to be earned with the seconds left, or past their time.
+Json ListEarlyBonuses(Call& call) {
+  const JsonObject event = events::RequireRunning(call, events::kCollect, kOver);
+  JsonArray list;
+  for (const JsonObject& bonus : Bonuses(event)) {
+    const std::string group = bonus.GetAsString("bonus_group_type");
+    if (group != "early_silver" && group != "early_gold") continue;
+    const std::string code = bonus.GetAsString("bonus_cd");
+    const int64_t end = event.GetAsLong("started_at") + bonus.GetAsLong("early_seconds");
+    const bool earned = call.player.HasMarked(kGranted, event.GetAsString("event_cd") + "/" + code);
+    const int status = earned ? 2 : call.now <= end ? 1 : 4;
+    list.push_back(JsonObject{{"bonus_cd", code},
+                              {"status", status},
+                              {"limit", status == 1 ? end - call.now : 0}});
+  }
+  return JsonObject{{"early_bonus_list", std::move(list)}};
+}
+
+Json ListBanners(Call& call) {
+  const JsonObject event = events::RequireRunning(call, events::kCollect, kOver);
+  return events::ListEventBanners(call, "collect_banners", event.GetAsString("event_cd"));
+}
+
 const UserAction kStatus("collect/user/status", GetStatus);
+const UserAction kBanners("collect/banner/list", ListBanners);
+const UserAction kEarly("collect/bonus/earlylist", ListEarlyBonuses);
 const UserAction kSelect("collect/touch/select", SelectRoute);
 const UserAction kUse("collect/item/use", UseItems);
 const UserAction kRanking("collect/ranking/list", ListRanking);

@@ -85,8 +85,32 @@ TEST_F(EventBannerTest, TheTimeLeftShowsUntilItEndsAndThenTheExpiryForAnEnteredP
   for (const auto& each : kCases) {
     const events::BannerList::Banner banner(JsonObject{
         {"limit_time", each.left}, {"get_flg", each.got}, {"is_limit_flg", each.limited}});
-    EXPECT_EQ(events::BannerLimitText(banner, each.entered).value_or(""), each.text)
+    EXPECT_EQ(events::BannerLimitText(events::kScenarioKit, banner, each.entered).value_or(""),
+              each.text)
         << each.left << " " << each.got << each.limited << each.entered;
+  }
+}
+
+TEST_F(EventBannerTest, ACollectEventsBannerCountsDownFromZeroAndExpiresOnceTaken) {
+  const struct {
+    int64_t left;
+    int got, limited;
+    const char* text;  // empty when hidden
+  } kCases[] = {
+      {3661, 0, 0, "剩餘 01 小時 01 分"},
+      {0, 0, 0, "剩餘 00 小時 00 分"},
+      {0, 1, 1, "已超過期限"},
+      {120, 1, 0, "剩餘 00 小時 02 分"},
+      {-1, 0, 0, ""},
+      {-1, 0, 1, "已超過期限"},
+  };
+  for (const auto& each : kCases) {
+    const events::BannerList::Banner banner(JsonObject{
+        {"limit_time", each.left}, {"get_flg", each.got}, {"is_limit_flg", each.limited}});
+    for (const events::Kit* kit : {&events::kCollectKit, &events::kVoteKit}) {
+      EXPECT_EQ(events::BannerLimitText(*kit, banner, false).value_or(""), each.text)
+          << each.left << " " << each.got << each.limited;
+    }
   }
 }
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
 #include "events/common/formatter.h"
@@ -5,7 +7,10 @@
 #include "events/common/notices/main_part_scene_component.h"
 #include "events/common/notices/modeless_launcher.h"
 #include "foundation/text/date_time.h"
+#include "net/client_conf.h"
 #include "net/request.h"
+#include "scenes/notices/web_view/basic_webview_controller.h"
+#include "scenes/notices/web_view/page_scripts.h"
 #include "tests/support/core_test.h"
 #include "tests/support/expected_errors.h"
 #include "ui/localize.h"
@@ -116,10 +121,11 @@ TEST_F(MainPartTest, AMissionsAppealTakesItsPlaceUntilClosed) {
 class GainCardTest : public CoreTest {
  protected:
   /// Announces a gain with `launch` while an event of `eventType` runs.
-  void Announce(Routine (*launch)(Owner, Response), const std::string& eventType) {
+  void Announce(Routine (*launch)(Owner, Response), const std::string& eventType,
+                int electionFlag = 0) {
     server->Control(R"(server always reply collect/mst {"event_list": [
         {"event_cd": "e", "ended_at": 9999999999, "event_type": ")" +
-                    eventType + R"("}]})");
+                    eventType + R"(", "election_flg": )" + std::to_string(electionFlag) + "}]}");
     server->Control(R"(server reply collect/item/info
         {"event_cd": "e", "item_cd": "rose", "acquisition_list": [{"acquisition_text": "a"}]})");
     Await(events.SetupCollectEventManagerAndElectEventManager());
@@ -151,6 +157,46 @@ TEST_F(GainCardTest, ForVoteTicketsAlwaysLeadsIntoTheVote) {
   Announce(ElectEventModelessLauncher::Launch, "touch");
   EXPECT_EQ(TextOf(Shown("ModelessTitle")), "獲得了投票用的「不凋的玫瑰」！");
   EXPECT_EQ(TapCard(), std::pair(false, true));
+}
+
+TEST_F(GainCardTest, DuringAnElectionLeadsToItsPageOrWithoutItsBannerNowhere) {
+  using Page = BasicWebviewController::SceneParam;
+  const struct {
+    const char* banners;  // the data of "banner/list"
+    const char* url;      // under the site; empty when the tap does nothing
+    const char* key;
+    const char* value;
+  } kCases[] = {
+      {R"({"banner_list": {}})", "", "", ""},
+      {R"({"banner_list": {"event_top": [{"scene": {"params": {"storage": {"_key": "_other"}}}}]}})",
+       "", "", ""},
+      {R"({"banner_list": {"event_top": [{"scene": {"params": {"title": "t", "url": "{0}v/{1}?{0}", )"
+       R"("storage": {"_key": "_election", "_value": "it's\n');alert(1);//"}}}}]}})",
+       "v/{1}?", "_election", "it's\n');alert(1);//"},
+  };
+  for (const auto& each : kCases) {
+    server->Control("server clear");
+    server->Control(std::string("server always reply banner/list ") + each.banners);
+    Announce(CollectEventModelessLauncher::Launch, "touch", 1);
+    const auto before = World::Get().GetActiveSceneName();
+    Press(Shown("ModelessCard"));
+    Step(60);
+    if (*each.url == 0) {
+      EXPECT_FALSE(EventSystem::IsLocked()) << each.banners;
+      EXPECT_EQ(World::Get().GetActiveSceneName(), before) << each.banners;
+      EXPECT_FALSE(events.CollectEventManager().ActiveEvent()) << each.banners;
+      Step(360);  // until the card has gone
+      EXPECT_FALSE(Shown("ModelessCard"));
+      continue;
+    }
+    const auto page = GetSceneParam<Page>();
+    ASSERT_TRUE(page);
+    const std::string site = GetWebviewSiteUrl();
+    EXPECT_EQ(page->url, site + "v/{1}?" + site);
+    EXPECT_EQ(page->title, "t");
+    EXPECT_EQ(page->javascript, MakeStorageScript(each.key, each.value));
+    EXPECT_THAT(page->javascript, testing::HasSubstr(R"('it\'s\n\');alert(1);//')"));
+  }
 }
 
 using Refusal = std::pair<std::string, std::string>;

@@ -1,3 +1,4 @@
+#include "events/collect/bonus/bonus_list_models.h"
 #include "events/collect/user_collect_event.h"
 #include "events/elect/user_elect_event.h"
 #include "tests/support/core_test.h"
@@ -63,6 +64,35 @@ TEST(CollectReplies, AnEarlyBonusStaysEarnedOnceReceived) {
   EXPECT_FALSE(bonus.IsAvaiable() || bonus.IsExpired());
   EXPECT_EQ(bonus.Duration.Days(), 1);
   EXPECT_FALSE(list.FindByBonusCode("silver"));
+}
+
+TEST_F(EventRepliesTest, AnEarlyBonusShowsItsTimeLeftOrThatItIsOverAndItsOwnEarning) {
+  const collect_event::CollectEvent mst(ParseObject(R"({"bonus_list": {"bonus": [
+      {"s": {"bonus_cd": "s", "bonus_group_type": "early_silver", "order_no": 1}},
+      {"g": {"bonus_cd": "g", "bonus_group_type": "early_gold", "order_no": 2}},
+      {"x": {"bonus_cd": "x", "bonus_group_type": "early_gold", "order_no": 3}},
+      {"c": {"bonus_cd": "c", "bonus_group_type": "touch_chara_clear", "order_no": 4,
+             "touch_route_cd": "r"}}]}})"));
+  const collect_event::UserStatus status(ParseObject(
+      R"({"touch_route_list": [{"touch_route_cd": "r", "clear_flg": 1}]})"));
+  const events::BonusEarlylist early(ParseObject(R"({"early_bonus_list": [
+      {"bonus_cd": "s", "status": 1, "limit": 90061},
+      {"bonus_cd": "g", "status": 2},
+      {"bonus_cd": "x", "status": 4}]})"));
+  const auto rows = collect_event::MakePickUpRows(mst, status, early);
+  ASSERT_EQ(rows.size(), 4);
+  const struct {
+    bool earned;
+    const char* text;
+  } kExpected[] = {{false, "限時：剩餘 25 小時 1 分"},
+                   {true, "已超過期限"},
+                   {false, "已超過期限"},
+                   {true, ""}};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].isEarned, kExpected[i].earned) << i;
+    EXPECT_EQ(rows[i].countdownText, kExpected[i].text) << i;
+  }
+  EXPECT_EQ(collect_event::MakePickUpRows(mst, status)[0].countdownText, "");
 }
 
 TEST(CollectReplies, OnlyOpenBannersAreListed) {

@@ -65,6 +65,16 @@ std::vector<JsonObject> FindRunningEvents(const MasterCall& call, const std::str
   return FindRunning(call, ListEvents(call, kind));
 }
 
+Json ListEventBanners(const MasterCall& call, const std::string& file, const std::string& eventCode) {
+  JsonArray banners;
+  for (JsonObject banner : ReadEventData(call, file).Members().GetAsArray(eventCode)) {
+    const int64_t end = banner.GetAsLong("end");
+    banner.Set("limit_time", end > 0 ? std::max<int64_t>(end - call.now, 0) : -1);
+    banners.push_back(std::move(banner));
+  }
+  return JsonObject{{"banner_list", banners}};
+}
+
 JsonObject RequireRunning(const MasterCall& call, const std::string& kind,
                           const Refusal& whenOver) {
   const std::string code = call.GetText("event_cd");

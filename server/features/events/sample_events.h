@@ -28,4 +28,8 @@ std::vector<JsonObject> FindRunningEvents(const MasterCall& call, const std::str
 /// that is over or unknown.
 JsonObject RequireRunning(const MasterCall& call, const std::string& kind, const Refusal& whenOver);
 
+/// The reply of an event's banner list: the banners that the file `file` of data/events/ keeps
+/// under `eventCode`, each with the seconds left until its end (-1 for one without an end).
+Json ListEventBanners(const MasterCall& call, const std::string& file, const std::string& eventCode);
+
 }  // namespace meridian::server::events

@@ -181,14 +181,7 @@ Json ListSpecialItems(Call& call) {
 
 Json ListBanners(Call& call) {
   const JsonObject event = RequireScenarioEvent(call);
-  JsonArray banners;
-  const JsonObject& all = ReadEventData(call, "scenario_banners").Members();
-  for (JsonObject banner : all.GetAsArray(event.GetAsString("event_cd"))) {
-    const int64_t end = banner.GetAsLong("end");
-    banner.Set("limit_time", end > 0 ? std::max<int64_t>(end - call.now, 0) : 0);
-    banners.push_back(std::move(banner));
-  }
-  return JsonObject{{"banner_list", banners}};
+  return ListEventBanners(call, "scenario_banners", event.GetAsString("event_cd"));
 }
 
 /// Votes are spent out of the event parameter; the history keeps what was left before and after.

@@ -10,14 +10,21 @@ namespace meridian::events {
 
 MERIDIAN_COMPONENT(EventBannerController);
 
-std::optional<std::string> BannerLimitText(const BannerList::Banner& banner, bool isEntered) {
+std::optional<std::string> BannerLimitText(const Kit& kit, const BannerList::Banner& banner,
+                                           bool isEntered) {
   const auto timeLeft = [&] {
-    return Localize("SCENARIO_EVENT_BANNER_LIMIT_TIME_FORMAT",
-                    Format("{0:D2}", banner.limit_time / 3600),
+    return Localize(kit.bannerTimeKey, Format("{0:D2}", banner.limit_time / 3600),
                     Format("{0:D2}", banner.limit_time % 3600 / 60));
   };
+  const auto expired = [&] { return Localize(kit.bannerExpiredKey); };
+  if (kit.kind != Kit::Kind::Scenario) {
+    // A collect event's banner counts down from 0 on; below 0 it has no time of its own.
+    if (banner.limit_time < 0) return banner.is_limit_flg ? std::optional(expired()) : std::nullopt;
+    if (banner.get_flg && banner.is_limit_flg) return expired();
+    return timeLeft();
+  }
   if (banner.limit_time >= 1 && !banner.get_flg) return timeLeft();
-  if (banner.is_limit_flg && isEntered) return Localize("SCENARIO_EVENT_BANNER_LIMIT_EXPIRED");
+  if (banner.is_limit_flg && isEntered) return expired();
   if (banner.limit_time < 1) return std::nullopt;
   return timeLeft();
 }
@@ -30,6 +37,7 @@ Routine EventBannerController::InitBanners(const Kit& kit, const EventRecord& ms
                                            PackageDataRequest package, Style::Banner styleBanner,
                                            bool eventEntryFlg) {
   _styleBanner = styleBanner;
+  _kit = &kit;
   const std::string action(kit.bannerAction);
   const auto reply = co_await RequestUser(this, {{action, {{"event_cd", mst.event_cd}}}},
                                           ErrorHandler::CommonHandler(kit));
@@ -55,8 +63,8 @@ Ref<home::MyPageBanner> EventBannerController::MakeBannerObject(const BannerList
 }
 
 void EventBannerController::UpdateLimitTextFormat(Ref<Text> textUI, const BannerList::Banner& model,
-                                                  bool eventEntryFlg) {
-  const auto text = BannerLimitText(model, eventEntryFlg);
+                                                  bool eventEntryFlg) const {
+  const auto text = BannerLimitText(*_kit, model, eventEntryFlg);
   textUI->Object().SetActive(text.has_value());
   if (text) textUI->SetText(*text);
 }
@@ -65,4 +73,5 @@ void EventBannerController::UpdateLimitTextFormat(Ref<Text> textUI, const Banner
 
 namespace meridian {
 MERIDIAN_COMPONENT(ScenarioEventBannerController);
+MERIDIAN_COMPONENT(CollectEventBannerController);
 }

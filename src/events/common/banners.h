@@ -19,8 +19,10 @@ class MyPageBanner;
 
 namespace meridian::events {
 
-/// The time text of a banner with `limit_time` seconds left; none when the text hides.
-std::optional<std::string> BannerLimitText(const BannerList::Banner& banner, bool isEntered);
+/// The time text of a banner with `limit_time` seconds left; none when the text hides. Whether
+/// the player has entered counts only in a scenario event.
+std::optional<std::string> BannerLimitText(const Kit& kit, const BannerList::Banner& banner,
+                                           bool isEntered);
 
 /// The event's banners in the home screen's carousel ("Prefabs/EventBannerCarousel"): those on
 /// now, each with its time left, in the style's colour; a tap runs the banner's named action.
@@ -32,12 +34,13 @@ class EventBannerController : public Component {
   Routine InitBanners(const Kit& kit, const EventRecord& mst, PackageDataRequest package,
                       Style::Banner styleBanner, bool eventEntryFlg);
   Ref<home::MyPageBanner> MakeBannerObject(const BannerList::Banner& model, bool eventEntryFlg);
-  static void UpdateLimitTextFormat(Ref<Text> textUI, const BannerList::Banner& model,
-                                    bool eventEntryFlg);
+  void UpdateLimitTextFormat(Ref<Text> textUI, const BannerList::Banner& model,
+                             bool eventEntryFlg) const;
 
  private:
   Ref<home::MyPageCunstomScrollView> bannerScrollView;
   Style::Banner _styleBanner;
+  const Kit* _kit = &kScenarioKit;
 };
 
 }  // namespace meridian::events
@@ -47,6 +50,13 @@ namespace meridian {
 class ScenarioEventBannerController : public events::EventBannerController {
  public:
   static void Describe(Schema<ScenarioEventBannerController>& schema) {
+    schema.Inherit<events::EventBannerController>();
+  }
+};
+
+class CollectEventBannerController : public events::EventBannerController {
+ public:
+  static void Describe(Schema<CollectEventBannerController>& schema) {
     schema.Inherit<events::EventBannerController>();
   }
 };

@@ -103,6 +103,9 @@ struct Kit {
   std::string_view rankKey;
   std::string_view unrankedKey;
   std::string_view untalliedKey;
+  /// A banner's time left, with {0} hours and {1} minutes, and the text once it has run out.
+  std::string_view bannerTimeKey;
+  std::string_view bannerExpiredKey;
 };
 
 inline constexpr Kit kScenarioKit{
@@ -121,6 +124,8 @@ inline constexpr Kit kScenarioKit{
     .rankKey = "SCENARIO_EVENT_RANKING_RANK_LABEL",
     .unrankedKey = "SCENARIO_EVENT_RANKING_NOT_CONTAINS_RANKING_LABEL",
     .untalliedKey = "SCENARIO_EVENT_RANKING_UNCOUNTED_LABEL",
+    .bannerTimeKey = "SCENARIO_EVENT_BANNER_LIMIT_TIME_FORMAT",
+    .bannerExpiredKey = "SCENARIO_EVENT_BANNER_LIMIT_EXPIRED",
 };
 
 inline constexpr Kit kCollectKit{
@@ -139,6 +144,8 @@ inline constexpr Kit kCollectKit{
     .rankKey = "COLLECT_EVENT_RANKING_RANK_LABEL",
     .unrankedKey = "COLLECT_EVENT_RANKING_NOT_CONTAINS_RANKING_LABEL",
     .untalliedKey = "COLLECT_EVENT_RANKING_UNCOUNTED_LABEL",
+    .bannerTimeKey = "COLLECT_EVENT_BANNER_LIMIT_TIME_FORMAT",
+    .bannerExpiredKey = "COLLECT_EVENT_BANNER_LIMIT_EXPIRED",
 };
 
 inline constexpr Kit kVoteKit{
@@ -157,6 +164,8 @@ inline constexpr Kit kVoteKit{
     .rankKey = "ELECT_EVENT_RANKING_RANK_LABEL",
     .unrankedKey = "ELECT_EVENT_RANKING_NOT_CONTAINS_RANKING_LABEL",
     .untalliedKey = "ELECT_EVENT_RANKING_UNCOUNTED_LABEL",
+    .bannerTimeKey = "ELECT_EVENT_BANNER_LIMIT_TIME_FORMAT",
+    .bannerExpiredKey = "ELECT_EVENT_BANNER_LIMIT_EXPIRED",
 };
 
 }  // namespace meridian::events

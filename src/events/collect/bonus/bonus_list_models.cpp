@@ -17,18 +17,29 @@ bool IsEarned(const events::GroupedBonus& bonus, const UserStatus& status) {
   return false;
 }
 
+std::string CountdownText(const events::EarlyBonus* early) {
+  if (!early) return "";
+  if (!early->IsAvaiable()) return Localize("COLLECT_EVENT_BONUS_LIST_LIMIT_EXPIRED");
+  const int64_t seconds = std::max<int64_t>(early->limit, 0);
+  return Localize("COLLECT_EVENT_BONUS_LIST_LIMIT_TIME_FORMAT", seconds / 3600, seconds % 3600 / 60);
+}
+
 int64_t Touches(int64_t items, int unit) { return unit > 0 ? items / unit : items; }
 
 }  // namespace
 
-std::vector<PickUpBonusRow> MakePickUpRows(const CollectEvent& mst, const UserStatus& status) {
+std::vector<PickUpBonusRow> MakePickUpRows(const CollectEvent& mst, const UserStatus& status,
+                                           const events::BonusEarlylist& early) {
   std::vector<events::GroupedBonus> bonuses = mst.bonus_list.bonus;
   std::ranges::stable_sort(bonuses, {}, &events::GroupedBonus::order_no);
   std::vector<events::RankingBonus> rankings = mst.bonus_list.ranking_bonus;
   std::ranges::stable_sort(rankings, {}, &events::RankingBonus::from);
   std::vector<PickUpBonusRow> rows;
   for (const events::GroupedBonus& bonus : bonuses) {
-    rows.push_back({bonus.title, bonus.description, IsEarned(bonus, status), bonus.items});
+    const events::EarlyBonus* entry = early.FindByBonusCode(bonus.bonus_cd);
+    rows.push_back({bonus.title, bonus.description,
+                    entry ? entry->IsEarned() : IsEarned(bonus, status), bonus.items,
+                    CountdownText(entry)});
   }
   for (const events::RankingBonus& bonus : rankings) {
     rows.push_back({Localize("COLLECT_EVENT_BONUS_LIST_RANKING_TITLE_FORMAT", bonus.title,

@@ -14,6 +14,8 @@ struct PickUpBonusRow {
   std::string description;
   bool isEarned = false;
   std::vector<events::BonusItem> items;
+  /// An early bonus's time left, or that its time is over; empty for other bonuses.
+  std::string countdownText;
 };
 
 /// One reward of a collection bonus, with the touches that reach it.
@@ -25,7 +27,8 @@ struct CollectionBonusRow {
   bool isEarned = false;
 };
 
-std::vector<PickUpBonusRow> MakePickUpRows(const CollectEvent& mst, const UserStatus& status);
+std::vector<PickUpBonusRow> MakePickUpRows(const CollectEvent& mst, const UserStatus& status,
+                                           const events::BonusEarlylist& early = {});
 std::vector<CollectionBonusRow> MakeCollectionRows(const CollectEvent& mst,
                                                    const UserStatus& status);
 

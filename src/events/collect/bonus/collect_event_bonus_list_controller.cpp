@@ -43,12 +43,17 @@ void CollectEventBonusListPickUpBonusViewCell::Describe(
   schema.Field("_items", &Self::_items);
   schema.Field("_itemThumbnail", &Self::_itemThumbnail);
   schema.Field("_earnedIcon", &Self::_earnedIcon);
+  schema.Field("_countdown", &Self::_countdown);
 }
 
 void CollectEventBonusListPickUpBonusViewCell::UpdateContent(const PickUpBonusRow& row) {
   _headline->SetText(row.title);
   _description->SetText(row.description);
   _earnedIcon->SetActive(row.isEarned);
+  if (_countdown) {
+    _countdown->Object().SetActive(!row.countdownText.empty());
+    _countdown->SetText(row.countdownText);
+  }
   const Ref<BonusDataLoader> loader = LoaderOf(*this);
   std::vector<std::string> names;
   for (const events::BonusItem& item : row.items) {
@@ -90,6 +95,8 @@ void CollectEventBonusListController::Describe(Schema<CollectEventBonusListContr
   schema.Field("bonusDataLoader", &Self::bonusDataLoader);
   schema.Field("_pages", &Self::_pages);
   schema.Field("_tabs", &Self::_tabs);
+  schema.Field("sampleAvatarImageArea", &Self::sampleAvatarImageArea);
+  schema.Field("sampleAvatarImageClone", &Self::sampleAvatarImageClone);
   schema.Handler("OnClickTab", &Self::OnClickTab);
 }
 
@@ -103,12 +110,20 @@ Routine CollectEventBonusListController::Start() {
   if (!co_await LoadPackage({_package})) co_return;
   events::AssetsLoader::LoadSprite(_package, *mst, backgroundPatternImage, "common/bg_pattern.png",
                                    *this);
+  if (sampleAvatarImageClone && sampleAvatarImageArea) {
+    sampleAvatarImageClone->Object().SetActive(false);
+    StartRoutine(
+        _slideshow.Start(*this, _package, mst, sampleAvatarImageClone, sampleAvatarImageArea));
+  }
   const auto reply = co_await RequestUser(
-      this, {{events::ActionNames::CollectUserStatus, {{"event_cd", mst->event_cd}}}},
+      this,
+      {{events::ActionNames::CollectBonusEarlylist, {{"event_cd", mst->event_cd}}},
+       {events::ActionNames::CollectUserStatus, {{"event_cd", mst->event_cd}}}},
       events::ErrorHandler::CommonHandler(events::kCollectKit));
   if (!reply) co_return;  // A notice leads on.
   const UserStatus status(reply->GetObject(events::ActionNames::CollectUserStatus));
-  pickUpBonusViewController->LoadData(MakePickUpRows(*mst, status));
+  const events::BonusEarlylist early(reply->GetObject(events::ActionNames::CollectBonusEarlylist));
+  pickUpBonusViewController->LoadData(MakePickUpRows(*mst, status, early));
   collectionBonusViewController->LoadData(MakeCollectionRows(*mst, status));
   OnClickTab(0);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "events/common/sample_avatar_slideshow.h"
+
 #include "events/collect/bonus/bonus_list_models.h"
 #include "events/collect/screens/collect_event_bonus_list_controller.h"
 #include "resources/package_catalogue.h"
@@ -29,6 +31,7 @@ class CollectEventBonusListPickUpBonusViewCell : public ListViewCell<PickUpBonus
   Ref<Text> _headline, _description, _items;
   Ref<Image> _itemThumbnail;
   Ref<GameObject> _earnedIcon;
+  Ref<Text> _countdown;
 };
 
 class CollectEventBonusListCollectionBonusViewController : public DataListView<CollectionBonusRow> {
@@ -65,7 +68,10 @@ class CollectEventBonusListController : public Component {
   Ref<BonusDataLoader> bonusDataLoader;
   std::vector<Ref<GameObject>> _pages;
   std::vector<Ref<Button>> _tabs;
+  Ref<GameObject> sampleAvatarImageArea;
+  Ref<Image> sampleAvatarImageClone;
   PackageTextureCollectevent _package;
+  events::SampleAvatarSlideshow _slideshow;
 };
 
 }  // namespace meridian::collect_event

@@ -7,6 +7,7 @@
 #include "events/collect/screens/collect_event_ranking_controller.h"
 #include "events/collect/touch/touch_game_scene.h"
 #include "events/common/assets_loader.h"
+#include "events/common/banners.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
 #include "events/common/fever_utility.h"
@@ -73,6 +74,7 @@ Task<bool> CollectEventChangedPartnerGuideModal::Init(PackageTextureCollectevent
 void CollectEventMypageController::Describe(Schema<CollectEventMypageController>& schema) {
   using Self = CollectEventMypageController;
   schema.Field("_eventComponent", &Self::_eventComponent);
+  schema.Field("bannerController", &Self::bannerController);
   schema.Field("bonusDataLoader", &Self::bonusDataLoader);
   schema.Field("routeImage", &Self::routeImage);
   schema.Field("feverRibbon", &Self::feverRibbon);
@@ -126,6 +128,10 @@ Routine CollectEventMypageController::SetUP(UserStatus status, int64_t timestamp
   GetSound().AddCueSheet("VOICE_EVENT", _packageVoiceEvent.GetBinder());
   _packageVoiceCommon.AddCueSheet();
   _packageVoiceStory.AddCueSheet();
+  if (bannerController) {
+    StartRoutine(bannerController->InitBanners(events::kCollectKit, *_mst, _package, style.banner,
+                                               true));
+  }
 
   const std::string& route = _status->touch_select_route_cd;
   // The sample draws each partner into his background, whatever the style asks.

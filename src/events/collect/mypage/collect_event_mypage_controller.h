@@ -10,6 +10,7 @@
 
 namespace meridian {
 class Button;
+class CollectEventBannerController;
 class Image;
 class Text;
 }  // namespace meridian
@@ -64,6 +65,7 @@ class CollectEventMypageController : public Component {
   Routine GotoTouchGame();
 
   Ref<CollectEventScene> _eventComponent;
+  Ref<CollectEventBannerController> bannerController;
   Ref<BonusDataLoader> bonusDataLoader;
   Ref<Image> routeImage;
   Ref<GameObject> feverRibbon;
