@@ -127,7 +127,8 @@ bool IsEarlyTime(const Call& call, const JsonObject& event, const JsonObject& bo
   return call.now <= event.GetAsLong("started_at") + bonus.GetAsLong("early_seconds");
 }
 
-void EarnEarlyBonus(Call& call, const JsonObject& event, const std::string& group, JsonArray& list) {
+void EarnEarlyBonus(Call& call, const JsonObject& event, const std::string& group,
+                    JsonArray& list) {
   const auto bonus = FindBonus(event, group);
   if (bonus && IsEarlyTime(call, event, *bonus)) {
     EarnBonus(call, event, bonus, list);
@@ -352,9 +353,8 @@ Json ListEarlyBonuses(Call& call) {
     const int64_t end = event.GetAsLong("started_at") + bonus.GetAsLong("early_seconds");
     const bool earned = call.player.HasMarked(kGranted, event.GetAsString("event_cd") + "/" + code);
     const int status = earned ? 2 : call.now <= end ? 1 : 4;
-    list.push_back(JsonObject{{"bonus_cd", code},
-                              {"status", status},
-                              {"limit", status == 1 ? end - call.now : 0}});
+    list.push_back(JsonObject{
+        {"bonus_cd", code}, {"status", status}, {"limit", status == 1 ? end - call.now : 0}});
   }
   return JsonObject{{"early_bonus_list", std::move(list)}};
 }

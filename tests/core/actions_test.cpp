@@ -125,7 +125,6 @@ TEST_F(Actions, EachLeadsToItsScene) {
 /// The named actions that lead, for now, to the notice that a page cannot be opened: the screens
 /// that they open are still being built. Each leaves this list with its screen.
 const std::map<std::string, std::string> kPendingActions = {
-    {"electevent_ranking", "the vote event's rankings have no template yet"},
     {"electevent_bonuslist", "the vote event's bonus list has no template yet"},
 };
 /// Not run: a page's vote sends only the event and the count, and the vote's server refuses a vote

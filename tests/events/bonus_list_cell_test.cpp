@@ -37,7 +37,7 @@ TEST_F(BonusListCell, ARecycledRowWithoutAMasterRecordShowsNeitherTheLastPicture
   item.model = &model;
   item.BonusData = &bonus;
   row->GetComponent<ScenarioEventBonusListClearBonusitemCell>()->UpdateContent(item, presents,
-                                                                              false);
+                                                                               false);
   Step();
   EXPECT_FALSE(thumbnail->IsEnabled());
   EXPECT_FALSE(thumbnail->GetSprite());
@@ -46,4 +46,4 @@ TEST_F(BonusListCell, ARecycledRowWithoutAMasterRecordShowsNeitherTheLastPicture
 }
 
 }  // namespace
-}  // namespace meridian
+}  // namespace meridian::scenario_event

@@ -73,8 +73,8 @@ TEST_F(EventRepliesTest, AnEarlyBonusShowsItsTimeLeftOrThatItIsOverAndItsOwnEarn
       {"x": {"bonus_cd": "x", "bonus_group_type": "early_gold", "order_no": 3}},
       {"c": {"bonus_cd": "c", "bonus_group_type": "touch_chara_clear", "order_no": 4,
              "touch_route_cd": "r"}}]}})"));
-  const collect_event::UserStatus status(ParseObject(
-      R"({"touch_route_list": [{"touch_route_cd": "r", "clear_flg": 1}]})"));
+  const collect_event::UserStatus status(
+      ParseObject(R"({"touch_route_list": [{"touch_route_cd": "r", "clear_flg": 1}]})"));
   const events::BonusEarlylist early(ParseObject(R"({"early_bonus_list": [
       {"bonus_cd": "s", "status": 1, "limit": 90061},
       {"bonus_cd": "g", "status": 2},
@@ -84,10 +84,8 @@ TEST_F(EventRepliesTest, AnEarlyBonusShowsItsTimeLeftOrThatItIsOverAndItsOwnEarn
   const struct {
     bool earned;
     const char* text;
-  } kExpected[] = {{false, "限時：剩餘 25 小時 1 分"},
-                   {true, "已超過期限"},
-                   {false, "已超過期限"},
-                   {true, ""}};
+  } kExpected[] = {
+      {false, "限時：剩餘 25 小時 1 分"}, {true, "已超過期限"}, {false, "已超過期限"}, {true, ""}};
   for (size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i].isEarned, kExpected[i].earned) << i;
     EXPECT_EQ(rows[i].countdownText, kExpected[i].text) << i;

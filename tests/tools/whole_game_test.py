@@ -28,13 +28,10 @@ NOT_ACTIONS = {
 # Sent by screens that are still being built; each leaves this list when its screen and its
 # server action land together.
 PENDING_ACTIONS = {
-    "collect/banner/list": "the collect event's banners on its menu screen",
-    "collect/bonus/earlylist": "the collect event's bonus list",
 }
 
 # Entered by screens whose templates are still being built.
 PENDING_SCENES = {
-    "ElectEventRankingScene": "the vote event's rankings",
     "ElectEventBonusListScene": "the vote event's bonus list",
     # Built of the vote event's ranking pieces.
     "EventScenarioEventCharaRankingScene": "the rankings of a scenario event with a vote",

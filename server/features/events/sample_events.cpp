@@ -65,7 +65,8 @@ std::vector<JsonObject> FindRunningEvents(const MasterCall& call, const std::str
   return FindRunning(call, ListEvents(call, kind));
 }
 
-Json ListEventBanners(const MasterCall& call, const std::string& file, const std::string& eventCode) {
+Json ListEventBanners(const MasterCall& call, const std::string& file,
+                      const std::string& eventCode) {
   JsonArray banners;
   for (JsonObject banner : ReadEventData(call, file).Members().GetAsArray(eventCode)) {
     const int64_t end = banner.GetAsLong("end");

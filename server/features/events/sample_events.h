@@ -30,6 +30,7 @@ JsonObject RequireRunning(const MasterCall& call, const std::string& kind, const
 
 /// The reply of an event's banner list: the banners that the file `file` of data/events/ keeps
 /// under `eventCode`, each with the seconds left until its end (-1 for one without an end).
-Json ListEventBanners(const MasterCall& call, const std::string& file, const std::string& eventCode);
+Json ListEventBanners(const MasterCall& call, const std::string& file,
+                      const std::string& eventCode);
 
 }  // namespace meridian::server::events

@@ -10,8 +10,8 @@ namespace {
 
 /// Codes and names come from the server: a path that could leave the event's folder reads nothing.
 Option<std::string> InFolderOf(std::string_view eventCode, std::string_view path) {
-  if (eventCode.empty() || eventCode.find('/') != std::string::npos ||
-      !SafeJoin("/", eventCode) || !SafeJoin("/", path)) {
+  if (eventCode.empty() || eventCode.find('/') != std::string::npos || !SafeJoin("/", eventCode) ||
+      !SafeJoin("/", path)) {
     LogWarning("An event's file \"{}\" of \"{}\" is not read: it could leave the event's folder",
                path, eventCode);
     return {};

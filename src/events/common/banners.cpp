@@ -74,4 +74,4 @@ void EventBannerController::UpdateLimitTextFormat(Ref<Text> textUI, const Banner
 namespace meridian {
 MERIDIAN_COMPONENT(ScenarioEventBannerController);
 MERIDIAN_COMPONENT(CollectEventBannerController);
-}
+}  // namespace meridian

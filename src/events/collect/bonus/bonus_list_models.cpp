@@ -21,7 +21,8 @@ std::string CountdownText(const events::EarlyBonus* early) {
   if (!early) return "";
   if (!early->IsAvaiable()) return Localize("COLLECT_EVENT_BONUS_LIST_LIMIT_EXPIRED");
   const int64_t seconds = std::max<int64_t>(early->limit, 0);
-  return Localize("COLLECT_EVENT_BONUS_LIST_LIMIT_TIME_FORMAT", seconds / 3600, seconds % 3600 / 60);
+  return Localize("COLLECT_EVENT_BONUS_LIST_LIMIT_TIME_FORMAT", seconds / 3600,
+                  seconds % 3600 / 60);
 }
 
 int64_t Touches(int64_t items, int unit) { return unit > 0 ? items / unit : items; }

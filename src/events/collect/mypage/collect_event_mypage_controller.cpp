@@ -129,8 +129,8 @@ Routine CollectEventMypageController::SetUP(UserStatus status, int64_t timestamp
   _packageVoiceCommon.AddCueSheet();
   _packageVoiceStory.AddCueSheet();
   if (bannerController) {
-    StartRoutine(bannerController->InitBanners(events::kCollectKit, *_mst, _package, style.banner,
-                                               true));
+    StartRoutine(
+        bannerController->InitBanners(events::kCollectKit, *_mst, _package, style.banner, true));
   }
 
   const std::string& route = _status->touch_select_route_cd;

@@ -95,9 +95,7 @@ Routine ElectEventRankingController::Start() {
   Reveal();
 }
 
-void ElectEventRankingController::OnClickTotalButton() {
-  StartChangePanel(PanelType::Ranking, {});
-}
+void ElectEventRankingController::OnClickTotalButton() { StartChangePanel(PanelType::Ranking, {}); }
 
 void ElectEventRankingController::OnClickRouteSelectButton() {
   StartChangePanel(PanelType::RouteSelect, {});
@@ -114,7 +112,8 @@ void ElectEventRankingController::StartChangePanel(PanelType panelType, std::str
 }
 
 std::string ElectEventRankingController::VoteCharaOf(const std::string& charaCode) const {
-  const auto found = std::ranges::find(_mst->vote_chara_list, charaCode, &ElectEvent::VoteChara::chara_cd);
+  const auto found =
+      std::ranges::find(_mst->vote_chara_list, charaCode, &ElectEvent::VoteChara::chara_cd);
   return found == _mst->vote_chara_list.end() ? std::string() : found->vote_chara_cd;
 }
 
@@ -162,8 +161,7 @@ Routine ElectEventRankingController::ChangePanel(PanelType panelType, std::strin
   if (detail == PanelDetailType::TotalRanking) {
     ApplyRanking(RankingList(reply->GetObject(ActionNames::CollectRankingList)), {}, page);
   } else if (detail == PanelDetailType::RouteRanking) {
-    _routeTitleText->SetText(
-        Localize("ELECT_EVENT_RANKING_ROUTE_HEAD", VoteCharaName(charaCode)));
+    _routeTitleText->SetText(Localize("ELECT_EVENT_RANKING_ROUTE_HEAD", VoteCharaName(charaCode)));
     ApplyRanking(RouteRankingList(reply->GetObject(ActionNames::CollectRouteRankingList)),
                  voteChara, page);
   } else if (detail == PanelDetailType::RouteSelect) {
@@ -220,7 +218,7 @@ void ElectEventRankingController::ApplyHeader(PanelDetailType detail) {
     _eventComponent->SetUpHeaderUI(true, true, title);
   } else {
     header->SetUpHeaderUIImmidiate(true, true,
-                                    Localize("ELECT_EVENT_END_RANKING_TITLE_HEAD") + title);
+                                   Localize("ELECT_EVENT_END_RANKING_TITLE_HEAD") + title);
   }
   if (isRoute) {
     header->SetOnClickBack({this, [this] { StartChangePanel(PanelType::RouteSelect, {}); }});

@@ -115,16 +115,15 @@ void ScenarioEventEpilogShopSceneController::LoadPagePicture(const EpilogPage& p
                                                              Ref<Image> image,
                                                              Component& owner) const {
   image->Object().SetActive(false);
-  events::AssetsLoader::LoadSprite(_packageScenarioEvent, *_mst,
-                                   {&owner,
-                                    [image](Sprite sprite) {
-                                      if (!image) return;
-                                      image->SetSprite(sprite);
-                                      image->Object().SetActive(true);
-                                    }},
-                                   "scenes/partner_select/routes/" + page.epilog.event_chara_cd +
-                                       ".png",
-                                   owner);
+  events::AssetsLoader::LoadSprite(
+      _packageScenarioEvent, *_mst,
+      {&owner,
+       [image](Sprite sprite) {
+         if (!image) return;
+         image->SetSprite(sprite);
+         image->Object().SetActive(true);
+       }},
+      "scenes/partner_select/routes/" + page.epilog.event_chara_cd + ".png", owner);
 }
 
 void ScenarioEventEpilogShopSceneController::Describe(

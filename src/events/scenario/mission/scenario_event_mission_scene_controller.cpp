@@ -199,8 +199,7 @@ void ScenarioEventMissionSceneController::GotoMinigame() {
 }
 
 void ScenarioEventMissionSceneController::ReturnToList() {
-  story::ScenarioEventStoryRootSceneController::ChangeScene(story::Scene::StoryList,
-                                                            _route);
+  story::ScenarioEventStoryRootSceneController::ChangeScene(story::Scene::StoryList, _route);
 }
 
 void ScenarioEventMissionSceneController::OnClickChallengeButton() {

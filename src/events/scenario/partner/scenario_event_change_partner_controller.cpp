@@ -57,9 +57,8 @@ Routine ScenarioEventChangePartnerController::Start() {
   co_await events::AssetsLoader::SyncLoadSprite(package, *_mst, backgroundPatternImage,
                                                 "common/bg_pattern.png");
   state->style = events::Style::FromFile(co_await events::AssetsLoader::LoadStyle(package, *_mst));
-  co_await events::AssetsLoader::LoadBackgroundAndLogo(package, *_mst, state->style,
-                                                       backgroundImage, logoImage,
-                                                       "scenes/mypage/bg.png");
+  co_await events::AssetsLoader::LoadBackgroundAndLogo(
+      package, *_mst, state->style, backgroundImage, logoImage, "scenes/mypage/bg.png");
   GetSound().RemoveCueSheet("VOICE_EVENT");
   GetSound().AddCueSheet("VOICE_EVENT", _packageVoiceEvent.GetBinder());
   _packageVoiceCommon.AddCueSheet();

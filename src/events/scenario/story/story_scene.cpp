@@ -698,10 +698,9 @@ Routine ScenarioEventStoryCompleteTicketSceneController::BuildCards(
   auto building = StartInBackground([reply = std::move(*master)] {
     Tables tables;
     tables.presents.Add(reply);
-    tables.letters =
-        KeyRows(reply.GetData("letter/mst").Members().GetAsArray("letter/mst"), "cd");
-    tables.stories = KeyRows(
-        reply.GetData("story/special").Members().GetAsArray("story/special"), "special_story_cd");
+    tables.letters = KeyRows(reply.GetData("letter/mst").Members().GetAsArray("letter/mst"), "cd");
+    tables.stories = KeyRows(reply.GetData("story/special").Members().GetAsArray("story/special"),
+                             "special_story_cd");
     return tables;
   });
   co_await Until([&building] {

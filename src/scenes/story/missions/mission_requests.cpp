@@ -27,7 +27,8 @@ Option<models::Mission> MissionMaster::Find(std::string_view missionCode) const 
 }
 
 Task<bool> CompleteMission::Send(JsonObject parameters) {
-  JsonObject all = _action.ApiParameters.IsObject() ? _action.ApiParameters.Members() : JsonObject();
+  JsonObject all =
+      _action.ApiParameters.IsObject() ? _action.ApiParameters.Members() : JsonObject();
   for (const auto& [key, value] : parameters) all.Set(key, value);
   const std::string& action = _action.ActionName;
   const auto reply = co_await RequestUser(this, {{action, std::move(all)}}, _handlers);
@@ -44,6 +45,4 @@ MissionSource MissionSource::Hub() { return {}; }
 
 }  // namespace meridian::mission
 
-namespace meridian::story {
-
-}  // namespace meridian::story
+namespace meridian::story {}  // namespace meridian::story
