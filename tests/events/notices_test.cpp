@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EventNoticesTest, DatesAreWrittenInLocalTime) {
   const int64_t time = DateTime::Local(2021, 3, 1, 9, 5).UnixSeconds();
   EXPECT_EQ(events::Formatter::FormatSimpleDatetime(time), "3/1(週一)09:05");
-  EXPECT_EQ(events::Formatter::FormatCollectItemHistoryDateTime(time), "2021/03/01 09:05");
+  EXPECT_EQ(events::Formatter::FormatCollectItemHistoryDateTime(time), "2021.03.01 09:05");
 }
 
 }  // namespace
