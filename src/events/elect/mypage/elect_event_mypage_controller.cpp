@@ -228,6 +228,7 @@ Routine ElectEventMypageController::Vote() {
   const auto result = CreateDialog<ElectEventVoteResultModal>(voteResultModalTemplate);
   result->Init(_packageTextureChara, _mst->vote_chara_list, vote,
                {this, &ElectEventMypageController::FinishVote});
+  result->EnableShare(_package, _packageTextureChara, _mst);
   result->Show();
   auto status = co_await FetchStatus();
   if (!status) co_return;
