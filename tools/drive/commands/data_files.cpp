@@ -46,11 +46,12 @@ Verdict PictureFile(Journey&, const Arguments& words) {
   }
   const int x = static_cast<int>(words.GetNumber(3));
   const int y = static_cast<int>(words.GetNumber(4));
-  if (x < 0 || y < 0 || x >= width || y >= height) throw Failure("the point is outside the picture");
+  if (x < 0 || y < 0 || x >= width || y >= height)
+    throw Failure("the point is outside the picture");
   const uint32_t there = bitmap->GetPixel(x, y);
   const uint32_t background = bitmap->GetPixel(0, 0);
-  return {there != background, fmt::format("the pixel there is {:08x}, the background {:08x}",
-                                           there, background)};
+  return {there != background,
+          fmt::format("the pixel there is {:08x}, the background {:08x}", there, background)};
 }
 
 const Command kDelete("delete-file", DeleteDataFile);

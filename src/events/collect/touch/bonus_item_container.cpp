@@ -102,8 +102,7 @@ std::vector<BonusItem> BonusItemContainer::EnumerateCollectionBonus() const {
       const int64_t count =
           bonus.over_flow_flg ? _event->FirstOverflowCount() : bonus.collect_item_count;
       std::ranges::copy(
-          BonusItem::FromCollectionBonus(bonus, count, bonus.over_flow_flg, _useUnitCount,
-                                         *_lists),
+          BonusItem::FromCollectionBonus(bonus, count, bonus.over_flow_flg, _useUnitCount, *_lists),
           std::back_inserter(items));
     }
   }

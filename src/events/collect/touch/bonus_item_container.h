@@ -16,8 +16,7 @@ struct BonusItem {
   /// Titled with the keys of `lists`.
   static std::vector<BonusItem> FromCollectionBonus(const events::CollectionBonus& bonus,
                                                     int64_t collectCount, bool isOverflown,
-                                                    int useUnitCount,
-                                                    const BonusReplyLists& lists);
+                                                    int useUnitCount, const BonusReplyLists& lists);
   /// The count as the uses that it stands for, in the words of `lists`.
   static std::string GetPresentName(int64_t collectCount, bool isOverflown, int useUnitCount,
                                     const BonusReplyLists& lists);

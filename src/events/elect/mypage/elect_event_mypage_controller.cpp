@@ -4,11 +4,11 @@
 
 #include "core/screen.h"
 #include "core/ui_manager/ui_manager.h"
+#include "events/collect/touch/touch_game_modals.h"
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
 #include "events/common/formatter.h"
-#include "events/collect/touch/touch_game_modals.h"
 #include "events/common/models/style.h"
 #include "events/elect/frame/elect_event_scene.h"
 #include "events/elect/vote/vote_modals.h"

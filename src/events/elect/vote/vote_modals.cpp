@@ -221,7 +221,7 @@ Task<bool> ElectEventShareVoteModal::ShareElect() {
       Localize("SHARE_VOTE_RESULT_TOTAL_NUMBER", _voteParam.TotalVoteNum + votes, mst.use_unit));
   // Every picture is on the card before it is photographed; a missing one stays hidden.
   SetPicture(_eventLogo, co_await events::AssetsLoader::LoadSpriteSync(_electEventPackage, mst,
-                                                                      "common/logo.png"));
+                                                                       "common/logo.png"));
   SetPicture(_thumbnail, co_await _charaPackage.LoadSprite(GetFacePath(_voteParam.CharaCd)));
   const events::Style style =
       events::Style::FromFile(co_await events::AssetsLoader::LoadStyle(_electEventPackage, mst));
