@@ -249,12 +249,13 @@ def help_page():
 
 def add_package(build):
     build.site.file(f"event/collect_event/{CODE}/help/index.html", help_page())
-    from .package import Look, guide_page, pattern, style
+    from .package import Look, guide_page, logo, pattern, style
 
     look = Look(INK, LEVEL_LIGHTS[1], "harbour", "ballots")
     folder = build.package("PackageTextureCollectevent")
     folder.json(f"{CODE}/common/style.json", style(look) | {"chara": {"use_chara": 0}})
     folder.picture(f"{CODE}/common/bg_pattern.png", pattern(look))
+    folder.picture(f"{CODE}/common/logo.png", logo(TITLE, "為守時人投下一票", look))
     guides = {}
     keepers = (12, 5, 10)
     for kind, (title, pages) in GUIDES.items():

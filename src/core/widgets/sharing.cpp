@@ -4,6 +4,7 @@
 #include "foundation/settings.h"
 #include "platform/device/share_sheet.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/camera_capture.h"
 #include "platform/graphics/texture.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/templates/schema.h"
@@ -19,6 +20,8 @@ MERIDIAN_COMPONENT(TemporaryTextureCapture);
 
 void TemporaryTextureCapture::Describe(Schema<TemporaryTextureCapture>& schema) {
   schema.Field("_cam", &TemporaryTextureCapture::_cam);
+  schema.Optional("Width", &TemporaryTextureCapture::_width);
+  schema.Optional("Height", &TemporaryTextureCapture::_height);
 }
 
 std::filesystem::path TemporaryTextureCapture::DefaultTexturePath() {
@@ -26,10 +29,16 @@ std::filesystem::path TemporaryTextureCapture::DefaultTexturePath() {
 }
 
 void TemporaryTextureCapture::Capture(const std::filesystem::path& path) {
-  if (!_cam->GetTarget()) throw std::logic_error("The capture's camera has no render texture");
-  _cam->Render();
-  _cam->SetEnabled(false);
-  const std::string png = _cam->GetTarget()->ReadPixels().EncodePng(/*withAlpha=*/true);
+  std::string png;
+  if (_cam->GetTarget()) {
+    _cam->Render();
+    _cam->SetEnabled(false);
+    png = _cam->GetTarget()->ReadPixels().EncodePng(/*withAlpha=*/true);
+  } else if (_width > 0 && _height > 0) {
+    png = CaptureCamera(*_cam, _width, _height).EncodePng(/*withAlpha=*/true);
+  } else {
+    throw std::logic_error("The capture's camera has neither a render texture nor a size");
+  }
   if (std::string error; !WriteFileAtomically(path, png, &error)) throw std::runtime_error(error);
 }
 

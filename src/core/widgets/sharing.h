@@ -9,7 +9,8 @@ namespace meridian {
 
 class Camera;
 
-/// Writes what a camera with a render texture sees to a PNG file.
+/// Writes what a camera sees to a PNG file: into its render texture, or else into a picture of the
+/// size given.
 class TemporaryTextureCapture : public Component {
  public:
   static void Describe(Schema<TemporaryTextureCapture>& schema);
@@ -20,6 +21,9 @@ class TemporaryTextureCapture : public Component {
 
  private:
   Ref<Camera> _cam;
+  /// The picture's size in pixels when the camera draws to the screen.
+  int _width = 0;
+  int _height = 0;
 };
 
 struct AppSocialConnector {

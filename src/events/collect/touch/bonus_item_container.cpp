@@ -16,18 +16,18 @@ std::vector<BonusItem> BonusItem::FromBonus(const GroupedBonus& bonus) {
 
 std::vector<BonusItem> BonusItem::FromCollectionBonus(const events::CollectionBonus& bonus,
                                                       int64_t collectCount, bool isOverflown,
-                                                      int useUnitCount) {
-  const std::string title = GetPresentName(collectCount, isOverflown, useUnitCount);
+                                                      int useUnitCount,
+                                                      const BonusReplyLists& lists) {
+  const std::string title = GetPresentName(collectCount, isOverflown, useUnitCount, lists);
   std::vector<BonusItem> items;
   for (const events::BonusItem& item : bonus.items) items.push_back({item, title});
   return items;
 }
 
-std::string BonusItem::GetPresentName(int64_t collectCount, bool isOverflown, int useUnitCount) {
+std::string BonusItem::GetPresentName(int64_t collectCount, bool isOverflown, int useUnitCount,
+                                      const BonusReplyLists& lists) {
   const int64_t unit = std::max(1, useUnitCount);
-  return Localize(isOverflown ? "COLLECT_ITEM_TOUCH_GAME_OVERFLOW_REAWRD_FORMAT"
-                              : "COLLECT_ITEM_TOUCH_GAME_COUNT_REAWRD_FORMAT",
-                  collectCount / unit);
+  return Localize(isOverflown ? lists.overflowTitle : lists.countTitle, collectCount / unit);
 }
 
 BonusItemContainer::BonusItemContainer(std::shared_ptr<const events::ItemEvent> event,
@@ -102,7 +102,7 @@ std::vector<BonusItem> BonusItemContainer::EnumerateCollectionBonus() const {
       const int64_t count =
           bonus.over_flow_flg ? _event->FirstOverflowCount() : bonus.collect_item_count;
       std::ranges::copy(
-          BonusItem::FromCollectionBonus(bonus, count, bonus.over_flow_flg, _useUnitCount),
+          BonusItem::FromCollectionBonus(bonus, count, bonus.over_flow_flg, _useUnitCount, *_lists),
           std::back_inserter(items));
     }
   }

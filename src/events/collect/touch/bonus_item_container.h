@@ -8,14 +8,18 @@
 
 namespace meridian::collect_event::touch_game {
 
+struct BonusReplyLists;
+
 /// One reward to show, with the title above it.
 struct BonusItem {
   static std::vector<BonusItem> FromBonus(const events::GroupedBonus& bonus);
+  /// Titled with the keys of `lists`.
   static std::vector<BonusItem> FromCollectionBonus(const events::CollectionBonus& bonus,
                                                     int64_t collectCount, bool isOverflown,
-                                                    int useUnitCount);
-  /// The count as the touches that it stands for.
-  static std::string GetPresentName(int64_t collectCount, bool isOverflown, int useUnitCount);
+                                                    int useUnitCount, const BonusReplyLists& lists);
+  /// The count as the uses that it stands for, in the words of `lists`.
+  static std::string GetPresentName(int64_t collectCount, bool isOverflown, int useUnitCount,
+                                    const BonusReplyLists& lists);
 
   events::BonusItem Item;
   std::string Title;
@@ -27,10 +31,19 @@ struct BonusReplyLists {
   std::vector<std::string> bonusLists;
   /// How many of them, from the first, can hold clear bonuses.
   size_t clearLists;
+  /// The titles of a total's rewards, with the count of uses.
+  std::string_view countTitle;
+  std::string_view overflowTitle;
 };
 
-inline const BonusReplyLists kCollectBonusLists{{"bonus_list", "touch_bonus"}, 2};
-inline const BonusReplyLists kVoteBonusLists{{"bonus_list", "touch_bonus", "vote_bonus"}, 2};
+inline const BonusReplyLists kCollectBonusLists{{"bonus_list", "touch_bonus"},
+                                                2,
+                                                "COLLECT_ITEM_TOUCH_GAME_COUNT_REAWRD_FORMAT",
+                                                "COLLECT_ITEM_TOUCH_GAME_OVERFLOW_REAWRD_FORMAT"};
+inline const BonusReplyLists kVoteBonusLists{{"bonus_list", "touch_bonus", "vote_bonus"},
+                                             2,
+                                             "ELECT_EVENT_VOTE_COUNT_REWARD_FORMAT",
+                                             "ELECT_EVENT_VOTE_OVERFLOW_REWARD_FORMAT"};
 
 /// Gathers the bonuses that the replies of a stage's item uses name, and lists their rewards in the
 /// order in which they are shown.

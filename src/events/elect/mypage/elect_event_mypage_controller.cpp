@@ -4,6 +4,7 @@
 
 #include "core/screen.h"
 #include "core/ui_manager/ui_manager.h"
+#include "events/collect/touch/touch_game_modals.h"
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
@@ -75,6 +76,7 @@ void ElectEventMypageController::Describe(Schema<ElectEventMypageController>& sc
   schema.Field("voteButton", &Self::voteButton);
   schema.Field("voteCharaSelectModalTemplate", &Self::voteCharaSelectModalTemplate);
   schema.Field("voteResultModalTemplate", &Self::voteResultModalTemplate);
+  schema.Field("rewardModal", &Self::rewardModal);
   schema.Field("changePartnerModalTemplate", &Self::changePartnerModalTemplate);
   schema.Handler("OnClickChangePartnerButton", &Self::OnClickChangePartnerButton);
   schema.Handler("OnClickMenuButton", &Self::OnClickMenuButton);
@@ -95,6 +97,8 @@ Routine ElectEventMypageController::Start() {
   co_await Until(
       [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
   _mst = _eventComponent->Master();
+  _bonusItemController = std::make_unique<collect_event::touch_game::BonusItemContainer>(
+      _mst, 0, collect_event::touch_game::kVoteBonusLists);
   if (!_mst) co_return ReturnToTitle();
   auto status = co_await FetchStatus();
   if (!status) co_return;
@@ -224,10 +228,13 @@ Routine ElectEventMypageController::Vote() {
                                              {"vote_category", vote.VoteCategoryCd}}}},
                                           events::ErrorHandler::CommonHandler(Kit()));
   if (!reply) co_return;  // A notice leads back to the title.
+  _bonusItemController->Clear();
+  _bonusItemController->Add(reply->GetObject(ActionNames::CollectItemUse));
   UIManager::Instance().InputOK();
   const auto result = CreateDialog<ElectEventVoteResultModal>(voteResultModalTemplate);
   result->Init(_packageTextureChara, _mst->vote_chara_list, vote,
                {this, &ElectEventMypageController::FinishVote});
+  result->EnableShare(_package, _packageTextureChara, _mst);
   result->Show();
   auto status = co_await FetchStatus();
   if (!status) co_return;
@@ -236,8 +243,10 @@ Routine ElectEventMypageController::Vote() {
   ShowStatus();
   ShowKeeper();
   ShowCategory();
+  // The rewards, and then the new look, once she has left his thanks.
+  co_await Until([result] { return !result; });
+  co_await rewardModal->Show(_bonusItemController->GetNormalBonuses());
   if (_shownLevel > before && before >= 0) {
-    co_await Until([result] { return !result; });
     co_await ShowMessage(Localize("ELECT_EVENT_MYPAGE_LEVEL_UP_TITLE"),
                          Localize("ELECT_EVENT_MYPAGE_LEVEL_UP_MESSAGE", keeperNameText->GetText(),
                                   _shownLevel + 1));

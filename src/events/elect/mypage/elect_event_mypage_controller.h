@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "events/collect/touch/bonus_item_container.h"
 #include "events/elect/elect_mst.h"
 #include "events/elect/user_elect_event.h"
 #include "events/elect/vote/vote_param.h"
@@ -15,6 +16,10 @@ class ElectEventCharaSelectModal;
 class Image;
 class Text;
 }  // namespace meridian
+
+namespace meridian::collect_event::touch_game {
+class TouchGameRewardModalController;
+}  // namespace meridian::collect_event::touch_game
 
 namespace meridian::elect_event {
 
@@ -69,12 +74,15 @@ class ElectEventMypageController : public Component {
   Ref<Text> nextBonusText;
   Ref<Text> categoryText;
   Ref<Button> voteButton;
+  Ref<collect_event::touch_game::TouchGameRewardModalController> rewardModal;
   Template voteCharaSelectModalTemplate;
   Template voteResultModalTemplate;
   Template changePartnerModalTemplate;
 
   ElectMst::EventPtr _mst;
   std::optional<UserStatus> _status;
+  /// What the last vote granted.
+  std::unique_ptr<collect_event::touch_game::BonusItemContainer> _bonusItemController;
   std::shared_ptr<ElectEventVoteParam> _voteParam = std::make_shared<ElectEventVoteParam>();
   Ref<ElectEventCharaSelectModal> _charaSelectModal;
   Ref<ElectEventCharaSelectModal> _changePartnerModal;

@@ -1,5 +1,10 @@
 #include "events/elect/vote/vote_modals.h"
 
+#include "core/user/user_config.h"
+#include "core/widgets/sharing.h"
+#include "events/common/assets_loader.h"
+#include "events/common/models/style.h"
+#include "foundation/log.h"
 #include "foundation/text/strings.h"
 #include "platform/controls/button.h"
 #include "platform/controls/slider.h"
@@ -23,6 +28,7 @@ constexpr int kKeeperCount = 12;
 
 MERIDIAN_COMPONENT(ElectEventCharaSelectModal);
 MERIDIAN_COMPONENT(ElectEventVoteResultModal);
+MERIDIAN_COMPONENT(ElectEventShareVoteModal);
 
 std::string VoteCharaName(const std::string& charaCd) {
   return Localize("CHARA_PICK_SELECT_" + charaCd);
@@ -130,13 +136,18 @@ void ElectEventVoteResultModal::Describe(Schema<ElectEventVoteResultModal>& sche
   schema.Field("_thumbnail", &Self::_thumbnail);
   schema.Field("_messageText", &Self::_messageText);
   schema.Field("_commentText", &Self::_commentText);
+  schema.Optional("_shareButton", &Self::_shareButton);
+  schema.Optional("_shareVote", &Self::_shareVote);
   schema.Handler("OnClickDecide", &Self::OnClickDecide);
+  schema.Handler("OnClickShareButton", &Self::OnClickShareButton);
 }
 
 void ElectEventVoteResultModal::Init(const PackageTextureChara& package,
                                      const std::vector<events::VoteChara>& voteCharas,
                                      const ElectEventVoteParam& param, Callback<> onDecide) {
   _onDecide = std::move(onDecide);
+  _voteParam = param;
+  if (_shareButton) _shareButton->SetActive(false);
   _messageText->SetText(Localize("SCENARIO_EVENT_MYPAGE_VOTE_RESULT_MESSAGE",
                                  VoteCharaName(param.CharaCd), param.VoteNum));
   LoadPicture(_thumbnail, package, GetFacePath(param.CharaCd));
@@ -147,9 +158,84 @@ void ElectEventVoteResultModal::Init(const PackageTextureChara& package,
   if (!chara->voice_cd.empty()) Speak(chara->voice_sheet + "/" + chara->voice_cd);
 }
 
+void ElectEventVoteResultModal::EnableShare(const PackageTextureElectEvent& package,
+                                            const PackageTextureChara& charas,
+                                            ElectMst::EventPtr mst) {
+  _electEventPackage = package;
+  _charaPackage = charas;
+  _electEventMst = std::move(mst);
+  if (_shareButton && _shareVote && _electEventMst) _shareButton->SetActive(true);
+}
+
 void ElectEventVoteResultModal::OnClickDecide() {
   _onDecide();
   CloseDestroy();
+}
+
+void ElectEventVoteResultModal::OnClickShareButton() {
+  if (_sharing || !_electEventMst || !_shareVote) return;
+  _sharing = true;
+  StartRoutine(SetShareModal());
+}
+
+Routine ElectEventVoteResultModal::SetShareModal() {
+  Service<InputGate>().InputNG();
+  // Off every canvas, so that only its own camera draws it.
+  const auto card = _shareVote.Instantiate<ElectEventShareVoteModal>();
+  card->InitShareVote(_electEventPackage, _charaPackage, _electEventMst, _voteParam);
+  co_await card->ShareElect();
+  if (card) card->Object().Destroy();
+  Service<InputGate>().InputOK();
+  _sharing = false;
+}
+
+void ElectEventShareVoteModal::Describe(Schema<ElectEventShareVoteModal>& schema) {
+  using Self = ElectEventShareVoteModal;
+  schema.Field("_eventLogo", &Self::_eventLogo);
+  schema.Field("_thumbnail", &Self::_thumbnail);
+  schema.Field("_userName", &Self::_userName);
+  schema.Field("_voteNum", &Self::_voteNum);
+  schema.Field("_totalVote", &Self::_totalVote);
+  schema.Field("_tempTexCapture", &Self::_tempTexCapture);
+}
+
+void ElectEventShareVoteModal::InitShareVote(const PackageTextureElectEvent& package,
+                                             const PackageTextureChara& charas,
+                                             ElectMst::EventPtr mst,
+                                             const ElectEventVoteParam& param) {
+  _electEventPackage = package;
+  _charaPackage = charas;
+  _electEventMst = std::move(mst);
+  _voteParam = param;
+}
+
+Task<bool> ElectEventShareVoteModal::ShareElect() {
+  const elect_event::ElectEvent& mst = *_electEventMst;
+  _userName->SetText(Localize("SHARE_VOTE_RESULT_USER_NAME", UserConfig::GetNickname()));
+  const std::string name = VoteCharaName(_voteParam.CharaCd);
+  const int votes = _voteParam.VoteNum;
+  _voteNum->SetText(Localize("SHARE_VOTE_RESULT_MESSAGE2", name, votes, mst.use_unit));
+  const std::string shareMessage = Localize("SHARE_VOTE_RESULT_TEXT2", name, votes, mst.use_unit);
+  // The votes cast before this one, and this one: the page's status may be fresher by now.
+  _totalVote->SetText(
+      Localize("SHARE_VOTE_RESULT_TOTAL_NUMBER", _voteParam.TotalVoteNum + votes, mst.use_unit));
+  // Every picture is on the card before it is photographed; a missing one stays hidden.
+  SetPicture(_eventLogo, co_await events::AssetsLoader::LoadSpriteSync(_electEventPackage, mst,
+                                                                       "common/logo.png"));
+  SetPicture(_thumbnail, co_await _charaPackage.LoadSprite(GetFacePath(_voteParam.CharaCd)));
+  const events::Style style =
+      events::Style::FromFile(co_await events::AssetsLoader::LoadStyle(_electEventPackage, mst));
+  const std::string text = Localize("SHARE_POST_MESSAGE", _userName->GetText(), shareMessage,
+                                    Localize("SHARE_MESSAGE_HASHTAG"), style.hashTag);
+  const auto path = TemporaryTextureCapture::DefaultTexturePath();
+  try {
+    _tempTexCapture->Capture(path);
+  } catch (const std::exception& error) {
+    LogError("The vote's card could not be drawn: {}", error.what());
+    co_return false;
+  }
+  AppSocialConnector::ShareImage(text, path);
+  co_return true;
 }
 
 }  // namespace meridian

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "events/common/models/event_record.h"
+#include "events/elect/elect_mst.h"
 #include "events/elect/vote/vote_param.h"
 #include "resources/package_catalogue.h"
 #include "ui/modal.h"
@@ -13,6 +14,7 @@ namespace meridian {
 class Button;
 class Image;
 class Slider;
+class TemporaryTextureCapture;
 class Text;
 
 /// The first step of a vote: whom, and how many votes. It writes the choice into the shared vote
@@ -61,13 +63,51 @@ class ElectEventVoteResultModal : public Modal {
   /// `package`, loaded, holds the keepers' faces.
   void Init(const PackageTextureChara& package, const std::vector<events::VoteChara>& voteCharas,
             const ElectEventVoteParam& param, Callback<> onDecide);
+  /// Shows the share button, which posts a card of this vote drawn from these packages, loaded.
+  void EnableShare(const PackageTextureElectEvent& package, const PackageTextureChara& charas,
+                   ElectMst::EventPtr mst);
   void OnClickDecide();
+  void OnClickShareButton();
 
  private:
+  Routine SetShareModal();
+
   Ref<Image> _thumbnail;
   Ref<Text> _messageText;
   Ref<Text> _commentText;
+  Ref<GameObject> _shareButton;
+  Template _shareVote;
   Callback<> _onDecide;
+  ElectEventVoteParam _voteParam;
+  PackageTextureElectEvent _electEventPackage;
+  PackageTextureChara _charaPackage;
+  ElectMst::EventPtr _electEventMst;
+  bool _sharing = false;
+};
+
+/// A card of one vote, drawn off screen: the event's logo, the keeper, the player's name and her
+/// votes. It is photographed only once every picture on it has arrived, and the photograph goes to
+/// the share sheet with a text of the vote.
+class ElectEventShareVoteModal : public Component {
+ public:
+  static void Describe(Schema<ElectEventShareVoteModal>& schema);
+
+  void InitShareVote(const PackageTextureElectEvent& package, const PackageTextureChara& charas,
+                     ElectMst::EventPtr mst, const ElectEventVoteParam& param);
+  /// True when the card was written and handed on.
+  Task<bool> ShareElect();
+
+ private:
+  Ref<Image> _eventLogo;
+  Ref<Image> _thumbnail;
+  Ref<Text> _userName;
+  Ref<Text> _voteNum;
+  Ref<Text> _totalVote;
+  Ref<TemporaryTextureCapture> _tempTexCapture;
+  PackageTextureElectEvent _electEventPackage;
+  PackageTextureChara _charaPackage;
+  ElectMst::EventPtr _electEventMst;
+  ElectEventVoteParam _voteParam;
 };
 
 /// The name of a keeper by his code, as the character picker calls him.
