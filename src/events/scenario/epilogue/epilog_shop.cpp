@@ -19,6 +19,7 @@
 #include "resources/resource_data_manager.h"
 #include "scenes/shop/purchase/purchase_flow.h"
 #include "sound/mixer_sound_sub_system.h"
+#include "sound/voice.h"
 #include "ui/dialogs.h"
 #include "ui/localize.h"
 
@@ -42,8 +43,11 @@ std::vector<EpilogPage> ListEpilogPages(const ScenarioEvent& mst, const EpilogGe
   std::vector<EpilogPage> pages;
   if (!mst.event_epilog) return pages;
   for (const auto& epilog : mst.event_epilog->epilog_list) {
-    EpilogPage page{epilog, specialStories.GetAsDictionary(epilog.special_story_cd)
-                                .GetAsString("title", epilog.preview)};
+    const JsonObject special = specialStories.GetAsDictionary(epilog.special_story_cd);
+    EpilogPage page{epilog, special.GetAsString("title", epilog.preview)};
+    const JsonObject voice = special.GetAsDictionary("voice");
+    page.voiceSheet = voice.GetAsString("sheet", "");
+    page.voiceCode = voice.GetAsString("voice_cd", "");
     if (const auto* standing =
             FindBy(reply.chara_list, &EpilogGet::Epilog::epilog_item_cd, epilog.epilog_item_cd)) {
       page.status = standing->purchase_status;
@@ -101,6 +105,10 @@ void EpilogShopCarousel::OnShowPage(const EpilogPage& page, bool) {
                                                  : "");
   _buyButton->Object().SetActive(page.status == Status::Enable);
   _readButton->Object().SetActive(page.status == Status::Buyed);
+  if (!page.voiceSheet.empty() && !page.voiceCode.empty()) {
+    GetSound().Stop(SoundChannelKind::Voice);
+    Speak(page.voiceSheet + "/" + page.voiceCode);
+  }
 }
 
 void EpilogShopCarousel::OnClickBuy() {

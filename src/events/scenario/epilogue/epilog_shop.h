@@ -25,6 +25,9 @@ class ScenarioEventEpilogShopSceneController;
 struct EpilogPage {
   EventEpilog::Epilog epilog;
   std::string title;
+  /// The voice of its "story/special" entry, played when the page comes to the front.
+  std::string voiceSheet;
+  std::string voiceCode;
   EpilogGet::Epilog::PurchaseStatus status = EpilogGet::Epilog::PurchaseStatus::Disable;
 };
 
