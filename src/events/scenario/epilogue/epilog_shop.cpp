@@ -150,7 +150,9 @@ Routine ScenarioEventEpilogShopSceneController::Start() {
   co_await Until(
       [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
   _mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
-  if (!co_await LoadPackage({_packageScenarioEvent, _packageChara})) co_return;
+  PackageVoiceStory storyVoices;
+  if (!co_await LoadPackage({_packageScenarioEvent, _packageChara, storyVoices})) co_return;
+  storyVoices.AddCueSheet();  // The pages' voices.
   events::AssetsLoader::LoadSprite(_packageScenarioEvent, *_mst, _background,
                                    "scenes/epilog/bg.png", *this);
   const auto wording = _mst->event_wording.find("epilog_top_main_text");
