@@ -87,8 +87,10 @@ void EpilogShopCarousel::Describe(Schema<EpilogShopCarousel>& schema) {
   schema.Field("_state", &Self::_state);
   schema.Field("_buyButton", &Self::_buyButton);
   schema.Field("_readButton", &Self::_readButton);
+  schema.Field("_digestButton", &Self::_digestButton);
   schema.Handler("OnClickBuy", &Self::OnClickBuy);
   schema.Handler("OnClickRead", &Self::OnClickRead);
+  schema.Handler("OnClickFreeDigest", &Self::OnClickFreeDigest);
 }
 
 void EpilogShopCarousel::OnLeavePage() { _detail->SetActive(false); }
@@ -105,6 +107,7 @@ void EpilogShopCarousel::OnShowPage(const EpilogPage& page, bool) {
                                                  : "");
   _buyButton->Object().SetActive(page.status == Status::Enable);
   _readButton->Object().SetActive(page.status == Status::Buyed);
+  _digestButton->Object().SetActive(!page.epilog.digest_ticket_cd.empty());
   if (!page.voiceSheet.empty() && !page.voiceCode.empty()) {
     GetSound().Stop(SoundChannelKind::Voice);
     Speak(page.voiceSheet + "/" + page.voiceCode);
@@ -117,6 +120,12 @@ void EpilogShopCarousel::OnClickBuy() {
 
 void EpilogShopCarousel::OnClickRead() {
   if (const EpilogPage* page = ActivePage()) _controller->Read(*page);
+}
+
+void EpilogShopCarousel::OnClickFreeDigest() {
+  if (const EpilogPage* page = ActivePage()) {
+    _controller->PlayFreeDigest(page->epilog.digest_ticket_cd);
+  }
 }
 
 void ScenarioEventEpilogShopSceneController::LoadPagePicture(const EpilogPage& page,
@@ -223,9 +232,13 @@ Routine ScenarioEventEpilogShopSceneController::ShowEpilogueBonuses() {
 }
 
 void ScenarioEventEpilogShopSceneController::Read(const EpilogPage& page) {
+  PlayFreeDigest(page.epilog.ticket_cd);
+}
+
+void ScenarioEventEpilogShopSceneController::PlayFreeDigest(const std::string& ticketCode) {
   const Ref<ScenarioEventScene> root = _eventComponent;
   const Template player = _digestStoryPlayer;
-  const std::string ticket = page.epilog.ticket_cd;
+  const std::string ticket = ticketCode;
   UIManager::Instance().FadeOut({root,
                                  [root, player, ticket] {
                                    GetSound().Stop(SoundChannelKind::Voice);

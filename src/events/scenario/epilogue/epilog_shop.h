@@ -57,6 +57,7 @@ class EpilogShopCarousel : public CarouselPages<EpilogPage> {
   void OnShowPage(const EpilogPage& page, bool hasTurned) override;
   void OnClickBuy();
   void OnClickRead();
+  void OnClickFreeDigest();
 
   Ref<ScenarioEventEpilogShopSceneController> _controller;
   Ref<GameObject> _detail;
@@ -67,6 +68,7 @@ class EpilogShopCarousel : public CarouselPages<EpilogPage> {
   Ref<Text> _state;
   Ref<Button> _buyButton;
   Ref<Button> _readButton;
+  Ref<Button> _digestButton;
 };
 
 /// The epilogues of the running event's routes: one is sold, for gems, once its route has been
@@ -77,6 +79,8 @@ class ScenarioEventEpilogShopSceneController : public Component {
 
   void Buy(const EpilogPage& page);
   void Read(const EpilogPage& page);
+  /// Plays a ticket, the epilogue's own or its free digest, and comes back to the shop.
+  void PlayFreeDigest(const std::string& ticketCode);
   const PackageTextureChara& CharaPictures() const { return _packageChara; }
   /// The route's picture of the epilogue's page.
   void LoadPagePicture(const EpilogPage& page, Ref<Image> image, Component& owner) const;
