@@ -152,6 +152,7 @@ void ScenarioEventEpilogShopSceneController::Describe(
   schema.Field("_gems", &Self::_gems);
   schema.Field("_band", &Self::_band);
   schema.Field("_background", &Self::_background);
+  schema.Field("_allEpilogueBonus", &Self::_allEpilogueBonus);
   schema.Field("_digestStoryPlayer", &Self::_digestStoryPlayer);
 }
 
@@ -164,6 +165,11 @@ Routine ScenarioEventEpilogShopSceneController::Start() {
   storyVoices.AddCueSheet();  // The pages' voices.
   events::AssetsLoader::LoadSprite(_packageScenarioEvent, *_mst, _background,
                                    "scenes/epilog/bg.png", *this);
+  if (!BonusFinder::FindAllEpilogueItem(*_mst).empty()) {
+    _allEpilogueBonus->Object().SetActive(true);
+    events::AssetsLoader::LoadSprite(_packageScenarioEvent, *_mst, _allEpilogueBonus,
+                                     "scenes/epilog/epilog_appeal_item.png", *this);
+  }
   const auto wording = _mst->event_wording.find("epilog_top_main_text");
   _band->SetText(wording != _mst->event_wording.end() ? wording->second.GetOrElse("") : "");
   co_await Load();

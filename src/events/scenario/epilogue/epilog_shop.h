@@ -96,6 +96,8 @@ class ScenarioEventEpilogShopSceneController : public Component {
   Ref<Text> _gems;
   Ref<Text> _band;
   Ref<Image> _background;
+  /// The bonus of all the epilogues, shown when the event has one.
+  Ref<Image> _allEpilogueBonus;
   Template _digestStoryPlayer;
 
   std::shared_ptr<const ScenarioEvent> _mst;
