@@ -327,7 +327,11 @@ def _event_routes(library):
 def _add_event_story(build, story):
     """An epilogue or a secret ending's story, kept in the collection once it is the player's."""
     get = "購買後日談" if story.kind == "epilogue" else "達成秘密結局"
-    build.master("story/special", [_special_row(story, "evt", story.section.title, get)])
+    row = _special_row(story, "evt", story.section.title, get)
+    if story.kind == "epilogue":
+        # The shop's page voice: a murmur of her keeper.
+        row["voice"] = {"sheet": VOICE_SHEET, "voice_cd": murmur_cue(story.keeper, 0)}
+    build.master("story/special", [row])
 
 
 def _add_prologue(build, prologue):

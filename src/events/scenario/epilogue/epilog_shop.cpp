@@ -19,6 +19,7 @@
 #include "resources/resource_data_manager.h"
 #include "scenes/shop/purchase/purchase_flow.h"
 #include "sound/mixer_sound_sub_system.h"
+#include "sound/voice.h"
 #include "ui/dialogs.h"
 #include "ui/localize.h"
 
@@ -42,8 +43,11 @@ std::vector<EpilogPage> ListEpilogPages(const ScenarioEvent& mst, const EpilogGe
   std::vector<EpilogPage> pages;
   if (!mst.event_epilog) return pages;
   for (const auto& epilog : mst.event_epilog->epilog_list) {
-    EpilogPage page{epilog, specialStories.GetAsDictionary(epilog.special_story_cd)
-                                .GetAsString("title", epilog.preview)};
+    const JsonObject special = specialStories.GetAsDictionary(epilog.special_story_cd);
+    EpilogPage page{epilog, special.GetAsString("title", epilog.preview)};
+    const JsonObject voice = special.GetAsDictionary("voice");
+    page.voiceSheet = voice.GetAsString("sheet", "");
+    page.voiceCode = voice.GetAsString("voice_cd", "");
     if (const auto* standing =
             FindBy(reply.chara_list, &EpilogGet::Epilog::epilog_item_cd, epilog.epilog_item_cd)) {
       page.status = standing->purchase_status;
@@ -83,8 +87,10 @@ void EpilogShopCarousel::Describe(Schema<EpilogShopCarousel>& schema) {
   schema.Field("_state", &Self::_state);
   schema.Field("_buyButton", &Self::_buyButton);
   schema.Field("_readButton", &Self::_readButton);
+  schema.Field("_digestButton", &Self::_digestButton);
   schema.Handler("OnClickBuy", &Self::OnClickBuy);
   schema.Handler("OnClickRead", &Self::OnClickRead);
+  schema.Handler("OnClickFreeDigest", &Self::OnClickFreeDigest);
 }
 
 void EpilogShopCarousel::OnLeavePage() { _detail->SetActive(false); }
@@ -101,6 +107,11 @@ void EpilogShopCarousel::OnShowPage(const EpilogPage& page, bool) {
                                                  : "");
   _buyButton->Object().SetActive(page.status == Status::Enable);
   _readButton->Object().SetActive(page.status == Status::Buyed);
+  _digestButton->Object().SetActive(!page.epilog.digest_ticket_cd.empty());
+  if (!page.voiceSheet.empty() && !page.voiceCode.empty()) {
+    GetSound().Stop(SoundChannelKind::Voice);
+    Speak(page.voiceSheet + "/" + page.voiceCode);
+  }
 }
 
 void EpilogShopCarousel::OnClickBuy() {
@@ -109,6 +120,12 @@ void EpilogShopCarousel::OnClickBuy() {
 
 void EpilogShopCarousel::OnClickRead() {
   if (const EpilogPage* page = ActivePage()) _controller->Read(*page);
+}
+
+void EpilogShopCarousel::OnClickFreeDigest() {
+  if (const EpilogPage* page = ActivePage()) {
+    _controller->PlayFreeDigest(page->epilog.digest_ticket_cd);
+  }
 }
 
 void ScenarioEventEpilogShopSceneController::LoadPagePicture(const EpilogPage& page,
@@ -134,6 +151,7 @@ void ScenarioEventEpilogShopSceneController::Describe(
   schema.Field("_gems", &Self::_gems);
   schema.Field("_band", &Self::_band);
   schema.Field("_background", &Self::_background);
+  schema.Field("_allEpilogueBonus", &Self::_allEpilogueBonus);
   schema.Field("_digestStoryPlayer", &Self::_digestStoryPlayer);
 }
 
@@ -141,9 +159,16 @@ Routine ScenarioEventEpilogShopSceneController::Start() {
   co_await Until(
       [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
   _mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
-  if (!co_await LoadPackage({_packageScenarioEvent, _packageChara})) co_return;
+  PackageVoiceStory storyVoices;
+  if (!co_await LoadPackage({_packageScenarioEvent, _packageChara, storyVoices})) co_return;
+  storyVoices.AddCueSheet();  // The pages' voices.
   events::AssetsLoader::LoadSprite(_packageScenarioEvent, *_mst, _background,
                                    "scenes/epilog/bg.png", *this);
+  if (!BonusFinder::FindAllEpilogueItem(*_mst).empty()) {
+    _allEpilogueBonus->Object().SetActive(true);
+    events::AssetsLoader::LoadSprite(_packageScenarioEvent, *_mst, _allEpilogueBonus,
+                                     "scenes/epilog/epilog_appeal_item.png", *this);
+  }
   const auto wording = _mst->event_wording.find("epilog_top_main_text");
   _band->SetText(wording != _mst->event_wording.end() ? wording->second.GetOrElse("") : "");
   co_await Load();
@@ -212,9 +237,13 @@ Routine ScenarioEventEpilogShopSceneController::ShowEpilogueBonuses() {
 }
 
 void ScenarioEventEpilogShopSceneController::Read(const EpilogPage& page) {
+  PlayFreeDigest(page.epilog.ticket_cd);
+}
+
+void ScenarioEventEpilogShopSceneController::PlayFreeDigest(const std::string& ticketCode) {
   const Ref<ScenarioEventScene> root = _eventComponent;
   const Template player = _digestStoryPlayer;
-  const std::string ticket = page.epilog.ticket_cd;
+  const std::string ticket = ticketCode;
   UIManager::Instance().FadeOut({root,
                                  [root, player, ticket] {
                                    GetSound().Stop(SoundChannelKind::Voice);

@@ -25,6 +25,9 @@ class ScenarioEventEpilogShopSceneController;
 struct EpilogPage {
   EventEpilog::Epilog epilog;
   std::string title;
+  /// The voice of its "story/special" entry, played when the page comes to the front.
+  std::string voiceSheet;
+  std::string voiceCode;
   EpilogGet::Epilog::PurchaseStatus status = EpilogGet::Epilog::PurchaseStatus::Disable;
 };
 
@@ -54,6 +57,7 @@ class EpilogShopCarousel : public CarouselPages<EpilogPage> {
   void OnShowPage(const EpilogPage& page, bool hasTurned) override;
   void OnClickBuy();
   void OnClickRead();
+  void OnClickFreeDigest();
 
   Ref<ScenarioEventEpilogShopSceneController> _controller;
   Ref<GameObject> _detail;
@@ -64,6 +68,7 @@ class EpilogShopCarousel : public CarouselPages<EpilogPage> {
   Ref<Text> _state;
   Ref<Button> _buyButton;
   Ref<Button> _readButton;
+  Ref<Button> _digestButton;
 };
 
 /// The epilogues of the running event's routes: one is sold, for gems, once its route has been
@@ -74,6 +79,8 @@ class ScenarioEventEpilogShopSceneController : public Component {
 
   void Buy(const EpilogPage& page);
   void Read(const EpilogPage& page);
+  /// Plays a ticket, the epilogue's own or its free digest, and comes back to the shop.
+  void PlayFreeDigest(const std::string& ticketCode);
   const PackageTextureChara& CharaPictures() const { return _packageChara; }
   /// The route's picture of the epilogue's page.
   void LoadPagePicture(const EpilogPage& page, Ref<Image> image, Component& owner) const;
@@ -89,6 +96,8 @@ class ScenarioEventEpilogShopSceneController : public Component {
   Ref<Text> _gems;
   Ref<Text> _band;
   Ref<Image> _background;
+  /// The bonus of all the epilogues, shown when the event has one.
+  Ref<Image> _allEpilogueBonus;
   Template _digestStoryPlayer;
 
   std::shared_ptr<const ScenarioEvent> _mst;
