@@ -117,7 +117,8 @@ TEST_F(DataFolderTest, IsFreeOnceTheGameHasGone) {
 /// behind its links is touched: a folder of the game's own user then stays as it was.
 TEST_F(DataFolderTest, RefusesAFolderThatAnotherUserCouldChange) {
   const passwd* nobody = getpwnam("nobody");
-  if (geteuid() != 0 || !nobody) GTEST_SKIP() << "needs root and the user nobody";
+  // Only root can give a folder to another user; every other case runs for any user.
+  const bool canGiveAway = geteuid() == 0 && nobody;
   const fs::path target = config.dataDir / "own";
   const auto makeTarget = [&] {
     fs::create_directories(target / "inner");
@@ -131,16 +132,17 @@ TEST_F(DataFolderTest, RefusesAFolderThatAnotherUserCouldChange) {
     const char* name;
     std::function<void()> prepare;
     const char* refusal;
+    bool givesAway = false;
   };
   const Case cases[] = {
       {"another user's, open to all",
        [&] {
          fs::create_directories(folder);
          linkServerToTarget();
-         chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid);
+         ASSERT_EQ(chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
          chmod(folder.c_str(), 0777);
        },
-       "it belongs to another user"},
+       "it belongs to another user", true},
       {"its user's, open to all",
        [&] {
          fs::create_directories(folder);
@@ -158,6 +160,7 @@ TEST_F(DataFolderTest, RefusesAFolderThatAnotherUserCouldChange) {
        "it is a symbolic link"},
   };
   for (const Case& each : cases) {
+    if (each.givesAway && !canGiveAway) continue;
     SCOPED_TRACE(each.name);
     fs::remove_all(folder);
     fs::remove_all(target);

@@ -82,7 +82,7 @@ class FriendListView : public DataListView<FriendPtr> {
 
 /// A friend list screen of the hub or of an event, as its `FriendListSpec` (named by the
 /// template) describes it: it loads its lists, shows them in recycled rows and starts each row's
-/// flow. Its texts, limit, rows and actions are all the spec's.
+/// flow. Its texts, limit, rows and actions all come from that description.
 class FriendListScreen : public Component {
  public:
   static void Describe(Schema<FriendListScreen>& schema);
