@@ -134,8 +134,8 @@ def master(build):
         name = PROFILES[keeper].name
         bonuses.append(_bonus(build, f"{CODE}_chara_{keeper}", "vote_chara",
                               f"投給{name} {LEVELS[1]} 票", 10 + keeper,
-                              [("gold", 300), ("charm", 1)], str(keeper), LEVELS[1],
-                              f"為{name}投出 {LEVELS[1]} 票，他會回贈一份心意。"))
+                              [("gold", 300)], str(keeper), LEVELS[1],
+                              f"為{name}投出 {LEVELS[1]} 票，他會回贈一袋金幣。"))
     bonuses.append(_bonus(build, f"{CODE}_all_chara", "vote_all_chara", "為每位守時人投票", 40,
                           [("gem", 100), ("gift", 1)], count=LEVELS[1],
                           description=f"每位守時人都得到妳 {LEVELS[1]} 票時獲得。"))
