@@ -92,10 +92,9 @@ TEST_F(EventRepliesTest, AnEarlyBonusShowsItsTimeLeftOrThatItIsOverAndItsOwnEarn
     EXPECT_EQ(rows[i].isEarned, kExpected[i].earned) << i;
     EXPECT_EQ(rows[i].countdownText, kExpected[i].text) << i;
   }
-  EXPECT_EQ(
-      collect_event::MakePickUpRows(mst, progress, {}, collect_event::kCollectBonusList)[0]
-          .countdownText,
-      "");
+  EXPECT_EQ(collect_event::MakePickUpRows(mst, progress, {}, collect_event::kCollectBonusList)[0]
+                .countdownText,
+            "");
 }
 
 TEST(CollectReplies, OnlyOpenBannersAreListed) {

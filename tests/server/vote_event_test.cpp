@@ -92,8 +92,8 @@ TEST_F(VoteServerTest, EarlyBonusesAreEarnedByVotesWithinTheirDaysAndListedSo) {
     return statuses;
   };
   const auto earnedBy = [&](const std::string& keeper, int64_t tickets) {
-    return Codes(CallUser("collect/item/use", Vote(keeper, tickets))["collect_modal"],
-                 "bonus_list", "bonus_cd");
+    return Codes(CallUser("collect/item/use", Vote(keeper, tickets))["collect_modal"], "bonus_list",
+                 "bonus_cd");
   };
   const std::map<std::string, int64_t> kAllOpen{{"keeper_election_early_gold", 1},
                                                 {"keeper_election_early_silver", 1},
@@ -113,9 +113,9 @@ TEST_F(VoteServerTest, EarlyBonusesAreEarnedByVotesWithinTheirDaysAndListedSo) {
 
 TEST_F(VoteServerTest, NoEarlyBonusAfterItsDays) {
   server->Control("server clock advance 1d1h");
-  EXPECT_TRUE(Codes(CallUser("collect/item/use", Vote("5", 1))["collect_modal"], "bonus_list",
-                    "bonus_cd")
-                  .empty());
+  EXPECT_TRUE(
+      Codes(CallUser("collect/item/use", Vote("5", 1))["collect_modal"], "bonus_list", "bonus_cd")
+          .empty());
 }
 
 TEST_F(VoteServerTest, ARefusedVoteSpendsNothing) {

@@ -34,9 +34,8 @@ const ElectEvent kVote(ParseObject(R"({"event_cd": "v", "use_unit_count": 7,
                                                  {"type": "item", "present_cd": "gem"}]}]}})"));
 
 UserStatus Votes(const char* keepers, int total) {
-  return UserStatus(ParseObject(std::string(R"({"total_collect_count": )") +
-                                std::to_string(total) + R"(, "vote_chara_list": )" + keepers +
-                                "}"));
+  return UserStatus(ParseObject(std::string(R"({"total_collect_count": )") + std::to_string(total) +
+                                R"(, "vote_chara_list": )" + keepers + "}"));
 }
 
 std::vector<bool> EarnedOf(const std::vector<collect_event::PickUpBonusRow>& rows) {
@@ -79,16 +78,16 @@ TEST_F(VoteListsTest, RankingBonusesGoByKeeperThenRankWithTheTotalAfterTheKeeper
                                                   collect_event::kVoteBonusList);
   std::vector<std::string> titles;
   for (size_t i = 4; i < rows.size(); ++i) titles.push_back(rows[i].title);
-  EXPECT_EQ(titles, (std::vector<std::string>{"排名獎勵・k1-1", "排名獎勵・k3-1",
-                                              "排名獎勵・k3-11", "排名獎勵・all-1"}));
+  EXPECT_EQ(titles, (std::vector<std::string>{"排名獎勵・k1-1", "排名獎勵・k3-1", "排名獎勵・k3-11",
+                                              "排名獎勵・all-1"}));
 }
 
 TEST_F(VoteListsTest, CollectionRewardsCountVotesInTheUnitForThemWhateverATouchUses) {
   ElectEvent mst = kVote;
   mst.use_unit = "票";
-  const auto rows = collect_event::MakeCollectionRows(
-      mst, ReadBonusProgress(Votes("[]", 30)), collect_event::kVoteBonusList,
-      {.useUnitCount = 7, .useUnit = mst.use_unit});
+  const auto rows = collect_event::MakeCollectionRows(mst, ReadBonusProgress(Votes("[]", 30)),
+                                                      collect_event::kVoteBonusList,
+                                                      {.useUnitCount = 7, .useUnit = mst.use_unit});
   struct Expected {
     const char* present;
     const char* condition;
@@ -121,8 +120,8 @@ TEST(VoteHistory, AVotesCountIsSignedByTheTicketsFallAndACollectCountAsSent) {
                         Case{7, 10, 3, collect_event::HistorySign::FromChange, 3},
                         Case{7, 7, 0, collect_event::HistorySign::FromChange, 0},
                         Case{101, 99, -2, collect_event::HistorySign::AsSent, -2}}) {
-    events::ItemHistory::HistoryInfo info(JsonObject{
-        {"history_from", c.from}, {"history_to", c.to}, {"history_count", c.count}});
+    events::ItemHistory::HistoryInfo info(
+        JsonObject{{"history_from", c.from}, {"history_to", c.to}, {"history_count", c.count}});
     EXPECT_EQ(collect_event::MakeHistoryRow(info, "選票", c.sign).change, c.change)
         << c.from << " → " << c.to;
   }

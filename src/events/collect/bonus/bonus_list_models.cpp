@@ -42,8 +42,7 @@ std::vector<events::RankingBonus> SortedRankings(const events::BonusList& list,
 BonusProgress ReadBonusProgress(const UserStatus& status) {
   using Group = events::GroupedBonus::BonusGroupType;
   auto user = std::make_shared<const UserStatus>(status);
-  return {.used = user->total_collect_count,
-          .isEarned = [user](const events::GroupedBonus& bonus) {
+  return {.used = user->total_collect_count, .isEarned = [user](const events::GroupedBonus& bonus) {
             if (bonus.bonus_group_type == Group::TouchCharaClear) {
               return user->IsRouteCleared(bonus.touch_route_cd);
             }
@@ -60,15 +59,13 @@ std::vector<PickUpBonusRow> MakePickUpRows(const events::ItemEvent& mst,
   std::vector<PickUpBonusRow> rows;
   for (const events::GroupedBonus& bonus : bonuses) {
     const events::EarlyBonus* entry = early.FindByBonusCode(bonus.bonus_cd);
-    const bool isEarned =
-        entry ? entry->IsEarned() : progress.isEarned && progress.isEarned(bonus);
+    const bool isEarned = entry ? entry->IsEarned() : progress.isEarned && progress.isEarned(bonus);
     rows.push_back(
         {bonus.title, bonus.description, isEarned, bonus.items, CountdownText(entry, kind)});
   }
   for (const events::RankingBonus& bonus : SortedRankings(mst.bonus_list, kind)) {
-    rows.push_back(
-        {Localize(Key(kind, "RANKING_TITLE_FORMAT"), bonus.title, bonus.from, bonus.to),
-         bonus.description, false, bonus.items});
+    rows.push_back({Localize(Key(kind, "RANKING_TITLE_FORMAT"), bonus.title, bonus.from, bonus.to),
+                    bonus.description, false, bonus.items});
   }
   return rows;
 }
@@ -88,12 +85,13 @@ std::vector<CollectionBonusRow> MakeCollectionRows(const events::ItemEvent& mst,
     std::string condition;
     if (kind.countsUsedItems) {
       const std::string& unit = units.useUnit;
-      condition = isOverflow ? Localize(kind.overflowKey, at, mst.collect_item_coefficient, unit,
-                                        unit)
-                             : Localize(kind.collectionKey, at, unit);
+      condition = isOverflow
+                      ? Localize(kind.overflowKey, at, mst.collect_item_coefficient, unit, unit)
+                      : Localize(kind.collectionKey, at, unit);
     } else {
-      condition = Localize(isOverflow ? kind.overflowKey : kind.collectionKey,
-                           Touches(isOverflow ? mst.collect_item_coefficient : at, units.useUnitCount));
+      condition =
+          Localize(isOverflow ? kind.overflowKey : kind.collectionKey,
+                   Touches(isOverflow ? mst.collect_item_coefficient : at, units.useUnitCount));
     }
     for (const events::BonusItem& item : bonus.items) {
       entries.push_back({{item, condition, isOverflow, progress.used >= at}, at});

@@ -3,12 +3,12 @@
 #include "core/screen.h"
 #include "core/ui_manager/header_controller.h"
 #include "events/collect/bonus_data_loader.h"
-#include "events/collect/user_collect_event.h"
-#include "events/common/event_scene.h"
 #include "events/collect/screens/collect_event_mypage_controller.h"
+#include "events/collect/user_collect_event.h"
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
+#include "events/common/event_scene.h"
 #include "foundation/text/strings.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
@@ -124,8 +124,7 @@ Routine ItemEventBonusListController::Start() {
       ReadProgress(reply->GetObject(events::ActionNames::CollectUserStatus));
   const events::BonusEarlylist early(reply->GetObject(events::ActionNames::CollectBonusEarlylist));
   pickUpBonusViewController->LoadData(MakePickUpRows(*mst, progress, early, *_kind));
-  collectionBonusViewController->LoadData(
-      MakeCollectionRows(*mst, progress, *_kind, Units(*mst)));
+  collectionBonusViewController->LoadData(MakeCollectionRows(*mst, progress, *_kind, Units(*mst)));
   OnClickTab(0);
 
   const std::string titleKey = std::string(_kind->keyPrefix) + "_BONUS_LIST_TITLE";
