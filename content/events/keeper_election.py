@@ -16,6 +16,8 @@ STARTS, ENDS = "${first_day+10d}", "${first_day+20d23h59m}"
 FEVER_STARTS, FEVER_ENDS = "${first_day+12d}", "${first_day+12d23h}"
 # The votes at which a keeper's my page goes up a level.
 LEVELS = (0, 10, 30)
+# The votes that the early gold bonus asks for within its days.
+EARLY_GOLD_VOTES = 30
 
 CATEGORIES = (
     ("date", "最想約會的守時人"),
@@ -60,10 +62,13 @@ def _presents(build, *items):
             for item, count in items]
 
 
-def _bonus(build, code, group, title, order, items, keeper="", count=0):
+def _bonus(build, code, group, title, order, items, keeper="", count=0, description="",
+           early_days=0):
     bonus = {"bonus_cd": code, "bonus_group_type": group, "title": title, "order_no": order,
-             "description": title, "touch_route_cd": "", "vote_chara_cd": keeper,
+             "description": description or title, "touch_route_cd": "", "vote_chara_cd": keeper,
              "collect_item_count": count, "present_list": _presents(build, *items)}
+    if early_days:
+        bonus["early_seconds"] = early_days * 86400
     return {code: bonus}
 
 
@@ -115,28 +120,41 @@ def master(build):
         mypages.append({"vote_chara_cd": str(keeper), "pattern_list": patterns})
     add_voices(build, VOICES, voices)
     bonuses = [
-        _bonus(build, f"{CODE}_early_silver", "early_silver", "早鳥獎勵・銀", 1, [("gem", 10)]),
-        _bonus(build, f"{CODE}_early_gold", "early_gold", "早鳥獎勵・金", 2, [("gem", 20)]),
+        _bonus(build, f"{CODE}_early_silver", "early_silver", "早鳥獎勵・銀", 1, [("gem", 10)],
+               description="活動開始後一天內投出第一票，就能獲得。", early_days=1),
+        _bonus(build, f"{CODE}_early_gold", "early_gold", "早鳥獎勵・金", 2,
+               [("gem", 20), ("gacha_ticket", 1)], count=EARLY_GOLD_VOTES,
+               description=f"活動開始後三天內累計投出 {EARLY_GOLD_VOTES} 票，就能獲得。",
+               early_days=3),
+        _bonus(build, f"{CODE}_early_special", "early_special", "早鳥特別獎勵", 3,
+               [("moon_ticket", 1)],
+               description="活動開始後五天內為每位守時人都投下一票，就能獲得。", early_days=5),
     ]
     for keeper in keepers:
+        name = PROFILES[keeper].name
         bonuses.append(_bonus(build, f"{CODE}_chara_{keeper}", "vote_chara",
-                              f"投給{PROFILES[keeper].name} {LEVELS[1]} 票", 10 + keeper,
-                              [("gold", 300)], str(keeper), LEVELS[1]))
+                              f"投給{name} {LEVELS[1]} 票", 10 + keeper,
+                              [("gold", 300)], str(keeper), LEVELS[1],
+                              f"為{name}投出 {LEVELS[1]} 票，他會回贈一袋金幣。"))
     bonuses.append(_bonus(build, f"{CODE}_all_chara", "vote_all_chara", "為每位守時人投票", 40,
-                          [("gem", 100)]))
+                          [("gem", 100), ("gift", 1)], count=LEVELS[1],
+                          description=f"每位守時人都得到妳 {LEVELS[1]} 票時獲得。"))
     collection = [
         {"collect_bonus_cd": f"{CODE}_collect_{count}", "collect_item_count": count,
          "present_list": _presents(build, *items)}
-        for count, items in ((5, [("gold", 500)]), (20, [("ticket", 3)]), (50, [("gem", 50)]))
+        for count, items in ((5, [("gold", 500)]), (20, [("ticket", 3)]),
+                             (50, [("voucher", 2), ("gem", 50)]))
     ]
     collection.append({"collect_bonus_cd": f"{CODE}_collect_more", "over_flow_flg": 1,
                        "present_list": _presents(build, ("drink", 1))})
     ranking = [{"title": "總票數 第 1～10 名", "description": "所有守時人的總票數", "vote_chara_cd": "",
-                "from": 1, "to": 10, "present_list": _presents(build, ("gem", 200))}]
+                "from": 1, "to": 10,
+                "present_list": _presents(build, ("gem", 200), ("moon_ticket", 2))}]
     for keeper in keepers:
         ranking.append({"title": f"{PROFILES[keeper].name} 第 1～100 名",
                         "description": f"投給{PROFILES[keeper].name}的票數", "vote_chara_cd": str(keeper),
-                        "from": 1, "to": 100, "present_list": _presents(build, ("gem", 30))})
+                        "from": 1, "to": 100,
+                        "present_list": _presents(build, ("gem", 30), ("perfume", 1))})
     return {
         "event_cd": CODE,
         "title": TITLE,
@@ -249,7 +267,7 @@ def help_page():
 
 def add_package(build):
     build.site.file(f"event/collect_event/{CODE}/help/index.html", help_page())
-    from .package import Look, guide_page, logo, pattern, style
+    from .package import Look, guide_page, logo, pattern, sample_avatar, style
 
     look = Look(INK, LEVEL_LIGHTS[1], "harbour", "ballots")
     folder = build.package("PackageTextureCollectevent")
@@ -267,6 +285,11 @@ def add_package(build):
             images.append({"id": image, "scroll": 0})
         guides[kind] = {"title": title, "images": images}
     folder.json(f"{CODE}/common/guides/meta.json", {"guides": guides})
+    # The bonus list's sample avatars: the outfits of three keepers, in the vote's night blue.
+    for number, keeper in enumerate((5, 12, 10), 1):
+        folder.picture(f"{CODE}/common/sample_avatars/{number}.png",
+                       sample_avatar(keeper, look, number))
+    folder.json(f"{CODE}/common/sample_avatars/meta.json", {"image_count": 3})
     folder.picture(f"{CODE}/common/collect_item.png", item_plate())
     folder.picture(f"{CODE}/common/collect_item_icon.png", item_plate(64))
     for keeper in KEEPERS:

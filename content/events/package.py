@@ -3,14 +3,14 @@ and pictures, drawn from the house's art in the event's own colours."""
 
 from dataclasses import dataclass
 
-from content.art import ornaments
+from content.art import ornaments, props
 from content.art.backgrounds import scenery
 from content.art.figure import figure
 from content.art.illustrations import keeper_thumbnail
 from content.art.keepers import KEEPERS
 from content.art.svg import (
-    GILT, GOLD_FLAT, backlit, circle, clip, defocus, document, glow, line, linear, place, radial, rect,
-    sparkle, text,
+    GILT, GOLD_FLAT, backlit, circle, clip, defocus, document, glow, group, line, linear, place, radial,
+    rect, sparkle, text,
 )  # fmt: skip
 from content.home.banners import draw_banner, headline
 
@@ -57,7 +57,11 @@ def _motif(look, count, width, height, seed):
         if look.motif == "stars":
             marks += sparkle(x, y, size, "#fff8dc", 0.75)
         else:
-            marks += rect(x, y, size * 1.6, size, "#fffaf0", GOLD_FLAT, 1, 0.6, 2)
+            # Kept off the edges, so that a tile's ballots are never cut at its seams.
+            x = 14 + x % (width - 28)
+            y = 14 + y % (height - 28)
+            angle = (number * 47 + seed * 13) % 50 - 25
+            marks += group(place(props.ballot(), x, y, size / 140, angle), opacity=0.4)
     return marks
 
 

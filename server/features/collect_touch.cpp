@@ -348,7 +348,7 @@ Json ListEarlyBonuses(Call& call) {
   JsonArray list;
   for (const JsonObject& bonus : Bonuses(event)) {
     const std::string group = bonus.GetAsString("bonus_group_type");
-    if (group != "early_silver" && group != "early_gold") continue;
+    if (group != "early_silver" && group != "early_gold" && group != "early_special") continue;
     const std::string code = bonus.GetAsString("bonus_cd");
     const int64_t end = event.GetAsLong("started_at") + bonus.GetAsLong("early_seconds");
     const bool earned = call.player.HasMarked(kGranted, event.GetAsString("event_cd") + "/" + code);

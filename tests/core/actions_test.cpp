@@ -124,9 +124,7 @@ TEST_F(Actions, EachLeadsToItsScene) {
 
 /// The named actions that lead, for now, to the notice that a page cannot be opened: the screens
 /// that they open are still being built. Each leaves this list with its screen.
-const std::map<std::string, std::string> kPendingActions = {
-    {"electevent_bonuslist", "the vote event's bonus list has no template yet"},
-};
+const std::map<std::string, std::string> kPendingActions = {};
 /// Not run: a page's vote sends only the event and the count, and the vote's server refuses a vote
 /// that names no keeper and no category, so the game shows its error screen. Pending with the
 /// vote's pages.

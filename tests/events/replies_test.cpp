@@ -79,7 +79,9 @@ TEST_F(EventRepliesTest, AnEarlyBonusShowsItsTimeLeftOrThatItIsOverAndItsOwnEarn
       {"bonus_cd": "s", "status": 1, "limit": 90061},
       {"bonus_cd": "g", "status": 2},
       {"bonus_cd": "x", "status": 4}]})"));
-  const auto rows = collect_event::MakePickUpRows(mst, status, early);
+  const collect_event::BonusProgress progress = collect_event::ReadBonusProgress(status);
+  const auto rows =
+      collect_event::MakePickUpRows(mst, progress, early, collect_event::kCollectBonusList);
   ASSERT_EQ(rows.size(), 4);
   const struct {
     bool earned;
@@ -90,7 +92,9 @@ TEST_F(EventRepliesTest, AnEarlyBonusShowsItsTimeLeftOrThatItIsOverAndItsOwnEarn
     EXPECT_EQ(rows[i].isEarned, kExpected[i].earned) << i;
     EXPECT_EQ(rows[i].countdownText, kExpected[i].text) << i;
   }
-  EXPECT_EQ(collect_event::MakePickUpRows(mst, status)[0].countdownText, "");
+  EXPECT_EQ(collect_event::MakePickUpRows(mst, progress, {}, collect_event::kCollectBonusList)[0]
+                .countdownText,
+            "");
 }
 
 TEST(CollectReplies, OnlyOpenBannersAreListed) {

@@ -82,6 +82,42 @@ TEST_F(VoteServerTest, AVoteSpendsTicketsForAKeeperAndEarnsItsRewardsOnce) {
   EXPECT_EQ(status["rankin_flg"], 1);
 }
 
+TEST_F(VoteServerTest, EarlyBonusesAreEarnedByVotesWithinTheirDaysAndListedSo) {
+  const auto earlyStatus = [&] {
+    std::map<std::string, int64_t> statuses;
+    for (const Json& row :
+         CallUser("collect/bonus/earlylist", Naming())["early_bonus_list"].Elements()) {
+      statuses[row["bonus_cd"].AsString().GetOrElse("")] = row["status"].AsLong().GetOrElse(0);
+    }
+    return statuses;
+  };
+  const auto earnedBy = [&](const std::string& keeper, int64_t tickets) {
+    return Codes(CallUser("collect/item/use", Vote(keeper, tickets))["collect_modal"], "bonus_list",
+                 "bonus_cd");
+  };
+  const std::map<std::string, int64_t> kAllOpen{{"keeper_election_early_gold", 1},
+                                                {"keeper_election_early_silver", 1},
+                                                {"keeper_election_early_special", 1}};
+  EXPECT_EQ(earlyStatus(), kAllOpen);
+  EXPECT_EQ(earnedBy("5", 1), Strings{"keeper_election_early_silver"});
+  // A vote for each of the other eleven: the last gives every keeper a vote.
+  for (int keeper = 1; keeper <= 12; ++keeper) {
+    if (keeper == 5) continue;
+    const Strings earned = earnedBy(std::to_string(keeper), 1);
+    EXPECT_EQ(earned.empty(), keeper != 12) << keeper;
+  }
+  EXPECT_EQ(earnedBy("5", 18), (Strings{"keeper_election_chara_5", "keeper_election_early_gold"}));
+  EXPECT_EQ(earlyStatus()["keeper_election_early_special"], 2);
+  EXPECT_EQ(earlyStatus()["keeper_election_early_gold"], 2);
+}
+
+TEST_F(VoteServerTest, NoEarlyBonusAfterItsDays) {
+  server->Control("server clock advance 1d1h");
+  EXPECT_TRUE(
+      Codes(CallUser("collect/item/use", Vote("5", 1))["collect_modal"], "bonus_list", "bonus_cd")
+          .empty());
+}
+
 TEST_F(VoteServerTest, ARefusedVoteSpendsNothing) {
   EXPECT_EQ(GetRefusal("collect/item/use", Vote("5", 41)), "3103");
   EXPECT_EQ(GetRefusal("collect/item/use", Vote("5", 0)), "3104");

@@ -158,26 +158,44 @@ Json SelectMypageKeeper(Call& call) {
                     {"message_text", keeper->GetAsString("message_text")}};
 }
 
-/// The per-keeper bonuses that `keepers` reached, and the one for all keepers once each has.
+bool EveryKeeperHas(const JsonObject& event, const JsonObject& keepers, int64_t votes) {
+  return std::ranges::all_of(event.GetAsArray("vote_chara_list"), [&](const JsonObject& keeper) {
+    return keepers.GetAsLong(keeper.GetAsString("vote_chara_cd")) >= votes;
+  });
+}
+
+/// The per-keeper bonuses that `keepers` reached, and the one for all keepers once each has its
+/// count.
 void EarnKeeperBonuses(Call& call, const JsonObject& event, const JsonObject& keepers,
                        CollectModal& modal) {
-  bool allReached = true;
-  Option<JsonObject> allBonus;
   for (const JsonObject& bonus : Bonuses(event)) {
     const std::string group = bonus.GetAsString("bonus_group_type");
-    if (group == "vote_all_chara") allBonus = bonus;
-    if (group != "vote_chara") continue;
-    const bool reached = keepers.GetAsLong(bonus.GetAsString("vote_chara_cd")) >=
-                         bonus.GetAsInt("collect_item_count");
-    allReached &= reached;
+    const int64_t count = bonus.GetAsInt("collect_item_count");
+    bool reached = false;
+    if (group == "vote_chara") {
+      reached = keepers.GetAsLong(bonus.GetAsString("vote_chara_cd")) >= count;
+    } else if (group == "vote_all_chara") {
+      reached = EveryKeeperHas(event, keepers, count);
+    }
     const std::string code = bonus.GetAsString("bonus_cd");
     if (reached && GrantOnce(call, event, code, bonus)) {
       modal.bonuses.push_back(JsonObject{{"bonus_cd", code}});
     }
   }
-  if (allBonus && allReached) {
-    const std::string code = allBonus->GetAsString("bonus_cd");
-    if (GrantOnce(call, event, code, *allBonus)) {
+}
+
+/// The early bonuses that a vote reached within their seconds from the event's start: silver for a
+/// first vote, gold for its count of votes in all, the special one once every keeper has a vote.
+void EarnEarlyVoteBonuses(Call& call, const JsonObject& event, const JsonObject& keepers,
+                          int64_t used, CollectModal& modal) {
+  for (const JsonObject& bonus : Bonuses(event)) {
+    const std::string group = bonus.GetAsString("bonus_group_type");
+    if (call.now > event.GetAsLong("started_at") + bonus.GetAsLong("early_seconds")) continue;
+    const bool reached = group == "early_silver" ||
+                         (group == "early_gold" && used >= bonus.GetAsInt("collect_item_count")) ||
+                         (group == "early_special" && EveryKeeperHas(event, keepers, 1));
+    const std::string code = bonus.GetAsString("bonus_cd");
+    if (reached && GrantOnce(call, event, code, bonus)) {
       modal.bonuses.push_back(JsonObject{{"bonus_cd", code}});
     }
   }
@@ -215,6 +233,7 @@ Json UseVotes(Call& call, const JsonObject& event) {
   CollectModal modal;
   EarnCollectionBonuses(call, event, before, before + tickets, modal);
   EarnKeeperBonuses(call, event, keepers, modal);
+  EarnEarlyVoteBonuses(call, event, keepers, before + tickets, modal);
   return JsonObject{{"vote_chara_cd", keeper},
                     {"vote_count", keepers.GetAsLong(keeper)},
                     {"total_collect_count", before + tickets},

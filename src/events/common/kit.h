@@ -11,6 +11,8 @@ void OpenRankingInside();
 namespace meridian::elect_event {
 /// The vote's rankings, entered from inside the event.
 void OpenRankingInside();
+/// The vote's ticket history, which no named action opens.
+void OpenHistoryInside();
 }  // namespace meridian::elect_event
 
 namespace meridian::events {
@@ -67,8 +69,10 @@ inline constexpr MenuButton kCollectMenu[] = {
 };
 
 inline constexpr MenuButton kVoteMenu[] = {
+    {"CollectHistoryButton", "", MenuButton::Rule::Always, elect_event::OpenHistoryInside},
     {"RankingButton", "electevent_ranking", MenuButton::Rule::Always,
      elect_event::OpenRankingInside},
+    {"BonusButton", "electevent_bonuslist"},
     {"FeverScheduleButton", MenuButton::kFeverSchedule, MenuButton::Rule::HasFever},
     {"PrologButton", MenuButton::kPrologue, MenuButton::Rule::HasPrologue},
     {"HelpButton", "electevent_help"},

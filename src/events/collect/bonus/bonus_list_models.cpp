@@ -1,68 +1,108 @@
 #include "events/collect/bonus/bonus_list_models.h"
 
 #include <algorithm>
+#include <memory>
+#include <tuple>
 
 #include "ui/localize.h"
 
 namespace meridian::collect_event {
 namespace {
 
-using Group = events::GroupedBonus::BonusGroupType;
-
-bool IsEarned(const events::GroupedBonus& bonus, const UserStatus& status) {
-  if (bonus.bonus_group_type == Group::TouchCharaClear) {
-    return status.IsRouteCleared(bonus.touch_route_cd);
-  }
-  if (bonus.bonus_group_type == Group::TouchAllCharaClear) return status.IsAllRouteCleared();
-  return false;
+std::string Key(const BonusListKind& kind, std::string_view name) {
+  return std::string(kind.keyPrefix) + "_BONUS_LIST_" + std::string(name);
 }
 
-std::string CountdownText(const events::EarlyBonus* early) {
+std::string CountdownText(const events::EarlyBonus* early, const BonusListKind& kind) {
   if (!early) return "";
-  if (!early->IsAvaiable()) return Localize("COLLECT_EVENT_BONUS_LIST_LIMIT_EXPIRED");
+  if (!early->IsAvaiable()) return Localize(Key(kind, "LIMIT_EXPIRED"));
   const int64_t seconds = std::max<int64_t>(early->limit, 0);
-  return Localize("COLLECT_EVENT_BONUS_LIST_LIMIT_TIME_FORMAT", seconds / 3600,
-                  seconds % 3600 / 60);
+  return Localize(Key(kind, "LIMIT_TIME_FORMAT"), seconds / 3600, seconds % 3600 / 60);
 }
 
-int64_t Touches(int64_t items, int unit) { return unit > 0 ? items / unit : items; }
+int64_t Touches(int64_t items, int unit) { return unit > 0 ? items / unit : 0; }
+
+std::vector<events::RankingBonus> SortedRankings(const events::BonusList& list,
+                                                 const BonusListKind& kind) {
+  std::vector<events::RankingBonus> rankings = list.ranking_bonus;
+  if (!kind.groupsRankingsByVoteChara) {
+    std::ranges::stable_sort(rankings, {}, &events::RankingBonus::from);
+    return rankings;
+  }
+  const events::VoteCharaCodeToOrderKeyConverter order =
+      list.CreateRankingBonusVoteCharaCodeToOrderKeyConverter();
+  std::ranges::stable_sort(rankings, {}, [&](const events::RankingBonus& bonus) {
+    return std::tuple(order.Convert(bonus), bonus.from);
+  });
+  return rankings;
+}
 
 }  // namespace
 
-std::vector<PickUpBonusRow> MakePickUpRows(const CollectEvent& mst, const UserStatus& status,
-                                           const events::BonusEarlylist& early) {
+BonusProgress ReadBonusProgress(const UserStatus& status) {
+  using Group = events::GroupedBonus::BonusGroupType;
+  auto user = std::make_shared<const UserStatus>(status);
+  return {.used = user->total_collect_count, .isEarned = [user](const events::GroupedBonus& bonus) {
+            if (bonus.bonus_group_type == Group::TouchCharaClear) {
+              return user->IsRouteCleared(bonus.touch_route_cd);
+            }
+            return bonus.bonus_group_type == Group::TouchAllCharaClear && user->IsAllRouteCleared();
+          }};
+}
+
+std::vector<PickUpBonusRow> MakePickUpRows(const events::ItemEvent& mst,
+                                           const BonusProgress& progress,
+                                           const events::BonusEarlylist& early,
+                                           const BonusListKind& kind) {
   std::vector<events::GroupedBonus> bonuses = mst.bonus_list.bonus;
   std::ranges::stable_sort(bonuses, {}, &events::GroupedBonus::order_no);
-  std::vector<events::RankingBonus> rankings = mst.bonus_list.ranking_bonus;
-  std::ranges::stable_sort(rankings, {}, &events::RankingBonus::from);
   std::vector<PickUpBonusRow> rows;
   for (const events::GroupedBonus& bonus : bonuses) {
     const events::EarlyBonus* entry = early.FindByBonusCode(bonus.bonus_cd);
-    rows.push_back({bonus.title, bonus.description,
-                    entry ? entry->IsEarned() : IsEarned(bonus, status), bonus.items,
-                    CountdownText(entry)});
+    const bool isEarned = entry ? entry->IsEarned() : progress.isEarned && progress.isEarned(bonus);
+    rows.push_back(
+        {bonus.title, bonus.description, isEarned, bonus.items, CountdownText(entry, kind)});
   }
-  for (const events::RankingBonus& bonus : rankings) {
-    rows.push_back({Localize("COLLECT_EVENT_BONUS_LIST_RANKING_TITLE_FORMAT", bonus.title,
-                             bonus.from, bonus.to),
+  for (const events::RankingBonus& bonus : SortedRankings(mst.bonus_list, kind)) {
+    rows.push_back({Localize(Key(kind, "RANKING_TITLE_FORMAT"), bonus.title, bonus.from, bonus.to),
                     bonus.description, false, bonus.items});
   }
   return rows;
 }
 
-std::vector<CollectionBonusRow> MakeCollectionRows(const CollectEvent& mst,
-                                                   const UserStatus& status) {
-  std::vector<CollectionBonusRow> rows;
-  const int unit = mst.use_unit_count;
-  const int64_t used = status.total_collect_count;
+std::vector<CollectionBonusRow> MakeCollectionRows(const events::ItemEvent& mst,
+                                                   const BonusProgress& progress,
+                                                   const BonusListKind& kind,
+                                                   const CollectionUnits& units) {
+  struct Entry {
+    CollectionBonusRow row;
+    int64_t at;
+  };
+  std::vector<Entry> entries;
   for (const events::CollectionBonus& bonus : mst.bonus_list.collect_bonuses) {
-    const int64_t at = bonus.over_flow_flg ? mst.FirstOverflowCount() : bonus.collect_item_count;
-    const int64_t touches =
-        bonus.over_flow_flg ? Touches(mst.collect_item_coefficient, unit) : Touches(at, unit);
+    const bool isOverflow = bonus.over_flow_flg;
+    const int64_t at = isOverflow ? mst.FirstOverflowCount() : bonus.collect_item_count;
+    std::string condition;
+    if (kind.countsUsedItems) {
+      const std::string& unit = units.useUnit;
+      condition = isOverflow
+                      ? Localize(kind.overflowKey, at, mst.collect_item_coefficient, unit, unit)
+                      : Localize(kind.collectionKey, at, unit);
+    } else {
+      condition =
+          Localize(isOverflow ? kind.overflowKey : kind.collectionKey,
+                   Touches(isOverflow ? mst.collect_item_coefficient : at, units.useUnitCount));
+    }
     for (const events::BonusItem& item : bonus.items) {
-      rows.push_back({item, touches, bonus.over_flow_flg, used >= at});
+      entries.push_back({{item, condition, isOverflow, progress.used >= at}, at});
     }
   }
+  std::ranges::stable_sort(entries, {}, [](const Entry& entry) {
+    return std::tuple(entry.row.isOverflow, entry.at,
+                      events::BonusItemDisplayPriority::GetPriority(entry.row.item));
+  });
+  std::vector<CollectionBonusRow> rows;
+  for (Entry& entry : entries) rows.push_back(std::move(entry.row));
   return rows;
 }
 

@@ -1,12 +1,56 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "events/collect/collect_mst.h"
 #include "events/collect/user_collect_event.h"
+#include "events/common/models/item_replies.h"
 
 namespace meridian::collect_event {
+
+/// What the kind of event changes in its bonus list, as data.
+struct BonusListKind {
+  /// The first part of every text key: "COLLECT_EVENT" or "ELECT_EVENT".
+  std::string_view keyPrefix;
+  /// Ranking bonuses go by the vote character whose ranking they reward, and then by rank.
+  bool groupsRankingsByVoteChara;
+  /// A collection bonus's condition counts the items used, in the event's unit for them; otherwise
+  /// the touches that they make.
+  bool countsUsedItems;
+  /// The condition of a collection bonus, and of the overflow bonus.
+  std::string_view collectionKey;
+  std::string_view overflowKey;
+};
+
+inline constexpr BonusListKind kCollectBonusList{
+    .keyPrefix = "COLLECT_EVENT",
+    .groupsRankingsByVoteChara = false,
+    .countsUsedItems = false,
+    .collectionKey = "COLLECT_EVENT_BONUS_LIST_COLLECTION_FORMAT",
+    .overflowKey = "COLLECT_EVENT_BONUS_LIST_OVERFLOW_FORMAT",
+};
+inline constexpr BonusListKind kVoteBonusList{
+    .keyPrefix = "ELECT_EVENT",
+    .groupsRankingsByVoteChara = true,
+    .countsUsedItems = true,
+    .collectionKey = "ELECT_EVENT_TOUCH_GAME_TOUCH_COUNT_FORMAT_WITH_UNIT",
+    .overflowKey = "ELECT_EVENT_BONUS_LIST_OVERFLOW_CONDITION",
+};
+
+/// The player's progress, as far as the list reads it.
+struct BonusProgress {
+  /// The event's items used so far.
+  int64_t used = 0;
+  /// Whether a bonus without an early entry has been earned.
+  std::function<bool(const events::GroupedBonus&)> isEarned;
+};
+
+/// The player's touches as the collect event's list reads them: a route's bonus is earned once
+/// the route is cleared, the one for all routes once each is.
+BonusProgress ReadBonusProgress(const UserStatus& status);
 
 /// A bonus of the pick-up page: the event's own, in their order, then the ranking's.
 struct PickUpBonusRow {
@@ -18,18 +62,30 @@ struct PickUpBonusRow {
   std::string countdownText;
 };
 
-/// One reward of a collection bonus, with the touches that reach it.
+/// One reward of a collection bonus, with what reaches it.
 struct CollectionBonusRow {
   events::BonusItem item;
-  /// Touches in all to the bonus; past the overflow, the touches between two of it.
-  int64_t touches = 0;
+  /// The items or touches in all to the bonus; past the overflow, those between two of it.
+  std::string condition;
   bool isOverflow = false;
   bool isEarned = false;
 };
 
-std::vector<PickUpBonusRow> MakePickUpRows(const CollectEvent& mst, const UserStatus& status,
-                                           const events::BonusEarlylist& early = {});
-std::vector<CollectionBonusRow> MakeCollectionRows(const CollectEvent& mst,
-                                                   const UserStatus& status);
+std::vector<PickUpBonusRow> MakePickUpRows(const events::ItemEvent& mst,
+                                           const BonusProgress& progress,
+                                           const events::BonusEarlylist& early,
+                                           const BonusListKind& kind);
+/// How a collection bonus's condition is counted: the items that one touch uses, or the unit of
+/// the items used.
+struct CollectionUnits {
+  int useUnitCount = 0;
+  std::string useUnit;
+};
+/// The rewards of each threshold, the thresholds rising and the overflow's last; those of one
+/// threshold by the kind of reward.
+std::vector<CollectionBonusRow> MakeCollectionRows(const events::ItemEvent& mst,
+                                                   const BonusProgress& progress,
+                                                   const BonusListKind& kind,
+                                                   const CollectionUnits& units);
 
 }  // namespace meridian::collect_event

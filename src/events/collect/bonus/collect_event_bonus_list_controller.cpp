@@ -3,11 +3,12 @@
 #include "core/screen.h"
 #include "core/ui_manager/header_controller.h"
 #include "events/collect/bonus_data_loader.h"
-#include "events/collect/frame/collect_event_scene.h"
 #include "events/collect/screens/collect_event_mypage_controller.h"
+#include "events/collect/user_collect_event.h"
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
+#include "events/common/event_scene.h"
 #include "foundation/text/strings.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
@@ -77,17 +78,15 @@ void CollectEventBonusListCollectionBonusViewCell::Describe(
 }
 
 void CollectEventBonusListCollectionBonusViewCell::UpdateContent(const CollectionBonusRow& row) {
-  _title->SetText(Localize(row.isOverflow ? "COLLECT_EVENT_BONUS_LIST_OVERFLOW_FORMAT"
-                                          : "COLLECT_EVENT_BONUS_LIST_COLLECTION_FORMAT",
-                           row.touches));
+  _title->SetText(row.condition);
   _iconAlready->SetActive(row.isEarned);
   const Ref<BonusDataLoader> loader = LoaderOf(*this);
   _description->SetText(loader ? loader->GetDisplayPresentName(row.item) : "");
   if (loader) loader->StartRoutine(loader->LoadItemThumbnail(_itemThumbnail, row.item));
 }
 
-void CollectEventBonusListController::Describe(Schema<CollectEventBonusListController>& schema) {
-  using Self = CollectEventBonusListController;
+void ItemEventBonusListController::Describe(Schema<ItemEventBonusListController>& schema) {
+  using Self = ItemEventBonusListController;
   schema.Field("_eventComponent", &Self::_eventComponent);
   schema.Field("backgroundPatternImage", &Self::backgroundPatternImage);
   schema.Field("pickUpBonusViewController", &Self::pickUpBonusViewController);
@@ -100,12 +99,12 @@ void CollectEventBonusListController::Describe(Schema<CollectEventBonusListContr
   schema.Handler("OnClickTab", &Self::OnClickTab);
 }
 
-Routine CollectEventBonusListController::Start() {
+Routine ItemEventBonusListController::Start() {
   co_await Until(
       [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
   co_await Until(
       [this] { return bonusDataLoader->GetInitStatus() == BonusRewardSource::InitStatus::Done; });
-  const CollectMst::EventPtr mst = EventManager::Instance().CollectEventManager().ActiveEvent();
+  const std::shared_ptr<const events::ItemEvent> mst = ActiveEvent();
   if (!mst) co_return ReturnToTitle();
   if (!co_await LoadPackage({_package})) co_return;
   events::AssetsLoader::LoadSprite(_package, *mst, backgroundPatternImage, "common/bg_pattern.png",
@@ -119,23 +118,24 @@ Routine CollectEventBonusListController::Start() {
       this,
       {{events::ActionNames::CollectBonusEarlylist, {{"event_cd", mst->event_cd}}},
        {events::ActionNames::CollectUserStatus, {{"event_cd", mst->event_cd}}}},
-      events::ErrorHandler::CommonHandler(events::kCollectKit));
+      events::ErrorHandler::CommonHandler(*_kit));
   if (!reply) co_return;  // A notice leads on.
-  const UserStatus status(reply->GetObject(events::ActionNames::CollectUserStatus));
+  const BonusProgress progress =
+      ReadProgress(reply->GetObject(events::ActionNames::CollectUserStatus));
   const events::BonusEarlylist early(reply->GetObject(events::ActionNames::CollectBonusEarlylist));
-  pickUpBonusViewController->LoadData(MakePickUpRows(*mst, status, early));
-  collectionBonusViewController->LoadData(MakeCollectionRows(*mst, status));
+  pickUpBonusViewController->LoadData(MakePickUpRows(*mst, progress, early, *_kind));
+  collectionBonusViewController->LoadData(MakeCollectionRows(*mst, progress, *_kind, Units(*mst)));
   OnClickTab(0);
 
-  co_await SetUpHeader("COLLECT_EVENT_BONUS_LIST_TITLE");
-  _eventComponent->SetUpHeaderUI(true, true, Localize("COLLECT_EVENT_BONUS_LIST_TITLE"));
+  const std::string titleKey = std::string(_kind->keyPrefix) + "_BONUS_LIST_TITLE";
+  co_await SetUpHeader(titleKey);
+  _eventComponent->SetUpHeaderUI(true, true, Localize(titleKey));
   co_await EndOfFrame();
-  UIManager::Instance().Header()->SetOnClickBack(
-      {this, [] { meridian::CollectEventMypageController::ChangeScene(false); }});
+  UIManager::Instance().Header()->SetOnClickBack({this, [this] { Back(); }});
   Reveal();
 }
 
-void CollectEventBonusListController::OnClickTab(int index) {
+void ItemEventBonusListController::OnClickTab(int index) {
   for (int page = 0; page < std::ssize(_pages); ++page) _pages[page]->SetActive(page == index);
   // The tab of the page shown stands out; the others are dimmed.
   for (int tab = 0; tab < std::ssize(_tabs); ++tab) {
@@ -143,6 +143,26 @@ void CollectEventBonusListController::OnClickTab(int index) {
       face->SetColor(tab == index ? Color::White() : kUnselectedTab);
     }
   }
+}
+
+CollectEventBonusListController::CollectEventBonusListController()
+    : ItemEventBonusListController(events::kCollectKit, kCollectBonusList) {}
+
+std::shared_ptr<const events::ItemEvent> CollectEventBonusListController::ActiveEvent() const {
+  return EventManager::Instance().CollectEventManager().ActiveEvent();
+}
+
+BonusProgress CollectEventBonusListController::ReadProgress(const JsonObject& status) const {
+  return ReadBonusProgress(UserStatus(status));
+}
+
+CollectionUnits CollectEventBonusListController::Units(const events::ItemEvent& mst) const {
+  // The event is the one that `ActiveEvent` gave.
+  return {.useUnitCount = static_cast<const CollectEvent&>(mst).use_unit_count};
+}
+
+void CollectEventBonusListController::Back() const {
+  meridian::CollectEventMypageController::ChangeScene(false);
 }
 
 }  // namespace meridian::collect_event

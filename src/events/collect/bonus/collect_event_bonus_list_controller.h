@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "events/common/sample_avatar_slideshow.h"
 
 #include "events/collect/bonus/bonus_list_models.h"
@@ -13,10 +15,14 @@ class Image;
 class Text;
 }  // namespace meridian
 
+namespace meridian::events {
+class EventScene;
+struct Kit;
+}  // namespace meridian::events
+
 namespace meridian::collect_event {
 
 class BonusDataLoader;
-class CollectEventScene;
 
 class CollectEventBonusListPickUpBonusViewController : public DataListView<PickUpBonusRow> {};
 
@@ -37,7 +43,7 @@ class CollectEventBonusListPickUpBonusViewCell : public ListViewCell<PickUpBonus
 class CollectEventBonusListCollectionBonusViewController : public DataListView<CollectionBonusRow> {
 };
 
-/// A reward of the collection bonuses, with the touches that reach it.
+/// A reward of the collection bonuses, with what reaches it.
 class CollectEventBonusListCollectionBonusViewCell : public ListViewCell<CollectionBonusRow> {
  public:
   static void Describe(Schema<CollectEventBonusListCollectionBonusViewCell>& schema);
@@ -49,19 +55,33 @@ class CollectEventBonusListCollectionBonusViewCell : public ListViewCell<Collect
   Ref<GameObject> _iconAlready;
 };
 
-/// What the event's bonuses give and which the player has earned: its own and the ranking's on
-/// one page, those of the touches made on the other.
-class CollectEventBonusListController : public Component {
+/// The bonus list of an event whose item is gathered and used, whatever its kind: its own
+/// bonuses and the ranking's on one page, those of the items used on the next, and the event's
+/// sample avatars on the last. The kind's screen says which event it lists and how.
+class ItemEventBonusListController : public Component {
  public:
-  static void ChangeScene() { meridian::CollectEventBonusListController::ChangeScene(); }
-  static void Describe(Schema<CollectEventBonusListController>& schema);
+  static void Describe(Schema<ItemEventBonusListController>& schema);
 
   void OnClickTab(int index);
+
+ protected:
+  ItemEventBonusListController(const events::Kit& kit, const BonusListKind& kind)
+      : _kit(&kit), _kind(&kind) {}
+
+  /// The kind's active event; null for none.
+  virtual std::shared_ptr<const events::ItemEvent> ActiveEvent() const = 0;
+  /// The player's progress, from her status in the event.
+  virtual BonusProgress ReadProgress(const JsonObject& status) const = 0;
+  virtual CollectionUnits Units(const events::ItemEvent& mst) const = 0;
+  /// The header's back button.
+  virtual void Back() const = 0;
 
  private:
   Routine Start() override;
 
-  Ref<CollectEventScene> _eventComponent;
+  const events::Kit* _kit;
+  const BonusListKind* _kind;
+  Ref<events::EventScene> _eventComponent;
   Ref<Image> backgroundPatternImage;
   Ref<CollectEventBonusListPickUpBonusViewController> pickUpBonusViewController;
   Ref<CollectEventBonusListCollectionBonusViewController> collectionBonusViewController;
@@ -72,6 +92,24 @@ class CollectEventBonusListController : public Component {
   Ref<Image> sampleAvatarImageClone;
   PackageTextureCollectevent _package;
   events::SampleAvatarSlideshow _slideshow;
+};
+
+/// What the event's bonuses give and which the player has earned; the collection bonuses count
+/// touches.
+class CollectEventBonusListController : public ItemEventBonusListController {
+ public:
+  CollectEventBonusListController();
+
+  static void ChangeScene() { meridian::CollectEventBonusListController::ChangeScene(); }
+  static void Describe(Schema<CollectEventBonusListController>& schema) {
+    schema.Inherit<ItemEventBonusListController>();
+  }
+
+ private:
+  std::shared_ptr<const events::ItemEvent> ActiveEvent() const override;
+  BonusProgress ReadProgress(const JsonObject& status) const override;
+  CollectionUnits Units(const events::ItemEvent& mst) const override;
+  void Back() const override;
 };
 
 }  // namespace meridian::collect_event

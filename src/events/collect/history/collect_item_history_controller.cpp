@@ -1,16 +1,13 @@
 #include "events/collect/history/collect_item_history_controller.h"
 
-#include <algorithm>
-
 #include "core/screen.h"
 #include "core/ui_manager/header_controller.h"
-#include "events/collect/frame/collect_event_scene.h"
 #include "events/collect/screens/collect_event_mypage_controller.h"
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
-#include "events/common/formatter.h"
-#include "foundation/text/format.h"
+#include "events/common/event_scene.h"
+#include "events/common/history_row.h"
 #include "net/request.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
@@ -36,22 +33,13 @@ std::string TimeLabelKey(events::ItemHistory::HistoryInfo::HistoryType type) {
 
 }  // namespace
 
-CollectItemHistoryTexts DescribeHistoryRow(const CollectItemHistoryRow& row) {
-  const events::ItemHistory::HistoryInfo& info = row.info;
-  const std::string labelKey = TimeLabelKey(info.history_type);
-  // The server's sign is shown as it comes.
-  const std::string change = info.history_count == 0 ? ""
-                             : info.history_count > 0
-                                 ? "+" + FormatNumber(info.history_count, "#,0")
-                                 : FormatNumber(info.history_count, "#,0");
-  return {.title = info.history_text,
-          .timeLabel = labelKey.empty() ? "" : Localize(labelKey),
-          .time = events::Formatter::FormatCollectItemHistoryDateTime(info.history_date),
-          .statusLabel = Localize("COLLECT_EVENT_COLLECT_HISTORY_TAB_TEXT_STATUS",
-                                  row.mst ? row.mst->collect_item_name : ""),
-          .status = Localize("COLLECT_EVENT_COLLECT_HISTORY_TAB_TEXT_STATUS_FONRMAT",
-                             FormatNumber(info.history_from, "#,0"),
-                             FormatNumber(info.history_to, "#,0"), change)};
+CollectItemHistoryRow MakeHistoryRow(events::ItemHistory::HistoryInfo info, std::string itemName,
+                                     HistorySign sign) {
+  const int change =
+      sign == HistorySign::AsSent
+          ? info.history_count
+          : events::HistoryChange(info.history_from, info.history_to, info.history_count);
+  return {std::move(info), std::move(itemName), change};
 }
 
 void CollectEventCollectItemHistoryListViewCell::Describe(
@@ -67,44 +55,46 @@ void CollectEventCollectItemHistoryListViewCell::Describe(
 }
 
 void CollectEventCollectItemHistoryListViewCell::UpdateContent(const CollectItemHistoryRow& row) {
-  const CollectItemHistoryTexts texts = DescribeHistoryRow(row);
-  _titleRibbon->SetText(texts.title);
-  _timeLabel->SetText(texts.timeLabel);
-  _timeValue->SetText(texts.time);
-  _statusLabel->SetText(texts.statusLabel);
-  _statusValue->SetText(texts.status);
-  // Both labels take the width of the longer, so that the values line up.
-  const float width = std::max(_statusLabel->GetPreferredWidth(), _timeLabel->GetPreferredWidth()) +
-                      _labelRightSpacing;
-  for (const Ref<Text>& label : {_timeLabel, _statusLabel}) {
-    label->Object().SetSize({width, label->Object().GetSize().y});
-  }
+  const events::ItemHistory::HistoryInfo& info = row.info;
+  const std::string labelKey = TimeLabelKey(info.history_type);
+  const events::HistoryRowView view{_titleRibbon, _timeLabel,   _timeValue,
+                                    _statusLabel, _statusValue, _labelRightSpacing};
+  view.Show({
+      .title = info.history_text,
+      .timeLabel = labelKey.empty() ? "" : Localize(labelKey),
+      .timestamp = info.history_date,
+      .statusLabel = Localize("COLLECT_EVENT_COLLECT_HISTORY_TAB_TEXT_STATUS", row.itemName),
+      .from = info.history_from,
+      .to = info.history_to,
+      .change = row.change,
+  });
 }
 
-void CollectEventCollectItemHistoryController::Describe(
-    Schema<CollectEventCollectItemHistoryController>& schema) {
-  using Self = CollectEventCollectItemHistoryController;
+void ItemEventHistoryController::Describe(Schema<ItemEventHistoryController>& schema) {
+  using Self = ItemEventHistoryController;
   schema.Field("_eventComponent", &Self::_eventComponent);
   schema.Field("_listViewController", &Self::_listViewController);
   schema.Field("_noRecordMessage", &Self::_noRecordMessage);
   schema.Field("backgroundImage", &Self::backgroundImage);
 }
 
-Routine CollectEventCollectItemHistoryController::Start() {
+Routine ItemEventHistoryController::Start() {
   co_await Until(
       [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
-  const CollectMst::EventPtr mst = EventManager::Instance().CollectEventManager().ActiveEvent();
+  const std::shared_ptr<const events::ItemEvent> mst = ActiveEvent();
   if (!mst) co_return ReturnToTitle();
   if (!co_await LoadPackage({_package})) co_return;
   events::AssetsLoader::LoadSprite(_package, *mst, backgroundImage, "common/bg_pattern.png", *this);
   const auto reply = co_await RequestUser(
       this, {{events::ActionNames::CollectItemHistory, {{"event_cd", mst->event_cd}}}},
-      events::ErrorHandler::CommonHandler(events::kCollectKit));
+      events::ErrorHandler::CommonHandler(*_kit));
   if (!reply) co_return;  // A notice leads back to the title.
 
   const events::ItemHistory history(reply->GetObject(events::ActionNames::CollectItemHistory));
   std::vector<CollectItemHistoryRow> rows;
-  for (const auto& info : history.history) rows.push_back({info, mst});
+  for (const auto& info : history.history) {
+    rows.push_back(MakeHistoryRow(info, mst->collect_item_name, _sign));
+  }
   _noRecordMessage->SetActive(history.history_count == 0);
   _listViewController->LoadData(std::move(rows));
 
@@ -116,10 +106,21 @@ Routine CollectEventCollectItemHistoryController::Start() {
   if (isRunning) _eventComponent->SetUpHeaderUI(true, true, title);
   if (isRunning && mst->election_flg == 0) {
     co_await EndOfFrame();
-    UIManager::Instance().Header()->SetOnClickBack(
-        {this, [] { meridian::CollectEventMypageController::ChangeScene(false); }});
+    UIManager::Instance().Header()->SetOnClickBack({this, [this] { Back(); }});
   }
   Reveal();
+}
+
+CollectEventCollectItemHistoryController::CollectEventCollectItemHistoryController()
+    : ItemEventHistoryController(events::kCollectKit, HistorySign::AsSent) {}
+
+std::shared_ptr<const events::ItemEvent> CollectEventCollectItemHistoryController::ActiveEvent()
+    const {
+  return EventManager::Instance().CollectEventManager().ActiveEvent();
+}
+
+void CollectEventCollectItemHistoryController::Back() const {
+  meridian::CollectEventMypageController::ChangeScene(false);
 }
 
 }  // namespace meridian::collect_event

@@ -3,7 +3,10 @@
 #include "events/collect/frame/collect_event_scene.h"
 #include "events/common/event_manager.h"
 #include "foundation/log.h"
+#include "platform/controls/button.h"
+#include "platform/text/text.h"
 #include "ui/dialogs.h"
+#include "ui/localize.h"
 
 namespace meridian::elect_event {
 
@@ -40,6 +43,12 @@ void ElectEventMenuModal::Open(Ref<ElectEventScene> root) {
                               .isEntered = true,
                               .hasFever = !mst.fever_list.empty(),
                               .prologueTicket = mst.prologue_ticket_cd});
+  // The history's button is named for the vote's tickets.
+  if (const Ref<Button> history = FindButton("CollectHistoryButton")) {
+    if (const auto label = history->Object().GetComponentInChildren<Text>()) {
+      label->SetText(Localize("ELECT_EVENT_MENU_MODAL_BUTTON_GET_HISTORY", mst.collect_item_name));
+    }
+  }
 }
 
 void ElectEventMenuModal::ShowFeverSchedule() {

@@ -6,9 +6,9 @@
 #include "core/ui_manager/header_controller.h"
 #include "core/ui_manager/ui_manager.h"
 #include "core/user/user_config.h"
-#include "events/collect/screens/collect_event_collect_item_history_controller.h"
 #include "events/common/error_handler.h"
 #include "events/elect/frame/elect_event_scene.h"
+#include "events/elect/screens/elect_event_collect_item_history_controller.h"
 #include "events/elect/screens/elect_event_mypage_controller.h"
 #include "events/elect/vote/vote_modals.h"
 #include "foundation/text/format.h"
@@ -230,7 +230,7 @@ void ElectEventRankingController::ApplyHeader(PanelDetailType detail) {
 }
 
 void ElectEventRankingController::OnClickHistoryButton() {
-  meridian::CollectEventCollectItemHistoryController::ChangeScene();
+  meridian::ElectEventCollectItemHistoryController::ChangeScene();
 }
 
 void ElectEventRankingController::ToFriendProfileScene(const std::string& friendSearchCode) {
