@@ -83,6 +83,7 @@ void ElectEventMypageController::Describe(Schema<ElectEventMypageController>& sc
   schema.Field("voteResultModalTemplate", &Self::voteResultModalTemplate);
   schema.Field("rewardModal", &Self::rewardModal);
   schema.Field("changePartnerModalTemplate", &Self::changePartnerModalTemplate);
+  schema.Field("changePartnerSelectedModalTemplate", &Self::changePartnerSelectedModalTemplate);
   schema.Handler("OnClickChangePartnerButton", &Self::OnClickChangePartnerButton);
   schema.Handler("OnClickMenuButton", &Self::OnClickMenuButton);
   schema.Handler("OnClickVoteButton", &Self::OnClickVoteButton);
@@ -326,9 +327,14 @@ Routine ElectEventMypageController::ChangeKeeper() {
   _status = std::move(*status);
   ShowKeeper();
   InitCharacter();
-  voiceMessageText->SetText(selected.message_text);
-  const std::string sound = SoundName(selected.sheet, selected.voice_cd);
-  if (!sound.empty()) Speak(sound);
+  const auto chara =
+      std::ranges::find(_mst->vote_chara_list, code, &events::VoteChara::vote_chara_cd);
+  const auto greeting =
+      CreateDialog<ElectEventChangePartnerSelectedModal>(changePartnerSelectedModalTemplate);
+  co_await greeting->Init(
+      VoteCharaName(chara == _mst->vote_chara_list.end() ? code : chara->chara_cd), code, _package,
+      _mst, selected, {this, [this] { PlayVoice(false); }});
+  if (greeting) greeting->Show();
 }
 
 void ElectEventMypageController::FinishVote() {

@@ -88,6 +88,7 @@ class ElectEventMypageController : public Component {
   Template voteConfirmModalTemplate;
   Template voteResultModalTemplate;
   Template changePartnerModalTemplate;
+  Template changePartnerSelectedModalTemplate;
 
   ElectMst::EventPtr _mst;
   std::optional<UserStatus> _status;

@@ -37,6 +37,7 @@ MERIDIAN_COMPONENT(ElectEventVoteCategorySelectModal);
 MERIDIAN_COMPONENT(ElectEventVoteConfirmModal);
 MERIDIAN_COMPONENT(ElectEventVoteResultModal);
 MERIDIAN_COMPONENT(ElectEventShareVoteModal);
+MERIDIAN_COMPONENT(ElectEventChangePartnerSelectedModal);
 
 std::string VoteCharaName(const std::string& charaCd) {
   return Localize("CHARA_PICK_SELECT_" + charaCd);
@@ -455,6 +456,43 @@ Task<bool> ElectEventShareVoteModal::ShareElect() {
   }
   AppSocialConnector::ShareImage(text, path);
   co_return true;
+}
+
+}  // namespace meridian
+
+namespace meridian {
+
+void ElectEventChangePartnerSelectedModal::Describe(
+    Schema<ElectEventChangePartnerSelectedModal>& schema) {
+  schema.Inherit<collect_event::CollectEventChangePartnerSelectedModal>();
+  schema.Field("_attentionText", &ElectEventChangePartnerSelectedModal::_attentionText);
+}
+
+Routine ElectEventChangePartnerSelectedModal::Init(const std::string& routeName,
+                                                   std::optional<std::string> voteCharaCd,
+                                                   const PackageTextureElectEvent& package,
+                                                   ElectMst::EventPtr mst,
+                                                   events::TouchSelect select, Callback<> close) {
+  onClose = std::move(close);
+  touchSelect = std::move(select);
+  _messageText->SetText(Localize("ELECT_EVENT_CHANGE_PARTNER_COMPLETE_MESSAGE",
+                                 "<color=#bf0202ff>" + routeName + "</color>"));
+  _attentionText->SetText(
+      Localize("ELECT_EVENT_CHANGE_PARTNER_COMPLETE_ATTENTION", mst->use_action));
+  _voiceText->SetText(touchSelect->message_text);
+  _closeButton->OnClick.RemoveAllListeners();
+  _thumbnailButton->OnClick.RemoveAllListeners();
+  _closeButton->OnClick.AddListener(this,
+                                    &ElectEventChangePartnerSelectedModal::OnCloseButtonClicked);
+  _thumbnailButton->OnClick.AddListener(this, &ElectEventChangePartnerSelectedModal::PlayVoice);
+  _charaImage->Object().SetActive(voteCharaCd && !voteCharaCd->empty());
+  if (!voteCharaCd) {
+    if (BaseObject) BaseObject->SetSizeDelta({BaseObject->GetSizeDelta().x, 496});
+    co_return;
+  }
+  const Sprite picture = co_await events::AssetsLoader::LoadSpriteSync(
+      package, *mst, PartnerThumbnailPath(*voteCharaCd));
+  if (_charaImage) SetPicture(_charaImage, picture);
 }
 
 }  // namespace meridian

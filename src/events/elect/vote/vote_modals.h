@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "events/collect/partner/collect_event_change_partner_views.h"
 #include "events/common/models/event_record.h"
 #include "events/elect/elect_mst.h"
 #include "events/elect/vote/vote_param.h"
@@ -187,6 +188,23 @@ class ElectEventShareVoteModal : public Component {
   PackageTextureElectEvent _electEventPackage;
   ElectMst::EventPtr _electEventMst;
   ElectEventVoteParam _voteParam;
+};
+
+/// The keeper whom the vote's my page shows from now on, greeting her, and how her votes count.
+/// It is the collect event's dialog with the vote's words.
+class ElectEventChangePartnerSelectedModal
+    : public collect_event::CollectEventChangePartnerSelectedModal {
+ public:
+  static void Describe(Schema<ElectEventChangePartnerSelectedModal>& schema);
+
+  /// Sets the texts, then reads the card of `voteCharaCd` from `package`. Without a
+  /// code the dialog has no picture and is lower.
+  Routine Init(const std::string& routeName, std::optional<std::string> voteCharaCd,
+               const PackageTextureElectEvent& package, ElectMst::EventPtr mst,
+               events::TouchSelect touchSelect, Callback<> close);
+
+ private:
+  Ref<Text> _attentionText;
 };
 
 /// Where a vote event's package keeps a keeper's card and his category pictures.
