@@ -46,6 +46,14 @@ LEVEL_LINES = (
     "這麼多的票……今晚，我只想站在妳身邊。",
 )
 FACES = ("no", "smile", "shy")
+# The vote dialogs' words: their titles, and the phrases of the confirmation and the thanks.
+VOTE_MODAL = {
+    "vote_title": "為守時人投票",
+    "vote_message": "選一位守時人，把手中的選票投給他。",
+    "vote_calling": "把選票投給",
+    "vote_called": "投給",
+    "category_title": "選擇投票項目",
+}
 EFFECTS = ("", "sparkle", "petal")
 
 
@@ -267,13 +275,21 @@ def help_page():
 
 def add_package(build):
     build.site.file(f"event/collect_event/{CODE}/help/index.html", help_page())
-    from .package import Look, guide_page, logo, pattern, sample_avatar, style
+    from .package import Look, button, guide_page, logo, partner_card, pattern, sample_avatar, style
 
     look = Look(INK, LEVEL_LIGHTS[1], "harbour", "ballots")
     folder = build.package("PackageTextureCollectevent")
     folder.json(f"{CODE}/common/style.json", style(look) | {"chara": {"use_chara": 0}})
     folder.picture(f"{CODE}/common/bg_pattern.png", pattern(look))
     folder.picture(f"{CODE}/common/logo.png", logo(TITLE, "為守時人投下一票", look))
+    # The my page's and the share card's logo.
+    folder.picture(f"{CODE}/scenes/mypage/bgs/logo.png", logo(TITLE, "為守時人投下一票", look))
+    folder.json(f"{CODE}/common/meta.json", {"vote_modal": VOTE_MODAL})
+    for code, name in CATEGORIES:
+        folder.picture(f"{CODE}/election/vote_category/{code}.png", button(name, look, 520, 104))
+    for keeper in KEEPERS:
+        folder.picture(f"{CODE}/scenes/partner_select/thumbnails/{keeper}.png",
+                       partner_card(keeper, PROFILES[keeper].name, look))
     guides = {}
     keepers = (12, 5, 10)
     for kind, (title, pages) in GUIDES.items():

@@ -125,10 +125,6 @@ TEST_F(Actions, EachLeadsToItsScene) {
 /// The named actions that lead, for now, to the notice that a page cannot be opened: the screens
 /// that they open are still being built. Each leaves this list with its screen.
 const std::map<std::string, std::string> kPendingActions = {};
-/// Not run: a page's vote sends only the event and the count, and the vote's server refuses a vote
-/// that names no keeper and no category, so the game shows its error screen. Pending with the
-/// vote's pages.
-const std::string kPendingVoteFromAPage = "collectevent_election";
 
 TEST_F(Actions, NoneLeadsToTheNoticeThatAPageCannotBeOpenedWhileTheSampleEventsRun) {
   // Every built template stands as an empty scene: a missing one is missing here too.
@@ -166,6 +162,7 @@ TEST_F(Actions, NoneLeadsToTheNoticeThatAPageCannotBeOpenedWhileTheSampleEventsR
     if (const auto found = kParams.find(action); found != kParams.end()) return found->second;
     if (action.starts_with("scenarioevent")) return JsonObject{{"code", scenario}};
     if (action.starts_with("electevent")) return JsonObject{{"code", vote}};
+    if (action == "collectevent_election") return JsonObject{{"code", vote}, {"item_count", 1}};
     return JsonObject{{"code", collect}};
   };
   const std::string notice = Localize("SCENE_UNAVAILABLE_MESSAGE");
@@ -177,7 +174,7 @@ TEST_F(Actions, NoneLeadsToTheNoticeThatAPageCannotBeOpenedWhileTheSampleEventsR
   const auto runEach = [&](bool ofTheVote) {
     for (const auto& [name, action] : ActionRunner::Actions()) {
       const bool isOfTheVote = name.starts_with("electevent") || name == "collectevent_election";
-      if (isOfTheVote != ofTheVote || name == kPendingVoteFromAPage) continue;
+      if (isOfTheVote != ofTheVote) continue;
       Scenes().LoadScene("MyPageScene", false);
       Advance(1);
       ActionRunner::Run({name, paramFor(name)}, Scenes());
@@ -193,8 +190,9 @@ TEST_F(Actions, NoneLeadsToTheNoticeThatAPageCannotBeOpenedWhileTheSampleEventsR
     }
   };
   runEach(false);
-  // The vote opens ten days after the first.
+  // The vote opens ten days after the first, and a page spends a ballot of hers.
   server->Control("server clock advance 10d1h");
+  server->Control(R"(player set items {"ballot": {"count": 1}})");
   runEach(true);
   EXPECT_THAT(leadingToNotice, testing::IsEmpty());
   EXPECT_THAT(pendingNoLonger, testing::IsEmpty()) << "take them off the pending list";
@@ -344,6 +342,17 @@ TEST_F(Actions, VotesAreSentWithoutWaitingForTheAnswer) {
   Run("collectevent_election", {{"code", "e1"}, {"item_count", 3}});
   EXPECT_THAT(GetSentActions(), Contains("collect/item/use"));
   EXPECT_FALSE(EventSystem::IsLocked());
+}
+
+TEST_F(Actions, APagesVoteSpendsTheBallotsWithoutANotice) {
+  server->Control("player voter");
+  server->Control("server clock advance 10d");
+  ActionRunner::Run({"collectevent_election", {{"code", "keeper_election"}, {"item_count", 3}}},
+                    Scenes());
+  Advance(120);
+  EXPECT_FALSE(Shown("ForceNotice", "NoticeButton")) << TextOf(Shown("ForceNotice", "Message"));
+  EXPECT_EQ(
+      CallUser("collect/user/status", {{"event_cd", "keeper_election"}})["total_collect_count"], 3);
 }
 
 using EventServer = ServerTest;

@@ -131,6 +131,24 @@ TEST_F(VoteServerTest, ARefusedVoteSpendsNothing) {
                   2);
 }
 
+TEST_F(VoteServerTest, APagesVoteNamesNoKeeperAndCountsInTheTotalAlone) {
+  const Json used = CallUser("collect/item/use", Naming({{"item_count", 6}}));
+  EXPECT_EQ(used["total_collect_count"], 6);
+  EXPECT_EQ(Codes(used["collect_modal"], "collection_bonus_list", "collect_bonus_cd"),
+            Strings{"keeper_election_collect_5"});
+  EXPECT_TRUE(Codes(used["collect_modal"], "bonus_list", "bonus_cd").empty());
+  const Json status = Status();
+  EXPECT_EQ(status["total_collect_count"], 6);
+  EXPECT_EQ(status["total_get_collect_count"], 40);
+  for (const Json& row : status["vote_chara_list"].Elements()) EXPECT_EQ(row["vote_count"], 0);
+  EXPECT_EQ(CallUser("collect/item/history", Naming())["history"].Elements()[0]["history_text"],
+            "投票");
+  // Half a keeper's vote is still refused, and more than she holds.
+  EXPECT_EQ(GetRefusal("collect/item/use", Naming({{"item_count", 1}, {"vote_chara_cd", "5"}})),
+            "0101");
+  EXPECT_EQ(GetRefusal("collect/item/use", Naming({{"item_count", 35}})), "3103");
+}
+
 TEST_F(VoteServerTest, TheHistoryKeepsAVotesTicketsPositiveAndTheHeldCountsFalling) {
   CallUser("collect/item/use", Vote("10", 3, "guard"));
   const auto lines = CallUser("collect/item/history", Naming())["history"].Elements();

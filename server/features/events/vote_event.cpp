@@ -210,32 +210,39 @@ bool IsVote(const JsonObject& event) { return event.GetAsString("event_type") ==
 Json UseVotes(Call& call, const JsonObject& event) {
   const int64_t tickets = call.GetNumber("item_count");
   if (tickets <= 0) throw kNonPositive;
-  const std::string keeper = call.GetText("vote_chara_cd");
-  if (!FindVoteKeeper(event, keeper)) throw Refusal::BadParameters("no one votable as " + keeper);
-  const auto category = FindRowIn(event.Get("vote_category_list"), "category_cd",
-                                  Json(call.GetText("vote_category")));
-  if (!category) throw Refusal::BadParameters("no such vote category");
+  // A page's vote names neither a keeper nor a category: its ballots count in the total alone.
+  const bool isFromAPage =
+      !call.params.Contains("vote_chara_cd") && !call.params.Contains("vote_category");
+  const std::string keeper = isFromAPage ? std::string() : call.GetText("vote_chara_cd");
+  if (!isFromAPage && !FindVoteKeeper(event, keeper)) {
+    throw Refusal::BadParameters("no one votable as " + keeper);
+  }
+  const auto category = isFromAPage ? Option<JsonObject>()
+                                    : FindRowIn(event.Get("vote_category_list"), "category_cd",
+                                                Json(call.GetText("vote_category")));
+  if (!isFromAPage && !category) throw Refusal::BadParameters("no such vote category");
   const std::string item = event.GetAsString("item_cd");
   const int64_t held = CountOwned(call, Goods::Item, item);
   const int64_t most = event.GetAsInt("max_use_count");
   if (most > 0 && tickets > most) throw kTooMany;
   Take(call, Goods::Item, item, tickets, kTooMany);
-  events::RecordCollectHistory(call, event, 2, "投票・" + category->GetAsString("category_name"),
-                               tickets, held, held - tickets);
+  events::RecordCollectHistory(
+      call, event, 2, category ? "投票・" + category->GetAsString("category_name") : "投票",
+      tickets, held, held - tickets);
   const std::string code = event.GetAsString("event_cd");
   JsonObject votes = ReadVotes(call.player, code);
   JsonObject keepers = votes.GetAsDictionary("keepers");
-  keepers.Set(keeper, keepers.GetAsLong(keeper) + tickets);
+  if (!isFromAPage) keepers.Set(keeper, keepers.GetAsLong(keeper) + tickets);
   const int64_t before = votes.GetAsLong("used");
   votes.Set("used", before + tickets);
   votes.Set("keepers", keepers);
   WriteVotes(call.player, code, votes);
   CollectModal modal;
   EarnCollectionBonuses(call, event, before, before + tickets, modal);
-  EarnKeeperBonuses(call, event, keepers, modal);
+  if (!isFromAPage) EarnKeeperBonuses(call, event, keepers, modal);
   EarnEarlyVoteBonuses(call, event, keepers, before + tickets, modal);
   return JsonObject{{"vote_chara_cd", keeper},
-                    {"vote_count", keepers.GetAsLong(keeper)},
+                    {"vote_count", isFromAPage ? 0 : keepers.GetAsLong(keeper)},
                     {"total_collect_count", before + tickets},
                     {"collect_modal", modal.ToJson()}};
 }

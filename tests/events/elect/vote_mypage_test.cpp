@@ -23,7 +23,7 @@ TEST(VoteMypage, TheKeeperShowsTheLastLookThatHisVotesReach) {
   };
   for (const Case& c :
        {Case{"5", 0, "a", 0}, Case{"5", 9, "a", 0}, Case{"5", 10, "b", 1}, Case{"5", 99, "c", 2},
-        Case{"6", 2, "", -1}, Case{"6", 3, "late", 0}, Case{"7", 50, "", -1}}) {
+        Case{"6", 2, "late", 0}, Case{"6", 3, "late", 0}, Case{"7", 50, "", -1}}) {
     const ShownPattern shown = ChoosePattern(kVote, c.keeper, c.votes);
     EXPECT_EQ(shown.level, c.level) << c.keeper << " with " << c.votes;
     EXPECT_EQ(shown.pattern ? shown.pattern->bg_img_hash : "", c.picture)

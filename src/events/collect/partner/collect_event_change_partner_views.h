@@ -120,7 +120,7 @@ class CollectEventChangePartnerSelectedModal : public Modal {
   void OnCloseButtonClicked();
   void OnClickButton(Ref<Modal>, int) { OnCloseButtonClicked(); }
 
- private:
+ protected:
   Ref<Text> _messageText;
   Ref<Text> _voiceText;
   Ref<Image> _charaImage;

@@ -13,9 +13,12 @@
 #include "events/elect/frame/elect_event_scene.h"
 #include "events/elect/vote/vote_modals.h"
 #include "foundation/log.h"
+#include "foundation/text/strings.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/math.h"
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
 #include "sound/mixer_sound_sub_system.h"
@@ -51,7 +54,8 @@ ShownPattern ChoosePattern(const ElectEvent& mst, std::string_view voteCharaCd, 
   for (const Mypage::Pattern& pattern : mypage->pattern_list) {
     if (pattern.from <= votes && (!chosen || pattern.from > chosen->from)) chosen = &pattern;
   }
-  if (!chosen) return {};
+  if (!chosen && mypage->pattern_list.empty()) return {};
+  if (!chosen) return {&mypage->pattern_list.front(), 0};
   const auto below = std::ranges::count_if(
       mypage->pattern_list,
       [&](const Mypage::Pattern& pattern) { return pattern.from < chosen->from; });
@@ -72,16 +76,17 @@ void ElectEventMypageController::Describe(Schema<ElectEventMypageController>& sc
   schema.Field("haveCollectItemCount", &Self::haveCollectItemCount);
   schema.Field("totalVoteCount", &Self::totalVoteCount);
   schema.Field("nextBonusText", &Self::nextBonusText);
-  schema.Field("categoryText", &Self::categoryText);
   schema.Field("voteButton", &Self::voteButton);
   schema.Field("voteCharaSelectModalTemplate", &Self::voteCharaSelectModalTemplate);
+  schema.Field("voteCategorySelectModalTemplate", &Self::voteCategorySelectModalTemplate);
+  schema.Field("voteConfirmModalTemplate", &Self::voteConfirmModalTemplate);
   schema.Field("voteResultModalTemplate", &Self::voteResultModalTemplate);
   schema.Field("rewardModal", &Self::rewardModal);
   schema.Field("changePartnerModalTemplate", &Self::changePartnerModalTemplate);
+  schema.Field("changePartnerSelectedModalTemplate", &Self::changePartnerSelectedModalTemplate);
   schema.Handler("OnClickChangePartnerButton", &Self::OnClickChangePartnerButton);
   schema.Handler("OnClickMenuButton", &Self::OnClickMenuButton);
   schema.Handler("OnClickVoteButton", &Self::OnClickVoteButton);
-  schema.Handler("OnClickCategoryButton", &Self::OnClickCategoryButton);
   schema.Handler("OnClickMessagePanel", &Self::OnClickMessagePanel);
 }
 
@@ -129,9 +134,9 @@ Routine ElectEventMypageController::SetUP(UserStatus status) {
                                    *this);
   ShowStatus();
   ShowKeeper();
-  ShowCategory();
+  InitCharacter();
   co_await SetUpFooter();
-  Reveal({this, &ElectEventMypageController::PlayVoice});
+  Reveal({this, [this] { PlayVoice(false); }});
 }
 
 void ElectEventMypageController::ShowStatus() {
@@ -147,6 +152,7 @@ void ElectEventMypageController::ShowStatus() {
   selfRankingText->SetText(_status->DisplayRank());
   voteButton->SetInteractable(have > 0 && !_mst->vote_chara_list.empty() &&
                               !_mst->vote_category_list.empty());
+  // A fresh vote: its phrases are read again with its first step.
   *_voteParam =
       ElectEventVoteParam(_status->total_get_collect_count, _status->total_collect_count());
 }
@@ -161,62 +167,81 @@ void ElectEventMypageController::ShowKeeper() {
       VoteCharaName(chara == _mst->vote_chara_list.end() ? keeper : chara->chara_cd));
   levelText->SetText(Localize("ELECT_EVENT_MYPAGE_LEVEL_FORMAT", std::max(0, shown.level) + 1,
                               votes, _mst->use_unit));
-  voiceMessageText->SetText(shown.pattern ? shown.pattern->message_text() : "");
-  if (shown.pattern) {
-    events::AssetsLoader::LoadSprite(
-        _package, *_mst, keeperImage,
-        "scenes/mypage/bgs/" + shown.pattern->bg_img_hash + "_" + keeper + ".png", *this);
-  }
+}
+
+void ElectEventMypageController::InitCharacter() {
+  const std::string& keeper = _status->mypage_select_chara_cd;
+  const int votes = VotesFor(*_status, keeper);
+  const ShownPattern shown = ChoosePattern(*_mst, keeper, votes);
   _shownLevel = shown.level;
+  _voiceList.clear();
+  _voiceIdx = 0;
+  voiceMessageText->SetText("");
+  if (!shown.pattern) {
+    LogWarning("The keeper \"{}\" has no look on the vote's my page", keeper);
+    return;
+  }
+  const Mypage::Pattern& pattern = *shown.pattern;
+  const std::string effectSound = SoundName(pattern.effect_se_sheet, pattern.effect_se_cd);
+  if (!effectSound.empty()) GetSound().Play(SoundChannelKind::Se, effectSound);
+  if (const auto effect = ParseInt(pattern.effect_cd)) _currCharaEffectCd = *effect;
+  // Below every "from" he shows his first look, but has no line of it yet.
+  for (const VoiceInfo& voice : _mst->GetMypageVoiceInfoList(keeper, votes)) {
+    _voiceList.emplace_back(SoundName(voice.voice_sheet, voice.voice_cd), voice.voice_text);
+  }
+  const std::string picture = pattern.bg_img_hash.empty() ? "bg" : pattern.bg_img_hash;
+  events::AssetsLoader::LoadSprite(_package, *_mst, keeperImage,
+                                   "scenes/mypage/bgs/" + picture + "_" + keeper + ".png", *this);
 }
 
-void ElectEventMypageController::ShowCategory() {
-  if (_mst->vote_category_list.empty()) return;
-  _category %= _mst->vote_category_list.size();
-  const VoteCategory& category = _mst->vote_category_list[_category];
-  categoryText->SetText(category.category_name);
-  _voteParam->VoteCategoryCd = category.category_cd;
-}
-
-void ElectEventMypageController::PlayVoice() {
-  const ShownPattern shown = ChoosePattern(*_mst, _status->mypage_select_chara_cd,
-                                           VotesFor(*_status, _status->mypage_select_chara_cd));
-  if (!shown.pattern) return;
-  const std::string sound = SoundName(shown.pattern->voice_sheet(), shown.pattern->voice_cd());
+void ElectEventMypageController::PlayVoice(bool isAuto) {
+  if (_voiceList.empty()) return;
+  const int count = static_cast<int>(_voiceList.size());
+  _voiceIdx = isAuto ? (_voiceIdx + 1) % count : count - 1;
+  const auto& [sound, message] = _voiceList[_voiceIdx];
+  voiceMessageText->SetText(message);
   if (!sound.empty()) Speak(sound);
 }
 
-void ElectEventMypageController::OnClickMessagePanel() { PlayVoice(); }
-
-void ElectEventMypageController::OnClickCategoryButton() {
-  ++_category;
-  ShowCategory();
+void ElectEventMypageController::Update() {
+  if (_voiceList.size() < 2 || _charaSelectModal || GetSound().IsPlaying(SoundChannelKind::Voice)) {
+    return;
+  }
+  _voiceWaitSec -= Time::Delta();
+  if (_voiceWaitSec > 0) return;
+  _voiceWaitSec = VOICE_WAIT_SEC;
+  PlayVoice(true);
 }
+
+void ElectEventMypageController::OnClickMessagePanel() { PlayVoice(true); }
 
 void ElectEventMypageController::OnClickVoteButton() {
   if (!_status) return;
   _charaSelectModal = CreateDialog<ElectEventCharaSelectModal>(voteCharaSelectModalTemplate);
-  _charaSelectModal->Init(_mst->vote_chara_list, _voteParam,
-                          {this, [this] { StartRoutine(ConfirmVote()); }});
-  _charaSelectModal->SetLead(
-      Localize("ELECT_EVENT_MYPAGE_CHARA_SELECT_MESSAGE", _mst->collect_item_name));
+  _charaSelectModal->Init(_package, _mst, _voteParam,
+                          {this, &ElectEventMypageController::OpenVoteCategoryModal});
   _charaSelectModal->Open(this);
 }
 
-/// Its cancel leaves the choice open below.
-Routine ElectEventMypageController::ConfirmVote() {
-  const ElectEventVoteParam vote = *_voteParam;
-  const std::string category = categoryText->GetText();
-  if (!co_await Confirm(Localize("ELECT_EVENT_MYPAGE_VOTE_CONFIRM_TITLE"),
-                        Localize("ELECT_EVENT_MYPAGE_VOTE_CONFIRM_MESSAGE", category,
-                                 VoteCharaName(vote.CharaCd), vote.VoteNum, _mst->use_unit))) {
-    co_return;
+void ElectEventMypageController::OpenVoteCategoryModal() {
+  if (_mst->vote_category_list.size() == 1) {
+    _voteParam->VoteCategoryCd = _mst->vote_category_list.front().category_cd;
+    return OpenVoteConfirmModal();
   }
-  co_await Vote();
+  const auto modal =
+      CreateDialog<ElectEventVoteCategorySelectModal>(voteCategorySelectModalTemplate);
+  modal->Init(_package, _mst, _voteParam, {this, &ElectEventMypageController::OpenVoteConfirmModal},
+              this);
+}
+
+void ElectEventMypageController::OpenVoteConfirmModal() {
+  const auto modal = CreateDialog<ElectEventVoteConfirmModal>(voteConfirmModalTemplate);
+  modal->Init(*_voteParam, *_mst, {this, [this] { StartRoutine(Vote()); }});
+  modal->Show();
 }
 
 /// The tickets are spent; the keeper thanks her, and the page follows the fresh status. When the
-/// keeper shown has reached a new look, it is announced.
+/// keeper shown has reached a look with another effect, he steps out and back in it.
 Routine ElectEventMypageController::Vote() {
   const ElectEventVoteParam vote = *_voteParam;
   UIManager::Instance().InputNG();
@@ -232,25 +257,46 @@ Routine ElectEventMypageController::Vote() {
   _bonusItemController->Add(reply->GetObject(ActionNames::CollectItemUse));
   UIManager::Instance().InputOK();
   const auto result = CreateDialog<ElectEventVoteResultModal>(voteResultModalTemplate);
-  result->Init(_packageTextureChara, _mst->vote_chara_list, vote,
-               {this, &ElectEventMypageController::FinishVote});
-  result->EnableShare(_package, _packageTextureChara, _mst);
+  result->Init(_package, _mst, vote, {this, &ElectEventMypageController::FinishVote}, *this);
   result->Show();
   auto status = co_await FetchStatus();
   if (!status) co_return;
-  const int before = _shownLevel;
   _status = std::move(*status);
   ShowStatus();
   ShowKeeper();
-  ShowCategory();
   // The rewards, and then the new look, once she has left his thanks.
   co_await Until([result] { return !result; });
   co_await rewardModal->Show(_bonusItemController->GetNormalBonuses());
-  if (_shownLevel > before && before >= 0) {
-    co_await ShowMessage(Localize("ELECT_EVENT_MYPAGE_LEVEL_UP_TITLE"),
-                         Localize("ELECT_EVENT_MYPAGE_LEVEL_UP_MESSAGE", keeperNameText->GetText(),
-                                  _shownLevel + 1));
-    PlayVoice();
+  if (IsLevelupEffectPattern()) co_await LevelupChara();
+}
+
+bool ElectEventMypageController::IsLevelupEffectPattern() const {
+  const std::string& keeper = _status->mypage_select_chara_cd;
+  const ShownPattern shown = ChoosePattern(*_mst, keeper, VotesFor(*_status, keeper));
+  const Option<int> effect = shown.pattern ? ParseInt(shown.pattern->effect_cd) : Option<int>();
+  return effect && *effect != _currCharaEffectCd;
+}
+
+Routine ElectEventMypageController::LevelupChara() {
+  UIManager::Instance().InputNG();
+  co_await FadeChara(false);
+  InitCharacter();
+  co_await FadeChara(true);
+  UIManager::Instance().InputOK();
+  PlayVoice(false);
+}
+
+/// Over 0.75 s, easing out as he comes and in as he goes, a little larger while he is away.
+Routine ElectEventMypageController::FadeChara(bool in) {
+  constexpr float kSeconds = 0.75f;
+  for (float elapsed = 0; elapsed < kSeconds; co_await NextFrame()) {
+    elapsed = std::min(elapsed + Time::Delta(), kSeconds);
+    const float x = elapsed / kSeconds;
+    const float eased = in ? 1 - (1 - x) * (1 - x) * (1 - x) : x * x * x;
+    const float shown = in ? eased : 1 - eased;
+    keeperImage->SetAlpha(Clamp01(shown));
+    const float scale = 1.05f - 0.05f * Clamp01(shown);
+    keeperImage->Object().SetLocalScale({scale, scale, 1});
   }
 }
 
@@ -280,9 +326,15 @@ Routine ElectEventMypageController::ChangeKeeper() {
   if (!status) co_return;
   _status = std::move(*status);
   ShowKeeper();
-  voiceMessageText->SetText(selected.message_text);
-  const std::string sound = SoundName(selected.sheet, selected.voice_cd);
-  if (!sound.empty()) Speak(sound);
+  InitCharacter();
+  const auto chara =
+      std::ranges::find(_mst->vote_chara_list, code, &events::VoteChara::vote_chara_cd);
+  const auto greeting =
+      CreateDialog<ElectEventChangePartnerSelectedModal>(changePartnerSelectedModalTemplate);
+  co_await greeting->Init(
+      VoteCharaName(chara == _mst->vote_chara_list.end() ? code : chara->chara_cd), code, _package,
+      _mst, selected, {this, [this] { PlayVoice(false); }});
+  if (greeting) greeting->Show();
 }
 
 void ElectEventMypageController::FinishVote() {

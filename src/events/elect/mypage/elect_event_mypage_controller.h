@@ -26,8 +26,8 @@ namespace meridian::elect_event {
 class ElectEventScene;
 
 /// The look of the keeper shown, by the votes he has: the pattern with the highest "from" that
-/// they reach, and its level, the number of patterns that start below it. None when he has no
-/// pattern that they reach.
+/// they reach, and its level, the number of patterns that start below it. Below every "from", his
+/// first pattern at level 0; none when he has no pattern.
 struct ShownPattern {
   const Mypage::Pattern* pattern = nullptr;
   int level = -1;
@@ -41,8 +41,9 @@ class ElectEventMypageController : public Component {
  public:
   static void Describe(Schema<ElectEventMypageController>& schema);
 
+  static constexpr float VOICE_WAIT_SEC = 10.0f;
+
   void OnClickVoteButton();
-  void OnClickCategoryButton();
   void OnClickMessagePanel();
   void OnClickChangePartnerButton();
   void OnClickMenuButton();
@@ -51,13 +52,21 @@ class ElectEventMypageController : public Component {
   Routine Start() override;
   Task<std::optional<UserStatus>> FetchStatus();
   Routine SetUP(UserStatus status);
+  void Update() override;
   void ShowStatus();
   void ShowKeeper();
-  void ShowCategory();
-  void PlayVoice();
-  Routine ConfirmVote();
+  /// Draws the keeper shown in the look of his votes, with its sound and its lines.
+  void InitCharacter();
+  /// His line after `_voiceIdx` when `isAuto`, else the line of his highest look.
+  void PlayVoice(bool isAuto);
+  void OpenVoteCategoryModal();
+  void OpenVoteConfirmModal();
   Routine Vote();
   void FinishVote();
+  /// Whether the votes lift the keeper shown into a look with another effect.
+  bool IsLevelupEffectPattern() const;
+  Routine LevelupChara();
+  Routine FadeChara(bool in);
   Routine ChangeKeeper();
 
   Ref<ElectEventScene> _eventComponent;
@@ -72,12 +81,14 @@ class ElectEventMypageController : public Component {
   Ref<Text> haveCollectItemCount;
   Ref<Text> totalVoteCount;
   Ref<Text> nextBonusText;
-  Ref<Text> categoryText;
   Ref<Button> voteButton;
   Ref<collect_event::touch_game::TouchGameRewardModalController> rewardModal;
   Template voteCharaSelectModalTemplate;
+  Template voteCategorySelectModalTemplate;
+  Template voteConfirmModalTemplate;
   Template voteResultModalTemplate;
   Template changePartnerModalTemplate;
+  Template changePartnerSelectedModalTemplate;
 
   ElectMst::EventPtr _mst;
   std::optional<UserStatus> _status;
@@ -87,8 +98,12 @@ class ElectEventMypageController : public Component {
   Ref<ElectEventCharaSelectModal> _charaSelectModal;
   Ref<ElectEventCharaSelectModal> _changePartnerModal;
   std::shared_ptr<ElectEventVoteParam> _keeperChoice = std::make_shared<ElectEventVoteParam>();
-  size_t _category = 0;
   int _shownLevel = -1;
+  /// The sound names and lines of the looks that his votes have reached, lowest first.
+  std::vector<std::pair<std::string, std::string>> _voiceList;
+  int _voiceIdx = 0;
+  float _voiceWaitSec = VOICE_WAIT_SEC;
+  int _currCharaEffectCd = 0;
   PackageTextureElectEvent _package;
   PackageTextureChara _packageTextureChara;
   PackageVoiceEvent _packageVoiceEvent;

@@ -18,25 +18,68 @@
 #include "ui/pickers/chara_image_manager.h"
 #include "ui/pickers/chara_picker_grid_view.h"
 #include "ui/pictures.h"
+#include "ui/widgets/toggle.h"
 
 namespace meridian {
 namespace {
 
 constexpr int kKeeperCount = 12;
 
+void SetButtonLabel(Ref<Button> button, const std::string& text) {
+  const Ref<GameObject> label = button->Object().FindDescendant("ButtonText");
+  if (const Ref<Text> found = label ? label->GetComponent<Text>() : nullptr) found->SetText(text);
+}
+
 }  // namespace
 
 MERIDIAN_COMPONENT(ElectEventCharaSelectModal);
+MERIDIAN_COMPONENT(ElectEventVoteCategorySelectModal);
+MERIDIAN_COMPONENT(ElectEventVoteConfirmModal);
 MERIDIAN_COMPONENT(ElectEventVoteResultModal);
 MERIDIAN_COMPONENT(ElectEventShareVoteModal);
+MERIDIAN_COMPONENT(ElectEventChangePartnerSelectedModal);
 
 std::string VoteCharaName(const std::string& charaCd) {
   return Localize("CHARA_PICK_SELECT_" + charaCd);
 }
 
+std::string PartnerThumbnailPath(const std::string& voteCharaCd) {
+  return "scenes/partner_select/thumbnails/" + voteCharaCd + ".png";
+}
+
+std::string VoteCategoryPath(const std::string& categoryCd) {
+  return "election/vote_category/" + categoryCd + ".png";
+}
+
+VoteModalTexts VoteModalTexts::FromFile(const std::optional<std::string>& text) {
+  const Option<JsonObject> file = text ? Json::TryParseObject(*text) : Option<JsonObject>();
+  if (!file) {
+    LogWarning("The vote has no readable texts for its dialogs; they keep their own");
+    return {};
+  }
+  const JsonObject modal = file->GetAsDictionary("vote_modal");
+  return {modal.GetAsString("vote_title"), modal.GetAsString("vote_message"),
+          modal.GetAsString("vote_calling"), modal.GetAsString("vote_called"),
+          modal.GetAsString("category_title")};
+}
+
+Task<VoteModalTexts> LoadVoteModalTexts(const PackageTextureElectEvent& package,
+                                        const elect_event::ElectEvent& mst) {
+  co_return VoteModalTexts::FromFile(
+      co_await events::AssetsLoader::LoadVoteModalMetaData(package, mst));
+}
+
+VoteWords::VoteWords(const elect_event::ElectEvent& mst, const ElectEventVoteParam& param)
+    : oneCategory(mst.vote_category_list.size() == 1), name(VoteCharaName(param.CharaCd)) {
+  const auto found = std::ranges::find(mst.vote_category_list, param.VoteCategoryCd,
+                                       &elect_event::VoteCategory::category_cd);
+  if (found != mst.vote_category_list.end()) category = found->category_name;
+}
+
 void ElectEventCharaSelectModal::Describe(Schema<ElectEventCharaSelectModal>& schema) {
   using Self = ElectEventCharaSelectModal;
   schema.Inherit<Modal>();
+  schema.Optional("_voteSettingText", &Self::_voteSettingText);
   schema.Optional("_voteMaxText", &Self::_voteMaxText);
   schema.Optional("_totalVoteText", &Self::_totalVoteText);
   schema.Optional("_voteNumText", &Self::_voteNumText);
@@ -48,6 +91,8 @@ void ElectEventCharaSelectModal::Describe(Schema<ElectEventCharaSelectModal>& sc
   schema.Handler("OnSelectedToggleExclusion", &Self::OnSelectedToggleExclusion);
   schema.Handler("OnChangeVoteNum", &Self::OnChangeVoteNum);
   schema.Handler("OnClickDecide", &Self::OnClickDecide);
+  schema.Handler("OnClickMinus", &Self::OnClickMinus);
+  schema.Handler("OnClickPlus", &Self::OnClickPlus);
 }
 
 void ElectEventCharaSelectModal::Init(std::vector<events::VoteChara> voteCharas,
@@ -70,6 +115,29 @@ void ElectEventCharaSelectModal::Init(std::vector<events::VoteChara> voteCharas,
   Refresh();
 }
 
+void ElectEventCharaSelectModal::Init(const PackageTextureElectEvent& package,
+                                      ElectMst::EventPtr mst,
+                                      std::shared_ptr<ElectEventVoteParam> param,
+                                      Callback<> onDecide) {
+  _package = package;
+  _mst = std::move(mst);
+  _useUnitText = _mst->use_unit;
+  Init(_mst->vote_chara_list, std::move(param), std::move(onDecide));
+  if (IsChoiceOnly()) return;
+  _voteMaxText->SetText(Localize("ELECT_EVENT_MYPAGE_CHARA_SELECT_VOTE_MAX_TEXT",
+                                 _mst->collect_item_name, _param->VoteMax));
+  if (_voteSettingText) {
+    _voteSettingText->SetText(
+        Localize("ELECT_EVENT_MYPAGE_CHARA_SELECT_VOTE_MESSAGE", _mst->use_action));
+    _voteSettingText->Object().SetActive(true);
+  }
+  // With one category the next step is the confirmation.
+  SetButtonLabel(_decideButton, Localize(_mst->vote_category_list.size() == 1
+                                             ? "OK"
+                                             : "ELECT_EVENT_MYPAGE_CHARA_SELECT_BUTTON"));
+  Refresh();
+}
+
 void ElectEventCharaSelectModal::SetLead(const std::string& text) {
   if (_leadText) _leadText->SetText(text);
 }
@@ -85,6 +153,15 @@ Routine ElectEventCharaSelectModal::LoadAndShow(Ref<ElectEventCharaSelectModal> 
   for (int code = 1; code <= kKeeperCount; ++code) entries.push_back({code});
   if (co_await LoadPackage({package})) {
     co_await CharaImageManager::FindOrCreate()->Load(package, entries);
+  }
+  if (modal && modal->_mst) {
+    const VoteModalTexts texts = co_await LoadVoteModalTexts(modal->_package, *modal->_mst);
+    if (modal) {
+      if (!texts.vote_title.empty()) modal->SetTitle(texts.vote_title);
+      if (!texts.vote_message.empty()) modal->SetLead(texts.vote_message);
+      modal->_param->ConfirmMsg = texts.vote_calling;
+      modal->_param->ResultMsg = texts.vote_called;
+    }
   }
   Service<InputGate>().InputOK();
   if (!modal) co_return;
@@ -102,6 +179,14 @@ void ElectEventCharaSelectModal::OnSelectedToggleExclusion(int charaCd) {
 void ElectEventCharaSelectModal::OnChangeVoteNum(float value) {
   _param->SetVoteNum(static_cast<int>(value + 0.5f));
   Refresh();
+}
+
+void ElectEventCharaSelectModal::OnClickMinus() {
+  if (_voteNumSlider) _voteNumSlider->SetValue(_voteNumSlider->GetValue() - 1);
+}
+
+void ElectEventCharaSelectModal::OnClickPlus() {
+  if (_voteNumSlider) _voteNumSlider->SetValue(_voteNumSlider->GetValue() + 1);
 }
 
 void ElectEventCharaSelectModal::OnClickDecide() {
@@ -126,8 +211,114 @@ void ElectEventCharaSelectModal::Refresh() {
   }
   if (IsChoiceOnly()) return _decideButton->SetInteractable(!_param->VoteCharaCd.empty());
   _voteNumText->SetText(
-      Localize("SCENARIO_EVENT_MYPAGE_CHARA_SELECT_VOTE_MESSAGE", _param->VoteNum));
+      _mst ? Localize("ELECT_EVENT_MYPAGE_TAB_TITLE_6", _param->VoteNum, _useUnitText)
+           : Localize("SCENARIO_EVENT_MYPAGE_CHARA_SELECT_VOTE_MESSAGE", _param->VoteNum));
   _decideButton->SetInteractable(_param->CanDecide());
+}
+
+void ElectEventVoteCategorySelectModal::Describe(
+    Schema<ElectEventVoteCategorySelectModal>& schema) {
+  using Self = ElectEventVoteCategorySelectModal;
+  schema.Inherit<Modal>();
+  schema.Field("_decideButton", &Self::_decideButton);
+  schema.Field("_voteCategoryCellList", &Self::_voteCategoryCellList);
+  schema.Handler("OnClickClose", &Self::OnClickClose);
+  schema.Handler("OnClickDecide", &Self::OnClickDecide);
+}
+
+void ElectEventVoteCategorySelectModal::Init(const PackageTextureElectEvent& package,
+                                             ElectMst::EventPtr mst,
+                                             std::shared_ptr<ElectEventVoteParam> param,
+                                             Callback<> onDecide, Ref<Component> host) {
+  _package = package;
+  _mst = std::move(mst);
+  _param = std::move(param);
+  _onDecide = std::move(onDecide);
+  _param->VoteCategoryCd.clear();
+  for (size_t index = 0; index < _voteCategoryCellList.size(); ++index) {
+    const Ref<Toggle> cell = _voteCategoryCellList[index];
+    cell->Index = static_cast<int>(index);
+    cell->ChangeView(false);
+    cell->Object().SetActive(index < _mst->vote_category_list.size());
+    cell->OnClick.AddListener(this, &ElectEventVoteCategorySelectModal::OnClickToggle);
+  }
+  if (_mst->vote_category_list.size() > _voteCategoryCellList.size()) {
+    LogWarning("The vote has {} categories, of which {} can be shown",
+               _mst->vote_category_list.size(), _voteCategoryCellList.size());
+  }
+  _decideButton->SetInteractable(false);
+  host->StartRoutine(LoadAndShow(this, host));
+}
+
+Routine ElectEventVoteCategorySelectModal::LoadAndShow(Ref<ElectEventVoteCategorySelectModal> modal,
+                                                       Ref<Component> host) {
+  Service<InputGate>().InputNG();
+  const PackageTextureElectEvent package = modal->_package;
+  const ElectMst::EventPtr mst = modal->_mst;
+  const VoteModalTexts texts = co_await LoadVoteModalTexts(package, *mst);
+  for (size_t index = 0; modal && index < modal->_voteCategoryCellList.size() &&
+                         index < mst->vote_category_list.size();
+       ++index) {
+    const elect_event::VoteCategory& category = mst->vote_category_list[index];
+    const Ref<Toggle> cell = modal->_voteCategoryCellList[index];
+    const Ref<GameObject> name = cell->Object().FindDescendant("Name");
+    if (name) name->GetComponent<Text>()->SetText(category.category_name);
+    const Sprite picture = co_await events::AssetsLoader::LoadSpriteSync(
+        package, *mst, VoteCategoryPath(category.category_cd));
+    if (!modal) break;
+    // Without its picture a category still reads by its name.
+    const Ref<GameObject> image = cell->Object().FindDescendant("Picture");
+    if (image && picture) SetPicture(image->GetComponent<Image>(), picture);
+    if (name) name->SetActive(!picture);
+  }
+  Service<InputGate>().InputOK();
+  if (!modal || !host) co_return;
+  if (!texts.category_title.empty()) modal->SetTitle(texts.category_title);
+  modal->Show_NoActiveCheck();
+}
+
+void ElectEventVoteCategorySelectModal::OnClickToggle(int index, bool on) {
+  if (index < 0 || static_cast<size_t>(index) >= _mst->vote_category_list.size()) return;
+  const std::string& code = _mst->vote_category_list[index].category_cd;
+  if (on) {
+    _param->VoteCategoryCd = code;
+    for (const Ref<Toggle>& other : _voteCategoryCellList) {
+      if (other->Index != index) other->ChangeView(false);
+    }
+  } else if (_param->VoteCategoryCd == code) {
+    _param->VoteCategoryCd.clear();
+  }
+  _decideButton->SetInteractable(!_param->VoteCategoryCd.empty());
+}
+
+void ElectEventVoteCategorySelectModal::OnClickDecide() {
+  if (_param->VoteCategoryCd.empty()) return;
+  CloseDestroy();
+  _onDecide();
+}
+
+void ElectEventVoteConfirmModal::Describe(Schema<ElectEventVoteConfirmModal>& schema) {
+  using Self = ElectEventVoteConfirmModal;
+  schema.Inherit<Modal>();
+  schema.Field("_confirmText", &Self::_confirmText);
+  schema.Handler("OnClickDecide", &Self::OnClickDecide);
+  schema.Handler("OnClickCancel", &Self::OnClickCancel);
+}
+
+void ElectEventVoteConfirmModal::Init(const ElectEventVoteParam& param,
+                                      const elect_event::ElectEvent& mst, Callback<> onDecide) {
+  _onDecide = std::move(onDecide);
+  const VoteWords words(mst, param);
+  _confirmText->SetText(
+      words.oneCategory ? Localize("ELECT_EVENT_MYPAGE_VOTE_CONFIRM_MESSAGE2", words.name,
+                                   param.VoteNum, mst.use_unit, param.ConfirmMsg)
+                        : Localize("ELECT_EVENT_MYPAGE_VOTE_CONFIRM_MESSAGE", words.name,
+                                   words.category, param.VoteNum, mst.use_unit, param.ConfirmMsg));
+}
+
+void ElectEventVoteConfirmModal::OnClickDecide() {
+  CloseDestroy();
+  _onDecide();
 }
 
 void ElectEventVoteResultModal::Describe(Schema<ElectEventVoteResultModal>& schema) {
@@ -140,6 +331,7 @@ void ElectEventVoteResultModal::Describe(Schema<ElectEventVoteResultModal>& sche
   schema.Optional("_shareVote", &Self::_shareVote);
   schema.Handler("OnClickDecide", &Self::OnClickDecide);
   schema.Handler("OnClickShareButton", &Self::OnClickShareButton);
+  schema.Handler("OnClickThumbnail", &Self::OnClickThumbnail);
 }
 
 void ElectEventVoteResultModal::Init(const PackageTextureChara& package,
@@ -155,16 +347,39 @@ void ElectEventVoteResultModal::Init(const PackageTextureChara& package,
       std::ranges::find(voteCharas, param.VoteCharaCd, &events::VoteChara::vote_chara_cd);
   if (chara == voteCharas.end()) return _commentText->SetText("");
   _commentText->SetText(chara->message_text);
-  if (!chara->voice_cd.empty()) Speak(chara->voice_sheet + "/" + chara->voice_cd);
+  if (!chara->voice_cd.empty()) _sourceName = chara->voice_sheet + "/" + chara->voice_cd;
+  PlayVoice();
 }
 
-void ElectEventVoteResultModal::EnableShare(const PackageTextureElectEvent& package,
-                                            const PackageTextureChara& charas,
-                                            ElectMst::EventPtr mst) {
+void ElectEventVoteResultModal::Init(const PackageTextureElectEvent& package,
+                                     ElectMst::EventPtr mst, const ElectEventVoteParam& param,
+                                     Callback<> onDecide, Component& host) {
   _electEventPackage = package;
-  _charaPackage = charas;
   _electEventMst = std::move(mst);
-  if (_shareButton && _shareVote && _electEventMst) _shareButton->SetActive(true);
+  _onDecide = std::move(onDecide);
+  _voteParam = param;
+  const elect_event::ElectEvent& event = *_electEventMst;
+  if (_shareButton) _shareButton->SetActive(static_cast<bool>(_shareVote));
+  const VoteWords words(event, param);
+  _messageText->SetText(
+      words.oneCategory ? Localize("ELECT_EVENT_MYPAGE_VOTE_RESULT_MESSAGE2", words.name,
+                                   param.VoteNum, event.use_unit, param.ResultMsg)
+                        : Localize("ELECT_EVENT_MYPAGE_VOTE_RESULT_MESSAGE", words.name,
+                                   words.category, param.VoteNum, event.use_unit, param.ResultMsg));
+  events::AssetsLoader::LoadSprite(package, event, _thumbnail,
+                                   PartnerThumbnailPath(param.VoteCharaCd), host);
+  const auto chara = std::ranges::find(event.vote_chara_list, param.VoteCharaCd,
+                                       &events::VoteChara::vote_chara_cd);
+  _commentText->SetText(chara == event.vote_chara_list.end() ? "" : chara->message_text);
+  if (chara != event.vote_chara_list.end() && !chara->voice_sheet.empty() &&
+      !chara->voice_cd.empty()) {
+    _sourceName = chara->voice_sheet + "/" + chara->voice_cd;
+  }
+  PlayVoice();
+}
+
+void ElectEventVoteResultModal::PlayVoice() const {
+  if (!_sourceName.empty()) Speak(_sourceName);
 }
 
 void ElectEventVoteResultModal::OnClickDecide() {
@@ -182,7 +397,7 @@ Routine ElectEventVoteResultModal::SetShareModal() {
   Service<InputGate>().InputNG();
   // Off every canvas, so that only its own camera draws it.
   const auto card = _shareVote.Instantiate<ElectEventShareVoteModal>();
-  card->InitShareVote(_electEventPackage, _charaPackage, _electEventMst, _voteParam);
+  card->InitShareVote(_electEventPackage, _electEventMst, _voteParam);
   co_await card->ShareElect();
   if (card) card->Object().Destroy();
   Service<InputGate>().InputOK();
@@ -200,11 +415,9 @@ void ElectEventShareVoteModal::Describe(Schema<ElectEventShareVoteModal>& schema
 }
 
 void ElectEventShareVoteModal::InitShareVote(const PackageTextureElectEvent& package,
-                                             const PackageTextureChara& charas,
                                              ElectMst::EventPtr mst,
                                              const ElectEventVoteParam& param) {
   _electEventPackage = package;
-  _charaPackage = charas;
   _electEventMst = std::move(mst);
   _voteParam = param;
 }
@@ -212,17 +425,24 @@ void ElectEventShareVoteModal::InitShareVote(const PackageTextureElectEvent& pac
 Task<bool> ElectEventShareVoteModal::ShareElect() {
   const elect_event::ElectEvent& mst = *_electEventMst;
   _userName->SetText(Localize("SHARE_VOTE_RESULT_USER_NAME", UserConfig::GetNickname()));
-  const std::string name = VoteCharaName(_voteParam.CharaCd);
+  const VoteWords words(mst, _voteParam);
   const int votes = _voteParam.VoteNum;
-  _voteNum->SetText(Localize("SHARE_VOTE_RESULT_MESSAGE2", name, votes, mst.use_unit));
-  const std::string shareMessage = Localize("SHARE_VOTE_RESULT_TEXT2", name, votes, mst.use_unit);
+  const auto say = [&](const char* one, const char* many) {
+    return words.oneCategory ? Localize(one, words.name, votes, mst.use_unit, _voteParam.ResultMsg)
+                             : Localize(many, words.name, words.category, votes, mst.use_unit,
+                                        _voteParam.ResultMsg);
+  };
+  _voteNum->SetText(say("SHARE_VOTE_RESULT_MESSAGE2", "SHARE_VOTE_RESULT_MESSAGE"));
+  const std::string shareMessage = say("SHARE_VOTE_RESULT_TEXT2", "SHARE_VOTE_RESULT_TEXT");
   // The votes cast before this one, and this one: the page's status may be fresher by now.
   _totalVote->SetText(
       Localize("SHARE_VOTE_RESULT_TOTAL_NUMBER", _voteParam.TotalVoteNum + votes, mst.use_unit));
   // Every picture is on the card before it is photographed; a missing one stays hidden.
-  SetPicture(_eventLogo, co_await events::AssetsLoader::LoadSpriteSync(_electEventPackage, mst,
-                                                                       "common/logo.png"));
-  SetPicture(_thumbnail, co_await _charaPackage.LoadSprite(GetFacePath(_voteParam.CharaCd)));
+  SetPicture(_eventLogo, co_await events::AssetsLoader::LoadSpriteSync(
+                             _electEventPackage, mst, "scenes/mypage/bgs/logo.png"));
+  SetPicture(_thumbnail,
+             co_await events::AssetsLoader::LoadSpriteSync(
+                 _electEventPackage, mst, PartnerThumbnailPath(_voteParam.VoteCharaCd)));
   const events::Style style =
       events::Style::FromFile(co_await events::AssetsLoader::LoadStyle(_electEventPackage, mst));
   const std::string text = Localize("SHARE_POST_MESSAGE", _userName->GetText(), shareMessage,
@@ -236,6 +456,43 @@ Task<bool> ElectEventShareVoteModal::ShareElect() {
   }
   AppSocialConnector::ShareImage(text, path);
   co_return true;
+}
+
+}  // namespace meridian
+
+namespace meridian {
+
+void ElectEventChangePartnerSelectedModal::Describe(
+    Schema<ElectEventChangePartnerSelectedModal>& schema) {
+  schema.Inherit<collect_event::CollectEventChangePartnerSelectedModal>();
+  schema.Field("_attentionText", &ElectEventChangePartnerSelectedModal::_attentionText);
+}
+
+Routine ElectEventChangePartnerSelectedModal::Init(const std::string& routeName,
+                                                   std::optional<std::string> voteCharaCd,
+                                                   const PackageTextureElectEvent& package,
+                                                   ElectMst::EventPtr mst,
+                                                   events::TouchSelect select, Callback<> close) {
+  onClose = std::move(close);
+  touchSelect = std::move(select);
+  _messageText->SetText(Localize("ELECT_EVENT_CHANGE_PARTNER_COMPLETE_MESSAGE",
+                                 "<color=#bf0202ff>" + routeName + "</color>"));
+  _attentionText->SetText(
+      Localize("ELECT_EVENT_CHANGE_PARTNER_COMPLETE_ATTENTION", mst->use_action));
+  _voiceText->SetText(touchSelect->message_text);
+  _closeButton->OnClick.RemoveAllListeners();
+  _thumbnailButton->OnClick.RemoveAllListeners();
+  _closeButton->OnClick.AddListener(this,
+                                    &ElectEventChangePartnerSelectedModal::OnCloseButtonClicked);
+  _thumbnailButton->OnClick.AddListener(this, &ElectEventChangePartnerSelectedModal::PlayVoice);
+  _charaImage->Object().SetActive(voteCharaCd && !voteCharaCd->empty());
+  if (!voteCharaCd) {
+    if (BaseObject) BaseObject->SetSizeDelta({BaseObject->GetSizeDelta().x, 496});
+    co_return;
+  }
+  const Sprite picture = co_await events::AssetsLoader::LoadSpriteSync(
+      package, *mst, PartnerThumbnailPath(*voteCharaCd));
+  if (_charaImage) SetPicture(_charaImage, picture);
 }
 
 }  // namespace meridian

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "events/collect/partner/collect_event_change_partner_views.h"
 #include "events/common/models/event_record.h"
 #include "events/elect/elect_mst.h"
 #include "events/elect/vote/vote_param.h"
@@ -16,6 +19,30 @@ class Image;
 class Slider;
 class TemporaryTextureCapture;
 class Text;
+class Toggle;
+
+/// How a vote event words its vote dialogs, from its package's "common/meta.json": each empty when
+/// the file lacks it.
+struct VoteModalTexts {
+  static VoteModalTexts FromFile(const std::optional<std::string>& text);
+
+  std::string vote_title;
+  std::string vote_message;
+  std::string vote_calling;
+  std::string vote_called;
+  std::string category_title;
+};
+Task<VoteModalTexts> LoadVoteModalTexts(const PackageTextureElectEvent& package,
+                                        const elect_event::ElectEvent& mst);
+
+/// The keeper, the category and the votes of `param`, as the vote's texts name them.
+struct VoteWords {
+  VoteWords(const elect_event::ElectEvent& mst, const ElectEventVoteParam& param);
+
+  bool oneCategory;
+  std::string name;
+  std::string category;
+};
 
 /// The first step of a vote: whom, and how many votes. It writes the choice into the shared vote
 /// and stays open under the steps that follow; a decision only runs `onDecide`. A template
@@ -27,9 +54,15 @@ class ElectEventCharaSelectModal : public Modal {
   /// Every keeper has a cell; only those of `voteCharas` can be picked.
   void Init(std::vector<events::VoteChara> voteCharas, std::shared_ptr<ElectEventVoteParam> param,
             Callback<> onDecide);
+  /// The same for a vote event: its keepers, its words for the tickets and the votes, and the
+  /// title and lead of its package's texts, which also give the vote its phrases.
+  void Init(const PackageTextureElectEvent& package, ElectMst::EventPtr mst,
+            std::shared_ptr<ElectEventVoteParam> param, Callback<> onDecide);
   /// Reads the keepers' faces on `host`, since the hidden dialog runs nothing, and then shows.
   void Open(Ref<Component> host);
   void OnClickClose() { CloseDestroy(); }
+  void OnClickMinus();
+  void OnClickPlus();
   /// In place of the template's words above the keepers, as a kind of event calls its votes.
   void SetLead(const std::string& text);
   void OnSelectedToggleExclusion(int charaCd);
@@ -43,6 +76,7 @@ class ElectEventCharaSelectModal : public Modal {
 
   bool IsChoiceOnly() const { return !_voteNumSlider; }
 
+  Ref<Text> _voteSettingText;
   Ref<Text> _voteMaxText;
   Ref<Text> _totalVoteText;
   Ref<Text> _voteNumText;
@@ -52,6 +86,50 @@ class ElectEventCharaSelectModal : public Modal {
   Ref<Button> _decideButton;
   std::vector<events::VoteChara> _voteCharas;
   std::shared_ptr<ElectEventVoteParam> _param;
+  Callback<> _onDecide;
+  /// The vote event's, for its texts; none for another kind of event.
+  PackageTextureElectEvent _package;
+  ElectMst::EventPtr _mst;
+  std::string _useUnitText;
+};
+
+/// A vote's second step: in which category. It closes itself before `onDecide`.
+class ElectEventVoteCategorySelectModal : public Modal {
+ public:
+  static void Describe(Schema<ElectEventVoteCategorySelectModal>& schema);
+
+  /// Reads the categories' pictures and the title on `host`, and then shows.
+  void Init(const PackageTextureElectEvent& package, ElectMst::EventPtr mst,
+            std::shared_ptr<ElectEventVoteParam> param, Callback<> onDecide, Ref<Component> host);
+  void OnClickClose() { CloseDestroy(); }
+  void OnClickDecide();
+
+ private:
+  static Routine LoadAndShow(Ref<ElectEventVoteCategorySelectModal> modal, Ref<Component> host);
+  void OnClickToggle(int index, bool on);
+
+  Ref<Button> _decideButton;
+  /// One for each category, in order; those beyond the categories are hidden.
+  std::vector<Ref<Toggle>> _voteCategoryCellList;
+  PackageTextureElectEvent _package;
+  ElectMst::EventPtr _mst;
+  std::shared_ptr<ElectEventVoteParam> _param;
+  Callback<> _onDecide;
+};
+
+/// A vote's last question: the keeper, the category and the votes, in the event's words. It closes
+/// itself before `onDecide`; a cancel leaves the steps below it open.
+class ElectEventVoteConfirmModal : public Modal {
+ public:
+  static void Describe(Schema<ElectEventVoteConfirmModal>& schema);
+
+  void Init(const ElectEventVoteParam& param, const elect_event::ElectEvent& mst,
+            Callback<> onDecide);
+  void OnClickDecide();
+  void OnClickCancel() { CloseDestroy(); }
+
+ private:
+  Ref<Text> _confirmText;
   Callback<> _onDecide;
 };
 
@@ -63,14 +141,17 @@ class ElectEventVoteResultModal : public Modal {
   /// `package`, loaded, holds the keepers' faces.
   void Init(const PackageTextureChara& package, const std::vector<events::VoteChara>& voteCharas,
             const ElectEventVoteParam& param, Callback<> onDecide);
-  /// Shows the share button, which posts a card of this vote drawn from these packages, loaded.
-  void EnableShare(const PackageTextureElectEvent& package, const PackageTextureChara& charas,
-                   ElectMst::EventPtr mst);
+  /// The same for a vote event: the thanks name the category in the event's words, and the
+  /// keeper's picture is his card of the event's package, loaded, read on `host`.
+  void Init(const PackageTextureElectEvent& package, ElectMst::EventPtr mst,
+            const ElectEventVoteParam& param, Callback<> onDecide, Component& host);
   void OnClickDecide();
+  void OnClickThumbnail() { PlayVoice(); }
   void OnClickShareButton();
 
  private:
   Routine SetShareModal();
+  void PlayVoice() const;
 
   Ref<Image> _thumbnail;
   Ref<Text> _messageText;
@@ -80,8 +161,8 @@ class ElectEventVoteResultModal : public Modal {
   Callback<> _onDecide;
   ElectEventVoteParam _voteParam;
   PackageTextureElectEvent _electEventPackage;
-  PackageTextureChara _charaPackage;
   ElectMst::EventPtr _electEventMst;
+  std::string _sourceName;
   bool _sharing = false;
 };
 
@@ -92,8 +173,8 @@ class ElectEventShareVoteModal : public Component {
  public:
   static void Describe(Schema<ElectEventShareVoteModal>& schema);
 
-  void InitShareVote(const PackageTextureElectEvent& package, const PackageTextureChara& charas,
-                     ElectMst::EventPtr mst, const ElectEventVoteParam& param);
+  void InitShareVote(const PackageTextureElectEvent& package, ElectMst::EventPtr mst,
+                     const ElectEventVoteParam& param);
   /// True when the card was written and handed on.
   Task<bool> ShareElect();
 
@@ -105,10 +186,30 @@ class ElectEventShareVoteModal : public Component {
   Ref<Text> _totalVote;
   Ref<TemporaryTextureCapture> _tempTexCapture;
   PackageTextureElectEvent _electEventPackage;
-  PackageTextureChara _charaPackage;
   ElectMst::EventPtr _electEventMst;
   ElectEventVoteParam _voteParam;
 };
+
+/// The keeper whom the vote's my page shows from now on, greeting her, and how her votes count.
+/// It is the collect event's dialog with the vote's words.
+class ElectEventChangePartnerSelectedModal
+    : public collect_event::CollectEventChangePartnerSelectedModal {
+ public:
+  static void Describe(Schema<ElectEventChangePartnerSelectedModal>& schema);
+
+  /// Sets the texts, then reads the card of `voteCharaCd` from `package`. Without a
+  /// code the dialog has no picture and is lower.
+  Routine Init(const std::string& routeName, std::optional<std::string> voteCharaCd,
+               const PackageTextureElectEvent& package, ElectMst::EventPtr mst,
+               events::TouchSelect touchSelect, Callback<> close);
+
+ private:
+  Ref<Text> _attentionText;
+};
+
+/// Where a vote event's package keeps a keeper's card and his category pictures.
+std::string PartnerThumbnailPath(const std::string& voteCharaCd);
+std::string VoteCategoryPath(const std::string& categoryCd);
 
 /// The name of a keeper by his code, as the character picker calls him.
 std::string VoteCharaName(const std::string& charaCd);

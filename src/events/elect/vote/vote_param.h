@@ -31,6 +31,10 @@ struct ElectEventVoteParam {
   std::string VoteCharaCd;
   std::string VoteCategoryCd;
   std::string CharaCd;
+  /// How the event words its vote in the confirmation and in the thanks; empty until its texts
+  /// have been read.
+  std::string ConfirmMsg;
+  std::string ResultMsg;
 };
 
 }  // namespace meridian
