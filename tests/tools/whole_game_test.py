@@ -33,8 +33,6 @@ PENDING_ACTIONS = {
 # Entered by screens whose templates are still being built.
 PENDING_SCENES = {
     "ElectEventBonusListScene": "the vote event's bonus list",
-    # Built of the vote event's ranking pieces.
-    "EventScenarioEventCharaRankingScene": "the rankings of a scenario event with a vote",
 }
 
 
