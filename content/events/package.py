@@ -143,7 +143,8 @@ def ranking_band(keeper, look, width=702, height=120):
     """The band over a keeper's voters: his colour into the event's ink, his face at the left."""
     body = rect(0, 0, width, height, linear((0, KEEPERS[keeper].colour), (0.55, look.ink)),
                 GOLD_FLAT, 2, corner=16)
-    body += _motif(look, 10, width, height, keeper)
+    body += line(f"M150,{height - 22} H{width - 150}", GOLD_FLAT, 1.5)
+    body += sparkle(width - 60, 34, 10, "#fff8dc", 0.8) + sparkle(width - 96, 70, 6, "#fff8dc", 0.6)
     body += glow(70, height / 2, 70, look.light, 0.35)
     face = "M22,60 a48,48 0 1,0 96,0 a48,48 0 1,0 -96,0 Z"
     body += circle(70, 60, 50, KEEPERS[keeper].colour, GOLD_FLAT, 3)
