@@ -143,6 +143,19 @@ def title_strip(words, lead, look, width=600, height=160):
     return document(width, height, body)
 
 
+def ranking_band(keeper, look, width=702, height=120):
+    """The band over a keeper's voters: his colour into the event's ink, his face at the left."""
+    body = rect(0, 0, width, height, linear((0, KEEPERS[keeper].colour), (0.55, look.ink)),
+                GOLD_FLAT, 2, corner=16)
+    body += line(f"M150,{height - 22} H{width - 150}", GOLD_FLAT, 1.5)
+    body += sparkle(width - 60, 34, 10, "#fff8dc", 0.8) + sparkle(width - 96, 70, 6, "#fff8dc", 0.6)
+    body += glow(70, height / 2, 70, look.light, 0.35)
+    face = "M22,60 a48,48 0 1,0 96,0 a48,48 0 1,0 -96,0 Z"
+    body += circle(70, 60, 50, KEEPERS[keeper].colour, GOLD_FLAT, 3)
+    body += clip(face, place(figure(keeper, "smile"), 70, 57, 0.3))
+    return document(width, height, body)
+
+
 def ending_button(name, kind, look):
     colours = {"a": "#c0506a", "b": "#3f7fb8", "c": "#7a4ab0"}
     body = rect(6, 6, 588, 128, linear(colours[kind], look.ink), GOLD_FLAT, 2.5, corner=24)
@@ -249,6 +262,11 @@ def add_package(build, event, look, banners):
         if "c" in route.endings:
             picture(f"common/routes/secret/{route.code}_c.png",
                     secret_banner(keeper, route.endings["c"], look))
+    for keeper in getattr(event, "VOTE_KEEPERS", {}):
+        # The vote's ranking: each keeper's cell, and the band over his voters.
+        code = f"{event.CODE}_{keeper}"
+        picture(f"election/vote_chara_ranking/{code}.png", keeper_thumbnail(keeper))
+        picture(f"election/partner_ranking_bg/{code}.png", ranking_band(keeper, look))
     guides = {}
     for kind, (title, pages) in GUIDES.items():
         images = []

@@ -326,7 +326,8 @@ def recipe(build):
     election = keeper_election.master(build)
     keeper_election.add_package(build)
     build.data.json("events/collect.json", {"event_list": [collect_event, election]})
-    build.data.json("events/vote_voters.json", keeper_election.voters())
+    voters = {**keeper_election.voters(), **vote_event.voters()}
+    build.data.json("events/vote_voters.json", voters)
     build.data.json("events/banners.json", {"event_top": _add_banners(build)})
     build.data.json("events/texts.json", TEXTS)
     build.data.json("events/collect_ranking.json", _collect_ranking())

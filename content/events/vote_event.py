@@ -1,5 +1,7 @@
 """The sample's second scenario event, whose love points are also votes for the keepers."""
 
+from content.friends.recipe import FIRST_CODE, PLAYER_COUNT, event_parameter
+
 from .star_night import Route
 
 CODE = "harbour_vote"
@@ -67,7 +69,7 @@ BGM = {
 }
 
 WORDING = {
-    "ranking_notice": "依投給每位守時人的票數排名。",
+    "ranking_notice": "總排行依活動點數，守時人排行依投給他的票數排名。",
     "ranking_tab_notice": "得票第一的守時人，將在港邊為投票者舉辦謝票會。",
     "mypage_message": "用心動值為喜歡的守時人投下一票。",
 }
@@ -75,6 +77,23 @@ WORDING = {
 
 def vote_cue(keeper):
     return f"{CODE}_vote_{keeper}"
+
+
+def voters():
+    """The votes of the sample's players by vote keeper. Most vote for most keepers, each within
+    her love points, or a few dozen for one without, so that every keeper's ranking runs past one
+    page."""
+    rows = {}
+    for index in range(PLAYER_COUNT):
+        most = event_parameter(index) // len(VOTE_KEEPERS) or 48
+        votes = {}
+        for keeper in VOTE_KEEPERS:
+            spread = ((index + 1) * 7919 + keeper * 104_729 + index * index * 31) % 9973
+            if spread % 9 != 4:
+                votes[f"{CODE}_{keeper}"] = 1 + spread % most
+        rows[str(FIRST_CODE + index)] = votes
+    return {CODE: rows}
+
 
 LETTERS = {
     5: ("競選總部來函", (

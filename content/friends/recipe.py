@@ -170,7 +170,7 @@ def players():
         if 0 <= event_index < len(EVENT_RELATIONS):
             rows[-1]["event_relation"] = EVENT_RELATIONS[event_index]
         if index < EVENT_PLAYERS:
-            rows[-1]["scenario_event_parameter"] = 200 + (index * 733) % 12_000
+            rows[-1]["scenario_event_parameter"] = event_parameter(index)
         if index < EVENT_PLAYERS or 0 <= event_index < len(EVENT_RELATIONS):
             # The keeper whose route she follows in the event, which her event profile names.
             routes = star_night.ROUTES
@@ -180,6 +180,11 @@ def players():
         rows[-1]["avatar_pieces"] = pieces
         rows[-1]["avatar_next_id"] = len(pieces)
     return rows
+
+
+def event_parameter(index):
+    """The love points in the sample's events of the player `index`, or 0 for one who has none."""
+    return 200 + (index * 733) % 12_000 if index < EVENT_PLAYERS else 0
 
 
 def thumbnail(index, size):

@@ -255,21 +255,32 @@ TEST_F(EventServerTest, VotesAreSpentOutOfTheParameterAndListedNewestFirst) {
   EXPECT_EQ(history[0]["history_to"], 0);
   EXPECT_EQ(history[0]["history_param"], 6);
 
-  // Each keeper ranks those who voted for him, and the voter learns her place with each.
-  const Json ranking =
-      CallUser("event/ranking/votelist", Naming(kVote, {{"vote_chara_cd", "harbour_vote_5"}}));
-  const JsonArray voters = ranking["ranking_list"].Elements();
-  ASSERT_EQ(voters.size(), 1u);
-  EXPECT_EQ(voters[0]["vote_parameter"], 4);
-  EXPECT_EQ(voters[0]["rank"], 1);
+  // Each keeper ranks those who voted for him, the sample's players among them, most first, and
+  // the voter learns her place with each.
+  const Json myCode = CallUser("user/statusmin")["friend_search_code"];
+  const auto placeOf = [&](const std::string& keeper, int64_t votes) {
+    const JsonArray voters = CallUser("event/ranking/votelist",
+                                      Naming(kVote, {{"vote_chara_cd", keeper}}))["ranking_list"]
+                                 .Elements();
+    EXPECT_GT(voters.size(), 100u) << keeper;
+    int64_t place = 1;
+    Json mine;
+    for (const Json& voter : voters) {
+      if (voter["vote_parameter"].AsLong().GetOrElse(0) > votes) ++place;
+      if (voter["friend_search_code"] == myCode) mine = voter;
+    }
+    EXPECT_EQ(mine["vote_parameter"], votes) << keeper;
+    EXPECT_EQ(mine["rank"], place) << keeper;
+    return place;
+  };
   const JsonArray ranks =
       CallUser("event/ranking/votestatus", Naming(kVote))["rank_list"].Elements();
   std::map<std::string, Json> rankOf;
   for (const Json& rank : ranks)
     rankOf[rank["vote_chara_cd"].AsString().GetOrElse(std::string())] = rank["rank"];
   EXPECT_EQ(rankOf.size(), 4u);
-  EXPECT_EQ(rankOf["harbour_vote_5"], 1);
-  EXPECT_EQ(rankOf["harbour_vote_10"], 1);
+  EXPECT_EQ(rankOf["harbour_vote_5"], placeOf("harbour_vote_5", 4));
+  EXPECT_EQ(rankOf["harbour_vote_10"], placeOf("harbour_vote_10", 6));
   EXPECT_EQ(std::ranges::count(rankOf | std::views::values, Json(-1)), 2);
   EXPECT_EQ(
       GetRefusal("event/ranking/votelist", Naming(kVote, {{"vote_chara_cd", "harbour_vote_99"}})),

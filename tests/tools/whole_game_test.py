@@ -32,8 +32,6 @@ PENDING_ACTIONS = {
 
 # Entered by screens whose templates are still being built.
 PENDING_SCENES = {
-    # Built of the vote event's ranking pieces.
-    "EventScenarioEventCharaRankingScene": "the rankings of a scenario event with a vote",
 }
 
 

@@ -6,6 +6,7 @@
 #include "server/features/avatar.h"
 #include "server/features/events/event_friends.h"
 #include "server/features/events/event_ranking.h"
+#include "server/features/events/sample_events.h"
 #include "server/features/events/scenario_state.h"
 #include "server/features/friends.h"
 
@@ -310,13 +311,18 @@ struct Score {
   const char* key = "event_parameter";
 };
 
-/// The votes a player has given one character of a vote.
-Score VotesFor(const std::string& eventCode, const std::string& character) {
-  return {
-      [=](const Player& player) {
-        return player.Get("scenario_events")[eventCode]["votes"][character].AsLong().GetOrElse(0);
-      },
-      "vote_parameter"};
+/// The votes a player has given one character of a vote: the sample's from its data, anyone
+/// else's from her state.
+Score VotesFor(const MasterCall& call, const std::string& eventCode, const std::string& character) {
+  return {[&call, eventCode, character](const Player& player) {
+            const Json& votes =
+                player.GetNumber("sample_player") != 0
+                    ? ReadEventData(call,
+                                    "vote_voters")[eventCode][player.GetText("friend_search_code")]
+                    : player.Get("scenario_events")[eventCode]["votes"];
+            return votes[character].AsLong().GetOrElse(0);
+          },
+          "vote_parameter"};
 }
 
 /// Everyone with some of the score, best first; equal scores share a place.
@@ -378,7 +384,7 @@ Json ListVoteRanking(Call& call) {
   if (!FindRowIn(VoteCharacters(circle), "vote_chara_cd", character)) {
     throw Refusal::BadParameters("no one may be voted for as " + character);
   }
-  Ranked ranked = RankEveryone(call, circle.code, VotesFor(circle.code, character));
+  Ranked ranked = RankEveryone(call, circle.code, VotesFor(call, circle.code, character));
   return JsonObject{{"ranking_list", std::move(ranked.list)},
                     {"border_ranking_list", std::move(ranked.borders)}};
 }
@@ -390,7 +396,8 @@ Json GetVoteStatus(Call& call) {
   const Json characters = VoteCharacters(circle);
   for (const Json& row : characters.Elements()) {
     const std::string character = row["vote_chara_cd"].AsString().GetOrElse(std::string());
-    const int64_t rank = RankEveryone(call, circle.code, VotesFor(circle.code, character)).myRank;
+    const int64_t rank =
+        RankEveryone(call, circle.code, VotesFor(call, circle.code, character)).myRank;
     ranks.push_back(JsonObject{{"vote_chara_cd", character}, {"rank", rank > 0 ? rank : -1}});
   }
   return JsonObject{{"rank_list", std::move(ranks)}};

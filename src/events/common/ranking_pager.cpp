@@ -44,6 +44,7 @@ void EventRankingListViewCell::Describe(Schema<EventRankingListViewCell>& schema
   schema.Inherit<ItemView>();
   schema.Field("_place", &Self::_place);
   schema.Field("_scores", &Self::_scores);
+  schema.Optional("_scoreTitles", &Self::_scoreTitles);
   schema.Handler("OnClickAvatar", &Self::OnClickAvatar);
 }
 
@@ -52,6 +53,9 @@ void EventRankingListViewCell::UpdateContent(const RankingPagerRow& row) {
   _place->Show(row.rank, row.nickname, row.friendSearchCode);
   for (size_t index = 0; index < _scores.size(); ++index) {
     _scores[index]->SetText(index < row.scores.size() ? Format("{0:#,0}", row.scores[index]) : "");
+  }
+  for (size_t index = 0; index < _scoreTitles.size() && index < row.scoreTitles.size(); ++index) {
+    _scoreTitles[index]->SetText(row.scoreTitles[index]);
   }
 }
 

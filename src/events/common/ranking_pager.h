@@ -25,6 +25,8 @@ struct RankingPagerRow {
   std::string nickname;
   std::string friendSearchCode;
   std::vector<int64_t> scores;
+  /// The titles of the scores, where a ranking names them otherwise than its row does.
+  std::vector<std::string> scoreTitles = {};
 };
 
 /// Opens the profile of the player with the friend code.
@@ -54,8 +56,9 @@ class EventRankingListViewCell : public ListViewCell<RankingPagerRow> {
   void OnClickAvatar();
 
   Ref<RankingRowView> _place;
-  /// One text for each score, in the row's order.
+  /// One text for each score, in the row's order, and where the row has them, their titles.
   std::vector<Ref<Text>> _scores;
+  std::vector<Ref<Text>> _scoreTitles;
   Option<RankingPagerRow> _row;
 };
 

@@ -29,8 +29,9 @@ Task<bool> ElectEventRequestAPICoroutineWrapper::RequestCoroutine(std::vector<En
   RequestParams actions;
   for (const Entry& target : targets) actions.push_back(target.parameter.requestParam);
   const auto request = IsMasterAPI() ? RequestMaster : RequestUser;
-  const auto reply =
-      co_await request(this, actions, events::ErrorHandler::CommonHandler(events::kVoteKit));
+  const auto reply = co_await request(
+      this, actions,
+      _handlers ? *_handlers : events::ErrorHandler::CommonHandler(events::kVoteKit));
   if (!reply) co_return false;
   for (const Entry& target : targets) Store(target.key, ReadValue(*reply, target));
   _timestamp = reply->GetTimestamp();

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/option.h"
+#include "net/recoverable_error.h"
 #include "net/request_data.h"
 #include "platform/scene/routine.h"
 #include "resources/package_data_request.h"
@@ -89,12 +91,15 @@ class ElectEventRequestAPICoroutineWrapper
   /// The server's time at the last completed batch; 0 before the first.
   int64_t GetTimestamp() const { return _timestamp; }
   virtual bool IsMasterAPI() const = 0;
+  /// The refusals that end in a notice, for a scene whose actions are not the vote's own.
+  void SetErrorHandlers(ErrorHandlers handlers) { _handlers = std::move(handlers); }
 
  private:
   static Option<JsonObject> ReadValue(const Response& reply, const Entry& target);
   Task<bool> RequestCoroutine(std::vector<Entry> targets) override;
 
   int64_t _timestamp = 0;
+  Option<ErrorHandlers> _handlers;
 };
 
 class ElectEventRequestMasterAPICoroutineWrapper : public ElectEventRequestAPICoroutineWrapper {
