@@ -186,6 +186,10 @@ ApiReply AnswerBatch(World& world, Api api, const std::string& body) {
   try {
     const Batch batch = ParseBatch(body);
     reply.faults = world.Receive(batch.requests);
+    // The player sat on a screen of the event while its period ran out.
+    for (const Fault& fault : reply.faults.list) {
+      if (fault.kind == Kind::EndEvent) world.EndNow("event", *fault.value.AsString());
+    }
     reply.body = RunBatch(world, api, batch, reply.faults);
     // What the batch did stands, and its reply is lost on the way.
     if (reply.faults.Find(Kind::Lose)) reply.faults.list.push_back({Kind::Drop, "*"});

@@ -137,6 +137,15 @@ FIGURES = (
     "present_box",
     "shop_purchases",
     "take_over_password_hash",
+    # The events': her entries, routes, missions and epilogues, her love points, the lesson's
+    # crowns and secret dates, the touches and their rewards, and her votes.
+    "scenario_events",
+    "scenario_event_parameter",
+    "excellent_count",
+    "minigame_bonus_plays",
+    "collect_touch",
+    "collect_touch_rewards",
+    "collect_votes",
 )
 QUICK_ROAD_KILLS = 2
 # So many frames after a request the local server's answer has come.
@@ -229,6 +238,18 @@ ROADS = [
     # The title learns which account the device answers to.
     Road("35_take_over", ("takeover/exec",), play_on=("include steps/to_title.journey",),
          hands_device_over=True),
+    Road("43_event_entry", ("event/user/entry", "event/chara/change")),
+    Road("44_event_love_mission", ("event/story/completeticket", "item/use", "shop/buyitem",
+                                   "event/story/completemission")),
+    Road("45_event_epilogue", ("event/story/completemission", "event/story/completeticket",
+                               "shop/buyitem")),
+    Road("46_event_minigame", ("event/minigame/exec",)),
+    Road("47_event_secret_date", ("event/minigame/execbonus",)),
+    Road("49_collect_entry", ("collect/touch/select",)),
+    # Each touch, the bulk touch, the stage cleared and the rewards granted.
+    Road("50_collect_touch", ("collect/item/use",)),
+    Road("52_vote", ("collect/mypage/select", "collect/item/use")),
+    Road("53_vote_lists", ("event/parameter/vote",)),
     Road("36_sign_in_switch", ("oauth/google/login",), switch="tap AccountBindExists/Continue",
          is_quick=False),
 ]

@@ -11,6 +11,7 @@ from pathlib import Path
 
 from harness import (
     DEVICE_ID_KEY,
+    JOURNEYS,
     READ_A_TICKET,
     list_requests,
     make_parser,
@@ -140,6 +141,70 @@ def check_capture(build, steps, is_freed):
     return f"photographs {', '.join(held)}"
 
 
+def road_until(name, line):
+    """A road of the main road's, up to that line."""
+    lines = (JOURNEYS / "main_road" / f"{name}.journey").read_text(encoding="utf-8").splitlines()
+    return [kept.replace("include ../", "include ", 1) for kept in lines[: lines.index(line)]]
+
+
+def check_vote_card(build, is_freed):
+    """The folder fills as the vote's card is shared: nothing of it is half written, and once there
+    is room again its card is shared whole."""
+    fill = ["settle", "disk full 0", "poke VoteShare", "wait seconds 2"]
+    lines = ["allow-errors", *road_until("52_vote", "tap VoteShare"), *fill]
+    if is_freed:
+        lines += ["disk free", "tap ForceNotice/NoticeButton or VoteShare until file Shared/1.png"]
+    with tempfile.TemporaryDirectory() as data:
+        play(build, lines, data)
+        shared = sorted(path.name for path in Path(data, "Shared").glob("*"))
+        require(not [name for name in shared if UNFINISHED.search(name)], f"{shared} are unfinished")
+        cards = [name for name in shared if name.endswith(".png")]
+        cut = [name for name in cards if not Path(data, "Shared", name).read_bytes().endswith(PNG_END)]
+        require(not cut, f"{cut} are cut short")
+        require(len(cards) == len([name for name in shared if name.endswith(".txt")]),
+                f"a card lacks its words, or words their card: {shared}")
+        require(cards or not is_freed, "the card was not shared once there was room")
+        require(len(read_players(data)) == 1, "there is a second account")
+    return f"shares {', '.join(shared) or 'nothing'}"
+
+
+def check_preference_write(build, steps, fill_at, then, is_freed):
+    """The folder fills as an event's preference is written: the player is told, and once there is
+    room again, the game goes on with it kept."""
+    lines = ["allow-errors", *steps, "settle", "disk full 0", *fill_at, f"wait {NOTICE}",
+             "wait seconds 2"]
+    if is_freed:
+        lines += ["disk free", "tap ForceNotice/NoticeButton", *then]
+    else:
+        lines += ["tap ForceNotice/NoticeButton", "wait seconds 2", f"wait {NOTICE}"]
+    with tempfile.TemporaryDirectory() as data:
+        play(build, lines, data)
+        read_preferences(data)
+        if not is_freed:
+            # The write was given up for: the next launch plays on without it.
+            play(build, ["carry-on until scene MyPageScene"], data)
+        require(len(read_players(data)) == 1, "there is a second account")
+    return "holds"
+
+
+GUIDE = ["player after_tutorial", "include steps/to_home.journey", "tap Banner_star_night",
+         "wait scene EventScenarioEventTopScene", "wait ScenarioEventGuideModal",
+         "tap GuideNext until tappable GuideClose"]
+# Once read, the guide stays away on the next visit.
+GUIDE_KEPT = ["wait-no ScenarioEventGuideModal", "include steps/back_home.journey",
+              "tap Banner_star_night", "wait scene EventScenarioEventTopScene",
+              "wait tappable EntryButton", "expect-no ScenarioEventGuideModal"]
+# The folder fills as the event's ticket is completed: the local server cannot save either, and
+# leads to the title; once there is room the game plays on.
+COMPLETION = [*road_until("44_event_love_mission", "include ../steps/read_ticket.journey"),
+              "carry-on until request event/story/completeticket"]
+COMPLETION_KEPT = ["carry-on until scene MyPageScene"]
+EVENT_PREFERENCES = {
+    "a guide's read mark": (GUIDE, ["poke GuideClose"], GUIDE_KEPT),
+    "an event ticket's completion": (COMPLETION, [f"carry-on until {NOTICE}"], COMPLETION_KEPT),
+}
+
+
 def list_fills(options):
     requests = list_requests(options.build, [READ_A_TICKET])
     actions = [request for request in requests if request.action.startswith(("user/", "story/"))]
@@ -171,6 +236,15 @@ def main():
         captures = [random.Random(options.seed).choice(captures)]
     for name, steps, is_freed in captures:
         cases.append((name, partial(check_capture, options.build, steps, is_freed)))
+    # The events' writes: the vote's card, and the preferences that an event keeps.
+    events = [(f"full as the vote's card is shared, {'then freed' if is_freed else 'for good'}",
+               partial(check_vote_card, options.build, is_freed)) for is_freed in (True, False)]
+    events += [(f"full as {name} is written, {'then freed' if is_freed else 'for good'}",
+                partial(check_preference_write, options.build, *how, is_freed))
+               for name, how in EVENT_PREFERENCES.items() for is_freed in (True, False)]
+    if not options.long:
+        events = [random.Random(options.seed).choice(events)]
+    cases += events
     run_cases(cases, options)
 
 

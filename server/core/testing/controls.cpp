@@ -63,6 +63,7 @@ Fault ReadFault(const std::string& verb, Words& words) {
       {"delay", Kind::Delay},   {"hold", Kind::Hold},         {"unsuccessful", Kind::Unsuccessful},
       {"omit", Kind::Omit},     {"empty", Kind::Replace},     {"mistype", Kind::Replace},
       {"reply", Kind::Replace}, {"scramble", Kind::Scramble}, {"lose", Kind::Lose},
+      {"ends", Kind::EndEvent},
   };
   if (!kKinds.contains(verb)) throw std::runtime_error("unknown server control " + verb);
   Fault fault{kKinds.at(verb), words.Take("an action or a path")};
@@ -71,6 +72,7 @@ Fault ReadFault(const std::string& verb, Words& words) {
   if (verb == "empty") fault.value = JsonObject();
   if (verb == "mistype") fault.value = "neither an object nor a list";
   if (verb == "reply") fault.value = words.TakeJson();
+  if (verb == "ends") fault.value = words.Take("an event's code");
   return fault;
 }
 

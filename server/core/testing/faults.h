@@ -24,6 +24,7 @@ struct Fault {
     Omit,          // the reply has no entry for the action
     Replace,       // the action's data is `value`
     Scramble,      // the action runs, but each value in its data has the wrong type
+    EndEvent,      // the event whose code is `value` ends just before the batch is answered
   };
 
   Kind kind;

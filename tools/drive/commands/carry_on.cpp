@@ -39,13 +39,38 @@ const std::vector<std::string> kWaysOn = {
 /// A keeper must be chosen before the partner's dressing room can be left: the button first, so
 /// that it is pressed once a keeper is. The store's sheet and the offers of stamina are declined:
 /// nothing is bought on the way. A notice whose one button is a plain Ok is closed by it; a
-/// dialog that can also be cancelled is cancelled.
-const std::vector<std::string> kWaysBack = {
-    "TitleButton", "CancelButton", "StoreSheet/Cancel", "Cancel",
-    "CloseLetter", "CloseViewer",  "CloseButton",       "Close",
-    "CompleteOk",  "Ok",           "MessageDialog/Yes", "Determine",
-    "Chara1",      "MyPageButton", "ListBackButton",    "LeaveButton",
-    "BackButton",  "MenuButton"};
+/// dialog that can also be cancelled is cancelled. An event's result, reward or guide is closed,
+/// and the touch game is left.
+const std::vector<std::string> kWaysBack = {"TitleButton",
+                                            "CancelButton",
+                                            "StoreSheet/Cancel",
+                                            "Cancel",
+                                            "CloseLetter",
+                                            "CloseViewer",
+                                            "CloseButton",
+                                            "Close",
+                                            "CompleteOk",
+                                            "Ok",
+                                            "MessageDialog/Yes",
+                                            "Determine",
+                                            "VoteResultOk",
+                                            "RewardOk",
+                                            "ResultOk",
+                                            "QuitButton",
+                                            "QuitYes",
+                                            "GuideOk",
+                                            "GuideClose",
+                                            "ChangedGuideClose",
+                                            "SelectedClose",
+                                            "BonusGetClose",
+                                            "MissionClear",
+                                            "GuideNext",
+                                            "Chara1",
+                                            "MyPageButton",
+                                            "ListBackButton",
+                                            "LeaveButton",
+                                            "BackButton",
+                                            "MenuButton"};
 
 /// Whether it lies in a row or cell of a list or grid, whose buttons act on that row: a row's
 /// withdrawal may be named as a dialog's cancel button is.

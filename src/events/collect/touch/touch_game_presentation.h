@@ -24,6 +24,11 @@ class TouchGameSoundPlayer {
 
   TouchGameSoundPlayer(SoundChannelKind kind, std::string soundName, Callback<> completion,
                        Component& coroutineHost);
+  TouchGameSoundPlayer(const TouchGameSoundPlayer&) = delete;
+  TouchGameSoundPlayer& operator=(const TouchGameSoundPlayer&) = delete;
+  /// The completion is not called once the player is gone: it may write into the frame of a
+  /// routine that was stopped while the sound played.
+  ~TouchGameSoundPlayer() { _coroutine.Stop(); }
 
   /// Ends it early, or tidies up after it. A second call does nothing.
   void Stop();
