@@ -272,6 +272,9 @@ void PrepareVoter(Call& call) {
 }
 
 const PreparedPlayer kEntrant("event_entrant", "after_tutorial", PrepareEntrant);
+/// Entered into the star night, with no route chosen yet, as a player who stopped at the choice.
+const PreparedPlayer kUndecided("event_undecided", "after_tutorial",
+                                [](Call& call) { Enter(call, "star_night"); });
 const PreparedPlayer kEndings("event_endings", "after_tutorial", PrepareEndings);
 const PreparedPlayer kVoter("event_voter", "after_tutorial", PrepareVoter);
 
