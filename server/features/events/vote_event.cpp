@@ -239,8 +239,10 @@ Json UseVotes(Call& call, const JsonObject& event) {
   WriteVotes(call.player, code, votes);
   CollectModal modal;
   EarnCollectionBonuses(call, event, before, before + tickets, modal);
-  if (!isFromAPage) EarnKeeperBonuses(call, event, keepers, modal);
-  EarnEarlyVoteBonuses(call, event, keepers, before + tickets, modal);
+  if (!isFromAPage) {
+    EarnKeeperBonuses(call, event, keepers, modal);
+    EarnEarlyVoteBonuses(call, event, keepers, before + tickets, modal);
+  }
   return JsonObject{{"vote_chara_cd", keeper},
                     {"vote_count", isFromAPage ? 0 : keepers.GetAsLong(keeper)},
                     {"total_collect_count", before + tickets},
