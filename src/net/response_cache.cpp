@@ -20,10 +20,10 @@ bool IsCacheable(const RequestParam& parameter) {
          std::ranges::count(kNotCacheMasterActions, parameter.ActionName) == 0;
 }
 
-/// A damaged text counts as none, so that the server is asked again.
+/// A damaged text counts as none, so that the server is asked again. Each stored text is parsed
+/// once: a master read again, in the same version, costs a copy of shared members.
 Option<Json> ReadCached(const RequestParam& parameter) {
-  const Option<std::string> text = Prefs().GetMasterAPICache(ActionCacheKeyGen(parameter));
-  return text ? Json::TryParse(*text) : Option<Json>();
+  return Prefs().GetParsedMasterAPICache(ActionCacheKeyGen(parameter));
 }
 
 /// Whether `versions` marks the action's entry as made with `hash`.

@@ -63,6 +63,20 @@ TEST_F(CustomPlayerPrefsTest, EveryKindAndAwkwardTextSurvivesARestart) {
   EXPECT_FALSE(read.GetMasterAPICache("absent"));
 }
 
+TEST_F(CustomPlayerPrefsTest, AParsedMasterFollowsItsStoredText) {
+  auto prefs = Open();
+  EXPECT_FALSE(prefs.GetParsedMasterAPICache("key"));
+  prefs.SetMasterAPICache("key", R"({"n": 1})");
+  EXPECT_EQ(prefs.GetParsedMasterAPICache("key"), Json(JsonObject{{"n", 1}}));
+  EXPECT_EQ(prefs.GetParsedMasterAPICache("key"), Json(JsonObject{{"n", 1}}));
+  prefs.SetMasterAPICache("key", "[1,");
+  EXPECT_FALSE(prefs.GetParsedMasterAPICache("key")) << "a damaged text is none";
+  prefs.SetMasterAPICache("key", "2");
+  EXPECT_EQ(prefs.GetParsedMasterAPICache("key"), Json(2));
+  prefs.FlushMasterAPICache();
+  EXPECT_EQ(Open().GetParsedMasterAPICache("key"), Json(2));
+}
+
 TEST_F(CustomPlayerPrefsTest, TheOpensslCommandReadsOurFiles) {
   auto prefs = Open();
   prefs.SetString("a::b", "v");

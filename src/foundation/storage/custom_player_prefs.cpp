@@ -151,10 +151,23 @@ void CustomPlayerPrefs::TakeOutcome(const std::string& error) {
 
 void CustomPlayerPrefs::SetMasterAPICache(std::string_view key, std::string_view val) {
   _masterAPICache.SetData(key, val);
+  if (const auto parsed = _parsedMasters.find(key); parsed != _parsedMasters.end()) {
+    _parsedMasters.erase(parsed);
+  }
 }
 
 Option<std::string> CustomPlayerPrefs::GetMasterAPICache(std::string_view key) const {
   return _masterAPICache.GetData(key);
+}
+
+Option<Json> CustomPlayerPrefs::GetParsedMasterAPICache(std::string_view key) const {
+  if (const auto parsed = _parsedMasters.find(key); parsed != _parsedMasters.end()) {
+    return parsed->second;
+  }
+  const Option<std::string> text = _masterAPICache.GetData(key);
+  Option<Json> data = text ? Json::TryParse(*text) : Option<Json>();
+  if (data) _parsedMasters.emplace(std::string(key), *data);
+  return data;
 }
 
 }  // namespace meridian

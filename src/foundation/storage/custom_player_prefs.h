@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
 #include "foundation/files.h"
+#include "foundation/json/json.h"
 #include "foundation/storage/dictionary_file_cache.h"
 #include "foundation/storage/preference_table.h"
 #include "platform/scene/ref.h"
@@ -53,6 +55,9 @@ class CustomPlayerPrefs : public Tracked {
 
   void SetMasterAPICache(std::string_view key, std::string_view val);
   Option<std::string> GetMasterAPICache(std::string_view key) const;
+  /// The stored text parsed, once for each text that the key holds; empty when it is none or
+  /// damaged. Its objects share their members with the copies that callers take.
+  Option<Json> GetParsedMasterAPICache(std::string_view key) const;
   void FlushMasterAPICache() { _masterAPICache.Save(); }
 
  private:
@@ -73,6 +78,7 @@ class CustomPlayerPrefs : public Tracked {
   /// Both the DES key and its initialisation vector.
   std::string _key;
   DictionaryFileCache _masterAPICache;
+  mutable std::map<std::string, Json, std::less<>> _parsedMasters;
   PreferenceTable _table;
   bool _tableChanged = false;
   bool _hasFlushFailed = false;
