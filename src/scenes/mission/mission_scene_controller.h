@@ -9,21 +9,17 @@
 
 namespace meridian {
 
-class MixerSoundPlayer;
-
-namespace story {
-class Voices;
-}
-
 namespace mission {
 class CurrentMission;
 class MissionController;
+class MissionHost;
 struct MissionSceneContext;
 }  // namespace mission
 
-/// The screen of a chapter's avatar or parameter mission. It asks the server which mission is
-/// current, stacks that mission's screen, with a start screen above it after a ticket has just
-/// been read, and leaves the rest to the screens.
+/// The stack of a mission's screens, for the hub's story and an event alike. It asks the server
+/// which mission is current, stacks that mission's screen, with a start screen above it after a
+/// ticket has just been read, and leaves the rest to the screens. What differs between the hub and
+/// an event comes from the scene's `MissionHost`.
 class MissionSceneController : public Component {
  public:
   struct SceneParam {
@@ -58,15 +54,12 @@ class MissionSceneController : public Component {
   Routine PlaySound(bool showStartScreen);
   void PlayMusic();
 
-  Ref<story::Voices> _voices;
+  Ref<mission::MissionHost> _host;
   Ref<mission::CurrentMission> _currentMission;
   Ref<mission::MissionSceneContext> _missionSceneContext;
-  Ref<MixerSoundPlayer> _soundPlayer;
   Template _parameterMissionScreen;
   Template _avatarMissionScreen;
   Template _startScreen;
-  Template _parameterMissionTutorial;
-  Template _avatarMissionTutorial;
   std::string _startJingle = "2004";
   float _mutingDuration = 0.4f;
 

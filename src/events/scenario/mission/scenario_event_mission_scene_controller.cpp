@@ -2,6 +2,7 @@
 
 #include "core/screen.h"
 #include "core/ui_manager/header_controller.h"
+#include "core/ui_manager/ui_manager.h"
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
@@ -11,12 +12,8 @@
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "events/scenario/story/story_scene.h"
 #include "foundation/log.h"
-#include "net/request.h"
 #include "platform/graphics/image.h"
-#include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
-#include "scenes/story/missions/mission_scene.h"
-#include "scenes/story/missions/parameter_mission.h"
 #include "sound/mixer_sound_sub_system.h"
 #include "ui/localize.h"
 
@@ -28,7 +25,8 @@ namespace {
 
 constexpr char kSceneName[] = "EventScenarioEventMissionScene";
 constexpr char kTitle[] = "SCENARIO_EVENT_LOVE_MISSION_NAME";
-constexpr float kVoiceDelay = 0.5f;
+constexpr char kStartTitle[] = "scenes/mission/start.png";
+constexpr char kClearTitle[] = "scenes/mission/clear.png";
 
 ErrorHandlers Handlers() { return events::ErrorHandler::CommonHandler(events::kScenarioKit); }
 
@@ -36,32 +34,26 @@ ErrorHandlers Handlers() { return events::ErrorHandler::CommonHandler(events::kS
 
 void ScenarioEventMissionSceneController::Describe(
     Schema<ScenarioEventMissionSceneController>& schema) {
-  using Self = ScenarioEventMissionSceneController;
-  schema.Field("_eventComponent", &Self::_eventComponent);
-  schema.Field("_currentMission", &Self::_currentMission);
-  schema.Field("_completeMission", &Self::_completeMission);
-  schema.Field("_parameterScreen", &Self::_parameterScreen);
-  schema.Field("_requiredValue", &Self::_requiredValue);
-  schema.Field("_myValue", &Self::_myValue);
-  schema.Field("_character", &Self::_character);
-  schema.Field("_serif", &Self::_serif);
-  schema.Field("_trainingButtons", &Self::_trainingButtons);
-  schema.Field("_challengeButton", &Self::_challengeButton);
-  schema.Field("_gaugeView", &Self::_gaugeView);
-  schema.Field("_minigameButtonView", &Self::_minigameButtonView);
-  schema.Field("_startScreen", &Self::_startScreen);
-  schema.Field("_startTitle", &Self::_startTitle);
-  schema.Field("_startTarget", &Self::_startTarget);
-  schema.Field("_clearScreen", &Self::_clearScreen);
-  schema.Field("_clearTitle", &Self::_clearTitle);
-  schema.Field("_clearTarget", &Self::_clearTarget);
-  schema.Optional("_startJingle", &Self::_startJingle);
-  schema.Optional("_clearJingle", &Self::_clearJingle);
-  schema.Optional("_mutingDuration", &Self::_mutingDuration);
-  schema.Handler("PlayVoice", &Self::PlayVoice);
-  schema.Handler("UpByItem", &Self::UpByItem);
-  schema.Handler("GotoMinigame", &Self::GotoMinigame);
-  schema.Handler("OnClickChallengeButton", &Self::OnClickChallengeButton);
+  schema.Field("_eventComponent", &ScenarioEventMissionSceneController::_eventComponent);
+}
+
+void ScenarioEventMissionSceneController::ChangeScene(bool startMissionEffect) {
+  EnterScene(kSceneName, SceneParam{startMissionEffect});
+}
+
+models::Mission ScenarioEventMissionSceneController::LoveMission(std::string missionCode,
+                                                                 int target) {
+  models::Mission mission;
+  mission.Type = MissionType::ParameterInScenarioEvent;
+  mission.Code = std::move(missionCode);
+  mission.Condition = ParameterCondition{target, ""};
+  return mission;
+}
+
+Routine ScenarioEventMissionSceneController::Prepare() {
+  co_await Until(
+      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
+  _mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
 }
 
 mission::MissionSource ScenarioEventMissionSceneController::Source() const {
@@ -88,109 +80,75 @@ mission::MissionSource ScenarioEventMissionSceneController::Source() const {
   return source;
 }
 
-void ScenarioEventMissionSceneController::ChangeScene(bool startMissionEffect) {
-  EnterScene(kSceneName, SceneParam{startMissionEffect});
+bool ScenarioEventMissionSceneController::WantsStartScreen() const {
+  const auto param = GetSceneParam<SceneParam>();
+  return param && param->startMissionEffect;
 }
 
-Routine ScenarioEventMissionSceneController::Start() {
-  const auto param = GetSceneParam<SceneParam>();
-  const bool withStart = param && param->startMissionEffect;
-  co_await Until(
-      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
-  _mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
-  _currentMission->Source = Source();
-  _completeMission->Use(_currentMission->Source);
-  co_await _currentMission->Request();
-  if (!_currentMission->IsSucceeded()) co_return;  // The period's notice leads to the title.
-  const mission::CurrentMission& found = *_currentMission;
+Task<bool> ScenarioEventMissionSceneController::Load(const mission::CurrentMission& found,
+                                                     mission::MissionSceneContext& context) {
+  if (!found.IsSucceeded()) co_return false;  // The period's notice leads to the title.
   _missionCode = found.MissionCode;
   _route = found.Route;
-  if (!co_await LoadPackage({_packageScenarioEvent, _packageChara, _packageVoiceEvent})) co_return;
+  if (!co_await LoadPackage({_packageScenarioEvent, _packageChara, _packageVoiceEvent})) {
+    co_return false;
+  }
   GetSound().RemoveCueSheet("VOICE_EVENT");
   GetSound().AddCueSheet("VOICE_EVENT", _packageVoiceEvent.GetBinder());
   if (!_mst->FindParameterMissionMst(_missionCode)) {
     LogWarning("The event has no love mission '{}' in front of the next ticket", _missionCode);
-    co_return meridian::ScenarioEventMypageController::ChangeScene();
+    Leave();
+    co_return false;
   }
 
-  const int current = found.MiniGamePoint;
-  const int target = found.RequiredParameter;
-  _myValue->SetText(Localize("PARAM_MISSION_PARAM_FORMAT", current));
-  _requiredValue->SetText(Localize("PARAM_MISSION_PARAM_FORMAT", target));
-  _minigameButtonView->SetStamina(found.StaminaPoint);
-  const mission::ParameterTarget gauge{current, target};
-  _gaugeView->SetRatio(gauge);
-  _trainingButtons->SetActive(!gauge.IsReached());
-  _challengeButton->SetActive(gauge.IsReached());
-  co_await _packageChara.LoadSprite(_character, "/" + found.CharaCode + "/portrait/b.png");
-  _character->SetNativeSize();
+  context.Mission = LoveMission(_missionCode, found.RequiredParameter);
+  context.CharaCode = found.CharaCode;
+  context.ChapterCode = found.ChapterCode;
+  context.TicketCode = found.TicketCode;
+  context.Route = found.Route;
+  context.MiniGamePoint = found.MiniGamePoint;
+  context.StaminaPoint = found.StaminaPoint;
+  context.Timestamp = found.Timestamp;
   const EventChara* chara = _mst->FindEventChara(found.CharaCode);
   const EventChara::Voice voice = chara ? chara->FindMissionStartVoice() : EventChara::Voice();
-  _serif->SetText(voice.message_text);
-  _voice = voice.voice_cd.empty() ? "" : voice.sheet + "/" + voice.voice_cd;
-
-  _startScreen->SetActive(withStart);
-  if (withStart) {
-    co_await events::AssetsLoader::SyncLoadSprite(_packageScenarioEvent, *_mst, _startTitle,
-                                                  "scenes/mission/start.png");
-    _startTarget->OnClick().AddListener(this,
-                                        &ScenarioEventMissionSceneController::CloseStartScreen);
-    co_await RemoveBars();
+  if (voice.voice_cd.empty()) {
+    LogWarning("The event gives '{}' no line to open a love mission with", found.CharaCode);
+    context.Voice = {};
   } else {
-    co_await SetUpHeader(kTitle);
+    context.Voice = Voice(voice.voice_cd, voice.sheet, found.CharaCode, voice.message_text);
   }
+  co_return true;
+}
+
+void ScenarioEventMissionSceneController::Leave() {
+  meridian::ScenarioEventMypageController::ChangeScene();
+}
+
+Routine ScenarioEventMissionSceneController::HideBars() {
+  _eventComponent->DeleteHeaderUI();
+  co_await RemoveBars();
+}
+
+Routine ScenarioEventMissionSceneController::ShowBars() {
+  co_await SetUpHeader(kTitle);
   _eventComponent->SetUpHeaderUI(true, true, Localize(kTitle));
   co_await EndOfFrame();
   if (const auto header = UIManager::Instance().Header()) {
     header->SetOnClickBack({this, &ScenarioEventMissionSceneController::ReturnToList});
   }
-  Reveal({this, [this, withStart] {
-            if (withStart) {
-              _bgmObserver = StartRoutine(PlayStartJingle());
-            } else {
-              _eventComponent->PlayBgm("Default");
-              StartRoutine([](ScenarioEventMissionSceneController* self) -> Routine {
-                co_await Seconds(kVoiceDelay);
-                if (!GetSound().IsPlaying(SoundChannelKind::Voice)) self->PlayVoice();
-              }(this));
-            }
-          }});
 }
 
-Routine ScenarioEventMissionSceneController::PlayStartJingle() {
-  GetSound().Play(SoundChannelKind::Bgm, "BUILDIN_SE/" + _startJingle);
-  co_await Until([] { return GetSound().IsPlaying(SoundChannelKind::Bgm); });
-  co_await Until([] { return !GetSound().IsPlaying(SoundChannelKind::Bgm); });
-  co_await Seconds(_mutingDuration);
-  _eventComponent->PlayBgm("Default");
-  _bgmObserver = {};
+void ScenarioEventMissionSceneController::PlayMusic() { _eventComponent->PlayBgm("Default"); }
+
+Routine ScenarioEventMissionSceneController::LoadTitle(Ref<RawImage> image, Card card,
+                                                       MissionType) {
+  const char* path = card == Card::Start ? kStartTitle : kClearTitle;
+  auto texture = co_await events::AssetsLoader::LoadTexture(_packageScenarioEvent, *_mst, path);
+  if (!texture) co_return LogWarning("The event has no mission title '{}'", path);
+  if (image) image->SetTexture(std::move(texture));
 }
 
-void ScenarioEventMissionSceneController::CloseStartScreen() {
-  if (_bgmObserver.IsRunning()) {
-    _bgmObserver.Stop();
-    _bgmObserver = {};
-    _eventComponent->PlayBgm("Default");
-  }
-  _startScreen->SetActive(false);
-  StartRoutine([](ScenarioEventMissionSceneController* self) -> Routine {
-    co_await SetUpHeader(kTitle);
-    self->_eventComponent->SetUpHeaderUI(true, true, Localize(kTitle));
-    co_await EndOfFrame();
-    UIManager::Instance().Header()->SetOnClickBack(
-        {self, &ScenarioEventMissionSceneController::ReturnToList});
-    co_await Seconds(kVoiceDelay);
-    if (!GetSound().IsPlaying(SoundChannelKind::Voice)) self->PlayVoice();
-  }(this));
-}
-
-void ScenarioEventMissionSceneController::PlayVoice() {
-  if (_voice.empty()) return;
-  GetSound().Stop(SoundChannelKind::Voice);
-  GetSound().Play(SoundChannelKind::Voice, _voice);
-}
-
-void ScenarioEventMissionSceneController::UpByItem() {
+void ScenarioEventMissionSceneController::ShowItems() {
   LoveItemScene::ChangeScene("GO_TO_MISSION_TOP", [] { ChangeScene(false); });
 }
 
@@ -202,52 +160,15 @@ void ScenarioEventMissionSceneController::ReturnToList() {
   story::ScenarioEventStoryRootSceneController::ChangeScene(story::Scene::StoryList, _route);
 }
 
-void ScenarioEventMissionSceneController::OnClickChallengeButton() {
-  if (_isChallenging) return;
-  _isChallenging = true;
-  StartRoutine(Challenge());
-}
-
-Routine ScenarioEventMissionSceneController::Challenge() {
-  UIManager::Instance().InputNG();
-  co_await _completeMission->Request({{"mission_cd", _missionCode}});
-  UIManager::Instance().InputOK();
-  _isChallenging = false;
-  if (!_completeMission->IsSucceeded()) co_return;
-  co_await ShowClearScreen();
-}
-
-Routine ScenarioEventMissionSceneController::ShowClearScreen() {
-  co_await CoverScreen();
-  _eventComponent->DeleteHeaderUI();
-  co_await RemoveBars();
-  _parameterScreen->SetActive(false);
-  _clearScreen->SetActive(true);
-  co_await events::AssetsLoader::SyncLoadSprite(_packageScenarioEvent, *_mst, _clearTitle,
-                                                "scenes/mission/clear.png");
-  _clearTarget->OnClick().AddListener(this, &ScenarioEventMissionSceneController::GotoNext);
-  Reveal();
-  _bgmObserver = StartRoutine([](ScenarioEventMissionSceneController* self) -> Routine {
-    GetSound().Play(SoundChannelKind::Bgm, "BUILDIN_SE/" + self->_clearJingle);
-    co_await Until([] { return GetSound().IsPlaying(SoundChannelKind::Bgm); });
-    co_await Until([] { return !GetSound().IsPlaying(SoundChannelKind::Bgm); });
-    co_await Seconds(self->_mutingDuration);
-    self->_eventComponent->PlayBgm("Default");
-  }(this));
-}
-
-void ScenarioEventMissionSceneController::GotoNext() {
-  _bgmObserver.Stop();
-  const std::string& route = _route;
-  const auto saved = StoryCompleteticket::Load(route, _missionCode);
+Routine ScenarioEventMissionSceneController::Finish(Ref<mission::MissionSceneContext>) {
+  const auto saved = StoryCompleteticket::Load(_route, _missionCode);
   if (!saved) {
     LogWarning("No kept results of the ticket before mission {}", _missionCode);
-    return story::ScenarioEventStoryRootSceneController::ChangeScene(story::Scene::StoryList,
-                                                                     route);
+    co_return ReturnToList();
   }
   story::ScenarioEventStoryRootSceneController::ChangeScene(
       story::SceneParam{.scene = story::Scene::CompleteTicket,
-                        .eventRouteCode = route,
+                        .eventRouteCode = _route,
                         .CompleteTicket = *saved,
                         .IsClearMission = true});
 }

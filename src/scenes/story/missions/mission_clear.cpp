@@ -1,11 +1,8 @@
 #include "scenes/story/missions/mission_clear.h"
 
 #include "core/ui_manager/ui_manager.h"
-#include "events/common/notices/modeless_launcher.h"
-#include "net/request.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/templates/template.h"
-#include "sound/mixer_sound_player.h"
 #include "sound/mixer_sound_sub_system.h"
 
 namespace meridian::mission {
@@ -28,10 +25,8 @@ story::CompleteTicketResult UpdateCompleteTicketResultService::Update(
 void MissionClearController::Describe(Schema<MissionClearController>& schema) {
   using Self = MissionClearController;
   schema.Field("_title", &Self::_title);
-  schema.Field("_titleImages", &Self::_titleImages);
   schema.Field("_clearJingle", &Self::_clearJingle);
   schema.Field("_mutingSeconds", &Self::_mutingSeconds);
-  schema.Field("_soundPlayer", &Self::_soundPlayer);
   schema.Handler("GotoNext", &Self::GotoNext);
 }
 
@@ -43,18 +38,16 @@ Routine MissionClearController::Show(Ref<MissionSceneContext> context, Ref<GameO
   co_await Until([screen] { return screen->IsReady(); });
   screen->OnBecomeVisible();
   co_await UntilCalled([](Callback<> done) { Reveal(std::move(done)); });
-  // A collect event's notice, when the mission brought one of its items.
-  if (const auto reply = co_await RequestUser(context, {"collect/item/info"})) {
-    co_await CollectEventModelessLauncher::Launch(context, *reply);
-  }
+  co_await context->Host->AfterClearShown(context);
   co_await Until([screen] { return screen->IsComplete(); });
 }
 
 Routine MissionClearController::Start() {
   _isComplete = false;
   SetReady(false);
-  co_await UIManager::Instance().DeleteFooter();
-  co_await LoadMissionTitle(_title, _titleImages, SceneContext->Mission.Type);
+  const Ref<MissionHost> host = SceneContext->Host;
+  co_await host->HideBars();
+  co_await host->LoadTitle(_title, MissionHost::Card::Clear, SceneContext->Mission.Type);
   SetReady(true);
 }
 
@@ -65,7 +58,7 @@ Routine MissionClearController::PlaySound() {
   co_await Until([] { return GetSound().IsPlaying(SoundChannelKind::Bgm); });
   co_await While([] { return GetSound().IsPlaying(SoundChannelKind::Bgm); });
   co_await Seconds(_mutingSeconds);
-  _soundPlayer->Play();
+  if (SceneContext) SceneContext->Host->PlayMusic();
 }
 
 void MissionClearController::GotoNext() {

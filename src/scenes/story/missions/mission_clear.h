@@ -5,10 +5,6 @@
 
 #include "scenes/story/missions/mission_scene.h"
 
-namespace meridian {
-class MixerSoundPlayer;
-}
-
 namespace meridian::mission {
 
 /// The title of a cleared mission, with its jingle, until the player taps on. It lies above the
@@ -31,10 +27,8 @@ class MissionClearController : public MissionController {
   Routine PlaySound();
 
   Ref<RawImage> _title;
-  std::vector<MissionTitleImageInfo> _titleImages;
   std::string _clearJingle = "2005";
   float _mutingSeconds = 0.4f;
-  Ref<MixerSoundPlayer> _soundPlayer;
   bool _isComplete = false;
   RoutineHandle _bgmObserver;
 };

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "core/ui_manager/ui_manager.h"
+#include "events/common/notices/modeless_launcher.h"
 #include "foundation/log.h"
 #include "net/request.h"
 #include "platform/graphics/canvas_group.h"
@@ -12,6 +13,8 @@
 #include "platform/tween/tween.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/home/tutorials/tutorial_controller_base.h"
+#include "scenes/minigame/minigame_top_scene_controller.h"
+#include "scenes/shop/friendship_item_scene.h"
 #include "scenes/story/missions/mission_requests.h"
 #include "scenes/story/story_scene_controller.h"
 #include "scenes/story/voices.h"
@@ -23,65 +26,36 @@ namespace meridian {
 using mission::CurrentMission;
 using mission::MissionController;
 using mission::MissionSceneContext;
-using Tutorial = tutorial::TutorialControllerBase;
 
 MERIDIAN_COMPONENT(MissionSceneController);
 
 void MissionSceneController::Describe(Schema<MissionSceneController>& schema) {
   using Self = MissionSceneController;
-  schema.Field("_voices", &Self::_voices);
+  schema.Field("_host", &Self::_host);
   schema.Field("_currentMission", &Self::_currentMission);
   schema.Field("_missionSceneContext", &Self::_missionSceneContext);
-  schema.Field("_soundPlayer", &Self::_soundPlayer);
   schema.Field("_parameterMissionScreen", &Self::_parameterMissionScreen);
   schema.Optional("_avatarMissionScreen", &Self::_avatarMissionScreen);
   schema.Field("_startScreen", &Self::_startScreen);
-  schema.Optional("_parameterMissionTutorial", &Self::_parameterMissionTutorial);
-  schema.Optional("_avatarMissionTutorial", &Self::_avatarMissionTutorial);
   schema.Field("_startJingle", &Self::_startJingle);
   schema.Field("_mutingDuration", &Self::_mutingDuration);
 }
 
 Routine MissionSceneController::Start() {
-  const auto param = GetSceneParam<SceneParam>();
   co_await CoverScreen();
-  co_await _currentMission->Request();
-  co_await Until([this] { return _voices->IsReady(); });
-  const auto& found = *_currentMission;
-  // A route choice or a letter has no screen here: the story's own screens present them.
-  const Template screen = found.Mission ? SelectScreen() : Template();
-  if (!found.IsSucceeded() || !screen) co_return story::StorySceneController::ChangeScene();
-
+  co_await _host->Prepare();
   MissionSceneContext& context = *_missionSceneContext;
-  context.Mission = *found.Mission;
-  context.CharaCode = found.CharaCode;
-  context.ChapterCode = found.ChapterCode;
-  context.TicketCode = found.TicketCode;
-  context.Route = found.Route;
-  context.LovePointA = found.LovePointA;
-  context.LovePointB = found.LovePointB;
-  context.MiniGamePoint = found.MiniGamePoint;
-  context.MissionMiniGamePointBase = found.MissionMiniGamePointBase;
-  context.TicketNo = found.TicketOrderNo;
-  context.StaminaPoint = found.StaminaPoint;
-  const bool isAvatar = context.Mission.Type == MissionType::Avatar;
-  context.Voice = _voices->Find(
-      isAvatar ? story::Voices::AvatarMissionStart : story::Voices::ParameterMissionStart,
-      context.CharaCode);
-  context.EventStatus = found.EventStatusResponse;
-  context.Timestamp = found.Timestamp;
-
-  PackageVoiceStory storyVoices;
-  PackageVoiceAvatar avatarVoices;
-  if (!co_await LoadPackage(
-          {PackageTextureMission(), PackageTextureChara(), avatarVoices, storyVoices})) {
-    co_return;  // A notice leads back to the title.
-  }
-  avatarVoices.AddCueSheet();
-  storyVoices.AddCueSheet();
+  context.Host = _host;
+  context.Source = _host->Source();
+  _currentMission->Source = context.Source;
+  co_await _currentMission->Request();
+  if (!co_await _host->Load(*_currentMission, context)) co_return;
+  // A route choice or a letter has no screen here: the story's own screens present them.
+  const Template screen = SelectScreen();
+  if (!screen) co_return _host->Leave();
 
   std::vector<Ref<MissionController>> screens{CreateScreen(screen)};
-  const bool showStartScreen = param && param->FromCompleteTicket();
+  const bool showStartScreen = _host->WantsStartScreen();
   if (showStartScreen) {
     const Ref<MissionController> start = CreateScreen(_startScreen);
     if (const auto opening = start.As<mission::MissionStartController>()) {
@@ -98,18 +72,16 @@ Routine MissionSceneController::Start() {
   _controllers = screens;
   _currentControllerIndex = static_cast<int>(_controllers.size()) - 1;
 
-  if (!showStartScreen) {
-    co_await UIManager::Instance().DeleteHeader();
-    co_await UIManager::Instance().CreateFooter();
-  }
+  if (!showStartScreen) co_await _host->ShowBars();
   _controllers.back()->OnBecomeVisible();
   Reveal(
       {this, [this, showStartScreen] { _bgmObserver = StartRoutine(PlaySound(showStartScreen)); }});
 }
 
 Template MissionSceneController::SelectScreen() const {
-  switch (_currentMission->Mission->Type) {
+  switch (_missionSceneContext->Mission.Type) {
     case MissionType::Parameter:
+    case MissionType::ParameterInScenarioEvent:
       return _parameterMissionScreen;
     case MissionType::Avatar:
       return _avatarMissionScreen;
@@ -139,19 +111,7 @@ void MissionSceneController::CloseStartScreen() {
 
 void MissionSceneController::StartTutorial() {
   UIManager::Instance().InputOK();
-  if (!_parameterMissionTutorial || !_avatarMissionTutorial) {
-    return LogWarning("missing Tutorial prefab!");
-  }
-  switch (_missionSceneContext->Mission.Type) {
-    case MissionType::Parameter:
-      Tutorial::Open(_parameterMissionTutorial, Tutorial::Type::ParameterMission);
-      break;
-    case MissionType::Avatar:
-      Tutorial::Open(_avatarMissionTutorial, Tutorial::Type::AvatarMission);
-      break;
-    default:
-      break;
-  }
+  _host->StartGuide();
 }
 
 Routine MissionSceneController::PlaySound(bool showStartScreen) {
@@ -168,7 +128,7 @@ Routine MissionSceneController::PlaySound(bool showStartScreen) {
 void MissionSceneController::PlayMusic() {
   if (_isMusicStarted) return;
   _isMusicStarted = true;
-  _soundPlayer->Play();
+  _host->PlayMusic();
 }
 
 }  // namespace meridian
@@ -181,7 +141,10 @@ constexpr char kMissionHistoryAction[] = "story/completetickethistory";
 
 }  // namespace
 
+using Tutorial = tutorial::TutorialControllerBase;
+
 MERIDIAN_COMPONENT(MissionSceneContext);
+MERIDIAN_COMPONENT(StoryMissionHost);
 MERIDIAN_COMPONENT(CurrentMission);
 MERIDIAN_COMPONENT(ClickTarget);
 MERIDIAN_COMPONENT(MissionStartController);
@@ -256,18 +219,30 @@ void MissionController::NotifyClose() {
   if (SceneController) SceneController->OnControllerClose();
 }
 
-Task<Option<story::CompleteTicketResult>> MissionController::GetCompleteTicketResult() {
-  const MissionSceneContext& context = *SceneContext;
-  auto result = story::CompleteTicketResult::Restore(context.ChapterCode, context.TicketNo);
+Task<Option<story::CompleteTicketResult>> FindCompleteTicketResult(
+    Ref<MissionSceneContext> context) {
+  auto result = story::CompleteTicketResult::Restore(context->ChapterCode, context->TicketNo);
   if (!result) {
     const auto reply = co_await RequestUser(
-        this, {{kMissionHistoryAction,
-                {{"chapter_cd", context.ChapterCode}, {"ticket_no", context.TicketNo}}}});
+        context, {{kMissionHistoryAction,
+                   {{"chapter_cd", context->ChapterCode}, {"ticket_no", context->TicketNo}}}});
     const JsonObject history = reply ? reply->GetObject(kMissionHistoryAction) : JsonObject();
     if (!history.empty()) result = story::CompleteTicketResult::Create(history);
   }
-  if (!result) co_return {};
-  co_return UpdateCompleteTicketResultService::Update(*result, context.CompleteMissionResult);
+  if (!result || !context) co_return {};
+  co_return UpdateCompleteTicketResultService::Update(*result, context->CompleteMissionResult);
+}
+
+void GoToTicketComplete(const MissionSceneContext& context,
+                        const Option<story::CompleteTicketResult>& result) {
+  if (!result) return story::StorySceneController::ChangeScene();
+  story::CompleteTicketResult::Remove(context.ChapterCode, context.TicketNo);
+  story::StorySceneController::ChangeToTicketCompleteScene(context.CharaCode, context.TicketCode,
+                                                           context.Route, *result);
+}
+
+Task<Option<story::CompleteTicketResult>> MissionController::GetCompleteTicketResult() {
+  return FindCompleteTicketResult(SceneContext);
 }
 
 void MissionController::RemoveCompleteTicketResult() const {
@@ -278,6 +253,7 @@ Task<bool> MissionController::SendCompletion(Ref<story::CompleteMission> request
                                              JsonObject parameters) {
   UIManager::Instance().InputNG();
   UIManager::Instance().ShowConnectingDisplay();
+  request->Use(SceneContext->Source);
   co_await request->Request(std::move(parameters));
   UIManager::Instance().CloseConnectingDisplay();
   if (!request->IsSucceeded()) {
@@ -289,11 +265,105 @@ Task<bool> MissionController::SendCompletion(Ref<story::CompleteMission> request
 }
 
 void MissionController::GoToTicketComplete(const Option<story::CompleteTicketResult>& result) {
-  if (!result) return story::StorySceneController::ChangeScene();
-  RemoveCompleteTicketResult();
-  const MissionSceneContext& context = *SceneContext;
-  story::StorySceneController::ChangeToTicketCompleteScene(context.CharaCode, context.TicketCode,
-                                                           context.Route, *result);
+  mission::GoToTicketComplete(*SceneContext, result);
+}
+
+void StoryMissionHost::Describe(Schema<StoryMissionHost>& schema) {
+  using Self = StoryMissionHost;
+  schema.Field("_voices", &Self::_voices);
+  schema.Field("_soundPlayer", &Self::_soundPlayer);
+  schema.Optional("_parameterMissionTutorial", &Self::_parameterMissionTutorial);
+  schema.Optional("_avatarMissionTutorial", &Self::_avatarMissionTutorial);
+  schema.Field("_startTitles", &Self::_startTitles);
+  schema.Field("_clearTitles", &Self::_clearTitles);
+}
+
+bool StoryMissionHost::WantsStartScreen() const {
+  const auto param = GetSceneParam<MissionSceneController::SceneParam>();
+  return param && param->FromCompleteTicket();
+}
+
+Task<bool> StoryMissionHost::Load(const CurrentMission& found, MissionSceneContext& context) {
+  co_await Until([this] { return _voices->IsReady(); });
+  if (!found.IsSucceeded() || !found.Mission) {
+    story::StorySceneController::ChangeScene();
+    co_return false;
+  }
+  context.Mission = *found.Mission;
+  _type = context.Mission.Type;
+  context.CharaCode = found.CharaCode;
+  context.ChapterCode = found.ChapterCode;
+  context.TicketCode = found.TicketCode;
+  context.Route = found.Route;
+  context.LovePointA = found.LovePointA;
+  context.LovePointB = found.LovePointB;
+  context.MiniGamePoint = found.MiniGamePoint;
+  context.MissionMiniGamePointBase = found.MissionMiniGamePointBase;
+  context.TicketNo = found.TicketOrderNo;
+  context.StaminaPoint = found.StaminaPoint;
+  const bool isAvatar = _type == MissionType::Avatar;
+  context.Voice = _voices->Find(
+      isAvatar ? story::Voices::AvatarMissionStart : story::Voices::ParameterMissionStart,
+      context.CharaCode);
+  context.EventStatus = found.EventStatusResponse;
+  context.Timestamp = found.Timestamp;
+
+  PackageVoiceStory storyVoices;
+  PackageVoiceAvatar avatarVoices;
+  if (!co_await LoadPackage(
+          {PackageTextureMission(), PackageTextureChara(), avatarVoices, storyVoices})) {
+    co_return false;  // A notice leads back to the title.
+  }
+  avatarVoices.AddCueSheet();
+  storyVoices.AddCueSheet();
+  co_return true;
+}
+
+void StoryMissionHost::Leave() { story::StorySceneController::ChangeScene(); }
+
+Routine StoryMissionHost::HideBars() { co_await UIManager::Instance().DeleteFooter(); }
+
+Routine StoryMissionHost::ShowBars() {
+  co_await UIManager::Instance().DeleteHeader();
+  co_await UIManager::Instance().CreateFooter();
+}
+
+void StoryMissionHost::StartGuide() {
+  if (!_parameterMissionTutorial || !_avatarMissionTutorial) {
+    return LogWarning("missing Tutorial prefab!");
+  }
+  switch (_type) {
+    case MissionType::Parameter:
+      Tutorial::Open(_parameterMissionTutorial, Tutorial::Type::ParameterMission);
+      break;
+    case MissionType::Avatar:
+      Tutorial::Open(_avatarMissionTutorial, Tutorial::Type::AvatarMission);
+      break;
+    default:
+      break;
+  }
+}
+
+void StoryMissionHost::PlayMusic() { _soundPlayer->Play(); }
+
+Routine StoryMissionHost::LoadTitle(Ref<RawImage> image, Card card, MissionType type) {
+  co_await LoadMissionTitle(image, card == Card::Start ? _startTitles : _clearTitles, type);
+}
+
+void StoryMissionHost::GotoMinigame() { MinigameTopSceneController::ChangeScene(); }
+
+void StoryMissionHost::ShowItems() { FriendshipItemScene::ChangeScene(); }
+
+Routine StoryMissionHost::AfterClearShown(Ref<MissionSceneContext> context) {
+  // A collect event's notice, when the mission brought one of its items.
+  if (const auto reply = co_await RequestUser(context, {"collect/item/info"})) {
+    co_await CollectEventModelessLauncher::Launch(context, *reply);
+  }
+}
+
+Routine StoryMissionHost::Finish(Ref<MissionSceneContext> context) {
+  const auto result = co_await FindCompleteTicketResult(context);
+  if (context) mission::GoToTicketComplete(*context, result);
 }
 
 void ClickTarget::Describe(Schema<ClickTarget>& schema) {
@@ -387,7 +457,6 @@ Routine LoadMissionTitle(Ref<RawImage> image, std::vector<MissionTitleImageInfo>
 void MissionStartController::Describe(Schema<MissionStartController>& schema) {
   using Self = MissionStartController;
   schema.Field("_imageForTitle", &Self::_imageForTitle);
-  schema.Field("_titleImages", &Self::_titleImages);
   schema.Field("_canvasGroup", &Self::_canvasGroup);
   schema.Field("ClickTarget", &Self::_clickTarget);
   schema.Handler("Hide", &Self::Hide);
@@ -396,9 +465,10 @@ void MissionStartController::Describe(Schema<MissionStartController>& schema) {
 Routine MissionStartController::Start() {
   SetReady(false);
   _fadingOut = false;
-  co_await UIManager::Instance().DeleteFooter();
+  const Ref<MissionHost> host = SceneContext->Host;
+  co_await host->HideBars();
   _canvasGroup->SetAlpha(1);
-  co_await LoadMissionTitle(_imageForTitle, _titleImages, SceneContext->Mission.Type);
+  co_await host->LoadTitle(_imageForTitle, MissionHost::Card::Start, SceneContext->Mission.Type);
   SetReady(true);
 }
 
@@ -410,7 +480,7 @@ void MissionStartController::Hide() {
 
 Routine MissionStartController::FadeOut() {
   co_await TweenAlpha(_canvasGroup, 0, FadeSeconds).SetEase(Ease::Linear);
-  co_await UIManager::Instance().CreateFooter();
+  co_await SceneContext->Host->ShowBars();
   NotifyClose();
   Object().Destroy();
 }

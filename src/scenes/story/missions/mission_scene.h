@@ -15,7 +15,12 @@
 namespace meridian {
 class CanvasGroup;
 class Graphic;
+class MixerSoundPlayer;
 class RawImage;
+
+namespace story {
+class Voices;
+}
 
 inline EnumNames<MissionType> NamesOf(MissionType) {
   return {{"Avatar", MissionType::Avatar}, {"Parameter", MissionType::Parameter}};
@@ -30,9 +35,54 @@ class CompleteMission;
 
 namespace meridian::mission {
 
+class CurrentMission;
+class MissionController;
+struct MissionSceneContext;
+
+/// What one mission scene does its own way: the hub's story and an event each put one on the scene
+/// beside the mission stack, which asks it for its actions, keys, pictures, header and music.
+class MissionHost : public Component {
+ public:
+  /// Which title a full-screen card shows.
+  enum class Card { Start, Clear };
+
+  static void Describe(Schema<MissionHost>&) {}
+
+  /// Waits for what the host needs before the current mission is asked for.
+  virtual Routine Prepare() { co_return; }
+  /// Where the current mission is read and cleared.
+  virtual MissionSource Source() const = 0;
+  /// Whether the scene was entered just after the ticket that raised the mission.
+  virtual bool WantsStartScreen() const = 0;
+  /// Completes the context from the server's word and loads the pictures and voices. False when
+  /// there is nothing to show: the host has left the scene, or a notice leads to the title.
+  virtual Task<bool> Load(const CurrentMission& found, MissionSceneContext& context) = 0;
+  /// The current mission has no screen here.
+  virtual void Leave() = 0;
+  /// Under a full-screen card.
+  virtual Routine HideBars() = 0;
+  /// Over the mission screen once it is on top.
+  virtual Routine ShowBars() = 0;
+  /// The first-visit guide of the mission's kind.
+  virtual void StartGuide() {}
+  /// The scene's music, after a jingle or at once.
+  virtual void PlayMusic() = 0;
+  /// Loads the card's title for the mission's kind; leaves the image alone when there is none.
+  virtual Routine LoadTitle(Ref<RawImage> image, Card card, MissionType type) = 0;
+  virtual void GotoMinigame() = 0;
+  virtual void ShowItems() = 0;
+  /// Once the clear screen shows: notices of what the mission brought.
+  virtual Routine AfterClearShown(Ref<MissionSceneContext>) { co_return; }
+  /// Goes on to the story once the player has finished with the clear screen.
+  virtual Routine Finish(Ref<MissionSceneContext> context) = 0;
+};
+
 /// What the screens of one mission scene share; some of them write it too.
 struct MissionSceneContext : Component {
   static void Describe(Schema<MissionSceneContext>&) {}
+
+  Ref<MissionHost> Host;
+  MissionSource Source;
 
   std::string CharaCode;
   std::string ChapterCode;
@@ -45,7 +95,7 @@ struct MissionSceneContext : Component {
   int MissionMiniGamePointBase = 0;
   int StaminaPoint = 0;
   int TicketNo = 0;
-  /// Set by the screen whose "story/completemission" succeeded.
+  /// Set by the screen whose completion succeeded.
   CompleteMissionResult CompleteMissionResult;
   Option<Voice> Voice;
   JsonObject EventStatus;
@@ -83,6 +133,15 @@ class CurrentMission : public story::RequestComponent {
  private:
   Task<bool> Send();
 };
+
+/// The result of the ticket read before the mission, as kept on the device or else as the server
+/// remembers it, rewritten with the cleared mission.
+Task<Option<story::CompleteTicketResult>> FindCompleteTicketResult(
+    Ref<MissionSceneContext> context);
+/// To the story's ticket-complete screen with the rewritten result, or without one to the chapter
+/// list.
+void GoToTicketComplete(const MissionSceneContext& context,
+                        const Option<story::CompleteTicketResult>& result);
 
 /// Base of every screen of the mission scene, on the root of its template.
 class MissionController : public Component {
@@ -211,10 +270,39 @@ class MissionStartController : public MissionController {
   Routine FadeOut();
 
   Ref<RawImage> _imageForTitle;
-  std::vector<MissionTitleImageInfo> _titleImages;
   Ref<CanvasGroup> _canvasGroup;
   Ref<ClickTarget> _clickTarget;
   bool _fadingOut = false;
+};
+
+/// The hub's story: "story/list" names the mission, the story's voices speak, the hub's tutorials
+/// open, and a cleared mission goes on to the story's ticket-complete screen.
+class StoryMissionHost : public MissionHost {
+ public:
+  static void Describe(Schema<StoryMissionHost>& schema);
+
+  MissionSource Source() const override { return MissionSource::Hub(); }
+  bool WantsStartScreen() const override;
+  Task<bool> Load(const CurrentMission& found, MissionSceneContext& context) override;
+  void Leave() override;
+  Routine HideBars() override;
+  Routine ShowBars() override;
+  void StartGuide() override;
+  void PlayMusic() override;
+  Routine LoadTitle(Ref<RawImage> image, Card card, MissionType type) override;
+  void GotoMinigame() override;
+  void ShowItems() override;
+  Routine AfterClearShown(Ref<MissionSceneContext> context) override;
+  Routine Finish(Ref<MissionSceneContext> context) override;
+
+ private:
+  Ref<story::Voices> _voices;
+  Ref<MixerSoundPlayer> _soundPlayer;
+  Template _parameterMissionTutorial;
+  Template _avatarMissionTutorial;
+  std::vector<MissionTitleImageInfo> _startTitles;
+  std::vector<MissionTitleImageInfo> _clearTitles;
+  MissionType _type = MissionType::Parameter;
 };
 
 }  // namespace meridian::mission

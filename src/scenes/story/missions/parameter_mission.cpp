@@ -8,11 +8,8 @@
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
-#include "scenes/minigame/minigame_top_scene_controller.h"
-#include "scenes/shop/friendship_item_scene.h"
 #include "scenes/story/missions/mission_clear.h"
 #include "scenes/story/missions/mission_requests.h"
-#include "scenes/story/story_scene_controller.h"
 #include "ui/localize.h"
 
 namespace meridian::mission {
@@ -100,9 +97,13 @@ Routine ParameterMissionController::Start() {
   const auto& voice = SceneContext->Voice;
   if (voice) _serif->SetText(voice->MessageText);
   _serifSection->SetActive(voice.NonEmpty());
-  using MainPart = CollectEventMainPartSceneComponent;
-  co_await ShowCollectItemAppeal(GetComponent<MainPart>(), MainPart::MessageType::MissionParameter,
-                                 SceneContext->EventStatus, SceneContext->Timestamp);
+  // The hub's collect event appeals only where the hub's event standing was asked for.
+  if (!SceneContext->Source.eventStatus.empty()) {
+    using MainPart = CollectEventMainPartSceneComponent;
+    co_await ShowCollectItemAppeal(GetComponent<MainPart>(),
+                                   MainPart::MessageType::MissionParameter,
+                                   SceneContext->EventStatus, SceneContext->Timestamp);
+  }
   Show();
   SetReady(true);
 }
@@ -131,9 +132,9 @@ void ParameterMissionController::PlayVoice() {
   if (SceneContext->Voice) SceneContext->Voice->Speak();
 }
 
-void ParameterMissionController::GotoMinigame() { MinigameTopSceneController::ChangeScene(); }
+void ParameterMissionController::GotoMinigame() { SceneContext->Host->GotoMinigame(); }
 
-void ParameterMissionController::ShowItems() { FriendshipItemScene::ChangeScene(); }
+void ParameterMissionController::ShowItems() { SceneContext->Host->ShowItems(); }
 
 void ParameterMissionController::ChallengeMission() {
   if (_isChallenging) return;
@@ -149,7 +150,7 @@ Routine ParameterMissionController::Challenge() {
 
 Routine ParameterMissionController::ShowClearScreen() {
   co_await MissionClearController::Show(SceneContext, Object().GetParent());
-  GoToTicketComplete(co_await GetCompleteTicketResult());
+  co_await SceneContext->Host->Finish(SceneContext);
 }
 
 }  // namespace meridian::mission
