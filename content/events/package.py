@@ -1,6 +1,7 @@
 """Every file of a scenario event's folder in the event package: its style, guides, sample avatars
 and pictures, drawn from the house's art in the event's own colours."""
 
+import math
 from dataclasses import dataclass
 
 from content.art import ornaments, props
@@ -9,8 +10,8 @@ from content.art.figure import figure
 from content.art.illustrations import keeper_thumbnail
 from content.art.keepers import KEEPERS
 from content.art.svg import (
-    GILT, GOLD_FLAT, backlit, circle, clip, defocus, document, glow, group, line, linear, place, radial,
-    rect, sparkle, text,
+    GILT, GOLD_FLAT, backlit, circle, clip, defocus, document, glow, group, line, linear, path, place,
+    radial, rect, shade, sparkle, text,
 )  # fmt: skip
 from content.home.banners import draw_banner, headline
 
@@ -114,6 +115,28 @@ def button(words, look, width=480, height=140):
     body += text(width / 2, height / 2 + 14, words, 40, "#fff4d8", 6, look.ink, 4)
     body += text(width / 2, height / 2 + 14, words, 40, "#fff4d8", 6)
     return document(width, height, body)
+
+
+def all_epilogues_badge(look, reward):
+    """A gilt medallion with the reward held up in its middle, and a banner that names it."""
+    body = glow(130, 112, 128, look.light, 0.55)
+    body += circle(130, 112, 96, radial((0, "#fff4d8"), (0.55, look.light), (1, look.ink)),
+                   GOLD_FLAT, 6)
+    body += circle(130, 112, 84, None, "#fff4d8", 1.5, 0.6)
+    for degrees in range(0, 360, 30):
+        x, y = 130 + 90 * math.cos(math.radians(degrees)), 112 + 90 * math.sin(math.radians(degrees))
+        body += circle(x, y, 3, "#fff4d8", opacity=0.8)
+    body += place(props.gem(), 130, 100, 0.62)
+    body += sparkle(70, 56, 14) + sparkle(196, 150, 10) + sparkle(188, 62, 8)
+    banner = "M14,186 L34,172 H226 L246,186 L226,200 H34Z"
+    body += path("M4,178 L24,178 L34,172 L34,200 L24,194 L4,194 L14,186Z", shade("#a8324c", 0.3))
+    body += path("M256,178 L236,178 L226,172 L226,200 L236,194 L256,194 L246,186Z",
+                 shade("#a8324c", 0.3))
+    body += path(banner, linear("#b83a56", "#6c1834"), GOLD_FLAT, 2.5)
+    body += text(130, 195, "後日談全收集", 24, "#fff4d8", 2, look.ink, 4)
+    body += text(130, 195, "後日談全收集", 24, "#fff4d8", 2)
+    body += text(130, 236, reward, 26, GILT, 2, look.ink, 5) + text(130, 236, reward, 26, GILT, 2)
+    return document(260, 250, body)
 
 
 def route_picture(keeper, look, width, height, scale):
@@ -242,7 +265,7 @@ def add_package(build, event, look, banners):
     picture("scenes/top/entry_btn.png", button("參加活動", look))
     picture("scenes/mypage/bg.png", background(look))
     picture("scenes/epilog/bg.png", background(look))
-    picture("scenes/epilog/epilog_appeal_item.png", button("全收集獎勵", look))
+    picture("scenes/epilog/epilog_appeal_item.png", all_epilogues_badge(look, "寶石 ×100"))
     picture("scenes/mission/start.png", mission_title("任務開始", look))
     picture("scenes/mission/clear.png", mission_title("任務達成", look))
     for route in event.ROUTES:

@@ -1,6 +1,10 @@
 """Makes the master record of a scenario event from its module (star_night, vote_event)."""
 
 from content.art.stage import image_name
+from content.avatar import wardrobe
+from content.avatar.recipe import _add_item as add_avatar_item
+from content.avatar.recipe import _category_names as avatar_category_names
+from content.avatar.recipe import _row as avatar_row
 from content.goods.catalogue import add_item_present
 from tools.content.audio.sheets import add_voice_lines
 
@@ -28,8 +32,28 @@ def epilogue_shop_item(route):
     return f"{epilogue(route)}_shop"
 
 
+def epilogue_avatar(event, route):
+    """The avatar item that comes with a route's epilogue: empty, or the code of one that the
+    event's module gives as (route code, category, number, name, colour)."""
+    given = getattr(event, "EPILOGUE_AVATAR", None)
+    return f"{given[1]}_{given[2]}" if given and given[0] == route.code else ""
+
+
+def _add_epilogue_avatar(build, event):
+    given = getattr(event, "EPILOGUE_AVATAR", None)
+    if not given:
+        return
+    _, category, number, name, colour = given
+    code = f"{category}_{number}"
+    row = avatar_row(code, name, category, avatar_category_names(), 3)
+    row["get_situation"] = f"購買「{event.TITLE}」的後日談時附贈"
+    add_avatar_item(build, row, wardrobe.DRAWERS[category](colour, wardrobe.FESTIVAL),
+                    wardrobe.FESTIVAL)
+
+
 def _epilogue_shop_rows(build, event):
-    """Each epilogue is sold once, for gems, while the event runs."""
+    """Each epilogue is sold once, for gems, while the event runs, with its avatar item if any."""
+    _add_epilogue_avatar(build, event)
     for order, route in enumerate(event.ROUTES, 900):
         build.master("shop/item", [{
             "shop_item_cd": epilogue_shop_item(route),
@@ -39,6 +63,7 @@ def _epilogue_shop_rows(build, event):
             "shop_category_name": "",
             "item_cd": "",
             "special_story_cd": epilogue(route),
+            "avatar_item_cd": epilogue_avatar(event, route),
             "item_count": 1,
             "item_target": "",
             "item_effect": 0,
@@ -197,7 +222,7 @@ def _epilogues(event):
                 "digest_ticket_cd": f"{epilogue(route)}_1",
                 "digest_chapter_cd": epilogue(route),
                 "present_item_cd": "",
-                "avatar_item_cd": "",
+                "avatar_item_cd": epilogue_avatar(event, route),
                 "shop_item_cd": epilogue_shop_item(route),
                 "point_price": EPILOGUE_PRICE,
                 "special_story_cd": epilogue(route),

@@ -8,6 +8,8 @@ TITLE = "流星夜的約定"
 VOICE_SHEET = "VOICE_EVENT"
 STARTS, ENDS = "${first_day-3d}", "${first_day+9d23h59m}"
 FEVER_STARTS, FEVER_ENDS = "${first_day}", "${first_day+1d22h}"
+# What comes with the first route's epilogue: (route, category, number, name, colour).
+EPILOGUE_AVATAR = ("star_night_1", "mav_10", 201, "星圖髮飾", "#9ec4f0")
 
 
 @dataclass(frozen=True)

@@ -55,10 +55,13 @@ void GiveItem(Call& call, const JsonObject& item, int64_t count) {
 
 /// A row names an item, a card or an avatar item by its "item_cd".
 void DeliverRow(Call& call, const ShopOffer& offer, int64_t count) {
-  // An event's epilogue: a special story, kept in the collection.
+  // An event's epilogue: a special story, kept in the collection, with its avatar item if any.
   if (const std::string story = offer.row.GetAsString("special_story_cd"); !story.empty()) {
     JsonArray& stories = call.player.List("given_special_stories");
     if (!std::ranges::count(stories, Json(story))) stories.push_back(story);
+    if (const std::string avatar = offer.row.GetAsString("avatar_item_cd"); !avatar.empty()) {
+      Give(call, Goods::Avatar, avatar);
+    }
     return;
   }
   const std::string code = offer.row.GetAsString("item_cd");

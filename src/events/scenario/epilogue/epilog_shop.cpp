@@ -2,11 +2,10 @@
 
 #include "core/screen.h"
 #include "core/ui_manager/header_controller.h"
-#include "core/user/user_config.h"
 #include "events/common/assets_loader.h"
+#include "events/common/bonus_get_modal.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
-#include "events/common/simple_digest_story_player.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/common/utility.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
@@ -17,6 +16,7 @@
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
+#include "scenes/collection/collection_saved_story_scene.h"
 #include "scenes/shop/purchase/purchase_flow.h"
 #include "sound/mixer_sound_sub_system.h"
 #include "sound/voice.h"
@@ -39,7 +39,8 @@ ErrorHandlers Handlers() { return events::ErrorHandler::CommonHandler(events::kS
 }  // namespace
 
 std::vector<EpilogPage> ListEpilogPages(const ScenarioEvent& mst, const EpilogGet& reply,
-                                        const JsonObject& specialStories) {
+                                        const JsonObject& specialStories,
+                                        const JsonObject& avatarItems) {
   std::vector<EpilogPage> pages;
   if (!mst.event_epilog) return pages;
   for (const auto& epilog : mst.event_epilog->epilog_list) {
@@ -48,6 +49,12 @@ std::vector<EpilogPage> ListEpilogPages(const ScenarioEvent& mst, const EpilogGe
     const JsonObject voice = special.GetAsDictionary("voice");
     page.voiceSheet = voice.GetAsString("sheet", "");
     page.voiceCode = voice.GetAsString("voice_cd", "");
+    if (!epilog.avatar_item_cd.empty()) {
+      const JsonObject item = avatarItems.GetAsDictionary(epilog.avatar_item_cd);
+      if (item.empty()) LogWarning("The avatar master has no item '{}'", epilog.avatar_item_cd);
+      page.avatarItemName = item.GetAsString("item_name");
+      page.charmValue = item.GetAsLong("charm_value");
+    }
     if (const auto* standing =
             FindBy(reply.chara_list, &EpilogGet::Epilog::epilog_item_cd, epilog.epilog_item_cd)) {
       page.status = standing->purchase_status;
@@ -88,7 +95,10 @@ void EpilogShopCarousel::Describe(Schema<EpilogShopCarousel>& schema) {
   schema.Field("_buyButton", &Self::_buyButton);
   schema.Field("_readButton", &Self::_readButton);
   schema.Field("_digestButton", &Self::_digestButton);
+  schema.Field("_bonusButton", &Self::_bonusButton);
+  schema.Field("_bonusPicture", &Self::_bonusPicture);
   schema.Handler("OnClickBuy", &Self::OnClickBuy);
+  schema.Handler("OnClickBonus", &Self::OnClickBonus);
   schema.Handler("OnClickRead", &Self::OnClickRead);
   schema.Handler("OnClickFreeDigest", &Self::OnClickFreeDigest);
 }
@@ -101,17 +111,31 @@ void EpilogShopCarousel::OnShowPage(const EpilogPage& page, bool) {
       _thumbnail, "/" + page.epilog.chara_cd + "/thumbnail/common.png"));
   _title->SetText(page.title);
   _preview->SetText(page.epilog.preview);
-  _price->SetText(Localize("POINT_LABEL_WITH_UNIT", page.epilog.point_price));
+  _price->SetText(Localize("CONSUME_QT") +
+                  Localize("NUM_MAGICKSTONE_WITH_UNIT", page.epilog.point_price));
   _state->SetText(page.status == Status::Disable ? Localize("SCENARIO_EVENT_EPILOGUE_LOCKED")
                   : page.status == Status::Buyed ? Localize("SCENARIO_EVENT_EPILOGUE_BOUGHT")
                                                  : "");
-  _buyButton->Object().SetActive(page.status == Status::Enable);
+  // One not yet for sale shows its button, disabled, and no price.
+  _price->Object().SetActive(page.status == Status::Enable);
+  _buyButton->Object().SetActive(page.status == Status::Enable || page.status == Status::Disable);
+  _buyButton->SetInteractable(page.status == Status::Enable);
   _readButton->Object().SetActive(page.status == Status::Buyed);
   _digestButton->Object().SetActive(!page.epilog.digest_ticket_cd.empty());
-  if (!page.voiceSheet.empty() && !page.voiceCode.empty()) {
-    GetSound().Stop(SoundChannelKind::Voice);
-    Speak(page.voiceSheet + "/" + page.voiceCode);
+  const std::string& bonus = page.epilog.avatar_item_cd;
+  _bonusButton->Object().SetActive(!bonus.empty());
+  if (!bonus.empty()) {
+    StartRoutine(
+        _controller->AvatarPictures().LoadSprite(_bonusPicture, "thumbnail/" + bonus + ".png"));
   }
+  PlayVoice();
+}
+
+void EpilogShopCarousel::PlayVoice() const {
+  const EpilogPage* page = ActivePage();
+  if (!page || page->voiceSheet.empty() || page->voiceCode.empty()) return;
+  GetSound().Stop(SoundChannelKind::Voice);
+  Speak(page->voiceSheet + "/" + page->voiceCode);
 }
 
 void EpilogShopCarousel::OnClickBuy() {
@@ -120,6 +144,10 @@ void EpilogShopCarousel::OnClickBuy() {
 
 void EpilogShopCarousel::OnClickRead() {
   if (const EpilogPage* page = ActivePage()) _controller->Read(*page);
+}
+
+void EpilogShopCarousel::OnClickBonus() {
+  if (const EpilogPage* page = ActivePage()) _controller->ShowBonusDetails(*page);
 }
 
 void EpilogShopCarousel::OnClickFreeDigest() {
@@ -153,6 +181,7 @@ void ScenarioEventEpilogShopSceneController::Describe(
   schema.Field("_background", &Self::_background);
   schema.Field("_allEpilogueBonus", &Self::_allEpilogueBonus);
   schema.Field("_digestStoryPlayer", &Self::_digestStoryPlayer);
+  schema.Field("_bonusDetailsModal", &Self::_bonusDetailsModal);
 }
 
 Routine ScenarioEventEpilogShopSceneController::Start() {
@@ -160,7 +189,9 @@ Routine ScenarioEventEpilogShopSceneController::Start() {
       [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
   _mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
   PackageVoiceStory storyVoices;
-  if (!co_await LoadPackage({_packageScenarioEvent, _packageChara, storyVoices})) co_return;
+  if (!co_await LoadPackage({_packageScenarioEvent, _packageChara, _packageAvatar, storyVoices})) {
+    co_return;
+  }
   storyVoices.AddCueSheet();  // The pages' voices.
   events::AssetsLoader::LoadSprite(_packageScenarioEvent, *_mst, _background,
                                    "scenes/epilog/bg.png", *this);
@@ -185,16 +216,20 @@ Routine ScenarioEventEpilogShopSceneController::Load() {
       this,
       {"user/statusmin", EventAction(ActionNames::EventUserStatus, *_mst),
        EventAction(ActionNames::EventEpilogGet, *_mst)},
-      {"story/special"}, Handlers());
+      {"story/special", "avatar/mst"}, Handlers());
   if (!replies) co_return;  // The period's notice leads to the title.
   _userStatus = shop::UserStatus::FromJson(replies->user.GetObject("user/statusmin"),
                                            replies->user.GetTimestamp());
   for (const JsonObject& row : replies->master.GetRows("story/special")) {
     _specialStories.Set(row.GetAsString("special_story_cd"), row);
   }
+  JsonObject avatarItems;
+  for (const JsonObject& row : replies->master.GetRows("avatar/mst")) {
+    avatarItems.Set(row.GetAsString("avatar_item_cd"), row);
+  }
   const EpilogGet reply(replies->user.GetObject(ActionNames::EventEpilogGet));
   _gems->SetText(FormatNumber(_userStatus.point, "#,0"));
-  _list->SetPages(ListEpilogPages(*_mst, reply, _specialStories));
+  _list->SetPages(ListEpilogPages(*_mst, reply, _specialStories, avatarItems));
 }
 
 void ScenarioEventEpilogShopSceneController::Buy(const EpilogPage& page) {
@@ -236,24 +271,30 @@ Routine ScenarioEventEpilogShopSceneController::ShowEpilogueBonuses() {
   }
 }
 
+void ScenarioEventEpilogShopSceneController::ShowBonusDetails(const EpilogPage& page) {
+  StartRoutine(ShowBonus(page));
+}
+
+Routine ScenarioEventEpilogShopSceneController::ShowBonus(EpilogPage page) {
+  const auto modal = CreateDialog<events::SimpleBonusGetModal>(_bonusDetailsModal);
+  modal->SetTitle(Localize("SCENARIO_EVENT_EPILOGUE_BONUS_TITLE"));
+  modal->BonusNameText()->SetText(page.avatarItemName);
+  modal->ContentsText()->SetText(Localize("CHARM_VALUE") + " " + std::to_string(page.charmValue));
+  modal->AnnounceText()->SetText(Localize("SCENARIO_EVENT_EPILOGUE_BONUS_NOTE"));
+  co_await _packageAvatar.LoadSprite(modal->ThumbnailImage(),
+                                     "thumbnail/" + page.epilog.avatar_item_cd + ".png");
+  if (modal) co_await AwaitButton(modal);
+}
+
 void ScenarioEventEpilogShopSceneController::Read(const EpilogPage& page) {
-  PlayFreeDigest(page.epilog.ticket_cd);
+  constexpr int kOtherStories = 1;  // The tab that lists the events' stories.
+  CollectionSavedStoryScene::ChangeScene(page.epilog.chara_cd, kOtherStories);
 }
 
 void ScenarioEventEpilogShopSceneController::PlayFreeDigest(const std::string& ticketCode) {
-  const Ref<ScenarioEventScene> root = _eventComponent;
-  const Template player = _digestStoryPlayer;
-  const std::string ticket = ticketCode;
-  UIManager::Instance().FadeOut({root,
-                                 [root, player, ticket] {
-                                   GetSound().Stop(SoundChannelKind::Voice);
-                                   const auto digest =
-                                       player.Instantiate<SimpleDigestStoryPlayer>();
-                                   root->InactiveView();
-                                   digest->Play(ticket, UserConfig::GetNickname(""),
-                                                {root, [root] { root->ReActiveView(); }});
-                                 }},
-                                SandTimerOption::Disable);
+  _eventComponent->PlayDigestStory(_digestStoryPlayer, ticketCode, {_list, [list = _list] {
+                                                                      if (list) list->PlayVoice();
+                                                                    }});
 }
 
 }  // namespace meridian::scenario_event

@@ -28,13 +28,17 @@ struct EpilogPage {
   /// The voice of its "story/special" entry, played when the page comes to the front.
   std::string voiceSheet;
   std::string voiceCode;
+  /// The avatar item that comes with it, by the avatar master; empty for none.
+  std::string avatarItemName;
+  std::int64_t charmValue = 0;
   EpilogGet::Epilog::PurchaseStatus status = EpilogGet::Epilog::PurchaseStatus::Disable;
 };
 
 /// The epilogues of the master, with the standing that "event/epilogue/get" gives each; one the
 /// reply does not name cannot be bought, and one the master lacks is left out with a warning.
 std::vector<EpilogPage> ListEpilogPages(const ScenarioEvent& mst, const EpilogGet& reply,
-                                        const JsonObject& specialStories);
+                                        const JsonObject& specialStories,
+                                        const JsonObject& avatarItems = {});
 
 /// One epilogue's page: its route's picture.
 class EpilogShopCell : public GridViewCell<EpilogPage> {
@@ -51,6 +55,8 @@ class EpilogShopCell : public GridViewCell<EpilogPage> {
 class EpilogShopCarousel : public CarouselPages<EpilogPage> {
  public:
   static void Describe(Schema<EpilogShopCarousel>& schema);
+  /// The voice of the page in front, in place of any other; nothing when it has none.
+  void PlayVoice() const;
 
  private:
   void OnLeavePage() override;
@@ -58,6 +64,7 @@ class EpilogShopCarousel : public CarouselPages<EpilogPage> {
   void OnClickBuy();
   void OnClickRead();
   void OnClickFreeDigest();
+  void OnClickBonus();
 
   Ref<ScenarioEventEpilogShopSceneController> _controller;
   Ref<GameObject> _detail;
@@ -69,6 +76,9 @@ class EpilogShopCarousel : public CarouselPages<EpilogPage> {
   Ref<Button> _buyButton;
   Ref<Button> _readButton;
   Ref<Button> _digestButton;
+  /// The avatar item that comes with the epilogue: its picture, which opens its details.
+  Ref<Button> _bonusButton;
+  Ref<Image> _bonusPicture;
 };
 
 /// The epilogues of the running event's routes: one is sold, for gems, once its route has been
@@ -78,10 +88,14 @@ class ScenarioEventEpilogShopSceneController : public Component {
   static void Describe(Schema<ScenarioEventEpilogShopSceneController>& schema);
 
   void Buy(const EpilogPage& page);
+  /// A bought epilogue is kept among its keeper's saved stories, and read there.
   void Read(const EpilogPage& page);
-  /// Plays a ticket, the epilogue's own or its free digest, and comes back to the shop.
+  /// Plays the epilogue's free digest and comes back to the shop, where the page speaks again.
   void PlayFreeDigest(const std::string& ticketCode);
   const PackageTextureChara& CharaPictures() const { return _packageChara; }
+  const PackageTextureAvatar& AvatarPictures() const { return _packageAvatar; }
+  /// The avatar item that comes with the epilogue: its picture, name and charm.
+  void ShowBonusDetails(const EpilogPage& page);
   /// The route's picture of the epilogue's page.
   void LoadPagePicture(const EpilogPage& page, Ref<Image> image, Component& owner) const;
 
@@ -90,6 +104,7 @@ class ScenarioEventEpilogShopSceneController : public Component {
   Routine Load();
   Routine Purchase(EpilogPage page);
   Routine ShowEpilogueBonuses();
+  Routine ShowBonus(EpilogPage page);
 
   Ref<ScenarioEventScene> _eventComponent;
   Ref<EpilogShopCarousel> _list;
@@ -99,12 +114,14 @@ class ScenarioEventEpilogShopSceneController : public Component {
   /// The bonus of all the epilogues, shown when the event has one.
   Ref<Image> _allEpilogueBonus;
   Template _digestStoryPlayer;
+  Template _bonusDetailsModal;
 
   std::shared_ptr<const ScenarioEvent> _mst;
   JsonObject _specialStories;
   shop::UserStatus _userStatus;
   PackageTextureScenarioevent _packageScenarioEvent;
   PackageTextureChara _packageChara;
+  PackageTextureAvatar _packageAvatar;
 };
 
 }  // namespace scenario_event
