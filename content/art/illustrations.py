@@ -169,6 +169,30 @@ STILLS = {
         "#fff0d0",
         changes={"outfit": _UNGLOVED, "holds": None, "tilt": 5},
     ),
+    # The rose garden's collect event: the rose that opens for her, and the second kept for her.
+    "still_10_rose": Scene(
+        10,
+        "garden_night",
+        "shy",
+        False,
+        (370, 450),
+        1.5,
+        -6,
+        "#f890a8",
+        halo=True,
+        changes={"holds": "rose", "tilt": -4},
+    ),
+    "still_12_rooftop": Scene(
+        12,
+        "rooftop_night",
+        "smile",
+        True,
+        (400, 460),
+        1.6,
+        6,
+        "#ffe8c0",
+        changes={"outfit": _UNGLOVED, "holds": None, "tilt": 4},
+    ),
 }
 
 

@@ -1,7 +1,8 @@
 """The touch game of the sample's collect event: two keepers, two stages each, and its rewards."""
 
-from content.art import ornaments, props
-from content.art.svg import GOLD_FLAT, circle, document, glow, linear, place, sparkle
+from content.art import illustrations, ornaments, props
+from content.art.figure import figure
+from content.art.svg import GOLD_FLAT, circle, document, glow, linear, place, rect, sparkle
 from content.goods.catalogue import add_item_present
 from tools.content.audio.sheets import add_voices
 
@@ -59,6 +60,9 @@ ROUTES = [
 ]
 
 STAGE_REWARDS = [("gold", 1000), ("gem", 30)]
+# The still of each keeper's bonus story; the story of every route is that of no keeper.
+STORY_STILLS = {10: "still_10_rose", 12: "still_12_rooftop"}
+EVERY_ROUTE = "1000"
 
 
 def _voice(event, route, stage, index):
@@ -114,10 +118,19 @@ def _presents(build, *items):
             for item, count in items]
 
 
-def _bonus(build, code, group, title, order, items, route="", description="", early_days=0):
+def story(event, keeper=None):
+    """The code of a story that the event's bonuses give: a keeper's, or that of every route."""
+    return f"{event}_{keeper}_bonus" if keeper else f"{event}_bonus"
+
+
+def _bonus(build, code, group, title, order, items, route="", description="", early_days=0,
+           stories=()):
     bonus = {"bonus_cd": code, "bonus_group_type": group, "title": title, "order_no": order,
              "description": description or title, "touch_route_cd": route,
-             "present_list": _presents(build, *items)}
+             "present_list": _presents(build, *items),
+             "special_story_list": [{"special_story_cd": code} for code in stories]}
+    for code in stories:
+        build.require("data", f"stories/tickets/{code}_1.json")  # Its first ticket.
     if early_days:
         bonus["early_seconds"] = early_days * 86400  # The server's own: how long it can be earned.
     return {code: bonus}  # Each bonus comes in a wrapper of one member.
@@ -144,10 +157,11 @@ def master(build, event):
                                   f"在{route_name}完成「{stage[0]}」，就能獲得。"))
         bonuses.append(_bonus(build, f"{event}_{code}_clear", "touch_chara_clear",
                               f"{route_name}・完成", 20 + order, [("gift", 1), ("charm", 2)], code,
-                              f"完成{route_name}的所有關卡，就能獲得。"))
+                              f"完成{route_name}的所有關卡，就能獲得。",
+                              stories=[story(event, keeper)]))
     bonuses.append(_bonus(build, f"{event}_all_clear", "touch_all_chara_clear", "全路線完成", 30,
                           [("watch", 1), ("gem", 100)],
-                          description="完成每一位守時人的路線，就能獲得。"))
+                          description="完成每一位守時人的路線，就能獲得。", stories=[story(event)]))
     add_voices(build, VOICES, voices)
     collection = [
         {"collect_bonus_cd": f"{event}_collect_{count}", "collect_item_count": count,
@@ -189,7 +203,41 @@ def _item_plate():
     return document(160, 160, body)
 
 
+def _book_badge(x, y):
+    """The open book of a story, on a gilt disc in a corner of its picture."""
+    return (circle(x, y, 34, linear("#9c2a48", "#5c1430"), GOLD_FLAT, 3)
+            + place(props.book(), x, y + 2, 0.2))
+
+
+def _story_thumbnail(stills, keepers):
+    """A bonus story's picture: its still about his face, or for both routes both faces side by
+    side in the garden's wine, with the book of a story in its corner."""
+    size = 200
+    if len(keepers) == 1:
+        scene = illustrations.STILLS[stills[keepers[0]]]
+        reach = 185 * scene.scale
+        x, y = scene.eyes_at
+        scale = size / (reach * 2)
+        body = place(illustrations.paint(scene), -(x - reach) * scale, -(y - reach * 0.88) * scale,
+                     scale)
+    else:
+        halves = [place(figure(keeper, "smile"), 50 + 100 * index, 86, 0.3)
+                  for index, keeper in enumerate(keepers)]
+        body = (rect(0, 0, size, size, linear("#b04060", "#5c1430"))
+                + place(ornaments.halo("#ffd0dc"), 100, 80, 0.7) + "".join(halves)
+                + place(props.rose(), 100, 176, 0.4))
+    frame = rect(3, 3, size - 6, size - 6, None, GOLD_FLAT, 3)
+    return document(size, size, body + frame + _book_badge(size - 40, size - 40))
+
+
 def add_pictures(build, event):
     package = build.package("PackageTextureCollectevent")
     package.picture(f"{event}/common/collect_item_icon.png", _item_icon(64))
     package.picture(f"{event}/common/collect_item.png", _item_plate())
+    # Pictured by the keeper of each bonus story: his own, and every route's.
+    keepers = [keeper for _, keeper, _, _ in ROUTES]
+    for keeper in keepers:
+        package.picture(f"{event}/common/bonus_thumbnail_story/{keeper}.png",
+                        _story_thumbnail(STORY_STILLS, [keeper]))
+    package.picture(f"{event}/common/bonus_thumbnail_story/{EVERY_ROUTE}.png",
+                    _story_thumbnail(STORY_STILLS, keepers))

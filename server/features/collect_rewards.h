@@ -24,7 +24,8 @@ struct CollectModal {
 
 /// The bonuses of the event, out of their one-member wrappers.
 std::vector<JsonObject> Bonuses(const JsonObject& event);
-/// Sends the presents of a bonus, once for each `key`. False when they were sent before.
+/// Sends the presents of a bonus and gives its letters and stories, once for each `key`. False
+/// when they were given before.
 bool GrantOnce(Call& call, const JsonObject& event, const std::string& key,
                const JsonObject& bonus);
 /// The collection bonuses that using the items from `before` to `after` reached, granted.

@@ -6,6 +6,7 @@
 #include "server/features/collect_rewards.h"
 #include "server/features/events/collect_event.h"
 #include "server/features/events/sample_events.h"
+#include "server/features/story/keepsakes.h"
 
 // The touch game of a collect event: routes of stages, each touch paid in the event's item, and
 // the bonuses that spending earns, each granted once.
@@ -64,7 +65,8 @@ std::vector<JsonObject> Bonuses(const JsonObject& event) {
   return bonuses;
 }
 
-/// Sends the presents of a bonus, once for each `key`. False when they were sent before.
+/// Sends the presents of a bonus and gives its letters and stories, once for each `key`. False
+/// when they were given before.
 bool GrantOnce(Call& call, const JsonObject& event, const std::string& key,
                const JsonObject& bonus) {
   const std::string mark = event.GetAsString("event_cd") + "/" + key;
@@ -73,6 +75,12 @@ bool GrantOnce(Call& call, const JsonObject& event, const std::string& key,
   const PresentOptions options{.message = event.GetAsString("title")};
   for (const JsonObject& present : bonus.GetAsArray("present_list")) {
     SendPresent(call, present.GetAsString("present_cd"), options);
+  }
+  for (const JsonObject& letter : bonus.GetAsArray("letter_list")) {
+    GiveLetter(call, letter.GetAsString("letter_cd"));
+  }
+  for (const JsonObject& story : bonus.GetAsArray("special_story_list")) {
+    GiveSpecialStory(call, story.GetAsString("special_story_cd"));
   }
   return true;
 }
@@ -377,6 +385,15 @@ const PreparedPlayer kGardener("rose_gardener", "after_tutorial", [](Call& call)
   const JsonObject jasper{{"stage_no", 1}, {"chara_cd", "10"}};
   call.player.Table(kProgress).Set(
       "rose_garden", JsonObject{{"route", "jasper"}, {"routes", JsonObject{{"jasper", jasper}}}});
+});
+
+/// The same, once his route has been completed: its bonus and its story are hers.
+const PreparedPlayer kGardenerCleared("rose_gardener_cleared", "rose_gardener", [](Call& call) {
+  const JsonObject jasper{{"stage_no", 1}, {"chara_cd", "10"}, {"clear_flg", 1}};
+  call.player.Table(kProgress).Set(
+      "rose_garden", JsonObject{{"route", "jasper"}, {"routes", JsonObject{{"jasper", jasper}}}});
+  call.player.Mark(kGranted, "rose_garden/rose_garden_jasper_clear", call.now);
+  GiveSpecialStory(call, "rose_garden_10_bonus");
 });
 
 /// The same, at his second stage, the largest: past the first, with the roses that it took.

@@ -72,7 +72,7 @@ TEST_F(EventRepliesTest, AnEarlyBonusShowsItsTimeLeftOrThatItIsOverAndItsOwnEarn
       {"g": {"bonus_cd": "g", "bonus_group_type": "early_gold", "order_no": 2}},
       {"x": {"bonus_cd": "x", "bonus_group_type": "early_gold", "order_no": 3}},
       {"c": {"bonus_cd": "c", "bonus_group_type": "touch_chara_clear", "order_no": 4,
-             "touch_route_cd": "r"}}]}})"));
+             "touch_route_cd": "r", "special_story_list": [{"special_story_cd": "st"}]}}]}})"));
   const collect_event::UserStatus status(
       ParseObject(R"({"touch_route_list": [{"touch_route_cd": "r", "clear_flg": 1}]})"));
   const events::BonusEarlylist early(ParseObject(R"({"early_bonus_list": [
@@ -80,9 +80,16 @@ TEST_F(EventRepliesTest, AnEarlyBonusShowsItsTimeLeftOrThatItIsOverAndItsOwnEarn
       {"bonus_cd": "g", "status": 2},
       {"bonus_cd": "x", "status": 4}]})"));
   const collect_event::BonusProgress progress = collect_event::ReadBonusProgress(status);
-  const auto rows =
-      collect_event::MakePickUpRows(mst, progress, early, collect_event::kCollectBonusList);
+  const std::vector<JsonObject> stories = {
+      ParseObject(R"({"special_story_cd": "other"})"),
+      ParseObject(R"({"special_story_cd": "st", "ticket_cd": "st_1"})")};
+  const auto rows = collect_event::MakePickUpRows(mst, progress, early,
+                                                  collect_event::kCollectBonusList, stories);
   ASSERT_EQ(rows.size(), 4);
+  // The route's bonus gives a story: its row offers it instead of a mark, and has no count-down.
+  EXPECT_TRUE(rows[3].isStory && rows[3].HasStatus() && !rows[3].countDownActive);
+  EXPECT_EQ(rows[3].storyTicket, "st_1");
+  EXPECT_FALSE(rows[0].isStory || rows[0].isEarned || !rows[0].HasStatus());
   const struct {
     bool earned;
     const char* text;
@@ -92,9 +99,11 @@ TEST_F(EventRepliesTest, AnEarlyBonusShowsItsTimeLeftOrThatItIsOverAndItsOwnEarn
     EXPECT_EQ(rows[i].isEarned, kExpected[i].earned) << i;
     EXPECT_EQ(rows[i].countdownText, kExpected[i].text) << i;
   }
-  EXPECT_EQ(collect_event::MakePickUpRows(mst, progress, {}, collect_event::kCollectBonusList)[0]
-                .countdownText,
-            "");
+  const auto withoutMasters =
+      collect_event::MakePickUpRows(mst, progress, {}, collect_event::kCollectBonusList);
+  EXPECT_EQ(withoutMasters[0].countdownText, "");
+  // Without the stories' master there is no ticket, and the button does nothing.
+  EXPECT_EQ(withoutMasters[3].storyTicket, "");
 }
 
 TEST(CollectReplies, OnlyOpenBannersAreListed) {

@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
 #include "tests/support/server_test.h"
 
 namespace meridian {
@@ -20,6 +24,9 @@ class CollectTouchServerTest : public ServerTest {
     for (const Json& row : modal[list].Elements()) codes.push_back(row.Members().GetAsString(key));
     return codes;
   }
+
+  /// The sample event began three days before the day the world was made: back to its first day.
+  void GoToFirstDay() { server->Control("server clock advance -3d"); }
 
   const JsonObject kEvent{{"event_cd", "rose_garden"}};
 };
@@ -107,6 +114,55 @@ TEST_F(CollectTouchServerTest, RewardsComeOnceAndAllRoutesClearedBringTheirOwn) 
   EXPECT_TRUE(CodesOf(Use(8)["collect_modal"], "collection_bonus_list").empty());
   EXPECT_EQ(CodesOf(Use(5)["collect_modal"], "collection_bonus_list"),
             Codes{"rose_garden_collect_more"});
+}
+
+TEST_F(CollectTouchServerTest, AnEarlyBonusIsGrantedOnceAndOnlyInItsTime) {
+  const auto early = [&] {
+    std::map<std::string, int64_t> statuses;
+    for (const Json& row :
+         CallUser("collect/bonus/earlylist", kEvent)["early_bonus_list"].Elements()) {
+      statuses[row["bonus_cd"].AsString().GetOrElse("")] = row["status"].AsLong().GetOrElse(0);
+    }
+    return statuses;
+  };
+  const auto boxSize = [&] { return CallUser("present/list")["present_list"].Elements().size(); };
+  EXPECT_EQ(early()["rose_garden_early_silver"], 4);  // Over, days ago.
+  GoToFirstDay();
+  EXPECT_EQ(early()["rose_garden_early_silver"], 1);
+  const size_t box = boxSize();
+
+  // The first touch on the first day brings the silver one, with its present; later ones do not.
+  EXPECT_EQ(CodesOf(Use(1)["collect_modal"], "bonus_list"), Codes{"rose_garden_early_silver"});
+  EXPECT_EQ(boxSize(), box + 1);
+  EXPECT_TRUE(CodesOf(Use(1)["collect_modal"], "bonus_list").empty());
+  EXPECT_EQ(boxSize(), box + 1);
+  EXPECT_EQ(early()["rose_garden_early_silver"], 2);
+
+  // Past its three days, a completed route brings its own bonus and story, but not the gold one.
+  server->Control("server clock advance 4d");
+  EXPECT_EQ(early()["rose_garden_early_gold"], 4);
+  Use(3);
+  EXPECT_EQ(CodesOf(Use(8)["collect_modal"], "bonus_list"), Codes{"rose_garden_jasper_clear"});
+  EXPECT_EQ(early()["rose_garden_early_gold"], 4);
+  std::vector<std::string> stories;
+  for (const Json& row : CallUser("story/listspecial")["story_list"].Elements()) {
+    stories.push_back(row["special_story_cd"].AsString().GetOrElse(""));
+  }
+  EXPECT_THAT(stories, testing::Contains("rose_garden_10_bonus"));
+  EXPECT_THAT(stories, testing::Not(testing::Contains("rose_garden_12_bonus")));
+}
+
+TEST_F(CollectTouchServerTest, AnEarlyBonusIsNotGivenAfterItsDay) {
+  GoToFirstDay();
+  server->Control("server clock advance 1d");
+  EXPECT_TRUE(CodesOf(Use(1)["collect_modal"], "bonus_list").empty());
+  const auto list = CallUser("collect/bonus/earlylist", kEvent)["early_bonus_list"].Elements();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0]["status"], 4);
+  EXPECT_EQ(list[0]["limit"], 0);
+  // The gold one still runs, with its time left.
+  EXPECT_EQ(list[1]["status"], 1);
+  EXPECT_GT(list[1]["limit"].AsLong().GetOrElse(0), 0);
 }
 
 TEST_F(CollectTouchServerTest, RefusalsLeaveEverythingAsItWas) {

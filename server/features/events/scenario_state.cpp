@@ -11,8 +11,6 @@ namespace {
 
 constexpr char kEntries[] = "scenario_events";
 constexpr char kBonuses[] = "bonuses";
-/// Special story codes given outright, which the collection keeps.
-constexpr char kGivenStories[] = "given_special_stories";
 
 /// The chapters of every event's routes, as the story scripts write them, by event code.
 JsonArray FindStories(const MasterCall& call, const std::string& eventCode) {
@@ -89,9 +87,8 @@ bool GrantBonus(Call& call, JsonObject& entry, const JsonObject& bonus) {
     SendPresent(call, present, options);
   }
   for (const auto& letter : ListCodes(bonus, "letter_list", "letter_cd")) GiveLetter(call, letter);
-  JsonArray& stories = call.player.List(kGivenStories);
   for (const auto& story : ListCodes(bonus, "special_story_list", "special_story_cd")) {
-    if (!std::ranges::count(stories, Json(story))) stories.push_back(story);
+    GiveSpecialStory(call, story);
   }
   return true;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "server/core/prepared_player.h"
+#include "server/features/story/keepsakes.h"
 #include "server/features/story/missions.h"
 #include "server/features/story/progress.h"
 #include "server/features/story/tutorial_steps.h"
@@ -72,6 +73,17 @@ Json ListSelected(Call& call) {
   }
   return JsonObject{{"chara_cd_list", codes}};
 }
+
+}  // namespace
+
+bool GiveSpecialStory(Call& call, const std::string& code) {
+  JsonArray& given = call.player.List(kGivenStories);
+  if (code.empty() || Contains(given, code)) return false;
+  given.push_back(code);
+  return true;
+}
+
+namespace {
 
 void GiveWelcomeStories(Call& call) {
   JsonArray& given = call.player.List(kGivenStories);

@@ -1,5 +1,7 @@
 #include "events/collect/bonus_data_loader.h"
 
+#include "events/common/assets_loader.h"
+#include "events/common/event_manager.h"
 #include "net/request.h"
 #include "resources/resource_data_manager.h"
 
@@ -11,21 +13,36 @@ using ItemType = events::BonusItem::ItemType;
 
 Routine BonusDataLoader::Start() {
   const auto reply = co_await RequestMaster(
-      this, {PresentCatalogue::kPresentAction, "item/mst", "card/mst", "avatar/mst"});
+      this, {PresentCatalogue::kPresentAction, "item/mst", "card/mst", "avatar/mst",
+             PresentCatalogue::kLetterAction, PresentCatalogue::kSpecialStoryAction,
+             PresentCatalogue::kCharaAction});
   if (!reply) co_return;  // A notice leads back to the title.
   _catalogue = PresentCatalogue(*reply);
   _cards = KeyRows(reply->GetRows("card/mst"), "card_cd");
   _avatars = KeyRows(reply->GetRows("avatar/mst"), "avatar_item_cd");
-  co_await LoadPackage(_pictures.GetPackages());
+  std::vector<PackageDataRequest> packages = _pictures.GetPackages();
+  packages.push_back(_eventPackage);
+  co_await LoadPackage(packages);
+  _collectmst = EventManager::Instance().CollectEventManager().ActiveEvent();
   _initStatus = InitStatus::Done;
 }
 
 Routine BonusDataLoader::LoadItemThumbnail(Ref<Image> image, events::BonusItem item) {
+  if (item.IsSpecialStory()) {
+    const std::string chara = _catalogue.GetSpecialStoryChara(item.special_story_cd);
+    // Not waited for; a story the masters lack has no picture.
+    if (!chara.empty() && _collectmst) {
+      events::AssetsLoader::LoadSprite(_eventPackage, *_collectmst, image,
+                                       "common/bonus_thumbnail_story/" + chara + ".png", *this);
+    }
+    co_return;
+  }
   if (const auto present = _catalogue.Find(item.present_cd)) _pictures.Show(image, *present);
-  co_return;
 }
 
 std::string BonusDataLoader::GetDisplayPresentName(const events::BonusItem& item) const {
+  if (item.IsSpecialStory()) return _catalogue.GetSpecialStoryName(item.special_story_cd);
+  if (item.IsLetter()) return _catalogue.GetLetterName(item.letter_cd);
   const auto present = _catalogue.Find(item.present_cd);
   if (!present) return {};
   return present->Qt > 1 ? present->Name + " ×" + std::to_string(present->Qt) : present->Name;

@@ -4,6 +4,7 @@
 
 #include "core/presents/present_catalogue.h"
 #include "core/presents/present_pictures.h"
+#include "events/collect/collect_mst.h"
 #include "events/common/models/bonus_list.h"
 #include "foundation/json/json_rows.h"
 #include "platform/scene/templates/schema.h"
@@ -27,7 +28,8 @@ class BonusRewardSource : public Component {
   virtual int GetPresentCharmParameter(const events::BonusItem& item) const = 0;
 };
 
-/// Names, values and pictures of a collect event's rewards. It loads as its scene starts.
+/// Names, values and pictures of a collect event's rewards. It loads as its scene starts. A
+/// special story is pictured by its keeper from the event's own folder.
 class BonusDataLoader : public BonusRewardSource {
  public:
   InitStatus GetInitStatus() const override { return _initStatus; }
@@ -41,6 +43,8 @@ class BonusDataLoader : public BonusRewardSource {
   InitStatus _initStatus = InitStatus::Busy;
   PresentCatalogue _catalogue;
   PresentPictures _pictures;
+  PackageTextureCollectevent _eventPackage;
+  CollectMst::EventPtr _collectmst;
   RowsByCode _cards;
   RowsByCode _avatars;
 };

@@ -128,6 +128,12 @@ class Library:
         section.allow()
         self._add_event_story(section, "secret")
 
+    def _add_bonus(self, section):
+        """A story that one of the event's bonuses gives; `+ get:` says how it is earned."""
+        section.allow("get")
+        section.need("get")
+        self._add_event_story(section, "bonus")
+
     def episodes_of(self, event, keeper):
         return [c for c in self.chapters
                 if c.event == event and c.keeper == keeper and c.kind == "episode"]

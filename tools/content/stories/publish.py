@@ -27,7 +27,7 @@ def publish(build, library, troupe):
             _add_saved(build, chapter)
         elif chapter.kind == "prologue":
             _add_prologue(build, chapter)
-        elif chapter.kind in ("epilogue", "secret"):
+        elif chapter.kind in ("epilogue", "secret", "bonus"):
             _add_event_story(build, chapter)
     build.data.json("stories/rules.json", rules)
     build.data.json("events/stories.json", _event_routes(library))
@@ -325,8 +325,10 @@ def _event_routes(library):
 
 
 def _add_event_story(build, story):
-    """An epilogue or a secret ending's story, kept in the collection once it is the player's."""
-    get = "購買後日談" if story.kind == "epilogue" else "達成秘密結局"
+    """An epilogue, a secret ending's story or a bonus's, kept in the collection once it is the
+    player's."""
+    get = {"epilogue": "購買後日談", "secret": "達成秘密結局"}.get(story.kind)
+    get = get or story.section.need("get")
     row = _special_row(story, "evt", story.section.title, get)
     if story.kind == "epilogue":
         # The shop's page voice: a murmur of her keeper.

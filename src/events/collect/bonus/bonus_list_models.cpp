@@ -22,6 +22,20 @@ std::string CountdownText(const events::EarlyBonus* early, const BonusListKind& 
 
 int64_t Touches(int64_t items, int unit) { return unit > 0 ? items / unit : 0; }
 
+/// The ticket of the first of `items` that is a special story the masters know.
+std::string StoryTicket(const std::vector<events::BonusItem>& items,
+                        const std::vector<JsonObject>& specialStories) {
+  for (const events::BonusItem& item : items) {
+    if (!item.IsSpecialStory()) continue;
+    for (const JsonObject& story : specialStories) {
+      if (story.GetAsString("special_story_cd") == item.special_story_cd) {
+        return story.GetAsString("ticket_cd");
+      }
+    }
+  }
+  return "";
+}
+
 std::vector<events::RankingBonus> SortedRankings(const events::BonusList& list,
                                                  const BonusListKind& kind) {
   std::vector<events::RankingBonus> rankings = list.ranking_bonus;
@@ -53,19 +67,28 @@ BonusProgress ReadBonusProgress(const UserStatus& status) {
 std::vector<PickUpBonusRow> MakePickUpRows(const events::ItemEvent& mst,
                                            const BonusProgress& progress,
                                            const events::BonusEarlylist& early,
-                                           const BonusListKind& kind) {
+                                           const BonusListKind& kind,
+                                           const std::vector<JsonObject>& specialStories) {
   std::vector<events::GroupedBonus> bonuses = mst.bonus_list.bonus;
   std::ranges::stable_sort(bonuses, {}, &events::GroupedBonus::order_no);
   std::vector<PickUpBonusRow> rows;
   for (const events::GroupedBonus& bonus : bonuses) {
     const events::EarlyBonus* entry = early.FindByBonusCode(bonus.bonus_cd);
     const bool isEarned = entry ? entry->IsEarned() : progress.isEarned && progress.isEarned(bonus);
-    rows.push_back(
-        {bonus.title, bonus.description, isEarned, bonus.items, CountdownText(entry, kind)});
+    rows.push_back({.title = bonus.title,
+                    .description = bonus.description,
+                    .isEarned = isEarned,
+                    .items = bonus.items,
+                    .countdownText = CountdownText(entry, kind),
+                    .countDownActive = entry != nullptr});
   }
   for (const events::RankingBonus& bonus : SortedRankings(mst.bonus_list, kind)) {
     rows.push_back({Localize(Key(kind, "RANKING_TITLE_FORMAT"), bonus.title, bonus.from, bonus.to),
                     bonus.description, false, bonus.items});
+  }
+  for (PickUpBonusRow& row : rows) {
+    row.isStory = std::ranges::any_of(row.items, &events::BonusItem::IsSpecialStory);
+    row.storyTicket = StoryTicket(row.items, specialStories);
   }
   return rows;
 }
@@ -73,7 +96,8 @@ std::vector<PickUpBonusRow> MakePickUpRows(const events::ItemEvent& mst,
 std::vector<CollectionBonusRow> MakeCollectionRows(const events::ItemEvent& mst,
                                                    const BonusProgress& progress,
                                                    const BonusListKind& kind,
-                                                   const CollectionUnits& units) {
+                                                   const CollectionUnits& units,
+                                                   const std::vector<JsonObject>& specialStories) {
   struct Entry {
     CollectionBonusRow row;
     int64_t at;
@@ -94,7 +118,9 @@ std::vector<CollectionBonusRow> MakeCollectionRows(const events::ItemEvent& mst,
                    Touches(isOverflow ? mst.collect_item_coefficient : at, units.useUnitCount));
     }
     for (const events::BonusItem& item : bonus.items) {
-      entries.push_back({{item, condition, isOverflow, progress.used >= at}, at});
+      entries.push_back(
+          {{item, condition, isOverflow, progress.used >= at, StoryTicket({item}, specialStories)},
+           at});
     }
   }
   std::ranges::stable_sort(entries, {}, [](const Entry& entry) {

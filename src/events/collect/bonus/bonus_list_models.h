@@ -60,6 +60,15 @@ struct PickUpBonusRow {
   std::vector<events::BonusItem> items;
   /// An early bonus's time left, or that its time is over; empty for other bonuses.
   std::string countdownText;
+  /// An early bonus, whose row shows its count-down.
+  bool countDownActive = false;
+  /// A reward is a special story, which an earned row offers to read instead of its mark.
+  bool isStory = false;
+  /// The ticket of its first special story that the masters know; empty when none.
+  std::string storyTicket;
+
+  /// The strip under the row with its count-down, its mark or its story.
+  bool HasStatus() const { return isEarned || countDownActive; }
 };
 
 /// One reward of a collection bonus, with what reaches it.
@@ -69,12 +78,19 @@ struct CollectionBonusRow {
   std::string condition;
   bool isOverflow = false;
   bool isEarned = false;
+  /// The ticket when the reward is a special story that the masters know.
+  std::string storyTicket;
+
+  /// Its story can be read once earned; a reward past the overflow is never marked earned.
+  bool CanRead() const { return isEarned && !isOverflow && !storyTicket.empty(); }
 };
 
+/// `specialStories` are the rows of "story/special", which give each story's ticket.
 std::vector<PickUpBonusRow> MakePickUpRows(const events::ItemEvent& mst,
                                            const BonusProgress& progress,
                                            const events::BonusEarlylist& early,
-                                           const BonusListKind& kind);
+                                           const BonusListKind& kind,
+                                           const std::vector<JsonObject>& specialStories = {});
 /// How a collection bonus's condition is counted: the items that one touch uses, or the unit of
 /// the items used.
 struct CollectionUnits {
@@ -83,9 +99,8 @@ struct CollectionUnits {
 };
 /// The rewards of each threshold, the thresholds rising and the overflow's last; those of one
 /// threshold by the kind of reward.
-std::vector<CollectionBonusRow> MakeCollectionRows(const events::ItemEvent& mst,
-                                                   const BonusProgress& progress,
-                                                   const BonusListKind& kind,
-                                                   const CollectionUnits& units);
+std::vector<CollectionBonusRow> MakeCollectionRows(
+    const events::ItemEvent& mst, const BonusProgress& progress, const BonusListKind& kind,
+    const CollectionUnits& units, const std::vector<JsonObject>& specialStories = {});
 
 }  // namespace meridian::collect_event

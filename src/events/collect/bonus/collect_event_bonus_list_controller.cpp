@@ -1,5 +1,6 @@
 #include "events/collect/bonus/collect_event_bonus_list_controller.h"
 
+#include "core/presents/present_catalogue.h"
 #include "core/screen.h"
 #include "core/ui_manager/header_controller.h"
 #include "events/collect/bonus_data_loader.h"
@@ -35,6 +36,19 @@ Ref<BonusDataLoader> LoaderOf(const Component& cell) {
 
 }  // namespace
 
+void CollectEventBonusListPickUpBonusViewController::Describe(
+    Schema<CollectEventBonusListPickUpBonusViewController>& schema) {
+  using Self = CollectEventBonusListPickUpBonusViewController;
+  schema.Inherit<ListViewController>();
+  schema.Optional("_baseHeight", &Self::_baseHeight);
+  schema.Optional("_statusHeight", &Self::_statusHeight);
+}
+
+float CollectEventBonusListPickUpBonusViewController::CellHeightAtIndex(int index) {
+  if (_baseHeight <= 0) return ListViewController::CellHeightAtIndex(index);
+  return _baseHeight + (GetData()[index].HasStatus() ? _statusHeight : 0);
+}
+
 void CollectEventBonusListPickUpBonusViewCell::Describe(
     Schema<CollectEventBonusListPickUpBonusViewCell>& schema) {
   using Self = CollectEventBonusListPickUpBonusViewCell;
@@ -45,13 +59,25 @@ void CollectEventBonusListPickUpBonusViewCell::Describe(
   schema.Field("_itemThumbnail", &Self::_itemThumbnail);
   schema.Field("_earnedIcon", &Self::_earnedIcon);
   schema.Field("_countdown", &Self::_countdown);
+  // A row without them shows its count-down alone, and a mark for an earned story.
+  schema.Optional("_statusArea", &Self::_statusArea);
+  schema.Optional("_storyButton", &Self::_storyButton);
+  schema.Handler("OnClickStory", &Self::OnClickStory);
 }
 
 void CollectEventBonusListPickUpBonusViewCell::UpdateContent(const PickUpBonusRow& row) {
   _headline->SetText(row.title);
   _description->SetText(row.description);
-  _earnedIcon->SetActive(row.isEarned);
-  if (_countdown) {
+  // An earned story is read rather than marked.
+  const bool offersStory = _storyButton && row.isEarned && row.isStory;
+  _earnedIcon->SetActive(row.isEarned && !offersStory);
+  if (_storyButton) _storyButton->Object().SetActive(offersStory);
+  _storyTicket = row.storyTicket;
+  if (_statusArea) {
+    _statusArea->SetActive(row.HasStatus());
+    // Empty but there for a bonus without a count-down, so that the mark keeps to the right.
+    _countdown->SetText(row.countDownActive ? row.countdownText : "");
+  } else {
     _countdown->Object().SetActive(!row.countdownText.empty());
     _countdown->SetText(row.countdownText);
   }
@@ -63,8 +89,16 @@ void CollectEventBonusListPickUpBonusViewCell::UpdateContent(const PickUpBonusRo
   _items->SetText(Join(names, "、"));
   _itemThumbnail->Object().SetActive(!row.items.empty());
   if (loader && !row.items.empty()) {
-    loader->StartRoutine(loader->LoadItemThumbnail(_itemThumbnail, row.items.front()));
+    // A story's picture stands for its bonus.
+    const auto story = std::ranges::find_if(row.items, &events::BonusItem::IsSpecialStory);
+    const events::BonusItem& pictured = story != row.items.end() ? *story : row.items.front();
+    loader->StartRoutine(loader->LoadItemThumbnail(_itemThumbnail, pictured));
   }
+}
+
+void CollectEventBonusListPickUpBonusViewCell::OnClickStory() {
+  const auto list = Object().GetComponentInParent<ItemEventBonusListController>();
+  if (list && !_storyTicket.empty()) list->PlayStory(_storyTicket);
 }
 
 void CollectEventBonusListCollectionBonusViewCell::Describe(
@@ -75,14 +109,25 @@ void CollectEventBonusListCollectionBonusViewCell::Describe(
   schema.Field("_description", &Self::_description);
   schema.Field("_itemThumbnail", &Self::_itemThumbnail);
   schema.Field("_iconAlready", &Self::_iconAlready);
+  schema.Optional("_storyButton", &Self::_storyButton);
+  schema.Handler("OnClickStory", &Self::OnClickStory);
 }
 
 void CollectEventBonusListCollectionBonusViewCell::UpdateContent(const CollectionBonusRow& row) {
   _title->SetText(row.condition);
-  _iconAlready->SetActive(row.isEarned);
+  // An earned story is read rather than marked.
+  const bool offersStory = _storyButton && row.CanRead();
+  if (_storyButton) _storyButton->Object().SetActive(offersStory);
+  _iconAlready->SetActive(row.isEarned && !offersStory);
+  _storyTicket = row.storyTicket;
   const Ref<BonusDataLoader> loader = LoaderOf(*this);
   _description->SetText(loader ? loader->GetDisplayPresentName(row.item) : "");
   if (loader) loader->StartRoutine(loader->LoadItemThumbnail(_itemThumbnail, row.item));
+}
+
+void CollectEventBonusListCollectionBonusViewCell::OnClickStory() {
+  const auto list = Object().GetComponentInParent<ItemEventBonusListController>();
+  if (list && !_storyTicket.empty()) list->PlayStory(_storyTicket);
 }
 
 void ItemEventBonusListController::Describe(Schema<ItemEventBonusListController>& schema) {
@@ -96,6 +141,7 @@ void ItemEventBonusListController::Describe(Schema<ItemEventBonusListController>
   schema.Field("_tabs", &Self::_tabs);
   schema.Field("sampleAvatarImageArea", &Self::sampleAvatarImageArea);
   schema.Field("sampleAvatarImageClone", &Self::sampleAvatarImageClone);
+  schema.Optional("_digestStoryPlayer", &Self::_digestStoryPlayer);
   schema.Handler("OnClickTab", &Self::OnClickTab);
 }
 
@@ -114,17 +160,21 @@ Routine ItemEventBonusListController::Start() {
     StartRoutine(
         _slideshow.Start(*this, _package, mst, sampleAvatarImageClone, sampleAvatarImageArea));
   }
-  const auto reply = co_await RequestUser(
+  const auto replies = co_await RequestUserAndMaster(
       this,
       {{events::ActionNames::CollectBonusEarlylist, {{"event_cd", mst->event_cd}}},
        {events::ActionNames::CollectUserStatus, {{"event_cd", mst->event_cd}}}},
-      events::ErrorHandler::CommonHandler(*_kit));
-  if (!reply) co_return;  // A notice leads on.
+      {PresentCatalogue::kSpecialStoryAction}, events::ErrorHandler::CommonHandler(*_kit));
+  if (!replies) co_return;  // A notice leads on.
+  const Response& reply = replies->user;
+  const std::vector<JsonObject> stories =
+      replies->master.GetRows(PresentCatalogue::kSpecialStoryAction);
   const BonusProgress progress =
-      ReadProgress(reply->GetObject(events::ActionNames::CollectUserStatus));
-  const events::BonusEarlylist early(reply->GetObject(events::ActionNames::CollectBonusEarlylist));
-  pickUpBonusViewController->LoadData(MakePickUpRows(*mst, progress, early, *_kind));
-  collectionBonusViewController->LoadData(MakeCollectionRows(*mst, progress, *_kind, Units(*mst)));
+      ReadProgress(reply.GetObject(events::ActionNames::CollectUserStatus));
+  const events::BonusEarlylist early(reply.GetObject(events::ActionNames::CollectBonusEarlylist));
+  pickUpBonusViewController->LoadData(MakePickUpRows(*mst, progress, early, *_kind, stories));
+  collectionBonusViewController->LoadData(
+      MakeCollectionRows(*mst, progress, *_kind, Units(*mst), stories));
   OnClickTab(0);
 
   const std::string titleKey = std::string(_kind->keyPrefix) + "_BONUS_LIST_TITLE";
@@ -133,6 +183,11 @@ Routine ItemEventBonusListController::Start() {
   co_await EndOfFrame();
   UIManager::Instance().Header()->SetOnClickBack({this, [this] { Back(); }});
   Reveal();
+}
+
+void ItemEventBonusListController::PlayStory(const std::string& ticketCode) {
+  if (ticketCode.empty() || !_digestStoryPlayer) return;
+  _eventComponent->PlayDigestStory(_digestStoryPlayer, ticketCode);
 }
 
 void ItemEventBonusListController::OnClickTab(int index) {

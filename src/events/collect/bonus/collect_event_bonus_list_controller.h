@@ -24,20 +24,35 @@ namespace meridian::collect_event {
 
 class BonusDataLoader;
 
-class CollectEventBonusListPickUpBonusViewController : public DataListView<PickUpBonusRow> {};
+/// With `_baseHeight` set, a row is taller by `_statusHeight`, the strip of its status, when it
+/// has one; without, each row is as high as its template.
+class CollectEventBonusListPickUpBonusViewController : public DataListView<PickUpBonusRow> {
+ public:
+  static void Describe(Schema<CollectEventBonusListPickUpBonusViewController>& schema);
+  float CellHeightAtIndex(int index) override;
 
-/// A bonus: its title and words, its first reward's picture, the names of all its rewards, and a
-/// mark once earned.
+ private:
+  float _baseHeight = 0;
+  float _statusHeight = 0;
+};
+
+/// A bonus: its title and words, its first reward's picture and the names of all its rewards;
+/// under them, for an early bonus its time left, and once earned a mark, or the button that
+/// reads its story.
 class CollectEventBonusListPickUpBonusViewCell : public ListViewCell<PickUpBonusRow> {
  public:
   static void Describe(Schema<CollectEventBonusListPickUpBonusViewCell>& schema);
   void UpdateContent(const PickUpBonusRow& row) override;
+  void OnClickStory();
 
  private:
   Ref<Text> _headline, _description, _items;
   Ref<Image> _itemThumbnail;
+  Ref<GameObject> _statusArea;
   Ref<GameObject> _earnedIcon;
+  Ref<Button> _storyButton;
   Ref<Text> _countdown;
+  std::string _storyTicket;
 };
 
 class CollectEventBonusListCollectionBonusViewController : public DataListView<CollectionBonusRow> {
@@ -48,11 +63,14 @@ class CollectEventBonusListCollectionBonusViewCell : public ListViewCell<Collect
  public:
   static void Describe(Schema<CollectEventBonusListCollectionBonusViewCell>& schema);
   void UpdateContent(const CollectionBonusRow& row) override;
+  void OnClickStory();
 
  private:
   Ref<Text> _title, _description;
   Ref<Image> _itemThumbnail;
   Ref<GameObject> _iconAlready;
+  Ref<Button> _storyButton;
+  std::string _storyTicket;
 };
 
 /// The bonus list of an event whose item is gathered and used, whatever its kind: its own
@@ -63,6 +81,8 @@ class ItemEventBonusListController : public Component {
   static void Describe(Schema<ItemEventBonusListController>& schema);
 
   void OnClickTab(int index);
+  /// Reads a special story over the list, which comes back when it ends.
+  void PlayStory(const std::string& ticketCode);
 
  protected:
   ItemEventBonusListController(const events::Kit& kit, const BonusListKind& kind)
@@ -90,6 +110,7 @@ class ItemEventBonusListController : public Component {
   std::vector<Ref<Button>> _tabs;
   Ref<GameObject> sampleAvatarImageArea;
   Ref<Image> sampleAvatarImageClone;
+  Template _digestStoryPlayer;
   PackageTextureCollectevent _package;
   events::SampleAvatarSlideshow _slideshow;
 };

@@ -77,6 +77,10 @@ class CollectEventGuideManager : public events::GuideManager {
   std::shared_ptr<const events::EventRecord> ActiveEvent() const override;
   PackageDataRequest EventPackage() const override;
   std::string_view GuideKey(int type) const override;
+  /// The touch game's guide shows until the player's first touch, however often it was closed.
+  bool KeepsReadMarks() const override {
+    return modalType != static_cast<int>(ModalType::TouchGame);
+  }
 };
 
 }  // namespace meridian::collect_event

@@ -1,12 +1,15 @@
-#include "events/collect/touch/touch_game_modals.h"
+#include "events/collect/frame/collect_event_scene.h"
+#include "events/collect/touch/touch_game_scene.h"
 #include "events/collect/touch/touch_game_tasks.h"
 
 namespace meridian::collect_event::touch_game {
 
 Routine GuideTask::Start() {
-  const Ref<TouchGameGuideModalController> guide = Controller().Modals().GuideModal();
-  guide->Show();
-  co_await While([guide] { return guide && guide->IsVisible(); });
+  const Ref<CollectEventGuideManager> guide = Controller().GuideModalManager();
+  if (guide) {
+    co_await guide->ShowModal({this, &GuideTask::OnGuideDone}, {this, &GuideTask::OnGuideDone});
+    co_await Until([this] { return _isDone; });
+  }
   Create(TaskKind::Main);
   DestroySelf();
 }

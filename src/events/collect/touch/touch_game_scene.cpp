@@ -2,6 +2,7 @@
 
 #include "core/screen.h"
 #include "events/collect/bonus_data_loader.h"
+#include "events/collect/frame/collect_event_scene.h"
 #include "events/collect/screens/collect_event_change_partner_controller.h"
 #include "events/collect/screens/collect_event_mypage_controller.h"
 #include "events/collect/touch/touch_game_modals.h"
@@ -11,7 +12,6 @@
 #include "events/collect/touch/touch_game_views.h"
 #include "events/collect/touch/touch_markers.h"
 #include "events/common/assets_loader.h"
-#include "events/common/event_manager.h"
 #include "foundation/log.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
@@ -105,6 +105,7 @@ void CollectEventTouchGameSceneController::ChangeScene() {
 void CollectEventTouchGameSceneController::Describe(
     Schema<CollectEventTouchGameSceneController>& schema) {
   using Self = CollectEventTouchGameSceneController;
+  schema.Field("_eventScene", &Self::_eventScene);
   schema.Field("_foremostCanvas", &Self::_foremostCanvas);
   schema.Field("_gameCanvasRectTransform", &Self::_gameCanvasRectTransform);
   schema.Field("_imageLoader", &Self::_imageLoader);
@@ -117,6 +118,7 @@ void CollectEventTouchGameSceneController::Describe(
   schema.Field("_markerController", &Self::_markerController);
   schema.Field("_effectController", &Self::_effectController);
   schema.Field("_markerEffect", &Self::_markerEffect);
+  schema.Field("_guideModalManager", &Self::_guideModalManager);
   schema.Handler("ConfirmQuit", &Self::ConfirmQuit);
   schema.Handler("ShowResultAndQuit", &Self::ShowResultAndQuit);
   schema.Handler("ConfirmBulkTouch", &Self::ConfirmBulkTouch);
@@ -127,7 +129,9 @@ void CollectEventTouchGameSceneController::Describe(
 Routine CollectEventTouchGameSceneController::Start() {
   co_await UIManager::Instance().DeleteHeaderFooter();
   co_await CoverScreen();
-  _master = EventManager::Instance().CollectEventManager().ActiveEvent();
+  // The event comes from the scene's frame, as on every screen of the event.
+  co_await Until([this] { return _eventScene->Status() == events::EventScene::SceneStatus::Done; });
+  _master = _eventScene->Master();
   if (!_master) {
     LogWarning("The touch game was opened with no collect event active");
     Abort();
@@ -158,7 +162,7 @@ Routine CollectEventTouchGameSceneController::PrepareResources() {
 }
 
 Task<bool> CollectEventTouchGameSceneController::InitializeStage() {
-  _master = EventManager::Instance().CollectEventManager().ActiveEvent();
+  _master = _eventScene->Master();
   if (!_master) {
     Abort();
     co_return false;

@@ -21,7 +21,9 @@ class ClickTarget;
 
 namespace meridian::collect_event {
 class BonusDataLoader;
-}
+class CollectEventGuideManager;
+class CollectEventScene;
+}  // namespace meridian::collect_event
 
 namespace meridian::collect_event::touch_game {
 
@@ -128,6 +130,8 @@ class CollectEventTouchGameSceneController : public Component {
   void BulkTouchConfirmHandler(bool isConfirmed);
   void BulkTouchExecute();
 
+  Ref<CollectEventScene> EventScene() const { return _eventScene; }
+  Ref<CollectEventGuideManager> GuideModalManager() const { return _guideModalManager; }
   Ref<ForemostCanvasController> ForemostCanvas() const { return _foremostCanvas; }
   Ref<TouchGameImageLoader> ImageLoader() const { return _imageLoader; }
   Ref<BonusDataLoader> GetBonusDataLoader() const { return _bonusDataLoader; }
@@ -157,6 +161,7 @@ class CollectEventTouchGameSceneController : public Component {
   bool SetupRouteAndStage();
   void DispatchBulkTouchEvent(TouchGameTask::BulkTouchEvent event);
 
+  Ref<CollectEventScene> _eventScene;
   Ref<ForemostCanvasController> _foremostCanvas;
   Ref<GameObject> _gameCanvasRectTransform;
   Ref<TouchGameImageLoader> _imageLoader;
@@ -169,6 +174,7 @@ class CollectEventTouchGameSceneController : public Component {
   Ref<TouchMarkerController> _markerController;
   Ref<TouchGameEffectController> _effectController;
   Ref<TouchGameMarkerEffect> _markerEffect;
+  Ref<CollectEventGuideManager> _guideModalManager;
   CollectMst::EventPtr _master;
   Sprite _collectItemThumbnailWithFrame;
 };

@@ -19,10 +19,14 @@ class TitleTask : public TouchGameTask {
   bool _effectRunning = false;
 };
 
-/// Explains the game before the player's first touch in the event.
+/// Explains the game before the player's first touch in the event, with the event's own guide;
+/// the touches begin once it is closed, or at once when the event has none.
 class GuideTask : public TouchGameTask {
  private:
   Routine Start() override;
+  void OnGuideDone() { _isDone = true; }
+
+  bool _isDone = false;
 };
 
 /// The touches, one by one or in bulk, each spent on the server.
