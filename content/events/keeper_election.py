@@ -178,6 +178,7 @@ def master(build):
         "use_action": "投",
         "collect_item_overflow_count": 50,
         "collect_item_coefficient": 20,
+        "event_wording": [{"ranking_tab_help": "獎勵會送至禮物箱；各守時人與總票數的排名獎勵，在開票後發送。"}],
         "get_collect_item_conf": {"login": 10, "story": 2, "mission": 5, "minigame": 1, "gain_card": 1},
         "gain_card_list": [],
         "fever_list": [{

@@ -134,6 +134,7 @@ void ItemEventBonusListController::Describe(Schema<ItemEventBonusListController>
   using Self = ItemEventBonusListController;
   schema.Field("_eventComponent", &Self::_eventComponent);
   schema.Field("backgroundPatternImage", &Self::backgroundPatternImage);
+  schema.Optional("_variableNotice", &Self::_variableNotice);
   schema.Field("pickUpBonusViewController", &Self::pickUpBonusViewController);
   schema.Field("collectionBonusViewController", &Self::collectionBonusViewController);
   schema.Field("bonusDataLoader", &Self::bonusDataLoader);
@@ -176,6 +177,11 @@ Routine ItemEventBonusListController::Start() {
   collectionBonusViewController->LoadData(
       MakeCollectionRows(*mst, progress, *_kind, Units(*mst), stories));
   OnClickTab(0);
+  if (_variableNotice) {
+    const std::string& help = mst->event_wording.ranking_tab_help;
+    _variableNotice->SetText(
+        help.empty() ? Localize(std::string(_kind->keyPrefix) + "_BONUS_LIST_HELP_TEXT") : help);
+  }
 
   const std::string titleKey = std::string(_kind->keyPrefix) + "_BONUS_LIST_TITLE";
   co_await SetUpHeader(titleKey);

@@ -103,6 +103,8 @@ class ItemEventBonusListController : public Component {
   const BonusListKind* _kind;
   Ref<events::EventScene> _eventComponent;
   Ref<Image> backgroundPatternImage;
+  /// The event's words on its bonuses, or the kind's.
+  Ref<Text> _variableNotice;
   Ref<CollectEventBonusListPickUpBonusViewController> pickUpBonusViewController;
   Ref<CollectEventBonusListCollectionBonusViewController> collectionBonusViewController;
   Ref<BonusDataLoader> bonusDataLoader;
