@@ -14,7 +14,12 @@ namespace meridian::elect_event {
 collect_event::BonusProgress ReadBonusProgress(const UserStatus& status);
 
 class ElectEventBonusListPickUpBonusViewController
-    : public collect_event::CollectEventBonusListPickUpBonusViewController {};
+    : public collect_event::CollectEventBonusListPickUpBonusViewController {
+ public:
+  static void Describe(Schema<ElectEventBonusListPickUpBonusViewController>& schema) {
+    schema.Inherit<collect_event::CollectEventBonusListPickUpBonusViewController>();
+  }
+};
 
 class ElectEventBonusListPickUpBonusViewCell
     : public collect_event::CollectEventBonusListPickUpBonusViewCell {
