@@ -248,6 +248,46 @@ def item_plate(size=160):
     return document(size, size, body, (0, 0, 160, 160))
 
 
+def face_disc(keeper, x, y, r, light):
+    """His face in a round gold frame: the face crop of his figure, 250 units across."""
+    from content.art.figure import figure
+    from content.art.svg import GOLD_FLAT, circle, clip, place
+
+    disc = f"M{x - r} {y}a{r} {r} 0 1 0 {2 * r} 0a{r} {r} 0 1 0 {-2 * r} 0Z"
+    return (clip(disc, circle(x, y, r, light),
+                 place(figure(keeper, "smile"), x, y + r * 0.12, 2 * r / 250))
+            + circle(x, y, r, "none", GOLD_FLAT, 3))
+
+
+def guide_keepers(look):
+    """Three keepers under the clock's halo: one of them will stand on her page."""
+    from content.art import ornaments
+    from content.art.svg import GOLD_FLAT, document, linear, place, rect, sparkle
+
+    body = rect(4, 4, 312, 312, linear((0, KEEPERS[5].colour), (1, look.ink)), GOLD_FLAT, 3,
+                corner=24)
+    body += place(ornaments.halo(look.light), 160, 150, 1.3)
+    for keeper, x, y, r in ((5, 84, 200, 62), (10, 236, 200, 62), (12, 160, 120, 74)):
+        body += face_disc(keeper, x, y, r, look.light)
+    body += sparkle(268, 56, 12, "#fffdf0") + sparkle(52, 84, 8, "#fffdf0")
+    return document(320, 320, body)
+
+
+def ranking_title(keeper, name, look, width=700, height=150):
+    """The strip above a keeper's ranking: his colour, his face and his name in gold."""
+    from content.art import ornaments
+    from content.art.svg import GOLD_FLAT, document, linear, place, rect, text
+
+    body = rect(4, 4, width - 8, height - 8,
+                linear((0, KEEPERS[keeper].colour), (0.7, look.ink), to=(1, 0)), GOLD_FLAT, 3,
+                corner=20)
+    body += place(ornaments.halo(look.light), 96, height / 2, 0.7)
+    body += face_disc(keeper, 96, height / 2, 58, look.light)
+    body += text(width / 2 + 60, 70, name, 46, "#fff4d8", 4)
+    body += text(width / 2 + 60, 112, "得票排行榜", 26, GOLD_FLAT, 6)
+    return document(width, height, body)
+
+
 def help_page():
     categories = "".join(f"<li>{name}</li>" for _, name in CATEGORIES)
     return f"""<!DOCTYPE html>
@@ -307,6 +347,21 @@ def add_package(build):
         folder.picture(f"{CODE}/common/sample_avatars/{number}.png",
                        sample_avatar(keeper, look, number))
     folder.json(f"{CODE}/common/sample_avatars/meta.json", {"image_count": 3})
+    # After the first visit's pages: the keeper picked for her, and what she votes with.
+    folder.picture(f"{CODE}/common/changed_partner_guide/keepers.png",
+                   guide_keepers(look))
+    folder.picture(f"{CODE}/common/changed_partner_guide/ballot.png", item_plate())
+    folder.json(f"{CODE}/common/changed_partner_guide/meta.json", {"changed_partner_guide": {
+        "title": "首頁的守時人決定了！",
+        "chara_thumbnail": "keepers",
+        "chara_message_text": "從今天起，我就站在妳的活動首頁。……妳的票，我都會看著。",
+        "item_thumbnail": "ballot",
+        "item_description": "閱讀故事、上修鐘課、完成任務都能獲得。在活動首頁投給喜歡的守時人。",
+        "message": "投給首頁守時人的票越多，他的模樣越耀眼。隨時都能從選單換一位守時人。",
+    }})
+    for keeper in KEEPERS:
+        folder.picture(f"{CODE}/election/partner_ranking_bg/{keeper}.png",
+                       ranking_title(keeper, PROFILES[keeper].name, look))
     folder.picture(f"{CODE}/common/collect_item.png", item_plate())
     folder.picture(f"{CODE}/common/collect_item_icon.png", item_plate(64))
     for keeper in KEEPERS:

@@ -36,6 +36,8 @@ struct MenuButton {
 
   static constexpr std::string_view kFeverSchedule = "fever_schedule";
   static constexpr std::string_view kPrologue = "prologue";
+  /// What the kind's own menu does, not a named action.
+  static constexpr std::string_view kChangePartner = "change_partner";
 
   std::string_view id;
   std::string_view action;
@@ -75,6 +77,7 @@ inline constexpr MenuButton kVoteMenu[] = {
     {"BonusButton", "electevent_bonuslist"},
     {"FeverScheduleButton", MenuButton::kFeverSchedule, MenuButton::Rule::HasFever},
     {"PrologButton", MenuButton::kPrologue, MenuButton::Rule::HasPrologue},
+    {"ChangePartnerButton", MenuButton::kChangePartner},
     {"HelpButton", "electevent_help"},
 };
 

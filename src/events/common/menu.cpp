@@ -36,7 +36,8 @@ MenuButtonState StateOf(const MenuButton& button, const MenuState& state) {
 }
 
 MenuAction ActionOf(const MenuButton& button, const MenuState& state) {
-  if (button.action == MenuButton::kFeverSchedule || button.action == MenuButton::kPrologue) {
+  if (button.action == MenuButton::kFeverSchedule || button.action == MenuButton::kPrologue ||
+      button.action == MenuButton::kChangePartner) {
     return {};
   }
   const bool isSale = button.action == "combinedsale";
@@ -84,6 +85,7 @@ void EventMenuModal::OnClickButton(Ref<Modal>, int index) {
     ShowFeverSchedule();
     return CloseDestroy();
   }
+  if (OnKindButton(*button)) return CloseDestroy();
   if (button->action == MenuButton::kPrologue) {
     PlayDigestStory(_state.prologueTicket);
     return CloseDestroy();

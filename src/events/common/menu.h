@@ -53,6 +53,9 @@ class EventMenuModal : public Modal {
  protected:
   /// The fever schedule, which the kind fills.
   virtual void ShowFeverSchedule() = 0;
+  /// A button of the kind's own, such as `MenuButton::kChangePartner`; true when it was handled,
+  /// and the menu then closes.
+  virtual bool OnKindButton(const MenuButton&) { return false; }
 
   Template _feverScheduleModal;
 

@@ -48,12 +48,12 @@ void CollectEventChangedPartnerGuideModal::Describe(
   schema.Handler("OnClickButton", &Self::OnClickButton);
 }
 
-Task<bool> CollectEventChangedPartnerGuideModal::Init(PackageTextureCollectevent package,
-                                                      CollectMst::EventPtr mst) {
+Task<bool> CollectEventChangedPartnerGuideModal::Init(
+    PackageDataRequest package, std::shared_ptr<const events::ItemEvent> mst) {
   const auto text = co_await events::AssetsLoader::LoadChangedPartnerGuide(package, *mst);
   const auto file = text ? Json::TryParseObject(*text) : std::nullopt;
   if (!file) {
-    LogWarning("The collect event {} has no partner-changed guide", mst->event_cd);
+    LogWarning("The event {} has no partner-changed guide", mst->event_cd);
     co_return false;
   }
   const JsonObject guide = file->GetAsDictionary("changed_partner_guide");

@@ -25,8 +25,9 @@ class CollectEventChangedPartnerGuideModal : public Modal {
  public:
   static void Describe(Schema<CollectEventChangedPartnerGuideModal>& schema);
 
-  /// False when the event has no such guide: nothing is shown.
-  Task<bool> Init(PackageTextureCollectevent package, CollectMst::EventPtr mst);
+  /// False when the event has no such guide: nothing is shown. Of any event whose item is
+  /// collected, a vote's too.
+  Task<bool> Init(PackageDataRequest package, std::shared_ptr<const events::ItemEvent> mst);
   void OnClickButton(Ref<Modal>, int) { Close(); }
 
  private:

@@ -1,9 +1,18 @@
 #include "events/elect/frame/elect_event_scene.h"
 
+#include "core/ui_manager/ui_manager.h"
 #include "events/collect/frame/collect_event_scene.h"
+#include "events/common/assets_loader.h"
+#include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
+#include "events/common/formatter.h"
+#include "events/common/models/style.h"
+#include "events/elect/screens/elect_event_mypage_controller.h"
+#include "events/elect/user_elect_event.h"
 #include "foundation/log.h"
+#include "net/request.h"
 #include "platform/controls/button.h"
+#include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "ui/dialogs.h"
 #include "ui/localize.h"
@@ -13,20 +22,73 @@ namespace meridian::elect_event {
 MERIDIAN_COMPONENT(ElectEventScene);
 MERIDIAN_COMPONENT(ElectEventMenuModal);
 
+namespace {
+
+constexpr char kCharaMaster[] = "chara/mst";
+
+}  // namespace
+
 void ElectEventScene::Describe(Schema<ElectEventScene>& schema) {
   schema.Inherit<events::EventScene>();
   schema.Optional("electEventMenuModal", &ElectEventScene::_electEventMenuModal);
+  schema.Optional("_changePartnerModal", &ElectEventScene::_changePartnerModal);
+  schema.Optional("bandBackgroundImage", &ElectEventScene::bandBackgroundImage);
+  schema.Optional("bandText", &ElectEventScene::bandText);
 }
 
 Routine ElectEventScene::Start() {
+  // A controller asks in its own start; one that does not still gets a frame that ends.
+  co_await NextFrame();
+  if (!_requested) RequestInitialize();
+}
+
+void ElectEventScene::RequestInitialize(MasterWrapper master, UserWrapper user,
+                                        PackageWrapper package) {
+  _requested = true;
+  StartRoutine(Initialize(std::move(master), std::move(user), std::move(package)));
+}
+
+Routine ElectEventScene::Initialize(MasterWrapper master, UserWrapper user,
+                                    PackageWrapper package) {
   _master = EventManager::Instance().ElectEventManager().ActiveEvent();
-  if (!_master) {
-    LogError("A vote's scene opened with no active vote");
-    co_return;
-  }
+  if (!_master) co_return LeaveWithoutEvent("vote");
   Begin(events::kVoteKit, _master);
+  co_await NextFrame();
   InitBgm(DefaultBgmState);
+
+  if (!master) master = std::make_shared<ElectEventRequestMasterAPICoroutineWrapper>();
+  master->AddKey(kCharaMaster, {"chara_cd", RequestParam{kCharaMaster}});
+  if (!co_await master->Coroutine()) co_return;  // A notice leads to the title.
+  if (!user) user = std::make_shared<ElectEventRequestUserAPICoroutineWrapper>();
+  user->AddKey(ActionNames::CollectUserStatus,
+               RequestParam{ActionNames::CollectUserStatus, {{"event_cd", _master->event_cd}}});
+  if (!co_await user->Coroutine()) co_return;
+  _characterMaster = master->GetValue(kCharaMaster);
+  ApplyUserStatus(user->GetValue(ActionNames::CollectUserStatus).GetOrElse({}));
+
+  if (!package) package = std::make_shared<ElectEventRequestLoadPackageCoroutineWrapper>();
+  package->AddKey(PackageTextureElectEvent());
+  if (!co_await package->Coroutine()) co_return;
+  if (const auto loaded = package->GetValue<PackageTextureElectEvent>()) {
+    _packageElectEvent = *loaded;
+  }
+  co_await PaintBand();
   Finish();
+}
+
+void ElectEventScene::ApplyUserStatus(const JsonObject& userStatus) {
+  if (!_master) return;
+  _sceneDatabase = VariableElectSceneDatabase::CreateVariableElectSceneDatabase(
+      _master, _characterMaster, userStatus);
+}
+
+Routine ElectEventScene::PaintBand() {
+  if (!bandBackgroundImage || !bandText) co_return;
+  const events::Style style = events::Style::FromFile(
+      co_await events::AssetsLoader::LoadStyle(_packageElectEvent, *_master));
+  bandBackgroundImage->SetColor(style.band_base.background_color);
+  bandText->SetColor(style.band_base.font_color);
+  bandText->SetText(events::Formatter::FormatBasicEventPeriod(*_master));
 }
 
 void ElectEventScene::ShowMenuModal() {
@@ -34,6 +96,42 @@ void ElectEventScene::ShowMenuModal() {
   const auto menu = CreateDialog<ElectEventMenuModal>(
       _electEventMenuModal ? _electEventMenuModal : RequireTemplate("Prefabs/ElectEventMenuModal"));
   if (menu) menu->Open(this);
+}
+
+void ElectEventScene::OpenChangePartnerModal() {
+  if (!_master || !_sceneDatabase) return;
+  const auto modal = CreateDialog<ElectEventChangePartnerModal>(
+      _changePartnerModal ? _changePartnerModal
+                          : RequireTemplate("Prefabs/ElectEventChangePartnerModal"));
+  if (!modal) return;
+  modal->Setup(_sceneDatabase, _packageElectEvent, this,
+               {this, &ElectEventScene::OnClickChangePartnerModalButton});
+  modal->Show();
+}
+
+void ElectEventScene::OnClickChangePartnerModalButton(ElectEventChangePartnerModal::ButtonType type,
+                                                      std::string charaCd) {
+  if (type != ElectEventChangePartnerModal::ButtonType::Decide) return;
+  if (_onPartnerDecided) return _onPartnerDecided(std::move(charaCd));
+  StartRoutine(OnRouteChanged(std::move(charaCd)));
+}
+
+/// The choice is sent, and the my page opens on the keeper chosen; the empty code asks the
+/// server to pick one.
+Routine ElectEventScene::OnRouteChanged(std::string charaCd) {
+  const ElectEventRouteTable& table = _sceneDatabase->GetElectEventRouteTable();
+  auto record = table.GetRecord(_sceneDatabase->CharaCodeToVoteCharaCode(charaCd));
+  if (!record) record = table.GetChangePartnerModalContentRandomCellRecord();
+  const std::string code = record ? record->GetVoteCharacterCode() : "";
+  UIManager::Instance().InputNG();
+  const auto reply =
+      co_await RequestUser(this,
+                           {{ActionNames::ElectMypageSelect,
+                             {{"event_cd", _master->event_cd}, {"vote_chara_cd", code}}}},
+                           events::ErrorHandler::CommonHandler(events::kVoteKit));
+  if (!reply) co_return;  // A notice leads back to the title.
+  UIManager::Instance().InputOK();
+  meridian::ElectEventMypageController::ChangeScene();
 }
 
 void ElectEventMenuModal::Open(Ref<ElectEventScene> root) {
@@ -58,6 +156,12 @@ void ElectEventMenuModal::ShowFeverSchedule() {
   if (!schedule) return;
   schedule->SetUP(*_electRoot->Master());
   schedule->Show();
+}
+
+bool ElectEventMenuModal::OnKindButton(const events::MenuButton& button) {
+  if (button.action != events::MenuButton::kChangePartner) return false;
+  if (_electRoot) _electRoot->OpenChangePartnerModal();
+  return true;
 }
 
 }  // namespace meridian::elect_event

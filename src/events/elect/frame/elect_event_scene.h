@@ -1,28 +1,84 @@
 #pragma once
 
+#include <memory>
+
 #include "events/common/event_scene.h"
 #include "events/common/menu.h"
 #include "events/elect/elect_mst.h"
+#include "events/elect/frame/scene_database.h"
+#include "events/elect/request_wrappers.h"
+#include "events/elect/select/character_select_content.h"
+#include "resources/package_catalogue.h"
+
+namespace meridian {
+class Image;
+class Text;
+}  // namespace meridian
 
 namespace meridian::elect_event {
 
-/// The frame of every vote scene: the active vote, its music and its band. Once `Status` is
-/// `Done`, `Master` is the active vote, or null when a scene was opened with none.
+/// The frame of every vote scene. It starts when its scene's controller asks: it loads the
+/// keepers' master, the player's vote status and the vote's pictures, keeps them in its scene
+/// database, and paints the period band. Once `Status` is `Done`, `Master` is the active vote, or
+/// null when a scene was opened with none.
+///
+///     _eventComponent->RequestInitialize(_masterWrapper, _userWrapper, _packageWrapper);
+///     co_await Until([&] { return _eventComponent->Status() == SceneStatus::Done; });
 class ElectEventScene : public events::EventScene {
  public:
+  using MasterWrapper = std::shared_ptr<ElectEventRequestMasterAPICoroutineWrapper>;
+  using UserWrapper = std::shared_ptr<ElectEventRequestUserAPICoroutineWrapper>;
+  using PackageWrapper = std::shared_ptr<ElectEventRequestLoadPackageCoroutineWrapper>;
+
   static void Describe(Schema<ElectEventScene>& schema);
 
+  /// The keys that a controller added to its wrappers travel in the frame's requests. A wrapper
+  /// that is null is made by the frame. A scene whose controller asks nothing by the end of its
+  /// first frame is started with the frame's own.
+  void RequestInitialize(MasterWrapper master = {}, UserWrapper user = {},
+                         PackageWrapper package = {});
+
   const ElectMst::EventPtr& Master() const { return _master; }
+  /// Null until the start-up has read the player's status.
+  const std::shared_ptr<VariableElectSceneDatabase>& GetElectEventSceneDatabase() const {
+    return _sceneDatabase;
+  }
+  /// Loaded once `Status` is `Done`.
+  /// Rebuilds the scene database from a fresher "collect/user/status", as after the keeper on the
+  /// my page has changed.
+  void ApplyUserStatus(const JsonObject& userStatus);
+  const PackageDataRequest& GetPackageTextureElectEvent() const { return _packageElectEvent; }
   void ShowMenuModal() override;
+  /// The choice of the keeper that the my page shows. Deciding hands the character code (empty
+  /// for chance) to the scene's own handler, or else sends it and opens the my page.
+  void OpenChangePartnerModal();
+  void SetOnPartnerDecided(Callback<std::string> onDecided) {
+    _onPartnerDecided = std::move(onDecided);
+  }
 
  private:
   Routine Start() override;
+  Routine Initialize(MasterWrapper master, UserWrapper user, PackageWrapper package);
+  Routine PaintBand();
+  void OnClickChangePartnerModalButton(ElectEventChangePartnerModal::ButtonType type,
+                                       std::string charaCd);
+  Routine OnRouteChanged(std::string charaCd);
 
   Template _electEventMenuModal;
+  Template _changePartnerModal;
+  Ref<Image> bandBackgroundImage;
+  Ref<Text> bandText;
+
   ElectMst::EventPtr _master;
+  std::shared_ptr<VariableElectSceneDatabase> _sceneDatabase;
+  Option<JsonObject> _characterMaster;
+  Callback<std::string> _onPartnerDecided;
+  PackageDataRequest _packageElectEvent = PackageTextureElectEvent();
+  bool _requested = false;
 };
 
-/// The vote's menu (`events::kVoteMenu`): its fevers, its prologue and its help page.
+/// The vote's menu (`events::kVoteMenu`): its fevers, its prologue, the keeper shown on the my
+/// page and its help page.
 class ElectEventMenuModal : public events::EventMenuModal {
  public:
   static void Describe(Schema<ElectEventMenuModal>& schema) {
@@ -33,6 +89,7 @@ class ElectEventMenuModal : public events::EventMenuModal {
 
  private:
   void ShowFeverSchedule() override;
+  bool OnKindButton(const events::MenuButton& button) override;
 
   Ref<ElectEventScene> _electRoot;
 };

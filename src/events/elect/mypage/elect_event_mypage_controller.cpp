@@ -10,6 +10,7 @@
 #include "events/common/event_manager.h"
 #include "events/common/formatter.h"
 #include "events/common/models/style.h"
+#include "events/elect/frame/elect_event_guides.h"
 #include "events/elect/frame/elect_event_scene.h"
 #include "events/elect/vote/vote_modals.h"
 #include "foundation/log.h"
@@ -66,8 +67,6 @@ void ElectEventMypageController::Describe(Schema<ElectEventMypageController>& sc
   using Self = ElectEventMypageController;
   schema.Field("_eventComponent", &Self::_eventComponent);
   schema.Field("keeperImage", &Self::keeperImage);
-  schema.Field("bandBackgroundImage", &Self::bandBackgroundImage);
-  schema.Field("bandText", &Self::bandText);
   schema.Field("keeperNameText", &Self::keeperNameText);
   schema.Field("levelText", &Self::levelText);
   schema.Field("selfRankingText", &Self::selfRankingText);
@@ -82,7 +81,7 @@ void ElectEventMypageController::Describe(Schema<ElectEventMypageController>& sc
   schema.Field("voteConfirmModalTemplate", &Self::voteConfirmModalTemplate);
   schema.Field("voteResultModalTemplate", &Self::voteResultModalTemplate);
   schema.Field("rewardModal", &Self::rewardModal);
-  schema.Field("changePartnerModalTemplate", &Self::changePartnerModalTemplate);
+  schema.Optional("guideManager", &Self::guideManager);
   schema.Field("changePartnerSelectedModalTemplate", &Self::changePartnerSelectedModalTemplate);
   schema.Handler("OnClickChangePartnerButton", &Self::OnClickChangePartnerButton);
   schema.Handler("OnClickMenuButton", &Self::OnClickMenuButton);
@@ -95,20 +94,26 @@ Task<std::optional<UserStatus>> ElectEventMypageController::FetchStatus() {
       co_await RequestUser(this, {{ActionNames::CollectUserStatus, {{"event_cd", _mst->event_cd}}}},
                            events::ErrorHandler::CommonHandler(Kit()));
   if (!reply) co_return std::nullopt;  // The period's notice leads to the title.
-  co_return UserStatus(reply->GetObject(ActionNames::CollectUserStatus));
+  const JsonObject data = reply->GetObject(ActionNames::CollectUserStatus);
+  _eventComponent->ApplyUserStatus(data);  // The keepers' grid marks the keeper shown.
+  co_return UserStatus(data);
 }
 
 Routine ElectEventMypageController::Start() {
+  _eventComponent->RequestInitialize();
+  _eventComponent->SetOnPartnerDecided(
+      {this, [this](std::string charaCd) { StartRoutine(ChangeKeeper(std::move(charaCd))); }});
   co_await Until(
       [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
   _mst = _eventComponent->Master();
   _bonusItemController = std::make_unique<collect_event::touch_game::BonusItemContainer>(
       _mst, 0, collect_event::touch_game::kVoteBonusLists);
-  if (!_mst) co_return ReturnToTitle();
-  auto status = co_await FetchStatus();
-  if (!status) co_return;
-  if (status->mypage_select_chara_cd.empty()) {
-    // A first visit: a keeper is picked for her, whom she may change later.
+  const auto& database = _eventComponent->GetElectEventSceneDatabase();
+  if (!_mst || !database) co_return ReturnToTitle();
+  std::optional<UserStatus> status = database->GetElectEventUserStatus();
+  _firstVisit = !status->tutorial_end_flg;
+  if (_firstVisit) {
+    // A keeper is picked for her, whom she may change later; the guides follow.
     const auto picked = co_await RequestUser(
         this,
         {{ActionNames::ElectMypageSelect, {{"event_cd", _mst->event_cd}, {"vote_chara_cd", ""}}}},
@@ -123,20 +128,18 @@ Routine ElectEventMypageController::Start() {
 Routine ElectEventMypageController::SetUP(UserStatus status) {
   _status = std::move(status);
   if (!co_await LoadPackage({_package, _packageTextureChara, _packageVoiceEvent})) co_return;
-  const events::Style style =
-      events::Style::FromFile(co_await events::AssetsLoader::LoadStyle(_package, *_mst));
   GetSound().RemoveCueSheet("VOICE_EVENT");
   GetSound().AddCueSheet("VOICE_EVENT", _packageVoiceEvent.GetBinder());
-  bandBackgroundImage->SetColor(style.band_base.background_color);
-  bandText->SetColor(style.band_base.font_color);
-  bandText->SetText(events::Formatter::FormatBasicEventPeriod(*_mst));
   events::AssetsLoader::LoadSprite(_package, *_mst, collectItemImage, "common/collect_item.png",
                                    *this);
   ShowStatus();
   ShowKeeper();
   InitCharacter();
   co_await SetUpFooter();
-  Reveal({this, [this] { PlayVoice(false); }});
+  Reveal({this, [this] {
+            PlayVoice(false);
+            if (_firstVisit && guideManager) StartRoutine(guideManager->ShowMypageGuides());
+          }});
 }
 
 void ElectEventMypageController::ShowStatus() {
@@ -303,25 +306,23 @@ Routine ElectEventMypageController::FadeChara(bool in) {
 void ElectEventMypageController::OnClickMenuButton() { _eventComponent->ShowMenuModal(); }
 
 void ElectEventMypageController::OnClickChangePartnerButton() {
-  if (!_status) return;
-  _changePartnerModal = CreateDialog<ElectEventCharaSelectModal>(changePartnerModalTemplate);
-  _changePartnerModal->Init(_mst->vote_chara_list, _keeperChoice,
-                            {this, [this] { StartRoutine(ChangeKeeper()); }});
-  _changePartnerModal->Open(this);
+  if (_status) _eventComponent->OpenChangePartnerModal();
 }
 
 /// The keeper chosen takes his place on the page and greets her.
-Routine ElectEventMypageController::ChangeKeeper() {
-  const std::string code = _keeperChoice->VoteCharaCd;
+Routine ElectEventMypageController::ChangeKeeper(std::string charaCd) {
+  // None for the cell of chance: the server picks him.
+  const std::string chosen =
+      _eventComponent->GetElectEventSceneDatabase()->CharaCodeToVoteCharaCode(charaCd);
   UIManager::Instance().InputNG();
   const auto reply = co_await RequestUser(
       this,
-      {{ActionNames::ElectMypageSelect, {{"event_cd", _mst->event_cd}, {"vote_chara_cd", code}}}},
+      {{ActionNames::ElectMypageSelect, {{"event_cd", _mst->event_cd}, {"vote_chara_cd", chosen}}}},
       events::ErrorHandler::CommonHandler(Kit()));
   if (!reply) co_return;  // A notice leads back to the title.
   UIManager::Instance().InputOK();
-  if (_changePartnerModal) _changePartnerModal->OnClickClose();
   const TouchSelect selected(reply->GetObject(ActionNames::ElectMypageSelect));
+  const std::string code = selected.route_cd.empty() ? chosen : selected.route_cd;
   auto status = co_await FetchStatus();
   if (!status) co_return;
   _status = std::move(*status);

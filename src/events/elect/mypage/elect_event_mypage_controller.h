@@ -23,6 +23,7 @@ class TouchGameRewardModalController;
 
 namespace meridian::elect_event {
 
+class ElectEventGuideManager;
 class ElectEventScene;
 
 /// The look of the keeper shown, by the votes he has: the pattern with the highest "from" that
@@ -67,12 +68,10 @@ class ElectEventMypageController : public Component {
   bool IsLevelupEffectPattern() const;
   Routine LevelupChara();
   Routine FadeChara(bool in);
-  Routine ChangeKeeper();
+  Routine ChangeKeeper(std::string charaCd);
 
   Ref<ElectEventScene> _eventComponent;
   Ref<Image> keeperImage;
-  Ref<Image> bandBackgroundImage;
-  Ref<Text> bandText;
   Ref<Text> keeperNameText;
   Ref<Text> levelText;
   Ref<Text> selfRankingText;
@@ -82,12 +81,12 @@ class ElectEventMypageController : public Component {
   Ref<Text> totalVoteCount;
   Ref<Text> nextBonusText;
   Ref<Button> voteButton;
+  Ref<ElectEventGuideManager> guideManager;
   Ref<collect_event::touch_game::TouchGameRewardModalController> rewardModal;
   Template voteCharaSelectModalTemplate;
   Template voteCategorySelectModalTemplate;
   Template voteConfirmModalTemplate;
   Template voteResultModalTemplate;
-  Template changePartnerModalTemplate;
   Template changePartnerSelectedModalTemplate;
 
   ElectMst::EventPtr _mst;
@@ -96,9 +95,9 @@ class ElectEventMypageController : public Component {
   std::unique_ptr<collect_event::touch_game::BonusItemContainer> _bonusItemController;
   std::shared_ptr<ElectEventVoteParam> _voteParam = std::make_shared<ElectEventVoteParam>();
   Ref<ElectEventCharaSelectModal> _charaSelectModal;
-  Ref<ElectEventCharaSelectModal> _changePartnerModal;
-  std::shared_ptr<ElectEventVoteParam> _keeperChoice = std::make_shared<ElectEventVoteParam>();
   int _shownLevel = -1;
+  /// Her first visit: the guides show once the page is up.
+  bool _firstVisit = false;
   /// The sound names and lines of the looks that his votes have reached, lowest first.
   std::vector<std::pair<std::string, std::string>> _voiceList;
   int _voiceIdx = 0;
