@@ -37,7 +37,7 @@ std::string FormatQt(int qt) { return FormatNumber(qt, "#,0") + ActiveUnit(); }
 
 void BulkTouchModalController::Describe(Schema<BulkTouchModalController>& schema) {
   using Self = BulkTouchModalController;
-  schema.Field("_foremostCanvasController", &Self::_foremostCanvasController);
+  schema.Optional("_foremostCanvasController", &Self::_foremostCanvasController);
   schema.Field("_modal", &Self::_modal);
   schema.Field("_leadText", &Self::_leadText);
   schema.Field("_itemNameText", &Self::_itemNameText);
@@ -73,7 +73,7 @@ void BulkTouchModalController::HandleModalEvent(Ref<Modal>, int buttonIndex) {
 
 void ConfirmQuitModalController::Describe(Schema<ConfirmQuitModalController>& schema) {
   using Self = ConfirmQuitModalController;
-  schema.Field("_foremostCanvasController", &Self::_foremostCanvasController);
+  schema.Optional("_foremostCanvasController", &Self::_foremostCanvasController);
   schema.Field("_modal", &Self::_modal);
   schema.Field("_touchCountText", &Self::_touchCountText);
   schema.Field("_totalTouchCount", &Self::_totalTouchCount);
@@ -101,7 +101,7 @@ void ConfirmQuitModalController::ModalButtonHandler(Ref<Modal>, int buttonIndex)
 
 void TouchGameResultModalController::Describe(Schema<TouchGameResultModalController>& schema) {
   using Self = TouchGameResultModalController;
-  schema.Field("_foremostCanvasController", &Self::_foremostCanvasController);
+  schema.Optional("_foremostCanvasController", &Self::_foremostCanvasController);
   schema.Field("_modal", &Self::_modal);
   schema.Field("_title", &Self::_title);
   schema.Field("_changeTitle", &Self::_changeTitle);
@@ -161,13 +161,13 @@ void BonusItemParameterView::Show(const BonusRewardSource& loader, const events:
 
 void TouchGameRewardModalController::Describe(Schema<TouchGameRewardModalController>& schema) {
   using Self = TouchGameRewardModalController;
-  schema.Field("_foremostCanvasController", &Self::_foremostCanvasController);
+  schema.Optional("_foremostCanvasController", &Self::_foremostCanvasController);
   schema.Field("_modal", &Self::_modal);
   schema.Field("_bonusTitle", &Self::_bonusTitle);
   schema.Field("_bonusItemName", &Self::_bonusItemName);
   schema.Field("_bonusItemParamView", &Self::_bonusItemParamView);
   schema.Field("_thumbnailImage", &Self::_thumbnailImage);
-  schema.Field("_bonusDataLoader", &Self::_bonusDataLoader);
+  schema.Optional("_bonusDataLoader", &Self::_bonusDataLoader);
   schema.Handler("HandleModalButtons", &Self::HandleModalButtons);
 }
 
@@ -182,7 +182,18 @@ Routine TouchGameRewardModalController::Show(std::vector<BonusItem> bonuses) {
     co_await ShowBonusOne(bonus);
     co_await Until([this] { return _goNext; });
   }
+  if (_isForOneShowing) {
+    _modal->CloseDestroy();
+    co_return;
+  }
   _modal->Close();
+}
+
+Routine TouchGameRewardModalController::Show(Ref<BonusRewardSource> loader,
+                                             std::vector<BonusItem> bonuses) {
+  _bonusDataLoader = loader;
+  _isForOneShowing = true;
+  co_await Show(std::move(bonuses));
 }
 
 Routine TouchGameRewardModalController::ShowBonusOne(BonusItem bonus) {
@@ -190,6 +201,10 @@ Routine TouchGameRewardModalController::ShowBonusOne(BonusItem bonus) {
   co_await _bonusDataLoader->LoadItemThumbnail(_thumbnailImage, bonus.Item);
   _bonusItemName->SetText(_bonusDataLoader->GetDisplayPresentName(bonus.Item));
   _bonusItemParamView->Show(*_bonusDataLoader, bonus.Item);
+  if (_isForOneShowing) {
+    _modal->Show_NoActiveCheck();
+    co_return;
+  }
   // Whether the dialog itself is up decides, whatever else the canvas shows.
   if (!_modal->IsShowing()) _foremostCanvasController->ShowModal(_modal);
 }

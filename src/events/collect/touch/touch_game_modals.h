@@ -120,6 +120,9 @@ class TouchGameRewardModalController : public Component {
 
   /// Ends when the player has gone through them all; at once, unseen, for none.
   Routine Show(std::vector<BonusItem> bonuses);
+  /// The same for a dialog made for this showing, with the pictures of `loader`: each reward fades
+  /// in anew, and the dialog is destroyed after the last.
+  Routine Show(Ref<BonusRewardSource> loader, std::vector<BonusItem> bonuses);
   Routine ShowBonusOne(BonusItem bonus);
   bool IsBonusDataPreparing() const;
   void HandleModalButtons(Ref<Modal> modal, int buttonIndex);
@@ -133,6 +136,7 @@ class TouchGameRewardModalController : public Component {
   Ref<Image> _thumbnailImage;
   Ref<BonusRewardSource> _bonusDataLoader;
   bool _goNext = false;
+  bool _isForOneShowing = false;
 };
 
 }  // namespace meridian::collect_event::touch_game

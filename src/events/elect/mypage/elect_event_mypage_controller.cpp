@@ -4,6 +4,7 @@
 
 #include "core/screen.h"
 #include "core/ui_manager/ui_manager.h"
+#include "events/collect/bonus_data_loader.h"
 #include "events/collect/touch/touch_game_modals.h"
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
@@ -80,7 +81,8 @@ void ElectEventMypageController::Describe(Schema<ElectEventMypageController>& sc
   schema.Field("voteCategorySelectModalTemplate", &Self::voteCategorySelectModalTemplate);
   schema.Field("voteConfirmModalTemplate", &Self::voteConfirmModalTemplate);
   schema.Field("voteResultModalTemplate", &Self::voteResultModalTemplate);
-  schema.Field("rewardModal", &Self::rewardModal);
+  schema.Field("rewardModalTemplate", &Self::rewardModalTemplate);
+  schema.Field("bonusDataLoader", &Self::bonusDataLoader);
   schema.Optional("guideManager", &Self::guideManager);
   schema.Field("changePartnerSelectedModalTemplate", &Self::changePartnerSelectedModalTemplate);
   schema.Handler("OnClickChangePartnerButton", &Self::OnClickChangePartnerButton);
@@ -269,7 +271,9 @@ Routine ElectEventMypageController::Vote() {
   ShowKeeper();
   // The rewards, and then the new look, once she has left his thanks.
   co_await Until([result] { return !result; });
-  co_await rewardModal->Show(_bonusItemController->GetNormalBonuses());
+  const auto rewards =
+      CreateDialog<collect_event::touch_game::TouchGameRewardModalController>(rewardModalTemplate);
+  co_await rewards->Show(bonusDataLoader, _bonusItemController->GetNormalBonuses());
   if (IsLevelupEffectPattern()) co_await LevelupChara();
 }
 

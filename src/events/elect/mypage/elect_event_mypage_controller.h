@@ -17,9 +17,9 @@ class Image;
 class Text;
 }  // namespace meridian
 
-namespace meridian::collect_event::touch_game {
-class TouchGameRewardModalController;
-}  // namespace meridian::collect_event::touch_game
+namespace meridian::collect_event {
+class BonusRewardSource;
+}  // namespace meridian::collect_event
 
 namespace meridian::elect_event {
 
@@ -82,7 +82,8 @@ class ElectEventMypageController : public Component {
   Ref<Text> nextBonusText;
   Ref<Button> voteButton;
   Ref<ElectEventGuideManager> guideManager;
-  Ref<collect_event::touch_game::TouchGameRewardModalController> rewardModal;
+  Template rewardModalTemplate;
+  Ref<collect_event::BonusRewardSource> bonusDataLoader;
   Template voteCharaSelectModalTemplate;
   Template voteCategorySelectModalTemplate;
   Template voteConfirmModalTemplate;
