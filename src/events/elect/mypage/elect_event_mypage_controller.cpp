@@ -68,6 +68,7 @@ void ElectEventMypageController::Describe(Schema<ElectEventMypageController>& sc
   using Self = ElectEventMypageController;
   schema.Field("_eventComponent", &Self::_eventComponent);
   schema.Field("keeperImage", &Self::keeperImage);
+  schema.Field("logoImage", &Self::logoImage);
   schema.Field("keeperNameText", &Self::keeperNameText);
   schema.Field("levelText", &Self::levelText);
   schema.Field("selfRankingText", &Self::selfRankingText);
@@ -134,10 +135,12 @@ Routine ElectEventMypageController::SetUP(UserStatus status) {
   GetSound().AddCueSheet("VOICE_EVENT", _packageVoiceEvent.GetBinder());
   events::AssetsLoader::LoadSprite(_package, *_mst, collectItemImage, "common/collect_item.png",
                                    *this);
+  events::AssetsLoader::LoadSprite(_package, *_mst, logoImage, "scenes/mypage/bgs/logo.png", *this);
   ShowStatus();
   ShowKeeper();
   InitCharacter();
   co_await SetUpFooter();
+  StartRoutine(FadeChara(true));
   Reveal({this, [this] {
             PlayVoice(false);
             if (_firstVisit && guideManager) StartRoutine(guideManager->ShowMypageGuides());
@@ -301,9 +304,11 @@ Routine ElectEventMypageController::FadeChara(bool in) {
     const float x = elapsed / kSeconds;
     const float eased = in ? 1 - (1 - x) * (1 - x) * (1 - x) : x * x * x;
     const float shown = in ? eased : 1 - eased;
-    keeperImage->SetAlpha(Clamp01(shown));
     const float scale = 1.05f - 0.05f * Clamp01(shown);
-    keeperImage->Object().SetLocalScale({scale, scale, 1});
+    for (const Ref<Image>& image : {keeperImage, logoImage}) {
+      image->SetAlpha(Clamp01(shown));
+      image->Object().SetLocalScale({scale, scale, 1});
+    }
   }
 }
 

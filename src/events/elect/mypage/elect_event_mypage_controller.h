@@ -72,6 +72,7 @@ class ElectEventMypageController : public Component {
 
   Ref<ElectEventScene> _eventComponent;
   Ref<Image> keeperImage;
+  Ref<Image> logoImage;
   Ref<Text> keeperNameText;
   Ref<Text> levelText;
   Ref<Text> selfRankingText;
