@@ -84,7 +84,7 @@ def _pattern(keeper, level, start, end):
     return {
         "from": start,
         "to": end,
-        "bg_img_hash": f"election_{level}",
+        "bg_img_hash": f"election_{level}_{keeper}",
         "base_no": f"keeper_{keeper}_stand_a",
         "face_type": FACES[level],
         "effect_cd": str(level) if level else "",

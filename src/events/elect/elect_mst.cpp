@@ -1,14 +1,20 @@
 #include "events/elect/elect_mst.h"
 
+#include <algorithm>
+
 #include "foundation/log.h"
 
 namespace meridian::elect_event {
 
 std::vector<VoiceInfo> Mypage::GetMypageVoiceInfoList(int votes) const {
-  std::vector<VoiceInfo> voices;
+  std::vector<const Pattern*> reached;
   for (const Pattern& pattern : pattern_list) {
-    if (pattern.from <= votes) voices.push_back(pattern.voice_info);
+    if (pattern.from <= votes) reached.push_back(&pattern);
   }
+  // Lowest first, however the master orders them; equal ones keep its order.
+  std::ranges::stable_sort(reached, {}, &Pattern::from);
+  std::vector<VoiceInfo> voices;
+  for (const Pattern* pattern : reached) voices.push_back(pattern->voice_info);
   return voices;
 }
 

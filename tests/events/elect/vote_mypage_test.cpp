@@ -31,5 +31,25 @@ TEST(VoteMypage, TheKeeperShowsTheLastLookThatHisVotesReach) {
   }
 }
 
+TEST(VoteMypage, HisLinesAreThoseOfTheLooksReachedLowestFirstAndNoneBelowEvery) {
+  const ElectEvent vote(ParseObject(R"({"event_cd": "v", "mypage_list": [
+    {"vote_chara_cd": "5", "pattern_list": [
+      {"from": 10, "message_text": "b"}, {"from": 3, "message_text": "a"},
+      {"from": 30, "message_text": "c"}, {"from": 10, "message_text": "b2"}]}]})"));
+  const auto lines = [&](int votes) {
+    std::vector<std::string> texts;
+    for (const VoiceInfo& voice : vote.GetMypageVoiceInfoList("5", votes)) {
+      texts.push_back(voice.voice_text);
+    }
+    return texts;
+  };
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(lines(2), Lines{});
+  EXPECT_EQ(lines(3), Lines{"a"});
+  EXPECT_EQ(lines(29), (Lines{"a", "b", "b2"}));
+  EXPECT_EQ(lines(30), (Lines{"a", "b", "b2", "c"}));
+  EXPECT_EQ(vote.GetMypageVoiceInfoList("9", 50).size(), 0u);
+}
+
 }  // namespace
 }  // namespace meridian::elect_event

@@ -11,6 +11,7 @@
 #include "events/common/event_manager.h"
 #include "events/common/formatter.h"
 #include "events/common/models/style.h"
+#include "events/elect/elect_pictures.h"
 #include "events/elect/frame/elect_event_guides.h"
 #include "events/elect/frame/elect_event_scene.h"
 #include "events/elect/vote/vote_modals.h"
@@ -133,9 +134,9 @@ Routine ElectEventMypageController::SetUP(UserStatus status) {
   if (!co_await LoadPackage({_package, _packageTextureChara, _packageVoiceEvent})) co_return;
   GetSound().RemoveCueSheet("VOICE_EVENT");
   GetSound().AddCueSheet("VOICE_EVENT", _packageVoiceEvent.GetBinder());
-  events::AssetsLoader::LoadSprite(_package, *_mst, collectItemImage, "common/collect_item.png",
+  events::AssetsLoader::LoadSprite(_package, *_mst, collectItemImage, ElectPictures::CostItem(),
                                    *this);
-  events::AssetsLoader::LoadSprite(_package, *_mst, logoImage, "scenes/mypage/bgs/logo.png", *this);
+  events::AssetsLoader::LoadSprite(_package, *_mst, logoImage, ElectPictures::Logo(), *this);
   ShowStatus();
   ShowKeeper();
   InitCharacter();
@@ -197,9 +198,8 @@ void ElectEventMypageController::InitCharacter() {
   for (const VoiceInfo& voice : _mst->GetMypageVoiceInfoList(keeper, votes)) {
     _voiceList.emplace_back(SoundName(voice.voice_sheet, voice.voice_cd), voice.voice_text);
   }
-  const std::string picture = pattern.bg_img_hash.empty() ? "bg" : pattern.bg_img_hash;
   events::AssetsLoader::LoadSprite(_package, *_mst, keeperImage,
-                                   "scenes/mypage/bgs/" + picture + "_" + keeper + ".png", *this);
+                                   ElectPictures::MypageRouteImage(pattern.bg_img_hash), *this);
 }
 
 void ElectEventMypageController::PlayVoice(bool isAuto) {

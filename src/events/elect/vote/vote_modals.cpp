@@ -4,6 +4,7 @@
 #include "core/widgets/sharing.h"
 #include "events/common/assets_loader.h"
 #include "events/common/models/style.h"
+#include "events/elect/elect_pictures.h"
 #include "foundation/log.h"
 #include "foundation/text/strings.h"
 #include "platform/controls/button.h"
@@ -41,14 +42,6 @@ MERIDIAN_COMPONENT(ElectEventChangePartnerSelectedModal);
 
 std::string VoteCharaName(const std::string& charaCd) {
   return Localize("CHARA_PICK_SELECT_" + charaCd);
-}
-
-std::string PartnerThumbnailPath(const std::string& voteCharaCd) {
-  return "scenes/partner_select/thumbnails/" + voteCharaCd + ".png";
-}
-
-std::string VoteCategoryPath(const std::string& categoryCd) {
-  return "election/vote_category/" + categoryCd + ".png";
 }
 
 VoteModalTexts VoteModalTexts::FromFile(const std::optional<std::string>& text) {
@@ -264,7 +257,7 @@ Routine ElectEventVoteCategorySelectModal::LoadAndShow(Ref<ElectEventVoteCategor
     const Ref<GameObject> name = cell->Object().FindDescendant("Name");
     if (name) name->GetComponent<Text>()->SetText(category.category_name);
     const Sprite picture = co_await events::AssetsLoader::LoadSpriteSync(
-        package, *mst, VoteCategoryPath(category.category_cd));
+        package, *mst, elect_event::ElectPictures::VoteCategory(category.category_cd));
     if (!modal) break;
     // Without its picture a category still reads by its name.
     const Ref<GameObject> image = cell->Object().FindDescendant("Picture");
@@ -366,8 +359,9 @@ void ElectEventVoteResultModal::Init(const PackageTextureElectEvent& package,
                                    param.VoteNum, event.use_unit, param.ResultMsg)
                         : Localize("ELECT_EVENT_MYPAGE_VOTE_RESULT_MESSAGE", words.name,
                                    words.category, param.VoteNum, event.use_unit, param.ResultMsg));
-  events::AssetsLoader::LoadSprite(package, event, _thumbnail,
-                                   PartnerThumbnailPath(param.VoteCharaCd), host);
+  events::AssetsLoader::LoadSprite(
+      package, event, _thumbnail,
+      elect_event::ElectPictures::PartnerSelectThumbnail(param.VoteCharaCd), host);
   const auto chara = std::ranges::find(event.vote_chara_list, param.VoteCharaCd,
                                        &events::VoteChara::vote_chara_cd);
   _commentText->SetText(chara == event.vote_chara_list.end() ? "" : chara->message_text);
@@ -439,10 +433,11 @@ Task<bool> ElectEventShareVoteModal::ShareElect() {
       Localize("SHARE_VOTE_RESULT_TOTAL_NUMBER", _voteParam.TotalVoteNum + votes, mst.use_unit));
   // Every picture is on the card before it is photographed; a missing one stays hidden.
   SetPicture(_eventLogo, co_await events::AssetsLoader::LoadSpriteSync(
-                             _electEventPackage, mst, "scenes/mypage/bgs/logo.png"));
+                             _electEventPackage, mst, elect_event::ElectPictures::Logo()));
   SetPicture(_thumbnail,
              co_await events::AssetsLoader::LoadSpriteSync(
-                 _electEventPackage, mst, PartnerThumbnailPath(_voteParam.VoteCharaCd)));
+                 _electEventPackage, mst,
+                 elect_event::ElectPictures::PartnerSelectThumbnail(_voteParam.VoteCharaCd)));
   const events::Style style =
       events::Style::FromFile(co_await events::AssetsLoader::LoadStyle(_electEventPackage, mst));
   const std::string text = Localize("SHARE_POST_MESSAGE", _userName->GetText(), shareMessage,
@@ -491,7 +486,7 @@ Routine ElectEventChangePartnerSelectedModal::Init(const std::string& routeName,
     co_return;
   }
   const Sprite picture = co_await events::AssetsLoader::LoadSpriteSync(
-      package, *mst, PartnerThumbnailPath(*voteCharaCd));
+      package, *mst, elect_event::ElectPictures::PartnerSelectThumbnail(*voteCharaCd));
   if (_charaImage) SetPicture(_charaImage, picture);
 }
 

@@ -207,10 +207,6 @@ class ElectEventChangePartnerSelectedModal
   Ref<Text> _attentionText;
 };
 
-/// Where a vote event's package keeps a keeper's card and his category pictures.
-std::string PartnerThumbnailPath(const std::string& voteCharaCd);
-std::string VoteCategoryPath(const std::string& categoryCd);
-
 /// The name of a keeper by his code, as the character picker calls him.
 std::string VoteCharaName(const std::string& charaCd);
 
