@@ -9,6 +9,7 @@ from types import SimpleNamespace
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/faults"))
 
+import ends
 import kills
 import replies
 from harness import STRIKE, Failure, Request, read_road, with_strike
@@ -31,6 +32,27 @@ class RoadTest(unittest.TestCase):
         lines = with_strike(read_road(self.write(text)), ["list-requests"])
         self.assertEqual(lines, ["include steps/to_home.journey", "restart", "tap A", "kill",
                                  "list-requests", "include steps/x.journey"])
+
+
+class EndsTest(unittest.TestCase):
+    def test_each_event_screen_ends_where_the_player_sits_on_it_and_in_its_own_event(self):
+        vote = [Request(10, 1, "EventTopScene", "event/list"),
+                Request(20, 2, "ElectEventMypageScene", "collect/user/status"),
+                Request(20, 2, "ElectEventMypageScene", "/packages/p/1.zip"),
+                Request(30, 3, "ElectEventMypageScene", "collect/user/status"),
+                Request(40, 4, "ElectEventMypageScene", "collect/item/use"),
+                Request(50, 5, "ElectEventRankingScene", "collect/ranking/list")]
+        harbour = [Request(10, 1, "EventScenarioEventMypageScene", "event/user/status"),
+                   Request(20, 2, "ElectEventMypageScene", "collect/item/use")]
+        places = ends.pick_places([("52_vote", vote), ("53_vote_lists", harbour)])
+        self.assertEqual(places, {
+            # Past the batch that brought the page up, on the first road that shows it.
+            ("ElectEventMypageScene", "keeper_election"): ("52_vote", "collect/user/status", 1),
+            # A screen that sends one batch ends there.
+            ("ElectEventRankingScene", "keeper_election"): ("52_vote", "collect/ranking/list", 0),
+            ("EventScenarioEventMypageScene", "harbour_vote"):
+                ("53_vote_lists", "event/user/status", 0),
+        })
 
 
 class WideTest(unittest.TestCase):

@@ -1,0 +1,119 @@
+"""Ends each event while the player sits on each of its screens, on the events' roads. The next
+request shows the period's notice, which leads to the title; nothing is lost, and neither the home
+nor the event directory offers the event any more."""
+
+import random
+import re
+import tempfile
+from collections import Counter
+from concurrent.futures import ThreadPoolExecutor
+from functools import partial
+from pathlib import PurePath
+
+from harness import (
+    JOURNEYS,
+    Skipped,
+    list_requests,
+    make_parser,
+    play,
+    read_road,
+    require,
+    run_cases,
+    with_strike,
+)
+from replies import differences, what_stands
+
+# The roads through the events.
+EVENT_ROADS = r"_(event|collect|vote)"
+# Each event's screens by the beginning of their names, and the event that they show.
+EVENTS = {"ElectEvent": "keeper_election", "EventCollect": "rose_garden",
+          "EventScenario": "star_night"}
+# A road that shows another event on those screens.
+ROAD_EVENTS = {"53_vote_lists": {"EventScenario": "harbour_vote"}}
+# How the home and the event directory offer each event.
+OFFERS = {
+    "star_night": ("Banner_star_night", "在流星落下之前*"),
+    "rose_garden": ("Banner_rose_garden", "收集不凋的玫瑰*"),
+    "harbour_vote": ("Banner_harbour_vote", "港都最心動的守時人*"),
+    "keeper_election": ("Banner_keeper_election", "十二位守時人*"),
+}
+QUICK_CASES = 3
+# The event's own requests, which its end refuses.
+EVENT_ACTIONS = ("event/", "collect/")
+# A tap cut short by the fault leaves the finger down, and the first tap after it may be lost.
+TO_THE_NOTICE = ["interrupted", "wait text:EVENT_PERIOD_ERROR_MESSAGE",
+                 "tap NoticeButton until scene TitleScene"]
+
+
+def event_of(road, scene):
+    for start, code in {**EVENTS, **ROAD_EVENTS.get(road, {})}.items():
+        if scene.startswith(start):
+            return code
+    return None
+
+
+def list_places(options):
+    """Each event screen once, at a request that the player sends from it."""
+    legs = sorted((JOURNEYS / "main_road").glob("*.journey"))
+    legs = [leg for leg in legs if re.search(EVENT_ROADS, leg.stem)]
+    with ThreadPoolExecutor(options.jobs) as pool:
+        listed = list(pool.map(lambda leg: list_requests(options.build, with_strike(
+            read_road(leg), ["list-requests"])), legs))
+    return pick_places(zip(legs, listed))
+
+
+def pick_places(listings):
+    """For each event screen and its event, the road, the action and how many of it go before: on
+    the first road that shows the screen, past the batch that brought it up, where the player sits
+    on it, unless it sends no other."""
+    seen = {}
+    for leg, requests in listings:
+        sent = Counter()
+        for request in requests:
+            code = event_of(PurePath(leg).stem, request.scene)
+            if code and request.action.startswith(EVENT_ACTIONS):
+                found = leg, request.action, sent[request.action], request.batch
+                seen.setdefault((request.scene, code), {}).setdefault(leg, []).append(found)
+            sent[request.action] += 1
+    places = {}
+    for key, roads in seen.items():
+        found = next(iter(roads.values()))
+        later = [place for place in found if place[3] != found[0][3]]
+        places[key] = (later or found)[0][:3]
+    return places
+
+
+def check(build, scene, code, leg, action, spared):
+    road = read_road(leg)
+    banner, label = OFFERS[code]
+    ending = f"sabotage {spared} ends {action} {code}"
+    with tempfile.TemporaryDirectory() as data:
+        # What stands as the request leaves, which a dropped connection keeps from the server.
+        play(build, [*with_strike(road, ["allow-errors", f"sabotage {spared} drop {action}"]),
+                     "interrupted"], data)
+        before = what_stands(data)
+    with tempfile.TemporaryDirectory() as data:
+        play(build, [*with_strike(road, ["allow-errors", ending]), *TO_THE_NOTICE], data)
+        after_notice = what_stands(data)
+        lost = list(differences(before, after_notice))
+        require(not lost, "\n".join(["the period's end changed what she holds:", *lost[:20]]))
+        play(build, ["carry-on until scene MyPageScene", "include steps/close_home_windows.journey",
+                     f"expect-no {banner}", "tap EventButton", "wait scene EventTopScene",
+                     f"expect-no AllPage/label:{label}"], data)
+    return f"{action} #{spared + 1}, from {leg.stem}"
+
+
+def main():
+    parser = make_parser(__doc__)
+    options = parser.parse_args()
+    places = list_places(options)
+    print(f"{len(places)} event screens send a request on {len({p[0] for p in places.values()})} roads")
+    cases = [(f"{scene} ({code})", partial(check, options.build, scene, code, *place))
+             for (scene, code), place in sorted(places.items())]
+    if not options.long:
+        cases = random.Random(options.seed).sample(cases, min(QUICK_CASES, len(cases)))
+    run_cases(cases, options)
+
+
+if __name__ == "__main__":
+    main()
