@@ -1,6 +1,7 @@
 #include "events/scenario/friend/scenario_event_friend_profile.h"
 
 #include "events/common/event_manager.h"
+#include "events/scenario/common/action_names.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/friend/event_friend_circle.h"
 #include "events/scenario/screens/scenario_event_friend_scenes.h"
@@ -39,7 +40,7 @@ const FriendProfileSource& EventProfileSource() {
       .circle = &EventFriendCircle(),
       .statusAction = "event/friend/status",
       .blockedCodes = {"0321", "3007", "0301"},
-      .releaseAction = "event/friend/delete",
+      .releaseAction = ActionNames::EventFriendCancel,
       .releaseFlat = true,
       .afterRelease = FriendListSceneController::ChangeScene,
       .titleKey = "SCENARIO_EVENT_FRIEND_PROFILE_HEADER_TITLE",
