@@ -35,6 +35,14 @@ void EventHeader(Component* screen, const std::string& title) {
   }
 }
 
+/// Only a player who has entered the event applies to its players or releases its friends.
+Task<bool> HasEntered(Component* screen) {
+  using Status = ScenarioEventScene::EventEntryStatus;
+  const Ref<ScenarioEventScene> root = screen->Object().GetComponent<ScenarioEventScene>();
+  co_await Until([root] { return !root || root->GetEventEntryStatus() != Status::Unknown; });
+  co_return root && root->GetEventEntryStatus() == Status::Entried;
+}
+
 const FriendProfileSource& EventProfileSource() {
   static const FriendProfileSource kEvent{
       .circle = &EventFriendCircle(),
@@ -48,6 +56,7 @@ const FriendProfileSource& EventProfileSource() {
       .routeName = RouteName,
       .whenBlocked = OpenHubProfile,
       .decorateHeader = EventHeader,
+      .mayAct = HasEntered,
   };
   return kEvent;
 }
