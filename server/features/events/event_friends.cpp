@@ -214,8 +214,12 @@ Json Request(Call& call) {
   return JsonObject();
 }
 
-/// Withdraws an application that still stands as both sides say.
+Json Release(Call& call);
+
+/// Withdraws an application that still stands as both sides say; asked without the two
+/// standings, the profile's release of a friend.
 Json Cancel(Call& call) {
+  if (!call.params.Contains("self_friend_status_key")) return Release(call);
   const Circle circle = Open(call);
   const FriendTables& t = circle.tables;
   Player other = LoadOther(call, call.GetText("friend_search_code"));
@@ -410,7 +414,6 @@ const UserAction kRequest("event/friend/request", Request);
 const UserAction kCancel("event/friend/cancel", Cancel);
 const UserAction kApprove("event/friend/approval", Approve);
 const UserAction kRefuse("event/friend/refuse", Refuse);
-const UserAction kRelease("event/friend/delete", Release);
 const UserAction kBadge("event/user/badge", GetBadge);
 const UserAction kRanking("event/ranking/list", ListRanking);
 const UserAction kVoteRanking("event/ranking/votelist", ListVoteRanking);

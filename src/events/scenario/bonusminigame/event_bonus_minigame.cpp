@@ -35,7 +35,7 @@ Routine ScenarioEventBonusMinigameTopController::Start() {
   _actions.handlers = MinigameErrorHandlers();
   // Fewer than five crowns lead to the top, and nothing more happens here.
   if (!co_await Open()) co_return;
-  co_await SetUpEventBars(_eventComponent, "SECRET_DATE",
+  co_await SetUpEventBars(_eventComponent, "SCENARIO_EVENT_BONUS_MINIGAME_TOP_TITLE",
                           [] { meridian::ScenarioEventMinigameTopController::ChangeScene(); });
   Reveal({this, &ScenarioEventBonusMinigameTopController::OpenTutorial});
 }

@@ -1,6 +1,7 @@
 #include "events/scenario/friend/scenario_event_friend_profile.h"
 
 #include "events/common/event_manager.h"
+#include "events/scenario/common/action_names.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/friend/event_friend_circle.h"
 #include "events/scenario/screens/scenario_event_friend_scenes.h"
@@ -34,12 +35,20 @@ void EventHeader(Component* screen, const std::string& title) {
   }
 }
 
+/// Only a player who has entered the event applies to its players or releases its friends.
+Task<bool> HasEntered(Component* screen) {
+  using Status = ScenarioEventScene::EventEntryStatus;
+  const Ref<ScenarioEventScene> root = screen->Object().GetComponent<ScenarioEventScene>();
+  co_await Until([root] { return !root || root->GetEventEntryStatus() != Status::Unknown; });
+  co_return root && root->GetEventEntryStatus() == Status::Entried;
+}
+
 const FriendProfileSource& EventProfileSource() {
   static const FriendProfileSource kEvent{
       .circle = &EventFriendCircle(),
       .statusAction = "event/friend/status",
       .blockedCodes = {"0321", "3007", "0301"},
-      .releaseAction = "event/friend/delete",
+      .releaseAction = ActionNames::EventFriendCancel,
       .releaseFlat = true,
       .afterRelease = FriendListSceneController::ChangeScene,
       .titleKey = "SCENARIO_EVENT_FRIEND_PROFILE_HEADER_TITLE",
@@ -47,6 +56,7 @@ const FriendProfileSource& EventProfileSource() {
       .routeName = RouteName,
       .whenBlocked = OpenHubProfile,
       .decorateHeader = EventHeader,
+      .mayAct = HasEntered,
   };
   return kEvent;
 }

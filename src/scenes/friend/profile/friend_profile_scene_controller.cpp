@@ -120,6 +120,7 @@ Routine FriendProfileSceneController::Start() {
   _friendProfileAvatarControl->SetStatusAction(source.statusAction);
   _blacklistButton->Object().SetActive(source.hasBlacklist);
   if (!co_await Initialize()) co_return;  // A notice, or the blocked dialog, leads to the title.
+  if (source.mayAct && !co_await source.mayAct(this)) _configButton->Object().SetActive(false);
   co_await _friendProfileAvatarControl->loadAvatar();
   const bool hasBack = param && param->BackButtonPressAction;
   co_await SetUpHeader(source.titleKey, {.backButton = hasBack});

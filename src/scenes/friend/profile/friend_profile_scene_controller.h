@@ -42,6 +42,8 @@ struct FriendProfileSource {
   void (*whenBlocked)(std::string code) = nullptr;
   /// Adds the frame's own header over the common one.
   void (*decorateHeader)(Component* screen, const std::string& title) = nullptr;
+  /// Whether the viewer may apply to or release the player at all; the hub's always may.
+  Task<bool> (*mayAct)(Component* screen) = nullptr;
 };
 
 /// Another player's room, as she dressed it: her figure, the keeper she invited and what she
