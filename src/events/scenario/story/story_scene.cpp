@@ -267,12 +267,8 @@ Routine ScenarioEventStoryListSceneController::Start() {
   const UserStatus& status = container.eventStatus;
   _voiceController =
       std::make_unique<ScenarioEventStoryListVoiceController>(container.scenarioevent, status);
-  const auto chapter = Utility::CurrentStoryChapter(mst, status, container.storyList);
   eventParameterText->SetText(status.DisplayEventParameter());
   currentRouteNameText->SetText(Utility::CurrentRouteName(mst, status));
-  currentChapterPreviewText->SetText(chapter ? chapter->preview : "");
-  currentChapterNumberText->SetText(
-      chapter ? Localize("SCENARIO_EVENT_STORY_CHAPTER_NUMBER_FORMAT", chapter->story_num) : "");
   const PackageTextureScenarioevent& package = container.packageTextureScenarioevent;
   events::AssetsLoader::LoadSprite(package, mst, routeThumbnailImage,
                                    "common/routes/thumbnail/" + status.event_route_cd + ".png",
@@ -291,6 +287,17 @@ Routine ScenarioEventStoryListSceneController::Start() {
     }
     rows.push_back(std::move(row));
   }
+  // The panel tells of the chapter she reads now: once a chapter is finished, the status still
+  // names it while the next one's first ticket waits.
+  const auto reading = std::ranges::find_if(rows, [](const ChapterRow& row) {
+    return row.state.inProgress;
+  });
+  const auto chapter = reading != rows.end()
+                           ? Some(reading->chapter)
+                           : Utility::CurrentStoryChapter(mst, status, container.storyList);
+  currentChapterPreviewText->SetText(chapter ? chapter->preview : "");
+  currentChapterNumberText->SetText(
+      chapter ? Localize("SCENARIO_EVENT_STORY_CHAPTER_NUMBER_FORMAT", chapter->story_num) : "");
   chapterListViewController->LoadData(std::move(rows));
 
   co_await SetUpHeader("SCENARIO_EVENT_STORY_LIST_SCENE_HEADER_TITLE");
