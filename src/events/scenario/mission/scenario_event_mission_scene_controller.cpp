@@ -6,6 +6,7 @@
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
+#include "events/scenario/common/scenario_event_guide.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/loveitem/love_item_scene.h"
 #include "events/scenario/screens/scenario_event_minigame_top_controller.h"
@@ -35,6 +36,7 @@ ErrorHandlers Handlers() { return events::ErrorHandler::CommonHandler(events::kS
 void ScenarioEventMissionSceneController::Describe(
     Schema<ScenarioEventMissionSceneController>& schema) {
   schema.Field("_eventComponent", &ScenarioEventMissionSceneController::_eventComponent);
+  schema.Field("_guide", &ScenarioEventMissionSceneController::_guide);
 }
 
 void ScenarioEventMissionSceneController::ChangeScene(bool startMissionEffect) {
@@ -136,6 +138,11 @@ Routine ScenarioEventMissionSceneController::ShowBars() {
   if (const auto header = UIManager::Instance().Header()) {
     header->SetOnClickBack({this, &ScenarioEventMissionSceneController::ReturnToList});
   }
+}
+
+void ScenarioEventMissionSceneController::StartGuide() {
+  // The love mission explains itself the first time its screen is up, once an event.
+  StartRoutine(_guide->ShowModal({}, {}));
 }
 
 void ScenarioEventMissionSceneController::PlayMusic() { _eventComponent->PlayBgm("Default"); }

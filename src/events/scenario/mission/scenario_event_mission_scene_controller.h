@@ -9,6 +9,7 @@
 
 namespace meridian {
 
+class ScenarioEventGuideManager;
 class ScenarioEventScene;
 
 namespace scenario_event {
@@ -37,6 +38,7 @@ class ScenarioEventMissionSceneController : public mission::MissionHost {
   void Leave() override;
   Routine HideBars() override;
   Routine ShowBars() override;
+  void StartGuide() override;
   void PlayMusic() override;
   Routine LoadTitle(Ref<RawImage> image, Card card, MissionType type) override;
   void GotoMinigame() override;
@@ -47,6 +49,7 @@ class ScenarioEventMissionSceneController : public mission::MissionHost {
   void ReturnToList();
 
   Ref<ScenarioEventScene> _eventComponent;
+  Ref<ScenarioEventGuideManager> _guide;
 
   std::shared_ptr<const ScenarioEvent> _mst;
   std::string _missionCode;

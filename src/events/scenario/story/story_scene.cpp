@@ -29,6 +29,7 @@
 #include "sound/mixer_sound_sub_system.h"
 #include "story/content/playback/story_ticket.h"
 #include "story/content/ticket_progression.h"
+#include "story/driver/story_driver.h"
 #include "ui/dialogs.h"
 #include "ui/foremost_canvas_controller.h"
 #include "ui/localize.h"
@@ -149,6 +150,8 @@ void ScenarioEventPlayStory::GoToFinishReadingScene() { StartRoutine(Complete())
 
 Routine ScenarioEventPlayStory::Complete() {
   co_await CoverScreen();
+  // The reading goes while the server answers, not in the frame that makes the results.
+  if (Driver) Driver->Object().Destroy();
   const auto& mst = _root->Container().scenarioevent;
   const std::string route = _root->Container().eventStatus.event_route_cd;
   const auto reply = co_await RequestUser(
@@ -667,6 +670,8 @@ Routine ScenarioEventStoryCompleteTicketSceneController::Start() {
       LogWarning("The event knows no route clear bonus {}", code);
     }
   }
+  // The masters' reply is read in a frame of its own.
+  co_await NextFrame();
   co_await BuildCards(_param, bonuses, chapter);
   ShowWayOn();
 
