@@ -33,6 +33,7 @@ TEST(ScenarioMaster, ReadsNestedRecordsAndGatesOptionalOnesByTheirFlags) {
   EXPECT_EQ(event.bonus_list.at(0).letter_list, std::vector<std::string>{"l1"});
   EXPECT_EQ(event.story_list.at(0).chapter_list.at(0).parent.event_route_cd, "r");
   EXPECT_EQ(event.FindBgm("Top", "Default")->SoundName(), "S/C");
+  EXPECT_EQ(events::Bgm(ParseObject(R"({"sound_cd": "1011"})")).SoundName(), "BUILDIN_BGM/1011");
   EXPECT_FALSE(event.FindBgm("top", "Default"));
   EXPECT_FALSE(event.FindEventChara("9"));
   EXPECT_EQ(event.FindEventChara("1")->FindMissionStartVoice().voice_cd, "");

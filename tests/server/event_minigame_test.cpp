@@ -67,6 +67,16 @@ TEST_F(EventMinigameTest, TheTopReadsTheEventDeckItsRivalsAndTheFever) {
   EXPECT_FALSE(CallUser("event/deck/get").Members().Contains("fever_cd"));
 }
 
+/// An entrant who never saved an event deck plays with her keeper's first card, as in the hub.
+TEST_F(EventMinigameTest, AnEventDeckNeverSavedPlaysWithTheKeepersFirstCard) {
+  Become("event_entrant");
+  const std::string first = CallUser("deck/get").Members().GetAsString("partner_card_cd");
+  ASSERT_NE(first, "");
+  EXPECT_EQ(Call("event/deck/get").GetAsString("partner_card_cd"), first);
+  const JsonObject play = Call("event/minigame/exec", Play(kWeakRival, 0));
+  EXPECT_GT(play.GetAsLong("after_event_parameter"), 0);
+}
+
 TEST_F(EventMinigameTest, TheTopPointsToALoveMissionOnlyOnceItsParameterIsReached) {
   Become("event_love_mission");
   const auto ready = [&] { return Call("event/deck/get").GetAsLong("is_clear_parameter_mission"); };

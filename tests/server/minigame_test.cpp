@@ -102,7 +102,7 @@ TEST_F(MinigameRulesTest, ADeckHoldsNoKeeperTwiceAndOnlyOwnedCards) {
   const JsonObject deck = CallUser("deck/get").Members();
   EXPECT_EQ(deck.GetAsString("partner_card_cd"), "1211");
   EXPECT_EQ(deck.GetAsLong("deck_p"), (120 + 12 * 37 % 200) + (120 + 3 * 37 % 200));
-  EXPECT_EQ(CallUser("event/deck/get").Members().GetAsString("partner_card_cd"), "");
+  EXPECT_NE(CallUser("event/deck/get").Members().GetAsString("partner_card_cd"), "1211");
 
   const JsonObject status = CallUser("user/status").Members();
   for (const JsonMember& member : deck) EXPECT_FALSE(status.Contains(member.key)) << member.key;

@@ -59,10 +59,16 @@ struct Ranked {
   int64_t myRank = -1;
 };
 
+std::vector<Player> LoadVoters(Call& call) {
+  EnsureRelations(call);
+  return call.world.database.LoadPlayersWithCode();
+}
+
 /// Everyone with votes, most first, by `key` ("total_collect_count" over every keeper, or
 /// "vote_count" for the keeper `keeper`); equal counts share a place.
-Ranked Rank(Call& call, const JsonObject& event, const std::string& keeper) {
-  EnsureRelations(call);
+/// `players` are those of `LoadVoters`, loaded once for all the rankings of one request.
+Ranked Rank(Call& call, const JsonObject& event, const std::string& keeper,
+            const std::vector<Player>& players) {
   const std::string code = event.GetAsString("event_cd");
   const std::string myCode = CodeOf(call.player);
   struct Entry {
@@ -71,7 +77,7 @@ Ranked Rank(Call& call, const JsonObject& event, const std::string& keeper) {
   };
   std::vector<Entry> entries;
   const char* key = keeper.empty() ? "total_collect_count" : "vote_count";
-  for (const Player& player : call.world.database.LoadPlayersWithCode()) {
+  for (const Player& player : players) {
     const Player& shown = CodeOf(player) == myCode ? call.player : player;
     const JsonObject votes = VotesOf(call, shown, code);
     const int64_t count = keeper.empty() ? Sum(votes) : votes.GetAsLong(keeper);
@@ -108,7 +114,7 @@ JsonObject RequireVote(const Call& call) {
 }
 
 Json TotalRanking(Call& call, const JsonObject& event) {
-  Ranked ranked = Rank(call, event, "");
+  Ranked ranked = Rank(call, event, "", LoadVoters(call));
   return JsonObject{{"ranking_list", std::move(ranked.list)},
                     {"border_ranking_list", std::move(ranked.borders)}};
 }
@@ -117,7 +123,7 @@ Json ListKeeperRanking(Call& call) {
   const JsonObject event = RequireVote(call);
   const std::string keeper = call.GetText("vote_chara_cd");
   if (!FindVoteKeeper(event, keeper)) throw Refusal::BadParameters("no one votable as " + keeper);
-  Ranked ranked = Rank(call, event, keeper);
+  Ranked ranked = Rank(call, event, keeper, LoadVoters(call));
   return JsonObject{{"vote_chara_cd", keeper},
                     {"ranking_list", std::move(ranked.list)},
                     {"border_ranking_list", std::move(ranked.borders)}};
@@ -126,10 +132,12 @@ Json ListKeeperRanking(Call& call) {
 /// The caller's place in each keeper's ranking, -1 where she has none.
 Json ListKeeperRanks(Call& call) {
   const JsonObject event = RequireVote(call);
+  const std::vector<Player> players = LoadVoters(call);
   JsonArray ranks;
   for (const JsonObject& keeper : event.GetAsArray("vote_chara_list")) {
     const std::string code = keeper.GetAsString("vote_chara_cd");
-    ranks.push_back(JsonObject{{"vote_chara_cd", code}, {"rank", Rank(call, event, code).myRank}});
+    ranks.push_back(
+        JsonObject{{"vote_chara_cd", code}, {"rank", Rank(call, event, code, players).myRank}});
   }
   return JsonObject{{"rank_list", std::move(ranks)}};
 }
@@ -262,7 +270,7 @@ Json DescribeVoteStatus(Call& call, const JsonObject& event) {
     keeperList.push_back(
         JsonObject{{"vote_chara_cd", keeperCode}, {"vote_count", keepers.GetAsLong(keeperCode)}});
   }
-  const int64_t rank = used > 0 ? Rank(call, event, "").myRank : -1;
+  const int64_t rank = used > 0 ? Rank(call, event, "", LoadVoters(call)).myRank : -1;
   const std::string shown = votes.GetAsString("mypage");
   JsonObject status{{"tutorial_end_flg", shown.empty() ? 0 : 1},
                     {"total_get_collect_count", held + used},

@@ -21,7 +21,8 @@ std::string GetCharacter(const MasterCall& call, const std::string& card) {
   return row->GetAsString("chara_cd");
 }
 
-/// What a player who has never saved a deck plays with: the first card of the chosen keeper.
+/// What a player who has never saved a deck plays with, the normal one or the event's: the first
+/// card of the chosen keeper.
 Deck GetFirstDeck(const Call& call) {
   const auto card = FindKeeperCard(call, call.player.GetText("chara_cd"));
   if (!card) return {};
@@ -99,7 +100,7 @@ const UserAction kCardList("card/list", ListCards);
 
 Deck GetDeck(const Call& call, DeckType type) {
   const Json& stored = call.player.Get(GetStoreKey(type));
-  if (stored.IsNull()) return type == DeckType::Normal ? GetFirstDeck(call) : Deck{};
+  if (stored.IsNull()) return GetFirstDeck(call);
   const JsonObject& deck = stored.Members();
   return {deck.GetAsString("partner_card_cd"), deck.GetAsString("sub_partner_card_cd")};
 }

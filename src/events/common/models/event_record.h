@@ -10,7 +10,10 @@ namespace meridian::events {
 struct Bgm : Record {
   using Record::Record;
 
-  std::string SoundName() const { return sheet + "/" + sound_cd; }
+  /// Without a sheet, the cue is one of the built-in music's, as the scenes read it.
+  std::string SoundName() const {
+    return (sheet.empty() ? std::string("BUILDIN_BGM") : sheet) + "/" + sound_cd;
+  }
 
   /// The scene's name, a colon and the state.
   std::string scene = ReadText("scene");
