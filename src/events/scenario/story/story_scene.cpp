@@ -289,9 +289,8 @@ Routine ScenarioEventStoryListSceneController::Start() {
   }
   // The panel tells of the chapter she reads now: once a chapter is finished, the status still
   // names it while the next one's first ticket waits.
-  const auto reading = std::ranges::find_if(rows, [](const ChapterRow& row) {
-    return row.state.inProgress;
-  });
+  const auto reading =
+      std::ranges::find_if(rows, [](const ChapterRow& row) { return row.state.inProgress; });
   const auto chapter = reading != rows.end()
                            ? Some(reading->chapter)
                            : Utility::CurrentStoryChapter(mst, status, container.storyList);
