@@ -178,9 +178,10 @@ def _add_event_banners(build):
     """The banners inside each scenario event: its bonuses, its fever and the collect event."""
     banners = {}
     for event in (star_night, vote_event):
+        own = {"code": event.CODE}
         rows = [
-            ("bonus", "scenarioevent_bonuslist", {}, "活動獎勵一覽", 0),
-            ("fever", "scenarioevent_minigame", {}, "狂熱時段", event.FEVER_ENDS),
+            ("bonus", "scenarioevent_bonuslist", own, "活動獎勵一覽", 0),
+            ("fever", "scenarioevent_minigame", own, "狂熱時段", event.FEVER_ENDS),
             (ROSES, "collectevent_mypage", {"code": ROSES}, ROSES_TITLE, ENDS),
         ]
         banners[event.CODE] = [

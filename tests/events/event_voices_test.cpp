@@ -1,4 +1,5 @@
 #include "events/scenario/common/voices.h"
+#include "events/scenario/scenes/mypage_models.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/parse_json.h"
@@ -91,6 +92,23 @@ TEST_F(EventVoiceControllerTest, NeverTheSameVoiceTwiceWhileThereAreOthers) {
   EXPECT_EQ(voice.PlayVoice(), "M");
   voice.timing = "route_select";
   EXPECT_EQ(voice.PlayVoice(), "");
+}
+
+TEST_F(EventVoiceControllerTest, TheMyPageSpeaksWithThePartnerOfARouteOfTwo) {
+  ExpectError("[S/");
+  const auto event = std::make_shared<const ScenarioEvent>(ParseObject(R"({"event_chara": [
+    {"chara_cd": "1", "event_route_cd": "r1", "voice_list": [
+      {"sheet": "S", "voice_cd": "a", "voice_timing": "chp_2", "message_text": "first"}]},
+    {"chara_cd": "2", "event_route_cd": "r1", "voice_list": [
+      {"sheet": "S", "voice_cd": "b", "voice_timing": "chp_2", "message_text": "second"},
+      {"sheet": "S", "voice_cd": "c", "voice_timing": "end", "message_text": "over"}]}]})"));
+  const auto status = [](const char* userStatus) {
+    return UserStatus(ParseObject(std::string(R"({"chara_cd": "2", "event_route_cd": "r1", )") +
+                                  R"("story_status": "2", "user_status": )" + userStatus + "}"));
+  };
+  ScenarioEventMyPageVoiceController reading(event, status("1"));
+  for (int each = 0; each < 3; ++each) EXPECT_EQ(reading.PlayVoice(), "second");
+  EXPECT_EQ(ScenarioEventMyPageVoiceController(event, status("4")).PlayVoice(), "over");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "events/scenario/common/replies.h"
+#include "events/scenario/common/voices.h"
 #include "events/scenario/event_mst.h"
 
 namespace meridian::scenario_event {
@@ -35,6 +36,18 @@ MypageRouteStatus MakeMypageRouteStatus(const ScenarioEvent& mst, const UserStat
 
 /// The group of voices that the my page plays by the player's progress; null for none.
 const char* MypageVoiceTiming(const UserStatus& status);
+
+/// The my page's voice: a line of the player's partner for her progress.
+class ScenarioEventMyPageVoiceController : public VoiceControllerBase {
+ public:
+  using VoiceControllerBase::VoiceControllerBase;
+
+ private:
+  std::string GetVoiceTiming() override {
+    const char* timing = MypageVoiceTiming(UserStatus);
+    return timing ? timing : "";
+  }
+};
 
 /// The bonuses to announce after the my page shows, in order: for each entry code its entry
 /// bonuses and then its first-entry bonuses, then one bonus for each visit code. Codes that

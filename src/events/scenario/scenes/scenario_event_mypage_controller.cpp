@@ -4,6 +4,7 @@
 #include "core/ui_manager/ui_manager.h"
 #include "core/user/user_config.h"
 #include "events/common/assets_loader.h"
+#include "events/common/banners.h"
 #include "events/common/bonus_get_modal.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
@@ -20,7 +21,6 @@
 #include "events/scenario/screens/scenario_event_top_controller.h"
 #include "events/scenario/story/story_scene.h"
 #include "foundation/log.h"
-#include "foundation/sampling.h"
 #include "net/request.h"
 #include "platform/animation/animator.h"
 #include "platform/controls/button.h"
@@ -29,9 +29,9 @@
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
 #include "sound/mixer_sound_sub_system.h"
-#include "sound/voice.h"
 #include "ui/dialogs.h"
 #include "ui/localize.h"
+#include "ui/pictures.h"
 
 namespace meridian::scenario_event {
 
@@ -121,6 +121,7 @@ void ScenarioEventMypageRouteStatus::SetUP(const ScenarioEvent& mst, const UserS
 void ScenarioEventMypageController::Describe(Schema<ScenarioEventMypageController>& schema) {
   using Self = ScenarioEventMypageController;
   schema.Field("_eventComponent", &Self::_eventComponent);
+  schema.Field("bannerController", &Self::bannerController);
   schema.Field("backgroundPatternImage", &Self::backgroundPatternImage);
   schema.Field("backgroundImage", &Self::backgroundImage);
   schema.Field("logoImage", &Self::logoImage);
@@ -206,6 +207,9 @@ Routine ScenarioEventMypageController::SetUP(UserStatus status) {
   GetSound().AddCueSheet("VOICE_EVENT", _packageVoiceEvent.GetBinder());
   _packageVoiceCommon.AddCueSheet();
   _packageVoiceStory.AddCueSheet();
+  _voiceController = std::make_unique<ScenarioEventMyPageVoiceController>(_mst, eventStatus);
+  StartRoutine(
+      bannerController->InitBanners(events::kScenarioKit, *_mst, package, style.banner, true));
 
   eventPeriodText->SetText(Formatter::FormatBasicEventPeriod(*_mst));
   selfRankingText->SetText(eventStatus.DisplayRank());
@@ -279,49 +283,48 @@ void ScenarioEventMypageController::PostFadeIn() {
   }
 }
 
-/// One received bonus, with the picture of the first thing it holds; its closing opens the next.
-Routine ScenarioEventMypageController::ShowBonus(Bonus bonus) {
-  const auto modal = CreateDialog<events::SimpleBonusGetModal>(simpleBonusGetModal);
-  modal->SetTitle(Localize("SCENARIO_EVENT_ENTRYBONUS_GET_MODAL_TITLE"));
-  modal->BonusNameText()->SetText(bonus.bonus_name);
-  modal->ContentsText()->SetText("");
-  modal->AnnounceText()->SetText("");
-  modal->ThumbnailImage()->Object().GetParent()->SetActive(false);
+void BindBonusGetModal(events::SimpleBonusGetModal& modal, const Bonus& bonus,
+                       const PresentCatalogue& presents, const PresentPictures& pictures) {
+  modal.SetTitle(Localize("SCENARIO_EVENT_ENTRYBONUS_GET_MODAL_TITLE"));
+  modal.BonusNameText()->SetText(bonus.bonus_name);
+  std::string contents, announce;
+  const Ref<Image> picture = modal.ThumbnailImage();
+  bool shown = false;
   if (!bonus.present_list.empty()) {
     const std::string& code = bonus.present_list.front().present_cd;
-    if (const auto item = _presents.Find(code)) {
-      const int count = _presents.GetCount(code);
-      modal->ContentsText()->SetText(count > 1 ? item->Name + " × " + std::to_string(count)
-                                               : item->Name);
-      modal->ThumbnailImage()->Object().GetParent()->SetActive(true);
-      _presentPictures.Show(modal->ThumbnailImage(), *item);
+    if (const auto item = presents.Find(code)) {
+      const int count = presents.GetCount(code);
+      contents = count > 1 ? item->Name + " × " + std::to_string(count) : item->Name;
+      pictures.Show(picture, *item);
+      shown = true;
     }
+  } else if (!bonus.letter_list.empty()) {
+    contents = presents.GetLetterName(bonus.letter_list.front());
+    announce = Localize("LETTER_SAVED");
+    SetPicture(picture, Sprite::Find("Theme/Icon/letter"));
+    shown = true;
+  } else if (!bonus.special_story_list.empty()) {
+    contents = presents.GetSpecialStoryName(bonus.special_story_list.front());
+    announce = Localize("SCENARIO_EVENT_STORY_COMPLETE_GOT_STORY");
+    SetPicture(picture, Sprite::Find("Theme/Icon/story"));
+    shown = true;
   }
+  modal.ContentsText()->SetText(contents);
+  modal.AnnounceText()->SetText(announce);
+  picture->Object().GetParent()->SetActive(shown);
+}
+
+/// One received bonus; its closing opens the next.
+Routine ScenarioEventMypageController::ShowBonus(Bonus bonus) {
+  const auto modal = CreateDialog<events::SimpleBonusGetModal>(simpleBonusGetModal);
+  BindBonusGetModal(*modal, bonus, _presents, _presentPictures);
   modal->ModalCloseCallback = {this, [this] { iiwController.Next(); }};
   modal->Show();
   co_return;
 }
 
 std::string ScenarioEventMypageController::PlayVoice() {
-  const char* timing = MypageVoiceTiming(eventStatus);
-  if (!timing) return {};
-  const EventChara* chara =
-      FindBy(_mst->event_chara, &EventChara::event_route_cd, eventStatus.event_route_cd);
-  if (!chara) return {};
-  std::vector<EventChara::Voice> voices;
-  for (const EventChara::Voice& voice : chara->voice_list) {
-    if (voice.voice_timing == timing && (voice.voice_cd != _lastVoiceCd || voices.empty())) {
-      voices.push_back(voice);
-    }
-  }
-  std::erase_if(voices, [&](const auto& voice) {
-    return voices.size() > 1 && voice.voice_cd == _lastVoiceCd;
-  });
-  const auto voice = Sample(voices);
-  if (!voice) return {};
-  _lastVoiceCd = voice->voice_cd;
-  Speak(voice->sheet + "/" + voice->voice_cd);
-  return voice->message_text;
+  return _voiceController ? _voiceController->PlayVoice() : std::string();
 }
 
 void ScenarioEventMypageController::OnClickStoryButton() {

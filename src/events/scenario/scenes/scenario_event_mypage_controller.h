@@ -16,14 +16,24 @@ namespace meridian {
 
 class Button;
 class ElectEventCharaSelectModal;
+class ScenarioEventBannerController;
 class Image;
 class ScenarioEventScene;
 class Slider;
 class Text;
 
+namespace events {
+class SimpleBonusGetModal;
+}
+
 namespace scenario_event {
 
 class ScenarioEventRouteCharaView;
+
+/// Fills the notice of a received bonus with the first thing it holds: a present, else a letter,
+/// else a special story.
+void BindBonusGetModal(events::SimpleBonusGetModal& modal, const Bonus& bonus,
+                       const PresentCatalogue& presents, const PresentPictures& pictures);
 
 /// The panel of the route's chapters and endings, with the lock over its secret ending.
 class ScenarioEventMypageRouteStatus : public Component {
@@ -67,7 +77,7 @@ class ScenarioEventMypageController : public Component {
   Routine Start() override;
   Routine SetUP(UserStatus status);
   void PostFadeIn();
-  /// A line of the route's character for the player's progress, different from the last one.
+  /// A line of the partner for the player's progress, different from the last one.
   std::string PlayVoice();
   void OpenVoteCharaSelectModal();
   Routine OpenVoteConfirmModal();
@@ -77,6 +87,7 @@ class ScenarioEventMypageController : public Component {
   Routine ShowBonus(Bonus bonus);
 
   Ref<ScenarioEventScene> _eventComponent;
+  Ref<ScenarioEventBannerController> bannerController;
   Ref<Image> backgroundPatternImage, backgroundImage, logoImage, routeImage;
   Ref<ScenarioEventRouteCharaView> routeCharaView;
   Ref<GameObject> balloonFever;
@@ -108,7 +119,7 @@ class ScenarioEventMypageController : public Component {
   PackageVoiceEvent _packageVoiceEvent;
   PackageVoiceCommon _packageVoiceCommon;
   PackageVoiceStory _packageVoiceStory;
-  std::string _lastVoiceCd;
+  std::unique_ptr<ScenarioEventMyPageVoiceController> _voiceController;
   std::shared_ptr<ElectEventVoteParam> _voteParam = std::make_shared<ElectEventVoteParam>();
   Ref<ElectEventCharaSelectModal> _voteCharaSelectModal;
 };

@@ -3,6 +3,7 @@
 #include "core/screen.h"
 #include "core/user/user_config.h"
 #include "events/common/assets_loader.h"
+#include "events/common/banners.h"
 #include "events/common/event_manager.h"
 #include "events/scenario/common/scenario_event_guide.h"
 #include "events/scenario/common/scenario_event_scene.h"
@@ -21,6 +22,7 @@ MERIDIAN_COMPONENT(ScenarioEventTopController);
 void ScenarioEventTopController::Describe(Schema<ScenarioEventTopController>& schema) {
   using Self = ScenarioEventTopController;
   schema.Field("_eventComponent", &Self::_eventComponent);
+  schema.Field("bannerController", &Self::bannerController);
   schema.Field("backgroundPatternImage", &Self::backgroundPatternImage);
   schema.Field("backgroundImage", &Self::backgroundImage);
   schema.Field("entryButtonImage", &Self::entryButtonImage);
@@ -47,6 +49,8 @@ Routine ScenarioEventTopController::Start() {
   bandBackgroundImage->SetColor(style.band_base.background_color);
   bandText->SetColor(style.band_base.font_color);
   bandText->SetText(_mst->title);
+  StartRoutine(
+      bannerController->InitBanners(events::kScenarioKit, *_mst, _package, style.banner, false));
   eventPeriodText->SetText(Formatter::FormatBasicEventPeriod(*_mst));
   co_await Utility::EntryCheck(
       this, *_mst, {this, [](const UserStatus&) { ScenarioEventMypageController::ChangeScene(); }},

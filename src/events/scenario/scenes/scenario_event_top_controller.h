@@ -9,6 +9,7 @@
 namespace meridian {
 
 class Image;
+class ScenarioEventBannerController;
 class ScenarioEventGuideManager;
 class ScenarioEventScene;
 class Text;
@@ -31,6 +32,7 @@ class ScenarioEventTopController : public Component {
   Routine Entry();
 
   Ref<ScenarioEventScene> _eventComponent;
+  Ref<ScenarioEventBannerController> bannerController;
   Ref<Image> backgroundPatternImage;
   Ref<Image> backgroundImage;
   Ref<Image> entryButtonImage;
