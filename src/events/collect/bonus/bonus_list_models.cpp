@@ -113,9 +113,11 @@ std::vector<CollectionBonusRow> MakeCollectionRows(const events::ItemEvent& mst,
                       ? Localize(kind.overflowKey, at, mst.collect_item_coefficient, unit, unit)
                       : Localize(kind.collectionKey, at, unit);
     } else {
-      condition =
-          Localize(isOverflow ? kind.overflowKey : kind.collectionKey,
-                   Touches(isOverflow ? mst.collect_item_coefficient : at, units.useUnitCount));
+      // Past the overflow: the touches it first comes at, and the touches between two of it.
+      const int unit = units.useUnitCount;
+      condition = isOverflow ? Localize(kind.overflowKey, Touches(at, unit),
+                                        Touches(mst.collect_item_coefficient, unit))
+                             : Localize(kind.collectionKey, Touches(at, unit));
     }
     for (const events::BonusItem& item : bonus.items) {
       entries.push_back(

@@ -30,7 +30,7 @@ inline constexpr BonusListKind kCollectBonusList{
     .groupsRankingsByVoteChara = false,
     .countsUsedItems = false,
     .collectionKey = "COLLECT_EVENT_BONUS_LIST_COLLECTION_FORMAT",
-    .overflowKey = "COLLECT_EVENT_BONUS_LIST_OVERFLOW_FORMAT",
+    .overflowKey = "COLLECT_EVENT_BONUS_LIST_OVERFLOW_CONDITION",
 };
 inline constexpr BonusListKind kVoteBonusList{
     .keyPrefix = "ELECT_EVENT",

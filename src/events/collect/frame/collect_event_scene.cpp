@@ -3,8 +3,10 @@
 #include "events/common/event_manager.h"
 #include "events/common/formatter.h"
 #include "foundation/log.h"
+#include "platform/text/text.h"
 #include "resources/package_catalogue.h"
 #include "ui/dialogs.h"
+#include "ui/localize.h"
 
 namespace meridian::collect_event {
 
@@ -38,6 +40,12 @@ void CollectEventScene::ShowMenuModal() {
   if (menu) menu->Open(this);
 }
 
+void CollectEventFeverScheduleModal::Describe(Schema<CollectEventFeverScheduleModal>& schema) {
+  schema.Inherit<events::FeverScheduleModal>();
+  schema.Optional("messageText1", &CollectEventFeverScheduleModal::messageText1);
+  schema.Optional("messageText2", &CollectEventFeverScheduleModal::messageText2);
+}
+
 void CollectEventFeverScheduleModal::SetUP(const events::ItemEvent& mst) {
   std::vector<events::FeverRow> rows;
   for (const auto& fever : mst.fever_list) {
@@ -45,6 +53,14 @@ void CollectEventFeverScheduleModal::SetUP(const events::ItemEvent& mst) {
                     events::Formatter::FormatBasicFeverPeriod(fever)});
   }
   FeverScheduleModal::SetUP(rows);
+  if (messageText1) {
+    messageText1->SetText(
+        Localize("COLLECT_EVENT_MYPAGE_MODAL_FEVER_TEXT_1", mst.collect_item_name));
+  }
+  if (messageText2) {
+    messageText2->SetText(
+        Localize("COLLECT_EVENT_MYPAGE_MODAL_FEVER_TEXT_3", mst.collect_item_name));
+  }
 }
 
 events::MenuState CollectEventMenuModal::StateFor(const CollectEvent& mst) {

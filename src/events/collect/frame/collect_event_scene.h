@@ -39,12 +39,14 @@ class CollectEventScene : public events::EventScene {
 /// The collect event's fevers: what a story and a lesson bring in each.
 class CollectEventFeverScheduleModal : public events::FeverScheduleModal {
  public:
-  static void Describe(Schema<CollectEventFeverScheduleModal>& schema) {
-    schema.Inherit<events::FeverScheduleModal>();
-  }
+  static void Describe(Schema<CollectEventFeverScheduleModal>& schema);
 
   /// Of any event whose item is collected, a vote's too.
   void SetUP(const events::ItemEvent& mst);
+
+ private:
+  /// Over the windows and under them, each naming the event's item.
+  Ref<Text> messageText1, messageText2;
 };
 
 /// The collect event's menu (`events::kCollectMenu`).

@@ -19,6 +19,10 @@
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
+#include "scenes/itembox/partner/change_partner_controller.h"
+#include "scenes/minigame/minigame_top_scene_controller.h"
+#include "scenes/shop/item_shop_scene.h"
+#include "scenes/story/story_scene_controller.h"
 #include "sound/mixer_sound_sub_system.h"
 #include "sound/voice.h"
 #include "ui/dialogs.h"
@@ -27,11 +31,24 @@
 namespace meridian::collect_event {
 
 MERIDIAN_COMPONENT(CollectEventChangedPartnerGuideModal);
+MERIDIAN_COMPONENT(CollectEventMypageCollectItemModal);
 MERIDIAN_COMPONENT(CollectEventMypageController);
 
 namespace {
 
 constexpr char kGuideFolder[] = "common/changed_partner_guide/";
+
+/// A fever's badge: its multiplier from 2 up to 5; none below 2.
+void ShowFeverBadge(Ref<GameObject> badge, const events::ItemFever* fever, bool applies,
+                    float events::ItemFever::*coefficient) {
+  if (!badge) return;
+  const float rate = fever && applies ? std::min(fever->*coefficient, 5.f) : 0;
+  badge->SetActive(rate >= 2);
+  if (rate < 2) return;
+  if (const auto text = badge->GetComponentInChildren<Text>()) {
+    text->SetText(Localize("COLLECT_EVENT_COLLECT_ITEM_FEVER_RATE", static_cast<int>(rate)));
+  }
+}
 
 }  // namespace
 
@@ -71,6 +88,53 @@ Task<bool> CollectEventChangedPartnerGuideModal::Init(
   co_return true;
 }
 
+void CollectEventMypageCollectItemModal::Describe(
+    Schema<CollectEventMypageCollectItemModal>& schema) {
+  using Self = CollectEventMypageCollectItemModal;
+  schema.Inherit<Modal>();
+  schema.Field("storyButtonFever", &Self::storyButtonFever);
+  schema.Field("minigameButtonFever", &Self::minigameButtonFever);
+  schema.Field("missionButtonFever", &Self::missionButtonFever);
+  schema.Handler("OnClickButton", &Self::OnClickButton);
+}
+
+void CollectEventMypageCollectItemModal::Init(const JsonObject& userStatus,
+                                              CollectMst::EventPtr mst, int64_t timestamp) {
+  using Type = events::ItemFever::FeverType;
+  _mst = std::move(mst);
+  userStoryStatus = userStatus.GetAsInt("story_status");
+  SetTitle(Localize("COLLECT_EVENT_MENU_MODAL_TITLE_2", _mst->collect_item_name));
+  const events::ItemFever* fever = events::FeverUtility::FindActiveAnyFever(*_mst, timestamp);
+  const bool story = fever && fever->type != Type::Minigame;
+  const bool minigame = fever && fever->type != Type::Story;
+  ShowFeverBadge(storyButtonFever, fever, story, &events::ItemFever::coefficient_story);
+  ShowFeverBadge(minigameButtonFever, fever, minigame, &events::ItemFever::coefficient_minigame);
+  ShowFeverBadge(missionButtonFever, fever, story, &events::ItemFever::coefficient_story);
+}
+
+void CollectEventMypageCollectItemModal::OnClickButton(Ref<Modal>, int buttonIndex) {
+  switch (buttonIndex) {
+    case 0:  // Stories.
+    case 2:  // Missions, which go with the stories.
+      return GoToStoryListOrChangePartner();
+    case 1:
+      return MinigameTopSceneController::ChangeScene();
+    case 3:
+      return ItemShopScene::ChangeScene();
+    case 4:
+      if (_mst) events::SceneMove::MoveToCombinedsaleScene(*_mst);
+      return;
+    default:
+      Close();
+  }
+}
+
+// A player who has left the prologue behind reads on in the chapters; else she first picks whom.
+void CollectEventMypageCollectItemModal::GoToStoryListOrChangePartner() const {
+  if (userStoryStatus == 2) return story::StorySceneController::ChangeScene();
+  ChangePartnerController::ChangeScene();
+}
+
 void CollectEventMypageController::Describe(Schema<CollectEventMypageController>& schema) {
   using Self = CollectEventMypageController;
   schema.Field("_eventComponent", &Self::_eventComponent);
@@ -91,12 +155,14 @@ void CollectEventMypageController::Describe(Schema<CollectEventMypageController>
   schema.Field("nextTouchCount", &Self::nextTouchCount);
   schema.Field("goToTouchGameButton", &Self::goToTouchGameButton);
   schema.Field("_changedPartnerGuideModal", &Self::_changedPartnerGuideModal);
+  schema.Field("_collectItemModal", &Self::_collectItemModal);
   schema.Handler("OnClickShopButton", &Self::OnClickShopButton);
   schema.Handler("OnClickMenuButton", &Self::OnClickMenuButton);
   schema.Handler("OnClickRankingButton", &Self::OnClickRankingButton);
   schema.Handler("OnClickMessagePanel", &Self::OnClickMessagePanel);
   schema.Handler("OnClickChangePartnerButton", &Self::OnClickChangePartnerButton);
   schema.Handler("OnClickGoToTouchGameButton", &Self::OnClickGoToTouchGameButton);
+  schema.Handler("OnClickCollectItemButton", &Self::OnClickCollectItemButton);
 }
 
 Routine CollectEventMypageController::Start() {
@@ -105,9 +171,13 @@ Routine CollectEventMypageController::Start() {
   _mst = EventManager::Instance().CollectEventManager().ActiveEvent();
   if (!_mst) co_return ReturnToTitle();
   const auto reply = co_await RequestUser(
-      this, {{events::ActionNames::CollectUserStatus, {{"event_cd", _mst->event_cd}}}},
+      this,
+      {{"user/status", {}},
+       {events::ActionNames::CollectUserStatus, {{"event_cd", _mst->event_cd}}}},
       events::ErrorHandler::CommonHandler(events::kCollectKit));
   if (!reply) co_return;  // The period's notice leads to the title.
+  _userStatus = reply->GetObject("user/status");
+  _timestamp = reply->GetTimestamp();
   UserStatus status(reply->GetObject(events::ActionNames::CollectUserStatus));
   if (status.touch_select_route_cd.empty()) {
     co_return meridian::CollectEventChangePartnerController::ChangeScene();
@@ -200,6 +270,13 @@ void CollectEventMypageController::OnClickMessagePanel() { PlayVoice(); }
 
 void CollectEventMypageController::OnClickChangePartnerButton() {
   meridian::CollectEventChangePartnerController::ChangeScene();
+}
+
+void CollectEventMypageController::OnClickCollectItemButton() {
+  const auto modal = CreateDialog<CollectEventMypageCollectItemModal>(_collectItemModal);
+  if (!modal || !_mst) return;
+  modal->Init(_userStatus, _mst, _timestamp);
+  modal->Show();
 }
 
 void CollectEventMypageController::OnClickGoToTouchGameButton() { StartRoutine(GotoTouchGame()); }

@@ -39,6 +39,24 @@ class CollectEventChangedPartnerGuideModal : public Modal {
   Ref<Text> message;
 };
 
+/// Where the event's item is gathered: stories, the mini-game, missions, the item shop and the set
+/// sale, the first three marked with the multiplier of the fever that runs.
+class CollectEventMypageCollectItemModal : public Modal {
+ public:
+  static void Describe(Schema<CollectEventMypageCollectItemModal>& schema);
+
+  /// `userStatus` is the player's plain status; `timestamp` the server's time.
+  void Init(const JsonObject& userStatus, CollectMst::EventPtr mst, int64_t timestamp);
+  void OnClickButton(Ref<Modal>, int buttonIndex);
+
+ private:
+  void GoToStoryListOrChangePartner() const;
+
+  Ref<GameObject> storyButtonFever, minigameButtonFever, missionButtonFever;
+  CollectMst::EventPtr _mst;
+  int userStoryStatus = 0;
+};
+
 /// The hub of the running collect event: the chosen partner and his words, the items in hand,
 /// the touches made and those to the next reward, and the ways to the touch game, the partner
 /// choice, the ranking, the set sale and the event's menu. Without a partner it leads to his
@@ -56,6 +74,7 @@ class CollectEventMypageController : public Component {
   void OnClickMessagePanel();
   void OnClickChangePartnerButton();
   void OnClickGoToTouchGameButton();
+  void OnClickCollectItemButton();
 
  private:
   Routine Start() override;
@@ -83,8 +102,12 @@ class CollectEventMypageController : public Component {
   Ref<Text> nextTouchCount;
   Ref<Button> goToTouchGameButton;
   Template _changedPartnerGuideModal;
+  Template _collectItemModal;
 
   CollectMst::EventPtr _mst;
+  /// The player's plain status and the server's time, for the how-to-collect dialog.
+  JsonObject _userStatus;
+  int64_t _timestamp = 0;
   std::optional<UserStatus> _status;
   MypageVoice _voice;
   PackageTextureCollectevent _package;
