@@ -40,7 +40,7 @@ constexpr char kGuideFolder[] = "common/changed_partner_guide/";
 
 /// A fever's badge: its multiplier from 2 up to 5; none below 2.
 void ShowFeverBadge(Ref<GameObject> badge, const events::ItemFever* fever, bool applies,
-                    float events::ItemFever::*coefficient) {
+                    float events::ItemFever::* coefficient) {
   if (!badge) return;
   const float rate = fever && applies ? std::min(fever->*coefficient, 5.f) : 0;
   badge->SetActive(rate >= 2);
