@@ -8,6 +8,8 @@ std::vector<ChangePartnerRoute> MakeChangePartnerRoutes(const CollectEvent& mst,
                                                         const UserStatus& status) {
   std::vector<ChangePartnerRoute> routes;
   for (const UserStatus::TouchRoute& entry : status.touch_route_list) {
+    // A route without a code can be neither chosen nor named, nor be the one she stands on.
+    if (entry.touch_route_cd.empty()) continue;
     const Route* route = mst.FindRouteByRouteCode(entry.touch_route_cd);
     routes.push_back({.TouchRouteCd = entry.touch_route_cd,
                       .ClearFlg = entry.clear_flg,

@@ -26,7 +26,7 @@ struct ChangePartnerStageRow {
   bool IsLast = false;
 };
 
-/// The routes of the status, in its order.
+/// The routes of the status, in its order; those without a code are left out.
 std::vector<ChangePartnerRoute> MakeChangePartnerRoutes(const CollectEvent& mst,
                                                         const UserStatus& status);
 /// The stage the player stands at is not lit; every stage of a cleared route is.

@@ -16,6 +16,7 @@
 #include "events/elect/frame/elect_event_scene.h"
 #include "events/elect/vote/vote_modals.h"
 #include "foundation/log.h"
+#include "foundation/sampling.h"
 #include "foundation/text/strings.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
@@ -129,8 +130,18 @@ Routine ElectEventMypageController::Start() {
   co_await SetUP(std::move(*status));
 }
 
-Routine ElectEventMypageController::SetUP(UserStatus status) {
+void ElectEventMypageController::TakeStatus(UserStatus status) {
   _status = std::move(status);
+  if (!_status->mypage_select_chara_cd.empty()) {
+    _currVoteCharaCd = _status->mypage_select_chara_cd;
+  } else if (_currVoteCharaCd.empty()) {
+    // Without a keeper of hers the page shows one by chance, the same until she picks one.
+    if (const auto picked = Sample(_mst->vote_chara_list)) _currVoteCharaCd = picked->vote_chara_cd;
+  }
+}
+
+Routine ElectEventMypageController::SetUP(UserStatus status) {
+  TakeStatus(std::move(status));
   if (!co_await LoadPackage({_package, _packageTextureChara, _packageVoiceEvent})) co_return;
   GetSound().RemoveCueSheet("VOICE_EVENT");
   GetSound().AddCueSheet("VOICE_EVENT", _packageVoiceEvent.GetBinder());
@@ -167,7 +178,7 @@ void ElectEventMypageController::ShowStatus() {
 }
 
 void ElectEventMypageController::ShowKeeper() {
-  const std::string& keeper = _status->mypage_select_chara_cd;
+  const std::string& keeper = _currVoteCharaCd;
   const int votes = VotesFor(*_status, keeper);
   const ShownPattern shown = ChoosePattern(*_mst, keeper, votes);
   const auto chara =
@@ -179,7 +190,7 @@ void ElectEventMypageController::ShowKeeper() {
 }
 
 void ElectEventMypageController::InitCharacter() {
-  const std::string& keeper = _status->mypage_select_chara_cd;
+  const std::string& keeper = _currVoteCharaCd;
   const int votes = VotesFor(*_status, keeper);
   const ShownPattern shown = ChoosePattern(*_mst, keeper, votes);
   _shownLevel = shown.level;
@@ -269,7 +280,7 @@ Routine ElectEventMypageController::Vote() {
   result->Show();
   auto status = co_await FetchStatus();
   if (!status) co_return;
-  _status = std::move(*status);
+  TakeStatus(std::move(*status));
   ShowStatus();
   ShowKeeper();
   // The rewards, and then the new look, once she has left his thanks.
@@ -281,7 +292,7 @@ Routine ElectEventMypageController::Vote() {
 }
 
 bool ElectEventMypageController::IsLevelupEffectPattern() const {
-  const std::string& keeper = _status->mypage_select_chara_cd;
+  const std::string& keeper = _currVoteCharaCd;
   const ShownPattern shown = ChoosePattern(*_mst, keeper, VotesFor(*_status, keeper));
   const Option<int> effect = shown.pattern ? ParseInt(shown.pattern->effect_cd) : Option<int>();
   return effect && *effect != _currCharaEffectCd;
@@ -334,7 +345,7 @@ Routine ElectEventMypageController::ChangeKeeper(std::string charaCd) {
   const std::string code = selected.route_cd.empty() ? chosen : selected.route_cd;
   auto status = co_await FetchStatus();
   if (!status) co_return;
-  _status = std::move(*status);
+  TakeStatus(std::move(*status));
   ShowKeeper();
   InitCharacter();
   const auto chara =

@@ -69,6 +69,8 @@ class ElectEventMypageController : public Component {
   Routine LevelupChara();
   Routine FadeChara(bool in);
   Routine ChangeKeeper(std::string charaCd);
+  /// Takes a fresh status, and with it the keeper to show.
+  void TakeStatus(UserStatus status);
 
   Ref<ElectEventScene> _eventComponent;
   Ref<Image> keeperImage;
@@ -105,6 +107,8 @@ class ElectEventMypageController : public Component {
   int _voiceIdx = 0;
   float _voiceWaitSec = VOICE_WAIT_SEC;
   int _currCharaEffectCd = 0;
+  /// The keeper on show: hers, or one picked at random while she has none.
+  std::string _currVoteCharaCd;
   PackageTextureElectEvent _package;
   PackageTextureChara _packageTextureChara;
   PackageVoiceEvent _packageVoiceEvent;

@@ -41,7 +41,10 @@ MERIDIAN_COMPONENT(ElectEventShareVoteModal);
 MERIDIAN_COMPONENT(ElectEventChangePartnerSelectedModal);
 
 std::string VoteCharaName(const std::string& charaCd) {
-  return Localize("CHARA_PICK_SELECT_" + charaCd);
+  // A keeper whom the texts do not know stays nameless.
+  const std::string key = "CHARA_PICK_SELECT_" + charaCd;
+  std::string name = Localize(key);
+  return charaCd.empty() || name == key ? std::string() : name;
 }
 
 VoteModalTexts VoteModalTexts::FromFile(const std::optional<std::string>& text) {
