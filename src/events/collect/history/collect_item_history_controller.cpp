@@ -95,7 +95,8 @@ Routine ItemEventHistoryController::Start() {
   for (const auto& info : history.history) {
     rows.push_back(MakeHistoryRow(info, mst->collect_item_name, _sign));
   }
-  _noRecordMessage->SetActive(history.history_count == 0);
+  // Rows that came with a count of nothing are still not "no history".
+  _noRecordMessage->SetActive(history.history_count == 0 && rows.empty());
   _listViewController->LoadData(std::move(rows));
 
   const std::string title = Localize(kTitleKey, mst->collect_item_name);
