@@ -46,8 +46,8 @@ TEST(CollectPartnerChoice, RoutesKeepTheStatusOrderAndLightOnlyStagesBehind) {
   EXPECT_TRUE(AreAllRoutesCleared(Status(R"({"touch_route_list": []})")));
 
   // Codes of the wrong type read as none: no nameless routes, none of them her partner.
-  const auto spoiled = MakeChangePartnerRoutes(
-      mst, Status(R"({"touch_select_route_cd": 7, "touch_route_list": [
+  const auto spoiled =
+      MakeChangePartnerRoutes(mst, Status(R"({"touch_select_route_cd": 7, "touch_route_list": [
           {"touch_route_cd": 1, "stage_no": "1"}, {"touch_route_cd": 2}, {"touch_route_cd": "a"}]})"));
   ASSERT_EQ(spoiled.size(), 1u);
   EXPECT_EQ(spoiled[0].RouteName, "A");
