@@ -8,6 +8,7 @@
 #include "events/common/event_manager.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/common/utility.h"
+#include "events/scenario/scenes/scenario_event_route_chara_view.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "foundation/log.h"
 #include "foundation/text/format.h"
@@ -103,10 +104,14 @@ void EpilogShopCarousel::Describe(Schema<EpilogShopCarousel>& schema) {
   schema.Handler("OnClickFreeDigest", &Self::OnClickFreeDigest);
 }
 
-void EpilogShopCarousel::OnLeavePage() { _detail->SetActive(false); }
+void EpilogShopCarousel::OnLeavePage() {
+  _detail->SetActive(false);
+  _controller->HideRouteCharas();
+}
 
 void EpilogShopCarousel::OnShowPage(const EpilogPage& page, bool) {
   _detail->SetActive(true);
+  _controller->ShowRouteCharas(page);
   StartRoutine(_controller->CharaPictures().LoadSprite(
       _thumbnail, "/" + page.epilog.chara_cd + "/thumbnail/common.png"));
   _title->SetText(page.title);
@@ -159,6 +164,13 @@ void EpilogShopCarousel::OnClickFreeDigest() {
 void ScenarioEventEpilogShopSceneController::LoadPagePicture(const EpilogPage& page,
                                                              Ref<Image> image,
                                                              Component& owner) const {
+  if (_drawsFigures) {
+    // The keeper's figures stand behind the carousel.
+    image->SetAlpha(0);
+    image->Object().SetActive(true);
+    return;
+  }
+  image->SetAlpha(1);
   image->Object().SetActive(false);
   events::AssetsLoader::LoadSprite(
       _packageScenarioEvent, *_mst,
@@ -179,6 +191,7 @@ void ScenarioEventEpilogShopSceneController::Describe(
   schema.Field("_gems", &Self::_gems);
   schema.Field("_band", &Self::_band);
   schema.Field("_background", &Self::_background);
+  schema.Field("_routeCharaView", &Self::_routeCharaView);
   schema.Field("_allEpilogueBonus", &Self::_allEpilogueBonus);
   schema.Field("_digestStoryPlayer", &Self::_digestStoryPlayer);
   schema.Field("_bonusDetailsModal", &Self::_bonusDetailsModal);
@@ -193,6 +206,8 @@ Routine ScenarioEventEpilogShopSceneController::Start() {
     co_return;
   }
   storyVoices.AddCueSheet();  // The pages' voices.
+  _style = events::Style::FromFile(
+      co_await events::AssetsLoader::LoadStyle(_packageScenarioEvent, *_mst));
   events::AssetsLoader::LoadSprite(_packageScenarioEvent, *_mst, _background,
                                    "scenes/epilog/bg.png", *this);
   if (!BonusFinder::FindAllEpilogueItem(*_mst).empty()) {
@@ -229,7 +244,42 @@ Routine ScenarioEventEpilogShopSceneController::Load() {
   }
   const EpilogGet reply(replies->user.GetObject(ActionNames::EventEpilogGet));
   _gems->SetText(FormatNumber(_userStatus.point, "#,0"));
-  _list->SetPages(ListEpilogPages(*_mst, reply, _specialStories, avatarItems));
+  std::vector<EpilogPage> pages = ListEpilogPages(*_mst, reply, _specialStories, avatarItems);
+  if (!pages.empty()) co_await PrepareRouteCharas(pages.front());
+  _list->SetPages(std::move(pages));
+}
+
+Routine ScenarioEventEpilogShopSceneController::PrepareRouteCharas(const EpilogPage& first) {
+  if (_figuresTried || !_style.chara.use_chara) co_return;
+  _figuresTried = true;
+  if (!co_await _routeCharaView->Prepare()) co_return;
+  co_await CreateRouteCharas(first.epilog.event_chara_cd);
+  _drawsFigures = _routeCharaView->HasFigures();
+  if (!_drawsFigures) LogWarning("The epilogues' figures cannot be drawn; pictures stand in");
+}
+
+void ScenarioEventEpilogShopSceneController::ShowRouteCharas(const EpilogPage& page) {
+  if (!_drawsFigures) return;
+  _routeCharaView->Object().SetActive(true);
+  _figures.Stop();
+  _figures = StartRoutine(CreateRouteCharas(page.epilog.event_chara_cd));
+}
+
+void ScenarioEventEpilogShopSceneController::HideRouteCharas() {
+  if (_drawsFigures) _routeCharaView->Object().SetActive(false);
+}
+
+/// Every figure that the event's epilogues give the page's route, in the master's order.
+Routine ScenarioEventEpilogShopSceneController::CreateRouteCharas(std::string eventCharaCd) {
+  std::vector<ScenarioEventRouteCharaView::RouteChara> charas;
+  if (_mst->event_epilog) {
+    for (const EventEpilog::Epilog& epilog : _mst->event_epilog->epilog_list) {
+      if (epilog.event_chara_cd == eventCharaCd) {
+        charas.emplace_back(epilog.base_no, epilog.face_type);
+      }
+    }
+  }
+  co_await _routeCharaView->ShowPage(std::move(charas), _style.chara.color_dodge);
 }
 
 void ScenarioEventEpilogShopSceneController::Buy(const EpilogPage& page) {

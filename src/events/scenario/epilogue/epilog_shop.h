@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "events/common/models/style.h"
 #include "events/scenario/common/replies.h"
 #include "events/scenario/event_mst.h"
 #include "resources/package_catalogue.h"
@@ -20,6 +21,7 @@ class Text;
 namespace scenario_event {
 
 class ScenarioEventEpilogShopSceneController;
+class ScenarioEventRouteCharaView;
 
 /// One epilogue of the shop: the master's entry with the player's standing.
 struct EpilogPage {
@@ -40,7 +42,7 @@ std::vector<EpilogPage> ListEpilogPages(const ScenarioEvent& mst, const EpilogGe
                                         const JsonObject& specialStories,
                                         const JsonObject& avatarItems = {});
 
-/// One epilogue's page: its route's picture.
+/// One epilogue's page: its route's picture, or nothing where the route's figures stand behind.
 class EpilogShopCell : public GridViewCell<EpilogPage> {
  public:
   static void Describe(Schema<EpilogShopCell>& schema);
@@ -96,8 +98,12 @@ class ScenarioEventEpilogShopSceneController : public Component {
   const PackageTextureAvatar& AvatarPictures() const { return _packageAvatar; }
   /// The avatar item that comes with the epilogue: its picture, name and charm.
   void ShowBonusDetails(const EpilogPage& page);
-  /// The route's picture of the epilogue's page.
+  /// The route's picture of the epilogue's page, clear when the figures are drawn instead.
   void LoadPagePicture(const EpilogPage& page, Ref<Image> image, Component& owner) const;
+  /// The figures of the epilogue's keeper, when the event's style draws them.
+  void ShowRouteCharas(const EpilogPage& page);
+  /// Out of the way while the pages are dragged.
+  void HideRouteCharas();
 
  private:
   Routine Start() override;
@@ -105,12 +111,16 @@ class ScenarioEventEpilogShopSceneController : public Component {
   Routine Purchase(EpilogPage page);
   Routine ShowEpilogueBonuses();
   Routine ShowBonus(EpilogPage page);
+  Routine CreateRouteCharas(std::string eventCharaCd);
+  /// Whether the style's figures can be drawn, found with the first page shown.
+  Routine PrepareRouteCharas(const EpilogPage& first);
 
   Ref<ScenarioEventScene> _eventComponent;
   Ref<EpilogShopCarousel> _list;
   Ref<Text> _gems;
   Ref<Text> _band;
   Ref<Image> _background;
+  Ref<ScenarioEventRouteCharaView> _routeCharaView;
   /// The bonus of all the epilogues, shown when the event has one.
   Ref<Image> _allEpilogueBonus;
   Template _digestStoryPlayer;
@@ -118,6 +128,10 @@ class ScenarioEventEpilogShopSceneController : public Component {
 
   std::shared_ptr<const ScenarioEvent> _mst;
   JsonObject _specialStories;
+  events::Style _style = events::Style::Fallback();
+  bool _figuresTried = false;
+  bool _drawsFigures = false;
+  RoutineHandle _figures;
   shop::UserStatus _userStatus;
   PackageTextureScenarioevent _packageScenarioEvent;
   PackageTextureChara _packageChara;

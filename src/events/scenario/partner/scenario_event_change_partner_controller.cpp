@@ -139,10 +139,7 @@ Routine ScenarioEventChangePartnerController::CreateRouteCharas(std::string rout
   for (const EventChara* chara : RouteCharas(*_mst, routeCode)) {
     charas.emplace_back(chara->base_no, chara->face_type);
   }
-  if (_routeCharaView->IsLoaded(charas)) co_return;
-  _routeCharaView->Clear();
-  _routeCharaView->SetPositionX(0);
-  co_await _routeCharaView->Create(charas, _state->style.chara.color_dodge);
+  co_await _routeCharaView->ShowPage(std::move(charas), _state->style.chara.color_dodge);
 }
 
 }  // namespace meridian::scenario_event

@@ -61,6 +61,14 @@ Routine ScenarioEventRouteCharaView::CreateCollectChangePartner(
   return CreateWith(routeCharaList, colorDodge, RouteCharaLayout::CollectChangePartner);
 }
 
+Routine ScenarioEventRouteCharaView::ShowPage(std::vector<RouteChara> routeCharaList,
+                                              Color colorDodge) {
+  if (IsLoaded(routeCharaList)) co_return;
+  Clear();
+  SetPositionX(0);
+  co_await Create(routeCharaList, colorDodge);
+}
+
 /// One after another, each loader gone before the next begins.
 Routine ScenarioEventRouteCharaView::CreateWith(std::vector<RouteChara>& list, Color colorDodge,
                                                 RouteCharaLayout layout) {

@@ -35,6 +35,8 @@ class ScenarioEventRouteCharaView : public Component {
   Routine Create(std::vector<RouteChara>& routeCharaList, Color colorDodge);
   Routine CreateCollectMypage(std::vector<RouteChara>& routeCharaList, Color colorDodge);
   Routine CreateCollectChangePartner(std::vector<RouteChara>& routeCharaList, Color colorDodge);
+  /// The figures of a carousel's page in front: made anew, at x 0, unless all are shown already.
+  Routine ShowPage(std::vector<RouteChara> routeCharaList, Color colorDodge);
   void Clear();
   /// While a page is dragged.
   void SetOffsetX(float diffX);
