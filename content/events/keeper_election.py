@@ -54,7 +54,9 @@ VOTE_MODAL = {
     "vote_called": "投給",
     "category_title": "選擇投票項目",
 }
-EFFECTS = ("", "sparkle", "petal")
+# A look's effect, by its code: 1 is none, 2 glints at his back, 3 petals through a golden light.
+# The my page's scene holds the effects from code 2 up.
+EFFECT_CODES = (1, 2, 3)
 
 
 def thanks_cue(keeper):
@@ -87,7 +89,7 @@ def _pattern(keeper, level, start, end):
         "bg_img_hash": f"election_{level}_{keeper}",
         "base_no": f"keeper_{keeper}_stand_a",
         "face_type": FACES[level],
-        "effect_cd": str(level) if level else "",
+        "effect_cd": str(EFFECT_CODES[level]),
         "effect_se_sheet": "BUILDIN_SE" if level else "",
         "effect_se_cd": "2019" if level else "",
         "message_text": LEVEL_LINES[level],
@@ -218,11 +220,11 @@ GUIDES = {
 
 
 def mypage_picture(keeper, level):
-    """The keeper on the harbour at night, in the light of his level."""
+    """The harbour at night behind the keeper, in the light of his level; he stands in front of it
+    as the story draws him."""
     from content.art import ornaments
     from content.art.backgrounds import scenery
-    from content.art.figure import figure
-    from content.art.svg import backlit, defocus, document, linear, place, rect, sparkle
+    from content.art.svg import defocus, document, linear, place, rect, sparkle
 
     light = LEVEL_LIGHTS[level]
     body = defocus(place(scenery("harbour"), 0, 0, 1), 1.2 + level * 0.4)
@@ -230,7 +232,6 @@ def mypage_picture(keeper, level):
     body += place(ornaments.halo(light), 375, 360, 2.0 + level * 0.3)
     for index in range(level * 6):
         body += sparkle(60 + (index * 131) % 640, 120 + (index * 197) % 560, 10 + index % 3 * 6, light)
-    body += backlit(place(figure(keeper, FACES[level]), 375, 250, 0.92), light, "#fff4ec")
     return document(750, 1334, body)
 
 

@@ -22,6 +22,10 @@ void TouchGameImageLoader::Describe(Schema<TouchGameImageLoader>& schema) {
   schema.Field("_rawIamgeLoaderFactory", &TouchGameImageLoader::_rawIamgeLoaderFactory);
   schema.Field("_bgLayer", &TouchGameImageLoader::_bgLayer);
   schema.Field("_charaLayer", &TouchGameImageLoader::_charaLayer);
+  schema.Optional("_remembersImages", &TouchGameImageLoader::_remembersImages);
+  schema.Optional("_charaDepth", &TouchGameImageLoader::_charaDepth);
+  schema.Optional("_bgDepth", &TouchGameImageLoader::_bgDepth);
+  schema.Optional("_charaRenderLayer", &TouchGameImageLoader::_charaRenderLayer);
 }
 
 Routine TouchGameImageLoader::Prepare() {
@@ -30,6 +34,12 @@ Routine TouchGameImageLoader::Prepare() {
   co_await LoadPackage({figures, backgrounds});
   _charaLoaderFactory->SetPackateDataRequest(figures);
   _rawIamgeLoaderFactory->SetPackateDataRequest(RawImageCategory, backgrounds);
+  if (_remembersImages) {
+    // What was placed before goes.
+    SafeDelete(std::exchange(_character, {}));
+    SafeDelete(std::exchange(_background, {}));
+    _characterImage = {};
+  }
 }
 
 Ref<INovelImage> TouchGameImageLoader::FirstActiveImage(const GameObject& layer) {
@@ -41,8 +51,8 @@ Ref<INovelImage> TouchGameImageLoader::FirstActiveImage(const GameObject& layer)
 
 Routine TouchGameImageLoader::ShowCharacter(std::string chara, std::string expression) {
   if (chara.empty()) co_return;  // A touch that names no figure leaves the one there.
-  const Ref<INovelImage> current = FirstActiveImage(*_charaLayer);
-  if (current && current->GetName() == chara) {
+  const Ref<INovelImage> current = _remembersImages ? _character : FirstActiveImage(*_charaLayer);
+  if (!_remembersImages && current && current->GetName() == chara) {
     SetExpression(current, expression);
     co_return;
   }
@@ -50,14 +60,20 @@ Routine TouchGameImageLoader::ShowCharacter(std::string chara, std::string expre
   if (!loader) co_return;
   co_await While([loader] { return loader && loader->IsLoading(); });
   if (!loader) co_return;
-  if (current) current->Clear();
+  if (_remembersImages) {
+    // The figure placed last goes, even when its successor failed.
+    SafeDelete(std::exchange(_character, {}));
+    _characterImage = {};
+  } else if (current) {
+    current->Clear();
+  }
   SetupCharacter(loader->Loaded(), expression);
   loader->DestroySelf();
 }
 
 Routine TouchGameImageLoader::ShowBackground(std::string background) {
   const std::string name = "/" + background + RawImageExtension;
-  const Ref<INovelImage> current = FirstActiveImage(*_bgLayer);
+  const Ref<INovelImage> current = _remembersImages ? _background : FirstActiveImage(*_bgLayer);
   if (current && current->GetName() == name) co_return;
   const Ref<story::ImageLoader> loader =
       _rawIamgeLoaderFactory->Create(RawImageCategory, name, _bgLayer->GetSize().y);
@@ -65,7 +81,11 @@ Routine TouchGameImageLoader::ShowBackground(std::string background) {
   loader->Load();
   co_await While([loader] { return loader && loader->IsLoading(); });
   if (!loader) co_return;
-  if (current) current->Clear();
+  if (_remembersImages) {
+    SafeDelete(std::exchange(_background, {}));
+  } else if (current) {
+    current->Clear();
+  }
   SetupBackground(loader->Loaded());
   loader->DestroySelf();
 }
@@ -81,6 +101,13 @@ void TouchGameImageLoader::SetupCharacter(Ref<INovelImage> image, const std::str
   SetExpression(figure, expression);
   figure->SetPosition(story::ImagePosition::Center.GetRealPosition(_charaLayer->GetRect(), {0, 0},
                                                                    figure->GetRect()));
+  if (_remembersImages) {
+    _character = figure;
+    _characterImage = figure;
+    if (_charaRenderLayer >= 0) SetLayerRecursively(figure->Object(), _charaRenderLayer);
+    const Vec3 at = figure->Object().GetLocalPosition();
+    figure->Object().SetLocalPosition({at.x, at.y, _charaDepth});
+  }
   figure->Show();
 }
 
@@ -92,11 +119,41 @@ Ref<story::ImageLoader> TouchGameImageLoader::CreateCharacter(const std::string&
 
 void TouchGameImageLoader::SetupBackground(Ref<INovelImage> image) {
   if (!image) return;
+  if (_remembersImages) _background = image;
   image->SetParent(_bgLayer);
   image->SetLayer(_bgLayer->GetLayer());
   image->SetPosition(
       story::ImagePosition::Center.GetRealPosition(_bgLayer->GetRect(), {0, 0}, image->GetRect()));
+  if (_remembersImages) {
+    const Vec3 at = image->Object().GetLocalPosition();
+    image->Object().SetLocalPosition({at.x, at.y, _bgDepth});
+  }
   image->Show();
+}
+
+void TouchGameImageLoader::SafeDelete(Ref<INovelImage> image) {
+  if (image) image->Clear();
+}
+
+void TouchGameImageLoader::SetLayerRecursively(GameObject& object, int layer) {
+  object.SetLayer(layer);
+  for (const Ref<GameObject>& child : object.GetChildren()) SetLayerRecursively(*child, layer);
+}
+
+void TouchGameImageLoader::SetCharacterOpacity(float opacity) {
+  if (!_character) return;
+  story::ColorProperty color = story::ColorProperty::Create();
+  color.Opacity = std::clamp(opacity, 0.0f, 1.0f);
+  _character->SetColorProperty(color);
+}
+
+Routine TouchGameImageLoader::FadeIn(float seconds) {
+  const float inverse = seconds > 0 ? 1 / seconds : 0;
+  for (float elapsed = 0;; co_await NextFrame()) {
+    elapsed = std::min(elapsed + Time::Delta(), seconds);
+    SetCharacterOpacity(seconds > 0 ? elapsed * inverse : 1);
+    if (elapsed >= seconds) co_return;
+  }
 }
 
 void TouchGameImageLoader::FlushAssetBundle() { _charaLoaderFactory->Flush(); }

@@ -17,6 +17,11 @@ namespace meridian::collect_event::touch_game {
 
 /// Puts a keeper's figure, with an expression, in front of a background, from the story's packages.
 /// Each layer holds one picture, which stays until its successor has loaded.
+///
+/// A loader that `_remembersImages` (the vote's my page) works on the figure and the background
+/// that it placed last, whatever else lies on the layers: each showing loads afresh and replaces
+/// them, a figure goes to `_charaDepth` on the render layer `_charaRenderLayer` with all its parts,
+/// a background to `_bgDepth`.
 class TouchGameImageLoader : public Component {
  public:
   static constexpr char RawImageCategory[] = "bg";
@@ -38,6 +43,14 @@ class TouchGameImageLoader : public Component {
   void Clear();
   std::vector<Ref<story::CharacterImage2D>> GetCharacterImage2D() const;
   Ref<GameObject> charaLayer() const { return _charaLayer; }
+  /// The figure placed last by a loader that remembers it; none before the first.
+  Ref<story::CharacterImage2D> CharacterImage() const { return _characterImage; }
+  /// The remembered figure's opacity, 0 to 1.
+  void SetCharacterOpacity(float opacity);
+  /// From transparent to opaque over `seconds`, linearly; the last frame is opaque.
+  Routine FadeIn(float seconds);
+  static void SafeDelete(Ref<story::INovelImage> image);
+  static void SetLayerRecursively(GameObject& object, int layer);
 
  private:
   static Ref<story::INovelImage> FirstActiveImage(const GameObject& layer);
@@ -47,6 +60,13 @@ class TouchGameImageLoader : public Component {
   Ref<story::RawImageLoaderFactory> _rawIamgeLoaderFactory;
   Ref<GameObject> _bgLayer;
   Ref<GameObject> _charaLayer;
+  bool _remembersImages = false;
+  float _charaDepth = 0;
+  float _bgDepth = 0;
+  int _charaRenderLayer = -1;
+  Ref<story::INovelImage> _character;
+  Ref<story::INovelImage> _background;
+  Ref<story::CharacterImage2D> _characterImage;
 };
 
 /// Scales its child, a picture of the reference size, to cover this object's rectangle, so that a

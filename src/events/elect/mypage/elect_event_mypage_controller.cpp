@@ -6,6 +6,7 @@
 #include "core/ui_manager/ui_manager.h"
 #include "events/collect/bonus_data_loader.h"
 #include "events/collect/touch/touch_game_modals.h"
+#include "events/collect/touch/touch_game_stage.h"
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
@@ -72,6 +73,9 @@ void ElectEventMypageController::Describe(Schema<ElectEventMypageController>& sc
   schema.Field("keeperImage", &Self::keeperImage);
   schema.Field("logoImage", &Self::logoImage);
   schema.Field("keeperNameText", &Self::keeperNameText);
+  schema.Field("_imageLoader", &Self::_imageLoader);
+  schema.Optional("_charaEffectPrefabList", &Self::_charaEffectPrefabList);
+  schema.Field("_charaEffectLayer", &Self::_charaEffectLayer);
   schema.Field("levelText", &Self::levelText);
   schema.Field("selfRankingText", &Self::selfRankingText);
   schema.Field("voiceMessageText", &Self::voiceMessageText);
@@ -142,7 +146,9 @@ void ElectEventMypageController::TakeStatus(UserStatus status) {
 
 Routine ElectEventMypageController::SetUP(UserStatus status) {
   TakeStatus(std::move(status));
-  if (!co_await LoadPackage({_package, _packageTextureChara, _packageVoiceEvent})) co_return;
+  if (!co_await LoadPackage({_package, _packageTextureChara, _packageVoiceEvent, _packageEffect}))
+    co_return;
+  co_await _imageLoader->Prepare();
   GetSound().RemoveCueSheet("VOICE_EVENT");
   GetSound().AddCueSheet("VOICE_EVENT", _packageVoiceEvent.GetBinder());
   events::AssetsLoader::LoadSprite(_package, *_mst, collectItemImage, ElectPictures::CostItem(),
@@ -150,7 +156,7 @@ Routine ElectEventMypageController::SetUP(UserStatus status) {
   events::AssetsLoader::LoadSprite(_package, *_mst, logoImage, ElectPictures::Logo(), *this);
   ShowStatus();
   ShowKeeper();
-  InitCharacter();
+  co_await InitCharacter();
   co_await SetUpFooter();
   StartRoutine(FadeChara(true));
   Reveal({this, [this] {
@@ -189,7 +195,7 @@ void ElectEventMypageController::ShowKeeper() {
                               votes, _mst->use_unit));
 }
 
-void ElectEventMypageController::InitCharacter() {
+Routine ElectEventMypageController::InitCharacter() {
   const std::string& keeper = _currVoteCharaCd;
   const int votes = VotesFor(*_status, keeper);
   const ShownPattern shown = ChoosePattern(*_mst, keeper, votes);
@@ -199,18 +205,28 @@ void ElectEventMypageController::InitCharacter() {
   voiceMessageText->SetText("");
   if (!shown.pattern) {
     LogWarning("The keeper \"{}\" has no look on the vote's my page", keeper);
-    return;
+    co_return;
   }
-  const Mypage::Pattern& pattern = *shown.pattern;
+  const Mypage::Pattern pattern = *shown.pattern;
+  if (_charaEffect) _charaEffect->Destroy();
+  _charaEffect = {};
   const std::string effectSound = SoundName(pattern.effect_se_sheet, pattern.effect_se_cd);
   if (!effectSound.empty()) GetSound().Play(SoundChannelKind::Se, effectSound);
-  if (const auto effect = ParseInt(pattern.effect_cd)) _currCharaEffectCd = *effect;
+  if (const auto effect = ParseInt(pattern.effect_cd)) {
+    _currCharaEffectCd = *effect;
+    const int index = *effect - 2;
+    if (index >= 0 && index < static_cast<int>(_charaEffectPrefabList.size())) {
+      _charaEffect = _charaEffectPrefabList[index].Instantiate(_charaEffectLayer);
+      _charaEffect->SetLocalPosition({0, 0, 30});
+    }
+  }
   // Below every "from" he shows his first look, but has no line of it yet.
   for (const VoiceInfo& voice : _mst->GetMypageVoiceInfoList(keeper, votes)) {
     _voiceList.emplace_back(SoundName(voice.voice_sheet, voice.voice_cd), voice.voice_text);
   }
   events::AssetsLoader::LoadSprite(_package, *_mst, keeperImage,
                                    ElectPictures::MypageRouteImage(pattern.bg_img_hash), *this);
+  co_await _imageLoader->ShowCharacter(pattern.base_no, pattern.face_type);
 }
 
 void ElectEventMypageController::PlayVoice(bool isAuto) {
@@ -301,7 +317,7 @@ bool ElectEventMypageController::IsLevelupEffectPattern() const {
 Routine ElectEventMypageController::LevelupChara() {
   UIManager::Instance().InputNG();
   co_await FadeChara(false);
-  InitCharacter();
+  co_await InitCharacter();
   co_await FadeChara(true);
   UIManager::Instance().InputOK();
   PlayVoice(false);
@@ -320,6 +336,7 @@ Routine ElectEventMypageController::FadeChara(bool in) {
       image->SetAlpha(Clamp01(shown));
       image->Object().SetLocalScale({scale, scale, 1});
     }
+    _imageLoader->SetCharacterOpacity(Clamp01(shown));
   }
 }
 
@@ -347,7 +364,7 @@ Routine ElectEventMypageController::ChangeKeeper(std::string charaCd) {
   if (!status) co_return;
   TakeStatus(std::move(*status));
   ShowKeeper();
-  InitCharacter();
+  co_await InitCharacter();
   const auto chara =
       std::ranges::find(_mst->vote_chara_list, code, &events::VoteChara::vote_chara_cd);
   const auto greeting =

@@ -21,6 +21,10 @@ namespace meridian::collect_event {
 class BonusRewardSource;
 }  // namespace meridian::collect_event
 
+namespace meridian::collect_event::touch_game {
+class TouchGameImageLoader;
+}  // namespace meridian::collect_event::touch_game
+
 namespace meridian::elect_event {
 
 class ElectEventGuideManager;
@@ -56,8 +60,8 @@ class ElectEventMypageController : public Component {
   void Update() override;
   void ShowStatus();
   void ShowKeeper();
-  /// Draws the keeper shown in the look of his votes, with its sound and its lines.
-  void InitCharacter();
+  /// Draws the keeper shown in the look of his votes, with its effect, its sound and its lines.
+  Routine InitCharacter();
   /// His line after `_voiceIdx` when `isAuto`, else the line of his highest look.
   void PlayVoice(bool isAuto);
   void OpenVoteCategoryModal();
@@ -74,6 +78,11 @@ class ElectEventMypageController : public Component {
 
   Ref<ElectEventScene> _eventComponent;
   Ref<Image> keeperImage;
+  Ref<collect_event::touch_game::TouchGameImageLoader> _imageLoader;
+  /// Entry i is the effect of the looks with effect code i + 2; code 1 and below have none.
+  std::vector<Template> _charaEffectPrefabList;
+  Ref<GameObject> _charaEffectLayer;
+  Ref<GameObject> _charaEffect;
   Ref<Image> logoImage;
   Ref<Text> keeperNameText;
   Ref<Text> levelText;
@@ -112,6 +121,8 @@ class ElectEventMypageController : public Component {
   PackageTextureElectEvent _package;
   PackageTextureChara _packageTextureChara;
   PackageVoiceEvent _packageVoiceEvent;
+  /// Only fetched with the page, for the looks' effects.
+  PackagePrefabElectEventEffect _packageEffect;
 };
 
 }  // namespace meridian::elect_event
