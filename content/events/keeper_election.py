@@ -315,8 +315,23 @@ def help_page():
 """
 
 
+# The my page's effects as sprite animations, by template: each plays the look's effect of the
+# scene's own list, so the two never differ.
+EFFECT_ANIMATIONS = {"glints": "ElectEventMypageEffectGlints", "petals": "ElectEventMypagePetals"}
+
+
+def effect_animation(name, prefab):
+    return (f'<SpriteAnimation size="750 1334">\n'
+            f'  <Field name="clips"><Clip name="{name}" length="60"/></Field>\n'
+            f'  <Include id="{name}" template="Prefabs/{prefab}"/>\n'
+            f'</SpriteAnimation>\n')
+
+
 def add_package(build):
     build.site.file(f"event/collect_event/{CODE}/help/index.html", help_page())
+    effects = build.package("PackagePrefabStoryEffectForSprites").bundle("story_effect")
+    for name, prefab in EFFECT_ANIMATIONS.items():
+        effects.file(f"{name}_Control.xml", effect_animation(name, prefab))
     from .package import Look, button, guide_page, logo, partner_card, pattern, sample_avatar, style
 
     look = Look(INK, LEVEL_LIGHTS[1], "harbour", "ballots")

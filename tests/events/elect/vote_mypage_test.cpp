@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "events/collect/touch/touch_game_stage.h"
+#include "events/elect/elect_event_effects.h"
 #include "events/elect/mypage/elect_event_mypage_controller.h"
+#include "resources/resource_data_manager.h"
+#include "story/driver/stage/images/character_image.h"
+#include "tests/support/core_test.h"
 #include "tests/support/parse_json.h"
 
 namespace meridian::elect_event {
@@ -49,6 +54,80 @@ TEST(VoteMypage, HisLinesAreThoseOfTheLooksReachedLowestFirstAndNoneBelowEvery) 
   EXPECT_EQ(lines(29), (Lines{"a", "b", "b2"}));
   EXPECT_EQ(lines(30), (Lines{"a", "b", "b2", "c"}));
   EXPECT_EQ(vote.GetMypageVoiceInfoList("9", 50).size(), 0u);
+}
+
+using VoteMypageLooks = CoreTest;
+
+TEST_F(VoteMypageLooks, ALooksEffectLoadsFromTheSharedPackageUnderItsLayerOrNotAtAll) {
+  PackagePrefabElectEventEffect effects;
+  ASSERT_TRUE(Await(LoadPackage({effects})));
+  std::vector<std::shared_ptr<story::IAnimationEntity>> heard;
+  const PackagePrefabElectEventEffect::EntityCallback keep(
+      Owner::App(),
+      [&](std::shared_ptr<story::IAnimationEntity> entity) { heard.push_back(std::move(entity)); });
+  const story::SSAnimationInfo glints{"", "glints", "glints", 0};
+
+  // Without a layer to go under, nothing is placed.
+  Await(effects.RequestLoadMypageEffectAsync(glints, keep));
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_FALSE(heard[0]);
+
+  const Ref<GameObject> layer = Build(R"(<Object layer="5"/>)");
+  effects.MasterLayer = layer;
+  Await(effects.RequestLoadMypageEffectAsync(glints, keep));
+  ASSERT_EQ(heard.size(), 2u);
+  ASSERT_TRUE(heard[1]);
+  ASSERT_EQ(layer->GetChildren().size(), 1u);
+  const GameObject& placed = *layer->GetChildren()[0];
+  EXPECT_EQ(placed.GetLayer(), 5);
+  EXPECT_EQ(placed.GetLocalPosition(), Vec3(0, 0, 0));
+  EXPECT_TRUE(placed.FindDescendant("LookGlints"));
+
+  // A template that the package lacks: the callback still comes, with nothing.
+  Await(effects.RequestLoadMypageEffectAsync({"", "fireworks", "fireworks", 0}, keep));
+  ASSERT_EQ(heard.size(), 3u);
+  EXPECT_FALSE(heard[2]);
+  EXPECT_EQ(layer->GetChildren().size(), 1u);
+}
+
+TEST_F(VoteMypageLooks, TheKeepersFigureIsLoadedAfreshEachTimeAndStandsOnTheStoryLayer) {
+  const Ref<GameObject> stage = Build(R"(<Object id="Stage" size="750 1334">
+    <TouchGameImageLoader _charaLoaderFactory="#Stage" _rawIamgeLoaderFactory="#Stage"
+                          _bgLayer="#Bg" _charaLayer="#Figure" _remembersImages="true"
+                          _charaDepth="20" _bgDepth="40" _charaRenderLayer="9"/>
+    <CharacterImageLoaderFactory/>
+    <RawImageLoaderFactory/>
+    <Object id="Bg" fill="0"/>
+    <Object id="Figure" fill="0"/>
+  </Object>)");
+  const auto loader = stage->GetComponent<collect_event::touch_game::TouchGameImageLoader>();
+  EXPECT_FALSE(loader->CharacterImage());
+  Await(loader->Prepare());
+  Await(loader->ShowCharacter("keeper_1_stand_a", "smile"));
+  const Ref<story::CharacterImage2D> first = loader->CharacterImage();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->Object().GetLocalPosition().z, 20);
+  const std::function<void(const GameObject&)> onStoryLayer = [&](const GameObject& object) {
+    EXPECT_EQ(object.GetLayer(), 9) << object.GetName();
+    for (const Ref<GameObject>& child : object.GetChildren()) onStoryLayer(*child);
+  };
+  onStoryLayer(first->Object());
+
+  // The same keeper again is a new figure in place of the old one.
+  Await(loader->ShowCharacter("keeper_1_stand_a", "no"));
+  Step();
+  const Ref<story::CharacterImage2D> second = loader->CharacterImage();
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(
+      stage->FindDescendant("Figure")->GetComponentsInChildren<story::CharacterImage2D>().size(),
+      1u);
+
+  // A figure that fails to load leaves none.
+  Await(loader->ShowCharacter("nobody", "no"));
+  Step();
+  EXPECT_FALSE(second);
+  EXPECT_FALSE(loader->CharacterImage());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "events/collect/touch/bonus_item_container.h"
+#include "events/elect/elect_event_effects.h"
 #include "events/elect/elect_mst.h"
 #include "events/elect/user_elect_event.h"
 #include "events/elect/vote/vote_param.h"
