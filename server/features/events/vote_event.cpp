@@ -301,6 +301,12 @@ const PreparedPlayer kCorinsVoter("corins_voter", "after_tutorial", [](Call& cal
              JsonObject{{"keepers", JsonObject{{"5", 5}}}, {"used", 5}, {"mypage", "5"}});
 });
 
+/// With Corin on her my page at the height of his looks: thirty votes given him.
+const PreparedPlayer kCorinsDevotee("corins_devotee", "after_tutorial", [](Call& call) {
+  WriteVotes(call.player, "keeper_election",
+             JsonObject{{"keepers", JsonObject{{"5", 30}}}, {"used", 30}, {"mypage", "5"}});
+});
+
 const UserAction kSelect("collect/mypage/select", SelectMypageKeeper);
 const UserAction kKeeperRanking("collect/ranking/votelist", ListKeeperRanking);
 const UserAction kKeeperRanks("collect/ranking/votestatus", ListKeeperRanks);
