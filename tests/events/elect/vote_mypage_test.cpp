@@ -3,8 +3,10 @@
 #include "events/collect/touch/touch_game_stage.h"
 #include "events/elect/elect_event_effects.h"
 #include "events/elect/mypage/elect_event_mypage_controller.h"
+#include "platform/graphics/material.h"
 #include "resources/resource_data_manager.h"
 #include "story/driver/stage/images/character_image.h"
+#include "story/driver/stage/images/character_renderer.h"
 #include "tests/support/core_test.h"
 #include "tests/support/parse_json.h"
 
@@ -112,6 +114,12 @@ TEST_F(VoteMypageLooks, TheKeepersFigureIsLoadedAfreshEachTimeAndStandsOnTheStor
     for (const Ref<GameObject>& child : object.GetChildren()) onStoryLayer(*child);
   };
   onStoryLayer(first->Object());
+  // He fades in from nothing, and ends wholly there.
+  const auto opacity = [&] { return first->Body->GetMaterial()->GetFloat("_Opaque"); };
+  loader->SetCharacterOpacity(0);
+  EXPECT_EQ(opacity(), 0);
+  Await(loader->FadeIn(0.5f));
+  EXPECT_EQ(opacity(), 1);
 
   // The same keeper again is a new figure in place of the old one.
   Await(loader->ShowCharacter("keeper_1_stand_a", "no"));

@@ -217,7 +217,7 @@ Routine ElectEventMypageController::InitCharacter() {
     const int index = *effect - 2;
     if (index >= 0 && index < static_cast<int>(_charaEffectPrefabList.size())) {
       _charaEffect = _charaEffectPrefabList[index].Instantiate(_charaEffectLayer);
-      _charaEffect->SetLocalPosition({0, 0, 30});
+      if (_charaEffect) _charaEffect->SetLocalPosition({0, 0, 30});
     }
   }
   // Below every "from" he shows his first look, but has no line of it yet.
