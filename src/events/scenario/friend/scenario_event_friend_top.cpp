@@ -5,6 +5,7 @@
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
 #include "events/scenario/common/action_names.h"
+#include "events/scenario/common/scenario_event_guide.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/friend/event_friend_circle.h"
 #include "events/scenario/screens/scenario_event_friend_scenes.h"
@@ -47,6 +48,7 @@ void ScenarioEventFriendTopScreen::Describe(Schema<ScenarioEventFriendTopScreen>
   schema.Field("_buttons", &Self::_buttons);
   schema.Field("_badges", &Self::_badges);
   schema.Field("_images", &Self::_images);
+  schema.Field("guideModalManager", &Self::guideModalManager);
 }
 
 Routine ScenarioEventFriendTopScreen::Start() {
@@ -73,6 +75,8 @@ Routine ScenarioEventFriendTopScreen::Start() {
       badge->SetVisibility(true);
     });
   }
+  // The event's guide of its friends, the first time she comes here in the event.
+  StartRoutine(guideModalManager->ShowModal({}, {}));
   co_await EventFriendCircle().header(this, "SCENARIO_EVENT_FRIEND_TITLE",
                                       [] { ScenarioEventMypageController::ChangeScene(); });
   Reveal();

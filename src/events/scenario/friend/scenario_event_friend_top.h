@@ -11,6 +11,7 @@ namespace meridian {
 class Badge;
 class Button;
 class RawImage;
+class ScenarioEventGuideManager;
 class ScenarioEventScene;
 
 namespace scenario_event {
@@ -31,6 +32,7 @@ class ScenarioEventFriendTopScreen : public Component {
   std::vector<Ref<Button>> _buttons;
   std::vector<Ref<Badge>> _badges;
   std::vector<Ref<RawImage>> _images;
+  Ref<ScenarioEventGuideManager> guideModalManager;
   ReactiveProperty<int> _friendListCount{0};
   ReactiveProperty<int> _friendAgreeCount{0};
 };

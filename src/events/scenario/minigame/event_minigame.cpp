@@ -82,6 +82,7 @@ void ScenarioEventMinigameTopController::Describe(
   schema.Inherit<MinigameTopSceneController>();
   schema.Field("_eventComponent", &Self::_eventComponent);
   schema.Optional("backgroundPatternImage", &Self::backgroundPatternImage);
+  schema.Field("_guideModalManager", &Self::_guideModalManager);
 }
 
 Task<bool> ScenarioEventMinigameTopController::Prepare() {
@@ -112,6 +113,10 @@ bool ScenarioEventMinigameTopController::ReadMissionClear(const Replies&,
 Routine ScenarioEventMinigameTopController::SetUpBars() {
   co_await SetUpEventBars(_eventComponent, "SCENARIO_EVENT_MINIGAME_TOP_TITLE",
                           [] { ScenarioEventMypageController::ChangeScene(); });
+}
+
+void ScenarioEventMinigameTopController::OnRevealed() {
+  StartRoutine(_guideModalManager->ShowModal({}, {}));
 }
 
 Routine ScenarioEventMinigameTopController::AfterReveal(Replies replies) {

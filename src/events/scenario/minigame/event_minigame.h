@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "events/scenario/common/scenario_event_guide.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "scenes/minigame/effect/minigame_effect_scene.h"
 #include "scenes/minigame/history/minigame_history_scene.h"
@@ -33,6 +34,8 @@ class ScenarioEventMinigameTopController : public minigame::MinigameTopSceneCont
   JsonObject ReadPlayerData(const Replies& replies) const override;
   bool ReadMissionClear(const Replies& replies, const JsonObject& data) const override;
   Routine SetUpBars() override;
+  /// The event's guide of its lessons, the first time she comes here in the event.
+  void OnRevealed() override;
   /// The notice of the event's cards in the deck, and the refill that a refused play asked for.
   Routine AfterReveal(Replies replies) override;
   void Play(int summaryFlg) override;
@@ -44,6 +47,7 @@ class ScenarioEventMinigameTopController : public minigame::MinigameTopSceneCont
  private:
   Ref<ScenarioEventScene> _eventComponent;
   Ref<Image> backgroundPatternImage;
+  Ref<ScenarioEventGuideManager> _guideModalManager;
   PackageTextureScenarioevent _package;
 };
 

@@ -180,7 +180,7 @@ Routine MinigameTopSceneController::Start() {
     if (index != first) _rivalList.push_back(MakePlayerModel(rivals[index]));
   }
   RefreshAllView();
-  Reveal({this, &MinigameTopSceneController::OpenTutorial});
+  Reveal({this, &MinigameTopSceneController::OnRevealed});
   co_await AfterReveal(*replies);
 }
 

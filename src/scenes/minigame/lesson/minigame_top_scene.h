@@ -72,6 +72,8 @@ class MinigameTopSceneController : public Component {
   virtual JsonObject ReadPlayerData(const Replies& replies) const;
   virtual bool ReadMissionClear(const Replies& replies, const JsonObject& data) const;
   virtual Routine SetUpBars();
+  /// When the fade-in ends: the lesson's tutorial.
+  virtual void OnRevealed() { OpenTutorial(); }
   /// Once the screen shows: the running collect event's balloon and ribbon.
   virtual Routine AfterReveal(Replies replies);
   /// With the stamina for one play: the play itself.
@@ -82,6 +84,7 @@ class MinigameTopSceneController : public Component {
   virtual void ToMission();
   /// Opens the stamina offers, as a play short of stamina does.
   void OfferStamina();
+  void OpenTutorial();
 
   MinigameActions _actions;
   MinigameKeys _keys;
@@ -101,7 +104,6 @@ class MinigameTopSceneController : public Component {
   void ExecuteMinigame(int summaryFlg);
   Routine Execute(int summaryFlg);
   Routine ShowRival(PlayerPtr rival);
-  void OpenTutorial();
   void OnErrorNotEnoughStaminaError(const WWWRecoverbleError& error);
   void ShowMeters(int64_t stamina);
 
