@@ -39,10 +39,10 @@ namespace {
 constexpr char kGuideFolder[] = "common/changed_partner_guide/";
 
 /// A fever's badge: its multiplier from 2 up to 5; none below 2.
-void ShowFeverBadge(Ref<GameObject> badge, const events::ItemFever* fever, bool applies,
+void ShowFeverBadge(Ref<GameObject> badge, const events::ItemFever* fever,
                     float events::ItemFever::* coefficient) {
   if (!badge) return;
-  const float rate = fever && applies ? std::min(fever->*coefficient, 5.f) : 0;
+  const float rate = fever ? std::min(fever->*coefficient, 5.f) : 0;
   badge->SetActive(rate >= 2);
   if (rate < 2) return;
   if (const auto text = badge->GetComponentInChildren<Text>()) {
@@ -99,17 +99,19 @@ void CollectEventMypageCollectItemModal::Describe(
 }
 
 void CollectEventMypageCollectItemModal::Init(const JsonObject& userStatus,
-                                              CollectMst::EventPtr mst, int64_t timestamp) {
-  using Type = events::ItemFever::FeverType;
+                                              std::shared_ptr<const events::ItemEvent> mst,
+                                              int64_t timestamp) {
   _mst = std::move(mst);
+  if (!_mst) return;
   userStoryStatus = userStatus.GetAsInt("story_status");
   SetTitle(Localize("COLLECT_EVENT_MENU_MODAL_TITLE_2", _mst->collect_item_name));
-  const events::ItemFever* fever = events::FeverUtility::FindActiveAnyFever(*_mst, timestamp);
-  const bool story = fever && fever->type != Type::Minigame;
-  const bool minigame = fever && fever->type != Type::Story;
-  ShowFeverBadge(storyButtonFever, fever, story, &events::ItemFever::coefficient_story);
-  ShowFeverBadge(minigameButtonFever, fever, minigame, &events::ItemFever::coefficient_minigame);
-  ShowFeverBadge(missionButtonFever, fever, story, &events::ItemFever::coefficient_story);
+  // A fever of both kinds counts for each way only where the event's kit says so.
+  const events::ItemFever* story = events::FeverUtility::FindActiveStoryFever(*_mst, timestamp);
+  const events::ItemFever* minigame =
+      events::FeverUtility::FindActiveMinigameFever(*_mst, timestamp);
+  ShowFeverBadge(storyButtonFever, story, &events::ItemFever::coefficient_story);
+  ShowFeverBadge(minigameButtonFever, minigame, &events::ItemFever::coefficient_minigame);
+  ShowFeverBadge(missionButtonFever, story, &events::ItemFever::coefficient_story);
 }
 
 void CollectEventMypageCollectItemModal::OnClickButton(Ref<Modal>, int buttonIndex) {

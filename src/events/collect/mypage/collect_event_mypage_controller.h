@@ -40,20 +40,22 @@ class CollectEventChangedPartnerGuideModal : public Modal {
 };
 
 /// Where the event's item is gathered: stories, the mini-game, missions, the item shop and the set
-/// sale, the first three marked with the multiplier of the fever that runs.
+/// sale, the first three marked with the multiplier of the fever that runs. The vote event's page
+/// shows it too, for its tickets; the event's kit says which fevers count for which way.
 class CollectEventMypageCollectItemModal : public Modal {
  public:
   static void Describe(Schema<CollectEventMypageCollectItemModal>& schema);
 
   /// `userStatus` is the player's plain status; `timestamp` the server's time.
-  void Init(const JsonObject& userStatus, CollectMst::EventPtr mst, int64_t timestamp);
+  void Init(const JsonObject& userStatus, std::shared_ptr<const events::ItemEvent> mst,
+            int64_t timestamp);
   void OnClickButton(Ref<Modal>, int buttonIndex);
 
  private:
   void GoToStoryListOrChangePartner() const;
 
   Ref<GameObject> storyButtonFever, minigameButtonFever, missionButtonFever;
-  CollectMst::EventPtr _mst;
+  std::shared_ptr<const events::ItemEvent> _mst;
   int userStoryStatus = 0;
 };
 

@@ -33,6 +33,7 @@
 
 namespace meridian::elect_event {
 
+MERIDIAN_COMPONENT(ElectEventMypageCollectItemModal);
 MERIDIAN_COMPONENT(ElectEventMypageController);
 
 namespace {
@@ -94,6 +95,8 @@ void ElectEventMypageController::Describe(Schema<ElectEventMypageController>& sc
   schema.Field("changePartnerSelectedModalTemplate", &Self::changePartnerSelectedModalTemplate);
   schema.Handler("OnClickChangePartnerButton", &Self::OnClickChangePartnerButton);
   schema.Handler("OnClickMenuButton", &Self::OnClickMenuButton);
+  schema.Field("_collectItemModal", &Self::_collectItemModal);
+  schema.Handler("OnClickCollectItemButton", &Self::OnClickCollectItemButton);
   schema.Handler("OnClickVoteButton", &Self::OnClickVoteButton);
   schema.Handler("OnClickMessagePanel", &Self::OnClickMessagePanel);
 }
@@ -341,6 +344,22 @@ Routine ElectEventMypageController::FadeChara(bool in) {
 }
 
 void ElectEventMypageController::OnClickMenuButton() { _eventComponent->ShowMenuModal(); }
+
+void ElectEventMypageController::OnClickCollectItemButton() {
+  StartRoutine(ShowCollectItemModal());
+}
+
+// The dialog is made for each showing, from the player's status and the server's time of then.
+Routine ElectEventMypageController::ShowCollectItemModal() {
+  if (!_mst) co_return;
+  const auto reply =
+      co_await RequestUser(this, {{"user/status", {}}}, events::ErrorHandler::CommonHandler(Kit()));
+  if (!reply) co_return;
+  const auto modal = CreateDialog<ElectEventMypageCollectItemModal>(_collectItemModal);
+  if (!modal) co_return;
+  modal->Init(reply->GetObject("user/status"), _mst, reply->GetTimestamp());
+  modal->Show();
+}
 
 void ElectEventMypageController::OnClickChangePartnerButton() {
   if (_status) _eventComponent->OpenChangePartnerModal();

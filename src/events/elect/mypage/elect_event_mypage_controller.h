@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "events/collect/mypage/collect_event_mypage_controller.h"
 #include "events/collect/touch/bonus_item_container.h"
 #include "events/elect/elect_event_effects.h"
 #include "events/elect/elect_mst.h"
@@ -40,6 +41,14 @@ struct ShownPattern {
 };
 ShownPattern ChoosePattern(const ElectEvent& mst, std::string_view voteCharaCd, int votes);
 
+/// Where the vote's tickets are gathered; of the fevers, only one of a way's own kind marks it.
+class ElectEventMypageCollectItemModal : public collect_event::CollectEventMypageCollectItemModal {
+ public:
+  static void Describe(Schema<ElectEventMypageCollectItemModal>& schema) {
+    schema.Inherit<collect_event::CollectEventMypageCollectItemModal>();
+  }
+};
+
 /// The hub of the running vote: the keeper that the player chose to show, in the look that his
 /// votes have earned, with his words; the tickets in hand, the votes cast and the rank; the vote
 /// in a category. A first visit has a keeper picked for her.
@@ -53,9 +62,11 @@ class ElectEventMypageController : public Component {
   void OnClickMessagePanel();
   void OnClickChangePartnerButton();
   void OnClickMenuButton();
+  void OnClickCollectItemButton();
 
  private:
   Routine Start() override;
+  Routine ShowCollectItemModal();
   Task<std::optional<UserStatus>> FetchStatus();
   Routine SetUP(UserStatus status);
   void Update() override;
@@ -102,6 +113,7 @@ class ElectEventMypageController : public Component {
   Template voteConfirmModalTemplate;
   Template voteResultModalTemplate;
   Template changePartnerSelectedModalTemplate;
+  Template _collectItemModal;
 
   ElectMst::EventPtr _mst;
   std::optional<UserStatus> _status;
