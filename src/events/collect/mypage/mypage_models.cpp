@@ -23,10 +23,10 @@ MypageCounts CountsOf(const CollectEvent& mst, const UserStatus& status) {
           .touchesToNextBonus = touches(status.next_collect_count)};
 }
 
-std::optional<events::BonusItem> NextCollectionBonusItem(const CollectEvent& mst,
-                                                         const UserStatus& status) {
+std::optional<events::BonusItem> NextCollectionBonusItem(const events::ItemEvent& mst,
+                                                         std::string_view collectBonusCd) {
   std::vector<events::BonusItem> items;
-  for (const auto& bonus : mst.bonus_list.FindAllCollectBonusItems(status.collect_bonus_cd)) {
+  for (const auto& bonus : mst.bonus_list.FindAllCollectBonusItems(collectBonusCd)) {
     items.insert(items.end(), bonus.items.begin(), bonus.items.end());
   }
   if (items.empty()) return {};

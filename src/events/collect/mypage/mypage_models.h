@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "events/collect/collect_mst.h"
 #include "events/collect/user_collect_event.h"
@@ -26,7 +27,12 @@ struct MypageCounts {
 MypageCounts CountsOf(const CollectEvent& mst, const UserStatus& status);
 
 /// The first reward of the next collection bonus, by display priority; none when no bonus is next.
-std::optional<events::BonusItem> NextCollectionBonusItem(const CollectEvent& mst,
-                                                         const UserStatus& status);
+/// Of any event whose item is collected: a vote's too.
+std::optional<events::BonusItem> NextCollectionBonusItem(const events::ItemEvent& mst,
+                                                         std::string_view collectBonusCd);
+inline std::optional<events::BonusItem> NextCollectionBonusItem(const CollectEvent& mst,
+                                                                const UserStatus& status) {
+  return NextCollectionBonusItem(mst, status.collect_bonus_cd);
+}
 
 }  // namespace meridian::collect_event

@@ -5,6 +5,7 @@
 #include "core/screen.h"
 #include "core/ui_manager/ui_manager.h"
 #include "events/collect/bonus_data_loader.h"
+#include "events/collect/mypage/mypage_models.h"
 #include "events/collect/touch/touch_game_modals.h"
 #include "events/collect/touch/touch_game_stage.h"
 #include "events/common/assets_loader.h"
@@ -15,6 +16,7 @@
 #include "events/elect/elect_pictures.h"
 #include "events/elect/frame/elect_event_guides.h"
 #include "events/elect/frame/elect_event_scene.h"
+#include "events/elect/screens/elect_event_ranking_controller.h"
 #include "events/elect/vote/vote_modals.h"
 #include "foundation/log.h"
 #include "foundation/sampling.h"
@@ -84,6 +86,7 @@ void ElectEventMypageController::Describe(Schema<ElectEventMypageController>& sc
   schema.Field("haveCollectItemCount", &Self::haveCollectItemCount);
   schema.Field("totalVoteCount", &Self::totalVoteCount);
   schema.Field("nextBonusText", &Self::nextBonusText);
+  schema.Field("nextCollectionBonusImage", &Self::nextCollectionBonusImage);
   schema.Field("voteButton", &Self::voteButton);
   schema.Field("voteCharaSelectModalTemplate", &Self::voteCharaSelectModalTemplate);
   schema.Field("voteCategorySelectModalTemplate", &Self::voteCategorySelectModalTemplate);
@@ -94,6 +97,7 @@ void ElectEventMypageController::Describe(Schema<ElectEventMypageController>& sc
   schema.Optional("guideManager", &Self::guideManager);
   schema.Field("changePartnerSelectedModalTemplate", &Self::changePartnerSelectedModalTemplate);
   schema.Handler("OnClickChangePartnerButton", &Self::OnClickChangePartnerButton);
+  schema.Handler("OnClickRankingButton", &Self::OnClickRankingButton);
   schema.Handler("OnClickMenuButton", &Self::OnClickMenuButton);
   schema.Field("_collectItemModal", &Self::_collectItemModal);
   schema.Handler("OnClickCollectItemButton", &Self::OnClickCollectItemButton);
@@ -179,11 +183,22 @@ void ElectEventMypageController::ShowStatus() {
                              : Localize("ELECT_EVENT_MYPAGE_NEXT_BONUS_FORMAT",
                                         _status->next_collect_count, _mst->use_unit));
   selfRankingText->SetText(_status->DisplayRank());
+  StartRoutine(ShowNextCollectionBonus());
   voteButton->SetInteractable(have > 0 && !_mst->vote_chara_list.empty() &&
                               !_mst->vote_category_list.empty());
   // A fresh vote: its phrases are read again with its first step.
   *_voteParam =
       ElectEventVoteParam(_status->total_get_collect_count, _status->total_collect_count());
+}
+
+Routine ElectEventMypageController::ShowNextCollectionBonus() {
+  const auto item = collect_event::NextCollectionBonusItem(*_mst, _status->collect_bonus_cd);
+  nextCollectionBonusImage->Object().SetActive(item.has_value());
+  if (!item) co_return;
+  co_await Until([this] {
+    return bonusDataLoader->GetInitStatus() == collect_event::BonusRewardSource::InitStatus::Done;
+  });
+  co_await bonusDataLoader->LoadItemThumbnail(nextCollectionBonusImage, *item);
 }
 
 void ElectEventMypageController::ShowKeeper() {
@@ -341,6 +356,10 @@ Routine ElectEventMypageController::FadeChara(bool in) {
     }
     _imageLoader->SetCharacterOpacity(Clamp01(shown));
   }
+}
+
+void ElectEventMypageController::OnClickRankingButton() {
+  meridian::ElectEventRankingController::ChangeScene();
 }
 
 void ElectEventMypageController::OnClickMenuButton() { _eventComponent->ShowMenuModal(); }

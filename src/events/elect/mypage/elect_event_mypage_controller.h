@@ -61,6 +61,7 @@ class ElectEventMypageController : public Component {
   void OnClickVoteButton();
   void OnClickMessagePanel();
   void OnClickChangePartnerButton();
+  void OnClickRankingButton();
   void OnClickMenuButton();
   void OnClickCollectItemButton();
 
@@ -71,6 +72,8 @@ class ElectEventMypageController : public Component {
   Routine SetUP(UserStatus status);
   void Update() override;
   void ShowStatus();
+  /// The first reward of the next collection bonus, once the rewards' pictures can be drawn.
+  Routine ShowNextCollectionBonus();
   void ShowKeeper();
   /// Draws the keeper shown in the look of his votes, with its effect, its sound and its lines.
   Routine InitCharacter();
@@ -104,6 +107,7 @@ class ElectEventMypageController : public Component {
   Ref<Text> haveCollectItemCount;
   Ref<Text> totalVoteCount;
   Ref<Text> nextBonusText;
+  Ref<Image> nextCollectionBonusImage;
   Ref<Button> voteButton;
   Ref<ElectEventGuideManager> guideManager;
   Template rewardModalTemplate;
