@@ -11,6 +11,7 @@
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
+#include "events/common/fever_utility.h"
 #include "events/common/formatter.h"
 #include "events/common/models/style.h"
 #include "events/elect/elect_pictures.h"
@@ -75,6 +76,7 @@ void ElectEventMypageController::Describe(Schema<ElectEventMypageController>& sc
   schema.Field("_eventComponent", &Self::_eventComponent);
   schema.Field("keeperImage", &Self::keeperImage);
   schema.Field("logoImage", &Self::logoImage);
+  schema.Field("feverRibbon", &Self::feverRibbon);
   schema.Field("keeperNameText", &Self::keeperNameText);
   schema.Field("_imageLoader", &Self::_imageLoader);
   schema.Optional("_charaEffectPrefabList", &Self::_charaEffectPrefabList);
@@ -110,18 +112,20 @@ Task<std::optional<UserStatus>> ElectEventMypageController::FetchStatus() {
       co_await RequestUser(this, {{ActionNames::CollectUserStatus, {{"event_cd", _mst->event_cd}}}},
                            events::ErrorHandler::CommonHandler(Kit()));
   if (!reply) co_return std::nullopt;  // The period's notice leads to the title.
+  _timestamp = reply->GetTimestamp();
   const JsonObject data = reply->GetObject(ActionNames::CollectUserStatus);
   _eventComponent->ApplyUserStatus(data);  // The keepers' grid marks the keeper shown.
   co_return UserStatus(data);
 }
 
 Routine ElectEventMypageController::Start() {
-  _eventComponent->RequestInitialize();
+  _eventComponent->RequestInitialize({}, _userWrapper);
   _eventComponent->SetOnPartnerDecided(
       {this, [this](std::string charaCd) { StartRoutine(ChangeKeeper(std::move(charaCd))); }});
   co_await Until(
       [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
   _mst = _eventComponent->Master();
+  _timestamp = _userWrapper->GetTimestamp();
   _bonusItemController = std::make_unique<collect_event::touch_game::BonusItemContainer>(
       _mst, 0, collect_event::touch_game::kVoteBonusLists);
   const auto& database = _eventComponent->GetElectEventSceneDatabase();
@@ -182,6 +186,7 @@ void ElectEventMypageController::ShowStatus() {
                              ? Localize("ELECT_EVENT_MYPAGE_NO_NEXT_BONUS")
                              : Localize("ELECT_EVENT_MYPAGE_NEXT_BONUS_FORMAT",
                                         _status->next_collect_count, _mst->use_unit));
+  feverRibbon->SetActive(events::FeverUtility::InAnyFever(*_mst, _timestamp));
   selfRankingText->SetText(_status->DisplayRank());
   StartRoutine(ShowNextCollectionBonus());
   voteButton->SetInteractable(have > 0 && !_mst->vote_chara_list.empty() &&

@@ -7,6 +7,7 @@
 #include "events/collect/touch/bonus_item_container.h"
 #include "events/elect/elect_event_effects.h"
 #include "events/elect/elect_mst.h"
+#include "events/elect/request_wrappers.h"
 #include "events/elect/user_elect_event.h"
 #include "events/elect/vote/vote_param.h"
 #include "platform/scene/component.h"
@@ -99,6 +100,7 @@ class ElectEventMypageController : public Component {
   Ref<GameObject> _charaEffectLayer;
   Ref<GameObject> _charaEffect;
   Ref<Image> logoImage;
+  Ref<GameObject> feverRibbon;
   Ref<Text> keeperNameText;
   Ref<Text> levelText;
   Ref<Text> selfRankingText;
@@ -120,6 +122,10 @@ class ElectEventMypageController : public Component {
   Template _collectItemModal;
 
   ElectMst::EventPtr _mst;
+  /// The frame's requests of the player's data, and the server's time of the last status read.
+  std::shared_ptr<ElectEventRequestUserAPICoroutineWrapper> _userWrapper =
+      std::make_shared<ElectEventRequestUserAPICoroutineWrapper>();
+  int64_t _timestamp = 0;
   std::optional<UserStatus> _status;
   /// What the last vote granted.
   std::unique_ptr<collect_event::touch_game::BonusItemContainer> _bonusItemController;
