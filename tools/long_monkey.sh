@@ -22,7 +22,7 @@ out=${OUT:-build/monkey}
 # and messages from the sample players. The first three open what a run seldom opens by itself:
 # the keepers' vote's menu, the menu of the scenario event with a vote, and the secret date's door.
 starts=("corins_voter to_vote_menu" "event_voter to_harbour_vote_menu"
-  "event_five_crowns to_event_minigame" "after_tutorial to_star_night" "event_undecided to_star_night"
+  "event_five_crowns to_secret_date" "after_tutorial to_star_night" "event_undecided to_star_night"
   "event_love_mission to_star_night" "event_branch to_star_night" "event_endings to_star_night"
   "event_four_crowns to_event_minigame" "event_voter to_harbour_vote"
   "after_tutorial to_rose_garden" "rose_gardener to_rose_garden"
