@@ -7,7 +7,6 @@
 #include "events/common/models/item_replies.h"
 #include "events/elect/screens/elect_event_mypage_controller.h"
 #include "foundation/json/json_rows.h"
-#include "foundation/log.h"
 #include "foundation/text/strings.h"
 #include "net/client_conf.h"
 #include "net/request.h"
@@ -57,27 +56,16 @@ void OpenElectionPage(const JsonObject& params) {
       false);
 }
 
-/// The event's list may be loading again, or not yet loaded in this launch, when the card is
-/// tapped: it is loaded before the event is made active.
-template <class Manager>
-void OpenEvent(Manager& manager, const std::string& eventCode, void (*enter)()) {
-  dynamic_cast<Component&>(UIManager::Instance())
-      .StartRoutine(manager.ReloadSwitchEnter(
-          eventCode, {Owner::App(), [enter](typename Manager::EventPtr) { enter(); }},
-          {Owner::App(), [eventCode] {
-             LogWarning("There is no event \"{}\"", eventCode);
-             UIManager::Instance().ShowSceneUnavailableNotice();
-           }}));
-}
-
 void OpenVoteEvent(const std::string& eventCode) {
-  OpenEvent(EventManager::Instance().ElectEventManager(), eventCode,
-            [] { ElectEventMypageController::ChangeScene(); });
+  UIManager::Instance().InputNG();
+  EventManager::Instance().ElectEventManager().SwitchEvent(eventCode);
+  ElectEventMypageController::ChangeScene();
 }
 
 void OpenCollectEvent(const std::string& eventCode) {
-  OpenEvent(EventManager::Instance().CollectEventManager(), eventCode,
-            [] { CollectEventMypageController::ChangeScene(false); });
+  UIManager::Instance().InputNG();
+  EventManager::Instance().CollectEventManager().SwitchEvent(eventCode);
+  CollectEventMypageController::ChangeScene(false);
 }
 
 Callback<> OnClickModeless(const Kit& kit, const std::string& eventCode,
