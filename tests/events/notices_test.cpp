@@ -140,6 +140,20 @@ class GainCardTest : public CoreTest {
             !!events.ElectEventManager().ActiveEvent()};
   }
 
+  /// The same while both lists load again: nothing changes until they are there, and then the
+  /// scene of the event opens.
+  std::pair<bool, bool> TapCardWhileTheListsReload(const std::string& scene) {
+    events.CollectEventManager().SetUp();
+    events.ElectEventManager().SetUp();
+    const auto before = World::Get().GetActiveSceneName();
+    EXPECT_EQ(TapCard(), std::pair(false, false));
+    EXPECT_TRUE(EventSystem::IsLocked());
+    EXPECT_EQ(World::Get().GetActiveSceneName(), before);
+    EXPECT_TRUE(StepUntil([&] { return World::Get().GetActiveSceneName() == scene; }));
+    return {!!events.CollectEventManager().ActiveEvent(),
+            !!events.ElectEventManager().ActiveEvent()};
+  }
+
   EventManager& events = EventManager::Instance();
 };
 
@@ -157,6 +171,17 @@ TEST_F(GainCardTest, ForVoteTicketsAlwaysLeadsIntoTheVote) {
   Announce(ElectEventModelessLauncher::Launch, "touch");
   EXPECT_EQ(TextOf(Shown("ModelessTitle")), "獲得了投票用的「不凋的玫瑰」！");
   EXPECT_EQ(TapCard(), std::pair(false, true));
+}
+
+// The card outlives the screen that showed it; the home loads the list of events again on arrival.
+TEST_F(GainCardTest, TappedWhileTheListsOfEventsReloadOpensTheCollectEventOnceTheyAreThere) {
+  Announce(CollectEventModelessLauncher::Launch, "touch");
+  EXPECT_EQ(TapCardWhileTheListsReload("EventCollectEventMypageScene"), std::pair(true, false));
+}
+
+TEST_F(GainCardTest, TappedWhileTheListsOfEventsReloadOpensTheVoteOnceTheyAreThere) {
+  Announce(CollectEventModelessLauncher::Launch, "vote");
+  EXPECT_EQ(TapCardWhileTheListsReload("ElectEventMypageScene"), std::pair(false, true));
 }
 
 TEST_F(GainCardTest, DuringAnElectionLeadsToItsPageOrWithoutItsBannerNowhere) {

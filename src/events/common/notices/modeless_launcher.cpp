@@ -56,16 +56,31 @@ void OpenElectionPage(const JsonObject& params) {
       false);
 }
 
-void OpenVoteEvent(const std::string& eventCode) {
+/// The card outlives the screen that showed it, and the next screen may be loading the list of
+/// events again, as the home does: the event is made active once the list is there, with input
+/// locked meanwhile. The wait ends with the screen, as when the load fails and leads to the title.
+template <class Manager>
+Routine SwitchWhenLoaded(Ref<Manager> manager, std::string eventCode, void (*enter)()) {
+  co_await Until([manager] { return manager->IsLoaded(); });
+  manager->SwitchEvent(eventCode);
+  enter();
+}
+
+template <class Manager>
+void OpenEvent(Manager& manager, const std::string& eventCode, void (*enter)()) {
   UIManager::Instance().InputNG();
-  EventManager::Instance().ElectEventManager().SwitchEvent(eventCode);
-  ElectEventMypageController::ChangeScene();
+  StartRoutine(World::Get().GetActiveScene(),
+               SwitchWhenLoaded(Ref<Manager>(manager), eventCode, enter));
+}
+
+void OpenVoteEvent(const std::string& eventCode) {
+  OpenEvent(EventManager::Instance().ElectEventManager(), eventCode,
+            [] { ElectEventMypageController::ChangeScene(); });
 }
 
 void OpenCollectEvent(const std::string& eventCode) {
-  UIManager::Instance().InputNG();
-  EventManager::Instance().CollectEventManager().SwitchEvent(eventCode);
-  CollectEventMypageController::ChangeScene(false);
+  OpenEvent(EventManager::Instance().CollectEventManager(), eventCode,
+            [] { CollectEventMypageController::ChangeScene(false); });
 }
 
 Callback<> OnClickModeless(const Kit& kit, const std::string& eventCode,
