@@ -4,7 +4,10 @@ scenes, and a my-page background for each partner, in the rose garden's colours.
 from content.art import ornaments, props
 from content.art.backgrounds import scenery
 from content.art.figure import figure
-from content.art.svg import backlit, defocus, document, glow, linear, place, rect
+from content.art.svg import (
+    GOLD_FLAT, backlit, circle, defocus, document, glow, line, linear, path, place, rect, sparkle,
+    text,
+)  # fmt: skip
 from content.home.banners import draw_banner
 
 from .package import Look, guide_page, partner_card, pattern, sample_avatar, style
@@ -60,6 +63,52 @@ def item_picture():
     return document(160, 160, body)
 
 
+# The ways to the roses, each a button of the how-to-collect dialog: its file and what it shows.
+WAYS = {
+    "story": props.book,
+    "minigame": props.watch,
+    "mission": props.letter,
+    "shop": props.perfume,
+    "combinedsale": props.gift,
+}
+
+
+def _plate(x, y, radius):
+    """The gilt wine disc of the rose, with the light of a clock face in it."""
+    return (circle(x, y, radius, linear("#9c2a48", "#5c1430"), GOLD_FLAT, radius / 18)
+            + place(ornaments.halo(), x, y, radius / 135))
+
+
+def way_face(prop):
+    """A way to the roses: what it is on the rose's disc, and a rose at its foot."""
+    body = glow(80, 80, 80, "#fff0c8", 0.35)
+    body += _plate(80, 80, 72)
+    body += place(prop(), 80, 76, 0.42)
+    body += circle(124, 126, 24, "#fff4d8", GOLD_FLAT, 2) + place(props.rose(), 124, 128, 0.17)
+    body += sparkle(34, 40, 8, "#fffdf0")
+    return document(160, 160, body)
+
+
+def description_picture():
+    """The roses' way: gathered in stories, lessons and missions, then given to the partner, who
+    leads on to the next stage."""
+    body = rect(0, 0, 600, 170, linear((0, "#fff8ec"), (1, "#f7e6d4")), GOLD_FLAT, 2, corner=18)
+    body += line("M96,85 H504", GOLD_FLAT, 2, dashes="2 9")
+    for number, prop in enumerate((props.book, props.watch, props.letter)):
+        x = 60 + number * 62
+        body += _plate(x, 70, 27) + place(prop(), x, 70, 0.2)
+    for x in (252, 410):
+        body += path(f"M{x - 14},72 L{x + 4},85 L{x - 14},98Z", "#a8324c")
+    body += glow(330, 80, 70, "#ffd0dc", 0.5) + _plate(330, 78, 48)
+    body += place(props.rose(), 330, 80, 0.36) + sparkle(366, 40, 9, "#fffdf0")
+    body += circle(510, 78, 50, linear("#ffd0dc", "#e8708c"), GOLD_FLAT, 3)
+    body += path("M510,100 C486,84 482,64 498,58 C506,55 510,62 510,66 "
+                 "C510,62 514,55 522,58 C538,64 534,84 510,100Z", "#c0283c", "#fff4d8", 2)
+    for x, words in ((122, "收集"), (330, "玫瑰"), (510, "獻給夥伴")):
+        body += text(x, 152, words, 24, "#7c1f38", 2)
+    return document(600, 170, body)
+
+
 def add_banner(build, event, name, svg):
     """A banner of the event's page, as the carousel looks it up."""
     build.package(PACKAGE).picture(f"{event}/common/banners/{name}_0.png", svg)
@@ -98,6 +147,9 @@ def add_package(build, event, routes):
         "item_description": "閱讀故事、上修鐘課、完成任務都能獲得。在觸碰遊戲中獻給夥伴。",
         "message": "觸碰夥伴前進關卡，就能獲得獎勵。隨時都能在活動首頁換一位夥伴。",
     }})
+    for way, prop in WAYS.items():
+        picture(f"scenes/mypage/collect/{way}.png", way_face(prop))
+    picture("scenes/mypage/collect/description.png", description_picture())
     picture("scenes/partner_select/bonus_appiel_banner.png",
             draw_banner("完成路線", "贏得守時人的謝禮", keepers[-1], "garden", WINE))
     for code, keeper, name in routes:

@@ -50,6 +50,19 @@ void ShowFeverBadge(Ref<GameObject> badge, const events::ItemFever* fever,
   }
 }
 
+/// A picture of the event's folder in place of the template's; without it the template's stays.
+Routine LoadFace(PackageDataRequest package, std::shared_ptr<const events::ItemEvent> mst,
+                 Ref<Image> image, std::string path) {
+  const Sprite sprite = co_await events::AssetsLoader::LoadSpriteSync(package, *mst, path);
+  if (!image) co_return;
+  if (!sprite) {
+    LogWarning("The event {} has no picture \"{}\"; the theme's stands in", mst->event_cd, path);
+    co_return;
+  }
+  image->SetSprite(sprite);
+  image->Object().SetActive(true);
+}
+
 }  // namespace
 
 void CollectEventChangedPartnerGuideModal::Describe(
@@ -92,6 +105,12 @@ void CollectEventMypageCollectItemModal::Describe(
     Schema<CollectEventMypageCollectItemModal>& schema) {
   using Self = CollectEventMypageCollectItemModal;
   schema.Inherit<Modal>();
+  schema.Optional("storyButtonImage", &Self::storyButtonImage);
+  schema.Optional("minigameButtonImage", &Self::minigameButtonImage);
+  schema.Optional("missionButtonImage", &Self::missionButtonImage);
+  schema.Optional("shopButtonImage", &Self::shopButtonImage);
+  schema.Optional("combinedsaleButtonImage", &Self::combinedsaleButtonImage);
+  schema.Optional("descriptionImage", &Self::descriptionImage);
   schema.Field("storyButtonFever", &Self::storyButtonFever);
   schema.Field("minigameButtonFever", &Self::minigameButtonFever);
   schema.Field("missionButtonFever", &Self::missionButtonFever);
@@ -99,12 +118,24 @@ void CollectEventMypageCollectItemModal::Describe(
 }
 
 void CollectEventMypageCollectItemModal::Init(const JsonObject& userStatus,
+                                              const PackageDataRequest& package,
                                               std::shared_ptr<const events::ItemEvent> mst,
-                                              int64_t timestamp) {
+                                              Component& host, int64_t timestamp) {
   _mst = std::move(mst);
   if (!_mst) return;
   userStoryStatus = userStatus.GetAsInt("story_status");
   SetTitle(Localize("COLLECT_EVENT_MENU_MODAL_TITLE_2", _mst->collect_item_name));
+  const std::pair<Ref<Image>, const char*> faces[] = {
+      {storyButtonImage, "scenes/mypage/collect/story.png"},
+      {minigameButtonImage, "scenes/mypage/collect/minigame.png"},
+      {missionButtonImage, "scenes/mypage/collect/mission.png"},
+      {shopButtonImage, "scenes/mypage/collect/shop.png"},
+      {combinedsaleButtonImage, "scenes/mypage/collect/combinedsale.png"},
+      {descriptionImage, "scenes/mypage/collect/description.png"},
+  };
+  for (const auto& [image, path] : faces) {
+    if (image) host.StartRoutine(LoadFace(package, _mst, image, path));
+  }
   // A fever of both kinds counts for each way only where the event's kit says so.
   const events::ItemFever* story = events::FeverUtility::FindActiveStoryFever(*_mst, timestamp);
   const events::ItemFever* minigame =
@@ -277,7 +308,7 @@ void CollectEventMypageController::OnClickChangePartnerButton() {
 void CollectEventMypageController::OnClickCollectItemButton() {
   const auto modal = CreateDialog<CollectEventMypageCollectItemModal>(_collectItemModal);
   if (!modal || !_mst) return;
-  modal->Init(_userStatus, _mst, _timestamp);
+  modal->Init(_userStatus, _package, _mst, *this, _timestamp);
   modal->Show();
 }
 

@@ -46,14 +46,18 @@ class CollectEventMypageCollectItemModal : public Modal {
  public:
   static void Describe(Schema<CollectEventMypageCollectItemModal>& schema);
 
-  /// `userStatus` is the player's plain status; `timestamp` the server's time.
-  void Init(const JsonObject& userStatus, std::shared_ptr<const events::ItemEvent> mst,
-            int64_t timestamp);
+  /// `userStatus` is the player's plain status; `timestamp` the server's time. The faces that the
+  /// template names come from the event's folder of `package`, loaded on `host`; the theme's icon
+  /// stays where one is missing, and the explanation shows only once it has come.
+  void Init(const JsonObject& userStatus, const PackageDataRequest& package,
+            std::shared_ptr<const events::ItemEvent> mst, Component& host, int64_t timestamp);
   void OnClickButton(Ref<Modal>, int buttonIndex);
 
  private:
   void GoToStoryListOrChangePartner() const;
 
+  Ref<Image> storyButtonImage, minigameButtonImage, missionButtonImage, shopButtonImage,
+      combinedsaleButtonImage, descriptionImage;
   Ref<GameObject> storyButtonFever, minigameButtonFever, missionButtonFever;
   std::shared_ptr<const events::ItemEvent> _mst;
   int userStoryStatus = 0;

@@ -381,7 +381,7 @@ Routine ElectEventMypageController::ShowCollectItemModal() {
   if (!reply) co_return;
   const auto modal = CreateDialog<ElectEventMypageCollectItemModal>(_collectItemModal);
   if (!modal) co_return;
-  modal->Init(reply->GetObject("user/status"), _mst, reply->GetTimestamp());
+  modal->Init(reply->GetObject("user/status"), _package, _mst, *this, reply->GetTimestamp());
   modal->Show();
 }
 
