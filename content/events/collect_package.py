@@ -89,6 +89,14 @@ def way_face(prop):
     return document(160, 160, body)
 
 
+def collect_button():
+    """The my page's way to the dialog: the rose itself, in the light of a clock face."""
+    body = glow(80, 80, 78, "#fff0c8", 0.55) + place(ornaments.halo("#ffe9b0"), 80, 74, 0.6)
+    body += place(props.rose(), 80, 84, 0.74)
+    body += sparkle(128, 30, 10, "#fffdf0") + sparkle(30, 58, 7, "#fffdf0")
+    return document(160, 160, body)
+
+
 def description_picture():
     """The roses' way: gathered in stories, lessons and missions, then given to the partner, who
     leads on to the next stage."""
@@ -150,6 +158,7 @@ def add_package(build, event, routes):
     for way, prop in WAYS.items():
         picture(f"scenes/mypage/collect/{way}.png", way_face(prop))
     picture("scenes/mypage/collect/description.png", description_picture())
+    picture("scenes/mypage/collect_btn.png", collect_button())
     picture("scenes/partner_select/bonus_appiel_banner.png",
             draw_banner("完成路線", "贏得守時人的謝禮", keepers[-1], "garden", WINE))
     for code, keeper, name in routes:

@@ -51,6 +51,7 @@ void ShowFeverBadge(Ref<GameObject> badge, const events::ItemFever* fever,
 }
 
 /// A picture of the event's folder in place of the template's; without it the template's stays.
+/// The my page's button to the how-to-collect dialog and the dialog's faces are such pictures.
 Routine LoadFace(PackageDataRequest package, std::shared_ptr<const events::ItemEvent> mst,
                  Ref<Image> image, std::string path) {
   const Sprite sprite = co_await events::AssetsLoader::LoadSpriteSync(package, *mst, path);
@@ -174,6 +175,7 @@ void CollectEventMypageController::Describe(Schema<CollectEventMypageController>
   schema.Field("bannerController", &Self::bannerController);
   schema.Field("bonusDataLoader", &Self::bonusDataLoader);
   schema.Field("routeImage", &Self::routeImage);
+  schema.Optional("collectItemButtonImage", &Self::collectItemButtonImage);
   schema.Field("feverRibbon", &Self::feverRibbon);
   schema.Field("bandBackgroundImage", &Self::bandBackgroundImage);
   schema.Field("bandText", &Self::bandText);
@@ -243,6 +245,9 @@ Routine CollectEventMypageController::SetUP(UserStatus status, int64_t timestamp
   const Route* chosen = _mst->FindRouteByRouteCode(route);
   routeNameText->SetText(chosen ? chosen->route_name : "");
   selfRankingText->SetText(_status->DisplayRank());
+  if (collectItemButtonImage) {
+    StartRoutine(LoadFace(_package, _mst, collectItemButtonImage, "scenes/mypage/collect_btn.png"));
+  }
   feverRibbon->SetActive(events::FeverUtility::InAnyFever(*_mst, timestamp));
   events::AssetsLoader::LoadSprite(_package, *_mst, collectItemImage, "common/collect_item.png",
                                    *this);

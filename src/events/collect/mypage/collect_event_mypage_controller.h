@@ -94,6 +94,7 @@ class CollectEventMypageController : public Component {
   Ref<CollectEventBannerController> bannerController;
   Ref<BonusDataLoader> bonusDataLoader;
   Ref<Image> routeImage;
+  Ref<Image> collectItemButtonImage;
   Ref<GameObject> feverRibbon;
   Ref<Image> bandBackgroundImage;
   Ref<Text> bandText;
