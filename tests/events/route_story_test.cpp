@@ -138,3 +138,43 @@ TEST_F(RouteChoiceTest, EachEndingSaysWhatItLacksAndTheSecretOneWaitsForBoth) {
 
 }  // namespace
 }  // namespace meridian::scenario_event::story
+
+#include "events/scenario/story/story_scene.h"
+#include "platform/graphics/image.h"
+#include "resources/resource_data_manager.h"
+#include "tests/support/core_test.h"
+
+namespace meridian::scenario_event::story {
+namespace {
+
+class RouteDialogTest : public CoreTest {};
+
+TEST_F(RouteDialogTest, GoingBackEmptiesThePreviewSoTheNextEndingNeverShowsTheOneBefore) {
+  DataContainer container;
+  container.scenarioevent =
+      std::make_shared<const ScenarioEvent>(ParseObject(R"({"event_cd": "star_night"})"));
+  container.eventStatus = UserStatus(ParseObject(R"({"event_route_cd": "star_night_1"})"));
+  ASSERT_TRUE(Await(LoadPackage({container.packageTextureScenarioevent})));
+  const auto dialog =
+      Instantiate<RouteMissionConfirmModal>("Prefabs/ScenarioEventRouteMissionConfirmModal");
+  dialog->SetUP(container, RouteMission(ParseObject(R"({"mission_cd": "star_night_1_route"})")),
+                *dialog, {}, {});
+  dialog->Show();
+  Advance(0.5f);
+  const Ref<Image> preview = dialog->Object().FindDescendant("Preview")->GetComponent<Image>();
+  const auto shown = [&] { return preview->GetSprite().GetName(); };
+
+  Press(Shown("EndingA"));
+  ASSERT_TRUE(StepUntil([&] { return shown().ends_with("star_night_1_route_a.png"); }));
+  Press(Shown("PeepingBack"));
+  EXPECT_TRUE(Shown("Select"));
+  EXPECT_FALSE(preview->GetSprite());
+  Press(Shown("EndingB"));
+  EXPECT_FALSE(shown().ends_with("_a.png"));
+  ASSERT_TRUE(StepUntil([&] { return shown().ends_with("star_night_1_route_b.png"); }));
+  Advance(1);
+  EXPECT_TRUE(shown().ends_with("star_night_1_route_b.png")) << shown();
+}
+
+}  // namespace
+}  // namespace meridian::scenario_event::story

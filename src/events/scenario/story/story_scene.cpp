@@ -33,6 +33,7 @@
 #include "ui/dialogs.h"
 #include "ui/foremost_canvas_controller.h"
 #include "ui/localize.h"
+#include "ui/pictures.h"
 
 namespace meridian::scenario_event::story {
 
@@ -460,6 +461,8 @@ void RouteMissionConfirmModal::SetUP(const DataContainer& container, const Route
 void RouteMissionConfirmModal::SetUPSelection() {
   selectContents->SetActive(true);
   peepingContents->SetActive(false);
+  // The next preview starts from nothing, never from the ending seen before.
+  SetPicture(peepingImage, {});
   const ScenarioEvent& mst = *_container->scenarioevent;
   const PackageTextureScenarioevent& package = _container->packageTextureScenarioevent;
   const std::string base = "common/missions/route/branch/" + _mission->mission_cd;
@@ -488,10 +491,12 @@ void RouteMissionConfirmModal::SetUPPeeping() {
       lack > 0
           ? Localize("SCENARIO_EVENT_ROUTE_MISSION_CONFIRM_MODAL_SHORT_EVENTPARAMETER_TEXT", lack)
           : "");
-  events::AssetsLoader::LoadSprite(
-      _container->packageTextureScenarioevent, *_container->scenarioevent, peepingImage,
-      "common/missions/route/confirm/" + _mission->mission_cd + "_" + _selected + ".png",
-      *_context);
+  const auto path = events::AssetsLoader::FullPath(
+      *_container->scenarioevent,
+      "common/missions/route/confirm/" + _mission->mission_cd + "_" + _selected + ".png");
+  // A preview asked for earlier, and still on its way, no longer lands here.
+  if (path) return LoadPicture(peepingImage, _container->packageTextureScenarioevent, *path);
+  SetPicture(peepingImage, {});
 }
 
 void RouteMissionConfirmModal::OnClickButton(Ref<Modal>, int index) {
