@@ -50,6 +50,7 @@ class MissionSceneController : public Component {
   Routine Start() override;
   Template SelectScreen() const;
   Ref<mission::MissionController> CreateScreen(const Template& screen);
+  void BecomeVisible(int index);
   void StartTutorial();
   Routine PlaySound(bool showStartScreen);
   void PlayMusic();

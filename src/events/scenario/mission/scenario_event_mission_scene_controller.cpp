@@ -141,7 +141,8 @@ Routine ScenarioEventMissionSceneController::ShowBars() {
 }
 
 void ScenarioEventMissionSceneController::StartGuide() {
-  // The love mission explains itself the first time its screen is up, once an event.
+  // The love mission explains itself the first time its screen is up, once an event: after the
+  // start card has faded away, when there is one.
   StartRoutine(_guide->ShowModal({}, {}));
 }
 

@@ -39,6 +39,7 @@ class ScenarioEventMissionSceneController : public mission::MissionHost {
   Routine HideBars() override;
   Routine ShowBars() override;
   void StartGuide() override;
+  bool GuidesOnceShown() const override { return true; }
   void PlayMusic() override;
   Routine LoadTitle(Ref<RawImage> image, Card card, MissionType type) override;
   void GotoMinigame() override;

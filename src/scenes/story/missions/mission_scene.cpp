@@ -73,7 +73,7 @@ Routine MissionSceneController::Start() {
   _currentControllerIndex = static_cast<int>(_controllers.size()) - 1;
 
   if (!showStartScreen) co_await _host->ShowBars();
-  _controllers.back()->OnBecomeVisible();
+  BecomeVisible(_currentControllerIndex);
   Reveal(
       {this, [this, showStartScreen] { _bgmObserver = StartRoutine(PlaySound(showStartScreen)); }});
 }
@@ -98,7 +98,14 @@ Ref<MissionController> MissionSceneController::CreateScreen(const Template& scre
 }
 
 void MissionSceneController::OnControllerClose() {
-  if (--_currentControllerIndex >= 0) _controllers[_currentControllerIndex]->OnBecomeVisible();
+  if (--_currentControllerIndex >= 0) BecomeVisible(_currentControllerIndex);
+}
+
+void MissionSceneController::BecomeVisible(int index) {
+  _controllers[index]->OnBecomeVisible();
+  if (_host->GuidesOnceShown() && !_controllers[index].As<mission::MissionStartController>()) {
+    _host->StartGuide();
+  }
 }
 
 void MissionSceneController::CloseStartScreen() {
@@ -111,7 +118,7 @@ void MissionSceneController::CloseStartScreen() {
 
 void MissionSceneController::StartTutorial() {
   UIManager::Instance().InputOK();
-  _host->StartGuide();
+  if (!_host->GuidesOnceShown()) _host->StartGuide();
 }
 
 Routine MissionSceneController::PlaySound(bool showStartScreen) {

@@ -65,6 +65,9 @@ class MissionHost : public Component {
   virtual Routine ShowBars() = 0;
   /// The first-visit guide of the mission's kind.
   virtual void StartGuide() {}
+  /// Whether the guide waits until the mission screen is on top, so after the start card has
+  /// faded, rather than opening with the card's tap.
+  virtual bool GuidesOnceShown() const { return false; }
   /// The scene's music, after a jingle or at once.
   virtual void PlayMusic() = 0;
   /// Loads the card's title for the mission's kind; leaves the image alone when there is none.
