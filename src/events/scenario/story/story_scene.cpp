@@ -6,6 +6,7 @@
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
+#include "events/scenario/common/scenario_event_guide.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/common/utility.h"
 #include "events/scenario/loveitem/love_item_scene.h"
@@ -251,6 +252,7 @@ void ScenarioEventStoryListSceneController::Describe(
   schema.Field("currentChapterNumberText", &Self::currentChapterNumberText);
   schema.Field("routeThumbnailImage", &Self::routeThumbnailImage);
   schema.Field("backgroundImage", &Self::backgroundImage);
+  schema.Field("guideModalManager", &Self::guideModalManager);
   schema.Handler("OnClickRouteThubmnailImage", &Self::OnClickRouteThubmnailImage);
 }
 
@@ -301,6 +303,10 @@ Routine ScenarioEventStoryListSceneController::Start() {
   currentChapterPreviewText->SetText(chapter ? chapter->preview : "");
   currentChapterNumberText->SetText(
       chapter ? Localize("SCENARIO_EVENT_STORY_CHAPTER_NUMBER_FORMAT", chapter->story_num) : "");
+  const bool explainsSecretEnd =
+      isSecretOpen && std::ranges::any_of(rows, [](const ChapterRow& row) {
+        return row.chapter.route_type == "c";
+      });
   chapterListViewController->LoadData(std::move(rows));
 
   co_await SetUpHeader("SCENARIO_EVENT_STORY_LIST_SCENE_HEADER_TITLE");
@@ -311,8 +317,9 @@ Routine ScenarioEventStoryListSceneController::Start() {
   co_await EndOfFrame();
   UIManager::Instance().Header()->SetOnClickBack(
       {this, [] { ScenarioEventMypageController::ChangeScene(); }});
-  Reveal({this, [this] {
+  Reveal({this, [this, explainsSecretEnd] {
             CallChapterVoice();
+            if (explainsSecretEnd) StartRoutine(guideModalManager->ShowModal({}, {}));
             StartRoutine(OfferResume());
           }});
 }

@@ -18,6 +18,7 @@ namespace meridian {
 
 class CanvasGroup;
 class Image;
+class ScenarioEventGuideManager;
 class ScenarioEventScene;
 class Text;
 
@@ -198,6 +199,8 @@ class ScenarioEventStoryListSceneController : public Component {
   Ref<Text> currentChapterNumberText;
   Ref<Image> routeThumbnailImage;
   Ref<Image> backgroundImage;
+  /// The secret ending's guide, once that ending has opened.
+  Ref<ScenarioEventGuideManager> guideModalManager;
   PackageVoiceEvent _packageVoiceEvent;
   std::unique_ptr<ScenarioEventStoryListVoiceController> _voiceController;
   /// A row's tap waits for its request, so that a second tap starts no second player.
