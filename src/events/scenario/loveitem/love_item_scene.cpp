@@ -4,6 +4,7 @@
 #include "core/ui_manager/header_controller.h"
 #include "events/common/error_handler.h"
 #include "events/scenario/common/scenario_event_scene.h"
+#include "events/scenario/screens/scenario_event_minigame_top_controller.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "events/scenario/screens/scenario_event_top_controller.h"
 #include "foundation/log.h"
@@ -57,6 +58,10 @@ void LoveItemScene::WayOut() {
   if (param && param->returnAction) return param->returnAction();
   LogWarning("The love items were opened with no way back; the event's page takes her");
   meridian::ScenarioEventMypageController::ChangeScene();
+}
+
+Callback<> LoveItemScene::EarnGold() {
+  return {this, [] { meridian::ScenarioEventMinigameTopController::ChangeScene(); }};
 }
 
 std::string LoveItemScene::WayOutKey() const {

@@ -29,6 +29,8 @@ class LoveItemScene : public shop::parameter_item::ParameterShopFrame {
   Routine SetUpHeader() override;
   void WayOut() override;
   std::string WayOutKey() const override;
+  /// The event's own lesson.
+  Callback<> EarnGold() override;
 
  private:
   Ref<ScenarioEventScene> _eventComponent;

@@ -191,6 +191,7 @@ Routine FriendshipItemController::Purchase(ShopItem row) {
   };
   plan.wayOutKey = _frame->WayOutKey();
   plan.wayOut = {this, &FriendshipItemController::GoToMission};
+  plan.earnGold = _frame->EarnGold();
   plan.handlers = _frame->Handlers();
   const PurchaseResult result = co_await RunPurchase(this, std::move(plan));
   if (!result.bought) co_return;

@@ -28,6 +28,8 @@ class ParameterShopFrame : public Component {
   virtual void WayOut() = 0;
   /// The label of the finish dialogs' button that leaves through `WayOut`.
   virtual std::string WayOutKey() const = 0;
+  /// Where a shortage of gold sends her to earn it; empty for the hub's mini-game.
+  virtual Callback<> EarnGold() { return {}; }
 
  private:
   std::string _itemCategoryCd = ParameterShopKind().itemCategoryCd;

@@ -62,7 +62,7 @@ Routine ShowRefusal(PurchasePlan plan, std::string status, int count) {
     const bool gems = offer.GetCurrency() == PayingCurrency::Gems;
     co_await ShowShortage(plan.messageDialog, offer.GetCurrency(), offer.GetUnitPrice() * counted,
                           GetBalance(plan.status, offer.GetCurrency()),
-                          gems ? plan.gemShortage : std::nullopt);
+                          gems ? plan.gemShortage : std::nullopt, plan.earnGold);
     co_return;
   }
   if (std::ranges::count(plan.ownDialogs, status) > 0) {
@@ -114,15 +114,16 @@ Routine ShowPurchaseError(const Template& dialog) {
 }
 
 Routine ShowShortage(const Template& dialog, PayingCurrency currency, int64_t price,
-                     int64_t balance, std::optional<ShortageTexts> texts) {
+                     int64_t balance, std::optional<ShortageTexts> texts, Callback<> earnGold) {
   const std::string prefix = currency == PayingCurrency::Gems ? "ERROR_1412" : "ERROR_1405";
   const ShortageTexts keys =
       texts.value_or(ShortageTexts{.titleKey = prefix + "_DIALOG_TITLE",
                                    .messageKey = prefix + "_DIALOG_MESSAGE",
                                    .buttonKey = prefix + "_DIALOG_BUTTON1_TEXT"});
-  const Callback<> wayOut = currency == PayingCurrency::Gems
-                                ? Callback<>([] { GemShopRootController::ChangeScene(); })
-                                : Callback<>([] { MinigameTopSceneController::ChangeScene(); });
+  Callback<> wayOut = currency == PayingCurrency::Gems
+                          ? Callback<>([] { GemShopRootController::ChangeScene(); })
+                          : Callback<>([] { MinigameTopSceneController::ChangeScene(); });
+  if (currency == PayingCurrency::Gold && earnGold) wayOut = std::move(earnGold);
   std::string message;
   if (!keys.requiredLabelKey.empty() && !keys.ownLabelKey.empty()) {
     message = Localize(keys.requiredLabelKey) + formats::Amount(price) + "\n" +

@@ -44,6 +44,8 @@ struct PurchasePlan {
   JsonObject extraParams;
   /// The dialog of a local shortage of gems, when the screen names its own texts.
   std::optional<ShortageTexts> gemShortage;
+  /// Where the shortage of gold leads; none for the hub's mini-game.
+  Callback<> earnGold;
   /// The purchase dialog's rows for a count; none without.
   std::function<std::vector<ValueChange>(int count)> previews;
   /// The finish dialog's rows before that of the paid currency.
@@ -107,9 +109,10 @@ Task<int> ShowShopMessage(const Template& dialog, std::string title, std::string
 /// "ERROR_ITEM_PURCHASE_TITLE" with its message, and no button but the close.
 Routine ShowPurchaseError(const Template& dialog);
 
-/// The shortage dialog of the currency, which leads to the gem shop or to the mini-game; its
-/// texts are the shop's unless a screen names its own.
+/// The shortage dialog of the currency, which leads to the gem shop or to the mini-game (or to
+/// `earnGold`); its texts are the shop's unless a screen names its own.
 Routine ShowShortage(const Template& dialog, PayingCurrency currency, int64_t price,
-                     int64_t balance, std::optional<ShortageTexts> texts = std::nullopt);
+                     int64_t balance, std::optional<ShortageTexts> texts = std::nullopt,
+                     Callback<> earnGold = {});
 
 }  // namespace meridian::shop
