@@ -178,3 +178,32 @@ TEST_F(RouteDialogTest, GoingBackEmptiesThePreviewSoTheNextEndingNeverShowsTheOn
 
 }  // namespace
 }  // namespace meridian::scenario_event::story
+
+#include "events/scenario/epilogue/epilog_shop.h"
+
+namespace meridian::scenario_event {
+namespace {
+
+TEST(EpilogShopPagesTest, FollowTheRepliesOrderAndLeaveOutWhatTheMasterLacks) {
+  const ScenarioEvent mst(ParseObject(R"({"epilog_flg": 1, "event_epilog": {"chara_list": [
+      {"epilog_item_cd": "e1", "special_story_cd": "s1", "avatar_item_cd": "hat"},
+      {"epilog_item_cd": "e2", "preview": "Later"}]}})"));
+  const EpilogGet reply(ParseObject(R"({"chara_list": [
+      {"epilog_item_cd": "e2", "purchase_status": 2}, {"epilog_item_cd": "gone"},
+      {"epilog_item_cd": "e1", "purchase_status": 1}]})"));
+  const auto pages =
+      ListEpilogPages(mst, reply, ParseObject(R"({"s1": {"title": "After the stars"}})"),
+                      ParseObject(R"({"hat": {"item_name": "Hat", "charm_value": 30}})"));
+  ASSERT_EQ(pages.size(), 2u);
+  using Status = EpilogGet::Epilog::PurchaseStatus;
+  EXPECT_EQ(pages[0].epilog.epilog_item_cd, "e2");
+  EXPECT_EQ(pages[0].status, Status::Buyed);
+  EXPECT_EQ(pages[0].title, "Later");
+  EXPECT_EQ(pages[1].title, "After the stars");
+  EXPECT_EQ(pages[1].status, Status::Enable);
+  EXPECT_EQ(pages[1].avatarItemName, "Hat");
+  EXPECT_EQ(pages[1].charmValue, 30);
+}
+
+}  // namespace
+}  // namespace meridian::scenario_event

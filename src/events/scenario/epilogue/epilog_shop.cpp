@@ -43,8 +43,17 @@ std::vector<EpilogPage> ListEpilogPages(const ScenarioEvent& mst, const EpilogGe
                                         const JsonObject& specialStories,
                                         const JsonObject& avatarItems) {
   std::vector<EpilogPage> pages;
-  if (!mst.event_epilog) return pages;
-  for (const auto& epilog : mst.event_epilog->epilog_list) {
+  // In the reply's order: the server decides which epilogues are offered, and how.
+  for (const auto& standing : reply.chara_list) {
+    const EventEpilog::Epilog* found =
+        mst.event_epilog ? FindBy(mst.event_epilog->epilog_list,
+                                  &EventEpilog::Epilog::epilog_item_cd, standing.epilog_item_cd)
+                         : nullptr;
+    if (!found) {
+      LogWarning("The event has no epilogue '{}'", standing.epilog_item_cd);
+      continue;
+    }
+    const EventEpilog::Epilog& epilog = *found;
     const JsonObject special = specialStories.GetAsDictionary(epilog.special_story_cd);
     EpilogPage page{epilog, special.GetAsString("title", epilog.preview)};
     const JsonObject voice = special.GetAsDictionary("voice");
@@ -56,17 +65,8 @@ std::vector<EpilogPage> ListEpilogPages(const ScenarioEvent& mst, const EpilogGe
       page.avatarItemName = item.GetAsString("item_name");
       page.charmValue = item.GetAsLong("charm_value");
     }
-    if (const auto* standing =
-            FindBy(reply.chara_list, &EpilogGet::Epilog::epilog_item_cd, epilog.epilog_item_cd)) {
-      page.status = standing->purchase_status;
-    }
+    page.status = standing.purchase_status;
     pages.push_back(std::move(page));
-  }
-  for (const auto& standing : reply.chara_list) {
-    if (!FindBy(mst.event_epilog->epilog_list, &EventEpilog::Epilog::epilog_item_cd,
-                standing.epilog_item_cd)) {
-      LogWarning("The event has no epilogue '{}'", standing.epilog_item_cd);
-    }
   }
   return pages;
 }
@@ -93,6 +93,7 @@ void EpilogShopCarousel::Describe(Schema<EpilogShopCarousel>& schema) {
   schema.Field("_preview", &Self::_preview);
   schema.Field("_price", &Self::_price);
   schema.Field("_state", &Self::_state);
+  schema.Field("_information", &Self::_information);
   schema.Field("_buyButton", &Self::_buyButton);
   schema.Field("_readButton", &Self::_readButton);
   schema.Field("_digestButton", &Self::_digestButton);
@@ -123,6 +124,7 @@ void EpilogShopCarousel::OnShowPage(const EpilogPage& page, bool) {
                                                  : "");
   // One not yet for sale shows its button, disabled, and no price.
   _price->Object().SetActive(page.status == Status::Enable);
+  _information->SetText(_controller->Notice());
   _buyButton->Object().SetActive(page.status == Status::Enable || page.status == Status::Disable);
   _buyButton->SetInteractable(page.status == Status::Enable);
   _readButton->Object().SetActive(page.status == Status::Buyed);
@@ -215,8 +217,12 @@ Routine ScenarioEventEpilogShopSceneController::Start() {
     events::AssetsLoader::LoadSprite(_packageScenarioEvent, *_mst, _allEpilogueBonus,
                                      "scenes/epilog/epilog_appeal_item.png", *this);
   }
-  const auto wording = _mst->event_wording.find("epilog_top_main_text");
-  _band->SetText(wording != _mst->event_wording.end() ? wording->second.GetOrElse("") : "");
+  const auto wording = [this](const std::string& key) {
+    const auto found = _mst->event_wording.find(key);
+    return found != _mst->event_wording.end() ? found->second.GetOrElse("") : "";
+  };
+  _band->SetText(wording("epilog_top_main_text"));
+  _notice = wording("epilog_notice");
   co_await Load();
   co_await SetUpHeader(kTitle);
   _eventComponent->SetUpHeaderUI(true, true, Localize(kTitle));
@@ -287,13 +293,22 @@ void ScenarioEventEpilogShopSceneController::Buy(const EpilogPage& page) {
 }
 
 Routine ScenarioEventEpilogShopSceneController::Purchase(EpilogPage page) {
-  // Epilogues are paid in gems only.
+  // Epilogues are paid in gems only. The dialog tells of the avatar item that comes with one.
+  const std::string contents =
+      page.avatarItemName.empty()
+          ? page.epilog.preview
+          : Localize("COMBINED_SALE_CONTENTS") +
+                Localize("COMBINED_SALE_CONTENTS_LIST", page.avatarItemName + " (" +
+                                                            Localize("CHARM_VALUE") +
+                                                            std::to_string(page.charmValue) + ")");
   shop::PurchasePlan plan{.offer = {.shopItemCd = page.epilog.shop_item_cd,
                                     .name = page.title,
-                                    .description = page.epilog.preview,
+                                    .description = contents,
                                     .pointPrice = page.epilog.point_price,
                                     .countCap = 1},
                           .status = _userStatus};
+  plan.package = _packageChara;
+  plan.picture = "/" + page.epilog.chara_cd + "/thumbnail/common.png";
   plan.finishMessageKey = "SCENARIO_EVENT_EPILOGUE_BOUGHT_MESSAGE";
   plan.handlers = Handlers();
   const shop::PurchaseResult result = co_await shop::RunPurchase(this, std::move(plan));

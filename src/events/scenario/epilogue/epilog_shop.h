@@ -36,8 +36,8 @@ struct EpilogPage {
   EpilogGet::Epilog::PurchaseStatus status = EpilogGet::Epilog::PurchaseStatus::Disable;
 };
 
-/// The epilogues of the master, with the standing that "event/epilogue/get" gives each; one the
-/// reply does not name cannot be bought, and one the master lacks is left out with a warning.
+/// The epilogues that "event/epilogue/get" offers, in its order, each with the master's entry and
+/// its standing; one that the master lacks is left out with a warning.
 std::vector<EpilogPage> ListEpilogPages(const ScenarioEvent& mst, const EpilogGet& reply,
                                         const JsonObject& specialStories,
                                         const JsonObject& avatarItems = {});
@@ -75,6 +75,8 @@ class EpilogShopCarousel : public CarouselPages<EpilogPage> {
   Ref<Text> _preview;
   Ref<Text> _price;
   Ref<Text> _state;
+  /// The event's notice about its epilogues.
+  Ref<Text> _information;
   Ref<Button> _buyButton;
   Ref<Button> _readButton;
   Ref<Button> _digestButton;
@@ -96,6 +98,7 @@ class ScenarioEventEpilogShopSceneController : public Component {
   void PlayFreeDigest(const std::string& ticketCode);
   const PackageTextureChara& CharaPictures() const { return _packageChara; }
   const PackageTextureAvatar& AvatarPictures() const { return _packageAvatar; }
+  const std::string& Notice() const { return _notice; }
   /// The avatar item that comes with the epilogue: its picture, name and charm.
   void ShowBonusDetails(const EpilogPage& page);
   /// The route's picture of the epilogue's page, clear when the figures are drawn instead.
@@ -128,6 +131,7 @@ class ScenarioEventEpilogShopSceneController : public Component {
 
   std::shared_ptr<const ScenarioEvent> _mst;
   JsonObject _specialStories;
+  std::string _notice;
   events::Style _style = events::Style::Fallback();
   bool _figuresTried = false;
   bool _drawsFigures = false;
