@@ -8,6 +8,7 @@
 #include "events/common/event_manager.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/common/utility.h"
+#include "events/scenario/scenes/scenario_event_mypage_controller.h"
 #include "events/scenario/scenes/scenario_event_route_chara_view.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "foundation/log.h"
@@ -204,9 +205,10 @@ Routine ScenarioEventEpilogShopSceneController::Start() {
       [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
   _mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
   PackageVoiceStory storyVoices;
-  if (!co_await LoadPackage({_packageScenarioEvent, _packageChara, _packageAvatar, storyVoices})) {
-    co_return;
-  }
+  std::vector<PackageDataRequest> packages = _presentPictures.GetPackages();
+  packages.insert(packages.end(),
+                  {_packageScenarioEvent, _packageChara, _packageAvatar, storyVoices});
+  if (!co_await LoadPackage(packages)) co_return;
   storyVoices.AddCueSheet();  // The pages' voices.
   _style = events::Style::FromFile(
       co_await events::AssetsLoader::LoadStyle(_packageScenarioEvent, *_mst));
@@ -237,8 +239,10 @@ Routine ScenarioEventEpilogShopSceneController::Load() {
       this,
       {"user/statusmin", EventAction(ActionNames::EventUserStatus, *_mst),
        EventAction(ActionNames::EventEpilogGet, *_mst)},
-      {"story/special", "avatar/mst"}, Handlers());
+      {"story/special", "avatar/mst", "item/mst", "card/mst", "present/mst", "letter/mst"},
+      Handlers());
   if (!replies) co_return;  // The period's notice leads to the title.
+  _presents = PresentCatalogue(replies->master);
   _userStatus = shop::UserStatus::FromJson(replies->user.GetObject("user/statusmin"),
                                            replies->user.GetTimestamp());
   for (const JsonObject& row : replies->master.GetRows("story/special")) {
@@ -331,8 +335,9 @@ Routine ScenarioEventEpilogShopSceneController::ShowEpilogueBonuses() {
              item.GetAsInt("get_flg") == 1;
     });
     if (!got) continue;
-    co_await ShowMessage(Localize("SCENARIO_EVENT_ENTRYBONUS_GET_MODAL_TITLE"),
-                         bonus->bonus_name + "\n" + bonus->detail_word);
+    const auto modal = CreateDialog<events::SimpleBonusGetModal>(_bonusDetailsModal);
+    BindBonusGetModal(*modal, *bonus, _presents, _presentPictures);
+    co_await AwaitButton(modal);
   }
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/presents/present_catalogue.h"
+#include "core/presents/present_pictures.h"
 #include "events/common/models/style.h"
 #include "events/scenario/common/replies.h"
 #include "events/scenario/event_mst.h"
@@ -137,6 +139,9 @@ class ScenarioEventEpilogShopSceneController : public Component {
   bool _drawsFigures = false;
   RoutineHandle _figures;
   shop::UserStatus _userStatus;
+  /// What the bonus of all the epilogues holds, and its picture.
+  PresentCatalogue _presents;
+  PresentPictures _presentPictures;
   PackageTextureScenarioevent _packageScenarioEvent;
   PackageTextureChara _packageChara;
   PackageTextureAvatar _packageAvatar;
