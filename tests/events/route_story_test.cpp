@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "events/scenario/epilogue/epilog_shop.h"
 #include "events/scenario/story/story_models.h"
+#include "events/scenario/story/story_scene.h"
+#include "platform/graphics/image.h"
+#include "resources/resource_data_manager.h"
+#include "tests/support/core_test.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/parse_json.h"
 #include "ui/localize.h"
@@ -139,11 +144,6 @@ TEST_F(RouteChoiceTest, EachEndingSaysWhatItLacksAndTheSecretOneWaitsForBoth) {
 }  // namespace
 }  // namespace meridian::scenario_event::story
 
-#include "events/scenario/story/story_scene.h"
-#include "platform/graphics/image.h"
-#include "resources/resource_data_manager.h"
-#include "tests/support/core_test.h"
-
 namespace meridian::scenario_event::story {
 namespace {
 
@@ -179,8 +179,6 @@ TEST_F(RouteDialogTest, GoingBackEmptiesThePreviewSoTheNextEndingNeverShowsTheOn
 }  // namespace
 }  // namespace meridian::scenario_event::story
 
-#include "events/scenario/epilogue/epilog_shop.h"
-
 namespace meridian::scenario_event {
 namespace {
 
@@ -207,3 +205,23 @@ TEST(EpilogShopPagesTest, FollowTheRepliesOrderAndLeaveOutWhatTheMasterLacks) {
 
 }  // namespace
 }  // namespace meridian::scenario_event
+
+namespace meridian::scenario_event::story {
+namespace {
+
+TEST(RouteStoryCompletionTest, ARewardCardNamesTheCountAndTheStarsOfACard) {
+  PresentCatalogue presents;
+  presents.Add(Response(ParseObject(R"({"header": {"status": "200"}, "response": [
+    {"action": "present/mst", "data": {
+      "p_card": {"present_cd": "p_card", "type": "card", "item_cd": "c1", "item_count": 1},
+      "p_gems": {"present_cd": "p_gems", "type": "item", "item_cd": "gem", "item_count": 30}}},
+    {"action": "card/mst", "data": [{"item_cd": "c1", "card_cd": "c1", "name": "Dawn", "rarity": 4}]},
+    {"action": "item/mst", "data": [{"item_cd": "gem", "item_name": "Gem"}]}]})"),
+                        true));
+  EXPECT_EQ(ClearCardName(presents, "p_card"), "Dawn\n★4");
+  EXPECT_EQ(ClearCardName(presents, "p_gems"), "Gem × 30");
+  EXPECT_EQ(ClearCardName(presents, "none"), "");
+}
+
+}  // namespace
+}  // namespace meridian::scenario_event::story

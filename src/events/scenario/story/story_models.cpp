@@ -99,6 +99,13 @@ std::vector<const Bonus*> SortForDisplay(std::vector<const Bonus*> bonuses) {
   return bonuses;
 }
 
+std::string ClearCardName(const PresentCatalogue& presents, const std::string& presentCode) {
+  const auto item = presents.Find(presentCode);
+  if (!item) return "";
+  return presents.GetCaption(PresentCatalogue::CaptionStyle::NameFirst, item->Kind,
+                             item->TargetCode, presentCode);
+}
+
 }  // namespace meridian::scenario_event::story
 
 namespace meridian::scenario_event::story {

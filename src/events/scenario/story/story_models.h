@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/presents/present_catalogue.h"
 #include "events/scenario/common/replies.h"
 #include "events/scenario/event_mst.h"
 #include "foundation/option.h"
@@ -74,6 +75,10 @@ struct ClearInfo {
   /// "sheet/cue", or empty.
   std::string Voice;
 };
+
+/// What a present card names: the present, its count from 2, and below it the stars of a card or
+/// an avatar item. Empty for a present that the masters do not explain.
+std::string ClearCardName(const PresentCatalogue& presents, const std::string& presentCode);
 
 /// Bonus types earlier in this list are shown first; unlisted ones come last, in reply order.
 int GetDisplayOrder(const Bonus& bonus);

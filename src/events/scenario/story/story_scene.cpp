@@ -61,10 +61,6 @@ int RouteIndex(const ScenarioEvent& mst, const std::string& routeCode) {
   return -1;
 }
 
-std::string DisplayName(const BonusItem& item) {
-  return item.Qt > 1 ? item.Name + " × " + std::to_string(item.Qt) : item.Name;
-}
-
 bool IsDone(const Ref<ScenarioEventScene>& scene) {
   return scene->Status() == events::EventScene::SceneStatus::Done;
 }
@@ -753,9 +749,8 @@ Routine ScenarioEventStoryCompleteTicketSceneController::BuildCards(
       const Kind kind = present.type == "avatar" ? Kind::Avatar
                         : present.type == "card" ? Kind::Card
                                                  : Kind::Item;
-      const auto item = _presents.Find(present.present_cd);
-      _clearInfos.push_back({kind, headLine, item ? DisplayName(*item) : "", present.present_cd,
-                             Localize("RECEIVABLE_FROM_PBOX"), ""});
+      _clearInfos.push_back({kind, headLine, ClearCardName(_presents, present.present_cd),
+                             present.present_cd, Localize("RECEIVABLE_FROM_PBOX"), ""});
     }
     for (const std::string& code : bonus->letter_list) {
       const auto row = letters.find(code);
