@@ -1,5 +1,6 @@
 #include "events/scenario/epilogue/epilog_shop.h"
 
+#include "core/presents/present_catalogue.h"
 #include "core/screen.h"
 #include "core/ui_manager/header_controller.h"
 #include "events/common/assets_loader.h"
@@ -205,10 +206,9 @@ Routine ScenarioEventEpilogShopSceneController::Start() {
       [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
   _mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
   PackageVoiceStory storyVoices;
-  std::vector<PackageDataRequest> packages = _presentPictures.GetPackages();
-  packages.insert(packages.end(),
-                  {_packageScenarioEvent, _packageChara, _packageAvatar, storyVoices});
-  if (!co_await LoadPackage(packages)) co_return;
+  if (!co_await LoadPackage({_packageScenarioEvent, _packageChara, _packageAvatar, storyVoices})) {
+    co_return;
+  }
   storyVoices.AddCueSheet();  // The pages' voices.
   _style = events::Style::FromFile(
       co_await events::AssetsLoader::LoadStyle(_packageScenarioEvent, *_mst));
@@ -239,10 +239,8 @@ Routine ScenarioEventEpilogShopSceneController::Load() {
       this,
       {"user/statusmin", EventAction(ActionNames::EventUserStatus, *_mst),
        EventAction(ActionNames::EventEpilogGet, *_mst)},
-      {"story/special", "avatar/mst", "item/mst", "card/mst", "present/mst", "letter/mst"},
-      Handlers());
+      {"story/special", "avatar/mst"}, Handlers());
   if (!replies) co_return;  // The period's notice leads to the title.
-  _presents = PresentCatalogue(replies->master);
   _userStatus = shop::UserStatus::FromJson(replies->user.GetObject("user/statusmin"),
                                            replies->user.GetTimestamp());
   for (const JsonObject& row : replies->master.GetRows("story/special")) {
@@ -329,14 +327,24 @@ Routine ScenarioEventEpilogShopSceneController::ShowEpilogueBonuses() {
   if (!reply) co_return;
   const auto items =
       reply->GetObject(ActionNames::EventBonusSpecialitem).GetAsArray("special_item_list");
+  std::vector<const Bonus*> got;
   for (const Bonus* bonus : BonusFinder::FindAllEpilogueItem(*_mst)) {
-    const bool got = std::ranges::any_of(items, [&](const JsonObject& item) {
-      return item.GetAsString("special_item_cd") == bonus->event_bonus_cd &&
-             item.GetAsInt("get_flg") == 1;
-    });
-    if (!got) continue;
+    if (std::ranges::any_of(items, [&](const JsonObject& item) {
+          return item.GetAsString("special_item_cd") == bonus->event_bonus_cd &&
+                 item.GetAsInt("get_flg") == 1;
+        })) {
+      got.push_back(bonus);
+    }
+  }
+  if (got.empty()) co_return;
+  // What the bonus holds is read only when there is one to show.
+  const auto master = co_await RequestMaster(
+      this, {"item/mst", "card/mst", "avatar/mst", "present/mst", "letter/mst", "story/special"});
+  if (!master || !co_await LoadPackage(_presentPictures.GetPackages())) co_return;
+  const PresentCatalogue presents(*master);
+  for (const Bonus* bonus : got) {
     const auto modal = CreateDialog<events::SimpleBonusGetModal>(_bonusDetailsModal);
-    BindBonusGetModal(*modal, *bonus, _presents, _presentPictures);
+    BindBonusGetModal(*modal, *bonus, presents, _presentPictures);
     co_await AwaitButton(modal);
   }
 }

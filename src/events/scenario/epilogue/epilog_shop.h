@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/presents/present_catalogue.h"
 #include "core/presents/present_pictures.h"
 #include "events/common/models/style.h"
 #include "events/scenario/common/replies.h"
@@ -139,8 +138,7 @@ class ScenarioEventEpilogShopSceneController : public Component {
   bool _drawsFigures = false;
   RoutineHandle _figures;
   shop::UserStatus _userStatus;
-  /// What the bonus of all the epilogues holds, and its picture.
-  PresentCatalogue _presents;
+  /// The pictures of what the bonus of all the epilogues holds.
   PresentPictures _presentPictures;
   PackageTextureScenarioevent _packageScenarioEvent;
   PackageTextureChara _packageChara;
