@@ -61,3 +61,30 @@ TEST_F(ParameterItemTest, SellsShownRowsOfItsCategoryByOrder) {
 
 }  // namespace
 }  // namespace meridian::shop::parameter_item
+
+namespace meridian::shop {
+namespace {
+
+TEST(ParameterItemStatusTest, TheEventParameterIsThatOfTheLastEventEntered) {
+  const auto status = [](std::string scenario) {
+    return UserStatus::FromJson({}, 0,
+                                Json::Parse(R"({"scenario": [)" + scenario + "]}").Members());
+  };
+  const struct {
+    const char* scenario;
+    int64_t parameter;
+  } kCases[] = {
+      {"", 0},
+      {R"({"entry_at": -1, "event_parameter": 40})", 0},
+      {R"({"entry_at": 10, "event_parameter": 40}, {"entry_at": 20, "event_parameter": 70})", 70},
+      {R"({"entry_at": 10, "event_parameter": 40}, {"entry_at": -1, "event_parameter": 70})", 40},
+      {R"({"event_parameter": 55})", 55},  // one without "entry_at" counts as entered
+  };
+  for (const auto& each : kCases) {
+    EXPECT_EQ(status(each.scenario).GetEnteredScenarioEventParameter(), each.parameter)
+        << each.scenario;
+  }
+}
+
+}  // namespace
+}  // namespace meridian::shop

@@ -37,11 +37,6 @@ void DescribeRow(Schema<Self>& schema) {
   schema.Field("_button", &Self::_button);
 }
 
-UserStatus ReadStatus(const Response& user) {
-  return UserStatus::FromJson(user.GetObject("user/statusmin"), user.GetTimestamp(),
-                              user.GetObject("user/eventstatus"));
-}
-
 }  // namespace
 
 MERIDIAN_COMPONENT(FriendshipUserItemListViewController);
@@ -133,7 +128,7 @@ Routine FriendshipItemController::Start() {
       co_await RequestUserAndMaster(this, {"user/statusmin", "user/eventstatus", "item/list"},
                                     {"item/mst", "shop/item"}, _frame->Handlers());
   if (!replies) co_return;  // A notice leads back to the title.
-  _userStatus = ReadStatus(replies->user);
+  _userStatus = _frame->ReadStatus(replies->user);
   _itemMst = KeyRows(replies->master.GetRows("item/mst"), "item_cd");
   ShowHeld(replies->user.GetObject("item/list"));
   _shopItemListView->LoadData(
@@ -230,7 +225,7 @@ Routine FriendshipItemController::ReloadData() {
                                           _frame->Handlers());
   UIManager::Instance().InputOK();
   if (!reply) co_return;
-  _userStatus = ReadStatus(*reply);
+  _userStatus = _frame->ReadStatus(*reply);
   ShowHeld(reply->GetObject("item/list"));
   ShowBalances();
 }

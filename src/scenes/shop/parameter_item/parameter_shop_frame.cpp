@@ -11,6 +11,14 @@ void ParameterShopFrame::Describe(Schema<ParameterShopFrame>& schema) {
   schema.Optional("_itemCategoryCd", &ParameterShopFrame::_itemCategoryCd);
   schema.Optional("_shopCategoryCd", &ParameterShopFrame::_shopCategoryCd);
   schema.Optional("_shownParameter", &ParameterShopFrame::_shownParameter);
+  schema.Optional("_readsEnteredEvent", &ParameterShopFrame::_readsEnteredEvent);
+}
+
+UserStatus ParameterShopFrame::ReadStatus(const Response& user) const {
+  UserStatus status = UserStatus::FromJson(user.GetObject("user/statusmin"), user.GetTimestamp(),
+                                           user.GetObject("user/eventstatus"));
+  if (_readsEnteredEvent) status.scenarioEventParameter = status.GetEnteredScenarioEventParameter();
+  return status;
 }
 
 void HubParameterShopFrame::Describe(Schema<HubParameterShopFrame>& schema) {

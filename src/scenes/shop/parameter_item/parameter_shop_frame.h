@@ -3,9 +3,11 @@
 #include <string>
 
 #include "net/recoverable_error.h"
+#include "net/response.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/templates/schema.h"
 #include "scenes/shop/parameter_item/parameter_item_models.h"
+#include "scenes/shop/purchase/user_status.h"
 
 namespace meridian::shop::parameter_item {
 
@@ -19,6 +21,9 @@ class ParameterShopFrame : public Component {
   ParameterShopKind Kind() const { return {_itemCategoryCd, _shopCategoryCd}; }
   /// The status field whose balance the shop shows beside gems and gold; empty for none.
   const std::string& ShownParameter() const { return _shownParameter; }
+  /// The status as the shop reads it: an event's shop takes the parameter of the event that she
+  /// has entered, where the hub's takes the first event's.
+  UserStatus ReadStatus(const Response& user) const;
 
   /// False when the player may not shop here; the frame has then sent her elsewhere.
   virtual Task<bool> Admit() { co_return true; }
@@ -35,6 +40,7 @@ class ParameterShopFrame : public Component {
   std::string _itemCategoryCd = ParameterShopKind().itemCategoryCd;
   std::string _shopCategoryCd = ParameterShopKind().shopCategoryCd;
   std::string _shownParameter;
+  bool _readsEnteredEvent = false;
 };
 
 /// The hub's: the mini-game's items, and a way out to the missions unless the template names

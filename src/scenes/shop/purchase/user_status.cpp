@@ -89,6 +89,13 @@ bool UserStatus::IsEntryScenarioEvent() const {
   });
 }
 
+int64_t UserStatus::GetEnteredScenarioEventParameter() const {
+  const auto entered = std::ranges::find_if(
+      scenarioStatus.rbegin(), scenarioStatus.rend(),
+      [](const JsonObject& event) { return event.GetAsLong("entry_at") != kNotEntered; });
+  return entered == scenarioStatus.rend() ? 0 : entered->GetAsLong("event_parameter");
+}
+
 int64_t UserStatus::GetValue(std::string_view field) const {
   const auto found = GetFields().find(field);
   return found == GetFields().end() ? 0 : this->*found->second;

@@ -45,6 +45,9 @@ struct UserStatus {
   /// Whether the player has entered a running scenario event. An entry without "entry_at"
   /// counts as entered.
   bool IsEntryScenarioEvent() const;
+  /// The "event_parameter" of the last scenario event that she has entered, counted as
+  /// `IsEntryScenarioEvent` counts; 0 when there is none.
+  int64_t GetEnteredScenarioEventParameter() const;
   /// A status value by the name that the shops' tables give it, such as "staminaPoint"; 0 for a
   /// name that is none of them.
   int64_t GetValue(std::string_view field) const;
