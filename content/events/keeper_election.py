@@ -1,10 +1,15 @@
 """The sample's vote: a collect event whose item is a ballot, cast for any of the twelve keepers in
 one of three categories. Each keeper's my page changes as his votes pass its thresholds."""
 
+from urllib.parse import quote
+
 from content.art.keepers import KEEPERS
 from content.art.profiles import PROFILES
 from content.friends.recipe import FIRST_CODE, PLAYER_COUNT
 from content.goods.catalogue import add_item_present
+from content.home.banners import draw_banner
+from content.shop.catalogue import Bundle
+from content.shop.recipe import add_set_sale
 from tools.content.audio.sheets import add_voices
 
 CODE = "keeper_election"
@@ -46,6 +51,26 @@ LEVEL_LINES = (
     "這麼多的票……今晚，我只想站在妳身邊。",
 )
 FACES = ("no", "smile", "shy")
+# The page that opens to a player once she has voted: what each keeper tells his voters.
+SPECIAL_PAGE_TITLE = "給投票的妳"
+SPECIAL_PAGE = f"event/collect_event/{CODE}/special/index.html"
+WHISPERS = {
+    1: "今晚的星圖，我多畫了一顆星。那是妳的位置。",
+    2: "……別誤會。回家的路上，燈我會替妳留著。",
+    3: "我做了一個夢，夢裡每一張選票都寫著妳的名字。",
+    4: "明天天亮前的第一爐麵包，記得來拿。",
+    5: "風向轉了。下次出航，帶妳去看海上的日出。",
+    6: "晨鐘響起之前，我會先在心裡向妳道早安。",
+    7: "有一封要寄給妳的信，我還在想開頭怎麼寫。",
+    8: "早點睡、多喝水。……這是醫囑，也是我的心願。",
+    9: "帳本上多了一行：收到妳的心意，無法估價。",
+    10: "妳投下的那一票，已經冒出新芽了。",
+    11: "新寫的曲子，第一位聽眾想請妳來當。",
+    12: "午夜十二點的鐘聲，我會為妳多停一秒。",
+}
+# The vote's set sale: ballots once at a friendly price, and more of them for gems.
+SALE_CODE = f"{CODE}_set"
+SALE = {"name": "總選舉應援組合", "about": "總選舉期間限定。把選票備齊，為喜歡的守時人應援吧。"}
 # The vote dialogs' words: their titles, and the phrases of the confirmation and the thanks.
 VOTE_MODAL = {
     "vote_title": "為守時人投票",
@@ -180,6 +205,7 @@ def master(build):
         "use_action": "投",
         "collect_item_overflow_count": 50,
         "collect_item_coefficient": 20,
+        "combinedsale_cd": SALE_CODE,
         "event_wording": [{"ranking_tab_help": "獎勵會送至禮物箱；各守時人與總票數的排名獎勵，在開票後發送。"}],
         "get_collect_item_conf": {"login": 10, "story": 2, "mission": 5, "minigame": 1, "gain_card": 1},
         "gain_card_list": [],
@@ -196,6 +222,7 @@ def master(build):
             {"scene": "ElectEventMypageScene:Default", "sound_cd": "1016"},
             {"scene": "ElectEventRankingScene:Default", "sound_cd": "1008"},
             {"scene": "ElectEventHelpScene:Default", "sound_cd": "1011"},
+            {"scene": "ElectEventSpecialPageScene:Default", "sound_cd": "1014"},
         ],
         "vote_chara_list": vote_charas,
         "mypage_list": mypages,
@@ -327,8 +354,53 @@ def effect_animation(name, prefab):
             f'</SpriteAnimation>\n')
 
 
+def special_page():
+    whispers = "".join(f"<h2>{PROFILES[keeper].name}</h2>\n<p>{line}</p>\n"
+                       for keeper, line in sorted(WHISPERS.items()))
+    return f"""<!DOCTYPE html>
+<html lang="zh-Hant">
+<head>
+<meta charset="utf-8">
+<title>{SPECIAL_PAGE_TITLE}</title>
+<link rel="stylesheet" href="../../../../common/site.css">
+<script src="../../../../common/site.js"></script>
+</head>
+<body>
+<h1>{SPECIAL_PAGE_TITLE}</h1>
+<p class="center">謝謝妳投下的每一票。守時人們有話，只想對妳說。</p>
+{whispers}</body>
+</html>
+"""
+
+
+def special_page_scene():
+    """The page as the status names it: its parameters are JSON in single quotes, escaped as in an
+    address, with the server's address filled in when it is read."""
+    title = quote(SPECIAL_PAGE_TITLE)
+    return {"name": "webview",
+            "params": f"{{'title':'{title}','url':'${{server}}site/{SPECIAL_PAGE}'}}"}
+
+
+def add_sale(build):
+    first = add_item_present(build, ITEM, 10)
+    more = add_item_present(build, ITEM, 30)
+    tea = add_item_present(build, "drink", 1)
+    bundles = (
+        Bundle(f"{CODE}_first", "初次應援組合", "只能購買一次：選票 ×10，附一杯提神花茶。", gold=1000,
+               limit=1, most=1, presents=((first, "選票 ×10"), (tea, "提神花茶 ×1")),
+               props=("ballot", "drink")),
+        Bundle(f"{CODE}_cheer", "大力應援組合", "選票 ×30。活動期間限購三次。", gems=60, limit=3,
+               most=1, presents=((more, "選票 ×30"),), props=("ballot", "gift")),
+    )
+    headline = draw_banner(SALE["name"], "選票與謝禮・總選舉期間限定", 5, "harbour", INK)
+    add_set_sale(build, SALE_CODE, SALE, bundles, headline, STARTS, ENDS)
+
+
 def add_package(build):
     build.site.file(f"event/collect_event/{CODE}/help/index.html", help_page())
+    build.site.file(SPECIAL_PAGE, special_page())
+    build.data.json("events/vote_pages.json", {CODE: special_page_scene()})
+    add_sale(build)
     effects = build.package("PackagePrefabStoryEffectForSprites").bundle("story_effect")
     for name, prefab in EFFECT_ANIMATIONS.items():
         effects.file(f"{name}_Control.xml", effect_animation(name, prefab))

@@ -75,7 +75,7 @@ def _contents(build, bundle):
     return presents, stills
 
 
-def _bundle(build, order, bundle):
+def _bundle(build, order, bundle, start, end):
     presents, stills = _contents(build, bundle)
     return {
         "combinedsale_item_cd": bundle.code,
@@ -87,8 +87,8 @@ def _bundle(build, order, bundle):
         "one_time_limit_count": bundle.most,
         "description": bundle.about,
         "order_no": order,
-        "start": "${today-7d}",
-        "end": "${today+20d}",
+        "start": start,
+        "end": end,
         "buy_limit": bundle.limit,
         "present_list": presents,
         "letter_list": [],
@@ -113,22 +113,28 @@ def _headline():
     return draw_banner("港口夜市", "三個籃子的特選禮物", 8, "street_night", "#3c1430")
 
 
-def _add_sale(build):
-    bundles = [_bundle(build, order, bundle) for order, bundle in enumerate(BUNDLES, 1)]
-    sale = {
-        "combinedsale_cd": SALE_CODE,
+def add_set_sale(build, code, sale, bundles, headline, start="${today-7d}", end="${today+20d}"):
+    """A set sale of `bundles`, with its headline and a picture of each bundle. `sale` holds its
+    "name" and "about"."""
+    record = {
+        "combinedsale_cd": code,
         "sale_mst_type": 0,
-        "sale_name": SALE["name"],
-        "description": SALE["about"],
-        "start": "${today-7d}",
-        "end": "${today+20d}",
-        "combinedsale_item_list": bundles,
+        "sale_name": sale["name"],
+        "description": sale["about"],
+        "start": start,
+        "end": end,
+        "combinedsale_item_list": [_bundle(build, order, bundle, start, end)
+                                   for order, bundle in enumerate(bundles, 1)],
     }
-    build.master("shop/combinedsale", [sale])
+    build.master("shop/combinedsale", [record])
     pictures = build.package("PackageTextureShopCombinedsale")
-    pictures.picture(f"{SALE_CODE}/headline.png", _headline())
-    for bundle in BUNDLES:
-        pictures.picture(f"{SALE_CODE}/thumbnail/{bundle.code}.png", _bundle_picture(bundle))
+    pictures.picture(f"{code}/headline.png", headline)
+    for bundle in bundles:
+        pictures.picture(f"{code}/thumbnail/{bundle.code}.png", _bundle_picture(bundle))
+
+
+def _add_sale(build):
+    add_set_sale(build, SALE_CODE, SALE, BUNDLES, _headline())
     banner = draw_banner("港口夜市特選", "限定禮包・月底截止", 3, "harbour", BURGUNDY)
     params = {"code": SALE_CODE}
     add_banner(build, SALE_CODE, banner, "combinedsale", ("combinedsale",), params, 1,

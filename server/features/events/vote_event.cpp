@@ -257,6 +257,12 @@ Json UseVotes(Call& call, const JsonObject& event) {
                     {"collect_modal", modal.ToJson()}};
 }
 
+/// The event's special page, which opens to a player once she has voted; none before.
+JsonObject FindSpecialPage(const Call& call, const std::string& event, int64_t used) {
+  if (used <= 0) return {};
+  return events::ReadEventData(call, "vote_pages").Members().GetAsDictionary(event);
+}
+
 Json DescribeVoteStatus(Call& call, const JsonObject& event) {
   const std::string code = event.GetAsString("event_cd");
   const JsonObject votes = ReadVotes(call.player, code);
@@ -280,7 +286,7 @@ Json DescribeVoteStatus(Call& call, const JsonObject& event) {
                     {"rankin_flg", rank > 0 ? 1 : 0},
                     {"mypage_select_chara_cd", shown},
                     {"vote_chara_list", std::move(keeperList)},
-                    {"vote_specialpage_scene", JsonObject()}};
+                    {"vote_specialpage_scene", FindSpecialPage(call, code, used)}};
   if (const auto next = NextCollectionBonus(event, used)) {
     status.Set("next_collect_count", next->GetAsInt("collect_item_count") - used);
     status.Set("collect_bonus_cd", next->GetAsString("collect_bonus_cd"));

@@ -22,6 +22,7 @@ Routine BonusDataLoader::Start() {
   _avatars = KeyRows(reply->GetRows("avatar/mst"), "avatar_item_cd");
   std::vector<PackageDataRequest> packages = _pictures.GetPackages();
   packages.push_back(_eventPackage);
+  if (_loadsVoteEffects) packages.push_back(PackagePrefabElectEventEffect());
   co_await LoadPackage(packages);
   _collectmst = EventManager::Instance().CollectEventManager().ActiveEvent();
   _initStatus = InitStatus::Done;

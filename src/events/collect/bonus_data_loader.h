@@ -29,9 +29,14 @@ class BonusRewardSource : public Component {
 };
 
 /// Names, values and pictures of a collect event's rewards. It loads as its scene starts. A
-/// special story is pictured by its keeper from the event's own folder.
+/// special story is pictured by its keeper from the event's own folder. A vote's loader also
+/// fetches the vote's effect package, so that a vote screen opened first has its effects bound.
 class BonusDataLoader : public BonusRewardSource {
  public:
+  static void Describe(Schema<BonusDataLoader>& schema) {
+    schema.Optional("_loadsVoteEffects", &BonusDataLoader::_loadsVoteEffects);
+  }
+
   InitStatus GetInitStatus() const override { return _initStatus; }
   Routine LoadItemThumbnail(Ref<Image> image, events::BonusItem item) override;
   std::string GetDisplayPresentName(const events::BonusItem& item) const override;
@@ -40,6 +45,7 @@ class BonusDataLoader : public BonusRewardSource {
  private:
   Routine Start() override;
 
+  bool _loadsVoteEffects = false;
   InitStatus _initStatus = InitStatus::Busy;
   PresentCatalogue _catalogue;
   PresentPictures _pictures;

@@ -28,16 +28,19 @@ struct MenuButton {
     Entered,
     /// Disabled for an event without fevers.
     HasFever,
-    /// Hidden for an event without a prologue, an epilogue shop or a vote.
+    /// Hidden for an event without a prologue, an epilogue shop or a vote, or for a player whose
+    /// status names no special page.
     HasPrologue,
     HasEpilogue,
     HasVote,
+    HasSpecialPage,
   };
 
   static constexpr std::string_view kFeverSchedule = "fever_schedule";
   static constexpr std::string_view kPrologue = "prologue";
   /// What the kind's own menu does, not a named action.
   static constexpr std::string_view kChangePartner = "change_partner";
+  static constexpr std::string_view kSpecialPage = "special_page";
 
   std::string_view id;
   std::string_view action;
@@ -71,6 +74,7 @@ inline constexpr MenuButton kCollectMenu[] = {
 };
 
 inline constexpr MenuButton kVoteMenu[] = {
+    {"CombinedsaleButton", "combinedsale"},
     {"CollectHistoryButton", "", MenuButton::Rule::Always, elect_event::OpenHistoryInside},
     {"RankingButton", "electevent_ranking", MenuButton::Rule::Always,
      elect_event::OpenRankingInside},
@@ -78,6 +82,7 @@ inline constexpr MenuButton kVoteMenu[] = {
     {"FeverScheduleButton", MenuButton::kFeverSchedule, MenuButton::Rule::HasFever},
     {"PrologButton", MenuButton::kPrologue, MenuButton::Rule::HasPrologue},
     {"ChangePartnerButton", MenuButton::kChangePartner},
+    {"SpecialPageButton", MenuButton::kSpecialPage, MenuButton::Rule::HasSpecialPage},
     {"HelpButton", "electevent_help"},
 };
 

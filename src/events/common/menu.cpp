@@ -31,13 +31,15 @@ MenuButtonState StateOf(const MenuButton& button, const MenuState& state) {
       return {.isShown = state.hasEpilogue};
     case Rule::HasVote:
       return {.isShown = state.hasVote};
+    case Rule::HasSpecialPage:
+      return {.isShown = state.hasSpecialPage};
   }
   return {};
 }
 
 MenuAction ActionOf(const MenuButton& button, const MenuState& state) {
   if (button.action == MenuButton::kFeverSchedule || button.action == MenuButton::kPrologue ||
-      button.action == MenuButton::kChangePartner) {
+      button.action == MenuButton::kChangePartner || button.action == MenuButton::kSpecialPage) {
     return {};
   }
   const bool isSale = button.action == "combinedsale";

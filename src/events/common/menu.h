@@ -22,6 +22,7 @@ struct MenuState {
   std::string prologueTicket;
   bool hasEpilogue = false;
   bool hasVote = false;
+  bool hasSpecialPage = false;
 };
 
 /// Whether a button of the menu shows, and whether it can be pressed.

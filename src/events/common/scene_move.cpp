@@ -19,17 +19,26 @@ std::string HelpUrl(const Kit& kit, std::string_view siteUrl, const EventRecord&
 
 void MoveToHelp(const Kit& kit, const EventRecord& mst, Callback<> onBack) {
   const WWWClientConf* conf = WWWClientConf::Instance();
+  MoveToWebView("HELP_MENU_TITLE_HELP", HelpUrl(kit, conf ? conf->webviewSiteUrl : "", mst),
+                std::string(kit.helpBgm), mst, std::move(onBack));
+}
+
+void MoveToWebView(std::string_view title, std::string url, std::string bgmScene,
+                   const EventRecord& mst, Callback<> onBack) {
   BasicWebviewController::SceneParam param{
-      .url = HelpUrl(kit, conf ? conf->webviewSiteUrl : std::string(), mst),
-      .title = Localize("HELP_MENU_TITLE_HELP"),
+      .url = std::move(url),
+      .title = Localize(title),
       .onPressBackButton = std::move(onBack),
-      .preFadeIn = {Owner::App(), [&kit, event = mst] { PlayBgm(kit, event); }},
+      .preFadeIn = {Owner::App(),
+                    [bgmScene = std::move(bgmScene), event = mst] { PlayBgm(bgmScene, event); }},
   };
   BasicWebviewController::ChangeScene(std::move(param), false);
 }
 
-void PlayBgm(const Kit& kit, const EventRecord& mst) {
-  const auto* bgm = FindBy(mst.bgm_list, &EventRecord::Bgm::scene, kit.helpBgm);
+void PlayBgm(const Kit& kit, const EventRecord& mst) { PlayBgm(kit.helpBgm, mst); }
+
+void PlayBgm(std::string_view bgmScene, const EventRecord& mst) {
+  const auto* bgm = FindBy(mst.bgm_list, &EventRecord::Bgm::scene, bgmScene);
   if (bgm) GetSound().Play(SoundChannelKind::Bgm, bgm->SoundName(), true);
 }
 

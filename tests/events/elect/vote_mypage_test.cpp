@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "events/collect/bonus_data_loader.h"
 #include "events/collect/touch/touch_game_stage.h"
+#include "events/common/kit.h"
 #include "events/elect/elect_event_effects.h"
+#include "events/elect/frame/elect_event_scene.h"
 #include "events/elect/mypage/elect_event_mypage_controller.h"
 #include "platform/graphics/material.h"
 #include "resources/resource_data_manager.h"
@@ -58,7 +61,58 @@ TEST(VoteMypage, HisLinesAreThoseOfTheLooksReachedLowestFirstAndNoneBelowEvery) 
   EXPECT_EQ(vote.GetMypageVoiceInfoList("9", 50).size(), 0u);
 }
 
+TEST(VoteMypage, TheSetSaleAndTheSpecialPageShowOnlyWhenTheDataNameThem) {
+  const ElectEvent bare(ParseObject(R"({"event_cd": "v"})"));
+  const ElectEvent withSale(ParseObject(R"({"event_cd": "v", "combinedsale_cd": "v_set"})"));
+  const UserStatus before(ParseObject(R"({"vote_specialpage_scene": {}})"));
+  const UserStatus after(ParseObject(R"({"vote_specialpage_scene": {"name": "webview",
+    "params": "{'title':'t','url':'http%3A%2F%2Fh%2Fp.html'}"}})"));
+  const struct {
+    const ElectEvent* mst;
+    const UserStatus* status;
+    bool shop, specialPage;
+  } kCases[] = {
+      {&bare, &before, false, false},
+      {&withSale, &before, true, false},
+      {&bare, &after, false, true},
+  };
+  for (const auto& each : kCases) {
+    const MypageWays ways = WaysOf(*each.mst, *each.status);
+    EXPECT_EQ(ways.hasShop, each.shop);
+    EXPECT_EQ(ways.hasSpecialPage, each.specialPage);
+    // The menu offers the same special page, and its sale is the vote's.
+    const events::MenuState menu = ElectEventMenuModal::StateFor(*each.mst, each.status);
+    for (const events::MenuButton& button : events::kVoteMenu) {
+      if (button.id == "SpecialPageButton") {
+        EXPECT_EQ(events::StateOf(button, menu).isShown, each.specialPage);
+      }
+      if (button.action == "combinedsale") {
+        EXPECT_EQ(events::ActionOf(button, menu).param.GetAsString("code"),
+                  each.mst->combinedsale_cd);
+      }
+    }
+  }
+  EXPECT_EQ(after.vote_specialpage_scene->scene_params->url, "http://h/p.html");
+}
+
 using VoteMypageLooks = CoreTest;
+
+TEST_F(VoteMypageLooks, TheVotesRewardLoaderAlsoBindsTheEffectPackage) {
+  const std::string effects = PackagePrefabElectEventEffect().Code();
+  for (const bool isVote : {false, true}) {
+    ResourceDataManager::Instance().ResetBinderCache();
+    const Ref<GameObject> holder =
+        Build(isVote ? R"(<Object><BonusDataLoader _loadsVoteEffects="true"/></Object>)"
+                     : R"(<Object><BonusDataLoader/></Object>)");
+    const auto loader = holder->GetComponent<collect_event::BonusDataLoader>();
+    ASSERT_TRUE(StepUntil([&] {
+      return loader->GetInitStatus() == collect_event::BonusRewardSource::InitStatus::Done;
+    }));
+    EXPECT_EQ(ResourceDataManager::Instance().GetBinderCache(effects) != nullptr, isVote);
+    holder->Destroy();
+    Step();
+  }
+}
 
 TEST_F(VoteMypageLooks, ALooksEffectLoadsFromTheSharedPackageUnderItsLayerOrNotAtAll) {
   PackagePrefabElectEventEffect effects;

@@ -7,6 +7,7 @@
 #include "events/common/event_manager.h"
 #include "events/common/formatter.h"
 #include "events/common/models/style.h"
+#include "events/elect/scene_move.h"
 #include "events/elect/screens/elect_event_mypage_controller.h"
 #include "events/elect/user_elect_event.h"
 #include "foundation/log.h"
@@ -134,13 +135,21 @@ Routine ElectEventScene::OnRouteChanged(std::string charaCd) {
   meridian::ElectEventMypageController::ChangeScene();
 }
 
+events::MenuState ElectEventMenuModal::StateFor(const ElectEvent& mst, const UserStatus* status) {
+  return {.eventCode = mst.event_cd,
+          .saleCode = mst.combinedsale_cd,
+          .isEntered = true,
+          .hasFever = !mst.fever_list.empty(),
+          .prologueTicket = mst.prologue_ticket_cd,
+          .hasSpecialPage = status && status->vote_specialpage_scene.NonEmpty()};
+}
+
 void ElectEventMenuModal::Open(Ref<ElectEventScene> root) {
   _electRoot = root;
   const ElectEvent& mst = *root->Master();
-  EventMenuModal::Open(root, {.eventCode = mst.event_cd,
-                              .isEntered = true,
-                              .hasFever = !mst.fever_list.empty(),
-                              .prologueTicket = mst.prologue_ticket_cd});
+  const auto& database = root->GetElectEventSceneDatabase();
+  EventMenuModal::Open(root,
+                       StateFor(mst, database ? &database->GetElectEventUserStatus() : nullptr));
   // The history's button is named for the vote's tickets.
   if (const Ref<Button> history = FindButton("CollectHistoryButton")) {
     if (const auto label = history->Object().GetComponentInChildren<Text>()) {
@@ -159,6 +168,13 @@ void ElectEventMenuModal::ShowFeverSchedule() {
 }
 
 bool ElectEventMenuModal::OnKindButton(const events::MenuButton& button) {
+  if (button.action == events::MenuButton::kSpecialPage) {
+    const auto& database = _electRoot ? _electRoot->GetElectEventSceneDatabase() : nullptr;
+    if (database && _electRoot->Master()) {
+      SceneMove::MoveToSpecialPage(*_electRoot->Master(), database->GetElectEventUserStatus());
+    }
+    return true;
+  }
   if (button.action != events::MenuButton::kChangePartner) return false;
   if (_electRoot) _electRoot->OpenChangePartnerModal();
   return true;

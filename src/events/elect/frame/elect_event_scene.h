@@ -77,13 +77,15 @@ class ElectEventScene : public events::EventScene {
   bool _requested = false;
 };
 
-/// The vote's menu (`events::kVoteMenu`): its fevers, its prologue, the keeper shown on the my
-/// page and its help page.
+/// The vote's menu (`events::kVoteMenu`): its set sale, its fevers, its prologue, the keeper shown
+/// on the my page, the special page that her status names and its help page.
 class ElectEventMenuModal : public events::EventMenuModal {
  public:
   static void Describe(Schema<ElectEventMenuModal>& schema) {
     schema.Inherit<events::EventMenuModal>();
   }
+  /// `status` is null while the player's status is unknown.
+  static events::MenuState StateFor(const ElectEvent& mst, const UserStatus* status);
 
   void Open(Ref<ElectEventScene> root);
 

@@ -14,9 +14,11 @@
 #include "events/common/fever_utility.h"
 #include "events/common/formatter.h"
 #include "events/common/models/style.h"
+#include "events/common/scene_move.h"
 #include "events/elect/elect_pictures.h"
 #include "events/elect/frame/elect_event_guides.h"
 #include "events/elect/frame/elect_event_scene.h"
+#include "events/elect/scene_move.h"
 #include "events/elect/screens/elect_event_ranking_controller.h"
 #include "events/elect/vote/vote_modals.h"
 #include "foundation/log.h"
@@ -71,6 +73,11 @@ ShownPattern ChoosePattern(const ElectEvent& mst, std::string_view voteCharaCd, 
   return {chosen, static_cast<int>(below)};
 }
 
+MypageWays WaysOf(const ElectEvent& mst, const UserStatus& status) {
+  return {.hasShop = !mst.combinedsale_cd.empty(),
+          .hasSpecialPage = status.vote_specialpage_scene.NonEmpty()};
+}
+
 void ElectEventMypageController::Describe(Schema<ElectEventMypageController>& schema) {
   using Self = ElectEventMypageController;
   schema.Field("_eventComponent", &Self::_eventComponent);
@@ -86,8 +93,13 @@ void ElectEventMypageController::Describe(Schema<ElectEventMypageController>& sc
   schema.Field("voiceMessageText", &Self::voiceMessageText);
   schema.Field("collectItemImage", &Self::collectItemImage);
   schema.Field("haveCollectItemCount", &Self::haveCollectItemCount);
+  schema.Field("totalTouchName", &Self::totalTouchName);
   schema.Field("totalVoteCount", &Self::totalVoteCount);
   schema.Field("nextBonusText", &Self::nextBonusText);
+  schema.Field("nextTouchCount", &Self::nextTouchCount);
+  schema.Field("changePartnerButton", &Self::changePartnerButton);
+  schema.Field("shopButton", &Self::shopButton);
+  schema.Field("specialPageButton", &Self::specialPageButton);
   schema.Field("nextCollectionBonusImage", &Self::nextCollectionBonusImage);
   schema.Field("voteButton", &Self::voteButton);
   schema.Field("voteCharaSelectModalTemplate", &Self::voteCharaSelectModalTemplate);
@@ -103,6 +115,8 @@ void ElectEventMypageController::Describe(Schema<ElectEventMypageController>& sc
   schema.Handler("OnClickMenuButton", &Self::OnClickMenuButton);
   schema.Field("_collectItemModal", &Self::_collectItemModal);
   schema.Handler("OnClickCollectItemButton", &Self::OnClickCollectItemButton);
+  schema.Handler("OnClickShopButton", &Self::OnClickShopButton);
+  schema.Handler("OnClickSpecialPageButton", &Self::OnClickSpecialPageButton);
   schema.Handler("OnClickVoteButton", &Self::OnClickVoteButton);
   schema.Handler("OnClickMessagePanel", &Self::OnClickMessagePanel);
 }
@@ -165,6 +179,9 @@ Routine ElectEventMypageController::SetUP(UserStatus status) {
   events::AssetsLoader::LoadSprite(_package, *_mst, collectItemImage, ElectPictures::CostItem(),
                                    *this);
   events::AssetsLoader::LoadSprite(_package, *_mst, logoImage, ElectPictures::Logo(), *this);
+  if (const auto label = changePartnerButton->Object().GetComponentInChildren<Text>()) {
+    label->SetText(Localize("ELECT_EVENT_MYPAGE_BUTTON_1", _mst->use_action));
+  }
   ShowStatus();
   ShowKeeper();
   co_await InitCharacter();
@@ -178,14 +195,19 @@ Routine ElectEventMypageController::SetUP(UserStatus status) {
 
 void ElectEventMypageController::ShowStatus() {
   const int have = std::max(0, _status->total_get_collect_count - _status->total_collect_count());
-  haveCollectItemCount->SetText(
-      Localize("ELECT_EVENT_MYPAGE_HAVE_FORMAT", _mst->collect_item_name, have, _mst->unit));
+  haveCollectItemCount->SetText(Localize("ELECT_EVENT_MYPAGE_TAB_TITLE_5", have, _mst->unit));
+  totalTouchName->SetText(Localize("ELECT_EVENT_MYPAGE_TAB_TITLE_2", _mst->use_action));
   totalVoteCount->SetText(
-      Localize("ELECT_EVENT_MYPAGE_TOTAL_FORMAT", _status->total_collect_count(), _mst->use_unit));
-  nextBonusText->SetText(_status->collect_bonus_cd.empty()
-                             ? Localize("ELECT_EVENT_MYPAGE_NO_NEXT_BONUS")
-                             : Localize("ELECT_EVENT_MYPAGE_NEXT_BONUS_FORMAT",
-                                        _status->next_collect_count, _mst->use_unit));
+      Localize("ELECT_EVENT_MYPAGE_TAB_TITLE_6", _status->total_collect_count(), _mst->use_unit));
+  const bool hasNextBonus = !_status->collect_bonus_cd.empty();
+  nextBonusText->SetText(hasNextBonus ? Localize("ELECT_EVENT_MYPAGE_TAB_TITLE_4", _mst->use_action)
+                                      : Localize("ELECT_EVENT_MYPAGE_NO_NEXT_BONUS"));
+  nextTouchCount->Object().SetActive(hasNextBonus);
+  nextTouchCount->SetText(
+      Localize("ELECT_EVENT_MYPAGE_TAB_TITLE_7", _status->next_collect_count, _mst->use_unit));
+  const MypageWays ways = WaysOf(*_mst, *_status);
+  shopButton->Object().SetActive(ways.hasShop);
+  specialPageButton->Object().SetActive(ways.hasSpecialPage);
   feverRibbon->SetActive(events::FeverUtility::InAnyFever(*_mst, _timestamp));
   selfRankingText->SetText(_status->DisplayRank());
   StartRoutine(ShowNextCollectionBonus());
@@ -386,7 +408,15 @@ Routine ElectEventMypageController::ShowCollectItemModal() {
 }
 
 void ElectEventMypageController::OnClickChangePartnerButton() {
-  if (_status) _eventComponent->OpenChangePartnerModal();
+  meridian::ElectEventRankingController::ChangeSceneGoToElectCondition();
+}
+
+void ElectEventMypageController::OnClickShopButton() {
+  if (_mst) events::SceneMove::MoveToCombinedsaleScene(*_mst);
+}
+
+void ElectEventMypageController::OnClickSpecialPageButton() {
+  if (_mst && _status) SceneMove::MoveToSpecialPage(*_mst, *_status);
 }
 
 /// The keeper chosen takes his place on the page and greets her.

@@ -42,6 +42,14 @@ struct ShownPattern {
 };
 ShownPattern ChoosePattern(const ElectEvent& mst, std::string_view voteCharaCd, int votes);
 
+/// The my page's ways out that depend on the data: the set sale when the vote names one, and the
+/// special page when her status does.
+struct MypageWays {
+  bool hasShop = false;
+  bool hasSpecialPage = false;
+};
+MypageWays WaysOf(const ElectEvent& mst, const UserStatus& status);
+
 /// Where the vote's tickets are gathered; of the fevers, only one of a way's own kind marks it.
 class ElectEventMypageCollectItemModal : public collect_event::CollectEventMypageCollectItemModal {
  public:
@@ -65,6 +73,8 @@ class ElectEventMypageController : public Component {
   void OnClickRankingButton();
   void OnClickMenuButton();
   void OnClickCollectItemButton();
+  void OnClickShopButton();
+  void OnClickSpecialPageButton();
 
  private:
   Routine Start() override;
@@ -107,8 +117,13 @@ class ElectEventMypageController : public Component {
   Ref<Text> voiceMessageText;
   Ref<Image> collectItemImage;
   Ref<Text> haveCollectItemCount;
+  Ref<Text> totalTouchName;
   Ref<Text> totalVoteCount;
   Ref<Text> nextBonusText;
+  Ref<Text> nextTouchCount;
+  Ref<Button> changePartnerButton;
+  Ref<Button> shopButton;
+  Ref<Button> specialPageButton;
   Ref<Image> nextCollectionBonusImage;
   Ref<Button> voteButton;
   Ref<ElectEventGuideManager> guideManager;

@@ -14,6 +14,10 @@ class ElectEventRankingController {
     EnterScene("ElectEventRankingScene", std::move(param));
   }
   static void ChangeSceneAtBanner() { ChangeScene({SceneParam::HeaderType::Normal}); }
+  /// Opens on the keepers to choose a ranking from.
+  static void ChangeSceneGoToElectCondition() {
+    ChangeScene({.panelType = SceneParam::PanelType::RouteSelect});
+  }
 };
 
 }  // namespace meridian

@@ -1,0 +1,21 @@
+#include "events/elect/scene_move.h"
+
+#include "events/common/scene_move.h"
+#include "events/elect/screens/elect_event_mypage_controller.h"
+#include "foundation/log.h"
+
+namespace meridian::elect_event::SceneMove {
+
+void MoveToSpecialPage(const ElectEvent& mst, const UserStatus& userStatus) {
+  const auto& page = userStatus.vote_specialpage_scene;
+  if (!page) return;
+  if (!page->scene_params) {
+    LogWarning("The vote's special page \"{}\" has no address", page->name);
+    return;
+  }
+  events::SceneMove::MoveToWebView(page->scene_params->title, page->scene_params->url,
+                                   std::string(SpecialPageBgm), mst,
+                                   [] { meridian::ElectEventMypageController::ChangeScene(); });
+}
+
+}  // namespace meridian::elect_event::SceneMove
