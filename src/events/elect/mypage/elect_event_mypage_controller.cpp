@@ -26,10 +26,12 @@
 #include "foundation/text/strings.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
+#include "platform/graphics/canvas_group.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/math.h"
 #include "platform/text/text.h"
+#include "platform/tween/tween.h"
 #include "resources/resource_data_manager.h"
 #include "sound/mixer_sound_sub_system.h"
 #include "sound/voice.h"
@@ -100,6 +102,9 @@ void ElectEventMypageController::Describe(Schema<ElectEventMypageController>& sc
   schema.Field("changePartnerButton", &Self::changePartnerButton);
   schema.Field("shopButton", &Self::shopButton);
   schema.Field("specialPageButton", &Self::specialPageButton);
+  schema.Field("collectItemButton", &Self::collectItemButton);
+  schema.Field("messagePanel", &Self::messagePanel);
+  schema.Field("itemPanel", &Self::itemPanel);
   schema.Field("nextCollectionBonusImage", &Self::nextCollectionBonusImage);
   schema.Field("voteButton", &Self::voteButton);
   schema.Field("voteCharaSelectModalTemplate", &Self::voteCharaSelectModalTemplate);
@@ -186,6 +191,7 @@ Routine ElectEventMypageController::SetUP(UserStatus status) {
   ShowKeeper();
   co_await InitCharacter();
   co_await SetUpFooter();
+  MoveUI();
   StartRoutine(FadeChara(true));
   Reveal({this, [this] {
             PlayVoice(false);
@@ -382,6 +388,23 @@ Routine ElectEventMypageController::FadeChara(bool in) {
       image->Object().SetLocalScale({scale, scale, 1});
     }
     _imageLoader->SetCharacterOpacity(Clamp01(shown));
+  }
+}
+
+void ElectEventMypageController::MoveUI() {
+  constexpr float kSeconds = 0.25f;
+  constexpr float kStagger = 0.125f;
+  constexpr float kShift = 100;
+  const Sequence sequence(this);
+  float at = 0;
+  for (const Ref<GameObject>& part : {collectItemButton, messagePanel, itemPanel}) {
+    const Ref<CanvasGroup> group = part->GetOrAddComponent<CanvasGroup>();
+    const Vec3 home = part->GetLocalPosition();
+    group->SetAlpha(0);
+    part->SetLocalPosition(home - Vec3(kShift, 0, 0));
+    sequence.Insert(at, TweenAlpha(group, 1, kSeconds))
+        .Insert(at, TweenLocalPosition(part, home, kSeconds).SetEase(Ease::OutBack));
+    at += kStagger;
   }
 }
 

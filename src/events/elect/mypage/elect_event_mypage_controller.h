@@ -98,6 +98,9 @@ class ElectEventMypageController : public Component {
   bool IsLevelupEffectPattern() const;
   Routine LevelupChara();
   Routine FadeChara(bool in);
+  /// The how-to-collect button, his words and the counts slide in from the left, one after
+  /// another.
+  void MoveUI();
   Routine ChangeKeeper(std::string charaCd);
   /// Takes a fresh status, and with it the keeper to show.
   void TakeStatus(UserStatus status);
@@ -124,6 +127,9 @@ class ElectEventMypageController : public Component {
   Ref<Button> changePartnerButton;
   Ref<Button> shopButton;
   Ref<Button> specialPageButton;
+  Ref<GameObject> collectItemButton;
+  Ref<GameObject> messagePanel;
+  Ref<GameObject> itemPanel;
   Ref<Image> nextCollectionBonusImage;
   Ref<Button> voteButton;
   Ref<ElectEventGuideManager> guideManager;
