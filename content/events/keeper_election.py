@@ -301,21 +301,6 @@ def guide_keepers(look):
     return document(320, 320, body)
 
 
-def ranking_title(keeper, name, look, width=700, height=150):
-    """The strip above a keeper's ranking: his colour, his face and his name in gold."""
-    from content.art import ornaments
-    from content.art.svg import GOLD_FLAT, document, linear, place, rect, text
-
-    body = rect(4, 4, width - 8, height - 8,
-                linear((0, KEEPERS[keeper].colour), (0.7, look.ink), to=(1, 0)), GOLD_FLAT, 3,
-                corner=20)
-    body += place(ornaments.halo(look.light), 96, height / 2, 0.7)
-    body += face_disc(keeper, 96, height / 2, 58, look.light)
-    body += text(width / 2 + 60, 70, name, 46, "#fff4d8", 4)
-    body += text(width / 2 + 60, 112, "得票排行榜", 26, GOLD_FLAT, 6)
-    return document(width, height, body)
-
-
 def help_page():
     categories = "".join(f"<li>{name}</li>" for _, name in CATEGORIES)
     return f"""<!DOCTYPE html>
@@ -404,7 +389,8 @@ def add_package(build):
     effects = build.package("PackagePrefabStoryEffectForSprites").bundle("story_effect")
     for name, prefab in EFFECT_ANIMATIONS.items():
         effects.file(f"{name}_Control.xml", effect_animation(name, prefab))
-    from .package import Look, button, guide_page, logo, partner_card, pattern, sample_avatar, style
+    from .package import (Look, button, guide_page, logo, partner_card, pattern, ranking_band,
+                          sample_avatar, style)
 
     look = Look(INK, LEVEL_LIGHTS[1], "harbour", "ballots")
     folder = build.package("PackageTextureCollectevent")
@@ -449,7 +435,7 @@ def add_package(build):
     }})
     for keeper in KEEPERS:
         folder.picture(f"{CODE}/election/partner_ranking_bg/{keeper}.png",
-                       ranking_title(keeper, PROFILES[keeper].name, look))
+                       ranking_band(keeper, look))
     folder.picture(f"{CODE}/common/collect_item.png", item_plate())
     folder.picture(f"{CODE}/common/collect_item_icon.png", item_plate(64))
     for keeper in KEEPERS:

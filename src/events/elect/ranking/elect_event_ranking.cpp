@@ -6,7 +6,9 @@
 #include "core/ui_manager/header_controller.h"
 #include "core/ui_manager/ui_manager.h"
 #include "core/user/user_config.h"
+#include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
+#include "events/elect/elect_pictures.h"
 #include "events/elect/frame/elect_event_scene.h"
 #include "events/elect/screens/elect_event_collect_item_history_controller.h"
 #include "events/elect/screens/elect_event_mypage_controller.h"
@@ -14,6 +16,9 @@
 #include "foundation/text/format.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
+#include "platform/graphics/canvas_group.h"
+#include "platform/graphics/image.h"
+#include "platform/scene/engine.h"
 #include "platform/text/text.h"
 #include "resources/package_catalogue.h"
 #include "resources/resource_data_manager.h"
@@ -27,6 +32,7 @@
 namespace meridian::elect_event {
 
 MERIDIAN_COMPONENT(ElectEventRankingController);
+MERIDIAN_COMPONENT(ElectEventRankingRouteSelectAnnounce);
 
 namespace {
 constexpr int kKeeperCount = 12;
@@ -43,6 +49,28 @@ PanelDetailType DetailOf(events::RankingParam::PanelType panelType, const std::s
                                              : PanelDetailType::Error;
 }
 
+void ElectEventRankingRouteSelectAnnounce::Show() {
+  _canvasGroup = Object().GetOrAddComponent<CanvasGroup>();
+  _canvasGroup->SetAlpha(1);
+  _sec = DISP_SEC;
+  _state = State::Disp;
+  Object().SetActive(true);
+}
+
+void ElectEventRankingRouteSelectAnnounce::Hide() { Object().SetActive(false); }
+
+void ElectEventRankingRouteSelectAnnounce::Update() {
+  _sec -= Time::Delta();
+  if (_state == State::Disp) {
+    if (_sec > 0) return;
+    _sec = FADE_SEC;
+    _state = State::Fade;
+    return;
+  }
+  if (_sec <= 0) return Hide();
+  if (_canvasGroup) _canvasGroup->SetAlpha(_sec / FADE_SEC);
+}
+
 events::RankingPagerRow ToPagerRow(const UserInfoBase& info) {
   return {info.rank, info.nickname, info.friend_search_code, {info.HowManyVotes()}};
 }
@@ -56,6 +84,9 @@ void ElectEventRankingController::Describe(Schema<ElectEventRankingController>& 
   schema.Field("_rankingPanel", &Self::_rankingPanel);
   schema.Field("_routeSelectPanel", &Self::_routeSelectPanel);
   schema.Field("_routeTitleText", &Self::_routeTitleText);
+  schema.Field("_routeBand", &Self::_routeBand);
+  schema.Field("_characterRankingBackground", &Self::_characterRankingBackground);
+  schema.Field("_announce", &Self::_announce);
   schema.Field("_myRankText", &Self::_myRankText);
   schema.Field("_myVotesText", &Self::_myVotesText);
   schema.Field("_rankingListViewText", &Self::_rankingListViewText);
@@ -157,16 +188,19 @@ Routine ElectEventRankingController::ChangePanel(PanelType panelType, std::strin
   _routeSelectPanel->SetActive(detail == PanelDetailType::RouteSelect);
   _totalButton->SetInteractable(detail != PanelDetailType::TotalRanking);
   _routeSelectButton->SetInteractable(detail != PanelDetailType::RouteSelect);
-  _routeTitleText->Object().SetActive(detail == PanelDetailType::RouteRanking);
+  _routeBand->SetActive(detail == PanelDetailType::RouteRanking);
+  _characterRankingBackground->Object().SetActive(false);
   if (detail == PanelDetailType::TotalRanking) {
     ApplyRanking(RankingList(reply->GetObject(ActionNames::CollectRankingList)), {}, page);
   } else if (detail == PanelDetailType::RouteRanking) {
     _routeTitleText->SetText(Localize("ELECT_EVENT_RANKING_ROUTE_HEAD", VoteCharaName(charaCode)));
+    ShowRouteBackground(voteChara);
     ApplyRanking(RouteRankingList(reply->GetObject(ActionNames::CollectRouteRankingList)),
                  voteChara, page);
   } else if (detail == PanelDetailType::RouteSelect) {
     ApplyRouteSelect();
   }
+  detail == PanelDetailType::RouteSelect ? _announce->Show() : _announce->Hide();
   _param.panelType = panelType;
   _param.characterCode = charaCode;
   ApplyHeader(detail);
@@ -197,6 +231,19 @@ void ElectEventRankingController::ApplyRanking(const RankingListBase& ranking,
                               RouteElectScore::CreateUpdatedRankingClone(rankRow, isTallied));
   _myRankText->SetText(shown.DisplayRank());
   _myVotesText->SetText(Format("{0:#,0}", votes));
+}
+
+void ElectEventRankingController::ShowRouteBackground(const std::string& voteCharaCode) {
+  const Ref<Image> background = _characterRankingBackground;
+  events::AssetsLoader::LoadSprite(_eventComponent->GetPackageTextureElectEvent(), *_mst,
+                                   Callback<Sprite>(this,
+                                                    [background](Sprite sprite) {
+                                                      if (!background) return;
+                                                      background->SetSprite(std::move(sprite));
+                                                      background->Object().SetActive(true);
+                                                    }),
+                                   ElectPictures::RouteRankingTitleBackground(voteCharaCode),
+                                   *this);
 }
 
 void ElectEventRankingController::ApplyRouteSelect() {

@@ -12,7 +12,9 @@
 
 namespace meridian {
 class Button;
+class CanvasGroup;
 class CharaPickerGridViewController;
+class Image;
 class Text;
 }  // namespace meridian
 
@@ -23,6 +25,27 @@ class ElectEventScene;
 /// Which of the ranking screen's panels shows, from its panel and character.
 enum class PanelDetailType { Error, TotalRanking, RouteRanking, RouteSelect };
 PanelDetailType DetailOf(events::RankingParam::PanelType panelType, const std::string& charaCode);
+
+/// The word over the keepers of a ranking's select panel, shared by the scenario event's ranking
+/// per keeper: each showing stays `DISP_SEC`, fades out over `FADE_SEC` and hides its object.
+class ElectEventRankingRouteSelectAnnounce : public Component {
+ public:
+  static constexpr float DISP_SEC = 3.0f;
+  static constexpr float FADE_SEC = 0.3f;
+
+  /// From the start, whether it was showing or not.
+  void Show();
+  void Hide();
+
+ private:
+  enum class State { Disp, Fade };
+
+  void Update() override;
+
+  Ref<CanvasGroup> _canvasGroup;
+  float _sec = 0;
+  State _state = State::Disp;
+};
 
 /// A row of the kit's pager, its one score the votes.
 events::RankingPagerRow ToPagerRow(const UserInfoBase& info);
@@ -50,6 +73,8 @@ class ElectEventRankingController : public Component {
   void StartChangePanel(PanelType panelType, std::string charaCode);
   void ApplyRanking(const RankingListBase& ranking, const std::string& voteCharaCode, int page);
   void ApplyRouteSelect();
+  /// The band of the keeper's ranking, shown once its picture has come.
+  void ShowRouteBackground(const std::string& voteCharaCode);
   void ApplyHeader(PanelDetailType detail);
   bool IsFromEventInside() const { return _param.headerType == SceneParam::HeaderType::Event; }
   /// The vote character of the keeper `charaCode`, or empty.
@@ -62,6 +87,10 @@ class ElectEventRankingController : public Component {
   Ref<GameObject> _rankingPanel;
   Ref<GameObject> _routeSelectPanel;
   Ref<Text> _routeTitleText;
+  /// The band of a keeper's ranking, with his picture behind his name.
+  Ref<GameObject> _routeBand;
+  Ref<Image> _characterRankingBackground;
+  Ref<ElectEventRankingRouteSelectAnnounce> _announce;
   Ref<Text> _myRankText;
   Ref<Text> _myVotesText;
   Ref<Text> _rankingListViewText;

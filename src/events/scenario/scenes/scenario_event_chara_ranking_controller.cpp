@@ -10,6 +10,7 @@
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
 #include "events/common/ranking_pager.h"
+#include "events/elect/ranking/elect_event_ranking.h"
 #include "events/elect/vote/vote_modals.h"
 #include "events/scenario/common/action_names.h"
 #include "events/scenario/common/scenario_event_scene.h"
@@ -24,7 +25,6 @@
 #include "resources/resource_data_manager.h"
 #include "scenes/friend/profile/friend_profile_scene_controller.h"
 #include "scenes/profile/my_profile_control.h"
-#include "ui/fades.h"
 #include "ui/input_gate.h"
 #include "ui/localize.h"
 
@@ -46,9 +46,6 @@ struct VoteRankingUserInfo : RankingUserInfo {
 
   int vote_parameter = ReadInt("vote_parameter");
 };
-
-constexpr float kAnnounceSeconds = 3.0f;
-constexpr float kAnnounceFadeSeconds = 0.3f;
 
 }  // namespace
 
@@ -330,10 +327,9 @@ Routine ScenarioEventCharaRankingController::ChangePanel(bool isFromEventInside,
     _routeSelectController->Init(_packageTextureScenarioEvent, _mst, *_userStatus,
                                  *_rankingVoteStatus,
                                  [this](const std::string& code) { OnClickRoute(code); });
-    StartRoutine(ShowAnnounce(++_announceGeneration));
+    if (_announce) _announce->Show();
   } else if (_announce) {
-    ++_announceGeneration;
-    _announce->Object().SetActive(false);
+    _announce->Hide();
   }
   ApplyHeader(isRouteRanking, isFromEventInside);
   _sceneParam =
@@ -383,16 +379,6 @@ void ScenarioEventCharaRankingController::ApplyRankingContent(const std::string&
                               VoteRankingReading::GetRank(*_rankingVoteStatus, voteCharaCode),
                               status.ranking_tally_flg);
   }
-}
-
-Routine ScenarioEventCharaRankingController::ShowAnnounce(int generation) {
-  if (!_announce) co_return;
-  _announce->Object().SetActive(true);
-  _announce->SetAlpha(1.0f);
-  co_await Seconds(kAnnounceSeconds);
-  if (generation != _announceGeneration || !_announce) co_return;
-  co_await FadeAlpha(_announce, 1.0f, 0.0f, kAnnounceFadeSeconds);
-  if (generation == _announceGeneration && _announce) _announce->Object().SetActive(false);
 }
 
 void ScenarioEventCharaRankingController::ApplyHeader(bool isRouteRanking, bool isFromEventInside) {

@@ -16,7 +16,6 @@
 namespace meridian {
 
 class Button;
-class CanvasGroup;
 class Image;
 class ScenarioEventScene;
 class Text;
@@ -24,6 +23,10 @@ class Text;
 namespace events {
 class EventRankingPager;
 }  // namespace events
+
+namespace elect_event {
+class ElectEventRankingRouteSelectAnnounce;
+}  // namespace elect_event
 
 namespace scenario_event {
 
@@ -153,7 +156,6 @@ class ScenarioEventCharaRankingController : public Component {
   void ForceReserveRankingListRequest(const std::string& voteCharaCode);
   void ApplyRankingContent(const std::string& voteCharaCode, int page);
   void ApplyHeader(bool isRouteRanking, bool isFromEventInside);
-  Routine ShowAnnounce(int generation);
   std::string VoteCharaName(const std::string& voteCharaCode) const;
 
   Ref<ScenarioEventScene> _eventComponent;
@@ -165,7 +167,7 @@ class ScenarioEventCharaRankingController : public Component {
   Ref<Image> _characterRankingBackground;
   Ref<Text> _routeTitleText;
   Ref<ScenarioEventCharaRankingRouteSelectController> _routeSelectController;
-  Ref<CanvasGroup> _announce;
+  Ref<elect_event::ElectEventRankingRouteSelectAnnounce> _announce;
   Ref<Text> _rankingListViewText;
   Ref<Image> backgroundPatternImage;
 
@@ -176,7 +178,6 @@ class ScenarioEventCharaRankingController : public Component {
   Option<UserStatus> _userStatus;
   Option<RankingVoteStatus> _rankingVoteStatus;
   int64_t _timestamp = 0;
-  int _announceGeneration = 0;
   bool _isChanging = false;
 };
 
