@@ -394,7 +394,8 @@ def add_package(build):
 
     look = Look(INK, LEVEL_LIGHTS[1], "harbour", "ballots")
     folder = build.package("PackageTextureCollectevent")
-    folder.json(f"{CODE}/common/style.json", style(look) | {"chara": {"use_chara": 0}})
+    folder.json(f"{CODE}/common/style.json",
+                style(look) | {"chara": {"use_chara": 0}, "hashtag": "#守時人總選舉"})
     folder.picture(f"{CODE}/common/bg_pattern.png", pattern(look))
     folder.picture(f"{CODE}/common/logo.png", logo(TITLE, "為守時人投下一票", look))
     # The my page's and the share card's logo.

@@ -185,6 +185,14 @@ TEST_F(TouchGameTest, ACollectionBonusIsTitledByTheTouchesThatItStandsFor) {
     ASSERT_EQ(items.size(), 1u) << c.code;
     EXPECT_EQ(items[0].Title, c.title) << c.code << " " << c.unit;
   }
+  // A vote names its own use and unit, and counts its votes as they stand.
+  BonusItemContainer vote(MakeEvent(), 2, kVoteBonusLists, {"投", "票"});
+  vote.Add(ParseObject(R"({"collect_modal": {"collection_bonus_list": [
+    {"collect_bonus_cd": "c6"}, {"collect_bonus_cd": "more"}]}})"));
+  const std::vector<BonusItem> items = vote.EnumerateCollectionBonus();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].Title, "累計投出 6 票的獎勵");
+  EXPECT_EQ(items[1].Title, "累計投出 80 票以後的獎勵");
 }
 
 TEST_F(TouchGameTest, OnlyLiveMarkersAreCountedAndRemoved) {

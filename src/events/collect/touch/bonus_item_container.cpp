@@ -17,24 +17,29 @@ std::vector<BonusItem> BonusItem::FromBonus(const GroupedBonus& bonus) {
 std::vector<BonusItem> BonusItem::FromCollectionBonus(const events::CollectionBonus& bonus,
                                                       int64_t collectCount, bool isOverflown,
                                                       int useUnitCount,
-                                                      const BonusReplyLists& lists) {
-  const std::string title = GetPresentName(collectCount, isOverflown, useUnitCount, lists);
+                                                      const BonusReplyLists& lists,
+                                                      const UseWords& words) {
+  const std::string title = GetPresentName(collectCount, isOverflown, useUnitCount, lists, words);
   std::vector<BonusItem> items;
   for (const events::BonusItem& item : bonus.items) items.push_back({item, title});
   return items;
 }
 
 std::string BonusItem::GetPresentName(int64_t collectCount, bool isOverflown, int useUnitCount,
-                                      const BonusReplyLists& lists) {
+                                      const BonusReplyLists& lists, const UseWords& words) {
+  const std::string_view key = isOverflown ? lists.overflowTitle : lists.countTitle;
+  if (lists.titlesNameTheUse) return Localize(key, words.action, collectCount, words.unit);
   const int64_t unit = std::max(1, useUnitCount);
-  return Localize(isOverflown ? lists.overflowTitle : lists.countTitle, collectCount / unit);
+  return Localize(key, collectCount / unit);
 }
 
 BonusItemContainer::BonusItemContainer(std::shared_ptr<const events::ItemEvent> event,
-                                       int useUnitCount, const BonusReplyLists& lists)
+                                       int useUnitCount, const BonusReplyLists& lists,
+                                       UseWords words)
     : _event(std::move(event)),
       _useUnitCount(useUnitCount),
       _lists(&lists),
+      _words(std::move(words)),
       _bonuses(lists.bonusLists.size()) {}
 
 bool BonusItemContainer::IsNormalBonus(const GroupedBonus& bonus) {
@@ -101,9 +106,9 @@ std::vector<BonusItem> BonusItemContainer::EnumerateCollectionBonus() const {
     for (const events::CollectionBonus& bonus : _event->bonus_list.FindAllCollectBonusItems(code)) {
       const int64_t count =
           bonus.over_flow_flg ? _event->FirstOverflowCount() : bonus.collect_item_count;
-      std::ranges::copy(
-          BonusItem::FromCollectionBonus(bonus, count, bonus.over_flow_flg, _useUnitCount, *_lists),
-          std::back_inserter(items));
+      std::ranges::copy(BonusItem::FromCollectionBonus(bonus, count, bonus.over_flow_flg,
+                                                       _useUnitCount, *_lists, _words),
+                        std::back_inserter(items));
     }
   }
   return items;

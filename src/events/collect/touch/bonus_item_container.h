@@ -10,16 +10,24 @@ namespace meridian::collect_event::touch_game {
 
 struct BonusReplyLists;
 
+/// How a vote names its uses in a total's title: "投" and "票"; a collect event names none.
+struct UseWords {
+  std::string action;
+  std::string unit;
+};
+
 /// One reward to show, with the title above it.
 struct BonusItem {
   static std::vector<BonusItem> FromBonus(const events::GroupedBonus& bonus);
   /// Titled with the keys of `lists`.
   static std::vector<BonusItem> FromCollectionBonus(const events::CollectionBonus& bonus,
                                                     int64_t collectCount, bool isOverflown,
-                                                    int useUnitCount, const BonusReplyLists& lists);
-  /// The count as the uses that it stands for, in the words of `lists`.
+                                                    int useUnitCount, const BonusReplyLists& lists,
+                                                    const UseWords& words = {});
+  /// The count as the uses that it stands for, in the words of `lists`; a vote's titles take its
+  /// action, the count itself and its unit.
   static std::string GetPresentName(int64_t collectCount, bool isOverflown, int useUnitCount,
-                                    const BonusReplyLists& lists);
+                                    const BonusReplyLists& lists, const UseWords& words = {});
 
   events::BonusItem Item;
   std::string Title;
@@ -34,6 +42,8 @@ struct BonusReplyLists {
   /// The titles of a total's rewards, with the count of uses.
   std::string_view countTitle;
   std::string_view overflowTitle;
+  /// Whether the titles also name the use, as {0} action, {1} count and {2} unit.
+  bool titlesNameTheUse = false;
 };
 
 inline const BonusReplyLists kCollectBonusLists{{"bonus_list", "touch_bonus"},
@@ -42,15 +52,16 @@ inline const BonusReplyLists kCollectBonusLists{{"bonus_list", "touch_bonus"},
                                                 "COLLECT_ITEM_TOUCH_GAME_OVERFLOW_REAWRD_FORMAT"};
 inline const BonusReplyLists kVoteBonusLists{{"bonus_list", "touch_bonus", "vote_bonus"},
                                              2,
-                                             "ELECT_EVENT_VOTE_COUNT_REWARD_FORMAT",
-                                             "ELECT_EVENT_VOTE_OVERFLOW_REWARD_FORMAT"};
+                                             "ELECT_ITEM_TOUCH_GAME_COUNT_REAWRD_FORMAT",
+                                             "ELECT_ITEM_TOUCH_GAME_OVERFLOW_REAWRD_FORMAT",
+                                             true};
 
 /// Gathers the bonuses that the replies of a stage's item uses name, and lists their rewards in the
 /// order in which they are shown.
 class BonusItemContainer {
  public:
   BonusItemContainer(std::shared_ptr<const events::ItemEvent> event, int useUnitCount,
-                     const BonusReplyLists& lists = kCollectBonusLists);
+                     const BonusReplyLists& lists = kCollectBonusLists, UseWords words = {});
 
   static bool IsNormalBonus(const events::GroupedBonus& bonus);
   /// Every text of every object of the array `key`.
@@ -73,6 +84,7 @@ class BonusItemContainer {
   std::shared_ptr<const events::ItemEvent> _event;
   int _useUnitCount;
   const BonusReplyLists* _lists;
+  UseWords _words;
   std::vector<std::string> _collectionBonuses;
   /// One for each of `_lists->bonusLists`.
   std::vector<std::vector<std::string>> _bonuses;
