@@ -12,6 +12,7 @@
 #include "events/elect/frame/elect_event_scene.h"
 #include "events/elect/screens/elect_event_collect_item_history_controller.h"
 #include "events/elect/screens/elect_event_mypage_controller.h"
+#include "events/elect/select/character_select_content.h"
 #include "events/elect/vote/vote_modals.h"
 #include "foundation/text/format.h"
 #include "net/request.h"
@@ -20,23 +21,15 @@
 #include "platform/graphics/image.h"
 #include "platform/scene/engine.h"
 #include "platform/text/text.h"
-#include "resources/package_catalogue.h"
-#include "resources/resource_data_manager.h"
 #include "scenes/friend/profile/friend_profile_scene_controller.h"
 #include "scenes/profile/my_profile_control.h"
 #include "ui/input_gate.h"
 #include "ui/localize.h"
-#include "ui/pickers/chara_image_manager.h"
-#include "ui/pickers/chara_picker_grid_view.h"
 
 namespace meridian::elect_event {
 
 MERIDIAN_COMPONENT(ElectEventRankingController);
 MERIDIAN_COMPONENT(ElectEventRankingRouteSelectAnnounce);
-
-namespace {
-constexpr int kKeeperCount = 12;
-}  // namespace
 
 void OpenRankingInside() { meridian::ElectEventRankingController::ChangeScene(); }
 
@@ -105,13 +98,6 @@ Routine ElectEventRankingController::Start() {
       [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
   _mst = _eventComponent->Master();
   if (!_mst) co_return ReturnToTitle();
-  // The keepers' pictures of the select panel.
-  const PackageTextureChara package;
-  std::vector<CharaPickerData> entries;
-  for (int code = 1; code <= kKeeperCount; ++code) entries.push_back({code});
-  if (co_await LoadPackage({package})) {
-    co_await CharaImageManager::FindOrCreate()->Load(package, entries);
-  }
   const std::string& notice = _mst->event_wording.ranking_notice;
   _rankingListViewText->SetText(
       notice.empty() ? Localize("ELECT_EVENT_RANKING_NOTICE", _mst->use_action) : notice);
@@ -132,8 +118,8 @@ void ElectEventRankingController::OnClickRouteSelectButton() {
   StartChangePanel(PanelType::RouteSelect, {});
 }
 
-void ElectEventRankingController::OnClickRoute(int charaCd) {
-  StartChangePanel(PanelType::Ranking, std::to_string(charaCd));
+void ElectEventRankingController::OnClickRoute(std::string charaCd) {
+  StartChangePanel(PanelType::Ranking, std::move(charaCd));
 }
 
 void ElectEventRankingController::StartChangePanel(PanelType panelType, std::string charaCode) {
@@ -157,32 +143,32 @@ Routine ElectEventRankingController::ChangePanel(PanelType panelType, std::strin
   if (voteChara.empty()) charaCode.clear();
   const PanelDetailType detail = DetailOf(panelType, charaCode);
   Option<Response> reply;
-  if (panelType == PanelType::Ranking) {
-    const JsonObject params{{"event_cd", _mst->event_cd}};
-    RequestParams actions;
-    if (voteChara.empty()) {
-      actions.push_back({ActionNames::CollectRankingList, params});
-    } else {
-      actions.push_back({ActionNames::CollectRouteRankingList,
-                         {{"event_cd", _mst->event_cd}, {"vote_chara_cd", voteChara}}});
-    }
-    // The player's own places are those of the screen's start.
-    if (!_status) actions.push_back({ActionNames::CollectUserStatus, params});
-    if (!_routeRanks) actions.push_back({ActionNames::CollectUserAllRouteRanking, params});
+  const JsonObject params{{"event_cd", _mst->event_cd}};
+  RequestParams actions;
+  if (panelType == PanelType::Ranking && voteChara.empty()) {
+    actions.push_back({ActionNames::CollectRankingList, params});
+  } else if (panelType == PanelType::Ranking) {
+    actions.push_back({ActionNames::CollectRouteRankingList,
+                       {{"event_cd", _mst->event_cd}, {"vote_chara_cd", voteChara}}});
+  }
+  // The player's own places are those of the screen's start, whichever panel it opens on.
+  if (!_status) actions.push_back({ActionNames::CollectUserStatus, params});
+  if (!_routeRanks) actions.push_back({ActionNames::CollectUserAllRouteRanking, params});
+  if (!actions.empty()) {
     reply = co_await RequestUser(this, std::move(actions),
                                  events::ErrorHandler::CommonHandler(events::kVoteKit));
     if (!reply) co_return;  // A notice leads on.
-    if (!_status) _status = UserStatus(reply->GetObject(ActionNames::CollectUserStatus));
-    if (!_routeRanks) {
-      JsonObject ranks;
-      for (const JsonObject& row :
-           reply->GetObject(ActionNames::CollectUserAllRouteRanking).GetAsArray("rank_list")) {
-        // The first row of a keeper counts.
-        const std::string code = row.GetAsString("vote_chara_cd");
-        if (!ranks.Contains(code)) ranks.Set(code, row.GetAsInt("rank"));
-      }
-      _routeRanks = std::move(ranks);
+  }
+  if (!_status) _status = UserStatus(reply->GetObject(ActionNames::CollectUserStatus));
+  if (!_routeRanks) {
+    _voteStatus = reply->GetObject(ActionNames::CollectUserAllRouteRanking);
+    JsonObject ranks;
+    for (const JsonObject& row : _voteStatus.GetAsArray("rank_list")) {
+      // The first row of a keeper counts.
+      const std::string code = row.GetAsString("vote_chara_cd");
+      if (!ranks.Contains(code)) ranks.Set(code, row.GetAsInt("rank"));
     }
+    _routeRanks = std::move(ranks);
   }
   _rankingPanel->SetActive(panelType == PanelType::Ranking);
   _routeSelectPanel->SetActive(detail == PanelDetailType::RouteSelect);
@@ -247,13 +233,13 @@ void ElectEventRankingController::ShowRouteBackground(const std::string& voteCha
 }
 
 void ElectEventRankingController::ApplyRouteSelect() {
-  std::vector<CharaPickerData> cells;
-  for (int code = 1; code <= kKeeperCount; ++code) {
-    const std::string text = std::to_string(code);
-    const bool votable = !VoteCharaOf(text).empty();
-    cells.push_back({code, VoteCharaName(text), votable, false});
-  }
-  _characterSelectContent->LoadData(std::move(cells));
+  // Each keeper's cell: her votes for him and her place among his voters.
+  const auto& database = _eventComponent->GetElectEventSceneDatabase();
+  if (!database) return;
+  database->ApplyRouteTableLatestCharacterRanking(_voteStatus);
+  _characterSelectContent->Setup(
+      database, _eventComponent->GetPackageTextureElectEvent(), this,
+      {this, [this] { OnClickRoute(_characterSelectContent->GetSelectingCharaCode()); }});
 }
 
 void ElectEventRankingController::ApplyHeader(PanelDetailType detail) {

@@ -13,13 +13,13 @@
 namespace meridian {
 class Button;
 class CanvasGroup;
-class CharaPickerGridViewController;
 class Image;
 class Text;
 }  // namespace meridian
 
 namespace meridian::elect_event {
 
+class ElectEventCharacterSelectContent;
 class ElectEventScene;
 
 /// Which of the ranking screen's panels shows, from its panel and character.
@@ -62,8 +62,8 @@ class ElectEventRankingController : public Component {
 
   void OnClickTotalButton();
   void OnClickRouteSelectButton();
-  /// A keeper's cell in the select panel.
-  void OnClickRoute(int charaCd);
+  /// A keeper's cell in the select panel, by his character code.
+  void OnClickRoute(std::string charaCd);
   void OnClickHistoryButton();
   void ToFriendProfileScene(const std::string& friendSearchCode);
 
@@ -95,13 +95,15 @@ class ElectEventRankingController : public Component {
   Ref<Text> _myVotesText;
   Ref<Text> _rankingListViewText;
   Ref<Text> _rankingAttentionText;
-  Ref<CharaPickerGridViewController> _characterSelectContent;
+  Ref<ElectEventCharacterSelectContent> _characterSelectContent;
 
   SceneParam _param;
   ElectMst::EventPtr _mst;
   Option<UserStatus> _status;
   /// The player's place in each keeper's ranking, by vote character.
   Option<JsonObject> _routeRanks;
+  /// The reply that gave them, for the keepers' cells.
+  JsonObject _voteStatus;
   bool _isChanging = false;
 };
 
