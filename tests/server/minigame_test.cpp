@@ -108,6 +108,21 @@ TEST_F(MinigameRulesTest, ADeckHoldsNoKeeperTwiceAndOnlyOwnedCards) {
   for (const JsonMember& member : deck) EXPECT_FALSE(status.Contains(member.key)) << member.key;
 }
 
+/// A deck with only a sub-partner is kept as it was saved, but no lesson is played with it: the
+/// refusal spends nothing, and the lesson asks for a partner before sending one.
+TEST_F(MinigameRulesTest, ALessonWithoutAPartnerIsRefusedWithNothingSpent) {
+  Become("lesson_player");
+  EXPECT_EQ(GetRefusal("deck/save", {{"partner_card_cd", ""},
+                                     {"sub_partner_card_cd", "311"},
+                                     {"no_event_save_flg", 1}}),
+            "");
+  EXPECT_EQ(CallUser("deck/get").Members().GetAsString("sub_partner_card_cd"), "311");
+  EXPECT_EQ(GetRefusal("minigame/exec", {{"friend_search_code", kWeakRival}, {"summary_flg", 0}}),
+            "1117");
+  EXPECT_EQ(Status("stamina_point"), 100);
+  EXPECT_EQ(Status("gold"), 3000);
+}
+
 /// The stamina-full notice follows what the server says after a lesson and after the refill.
 TEST_F(MinigameRulesTest, TheStaminaFullNoticeFollowsARealRecovery) {
   Become("lesson_player");

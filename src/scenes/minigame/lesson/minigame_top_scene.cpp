@@ -248,8 +248,21 @@ void MinigameTopSceneController::ExecuteMinigame(int summaryFlg) {
   if (_isLessonButton) return;
   _isLessonButton = true;
   if (_user->IsBonusMinigameMode()) return ToBonusTop();
+  // No lesson is played without a partner: she is asked to choose one before anything is spent.
+  if (_player->PartnerCard->IsEmptyCard()) {
+    StartRoutine(AskForPartner());
+    return;
+  }
   if (_user->StaminaPoint < kRequiredStamina) return _staminaShortage->Start();
   Play(summaryFlg);
+}
+
+Routine MinigameTopSceneController::AskForPartner() {
+  if (co_await Confirm(Localize("MINIGAME_NO_PARTNER_TITLE"), Localize("MINIGAME_NO_PARTNER"),
+                       Localize("MINIGAME_TO_DECK"))) {
+    co_return ToDeck();
+  }
+  _isLessonButton = false;
 }
 
 void MinigameTopSceneController::Play(int summaryFlg) { StartRoutine(Execute(summaryFlg)); }

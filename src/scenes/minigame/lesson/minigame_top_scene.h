@@ -102,6 +102,7 @@ class MinigameTopSceneController : public Component {
   Routine ShowNoRival();
   PlayerPtr MakePlayerModel(const JsonObject& data);
   void ExecuteMinigame(int summaryFlg);
+  Routine AskForPartner();
   Routine Execute(int summaryFlg);
   Routine ShowRival(PlayerPtr rival);
   void OnErrorNotEnoughStaminaError(const WWWRecoverbleError& error);
