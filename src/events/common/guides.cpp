@@ -106,23 +106,45 @@ void GuideManager::Describe(Schema<GuideManager>& schema) {
 
 Routine GuideManager::ShowModal(Callback<> closeCb, Callback<> noModalCb) {
   _closeCb = std::move(closeCb);
+  if (_isPreparing) co_await While([this] { return _isPreparing; });
+  Loaded loaded;
+  if (_prepared) {
+    loaded = *std::exchange(_prepared, {});
+  } else {
+    loaded = co_await LoadModal();
+  }
+  if (!loaded.isLoaded) co_return;  // A notice leads to the title.
+  if (!loaded.modal) {
+    noModalCb();
+    co_return;
+  }
+  loaded.modal->ModalCloseCallback = {this, &GuideManager::OnCloseModal};
+  loaded.modal->Show();
+}
+
+Routine GuideManager::Prepare() {
+  _isPreparing = true;
+  _prepared = co_await LoadModal();
+  _isPreparing = false;
+}
+
+Task<GuideManager::Loaded> GuideManager::LoadModal() {
   _mst = ActiveEvent();
   if (!_mst || (KeepsReadMarks() && GuideStorage::IsReaded(*_mst, modalType))) {
-    noModalCb();
-    co_return;
+    co_return Loaded{.isLoaded = true};
   }
   const PackageDataRequest package = EventPackage();
-  if (!co_await LoadPackage({package})) co_return;  // A notice leads to the title.
+  if (!co_await LoadPackage({package})) co_return Loaded{};
   const auto text = co_await AssetsLoader::LoadGuides(package, *_mst);
   auto guide = text ? Guide::Find(*text, GuideKey(modalType)) : Option<Guide>();
-  if (!guide) {
-    noModalCb();
-    co_return;
-  }
+  if (!guide) co_return Loaded{.isLoaded = true};
   const auto modal = CreateDialog<GuideModal>(modalTemplate);
   co_await modal->Init(package, *_mst, std::move(*guide));
-  modal->ModalCloseCallback = {this, &GuideManager::OnCloseModal};
-  modal->Show();
+  co_return Loaded{.isLoaded = true, .modal = modal};
+}
+
+void GuideManager::OnDestroy() {
+  if (_prepared && _prepared->modal) _prepared->modal->Object().Destroy();
 }
 
 void GuideManager::OnCloseModal() {

@@ -85,6 +85,11 @@ class GuideManager : public Component {
   /// `closeCb` runs once the guide is dismissed, `noModalCb` when none is shown; either may be
   /// empty. A guide counts as read only once dismissed.
   Routine ShowModal(Callback<> closeCb, Callback<> noModalCb);
+  /// Loads the guide and its first page while the screen is still covered, so that the
+  /// `ShowModal` that follows shows it at once, as the screen uncovers. A guide loaded and never
+  /// shown goes with the screen.
+  Routine Prepare();
+  bool IsPreparing() const { return _isPreparing; }
 
  protected:
   virtual std::shared_ptr<const EventRecord> ActiveEvent() const = 0;
@@ -98,10 +103,21 @@ class GuideManager : public Component {
   int modalType = 0;
 
  private:
+  struct Loaded {
+    /// False when the package failed, and a notice leads to the title.
+    bool isLoaded = false;
+    /// None when there is nothing to show.
+    Ref<GuideModal> modal;
+  };
+
+  Task<Loaded> LoadModal();
   void OnCloseModal();
+  void OnDestroy() override;
 
   Callback<> _closeCb;
   std::shared_ptr<const EventRecord> _mst;
+  bool _isPreparing = false;
+  Option<Loaded> _prepared;
 };
 
 }  // namespace meridian::events

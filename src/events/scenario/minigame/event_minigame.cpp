@@ -91,6 +91,7 @@ Task<bool> ScenarioEventMinigameTopController::Prepare() {
     ReturnToPreviousScene();
     co_return false;
   }
+  StartRoutine(_guideModalManager->Prepare());
   _actions = MakeMinigameActions(*mst);
   _keys = GetMinigameKeys();
   _handlers = MinigameErrorHandlers();
@@ -113,6 +114,11 @@ bool ScenarioEventMinigameTopController::ReadMissionClear(const Replies&,
 Routine ScenarioEventMinigameTopController::SetUpBars() {
   co_await SetUpEventBars(_eventComponent, "SCENARIO_EVENT_MINIGAME_TOP_TITLE",
                           [] { ScenarioEventMypageController::ChangeScene(); });
+}
+
+Routine ScenarioEventMinigameTopController::BeforeReveal() {
+  const Ref<ScenarioEventGuideManager> guide = _guideModalManager;
+  co_await While([guide] { return guide && guide->IsPreparing(); });
 }
 
 void ScenarioEventMinigameTopController::OnRevealed() {

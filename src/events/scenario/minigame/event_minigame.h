@@ -34,7 +34,9 @@ class ScenarioEventMinigameTopController : public minigame::MinigameTopSceneCont
   JsonObject ReadPlayerData(const Replies& replies) const override;
   bool ReadMissionClear(const Replies& replies, const JsonObject& data) const override;
   Routine SetUpBars() override;
-  /// The event's guide of its lessons, the first time she comes here in the event.
+  /// The event's guide of its lessons, the first time she comes here in the event: loaded while
+  /// the screen is covered, and shown as it uncovers.
+  Routine BeforeReveal() override;
   void OnRevealed() override;
   /// The notice of the event's cards in the deck, and the refill that a refused play asked for.
   Routine AfterReveal(Replies replies) override;

@@ -180,6 +180,7 @@ Routine MinigameTopSceneController::Start() {
     if (index != first) _rivalList.push_back(MakePlayerModel(rivals[index]));
   }
   RefreshAllView();
+  co_await BeforeReveal();
   Reveal({this, &MinigameTopSceneController::OnRevealed});
   co_await AfterReveal(*replies);
 }

@@ -72,6 +72,8 @@ class MinigameTopSceneController : public Component {
   virtual JsonObject ReadPlayerData(const Replies& replies) const;
   virtual bool ReadMissionClear(const Replies& replies, const JsonObject& data) const;
   virtual Routine SetUpBars();
+  /// Waited for, with the screen set up, before it uncovers.
+  virtual Routine BeforeReveal() { co_return; }
   /// When the fade-in ends: the lesson's tutorial.
   virtual void OnRevealed() { OpenTutorial(); }
   /// Once the screen shows: the running collect event's balloon and ribbon.
