@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "core/ui_manager/header_controller.h"
+#include "core/ui_manager/ui_manager.h"
+#include "events/common/event_scene.h"
 #include "foundation/text/format.h"
 #include "platform/controls/button.h"
 #include "platform/text/text.h"
 #include "scenes/friend/ranking/ranking_row_view.h"
+#include "ui/localize.h"
 
 namespace meridian::events {
 
@@ -13,6 +17,25 @@ MERIDIAN_COMPONENT(EventRankingListViewController);
 MERIDIAN_COMPONENT(EventRankingListViewCell);
 MERIDIAN_COMPONENT(EventRankingBorderModal);
 MERIDIAN_COMPONENT(EventRankingPager);
+
+void SetUpRankingHeader(EventScene& frame, bool isFromEventInside, bool isRouteRanking,
+                        const std::string& title, Callback<> toRouteSelect, Callback<> toMypage) {
+  const auto header = UIManager::Instance().Header();
+  if (isFromEventInside) {
+    frame.SetUpHeaderUI(true, true, title);
+  } else if (header) {
+    header->SetUpHeaderUIImmidiate(true, true,
+                                   Localize("ELECT_EVENT_END_RANKING_TITLE_HEAD") + title);
+  }
+  if (!header) return;
+  if (isRouteRanking) {
+    header->SetOnClickBack(std::move(toRouteSelect));
+  } else if (isFromEventInside) {
+    header->SetOnClickBack(std::move(toMypage));
+  } else {
+    header->SetOnClickBack({});  // Back through the history.
+  }
+}
 
 std::vector<std::vector<RankingPagerRow>> ChunkRanking(std::vector<RankingPagerRow> rows,
                                                        int perPage) {

@@ -32,6 +32,15 @@ struct RankingPagerRow {
 /// Opens the profile of the player with the friend code.
 using OpenProfile = std::function<void(const std::string&)>;
 
+class EventScene;
+
+/// The header of an event's ranking, titled `title`: inside the event the frame's, from a banner
+/// the usual one, after the words of an ended ranking. Its back button leads from one keeper's
+/// ranking to the keepers, from another panel inside the event to the event's my page, and from a
+/// banner back through the history.
+void SetUpRankingHeader(EventScene& frame, bool isFromEventInside, bool isRouteRanking,
+                        const std::string& title, Callback<> toRouteSelect, Callback<> toMypage);
+
 /// The rows cut into pages of `perPage` in order; there is always one, if empty.
 std::vector<std::vector<RankingPagerRow>> ChunkRanking(std::vector<RankingPagerRow> rows,
                                                        int perPage);

@@ -244,22 +244,11 @@ void ElectEventRankingController::ApplyRouteSelect() {
 
 void ElectEventRankingController::ApplyHeader(PanelDetailType detail) {
   const bool isRoute = detail == PanelDetailType::RouteRanking;
-  const std::string title =
-      Localize(isRoute ? "ELECT_EVENT_ROUTE_RANKING_TITLE" : "ELECT_EVENT_TOTAL_RANKING_TITLE");
-  const auto header = UIManager::Instance().Header();
-  if (IsFromEventInside()) {
-    _eventComponent->SetUpHeaderUI(true, true, title);
-  } else {
-    header->SetUpHeaderUIImmidiate(true, true,
-                                   Localize("ELECT_EVENT_END_RANKING_TITLE_HEAD") + title);
-  }
-  if (isRoute) {
-    header->SetOnClickBack({this, [this] { StartChangePanel(PanelType::RouteSelect, {}); }});
-  } else if (IsFromEventInside()) {
-    header->SetOnClickBack({this, [] { meridian::ElectEventMypageController::ChangeScene(); }});
-  } else {
-    header->SetOnClickBack({});  // Back through the history.
-  }
+  events::SetUpRankingHeader(
+      *_eventComponent, IsFromEventInside(), isRoute,
+      Localize(isRoute ? "ELECT_EVENT_ROUTE_RANKING_TITLE" : "ELECT_EVENT_TOTAL_RANKING_TITLE"),
+      {this, [this] { StartChangePanel(PanelType::RouteSelect, {}); }},
+      {this, [] { meridian::ElectEventMypageController::ChangeScene(); }});
 }
 
 void ElectEventRankingController::OnClickHistoryButton() {

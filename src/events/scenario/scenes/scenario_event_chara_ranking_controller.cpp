@@ -382,23 +382,12 @@ void ScenarioEventCharaRankingController::ApplyRankingContent(const std::string&
 }
 
 void ScenarioEventCharaRankingController::ApplyHeader(bool isRouteRanking, bool isFromEventInside) {
-  const std::string title = Localize(isRouteRanking ? "SCENARIO_EVENT_ROUTE_RANKING_TITLE"
-                                                    : "ELECT_EVENT_TOTAL_RANKING_TITLE");
-  const auto header = UIManager::Instance().Header();
-  if (isFromEventInside) {
-    _eventComponent->SetUpHeaderUI(true, true, title);
-  } else if (header) {
-    header->SetUpHeaderUIImmidiate(true, true,
-                                   Localize("ELECT_EVENT_END_RANKING_TITLE_HEAD") + title);
-  }
-  if (!header) return;
-  if (isRouteRanking) {
-    header->SetOnClickBack({this, [this] { StartChangePanel(PanelType::RouteSelect, {}); }});
-  } else if (isFromEventInside) {
-    header->SetOnClickBack({this, [] { meridian::ScenarioEventMypageController::ChangeScene(); }});
-  } else {
-    header->SetOnClickBack({});  // Back through the history.
-  }
+  events::SetUpRankingHeader(
+      *_eventComponent, isFromEventInside, isRouteRanking,
+      Localize(isRouteRanking ? "SCENARIO_EVENT_ROUTE_RANKING_TITLE"
+                              : "ELECT_EVENT_TOTAL_RANKING_TITLE"),
+      {this, [this] { StartChangePanel(PanelType::RouteSelect, {}); }},
+      {this, [] { meridian::ScenarioEventMypageController::ChangeScene(); }});
 }
 
 std::string ScenarioEventCharaRankingController::VoteCharaName(
