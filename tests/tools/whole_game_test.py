@@ -1,5 +1,5 @@
 """Every action that the client sends has its answer on the local server, and every scene that the
-code enters has its template."""
+code enters, or that a banner, mission or page of the content opens, has its template."""
 
 import re
 import unittest
@@ -9,11 +9,15 @@ SOURCES = Path("src")
 SERVER = Path("server")
 BUILT_MASTERS = Path("build/content/masters")
 ASSETS = Path("assets")
+CONTENT = Path("content")
 
 # Literals shaped like an action: "shop/buyitem", "event/story/list".
 ACTION_LITERAL = re.compile(r'"([a-z][a-z0-9_]*(?:/[a-z0-9_]+)+)"')
 SERVER_ACTION = re.compile(r'(?:User|Master)Action k\w*\(\s*"([^"]+)"')
 SCENE_LITERAL = re.compile(r'"([A-Z][A-Za-z0-9]*Scene)"')
+# The content names scenes for the action that opens any scene, in its recipes and its site's pages.
+CONTENT_SCENE = re.compile(r"""["']([A-Z][A-Za-z0-9]*Scene)["']""")
+CONTENT_SUFFIXES = (".py", ".html", ".js", ".json")
 
 # Literals of that shape that are not sent as actions.
 NOT_ACTIONS = {
@@ -72,6 +76,14 @@ class WholeGame(unittest.TestCase):
         called = set(re.findall(r"\b(\w+)\(", code))
         named = set(SCENE_LITERAL.findall(code)) - called
         self.assertIn("MyPageScene", named & templates)
+        opened = {
+            match
+            for path in sorted(CONTENT.rglob("*"))
+            if path.suffix in CONTENT_SUFFIXES
+            for match in CONTENT_SCENE.findall(path.read_text("utf-8"))
+        }
+        self.assertIn("StoryScene", opened & templates)
+        named |= opened
         missing = named - templates - PENDING_SCENES.keys()
         self.assertEqual(sorted(missing), [], "entered by the code, without a template")
         for name in PENDING_SCENES.keys() & templates:
