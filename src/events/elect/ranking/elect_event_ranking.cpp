@@ -172,8 +172,11 @@ Routine ElectEventRankingController::ChangePanel(PanelType panelType, std::strin
   }
   _rankingPanel->SetActive(panelType == PanelType::Ranking);
   _routeSelectPanel->SetActive(detail == PanelDetailType::RouteSelect);
-  _totalButton->SetInteractable(detail != PanelDetailType::TotalRanking);
-  _routeSelectButton->SetInteractable(detail != PanelDetailType::RouteSelect);
+  // A keeper's ranking keeps the tabs as they were: the keepers' tab stays the pressed one.
+  if (detail != PanelDetailType::RouteRanking) {
+    _totalButton->SetInteractable(detail != PanelDetailType::TotalRanking);
+    _routeSelectButton->SetInteractable(detail != PanelDetailType::RouteSelect);
+  }
   _routeBand->SetActive(detail == PanelDetailType::RouteRanking);
   _characterRankingBackground->Object().SetActive(false);
   if (detail == PanelDetailType::TotalRanking) {

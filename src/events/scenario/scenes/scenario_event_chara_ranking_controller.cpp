@@ -320,9 +320,12 @@ Routine ScenarioEventCharaRankingController::ChangePanel(bool isFromEventInside,
                                      "election/partner_ranking_bg/" + voteCharaCode + ".png",
                                      *this);
   }
-  // The button of the panel shown is the pressed one.
-  _totalButton->SetInteractable(!(panelType == PanelType::Ranking && voteCharaCode.empty()));
-  _routeSelectButton->SetInteractable(panelType != PanelType::RouteSelect);
+  // The button of the panel shown is the pressed one; a keeper's ranking keeps the tabs as they
+  // were, so the keepers' tab stays pressed.
+  if (panelType != PanelType::Ranking || voteCharaCode.empty()) {
+    _totalButton->SetInteractable(panelType != PanelType::Ranking);
+    _routeSelectButton->SetInteractable(panelType != PanelType::RouteSelect);
+  }
   if (panelType == PanelType::RouteSelect) {
     _routeSelectController->Init(_packageTextureScenarioEvent, _mst, *_userStatus,
                                  *_rankingVoteStatus,
