@@ -64,8 +64,8 @@ void ElectEventRankingRouteSelectAnnounce::Update() {
   if (_canvasGroup) _canvasGroup->SetAlpha(_sec / FADE_SEC);
 }
 
-events::RankingPagerRow ToPagerRow(const UserInfoBase& info) {
-  return {info.rank, info.nickname, info.friend_search_code, {info.HowManyVotes()}};
+events::RankingPagerRow ToPagerRow(const UserInfoBase& info, const std::string& title) {
+  return {info.rank, info.nickname, info.friend_search_code, {info.HowManyVotes()}, {title}};
 }
 
 void ElectEventRankingController::Describe(Schema<ElectEventRankingController>& schema) {
@@ -199,9 +199,16 @@ Routine ElectEventRankingController::ChangePanel(PanelType panelType, std::strin
 
 void ElectEventRankingController::ApplyRanking(const RankingListBase& ranking,
                                                const std::string& voteCharaCode, int page) {
+  // Each row names what it counts: the votes she cast, or those she gave this keeper.
+  const std::string title =
+      Localize(voteCharaCode.empty() ? "ELECT_EVENT_RANKING_LABEL_EVENT_PARAMETER"
+                                     : "ELECT_EVENT_RANKING_LABEL_ROUTE_EVENT_PARAMETER",
+               _mst->use_action);
   std::vector<events::RankingPagerRow> rows, borders;
-  for (const UserInfoBase& info : ranking.ranking_list) rows.push_back(ToPagerRow(info));
-  for (const UserInfoBase& info : ranking.border_ranking_list) borders.push_back(ToPagerRow(info));
+  for (const UserInfoBase& info : ranking.ranking_list) rows.push_back(ToPagerRow(info, title));
+  for (const UserInfoBase& info : ranking.border_ranking_list) {
+    borders.push_back(ToPagerRow(info, title));
+  }
   // Every panel starts at its first page, except on the way back from a profile.
   _pager->Load(
       std::move(rows), std::move(borders),

@@ -47,8 +47,8 @@ class ElectEventRankingRouteSelectAnnounce : public Component {
   State _state = State::Disp;
 };
 
-/// A row of the kit's pager, its one score the votes.
-events::RankingPagerRow ToPagerRow(const UserInfoBase& info);
+/// A row of the kit's pager, its one score the votes, under `title`.
+events::RankingPagerRow ToPagerRow(const UserInfoBase& info, const std::string& title);
 
 /// The vote's rankings, a hundred rows a page through the events' pager: the voters of every
 /// keeper, those of one keeper, and the keepers to pick one from. Each entry into a ranking asks
