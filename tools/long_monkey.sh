@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Random taps in the sanitized build, which ./check makes: every prepared start below at every
 # screen shape, one seed each. See docs/journeys.md.
-# Usage: tools/long_monkey.sh [FIRST [LAST]]   plays the runs numbered FIRST to LAST (1 to 48),
-#        tools/long_monkey.sh events           plays the 32 runs that start in an event,
-#        tools/long_monkey.sh hub              the 16 that start at home,
+# Usage: tools/long_monkey.sh [FIRST [LAST]]   plays the runs numbered FIRST to LAST (1 to 145),
+#        tools/long_monkey.sh events           plays the 105 runs that start in an event,
+#        tools/long_monkey.sh hub              the 40 that start at home,
 #        tools/long_monkey.sh report           sums up the runs played so far.
 # JOBS=N plays so many at once (3 by default); TAPS=N sets each run's taps (5,000 by default);
 # OUT=DIR keeps the runs there rather than in build/monkey. Each game's data folder is made under
@@ -19,10 +19,14 @@ out=${OUT:-build/monkey}
 # collect event without a partner, at the first stage and at the last; the keepers' vote before a
 # first visit and with votes given. Then a first launch and every stage of the hub, and with the
 # bonus lesson waiting, which play at random seldom earns. Every player has friends, applications
-# and messages from the sample players. The first three open what a run seldom opens by itself:
-# the keepers' vote's menu, the menu of the scenario event with a vote, and the secret date's door.
-starts=("corins_voter to_vote_menu" "event_voter to_harbour_vote_menu"
-  "event_five_crowns to_secret_date" "after_tutorial to_star_night" "event_undecided to_star_night"
+# and messages from the sample players. The first eight open what a run seldom opens by itself:
+# the keepers' vote's menu and its bonus list, the menu of the scenario event with a vote, the
+# secret date's door, the search for event friends and the applications sent, the love mission
+# and its love items.
+starts=("corins_voter to_vote_menu" "corins_voter to_vote_bonus_list"
+  "event_voter to_harbour_vote_menu" "event_five_crowns to_secret_date"
+  "event_love_mission to_event_friend_search" "event_love_mission to_event_friend_applications"
+  "event_love_mission to_love_mission" "event_love_mission to_love_items" "after_tutorial to_star_night" "event_undecided to_star_night"
   "event_love_mission to_star_night" "event_branch to_star_night" "event_endings to_star_night"
   "event_four_crowns to_event_minigame" "event_voter to_harbour_vote"
   "after_tutorial to_rose_garden" "rose_gardener to_rose_garden"
@@ -31,7 +35,7 @@ starts=("corins_voter to_vote_menu" "event_voter to_harbour_vote_menu"
   "event_lesson_player to_event_minigame"
   "new home" "after_tutorial home" "mid_route home" "closet_full home" "on_parameter_mission home"
   "before_avatar_mission home" "before_ending home" "bonus_waiting home")
-event_starts=16
+event_starts=21
 shapes=(750x1334 1125x2436 1536x2048 640x1136 1334x750)
 # The scenes before the home, those that only the debug menu opens, and the web shop of the build
 # that sells gems through an outside provider.
@@ -45,7 +49,7 @@ write_journey() {
   echo "size $size"
   [[ $player == new ]] || echo "player $player"
   # The keepers' vote follows the rose garden.
-  [[ $start == to_keeper_election || $start == to_vote_menu ]] && echo "server clock advance 10d"
+  [[ $start == to_keeper_election || $start == to_vote_* ]] && echo "server clock advance 10d"
   [[ $start == home ]] || printf '%s\n' "include $PWD/tests/journeys/steps/to_home.journey" \
     "include $PWD/tests/journeys/steps/$start.journey"
   # The parameter items open only from the mission's own button: this player starts on the mission.
@@ -94,7 +98,9 @@ report() {
 }
 
 [[ ${1:-} == report ]] && { report; exit; }
-count=$((${#starts[@]} * 2))
+# Every start at every shape: as the counts of starts and of shapes share no factor, the run number
+# picks both.
+count=$((${#starts[@]} * ${#shapes[@]}))
 runs=()
 case ${1:-} in
   events | hub)
