@@ -3,6 +3,7 @@
 #include "events/collect/screens/collect_event_mypage_controller.h"
 #include "events/common/event_manager.h"
 #include "events/common/scene_move.h"
+#include "events/elect/screens/elect_event_mypage_controller.h"
 #include "foundation/log.h"
 
 namespace meridian::collect_event {
@@ -11,18 +12,28 @@ Routine SceneMove::MoveToDuringEvent(std::int64_t timestamp,
                                      Callback<CollectMst::EventPtr> preChangeScene,
                                      Callback<> notExistEvent) {
   CollectEventManager& manager = EventManager::Instance().CollectEventManager();
-  return manager.ReloadSwitchEnter(
+  std::string vote;
+  co_await manager.ReloadSwitchEnter(
       [timestamp](const auto& loaded) { return loaded.DuringTheEvent(timestamp); },
       {Owner::App(),
-       [preChangeScene](CollectMst::EventPtr event) {
+       [preChangeScene, &vote](CollectMst::EventPtr event) {
          preChangeScene(event);
-         CollectEventMypageController::ChangeScene(false);
+         if (event->IsVote()) {
+           vote = event->event_cd;
+         } else {
+           CollectEventMypageController::ChangeScene(false);
+         }
        }},
       {Owner::App(), [timestamp, notExistEvent] {
          // Nothing is wrong: the item waits for the next event.
          LogInfo("No collect event runs at {}", timestamp);
          notExistEvent();
        }});
+  if (vote.empty()) co_return;
+  // The running event is a vote: its items lead to its own my page.
+  co_await EventManager::Instance().ElectEventManager().ReloadSwitchEnter(
+      vote, {Owner::App(), [](ElectMst::EventPtr) { ElectEventMypageController::ChangeScene(); }},
+      {Owner::App(), [vote] { LogInfo("The vote \"{}\" has ended", vote); }});
 }
 
 void SceneMove::MoveToHelp(const CollectEvent& mst) {

@@ -52,6 +52,9 @@ struct ItemEvent : EventRecord {
 
   ItemEvent(JsonObject json, const Kit& kit);
 
+  /// A vote event, which has its own screens, comes in the collect events' list too.
+  bool IsVote() const { return ReadText("event_type") == "vote"; }
+
   /// The used-item count at which an overflow bonus is first earned.
   int64_t FirstOverflowCount() const {
     return int64_t{collect_item_overflow_count} + collect_item_coefficient;
