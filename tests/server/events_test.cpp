@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <ranges>
 
@@ -325,6 +326,25 @@ JsonObject Applicants(std::initializer_list<const char*> codes) {
   JsonArray list;
   for (const char* code : codes) list.push_back(JsonObject{{"friend_search_code", code}});
   return JsonObject{{"friend_list", list}};
+}
+
+// Her friends in the event, the applications she has received and those she has sent: each row is
+// dated, newest first.
+TEST_F(EventServerTest, EveryRowOfTheEventsFriendListsIsDatedNewestFirst) {
+  server->Control("player event_entrant");
+  for (const int key : {1, 2, 3}) {
+    const JsonArray rows =
+        CallUser("event/friend/list", Naming(kStars, {{"friend_key", key}}))["friend_list"]
+            .Elements();
+    ASSERT_FALSE(rows.empty()) << key;
+    int64_t previous = std::numeric_limits<int64_t>::max();
+    for (const Json& row : rows) {
+      const int64_t date = row.Members().GetAsLong("friend_date");
+      EXPECT_GT(date, 0) << key;
+      EXPECT_LE(date, previous) << key;
+      previous = date;
+    }
+  }
 }
 
 // The sample's players stand towards a new player in the event thus: 1000000041 to 46 friends,

@@ -90,11 +90,13 @@ JsonObject EventRow(const Call& call, const Player& other) {
   return row;
 }
 
-/// One table of the event's, newest first, each dated by "friend_date".
-JsonArray EventRowsOf(Call& call, const std::string& table) {
+/// One table of the event's, newest first, each dated by "friend_date": a friendship by when it
+/// was made, an application by when it was sent.
+JsonArray EventRowsOf(Call& call, const std::string& table, const char* dateKey = "friend_date") {
   JsonArray list;
-  for (const Json& entry : FriendRowsOf(call, table, "friend_date")) {
+  for (const Json& entry : FriendRowsOf(call, table, dateKey)) {
     JsonObject row = entry.Members();
+    row.Set("friend_date", row.GetAsLong(dateKey));
     auto other = call.world.database.LoadPlayerByCode(row.GetAsString("friend_search_code"));
     if (!other) continue;
     row.Set("event_parameter", EventParameterOf(*other));
@@ -112,9 +114,9 @@ Json ListFriends(Call& call) {
     case 1:
       return JsonObject{{"friend_list", EventRowsOf(call, t.friends)}};
     case 2:
-      return JsonObject{{"friend_list", EventRowsOf(call, t.received)}};
+      return JsonObject{{"friend_list", EventRowsOf(call, t.received, "request_date")}};
     case 3:
-      return JsonObject{{"friend_list", EventRowsOf(call, t.sent)}};
+      return JsonObject{{"friend_list", EventRowsOf(call, t.sent, "request_date")}};
     default:
       throw Refusal("0311", "FriendKeyError", "unknown friend_key");
   }
