@@ -64,7 +64,7 @@ play() {
   if "$1/drive/bin/meridian-drive" --seed "$(($2 * 10))" --screenshots "$1/$2" "$1/$2.journey" \
     >"$1/$2.log" 2>&1; then
     echo "ok     run $2: $(head -1 "$1/$2.journey") $(grep -m1 '^player' "$1/$2.journey" || true)" \
-      "$(grep -m1 -o '[a-z_]*\.journey$' "$1/$2.journey" | grep -v to_home || true)"
+      "$(grep -o '[a-z_]*\.journey$' "$1/$2.journey" | grep -v -m1 to_home || true)"
   else
     echo "FAILED run $2: see $1/$2.log"
     return 1
@@ -88,9 +88,10 @@ report() {
     tally "$heading" | xargs | fold -s -w 100
   done
   local reached scene hub="" event=""
-  reached=$(tally scenes | cut -d= -f1)
+  # A start's own scene is reached too, when random play tapped in it.
+  reached=$({ tally scenes; tally "taps in"; } | cut -d= -f1 | sort -u)
   for scene in $(find assets -name '*Scene.xml' -printf '%f\n' | sed 's/\.xml$//' | sort); do
-    [[ " $not_played " == *" $scene "* ]] || grep -qx "$scene" <<<"$reached" && continue
+    [[ " ${not_played//$'\n'/ } " == *" $scene "* ]] || grep -qx "$scene" <<<"$reached" && continue
     if [[ $scene =~ ^(Event|Elect) && $scene != EventTopScene ]]; then event+=" $scene"; else hub+=" $scene"; fi
   done
   echo "hub scenes never reached:${hub:- none}"
