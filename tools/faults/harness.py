@@ -160,7 +160,9 @@ def run_cases(cases, options):
             print(f"FAILED {name}\n{failure}", flush=True)
             return False
 
-    cases = [case for case in cases if re.search(options.only, case[0])]
+    picked = [case for case in cases if re.search(options.only, case[0])]
+    print(f"{len(picked)} of {len(cases)} cases", flush=True)
+    cases = picked
     with ThreadPoolExecutor(options.jobs) as pool:
         verdicts = list(pool.map(run_case, cases))
     passed, failures, skipped = (verdicts.count(value) for value in (True, False, None))
