@@ -89,7 +89,11 @@ bool ScenarioEventMissionSceneController::WantsStartScreen() const {
 
 Task<bool> ScenarioEventMissionSceneController::Load(const mission::CurrentMission& found,
                                                      mission::MissionSceneContext& context) {
-  if (!found.IsSucceeded()) co_return false;  // The period's notice leads to the title.
+  if (!found.IsSucceeded()) {
+    // A notice leads to the title; an answer that names no story state has none, and goes back.
+    if (found.IsAnswered) Leave();
+    co_return false;
+  }
   _missionCode = found.MissionCode;
   _route = found.Route;
   if (!co_await LoadPackage({_packageScenarioEvent, _packageChara, _packageVoiceEvent})) {

@@ -163,6 +163,7 @@ Task<bool> CurrentMission::Send() {
   CharaCode.clear();
   MissionCode.clear();
   Mission = {};
+  IsAnswered = false;
   RequestParams actions{source.state, source.status};
   if (!source.eventStatus.empty()) actions.emplace_back(source.eventStatus);
   RequestParams masters;
@@ -170,6 +171,7 @@ Task<bool> CurrentMission::Send() {
   const auto replies =
       co_await RequestUserAndMaster(this, std::move(actions), std::move(masters), source.handlers);
   if (!replies) co_return false;
+  IsAnswered = true;
   // Without the story's state there is no telling which mission is current.
   if (!replies->user.GetData(source.state.ActionName).IsObject()) {
     LogWarning("The reply names no story state, so no mission is shown");

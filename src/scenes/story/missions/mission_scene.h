@@ -132,6 +132,8 @@ class CurrentMission : public story::RequestComponent {
   Option<models::Mission> Mission;
   JsonObject EventStatusResponse;
   std::int64_t Timestamp = 0;
+  /// The server answered, even if the answer named no mission: no notice has been shown for it.
+  bool IsAnswered = false;
 
  private:
   Task<bool> Send();
