@@ -228,6 +228,7 @@ struct Sitting {
 };
 constexpr const char* kRest = "tools/bench/journeys/rest.journey";
 constexpr const char* kRestHub = "tools/bench/journeys/rest_hub.journey";
+constexpr const char* kRestEvents = "tools/bench/journeys/events_at_rest.journey";
 constexpr Sitting kSittings[] = {
     {"title", "TitleScene", kRest},
     {"home", "MyPageScene", kRest},
@@ -296,6 +297,37 @@ constexpr Sitting kSittings[] = {
     {"story_sale", "ScenariosaleScene", kRestHub},
     {"mission", "MissionScene", kRestHub},
     {"friendship_items", "FriendshipItemScene", kRestHub},
+    {"home", "MyPageScene", kRestEvents},
+    {"scenario_top", "EventScenarioEventTopScene", kRestEvents},
+    {"scenario_route_choice", "EventScenarioEventChangePartnerScene", kRestEvents},
+    {"scenario_my_page", "EventScenarioEventMypageScene", kRestEvents},
+    {"scenario_bonus_list", "EventScenarioEventBonusListScene", kRestEvents},
+    {"scenario_friends", "EventScenarioEventFriendTopScene", kRestEvents},
+    {"scenario_parameter_history", "EventScenarioEventParameterHistoryScene", kRestEvents},
+    {"scenario_ranking", "EventScenarioEventRankingScene", kRestEvents},
+    {"scenario_profile", "EventScenarioEventFriendProfileScene", kRestEvents},
+    {"scenario_friend_pending", "EventScenarioEventFriendApplovalPendingScene", kRestEvents},
+    {"scenario_friend_list", "EventScenarioEventFriendListScene", kRestEvents},
+    {"scenario_friend_search", "EventScenarioEventFriendSearchScene", kRestEvents},
+    {"scenario_friend_requests", "EventScenarioEventFriendApplicateScene", kRestEvents},
+    {"scenario_story_list", "EventScenarioEventStoryScene", kRestEvents},
+    {"scenario_love_mission", "EventScenarioEventMissionScene", kRestEvents},
+    {"scenario_love_items", "EventScenarioEventLoveItemScene", kRestEvents},
+    {"scenario_epilogue_shop", "EventScenarioEventEpilogShopScene", kRestEvents},
+    {"scenario_lesson", "EventScenarioEventMinigameTopScene", kRestEvents},
+    {"scenario_help_friends", "EventScenarioEventMinigameFriendSelectScene", kRestEvents},
+    {"scenario_lesson_result", "EventScenarioEventMinigameResultScene", kRestEvents},
+    {"scenario_lesson_history", "EventScenarioEventMiniGameHistoryScene", kRestEvents},
+    {"scenario_date", "EventScenarioEventBonusMinigameTopScene", kRestEvents},
+    {"scenario_date_result", "EventScenarioEventBonusMinigameResultScene", kRestEvents},
+    {"collect_partner_choice", "EventCollectEventChangePartnerScene", kRestEvents},
+    {"collect_my_page", "EventCollectEventMypageScene", kRestEvents},
+    {"collect_history", "EventCollectEventCollectItemHistoryScene", kRestEvents},
+    {"collect_ranking", "EventCollectEventRankingScene", kRestEvents},
+    {"collect_bonus_list", "EventCollectEventBonusListScene", kRestEvents},
+    {"touch_game", "EventCollectEventTouchGameScene", kRestEvents},
+    {"vote_my_page", "ElectEventMypageScene", kRestEvents},
+    {"vote_rankings", "ElectEventRankingScene", kRestEvents},
 };
 
 /// Plays a journey that idles on each of its screens in turn, and gives each idle's percentage of
@@ -323,6 +355,10 @@ void AtRest(benchmark::State& state) {
 
 /// The hub's further screens where a player sits, as the screens above, each goal as the home's.
 void AtRestHub(benchmark::State& state) { SitThrough(state, kRestHub); }
+
+/// The event scenes where a player sits, and the home beside them, as the screens above, each goal
+/// as the home's.
+void AtRestEvents(benchmark::State& state) { SitThrough(state, kRestEvents); }
 
 /// The home at rest in a window that the player is not using, beside the bare window: in view, out
 /// of focus, wholly covered and minimized, then in view again. Goals: out of focus at most a third
@@ -513,6 +549,7 @@ std::set<std::string> ListScenes() {
   Register("UnchangedScreen", UnchangedScreen);
   Register("AtRest", AtRest);
   Register("AtRestHub", AtRestHub);
+  Register("AtRestEvents", AtRestEvents);
   Register("AtRestWindow", AtRestWindow);
   Register("FirstRun", FirstRun);
   Register("SceneChanges", SceneChanges);
