@@ -1,5 +1,7 @@
 #include "core/app_scene_manager.h"
 
+#include <malloc.h>
+
 #include "core/const.h"
 #include "core/ui_manager/header_controller.h"
 #include "core/ui_manager/ui_manager.h"
@@ -28,6 +30,8 @@ void AppSceneManager::Awake() {
   World::Get().OnActiveSceneChanged.AddListener(this, [](const std::string&) { ResetDisplay(); });
   World::Get().OnSceneUnloaded.AddListener(this, [](const std::string&) {
     if (GetSound().IsInitialized()) GetSound().Stop(SoundChannelKind::Voice);
+    // What the screen left behind goes back to the system, rather than stay with the heap.
+    malloc_trim(0);
   });
   ResetDisplay();
 }
