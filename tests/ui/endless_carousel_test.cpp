@@ -1,9 +1,28 @@
 #include "ui/views/endless_carousel.h"
 
 #include "tests/platform/controls/controls_test.h"
+#include "ui/views/carousel_pages.h"
 
 namespace meridian {
 namespace {
+
+/// Pages named by their text, which remember what the front page showed.
+class NamedPages : public CarouselPages<std::string> {
+ public:
+  static void Describe(Schema<NamedPages>& schema) { CarouselPages::Describe(schema); }
+  std::vector<std::string> shown;
+
+ protected:
+  void OnShowPage(const std::string& page, bool) override { shown.push_back(page); }
+};
+
+class NamedPage : public GridViewCell<std::string> {
+ public:
+  void UpdateContent(const std::string& page) override { Object().SetName(page); }
+};
+
+MERIDIAN_COMPONENT(NamedPages);
+MERIDIAN_COMPONENT(NamedPage);
 
 constexpr float kWidth = 200;
 
@@ -80,6 +99,30 @@ TEST_F(EndlessCarouselTest, ADragCountsFromWhereTheFingerWentDownAtEverySize) {
       EXPECT_FLOAT_EQ(OffsetOf(to), 0);
     }
   }
+}
+
+// A shop that reads its pages again after a purchase keeps the page she bought in front.
+TEST_F(EndlessCarouselTest, NewPagesKeepThePageInFront) {
+  Show(R"(<Image id="Area" color="clear" fill="0">
+            <EndlessCarousel strip="#Strip" cellWidth="200"/>
+            <Object id="Strip" anchor="stretch-y" width="200">
+              <NamedPages _cellBase="#Page" carousel="#Area"/>
+              <Object id="Page" anchor="stretch-y" width="200" active="false"><NamedPage/></Object>
+            </Object>
+          </Image>)");
+  auto& pages = Get<NamedPages>("Strip");
+  pages.SetPages({"first", "second", "third"});
+  Drag(-80);
+  ASSERT_EQ(pages.GetActiveDataIndex(), 1);
+  pages.shown.clear();
+  pages.SetPages({"first", "second bought", "third"});
+  EXPECT_EQ(pages.GetActiveDataIndex(), 1);
+  EXPECT_EQ(pages.shown, std::vector<std::string>{"second bought"});
+  EXPECT_FLOAT_EQ(
+      Named("Strip").GetAnchoredPosition().x + Named("second bought").GetAnchoredPosition().x, 0);
+  // Fewer pages than the one in front: the last stays in front.
+  pages.SetPages({"only"});
+  EXPECT_EQ(pages.GetActiveDataIndex(), 0);
 }
 
 }  // namespace

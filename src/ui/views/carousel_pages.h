@@ -23,6 +23,7 @@ class CarouselPages : public GridViewController<T> {
 
   /// Lays one page for each; the page in front stays where it was, if there still is one.
   void SetPages(std::vector<T> pages) {
+    const int front = _carousel->GetActiveIndex();
     _pages = std::move(pages);
     this->UpdateContents();
     std::vector<Ref<GameObject>> cells;
@@ -32,7 +33,7 @@ class CarouselPages : public GridViewController<T> {
       _carousel->OnLeave.AddListener(this, &CarouselPages::OnLeavePage);
       _carousel->OnArrive.AddListener(this, &CarouselPages::Arrive);
     }
-    JumpTo(_carousel->GetActiveIndex());
+    JumpTo(front);
   }
 
   /// Puts the page in front at once and shows what it tells, without a turn's effects.
