@@ -5,9 +5,9 @@
 #include "events/common/error_handler.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/screens/scenario_event_minigame_top_controller.h"
-#include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "events/scenario/screens/scenario_event_top_controller.h"
 #include "foundation/log.h"
+#include "scenes/home/my_page_scene.h"
 #include "ui/localize.h"
 
 namespace meridian::scenario_event {
@@ -56,8 +56,7 @@ Routine LoveItemScene::SetUpHeader() {
 void LoveItemScene::WayOut() {
   const auto param = GetSceneParam<SceneParam>();
   if (param && param->returnAction) return param->returnAction();
-  LogWarning("The love items were opened with no way back; the event's page takes her");
-  meridian::ScenarioEventMypageController::ChangeScene();
+  MyPageScene::ChangeScene();  // Opened with no way back: home, as its button says.
 }
 
 Callback<> LoveItemScene::EarnGold() {
@@ -66,7 +65,7 @@ Callback<> LoveItemScene::EarnGold() {
 
 std::string LoveItemScene::WayOutKey() const {
   const auto param = GetSceneParam<SceneParam>();
-  return param && !param->buttonTextKey.empty() ? param->buttonTextKey : "GO_TO_MISSION_TOP";
+  return param && !param->buttonTextKey.empty() ? param->buttonTextKey : "GOTO_MYPAGE";
 }
 
 }  // namespace meridian::scenario_event
