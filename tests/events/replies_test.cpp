@@ -106,6 +106,37 @@ TEST_F(EventRepliesTest, AnEarlyBonusShowsItsTimeLeftOrThatItIsOverAndItsOwnEarn
   EXPECT_EQ(withoutMasters[3].storyTicket, "");
 }
 
+TEST_F(EventRepliesTest, CollectionRewardsRiseByTouchesAndTheOverflowIsNeverMarkedEarned) {
+  const collect_event::CollectEvent mst(ParseObject(R"({"use_unit_count": 3,
+    "collect_item_overflow_count": 60, "collect_item_coefficient": 15,
+    "bonus_list": {"collection_bonus": [
+      {"collect_item_count": 90, "present_list": [{"type": "item", "present_cd": "gold"}]},
+      {"over_flow_flg": 1, "present_list": [{"type": "item", "present_cd": "drink"}]},
+      {"collect_item_count": 6, "present_list": [{"type": "card", "present_cd": "c"}]},
+      {"collect_item_count": 6, "present_list": [{"type": "item", "present_cd": "gem"}]}]}})"));
+  // Past the overflow's first count too: it comes again and again, and is never marked.
+  const collect_event::UserStatus status(ParseObject(R"({"total_collect_count": 90})"));
+  const auto rows =
+      collect_event::MakeCollectionRows(mst, collect_event::ReadBonusProgress(status),
+                                        collect_event::kCollectBonusList, {.useUnitCount = 3});
+  const struct {
+    const char* present;
+    const char* condition;
+    bool earned;
+  } kExpected[] = {
+      {"gem", "累計觸碰 2 次", true},
+      {"c", "累計觸碰 2 次", true},
+      {"gold", "累計觸碰 30 次", true},
+      {"drink", "累計觸碰 25 次起，每觸碰 5 次", false},
+  };
+  ASSERT_EQ(rows.size(), std::size(kExpected));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].item.present_cd, kExpected[i].present) << i;
+    EXPECT_EQ(rows[i].condition, kExpected[i].condition) << i;
+    EXPECT_EQ(rows[i].isEarned, kExpected[i].earned) << i;
+  }
+}
+
 TEST(CollectReplies, OnlyOpenBannersAreListed) {
   const events::BannerList list(ParseObject(R"({"banner_list": [
     {"order": 1, "start": 100}, {"order": 2, "start": 101}, {"order": 3, "end": 99},

@@ -297,6 +297,13 @@ TEST(BonusListSlides, EndOnTheFirstPictureAgain) {
   EXPECT_EQ(SampleAvatarSlides(3), (std::vector<int>{1, 2, 3, 1}));
   EXPECT_EQ(SampleAvatarSlides(0), (std::vector<int>{1}));
   EXPECT_EQ(SampleAvatarSlides({}), std::vector<int>{});
+  // A file that counts nothing still shows the first picture; only a missing one shows none.
+  using events::SampleAvatarCount;
+  EXPECT_EQ(SampleAvatarCount(std::string(R"({"image_count": 3})")), Option<int>(3));
+  for (const char* meta : {"", "not json", "[1, 2]", "{}"}) {
+    EXPECT_EQ(SampleAvatarCount(std::string(meta)), Option<int>(0)) << meta;
+  }
+  EXPECT_FALSE(SampleAvatarCount(std::nullopt));
 }
 
 TEST(ParameterHistory, SignsTheChangeByWhetherTheValueFell) {

@@ -41,12 +41,20 @@ Routine BonusDataLoader::LoadItemThumbnail(Ref<Image> image, events::BonusItem i
   if (const auto present = _catalogue.Find(item.present_cd)) _pictures.Show(image, *present);
 }
 
-std::string BonusDataLoader::GetDisplayPresentName(const events::BonusItem& item) const {
-  if (item.IsSpecialStory()) return _catalogue.GetSpecialStoryName(item.special_story_cd);
-  if (item.IsLetter()) return _catalogue.GetLetterName(item.letter_cd);
-  const auto present = _catalogue.Find(item.present_cd);
+std::string PresentNameOf(const PresentCatalogue& catalogue, const events::BonusItem& item,
+                          bool withRarity) {
+  if (item.IsSpecialStory()) return catalogue.GetSpecialStoryName(item.special_story_cd);
+  if (item.IsLetter()) return catalogue.GetLetterName(item.letter_cd);
+  const auto present = catalogue.Find(item.present_cd);
   if (!present) return {};
-  return present->Qt > 1 ? present->Name + " ×" + std::to_string(present->Qt) : present->Name;
+  std::string name =
+      present->Qt > 1 ? present->Name + " ×" + std::to_string(present->Qt) : present->Name;
+  const int rarity = withRarity ? catalogue.GetRarity(present->Kind, present->TargetCode) : 0;
+  return rarity < 1 ? name : name + "\n★" + std::to_string(rarity);
+}
+
+std::string BonusDataLoader::GetDisplayPresentName(const events::BonusItem& item) const {
+  return PresentNameOf(_catalogue, item, true);
 }
 
 int BonusDataLoader::GetPresentCharmParameter(const events::BonusItem& item) const {

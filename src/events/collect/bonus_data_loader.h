@@ -28,6 +28,11 @@ class BonusRewardSource : public Component {
   virtual int GetPresentCharmParameter(const events::BonusItem& item) const = 0;
 };
 
+/// A reward's name as a screen shows it: with its count from two and, `withRarity`, the stars of a
+/// card or an avatar item on a line of their own. A story and a letter are named by their masters.
+std::string PresentNameOf(const PresentCatalogue& catalogue, const events::BonusItem& item,
+                          bool withRarity);
+
 /// Names, values and pictures of a collect event's rewards. It loads as its scene starts. A
 /// special story is pictured by its keeper from the event's own folder. A vote's loader also
 /// fetches the vote's effect package, so that a vote screen opened first has its effects bound.
@@ -39,7 +44,12 @@ class BonusDataLoader : public BonusRewardSource {
 
   InitStatus GetInitStatus() const override { return _initStatus; }
   Routine LoadItemThumbnail(Ref<Image> image, events::BonusItem item) override;
+  /// With the stars.
   std::string GetDisplayPresentName(const events::BonusItem& item) const override;
+  /// Without them, for a line that names several.
+  std::string GetPresentNameWithQt(const events::BonusItem& item) const {
+    return PresentNameOf(_catalogue, item, false);
+  }
   int GetPresentCharmParameter(const events::BonusItem& item) const override;
 
  private:

@@ -18,15 +18,17 @@ std::vector<int> SampleAvatarSlides(Option<int> imageCount) {
   return slides;
 }
 
+Option<int> SampleAvatarCount(const std::optional<std::string>& meta) {
+  if (!meta) return {};
+  const auto parsed = Json::TryParseObject(*meta);
+  return parsed ? parsed->GetAsInt("image_count") : 0;
+}
+
 Routine SampleAvatarSlideshow::Start(Component& owner, PackageDataRequest package,
                                      std::shared_ptr<const EventRecord> mst, Ref<Image> clone,
                                      Ref<GameObject> area) {
   const auto meta = co_await AssetsLoader::LoadSampleAvatarMetaData(package, *mst);
-  Option<int> count;
-  if (meta) {
-    if (const auto parsed = Json::TryParseObject(*meta)) count = parsed->GetAsInt("image_count");
-  }
-  const std::vector<int> slides = SampleAvatarSlides(count);
+  const std::vector<int> slides = SampleAvatarSlides(SampleAvatarCount(meta));
   std::vector<Ref<CanvasGroup>> groups;
   for (int index = 0; index < std::ssize(slides); ++index) {
     const Ref<GameObject> slide = clone->Object().Clone(area);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "events/common/models/event_record.h"
@@ -17,6 +19,9 @@ namespace meridian::events {
 /// The pictures that the slides show: each of the event's `imageCount` sample avatars, then the
 /// first again, so that the loop closes without a jump. None without the list's file.
 std::vector<int> SampleAvatarSlides(Option<int> imageCount);
+/// The count that the list's file gives: 0 from a file that is no JSON object or names none, so
+/// that the first picture still shows; none without the file.
+Option<int> SampleAvatarCount(const std::optional<std::string>& meta);
 
 /// The bonus list's page of sample avatars: each in turn fades in over the one before, for ever.
 /// The slides are copies of `clone` under `area`; "common/sample_avatars/meta.json" counts them.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "events/collect/bonus_data_loader.h"
 #include "events/collect/mypage/mypage_models.h"
 #include "events/collect/partner/change_partner_models.h"
 #include "events/collect/ranking/collect_event_ranking.h"
@@ -103,6 +104,38 @@ TEST(CollectRanking, ScoresAreTouchesOfTheUnitAndItemsWithoutOne) {
   EXPECT_EQ(ToPagerRow(info, 3).scores, std::vector<int64_t>{3});
   EXPECT_EQ(ToPagerRow(info, 0).scores, std::vector<int64_t>{10});
   EXPECT_EQ(ToPagerRow(info, 2).rank, 4);
+}
+
+TEST(CollectBonusNames, ACountShowsFromTwoAndTheStarsOnlyWhereAskedAndThereAreAny) {
+  const PresentCatalogue catalogue(Response(ParseObject(R"({"header": {"status": "200"},
+    "response": [
+      {"action": "present/mst", "data": {
+        "p_card": {"type": "card", "item_cd": "c1", "item_count": 1},
+        "p_cards": {"type": "card", "item_cd": "c2", "item_count": 3},
+        "p_gold": {"type": "item", "item_cd": "gold", "item_count": 500}}},
+      {"action": "item/mst", "data": [{"item_cd": "gold", "item_name": "Gold"}]},
+      {"action": "card/mst", "data": [
+        {"item_cd": "c1", "card_cd": "c1", "name": "Tide", "rarity": 4},
+        {"item_cd": "c2", "card_cd": "c2", "name": "Dusk"}]},
+      {"action": "story/special", "data": [{"special_story_cd": "s", "title": "Low tide"}]}]})"),
+                                            true));
+  using Type = events::BonusItem::ItemType;
+  const auto reward = [](Type type, const char* present) {
+    return events::BonusItem{.item_type = type, .present_cd = present};
+  };
+  const struct {
+    events::BonusItem item;
+    const char *display, *plain;
+  } kCases[] = {
+      {reward(Type::Card, "p_card"), "Tide\n★4", "Tide"},
+      {reward(Type::Card, "p_cards"), "Dusk ×3", "Dusk ×3"},
+      {reward(Type::Item, "p_gold"), "Gold ×500", "Gold ×500"},
+      {reward(Type::Item, "none"), "", ""},
+  };
+  for (const auto& each : kCases) {
+    EXPECT_EQ(PresentNameOf(catalogue, each.item, true), each.display) << each.display;
+    EXPECT_EQ(PresentNameOf(catalogue, each.item, false), each.plain) << each.plain;
+  }
 }
 
 }  // namespace

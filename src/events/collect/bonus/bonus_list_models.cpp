@@ -120,9 +120,9 @@ std::vector<CollectionBonusRow> MakeCollectionRows(const events::ItemEvent& mst,
                              : Localize(kind.collectionKey, Touches(at, unit));
     }
     for (const events::BonusItem& item : bonus.items) {
-      entries.push_back(
-          {{item, condition, isOverflow, progress.used >= at, StoryTicket({item}, specialStories)},
-           at});
+      entries.push_back({{item, condition, isOverflow, !isOverflow && progress.used >= at,
+                          StoryTicket({item}, specialStories)},
+                         at});
     }
   }
   std::ranges::stable_sort(entries, {}, [](const Entry& entry) {

@@ -77,12 +77,13 @@ struct CollectionBonusRow {
   /// The items or touches in all to the bonus; past the overflow, those between two of it.
   std::string condition;
   bool isOverflow = false;
+  /// Never for a reward past the overflow, which comes again and again.
   bool isEarned = false;
   /// The ticket when the reward is a special story that the masters know.
   std::string storyTicket;
 
-  /// Its story can be read once earned; a reward past the overflow is never marked earned.
-  bool CanRead() const { return isEarned && !isOverflow && !storyTicket.empty(); }
+  /// Its story can be read once earned.
+  bool CanRead() const { return isEarned && !storyTicket.empty(); }
 };
 
 /// `specialStories` are the rows of "story/special", which give each story's ticket.

@@ -84,7 +84,7 @@ void CollectEventBonusListPickUpBonusViewCell::UpdateContent(const PickUpBonusRo
   const Ref<BonusDataLoader> loader = LoaderOf(*this);
   std::vector<std::string> names;
   for (const events::BonusItem& item : row.items) {
-    if (loader) names.push_back(loader->GetDisplayPresentName(item));
+    if (loader) names.push_back(loader->GetPresentNameWithQt(item));
   }
   _items->SetText(Join(names, "、"));
   _itemThumbnail->Object().SetActive(!row.items.empty());
@@ -121,7 +121,7 @@ void CollectEventBonusListCollectionBonusViewCell::UpdateContent(const Collectio
   _iconAlready->SetActive(row.isEarned && !offersStory);
   _storyTicket = row.storyTicket;
   const Ref<BonusDataLoader> loader = LoaderOf(*this);
-  _description->SetText(loader ? loader->GetDisplayPresentName(row.item) : "");
+  _description->SetText(loader ? loader->GetPresentNameWithQt(row.item) : "");
   if (loader) loader->StartRoutine(loader->LoadItemThumbnail(_itemThumbnail, row.item));
 }
 
