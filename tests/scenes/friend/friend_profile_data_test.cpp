@@ -65,5 +65,13 @@ TEST(FriendProfileDataTest, TheRelationButtonFollowsTheStatus) {
   }
 }
 
+TEST(FriendProfileDataTest, AnEventsStatusNamesHerAsTheFriend) {
+  EXPECT_EQ(FriendProfileData({{"friend_nickname", "林晚"}}, kCards, kCharas).Nickname, "林晚");
+  EXPECT_EQ(
+      FriendProfileData({{"nickname", "陳雪兒"}, {"friend_nickname", "林晚"}}, kCards, kCharas)
+          .Nickname,
+      "陳雪兒");
+}
+
 }  // namespace
 }  // namespace meridian

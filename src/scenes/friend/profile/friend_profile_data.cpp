@@ -11,6 +11,8 @@ FriendProfileData::FriendProfileData(const JsonObject& friends,
                                      const std::vector<JsonObject>& cards,
                                      const std::vector<JsonObject>& charactors) {
   Nickname = friends.GetAsString("nickname");
+  // An event's status names her "friend_nickname".
+  if (Nickname.empty()) Nickname = friends.GetAsString("friend_nickname");
   FriendSearchCode = friends.GetAsString("friend_search_code");
   FriendCount = friends.GetAsLong("friend_count");
   MinigamePoint = friends.GetAsLong("minigame_point");
