@@ -53,13 +53,19 @@ void FriendActionModal::Bind(const FriendPtr& player, const FriendMasters& maste
   _player->SetActive(true);
   _nickname->SetText(player->nickname);
   _introduction->SetText(detail.empty() ? JoinLines(player->introduction) : detail);
-  // The status block: the partner, then charm and friendship on one line.
-  _charaName->SetText(
-      Localize("FRIEND_PROFILE_PARTNER_NAME") + masters.CharaName(player->chara_cd) + "\n" +
-      formats::Labelled(Localize("FRIEND_PROFILE_CHARM"), formats::Amount(player->avatar_point)) +
-      "　" +
-      formats::Labelled(Localize("FRIEND_PROFILE_FRIENDSHIP"),
-                        formats::Amount(player->minigame_point)));
+  // The status block: the partner, then charm and friendship on one line. A circle's own line
+  // (an event's parameter and charm) stands for the hub's points.
+  std::string status =
+      Localize("FRIEND_PROFILE_PARTNER_NAME") + masters.CharaName(player->chara_cd);
+  if (detail.empty()) {
+    status +=
+        "\n" +
+        formats::Labelled(Localize("FRIEND_PROFILE_CHARM"), formats::Amount(player->avatar_point)) +
+        "　" +
+        formats::Labelled(Localize("FRIEND_PROFILE_FRIENDSHIP"),
+                          formats::Amount(player->minigame_point));
+  }
+  _charaName->SetText(status);
   // Run by the loader, which is awake while this dialog is still hidden.
   loader->StartRoutine(loader->LoadSprite(player->friend_search_code, _avatar));
 }

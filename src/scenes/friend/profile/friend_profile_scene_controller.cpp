@@ -256,7 +256,10 @@ void FriendProfileSceneController::OpenSubPartner() {
 Ref<FriendActionModal> FriendProfileSceneController::MakeDialog(bool withPlayer) {
   const auto dialog = CreateDialog<FriendActionModal>(_dialog);
   if (withPlayer) {
-    dialog->Bind(_player, _masters, _thumbnailLoader);
+    // An event's profile names her event parameter beside her charm, as its lists do.
+    const FriendCircle* circle = Source().circle;
+    dialog->Bind(_player, _masters, _thumbnailLoader,
+                 circle && circle->detail ? circle->detail(*_player) : std::string());
   } else {
     dialog->BindNobody();
   }
