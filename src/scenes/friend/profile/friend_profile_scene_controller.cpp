@@ -95,6 +95,7 @@ void FriendProfileSceneController::Describe(Schema<FriendProfileSceneController>
   schema.Handler("OpenMainPartner", &Self::OpenMainPartner);
   schema.Handler("OpenSubPartner", &Self::OpenSubPartner);
   schema.Handler("ToggleAvatarDisplay", &Self::ToggleAvatarDisplay);
+  schema.Handler("ShowEventFriendSettingModal", &Self::ShowEventFriendSettingModal);
 }
 
 const FriendProfileSource& FriendProfileSceneController::Source() const {
@@ -246,6 +247,7 @@ void FriendProfileSceneController::SubMenu() {
 }
 
 void FriendProfileSceneController::BlacklistConfirmOpen() { RunFlow(BlacklistFlow()); }
+void FriendProfileSceneController::ShowEventFriendSettingModal() { RunFlow(SettingFlow()); }
 void FriendProfileSceneController::OpenMainPartner() {
   RunFlow(OpenPartnerDitailWindow(_profile.MainCard));
 }
@@ -340,6 +342,20 @@ Routine FriendProfileSceneController::BlacklistFlow() {
   co_await ShowFriendError(_dialog, Localize("FRIEND_PROFILE_BLACKLIST_FINISH_TITLE"),
                            Localize("FRIEND_PROFILE_BLACKLIST_FINISH", _profile.Nickname));
   FriendTopSceneControl::ChangeScene();
+}
+
+Routine FriendProfileSceneController::SettingFlow() {
+  const Ref<FriendActionModal> dialog = MakeDialog(false);
+  dialog->SetLook({.title = Localize("SCENARIO_EVENT_FRIEND_PROFILE_SETTING_TITLE"),
+                   .announce = Localize("SCENARIO_EVENT_FRIEND_PROFILE_SETTING_ANNOUNCE"),
+                   .positive = Localize("SCENARIO_EVENT_FRIEND_PROFILE_SETTING_OPEN")});
+  constexpr int kOpenHubProfile = 0;
+  if (co_await AwaitButton(dialog) == kOpenHubProfile) {
+    FriendProfileSceneController::ChangeScene(_friendSearchCode);
+    co_return;
+  }
+  if (dialog) dialog->CloseDestroy();
+  _isFlowRunning = false;
 }
 
 Routine FriendProfileSceneController::OpenPartnerDitailWindow(profile::Card card) {

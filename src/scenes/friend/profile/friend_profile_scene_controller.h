@@ -104,6 +104,8 @@ class FriendProfileSceneController : public Component {
   void OpenMainPartner();
   void OpenSubPartner();
   void ToggleAvatarDisplay();
+  /// An event's profile: a dialog that leads to her profile in the hub, where she can be blocked.
+  void ShowEventFriendSettingModal();
 
  private:
   static void Enter(SceneParam param) {
@@ -122,6 +124,7 @@ class FriendProfileSceneController : public Component {
   Routine ApplicationFlow();
   Routine ReleaseFlow();
   Routine BlacklistFlow();
+  Routine SettingFlow();
   Routine OpenPartnerDitailWindow(profile::Card card);
   void ApplicationFinish();
   Ref<FriendActionModal> MakeDialog(bool withPlayer);
