@@ -8,6 +8,7 @@
 #include "events/scenario/screens/scenario_event_minigame_scenes.h"
 #include "events/scenario/screens/scenario_event_minigame_top_controller.h"
 #include "foundation/log.h"
+#include "scenes/minigame/deck_organize_controller.h"
 #include "ui/localize.h"
 
 namespace meridian::scenario_event {
@@ -42,6 +43,10 @@ Routine ScenarioEventBonusMinigameTopController::Start() {
 
 void ScenarioEventBonusMinigameTopController::ToTop() {
   meridian::ScenarioEventMinigameTopController::ChangeScene();
+}
+
+void ScenarioEventBonusMinigameTopController::ToDeck() {
+  DeckOrganizeController::ChangeScene(true);
 }
 
 void ScenarioEventBonusMinigameTopController::ToEffect(

@@ -17,6 +17,8 @@ class ScenarioEventBonusMinigameTopController
 
  protected:
   void ToTop() override;
+  /// The event's deck.
+  void ToDeck() override;
   void ToEffect(std::shared_ptr<BonusMinigameContainer> container) override;
   void ToResult(std::shared_ptr<BonusMinigameContainer> container) override;
 

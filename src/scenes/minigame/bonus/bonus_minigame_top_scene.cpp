@@ -34,9 +34,9 @@ void BonusMinigameTopSceneController::OnBonusMinigameButton() {
   StartRoutine(Execute());
 }
 
-void BonusMinigameTopSceneController::ChangeDeckOrganizeScene() {
-  DeckOrganizeController::ChangeScene(false);
-}
+void BonusMinigameTopSceneController::ChangeDeckOrganizeScene() { ToDeck(); }
+
+void BonusMinigameTopSceneController::ToDeck() { DeckOrganizeController::ChangeScene(false); }
 
 void BonusMinigameTopSceneController::ToTop() { MinigameTopSceneController::ChangeScene(); }
 

@@ -37,6 +37,8 @@ class BonusMinigameTopSceneController : public Component {
   /// for a notice or for the top when the crowns fall short.
   Task<bool> Open();
   virtual void ToTop();
+  /// The deck that the date is played with.
+  virtual void ToDeck();
   virtual void ToEffect(std::shared_ptr<BonusMinigameContainer> container);
   virtual void ToResult(std::shared_ptr<BonusMinigameContainer> container);
   void OpenTutorial();
