@@ -81,7 +81,6 @@ Routine ScenarioEventBonusMinigameResultController::Start() {
 }
 
 void ScenarioEventBonusMinigameResultController::OnButtonNextScene() {
-  if (IsBonusNext()) return meridian::ScenarioEventBonusMinigameTopController::ChangeScene();
   meridian::ScenarioEventMinigameTopController::ChangeScene();
 }
 

@@ -43,8 +43,11 @@ class ScenarioEventBonusMinigameResultController
  public:
   using BonusMinigameResultController::Describe;
 
-  /// Another date while five crowns stand, else the event's top.
+  /// Always the event's top, which offers the next date while five crowns stand.
   void OnButtonNextScene() override;
+
+ protected:
+  bool IsBonusNext() const override { return false; }
 
  private:
   Routine Start() override;
