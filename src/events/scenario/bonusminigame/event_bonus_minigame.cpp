@@ -69,6 +69,12 @@ void ScenarioEventBonusMinigameEffectController::Leave() {
   meridian::ScenarioEventBonusMinigameResultController::ChangeScene(_container);
 }
 
+void ScenarioEventBonusMinigameResultController::Describe(
+    Schema<ScenarioEventBonusMinigameResultController>& schema) {
+  schema.Inherit<BonusMinigameResultController>();
+  schema.Optional("_feverRibbon", &ScenarioEventBonusMinigameResultController::_feverRibbon);
+}
+
 Routine ScenarioEventBonusMinigameResultController::Start() {
   const auto param =
       GetSceneParam<meridian::ScenarioEventBonusMinigameResultController::SceneParam>();
@@ -77,6 +83,7 @@ Routine ScenarioEventBonusMinigameResultController::Start() {
     meridian::ScenarioEventMinigameTopController::ChangeScene();
     co_return;
   }
+  if (_feverRibbon) _feverRibbon->SetActive(IsFeverAt(param->bonusMinigameContainer->Timestamp));
   co_await ShowDate(param->bonusMinigameContainer);
 }
 

@@ -41,7 +41,7 @@ class ScenarioEventBonusMinigameEffectController
 class ScenarioEventBonusMinigameResultController
     : public bonus_minigame::BonusMinigameResultController {
  public:
-  using BonusMinigameResultController::Describe;
+  static void Describe(Schema<ScenarioEventBonusMinigameResultController>& schema);
 
   /// Always the event's top, which offers the next date while five crowns stand.
   void OnButtonNextScene() override;
@@ -51,6 +51,9 @@ class ScenarioEventBonusMinigameResultController
 
  private:
   Routine Start() override;
+
+  /// Shown when one of the event's fevers ran at the date.
+  Ref<GameObject> _feverRibbon;
 };
 
 }  // namespace meridian::scenario_event

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/scene/templates/schema.h"
 #include "platform/scene/templates/template.h"
@@ -57,6 +58,8 @@ class BonusMinigameTopSceneController : public Component {
   Ref<Image> _charaPanel;
   Ref<Image> _secreteDateTop;
   Ref<ThumbnailLoader> _thumbnailLoader;
+  /// Shown while an event's fever runs.
+  std::vector<Ref<GameObject>> _feverIcons;
   Template _tutorial;
 
   bool _isBonusMinigameButton = false;
