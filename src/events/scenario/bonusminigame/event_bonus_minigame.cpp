@@ -3,11 +3,14 @@
 #include "core/screen.h"
 #include "core/ui_manager/header_controller.h"
 #include "core/ui_manager/ui_manager.h"
+#include "events/common/assets_loader.h"
 #include "events/scenario/common/action_names.h"
 #include "events/scenario/minigame/event_minigame.h"
 #include "events/scenario/screens/scenario_event_minigame_scenes.h"
 #include "events/scenario/screens/scenario_event_minigame_top_controller.h"
 #include "foundation/log.h"
+#include "platform/graphics/image.h"
+#include "resources/resource_data_manager.h"
 #include "scenes/minigame/deck_organize_controller.h"
 #include "ui/localize.h"
 
@@ -21,12 +24,18 @@ void ScenarioEventBonusMinigameTopController::Describe(
     Schema<ScenarioEventBonusMinigameTopController>& schema) {
   schema.Inherit<BonusMinigameTopSceneController>();
   schema.Field("_eventComponent", &ScenarioEventBonusMinigameTopController::_eventComponent);
+  schema.Optional("backgroundPatternImage",
+                  &ScenarioEventBonusMinigameTopController::backgroundPatternImage);
 }
 
 Routine ScenarioEventBonusMinigameTopController::Start() {
   co_await CoverScreen();
   const ScenarioEvent* mst = co_await WaitForEvent(_eventComponent);
   if (!mst) co_return ReturnToPreviousScene();
+  if (backgroundPatternImage && co_await LoadPackage({_package})) {
+    events::AssetsLoader::LoadSprite(_package, *mst, backgroundPatternImage,
+                                     "common/bg_pattern.png", *this);
+  }
   _actions.master = {"card/mst", "minigame/effectbonus"};
   _actions.user = {EventAction(ActionNames::EventDeckGet, *mst)};
   _actions.deck = ActionNames::EventDeckGet;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "events/scenario/common/scenario_event_scene.h"
+#include "resources/package_catalogue.h"
 #include "scenes/minigame/bonus/bonus_minigame_effect_scene.h"
 #include "scenes/minigame/bonus/bonus_minigame_result_scene.h"
 #include "scenes/minigame/bonus/bonus_minigame_top_scene.h"
@@ -26,6 +27,9 @@ class ScenarioEventBonusMinigameTopController
   Routine Start() override;
 
   Ref<ScenarioEventScene> _eventComponent;
+  /// The event's own background pattern.
+  Ref<Image> backgroundPatternImage;
+  PackageTextureScenarioevent _package;
 };
 
 class ScenarioEventBonusMinigameEffectController
