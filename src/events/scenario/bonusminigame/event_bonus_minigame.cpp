@@ -3,11 +3,15 @@
 #include "core/screen.h"
 #include "core/ui_manager/header_controller.h"
 #include "core/ui_manager/ui_manager.h"
+#include "events/common/assets_loader.h"
 #include "events/scenario/common/action_names.h"
 #include "events/scenario/minigame/event_minigame.h"
 #include "events/scenario/screens/scenario_event_minigame_scenes.h"
 #include "events/scenario/screens/scenario_event_minigame_top_controller.h"
 #include "foundation/log.h"
+#include "platform/graphics/image.h"
+#include "resources/resource_data_manager.h"
+#include "scenes/minigame/deck_organize_controller.h"
 #include "ui/localize.h"
 
 namespace meridian::scenario_event {
@@ -20,12 +24,18 @@ void ScenarioEventBonusMinigameTopController::Describe(
     Schema<ScenarioEventBonusMinigameTopController>& schema) {
   schema.Inherit<BonusMinigameTopSceneController>();
   schema.Field("_eventComponent", &ScenarioEventBonusMinigameTopController::_eventComponent);
+  schema.Optional("backgroundPatternImage",
+                  &ScenarioEventBonusMinigameTopController::backgroundPatternImage);
 }
 
 Routine ScenarioEventBonusMinigameTopController::Start() {
   co_await CoverScreen();
   const ScenarioEvent* mst = co_await WaitForEvent(_eventComponent);
   if (!mst) co_return ReturnToPreviousScene();
+  if (backgroundPatternImage && co_await LoadPackage({_package})) {
+    events::AssetsLoader::LoadSprite(_package, *mst, backgroundPatternImage,
+                                     "common/bg_pattern.png", *this);
+  }
   _actions.master = {"card/mst", "minigame/effectbonus"};
   _actions.user = {EventAction(ActionNames::EventDeckGet, *mst)};
   _actions.deck = ActionNames::EventDeckGet;
@@ -42,6 +52,10 @@ Routine ScenarioEventBonusMinigameTopController::Start() {
 
 void ScenarioEventBonusMinigameTopController::ToTop() {
   meridian::ScenarioEventMinigameTopController::ChangeScene();
+}
+
+void ScenarioEventBonusMinigameTopController::ToDeck() {
+  DeckOrganizeController::ChangeScene(true);
 }
 
 void ScenarioEventBonusMinigameTopController::ToEffect(
@@ -64,6 +78,12 @@ void ScenarioEventBonusMinigameEffectController::Leave() {
   meridian::ScenarioEventBonusMinigameResultController::ChangeScene(_container);
 }
 
+void ScenarioEventBonusMinigameResultController::Describe(
+    Schema<ScenarioEventBonusMinigameResultController>& schema) {
+  schema.Inherit<BonusMinigameResultController>();
+  schema.Optional("_feverRibbon", &ScenarioEventBonusMinigameResultController::_feverRibbon);
+}
+
 Routine ScenarioEventBonusMinigameResultController::Start() {
   const auto param =
       GetSceneParam<meridian::ScenarioEventBonusMinigameResultController::SceneParam>();
@@ -72,11 +92,11 @@ Routine ScenarioEventBonusMinigameResultController::Start() {
     meridian::ScenarioEventMinigameTopController::ChangeScene();
     co_return;
   }
+  if (_feverRibbon) _feverRibbon->SetActive(IsFeverAt(param->bonusMinigameContainer->Timestamp));
   co_await ShowDate(param->bonusMinigameContainer);
 }
 
 void ScenarioEventBonusMinigameResultController::OnButtonNextScene() {
-  if (IsBonusNext()) return meridian::ScenarioEventBonusMinigameTopController::ChangeScene();
   meridian::ScenarioEventMinigameTopController::ChangeScene();
 }
 

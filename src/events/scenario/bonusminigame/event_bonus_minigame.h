@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "events/scenario/common/scenario_event_scene.h"
+#include "resources/package_catalogue.h"
 #include "scenes/minigame/bonus/bonus_minigame_effect_scene.h"
 #include "scenes/minigame/bonus/bonus_minigame_result_scene.h"
 #include "scenes/minigame/bonus/bonus_minigame_top_scene.h"
@@ -17,6 +18,8 @@ class ScenarioEventBonusMinigameTopController
 
  protected:
   void ToTop() override;
+  /// The event's deck.
+  void ToDeck() override;
   void ToEffect(std::shared_ptr<BonusMinigameContainer> container) override;
   void ToResult(std::shared_ptr<BonusMinigameContainer> container) override;
 
@@ -24,6 +27,9 @@ class ScenarioEventBonusMinigameTopController
   Routine Start() override;
 
   Ref<ScenarioEventScene> _eventComponent;
+  /// The event's own background pattern.
+  Ref<Image> backgroundPatternImage;
+  PackageTextureScenarioevent _package;
 };
 
 class ScenarioEventBonusMinigameEffectController
@@ -39,13 +45,19 @@ class ScenarioEventBonusMinigameEffectController
 class ScenarioEventBonusMinigameResultController
     : public bonus_minigame::BonusMinigameResultController {
  public:
-  using BonusMinigameResultController::Describe;
+  static void Describe(Schema<ScenarioEventBonusMinigameResultController>& schema);
 
-  /// Another date while five crowns stand, else the event's top.
+  /// Always the event's top, which offers the next date while five crowns stand.
   void OnButtonNextScene() override;
+
+ protected:
+  bool IsBonusNext() const override { return false; }
 
  private:
   Routine Start() override;
+
+  /// Shown when one of the event's fevers ran at the date.
+  Ref<GameObject> _feverRibbon;
 };
 
 }  // namespace meridian::scenario_event

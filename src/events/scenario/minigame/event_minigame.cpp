@@ -52,6 +52,12 @@ ErrorHandlers MinigameErrorHandlers() {
   return events::ErrorHandler::CommonHandler(events::kScenarioKit);
 }
 
+bool IsFeverAt(int64_t time) {
+  const auto active = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+  return active && std::ranges::any_of(active->fever_list,
+                                       [time](const Fever& fever) { return fever.isActive(time); });
+}
+
 Task<const ScenarioEvent*> WaitForEvent(Ref<ScenarioEventScene> frame) {
   if (!frame) {
     LogError("A scenario event's mini-game scene has no event frame");
@@ -184,14 +190,7 @@ Routine ScenarioEventMinigameResultController::Start() {
     meridian::ScenarioEventMinigameTopController::ChangeScene();
     co_return;
   }
-  if (_feverRibbon) {
-    const auto active = EventManager::Instance().ScenarioEventManager().ActiveEvent();
-    const int64_t playedAt = param->minigameContainer->Timestamp;
-    _feverRibbon->SetActive(active &&
-                            std::ranges::any_of(active->fever_list, [playedAt](const Fever& fever) {
-                              return fever.isActive(playedAt);
-                            }));
-  }
+  if (_feverRibbon) _feverRibbon->SetActive(IsFeverAt(param->minigameContainer->Timestamp));
   co_await ShowPlay(param->minigameContainer, false);
 }
 

@@ -19,6 +19,8 @@ minigame::MinigameActions MakeMinigameActions(const ScenarioEvent& mst);
 const minigame::MinigameKeys& GetMinigameKeys();
 /// What every request of the event's mini-game expects: the period's notice.
 ErrorHandlers MinigameErrorHandlers();
+/// Whether one of the active event's fevers ran at `time`.
+bool IsFeverAt(int64_t time);
 /// Waits for the frame; none, logged, when no event is active.
 Task<const ScenarioEvent*> WaitForEvent(Ref<ScenarioEventScene> frame);
 /// The header titled `titleKey`, whose menu is the event's, and whose back button does `back`;

@@ -22,12 +22,16 @@ struct BonusMinigameConfig {
 struct User {
   explicit User(const JsonObject& data)
       : ExcellentCount(data.GetAsLong("excellent_count")),
-        StaminaPoint(data.GetAsLong("stamina_point")) {}
+        StaminaPoint(data.GetAsLong("stamina_point")),
+        FeverCd(data.GetAsString("fever_cd")) {}
 
   bool IsBonusMinigameMode() const { return ExcellentCount > 4; }
+  bool IsInFever() const { return !FeverCd.empty(); }
 
   int64_t ExcellentCount = 0;
   int64_t StaminaPoint = 0;
+  /// An event's running fever; the lesson has none.
+  std::string FeverCd;
 };
 
 /// The hub's status names a side's charm and points more briefly than the lesson's deck does.

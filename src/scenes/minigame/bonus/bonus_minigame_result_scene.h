@@ -18,7 +18,10 @@ class BonusMinigameResultController : public ResultScreen {
 
  protected:
   Routine ShowDate(std::shared_ptr<BonusMinigameContainer> container);
-  bool IsBonusNext() const { return _container && _container->Result.IsBonusMinigameMode(); }
+  /// Whether the next button leads to another date.
+  virtual bool IsBonusNext() const {
+    return _container && _container->Result.IsBonusMinigameMode();
+  }
 
   std::shared_ptr<BonusMinigameContainer> _container;
 

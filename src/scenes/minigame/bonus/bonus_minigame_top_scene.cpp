@@ -22,6 +22,7 @@ void BonusMinigameTopSceneController::Describe(Schema<BonusMinigameTopSceneContr
   schema.Field("_charaPanel", &Self::_charaPanel);
   schema.Field("_secreteDateTop", &Self::_secreteDateTop);
   schema.Field("_thumbnailLoader", &Self::_thumbnailLoader);
+  schema.Optional("_feverIcons", &Self::_feverIcons);
   schema.Optional("_tutorial", &Self::_tutorial);
   schema.Handler("OnBonusMinigameButton", &Self::OnBonusMinigameButton);
   schema.Handler("ChangeDeckOrganizeScene", &Self::ChangeDeckOrganizeScene);
@@ -34,9 +35,9 @@ void BonusMinigameTopSceneController::OnBonusMinigameButton() {
   StartRoutine(Execute());
 }
 
-void BonusMinigameTopSceneController::ChangeDeckOrganizeScene() {
-  DeckOrganizeController::ChangeScene(false);
-}
+void BonusMinigameTopSceneController::ChangeDeckOrganizeScene() { ToDeck(); }
+
+void BonusMinigameTopSceneController::ToDeck() { DeckOrganizeController::ChangeScene(false); }
 
 void BonusMinigameTopSceneController::ToTop() { MinigameTopSceneController::ChangeScene(); }
 
@@ -81,6 +82,7 @@ Task<bool> BonusMinigameTopSceneController::Open() {
     ToTop();
     co_return false;
   }
+  for (const Ref<GameObject>& icon : _feverIcons) icon->SetActive(_user->IsInFever());
   const auto player = _player;
   co_await Until([player] { return player->IsLoadedThumbnailResource(); });
   co_await _thumbnailLoader->LoadSprite(_player->FriendSearchCode, _avatarImage);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/scene/templates/schema.h"
 #include "platform/scene/templates/template.h"
@@ -37,6 +38,8 @@ class BonusMinigameTopSceneController : public Component {
   /// for a notice or for the top when the crowns fall short.
   Task<bool> Open();
   virtual void ToTop();
+  /// The deck that the date is played with.
+  virtual void ToDeck();
   virtual void ToEffect(std::shared_ptr<BonusMinigameContainer> container);
   virtual void ToResult(std::shared_ptr<BonusMinigameContainer> container);
   void OpenTutorial();
@@ -55,6 +58,8 @@ class BonusMinigameTopSceneController : public Component {
   Ref<Image> _charaPanel;
   Ref<Image> _secreteDateTop;
   Ref<ThumbnailLoader> _thumbnailLoader;
+  /// Shown while an event's fever runs.
+  std::vector<Ref<GameObject>> _feverIcons;
   Template _tutorial;
 
   bool _isBonusMinigameButton = false;
