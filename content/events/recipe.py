@@ -21,6 +21,16 @@ WINE = "#5c1430"
 STARTS, ENDS = star_night.STARTS, star_night.ENDS
 FEVER_STARTS, FEVER_ENDS = star_night.FEVER_STARTS, star_night.FEVER_ENDS
 
+# The music of the collect event's screens, by built-in cue; the touch game's stages have their own.
+COLLECT_BGM = {
+    "EventCollectEventMypageScene:Default": "1004",
+    "EventCollectEventChangePartnerScene:Default": "1004",
+    "EventCollectEventCollectItemHistoryScene:Default": "1003",
+    "EventCollectEventBonusListScene:Default": "1008",
+    "EventCollectEventRankingScene:Default": "1008",
+    "EventCollectEventHelpScene:Default": "1003",
+}
+
 COLLECT_EVENT = {
     "event_cd": ROSES,
     "title": ROSES_TITLE,
@@ -31,6 +41,9 @@ COLLECT_EVENT = {
     "collect_item_name": "不凋的玫瑰",
     "unit": "朵",
     "combinedsale_cd": f"{ROSES}_set",
+    "prologue_ticket_cd": f"{ROSES}_prologue_1",
+    "bgm_list": [{"scene": scene, "sound_cd": cue, "sheet": "BUILDIN_BGM", "restart_flg": 0}
+                 for scene, cue in COLLECT_BGM.items()],
     "get_collect_item_conf": {"login": 5, "story": 3, "mission": 10, "minigame": 1, "gain_card": 2},
     # Cards of the garden's keeper, and Soren's first: each in the deck earns more in a lesson.
     "gain_card_list": [{"card_cd": "1001"}, {"card_cd": "1011"}, {"card_cd": "1201"}],
@@ -323,6 +336,9 @@ def recipe(build):
     collect_package.add_package(build, ROSES, [(code, keeper, name)
                                                for code, keeper, name, _ in touch_game.ROUTES])
     build.site.file(f"event/collect_event/{ROSES}/help/index.html", _collect_help_page())
+    build.require("data", f"stories/tickets/{COLLECT_EVENT['prologue_ticket_cd']}.json")
+    for cue in COLLECT_BGM.values():
+        build.require("cue", f"BUILDIN_BGM/{cue}")
     collect_event = {**COLLECT_EVENT, **touch_game.master(build, ROSES)}
     election = keeper_election.master(build)
     keeper_election.add_package(build)

@@ -1,3 +1,4 @@
+#include "events/collect/frame/collect_event_scene.h"
 #include "events/common/banners.h"
 #include "events/common/menu.h"
 #include "events/scenario/common/scenario_event_menu.h"
@@ -124,6 +125,26 @@ TEST_F(EventMenuTemplateTest, EveryButtonOfTheTableIsInTheTemplateAndListed) {
     EXPECT_TRUE(menu->FindButton(button.id)) << button.id;
   }
   EXPECT_TRUE(menu->RouteStatusButton() && menu->FriendButton());
+}
+
+TEST_F(EventBannerTest, ACollectFeverRowIsMarkedWithTheWholeMultiplierOfItsKind) {
+  const collect_event::CollectEvent mst(ParseObject(R"({"event_cd": "e", "fever_list": [
+      {"type": "story", "coefficient_story": 2},
+      {"type": "minigame", "coefficient_story": 2, "coefficient_minigame": 3.5},
+      {"type": "both", "coefficient_story": 3, "coefficient_minigame": 2},
+      {"type": "minigame", "coefficient_minigame": 1.5},
+      {"type": "Story", "coefficient_story": 2, "coefficient_minigame": 2}]})"));
+  const struct {
+    bool isDouble, isTriple;
+  } kRows[] = {{true, false}, {false, true}, {true, false}, {false, false}, {false, false}};
+  ASSERT_EQ(mst.fever_list.size(), std::size(kRows));
+  for (size_t index = 0; index < std::size(kRows); ++index) {
+    const events::FeverRow row =
+        collect_event::CollectEventFeverScheduleModal::RowOf(mst.fever_list[index]);
+    EXPECT_EQ(row.IsDouble(), kRows[index].isDouble) << index;
+    EXPECT_EQ(row.IsTriple(), kRows[index].isTriple) << index;
+    EXPECT_FALSE(row.text.empty()) << index;
+  }
 }
 
 TEST(EventMenuFrame, OnlyAScreenWiderThanTheStandardWidensTheFrames) {

@@ -1,6 +1,20 @@
-# The collect event's stories, which its bonuses give: one for both routes of the touch game, then
-# one for each keeper's. They are read again from the event's bonus list.
+# The collect event's stories: its prologue, replayed from the event's menu; then those that its
+# bonuses give, one for both routes of the touch game and one for each keeper's, read again from
+# the event's bonus list.
 = event rose_garden
+
+= opening 玫瑰園的午後
+@bg garden @bgm daily @se wind
+@title 玫瑰園的午後 | 序幕
+鐘塔背後的玫瑰園，一年只在這幾天打開園門。
+嘉斯柏/smile: 來得正好，修鐘師。今年的玫瑰，一朵都不會凋謝。
+我: 不會凋謝？
+嘉斯柏/laugh: 只要有人把它送出去。送出去的花越多，整座園子就開得越久。
+@se gears
+索倫/serious: 把玫瑰獻給守時人，是港都的老規矩。每一朵，都會替大鐘存下一秒。
+嘉斯柏/shy: 所以……妳打算把第一朵送給誰？
+@bgm romance @fx sparkles
+我低頭看著籃子裡的玫瑰。花瓣上，還留著早晨的露水。
 
 = bonus 兩個人的午後茶會
 + get: 完成每一位守時人的路線

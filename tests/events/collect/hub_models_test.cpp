@@ -75,19 +75,38 @@ TEST(CollectMypage, CountsAreTouchesOfTheUnitAndNoneWithoutOne) {
   EXPECT_EQ(none.touchesToNextBonus, 0);
 }
 
-TEST(CollectMypage, ThePartnerGreetsFromTheStageSheStandsAt) {
+TEST(CollectMypage, ThePartnerGreetsFromTheStageSheStandsAtElseFromTheVoiceMaster) {
   const CollectEvent mst = Master(2);
-  const MypageVoice voice =
-      ChooseMypageVoice(mst, Status(R"({"touch_select_route_cd": "a", "touch_route_list": [
-          {"touch_route_cd": "a", "stage_no": 2}]})"));
+  const JsonObject voices = ParseObject(R"({
+      "g1": {"sheet": "W", "voice_cd": "g1", "message_text": "welcome"},
+      "a2": {"sheet": "W", "voice_cd": "a2", "message_text": "not the stage's"}})");
+  const MypageVoice voice = ChooseMypageVoice(
+      mst, Status(R"({"touch_select_route_cd": "a", "voice_cd": "a2", "touch_route_list": [
+          {"touch_route_cd": "a", "stage_no": 2}]})"),
+      voices);
   EXPECT_EQ(voice.messageText, "second");
   EXPECT_EQ(voice.soundName, "V/a2");
-  // A stage without a voice, or a route the master lacks, is silent.
+  // A stage without a voice is silent.
   EXPECT_EQ(ChooseMypageVoice(mst, Status(R"({"touch_select_route_cd": "a", "touch_route_list": [
-                                  {"touch_route_cd": "a", "stage_no": 3}]})"))
+                                  {"touch_route_cd": "a", "stage_no": 3}]})"),
+                              voices)
                 .soundName,
             "");
-  EXPECT_EQ(ChooseMypageVoice(mst, Status(R"({"touch_select_route_cd": "x"})")).messageText, "");
+  // Without such a stage, or a route the master has, the status names the words.
+  const MypageVoice fallback =
+      ChooseMypageVoice(mst, Status(R"({"touch_select_route_cd": "x", "voice_cd": "g1"})"), voices);
+  EXPECT_EQ(fallback.messageText, "welcome");
+  EXPECT_EQ(fallback.soundName, "W/g1");
+  EXPECT_EQ(ChooseMypageVoice(mst, Status(R"({"touch_select_route_cd": "a", "voice_cd": "g1",
+                                  "touch_route_list": [{"touch_route_cd": "a", "stage_no": 9}]})"),
+                              voices)
+                .messageText,
+            "welcome");
+  // A code that the master lacks says nothing.
+  const MypageVoice none =
+      ChooseMypageVoice(mst, Status(R"({"touch_select_route_cd": "x", "voice_cd": "zz"})"), voices);
+  EXPECT_EQ(none.messageText, "");
+  EXPECT_EQ(none.soundName, "");
 }
 
 TEST(CollectMypage, TheNextBonusShowsItsFirstReward) {

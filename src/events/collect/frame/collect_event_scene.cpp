@@ -1,5 +1,7 @@
 #include "events/collect/frame/collect_event_scene.h"
 
+#include <cmath>
+
 #include "events/common/event_manager.h"
 #include "events/common/formatter.h"
 #include "foundation/log.h"
@@ -48,10 +50,7 @@ void CollectEventFeverScheduleModal::Describe(Schema<CollectEventFeverScheduleMo
 
 void CollectEventFeverScheduleModal::SetUP(const events::ItemEvent& mst) {
   std::vector<events::FeverRow> rows;
-  for (const auto& fever : mst.fever_list) {
-    rows.push_back({fever.coefficient_story, fever.coefficient_minigame,
-                    events::Formatter::FormatBasicFeverPeriod(fever)});
-  }
+  for (const auto& fever : mst.fever_list) rows.push_back(RowOf(fever));
   FeverScheduleModal::SetUP(rows);
   if (messageText1) {
     messageText1->SetText(
@@ -61,6 +60,17 @@ void CollectEventFeverScheduleModal::SetUP(const events::ItemEvent& mst) {
     messageText2->SetText(
         Localize("COLLECT_EVENT_MYPAGE_MODAL_FEVER_TEXT_3", mst.collect_item_name));
   }
+}
+
+events::FeverRow CollectEventFeverScheduleModal::RowOf(const events::ItemFever& fever) {
+  using FeverType = events::ItemFever::FeverType;
+  float coefficient = -1;  // A window of no known kind has no mark.
+  if (fever.type == FeverType::Story) coefficient = fever.coefficient_story;
+  if (fever.type == FeverType::Minigame || fever.type == FeverType::MinigameAndStory) {
+    coefficient = fever.coefficient_minigame;
+  }
+  const float whole = std::trunc(coefficient);
+  return {whole, whole, events::Formatter::FormatBasicFeverPeriod(fever)};
 }
 
 events::MenuState CollectEventMenuModal::StateFor(const CollectEvent& mst) {

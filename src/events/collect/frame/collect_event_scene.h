@@ -43,6 +43,9 @@ class CollectEventFeverScheduleModal : public events::FeverScheduleModal {
 
   /// Of any event whose item is collected, a vote's too.
   void SetUP(const events::ItemEvent& mst);
+  /// A window's row, marked with the whole multiplier of its kind: a story window's of its
+  /// stories, the others' of their lessons.
+  static events::FeverRow RowOf(const events::ItemFever& fever);
 
  private:
   /// Over the windows and under them, each naming the event's item.

@@ -205,11 +205,16 @@ Routine CollectEventMypageController::Start() {
       [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
   _mst = EventManager::Instance().CollectEventManager().ActiveEvent();
   if (!_mst) co_return ReturnToTitle();
+  const auto handlers = events::ErrorHandler::CommonHandler(events::kCollectKit);
+  // The partner's words when the stage she stands at has none of its own.
+  const auto voices = co_await RequestMaster(this, {"voice/mst"}, handlers);
+  if (!voices) co_return;  // A notice leads to the title.
+  _voices = voices->GetObject("voice/mst");
   const auto reply = co_await RequestUser(
       this,
       {{"user/status", {}},
        {events::ActionNames::CollectUserStatus, {{"event_cd", _mst->event_cd}}}},
-      events::ErrorHandler::CommonHandler(events::kCollectKit));
+      handlers);
   if (!reply) co_return;  // The period's notice leads to the title.
   _userStatus = reply->GetObject("user/status");
   _timestamp = reply->GetTimestamp();
@@ -222,7 +227,7 @@ Routine CollectEventMypageController::Start() {
 
 Routine CollectEventMypageController::SetUP(UserStatus status, int64_t timestamp) {
   _status = std::move(status);
-  _voice = ChooseMypageVoice(*_mst, *_status);
+  _voice = ChooseMypageVoice(*_mst, *_status, _voices);
   if (!co_await LoadPackage(
           {_package, _packageVoiceEvent, _packageVoiceCommon, _packageVoiceStory})) {
     co_return;

@@ -114,6 +114,8 @@ class CollectEventMypageController : public Component {
   CollectMst::EventPtr _mst;
   /// The player's plain status and the server's time, for the how-to-collect dialog.
   JsonObject _userStatus;
+  /// The data of "voice/mst".
+  JsonObject _voices;
   int64_t _timestamp = 0;
   std::optional<UserStatus> _status;
   MypageVoice _voice;

@@ -4,15 +4,19 @@
 
 namespace meridian::collect_event {
 
-MypageVoice ChooseMypageVoice(const CollectEvent& mst, const UserStatus& status) {
+MypageVoice ChooseMypageVoice(const CollectEvent& mst, const UserStatus& status,
+                              const JsonObject& voices) {
   const UserStatus::TouchRoute* current = status.GetCurrentRoute();
   const Route* route = mst.FindRouteByRouteCode(status.touch_select_route_cd);
-  if (!current || !route) return {};
-  for (const Stage& stage : route->stage_list) {
-    if (stage.stage_no != current->stage_no) continue;
-    return {stage.voice_text, TouchBase::GetSoundName(stage.voice_sheet, stage.voice_cd)};
+  if (current && route) {
+    for (const Stage& stage : route->stage_list) {
+      if (stage.stage_no != current->stage_no) continue;
+      return {stage.voice_text, TouchBase::GetSoundName(stage.voice_sheet, stage.voice_cd)};
+    }
   }
-  return {};
+  const JsonObject row = voices.GetAsDictionary(status.voice_cd);
+  return {row.GetAsString("message_text"),
+          TouchBase::GetSoundName(row.GetAsString("sheet"), row.GetAsString("voice_cd"))};
 }
 
 MypageCounts CountsOf(const CollectEvent& mst, const UserStatus& status) {

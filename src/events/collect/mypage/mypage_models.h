@@ -15,8 +15,10 @@ struct MypageVoice {
   std::string soundName;
 };
 
-/// The greeting of the stage the player stands at, of the chosen route.
-MypageVoice ChooseMypageVoice(const CollectEvent& mst, const UserStatus& status);
+/// The greeting of the stage the player stands at, of the chosen route; without such a stage, the
+/// row of `voices` (the data of "voice/mst", by voice code) that the status names.
+MypageVoice ChooseMypageVoice(const CollectEvent& mst, const UserStatus& status,
+                              const JsonObject& voices);
 
 /// The counts of the my page, with `use_unit_count` items to a touch (none at 0).
 struct MypageCounts {
