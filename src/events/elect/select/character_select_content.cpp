@@ -7,6 +7,7 @@
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
+#include "ui/localize.h"
 
 namespace meridian::elect_event {
 
@@ -105,7 +106,9 @@ void ElectEventCharacterSelectContentCell::Describe(
   schema.Field("_content", &Self::_content);
   schema.Field("_charaImage", &Self::_charaImage);
   schema.Optional("_routeName", &Self::_routeName);
+  schema.Optional("_votesTitle", &Self::_votesTitle);
   schema.Optional("_votesParameter", &Self::_votesParameter);
+  schema.Optional("_rankTitle", &Self::_rankTitle);
   schema.Optional("_rankParameter", &Self::_rankParameter);
   schema.Optional("_rankIcons", &Self::_rankIcons);
   schema.Optional("_switchIcons", &Self::_switchIcons);
@@ -120,7 +123,13 @@ void ElectEventCharacterSelectContentCell::UpdateContent(
     _content->LoadThumbnail(_charaImage, model.GetRouteCode());
   }
   if (_routeName) _routeName->SetText(model.GetRouteName());
+  if (_votesTitle) {
+    _votesTitle->SetText(Localize("ELECT_EVENT_RANKING_LABEL_ROUTE_SELECT_ROUTE_EVENT_PARAMETER",
+                                  model.GetUseActionName()));
+  }
   if (_votesParameter) _votesParameter->SetText(FormatNumber(model.HowManyVotes(), "N0"));
+  if (_rankTitle)
+    _rankTitle->SetText(Localize("ELECT_EVENT_RANKING_LABEL_ROUTE_SELECT_ROUTE_MYRANK"));
   if (_rankParameter) _rankParameter->SetText(model.GetRankString());
   ShowOnly(_rankIcons, model.IsRouteTopRankRankIn() ? 0 : 1);
   ShowOnly(_switchIcons, model.IsRouteSelecting() ? 1 : 0);

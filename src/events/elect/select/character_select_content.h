@@ -30,6 +30,8 @@ class ElectEventCharacterSelectContentCellModel {
   std::string GetCharacterCode() const;
   int HowManyVotes() const;
   std::string GetRankString() const;
+  /// The vote's verb, which the votes' title names.
+  const std::string& GetUseActionName() const { return _db->GetElectEventMaster()->use_action; }
   bool IsRouteTopRankRankIn() const { return _db->IsRouteTopRankRankIn(_routeCharaCode); }
   bool IsRouteSelecting() const { return _isRouteSelecting; }
   void SetIsRouteSelecting(bool on) { _isRouteSelecting = on; }
@@ -83,7 +85,9 @@ class ElectEventCharacterSelectContentCell
   Ref<ElectEventCharacterSelectContent> _content;
   Ref<Image> _charaImage;
   Ref<Text> _routeName;
+  Ref<Text> _votesTitle;
   Ref<Text> _votesParameter;
+  Ref<Text> _rankTitle;
   Ref<Text> _rankParameter;
   /// Shown: the first while her rank is in his first range, else the second.
   std::vector<Ref<GameObject>> _rankIcons;
