@@ -462,14 +462,8 @@ Routine ElectEventMypageController::ChangeKeeper(std::string charaCd) {
   TakeStatus(std::move(*status));
   ShowKeeper();
   co_await InitCharacter();
-  const auto chara =
-      std::ranges::find(_mst->vote_chara_list, code, &events::VoteChara::vote_chara_cd);
-  const auto greeting =
-      CreateDialog<ElectEventChangePartnerSelectedModal>(changePartnerSelectedModalTemplate);
-  co_await greeting->Init(
-      VoteCharaName(chara == _mst->vote_chara_list.end() ? code : chara->chara_cd), code, _package,
-      _mst, selected, {this, [this] { PlayVoice(false); }});
-  if (greeting) greeting->Show();
+  co_await ShowPartnerSelected(changePartnerSelectedModalTemplate, code, _package, _mst, selected,
+                               {this, [this] { PlayVoice(false); }});
 }
 
 void ElectEventMypageController::FinishVote() {
