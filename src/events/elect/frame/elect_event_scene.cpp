@@ -122,8 +122,8 @@ void ElectEventScene::OnClickChangePartnerModalButton(ElectEventChangePartnerMod
   StartRoutine(OnRouteChanged(std::move(charaCd)));
 }
 
-/// The choice is sent, and the my page opens on the keeper chosen; the empty code asks the
-/// server to pick one.
+/// The choice is sent; the keeper chosen greets her, and once she closes his greeting the my page
+/// opens on him. The empty code asks the server to pick one.
 Routine ElectEventScene::OnRouteChanged(std::string charaCd) {
   const ElectEventRouteTable& table = _sceneDatabase->GetElectEventRouteTable();
   auto record = table.GetRecord(_sceneDatabase->CharaCodeToVoteCharaCode(charaCd));
@@ -139,12 +139,11 @@ Routine ElectEventScene::OnRouteChanged(std::string charaCd) {
   const TouchSelect selected(reply->GetObject(ActionNames::ElectMypageSelect));
   // The keeper picked by chance is the one that the server names.
   const std::string shown = selected.route_cd.empty() ? code : selected.route_cd;
-  // He greets her here, in his own voice, and the my page opens once she has heard him.
+  // In his own voice, whichever event's voices the screen before had.
   const PackageVoiceEvent voices;
-  if (co_await LoadPackage({voices})) {
-    GetSound().RemoveCueSheet(kVoiceSheet);
-    GetSound().AddCueSheet(kVoiceSheet, voices.GetBinder());
-  }
+  if (!co_await LoadPackage({voices})) co_return;
+  GetSound().RemoveCueSheet(kVoiceSheet);
+  GetSound().AddCueSheet(kVoiceSheet, voices.GetBinder());
   co_await ShowPartnerSelected(
       _selectedModal ? _selectedModal
                      : RequireTemplate("Prefabs/ElectEventChangePartnerSelectedModal"),
