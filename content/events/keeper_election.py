@@ -382,13 +382,13 @@ def add_sale(build):
 
 
 def banners(build):
-    """The banners of the vote's my page: its rewards, its fever and its ranking."""
+    """The banners of the vote's my page: its rewards and its fever. Its ranking has buttons of its
+    own there; a banner would open it as the results that follow the vote."""
     from .collect_package import add_banner
 
     rows = (
         ("bonus", "electevent_bonuslist", "投票獎勵一覽", "累計投票就有謝禮", 0, 5),
         ("fever", "electevent_help", "狂熱時段", "選票加倍的一天", FEVER_ENDS, 12),
-        ("ranking", "electevent_ranking", "投票排行榜", "開票後依名次發送獎勵", 0, 10),
     )
     for name, _, title, caption, _, keeper in rows:
         add_banner(build, CODE, name, draw_banner(title, caption, keeper, "harbour", INK))
