@@ -319,7 +319,10 @@ def recipe(build):
     ]
     build.data.json("events/scenario.json", {"event_list": events})
     build.data.json("events/scenario_banners.json", _add_event_banners(build))
-    build.data.json("events/collect_banners.json", {ROSES: _collect_banners(build)})
+    build.data.json("events/collect_banners.json", {
+        ROSES: _collect_banners(build),
+        keeper_election.CODE: keeper_election.banners(build),
+    })
     looks = {
         star_night: Look(NIGHT, "#9fb8ff", "rooftop_night", "stars"),
         vote_event: Look("#123c4c", "#ffd98a", "harbour", "ballots"),

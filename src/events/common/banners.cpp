@@ -74,4 +74,5 @@ void EventBannerController::UpdateLimitTextFormat(Ref<Text> textUI, const Banner
 namespace meridian {
 MERIDIAN_COMPONENT(ScenarioEventBannerController);
 MERIDIAN_COMPONENT(CollectEventBannerController);
+MERIDIAN_COMPONENT(ElectEventBannerController);
 }  // namespace meridian

@@ -61,4 +61,11 @@ class CollectEventBannerController : public events::EventBannerController {
   }
 };
 
+class ElectEventBannerController : public events::EventBannerController {
+ public:
+  static void Describe(Schema<ElectEventBannerController>& schema) {
+    schema.Inherit<events::EventBannerController>();
+  }
+};
+
 }  // namespace meridian

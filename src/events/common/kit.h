@@ -111,6 +111,11 @@ struct Kit {
   /// Whether the mini-game's appeal prefers the status's "minigame_gain" message.
   bool readsMinigameGain;
   std::string_view feverRangeKey;
+  /// The fever schedule's words over its windows, the heading of the windows (none when empty)
+  /// and the words under them; each names the event's item as {0}.
+  std::string_view feverHeaderKey;
+  std::string_view feverTitleKey;
+  std::string_view feverBodyKey;
   std::string_view gainTitleKey;
   std::string_view rankKey;
   std::string_view unrankedKey;
@@ -152,6 +157,8 @@ inline constexpr Kit kCollectKit{
     .mixedFeverIsOfEachKind = true,
     .readsMinigameGain = true,
     .feverRangeKey = "COLLECT_EVENT_FEVER_SCHEDULE_RANGE_FORMAT",
+    .feverHeaderKey = "COLLECT_EVENT_MYPAGE_MODAL_FEVER_TEXT_1",
+    .feverBodyKey = "COLLECT_EVENT_MYPAGE_MODAL_FEVER_TEXT_3",
     .gainTitleKey = "COLLECT_EVENT_COLLECT_ITEM_GET_MODELESS_TITLE_FORMAT",
     .rankKey = "COLLECT_EVENT_RANKING_RANK_LABEL",
     .unrankedKey = "COLLECT_EVENT_RANKING_NOT_CONTAINS_RANKING_LABEL",
@@ -172,6 +179,9 @@ inline constexpr Kit kVoteKit{
     .mixedFeverIsOfEachKind = false,
     .readsMinigameGain = false,
     .feverRangeKey = "ELECT_EVENT_FEVER_SCHEDULE_RANGE_FORMAT",
+    .feverHeaderKey = "ELECT_EVENT_FEVER_SCHEDULE_MODAL_CONTENTS_HEADER",
+    .feverTitleKey = "ELECT_EVENT_FEVER_SCHEDULE_MODAL_CONTENTS_TITLE",
+    .feverBodyKey = "ELECT_EVENT_FEVER_SCHEDULE_MODAL_CONTENTS_BODY",
     .gainTitleKey = "ELECT_EVENT_COLLECT_ITEM_GET_MODELESS_TITLE_FORMAT",
     .rankKey = "ELECT_EVENT_RANKING_RANK_LABEL",
     .unrankedKey = "ELECT_EVENT_RANKING_NOT_CONTAINS_RANKING_LABEL",

@@ -45,6 +45,7 @@ void CollectEventScene::ShowMenuModal() {
 void CollectEventFeverScheduleModal::Describe(Schema<CollectEventFeverScheduleModal>& schema) {
   schema.Inherit<events::FeverScheduleModal>();
   schema.Optional("messageText1", &CollectEventFeverScheduleModal::messageText1);
+  schema.Optional("contentTitleText2", &CollectEventFeverScheduleModal::contentTitleText2);
   schema.Optional("messageText2", &CollectEventFeverScheduleModal::messageText2);
 }
 
@@ -52,14 +53,15 @@ void CollectEventFeverScheduleModal::SetUP(const events::ItemEvent& mst) {
   std::vector<events::FeverRow> rows;
   for (const auto& fever : mst.fever_list) rows.push_back(RowOf(fever));
   FeverScheduleModal::SetUP(rows);
-  if (messageText1) {
-    messageText1->SetText(
-        Localize("COLLECT_EVENT_MYPAGE_MODAL_FEVER_TEXT_1", mst.collect_item_name));
-  }
-  if (messageText2) {
-    messageText2->SetText(
-        Localize("COLLECT_EVENT_MYPAGE_MODAL_FEVER_TEXT_3", mst.collect_item_name));
-  }
+  const events::Kit& kit = *mst.kit;
+  const auto say = [&](const Ref<Text>& text, std::string_view key) {
+    if (!text) return;
+    text->Object().SetActive(!key.empty());
+    if (!key.empty()) text->SetText(Localize(key, mst.collect_item_name));
+  };
+  say(messageText1, kit.feverHeaderKey);
+  say(contentTitleText2, kit.feverTitleKey);
+  say(messageText2, kit.feverBodyKey);
 }
 
 events::FeverRow CollectEventFeverScheduleModal::RowOf(const events::ItemFever& fever) {

@@ -48,8 +48,9 @@ class CollectEventFeverScheduleModal : public events::FeverScheduleModal {
   static events::FeverRow RowOf(const events::ItemFever& fever);
 
  private:
-  /// Over the windows and under them, each naming the event's item.
-  Ref<Text> messageText1, messageText2;
+  /// Over the windows, their heading and under them, each naming the event's item, in the words
+  /// of the event's kind.
+  Ref<Text> messageText1, contentTitleText2, messageText2;
 };
 
 /// The collect event's menu (`events::kCollectMenu`).

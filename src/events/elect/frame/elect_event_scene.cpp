@@ -10,11 +10,14 @@
 #include "events/elect/scene_move.h"
 #include "events/elect/screens/elect_event_mypage_controller.h"
 #include "events/elect/user_elect_event.h"
+#include "events/elect/vote/vote_modals.h"
 #include "foundation/log.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
+#include "resources/resource_data_manager.h"
+#include "sound/mixer_sound_sub_system.h"
 #include "ui/dialogs.h"
 #include "ui/localize.h"
 
@@ -26,6 +29,7 @@ MERIDIAN_COMPONENT(ElectEventMenuModal);
 namespace {
 
 constexpr char kCharaMaster[] = "chara/mst";
+constexpr char kVoiceSheet[] = "VOICE_EVENT";
 
 }  // namespace
 
@@ -33,6 +37,7 @@ void ElectEventScene::Describe(Schema<ElectEventScene>& schema) {
   schema.Inherit<events::EventScene>();
   schema.Optional("electEventMenuModal", &ElectEventScene::_electEventMenuModal);
   schema.Optional("_changePartnerModal", &ElectEventScene::_changePartnerModal);
+  schema.Optional("_selectedModal", &ElectEventScene::_selectedModal);
   schema.Optional("bandBackgroundImage", &ElectEventScene::bandBackgroundImage);
   schema.Optional("bandText", &ElectEventScene::bandText);
 }
@@ -117,8 +122,8 @@ void ElectEventScene::OnClickChangePartnerModalButton(ElectEventChangePartnerMod
   StartRoutine(OnRouteChanged(std::move(charaCd)));
 }
 
-/// The choice is sent, and the my page opens on the keeper chosen; the empty code asks the
-/// server to pick one.
+/// The choice is sent; the keeper chosen greets her, and once she closes his greeting the my page
+/// opens on him. The empty code asks the server to pick one.
 Routine ElectEventScene::OnRouteChanged(std::string charaCd) {
   const ElectEventRouteTable& table = _sceneDatabase->GetElectEventRouteTable();
   auto record = table.GetRecord(_sceneDatabase->CharaCodeToVoteCharaCode(charaCd));
@@ -131,8 +136,20 @@ Routine ElectEventScene::OnRouteChanged(std::string charaCd) {
                              {{"event_cd", _master->event_cd}, {"vote_chara_cd", code}}}},
                            events::ErrorHandler::CommonHandler(events::kVoteKit));
   if (!reply) co_return;  // A notice leads back to the title.
+  const TouchSelect selected(reply->GetObject(ActionNames::ElectMypageSelect));
+  // The keeper picked by chance is the one that the server names.
+  const std::string shown = selected.route_cd.empty() ? code : selected.route_cd;
+  // In his own voice, whichever event's voices the screen before had.
+  const PackageVoiceEvent voices;
+  if (!co_await LoadPackage({voices})) co_return;
+  GetSound().RemoveCueSheet(kVoiceSheet);
+  GetSound().AddCueSheet(kVoiceSheet, voices.GetBinder());
+  co_await ShowPartnerSelected(
+      _selectedModal ? _selectedModal
+                     : RequireTemplate("Prefabs/ElectEventChangePartnerSelectedModal"),
+      shown, _packageElectEvent, _master, selected,
+      {this, [] { meridian::ElectEventMypageController::ChangeScene(); }});
   UIManager::Instance().InputOK();
-  meridian::ElectEventMypageController::ChangeScene();
 }
 
 events::MenuState ElectEventMenuModal::StateFor(const ElectEvent& mst, const UserStatus* status) {

@@ -50,7 +50,8 @@ class ElectEventScene : public events::EventScene {
   const PackageDataRequest& GetPackageTextureElectEvent() const { return _packageElectEvent; }
   void ShowMenuModal() override;
   /// The choice of the keeper that the my page shows. Deciding hands the character code (empty
-  /// for chance) to the scene's own handler, or else sends it and opens the my page.
+  /// for chance) to the scene's own handler, or else sends it, lets him greet her and then opens
+  /// the my page.
   void OpenChangePartnerModal();
   void SetOnPartnerDecided(Callback<std::string> onDecided) {
     _onPartnerDecided = std::move(onDecided);
@@ -66,6 +67,7 @@ class ElectEventScene : public events::EventScene {
 
   Template _electEventMenuModal;
   Template _changePartnerModal;
+  Template _selectedModal;
   Ref<Image> bandBackgroundImage;
   Ref<Text> bandText;
 

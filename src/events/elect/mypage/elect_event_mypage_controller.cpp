@@ -9,6 +9,7 @@
 #include "events/collect/touch/touch_game_modals.h"
 #include "events/collect/touch/touch_game_stage.h"
 #include "events/common/assets_loader.h"
+#include "events/common/banners.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
 #include "events/common/fever_utility.h"
@@ -86,6 +87,7 @@ void ElectEventMypageController::Describe(Schema<ElectEventMypageController>& sc
   schema.Field("keeperImage", &Self::keeperImage);
   schema.Field("logoImage", &Self::logoImage);
   schema.Field("feverRibbon", &Self::feverRibbon);
+  schema.Optional("bannerController", &Self::bannerController);
   schema.Field("keeperNameText", &Self::keeperNameText);
   schema.Field("_imageLoader", &Self::_imageLoader);
   schema.Optional("_charaEffectPrefabList", &Self::_charaEffectPrefabList);
@@ -185,6 +187,12 @@ Routine ElectEventMypageController::SetUP(UserStatus status) {
   events::AssetsLoader::LoadSprite(_package, *_mst, collectItemImage, ElectPictures::CostItem(),
                                    *this);
   events::AssetsLoader::LoadSprite(_package, *_mst, logoImage, ElectPictures::Logo(), *this);
+  if (bannerController) {
+    const events::Style style =
+        events::Style::FromFile(co_await events::AssetsLoader::LoadStyle(_package, *_mst));
+    StartRoutine(
+        bannerController->InitBanners(events::kVoteKit, *_mst, _package, style.banner, true));
+  }
   if (const auto label = changePartnerButton->Object().GetComponentInChildren<Text>()) {
     label->SetText(Localize("ELECT_EVENT_MYPAGE_BUTTON_1", _mst->use_action));
   }
@@ -462,14 +470,8 @@ Routine ElectEventMypageController::ChangeKeeper(std::string charaCd) {
   TakeStatus(std::move(*status));
   ShowKeeper();
   co_await InitCharacter();
-  const auto chara =
-      std::ranges::find(_mst->vote_chara_list, code, &events::VoteChara::vote_chara_cd);
-  const auto greeting =
-      CreateDialog<ElectEventChangePartnerSelectedModal>(changePartnerSelectedModalTemplate);
-  co_await greeting->Init(
-      VoteCharaName(chara == _mst->vote_chara_list.end() ? code : chara->chara_cd), code, _package,
-      _mst, selected, {this, [this] { PlayVoice(false); }});
-  if (greeting) greeting->Show();
+  co_await ShowPartnerSelected(changePartnerSelectedModalTemplate, code, _package, _mst, selected,
+                               {this, [this] { PlayVoice(false); }});
 }
 
 void ElectEventMypageController::FinishVote() {

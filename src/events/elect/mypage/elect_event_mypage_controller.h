@@ -15,6 +15,7 @@
 
 namespace meridian {
 class Button;
+class ElectEventBannerController;
 class ElectEventCharaSelectModal;
 class Image;
 class Text;
@@ -114,6 +115,7 @@ class ElectEventMypageController : public Component {
   Ref<GameObject> _charaEffect;
   Ref<Image> logoImage;
   Ref<GameObject> feverRibbon;
+  Ref<ElectEventBannerController> bannerController;
   Ref<Text> keeperNameText;
   Ref<Text> levelText;
   Ref<Text> selfRankingText;

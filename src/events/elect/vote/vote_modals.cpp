@@ -14,6 +14,7 @@
 #include "resources/picture_paths.h"
 #include "resources/resource_data_manager.h"
 #include "sound/voice.h"
+#include "ui/dialogs.h"
 #include "ui/input_gate.h"
 #include "ui/localize.h"
 #include "ui/pickers/chara_image_manager.h"
@@ -468,7 +469,7 @@ void ElectEventChangePartnerSelectedModal::Describe(
 
 Routine ElectEventChangePartnerSelectedModal::Init(const std::string& routeName,
                                                    std::optional<std::string> voteCharaCd,
-                                                   const PackageTextureElectEvent& package,
+                                                   const PackageDataRequest& package,
                                                    ElectMst::EventPtr mst,
                                                    events::TouchSelect select, Callback<> close) {
   onClose = std::move(close);
@@ -491,6 +492,17 @@ Routine ElectEventChangePartnerSelectedModal::Init(const std::string& routeName,
   const Sprite picture = co_await events::AssetsLoader::LoadSpriteSync(
       package, *mst, elect_event::ElectPictures::PartnerSelectThumbnail(*voteCharaCd));
   if (_charaImage) SetPicture(_charaImage, picture);
+}
+
+Routine ShowPartnerSelected(const Template& dialog, std::string voteCharaCd,
+                            PackageDataRequest package, ElectMst::EventPtr mst,
+                            events::TouchSelect touchSelect, Callback<> close) {
+  const auto& charas = mst->vote_chara_list;
+  const auto chara = std::ranges::find(charas, voteCharaCd, &events::VoteChara::vote_chara_cd);
+  const auto greeting = CreateDialog<ElectEventChangePartnerSelectedModal>(dialog);
+  co_await greeting->Init(VoteCharaName(chara == charas.end() ? voteCharaCd : chara->chara_cd),
+                          voteCharaCd, package, mst, std::move(touchSelect), std::move(close));
+  if (greeting) greeting->Show();
 }
 
 }  // namespace meridian

@@ -200,12 +200,18 @@ class ElectEventChangePartnerSelectedModal
   /// Sets the texts, then reads the card of `voteCharaCd` from `package`. Without a
   /// code the dialog has no picture and is lower.
   Routine Init(const std::string& routeName, std::optional<std::string> voteCharaCd,
-               const PackageTextureElectEvent& package, ElectMst::EventPtr mst,
+               const PackageDataRequest& package, ElectMst::EventPtr mst,
                events::TouchSelect touchSelect, Callback<> close);
 
  private:
   Ref<Text> _attentionText;
 };
+
+/// The greeting of the vote keeper `voteCharaCd`, who now stands on the my page, made from
+/// `dialog` and shown; `close` runs when she dismisses it. The event's voices must be registered.
+Routine ShowPartnerSelected(const Template& dialog, std::string voteCharaCd,
+                            PackageDataRequest package, ElectMst::EventPtr mst,
+                            events::TouchSelect touchSelect, Callback<> close);
 
 /// The name of a keeper by his code, as the character picker calls him.
 std::string VoteCharaName(const std::string& charaCd);
