@@ -187,6 +187,16 @@ def _add_banners(build):
     ]
 
 
+def banner_pictures(event):
+    """The pictures of a scenario event's own banners: title, caption and keeper. A banner that
+    counts down shows its time left where a caption would stand, so it has none."""
+    return {
+        "bonus": ("活動獎勵", "結局與排名的獎勵一覽", event.ROUTES[0].keeper),
+        "fever": ("狂熱時段", "", event.ROUTES[-1].keeper),
+        ROSES: (ROSES_TITLE, "", 10),
+    }
+
+
 def _add_event_banners(build):
     """The banners inside each scenario event: its bonuses, its fever and the collect event."""
     banners = {}
@@ -325,12 +335,7 @@ def recipe(build):
         vote_event: Look("#123c4c", "#ffd98a", "harbour", "ballots"),
     }
     for event, look in looks.items():
-        banners = {
-            "bonus": ("活動獎勵", "結局與排名的獎勵一覽", event.ROUTES[0].keeper),
-            "fever": ("狂熱時段", "修鐘課的心動值 ×2", event.ROUTES[-1].keeper),
-            ROSES: (ROSES_TITLE, "同時舉辦中的收集活動", 10),
-        }
-        add_package(build, event, look, banners)
+        add_package(build, event, look, banner_pictures(event))
         build.site.file(f"event/scenario_event/{event.CODE}/help/index.html", _help_page(event))
     touch_game.add_pictures(build, ROSES)
     collect_package.add_package(build, ROSES, [(code, keeper, name)
