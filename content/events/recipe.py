@@ -258,6 +258,7 @@ def _help_page(event):
                      for route in event.ROUTES)
     vote = ("<h2>投票</h2><p>心動值也是選票。投出的票不會減少心動值，但每一點只能投一次。</p>"
             if hasattr(event, "VOTE_KEEPERS") else "")
+    early = scenario.EARLY_CLEAR_HOURS
     return f"""<!DOCTYPE html>
 <html lang="zh-Hant">
 <head>
@@ -278,7 +279,7 @@ def _help_page(event):
 <p>修鐘課與心動道具可以提升心動值。途中的心動任務需要一定的心動值才能繼續。</p>
 {vote}
 <h2>獎勵</h2>
-<p>第一次選擇路線、每天第一次來到活動頁面、心動值達到目標與達成結局時，都能獲得獎勵。獎勵會送至禮物箱。</p>
+<p>第一次選擇路線、每天第一次來到活動頁面、心動值達到目標與達成結局時，都能獲得獎勵。選好路線後 {early} 小時內達成任一結局，還有早期結局達成獎勵。獎勵會送至禮物箱。</p>
 </body>
 </html>
 """
