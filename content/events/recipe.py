@@ -187,6 +187,16 @@ def _add_banners(build):
     ]
 
 
+def banner_pictures(event):
+    """The pictures of a scenario event's own banners: title, caption and keeper. A banner that
+    counts down shows its time left where a caption would stand, so it has none."""
+    return {
+        "bonus": ("活動獎勵", "結局與排名的獎勵一覽", event.ROUTES[0].keeper),
+        "fever": ("狂熱時段", "", event.ROUTES[-1].keeper),
+        ROSES: (ROSES_TITLE, "", 10),
+    }
+
+
 def _add_event_banners(build):
     """The banners inside each scenario event: its bonuses, its fever and the collect event."""
     banners = {}
@@ -248,6 +258,7 @@ def _help_page(event):
                      for route in event.ROUTES)
     vote = ("<h2>投票</h2><p>心動值也是選票。投出的票不會減少心動值，但每一點只能投一次。</p>"
             if hasattr(event, "VOTE_KEEPERS") else "")
+    early = scenario.EARLY_CLEAR_HOURS
     return f"""<!DOCTYPE html>
 <html lang="zh-Hant">
 <head>
@@ -268,7 +279,7 @@ def _help_page(event):
 <p>修鐘課與心動道具可以提升心動值。途中的心動任務需要一定的心動值才能繼續。</p>
 {vote}
 <h2>獎勵</h2>
-<p>第一次選擇路線、每天第一次來到活動頁面、心動值達到目標與達成結局時，都能獲得獎勵。獎勵會送至禮物箱。</p>
+<p>第一次選擇路線、每天第一次來到活動頁面、心動值達到目標與達成結局時，都能獲得獎勵。選好路線後 {early} 小時內達成任一結局，還有早期結局達成獎勵。獎勵會送至禮物箱。</p>
 </body>
 </html>
 """
@@ -328,12 +339,7 @@ def recipe(build):
         vote_event: Look("#123c4c", "#ffd98a", "harbour", "ballots"),
     }
     for event, look in looks.items():
-        banners = {
-            "bonus": ("活動獎勵", "結局與排名的獎勵一覽", event.ROUTES[0].keeper),
-            "fever": ("狂熱時段", "修鐘課的心動值 ×2", event.ROUTES[-1].keeper),
-            ROSES: (ROSES_TITLE, "同時舉辦中的收集活動", 10),
-        }
-        add_package(build, event, look, banners)
+        add_package(build, event, look, banner_pictures(event))
         build.site.file(f"event/scenario_event/{event.CODE}/help/index.html", _help_page(event))
     touch_game.add_pictures(build, ROSES)
     collect_package.add_package(build, ROSES, [(code, keeper, name)

@@ -14,6 +14,8 @@ ROUTE_NEEDS = {"a": 500, "b": 800, "c": 1200}
 EPILOGUE_PRICE = 100
 # The bonus of each ending, by route type.
 ENDING_BONUSES = {"a": "seb", "b": "peb", "c": "sceb"}
+# An ending read within so many hours of the first route choice brings the early bonus.
+EARLY_CLEAR_HOURS = 72
 
 
 def love_mission(route):
@@ -154,6 +156,10 @@ def bonuses(build, event, has_ranking):
                [_present(build, "gacha_ticket", 1)]),
         _bonus(f"{code}_1eb", "首次結局達成獎勵", "1eb", "第一次達成任一結局時獲得。", 5,
                [_present(build, "moon_ticket", 1)]),
+        # Counted from the first choice of a route; the server keeps the hours.
+        _bonus(f"{code}_egb", "早期結局達成獎勵", "egb",
+               f"選好路線後 {EARLY_CLEAR_HOURS} 小時內達成任一結局時獲得。", 6,
+               [_present(build, "gem", 20)], limit_hours=EARLY_CLEAR_HOURS),
     ]
     for number, route in enumerate(event.ROUTES):
         rows += _ending_bonuses(build, event, route, 10 + 3 * number)

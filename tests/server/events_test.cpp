@@ -135,6 +135,29 @@ TEST_F(EventServerTest, TheMyPagesVisitBonusesComeOnceADayAndEachParameterBonusO
   EXPECT_EQ(visit(), JsonArray{"star_night_eb"});
 }
 
+TEST_F(EventServerTest, AnEarlyClearCountsItsHoursFromTheFirstRouteChoice) {
+  server->Control("player after_tutorial");
+  const auto early = [&] {
+    for (const Json& item :
+         CallUser("event/bonus/specialitem", Naming(kStars))["special_item_list"].Elements()) {
+      if (item["special_item_cd"] == Json("star_night_egb")) return item;
+    }
+    return Json();
+  };
+  CallUser("event/user/entry", Naming(kStars));
+  EXPECT_EQ(early()["is_limit_flg"], 1);
+  EXPECT_EQ(early()["limit_time"], 0);
+  CallUser("event/chara/change", Naming(kStars, {{"event_route_cd", "star_night_2"}}));
+  EXPECT_EQ(early()["limit_time"], 72 * 3600);
+  // Another route later does not start the hours again.
+  server->Control("server clock advance 70h");
+  CallUser("event/chara/change", Naming(kStars, {{"event_route_cd", "star_night_1"}}));
+  EXPECT_EQ(early()["limit_time"], 2 * 3600);
+  server->Control("server clock advance 3h");
+  EXPECT_EQ(early()["limit_time"], -1);
+  EXPECT_EQ(early()["get_flg"], 0);
+}
+
 TEST_F(EventServerTest, ThePreparedPlayerPastTwoEndingsHasThemOnHerRoute) {
   server->Control("player event_endings");
   const Json story = CallUser("event/story/list", Naming(kStars));
@@ -198,7 +221,8 @@ TEST_F(EventServerTest, ARouteIsReadInOrderPastItsLoveMissionAndItsChosenEnding)
   const Json ending = read(next()["ticket_cd"]);
   EXPECT_EQ(ending["route_end"], 1);
   EXPECT_EQ(ending["first_chara_clear_flg"], 1);
-  EXPECT_EQ(ending["route_clear_bonus"], Json(JsonArray{"star_night_1_peb", "star_night_1eb"}));
+  EXPECT_EQ(ending["route_clear_bonus"],
+            Json(JsonArray{"star_night_1_peb", "star_night_1eb", "star_night_egb"}));
   EXPECT_EQ(next()["ticket_cd"], "");
   CallUser("event/chara/change", Naming(kStars, {{"event_route_cd", "star_night_1"}}));
   EXPECT_EQ(next()["mission_group_cd"], "117");

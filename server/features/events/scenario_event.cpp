@@ -23,8 +23,6 @@ constexpr char kNotBranched[] = "0";
 /// "p3k": reached at 3,000 of the event parameter.
 const std::regex kParameterBonus("p([0-9]+)k");
 constexpr int64_t kParameterBonusUnit = 1000;
-/// The bonuses that are earned only while so much of the event is left.
-constexpr const char* kEarlyBonuses[] = {"eab", "eapb", "easb", "eascb", "egb", "esb"};
 
 std::string GetRoute(const JsonObject& entry) { return entry.GetAsString("event_route_cd"); }
 
@@ -106,6 +104,7 @@ Json ChangePartner(Call& call) {
     throw Refusal::BadParameters("the event has no route " + route);
   }
   entry.Set("event_route_cd", route);
+  NoteRouteChoice(call, entry);
   // A route read to its end waits at its branch for another ending.
   ReturnToBranch(entry, event, route);
   const int status = entry.GetAsInt("user_status");
@@ -153,10 +152,6 @@ Json VisitMyPage(Call& call) {
   return JsonObject{{"bonus_list", codes}};
 }
 
-bool IsEarly(const JsonObject& bonus) {
-  return std::ranges::count(kEarlyBonuses, bonus.GetAsString("bonus_type"));
-}
-
 /// Which of the event's bonuses the player has, and how long the early ones can still be earned.
 Json ListSpecialItems(Call& call) {
   const JsonObject event = RequireScenarioEvent(call);
@@ -168,12 +163,12 @@ Json ListSpecialItems(Call& call) {
   const JsonObject& entry = FindEntry(call, event.GetAsString("event_cd"));
   JsonArray items;
   for (const JsonObject& bonus : event.GetAsArray("bonus_list")) {
-    const bool isEarly = IsEarly(bonus);
+    const bool isEarly = IsEarlyBonus(bonus);
     items.push_back(JsonObject{
         {"special_item_cd", bonus.Get("event_bonus_cd")},
         {"get_flg", HasBonus(entry, bonus.GetAsString("event_bonus_cd")) ? 1 : 0},
         {"is_limit_flg", isEarly ? 1 : 0},
-        {"limit_time", isEarly ? event.GetAsLong("ended_at") - call.now : 0},
+        {"limit_time", isEarly ? EarlyBonusTimeLeft(call, event, entry, bonus) : 0},
     });
   }
   return JsonObject{{"special_item_list", items}};
@@ -298,6 +293,7 @@ const UserAction kEnd("debug/event/end", EndEarly);
 JsonObject& EnterRouteForStory(Call& call, const std::string& eventCode, const std::string& route) {
   JsonObject& entry = Enter(call, eventCode);
   entry.Set("event_route_cd", route);
+  NoteRouteChoice(call, entry);
   entry.Set("user_status", static_cast<int>(UserStatus::Normal));
   for (const Json& event : ListScenarioEvents(call)) {
     if (event["event_cd"] != Json(eventCode)) continue;

@@ -11,6 +11,10 @@ namespace {
 
 constexpr char kEntries[] = "scenario_events";
 constexpr char kBonuses[] = "bonuses";
+constexpr char kRouteChosenAt[] = "route_chosen_at";
+constexpr const char* kEarlyBonuses[] = {"eab", "eapb", "easb", "eascb", "egb", "esb"};
+/// Of those, the ones earned by an ending read soon enough after the route's choice.
+constexpr const char* kEarlyClearBonuses[] = {"egb", "esb"};
 
 /// The chapters of every event's routes, as the story scripts write them, by event code.
 JsonArray FindStories(const MasterCall& call, const std::string& eventCode) {
@@ -70,6 +74,26 @@ std::vector<JsonObject> FindBonuses(const JsonObject& event, const std::string& 
   std::erase_if(bonuses,
                 [&](const JsonObject& bonus) { return bonus.GetAsString("bonus_type") != type; });
   return bonuses;
+}
+
+bool IsEarlyBonus(const JsonObject& bonus) {
+  return std::ranges::count(kEarlyBonuses, bonus.GetAsString("bonus_type")) > 0;
+}
+
+int64_t EarlyBonusTimeLeft(const Call& call, const JsonObject& event, const JsonObject& entry,
+                           const JsonObject& bonus) {
+  int64_t deadline = event.GetAsLong("ended_at");
+  if (std::ranges::count(kEarlyClearBonuses, bonus.GetAsString("bonus_type")) > 0) {
+    if (entry.GetAsString("event_route_cd").empty()) return 0;
+    // A prepared player chose her route when she entered.
+    const int64_t chosenAt = entry.GetAsLong(kRouteChosenAt, entry.GetAsLong("entry_at"));
+    deadline = chosenAt + bonus.GetAsLong("limit_hours") * 3600;
+  }
+  return deadline < call.now ? -1 : deadline - call.now;
+}
+
+void NoteRouteChoice(const Call& call, JsonObject& entry) {
+  if (!entry.Contains(kRouteChosenAt)) entry.Set(kRouteChosenAt, call.now);
 }
 
 bool HasBonus(const JsonObject& entry, const std::string& bonusCode) {

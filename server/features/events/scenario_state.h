@@ -39,6 +39,16 @@ bool HasBonus(const JsonObject& entry, const std::string& bonusCode);
 /// Sends the bonus's presents, letters and special stories, once, and answers whether it was new.
 bool GrantBonus(Call& call, JsonObject& entry, const JsonObject& bonus);
 
+/// Whether the bonus is one of those earned only while so much of the event is left.
+bool IsEarlyBonus(const JsonObject& bonus);
+/// The seconds left to earn an early bonus, -1 once it can no longer be earned. Early clears count
+/// their "limit_hours" from the player's first route choice, and have 0 before it; the others run
+/// to the event's end.
+int64_t EarlyBonusTimeLeft(const Call& call, const JsonObject& event, const JsonObject& entry,
+                           const JsonObject& bonus);
+/// Marks the player's first route choice of the event, from which early clears count.
+void NoteRouteChoice(const Call& call, JsonObject& entry);
+
 /// The master's characters of the route, in master order.
 std::vector<JsonObject> FindRouteCharacters(const JsonObject& event, const std::string& route);
 

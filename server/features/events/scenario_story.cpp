@@ -215,6 +215,11 @@ JsonArray GrantEndingBonuses(Call& call, JsonObject& entry, const JsonObject& ev
   if (isFirst) {
     for (const JsonObject& bonus : FindBonuses(event, kFirstEndingBonus)) bonuses.push_back(bonus);
   }
+  for (const char* type : {"egb", "esb"}) {
+    for (const JsonObject& bonus : FindBonuses(event, type)) {
+      if (EarlyBonusTimeLeft(call, event, entry, bonus) >= 0) bonuses.push_back(bonus);
+    }
+  }
   for (const JsonObject& bonus : bonuses) {
     if (GrantBonus(call, entry, bonus)) codes.push_back(bonus.Get("event_bonus_cd"));
   }

@@ -25,8 +25,16 @@ void HeaderController::Describe(Schema<HeaderController>& schema) {
 }
 
 void HeaderController::SetUp() {
-  CoreManager::Instance().UserBadge().Total.Subscribe(
-      this, [this](int total) { SetMenuBadgeActive(total > 0); });
+  CoreManager::Instance().UserBadge().Total.Subscribe(this, [this](int) { UpdateMenuBadge(); });
+}
+
+void HeaderController::SetOnClickMenu(Callback<> handler) {
+  _onClickMenu = std::move(handler);
+  UpdateMenuBadge();
+}
+
+void HeaderController::UpdateMenuBadge() {
+  SetMenuBadgeActive(CoreManager::Instance().UserBadge().Total.GetValue() > 0 && !_onClickMenu);
 }
 
 Routine HeaderController::SetUpHeaderUI(bool backButton, bool menuButton, std::string mainName,
@@ -41,6 +49,8 @@ void HeaderController::SetUpHeaderUIImmidiate(bool backButton, bool menuButton,
   _backButton->SetActive(backButton);
   _menuButton->SetActive(menuButton);
   _mainName->SetText(std::move(mainName));
+  // A menu replaced by a scene that is gone is the global one again.
+  UpdateMenuBadge();
   cb();
 }
 

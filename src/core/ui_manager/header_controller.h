@@ -29,8 +29,9 @@ class HeaderController : public Component {
   /// Replaces the back step for one press, or until a scene is added to the history.
   void SetOnClickBack(Callback<> handler) { _onClickBack = std::move(handler); }
   const Callback<>& OnClickBack() const { return _onClickBack; }
-  /// Replaces the global menu for as long as the handler's owner lives.
-  void SetOnClickMenu(Callback<> handler) { _onClickMenu = std::move(handler); }
+  /// Replaces the global menu for as long as the handler's owner lives. The badge of the global
+  /// menu hides meanwhile, since the menu that opens is not the one it speaks of.
+  void SetOnClickMenu(Callback<> handler);
   void SetInteractableMenu(bool isInteractable);
   /// Until the next change of the badge total.
   void SetMenuBadgeActive(bool isActive) { _menuBadge->SetActive(isActive); }
@@ -41,6 +42,8 @@ class HeaderController : public Component {
   Ref<meridian::Canvas> Canvas;
 
  private:
+  void UpdateMenuBadge();
+
   Ref<GameObject> _backButton;
   Ref<GameObject> _menuButton;
   Ref<GameObject> _menuBadge;

@@ -254,7 +254,8 @@ Routine ScenarioEventMypageController::SetUP(UserStatus status) {
 
   co_await SetUpFooter();
   if (_secretOpenAnimSec > 0) {
-    Reveal();
+    // Input stays locked until the effect is over and the bonuses follow it.
+    UIManager::Instance().FadeIn();
     StartRoutine([](ScenarioEventMypageController* self, float seconds) -> Routine {
       co_await Seconds(seconds);
       self->PostFadeIn();
@@ -274,6 +275,7 @@ void ScenarioEventMypageController::PostFadeIn() {
     iiwController.Add([this, shown = *bonus] { StartRoutine(ShowBonus(shown)); });
   }
   iiwController.Next();
+  UIManager::Instance().InputOK();
   // A later return to this history entry announces nothing again.
   AppSceneManager& scenes = AppSceneManager::Instance();
   const auto entry = scenes.GetLastSceneHistory();
