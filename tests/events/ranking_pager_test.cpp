@@ -110,5 +110,32 @@ TEST_F(RankingPagerTest, AnEmptyRankingSaysSoAndItsBorderButtonCannotBePressed) 
   EXPECT_EQ(Get<Text>("ButtonText").GetColor(), dimmed);
 }
 
+TEST_F(RankingPagerTest, ARowShowsOnlyTheScoresThatItsRankingKnows) {
+  const auto shown = [this](std::string_view name) -> GameObject& {
+    return *Named("List")
+                .GetComponentInChildren<EventRankingListViewCell>()
+                ->Object()
+                .FindDescendant(name);
+  };
+  const auto says = [&](std::string_view name) {
+    return shown(name).GetComponent<Text>()->GetText();
+  };
+
+  // One keeper's voters are ranked by their votes for him, which know no charm.
+  Pager().Load({{1, "林小雨", "1", {1500}, {"票數"}}}, {}, nullptr);
+  Step();
+  EXPECT_EQ(says("EventParameter"), "1,500");
+  EXPECT_EQ(says("EventParameterTitle"), "票數");
+  EXPECT_TRUE(shown("EventParameterArea").IsActive());
+  EXPECT_FALSE(shown("AvatarPointArea").IsActive());
+
+  // The same row back in the total ranking has its charm again.
+  Pager().Load(Rows(1), {}, nullptr);
+  Step();
+  EXPECT_EQ(says("EventParameter"), "999");
+  EXPECT_TRUE(shown("AvatarPointArea").IsActive());
+  EXPECT_EQ(says("AvatarPoint"), "7");
+}
+
 }  // namespace
 }  // namespace meridian::events

@@ -68,6 +68,7 @@ void EventRankingListViewCell::Describe(Schema<EventRankingListViewCell>& schema
   schema.Field("_place", &Self::_place);
   schema.Field("_scores", &Self::_scores);
   schema.Optional("_scoreTitles", &Self::_scoreTitles);
+  schema.Optional("_scoreAreas", &Self::_scoreAreas);
   schema.Handler("OnClickAvatar", &Self::OnClickAvatar);
 }
 
@@ -79,6 +80,10 @@ void EventRankingListViewCell::UpdateContent(const RankingPagerRow& row) {
   }
   for (size_t index = 0; index < _scoreTitles.size() && index < row.scoreTitles.size(); ++index) {
     _scoreTitles[index]->SetText(row.scoreTitles[index]);
+  }
+  // A row is reused for another ranking's, which may have all the scores again.
+  for (size_t index = 0; index < _scoreAreas.size(); ++index) {
+    _scoreAreas[index]->SetActive(index < row.scores.size());
   }
 }
 

@@ -19,7 +19,7 @@ class Text;
 namespace events {
 
 /// A player in an event's ranking, with the scores that the event shows of her, first the one
-/// that ranks her.
+/// that ranks her; a ranking that knows fewer of them leaves the rest out.
 struct RankingPagerRow {
   int64_t rank = 0;
   std::string nickname;
@@ -65,9 +65,11 @@ class EventRankingListViewCell : public ListViewCell<RankingPagerRow> {
   void OnClickAvatar();
 
   Ref<RankingRowView> _place;
-  /// One text for each score, in the row's order, and where the row has them, their titles.
+  /// One text for each score, in the row's order, and where the row has them, their titles and
+  /// the areas that hold them, hidden for a score that a row lacks.
   std::vector<Ref<Text>> _scores;
   std::vector<Ref<Text>> _scoreTitles;
+  std::vector<Ref<GameObject>> _scoreAreas;
   Option<RankingPagerRow> _row;
 };
 

@@ -352,7 +352,7 @@ void ScenarioEventCharaRankingController::ApplyRankingContent(const std::string&
           info.rank,
           info.nickname,
           info.friend_search_code,
-          {info.vote_parameter, info.avatar_point},
+          {info.vote_parameter},
           {Localize("SCENARIO_EVENT_ROUTE_STATUS_RANKING_PARAMETER_LABEL")}};
     };
     std::ranges::transform(ranking.ranking_list, std::back_inserter(rows), toRow);
