@@ -5,6 +5,8 @@
 #include "foundation/files.h"
 #include "foundation/json/json.h"
 #include "foundation/log.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/render/bitmap.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/world.h"
 
@@ -22,6 +24,9 @@ class SpriteLibrary : public Tracked {
     const std::optional<std::string> text = Engine::Get().ReadAsset(kIndexFile);
     if (text) _index = Json::Parse(*text).Members();
     World::Get().OnSceneLoaded.AddListener(this, [this](const std::string&) { ReleaseUnused(); });
+    Engine::Get().OnScreenChanged.AddListener(this, [this] {
+      for (auto& [file, page] : _pages) ChooseResolution(page, *_textures.at(file));
+    });
   }
 
   Sprite FindBuiltIn(const std::string& name) {
@@ -86,26 +91,69 @@ class SpriteLibrary : public Tracked {
   Sprite CutBuiltIn(const std::string& name, const JsonObject& entry) {
     const std::string file = entry.GetAsString("file");
     std::shared_ptr<Texture>& texture = _textures[file];
-    if (!texture) texture = ReadBuiltIn(file);
-    Sprite sprite = Cut(texture, name, entry);
+    if (!texture) {
+      texture = ReadBuiltIn(file);
+      if (texture && entry.Contains("small")) AddPage(file, *texture, entry);
+    }
+    const auto page = _pages.find(file);
+    // What is cut from a page is cut as much smaller from its copy.
+    const float shrink = page == _pages.end() || !texture
+                             ? 1
+                             : static_cast<float>(texture->GetWidth()) / page->second.size.width;
+    Sprite sprite = Cut(texture, name, entry, shrink);
     const bool isAtlas = sprite && sprite.GetUv().Size() != Vec2(1);
     if (isAtlas) texture->Pin();
     return sprite;
   }
 
   static Sprite Cut(const std::shared_ptr<Texture>& texture, const std::string& name,
-                    const JsonObject& entry) {
+                    const JsonObject& entry, float shrink = 1) {
     const auto at = [&](const char* key, int index) {
       return entry.GetAsArray<float>(key).at(index);
     };
     return {texture,
-            {at("rect", 0), at("rect", 1), at("rect", 2), at("rect", 3)},
-            entry.GetAsFloat("scale", 1),
+            {at("rect", 0) * shrink, at("rect", 1) * shrink, at("rect", 2) * shrink,
+             at("rect", 3) * shrink},
+            entry.GetAsFloat("scale", 1) * shrink,
             {at("border", 0), at("border", 1), at("border", 2), at("border", 3)},
             name};
   }
 
+  /// A page of sprites that also comes as a smaller copy, for screens that the copy fills pixel for
+  /// pixel: it takes the memory of about half the page.
+  struct Page {
+    PixelSize size;
+    std::string smallFile;
+    PixelSize smallSize;
+    /// The most pixels to a unit of the screens that the copy suits.
+    float smallScale = 0;
+    bool isSmall = false;
+  };
+
+  void AddPage(const std::string& file, Texture& texture, const JsonObject& entry) {
+    Page page{.size = {texture.GetWidth(), texture.GetHeight()},
+              .smallFile = entry.GetAsString("small"),
+              .smallScale = entry.GetAsFloat("smallScale", 0)};
+    const std::optional<PixelSize> smallSize =
+        Bitmap::ReadSize(Engine::Get().ReadAsset(page.smallFile).value_or(""));
+    if (!smallSize || smallSize->width >= page.size.width) return;
+    page.smallSize = *smallSize;
+    ChooseResolution(_pages[file] = page, texture);
+  }
+
+  /// The copy where it has as many pixels to a unit as the screen, or more.
+  static void ChooseResolution(Page& page, Texture& texture) {
+    const Vec2 screen = Engine::Get().GetScreenSize();
+    const float needed = std::max(screen.x / kReferenceWidth, screen.y / kReferenceHeight);
+    const bool isSmall = needed <= page.smallScale;
+    if (std::exchange(page.isSmall, isSmall) == isSmall) return;
+    const std::string& file = isSmall ? page.smallFile : texture.GetName();
+    texture.ReplaceFile(isSmall ? page.smallSize : page.size,
+                        [path = Engine::Get().GetAssetsDir() / file] { return ReadFile(path); });
+  }
+
   JsonObject _index;
+  std::map<std::string, Page> _pages;
   std::map<std::string, Sprite> _sprites;
   std::map<std::string, std::shared_ptr<Texture>> _textures;
   std::map<std::weak_ptr<const AssetSource>, Downloaded, std::owner_less<>> _downloaded;

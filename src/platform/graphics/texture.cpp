@@ -228,6 +228,19 @@ void Texture::ReplacePixels(Bitmap bitmap, bool isOpaque) {
   Engine::MarkChanged();
 }
 
+void Texture::ReplaceFile(PixelSize size, FileReader read) {
+  if (!CheckSize(size)) return;
+  _decoding = nullptr;
+  _size = size;
+  _source = Source::File;
+  _readFile = std::move(read);
+  _visibleUv = {0, 0, 1, 1};
+  _cells = {};
+  _isDirty = true;
+  Touch();
+  Engine::MarkChanged();
+}
+
 void Texture::WriteCoverage(int x, int y, int width, std::span<const uint8_t> coverage) {
   _newBlocks.push_back({x, y, width, {coverage.begin(), coverage.end()}});
   _isDirty = true;

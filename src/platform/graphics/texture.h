@@ -52,6 +52,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   /// Lets go of the file's bytes, which `read` gives again whenever they are decoded.
   void SetFileReader(FileReader read) { _readFile = std::move(read); }
+  /// Shows another file in its place, which may be of another size: a copy of the same picture at
+  /// another resolution, so that what was cut from it stays where it was.
+  void ReplaceFile(PixelSize size, FileReader read);
   /// Has another thread decode the file, if there is one, for the next upload. `isWhole` decodes a
   /// large picture whole rather than band by band, which pauses until the graphics card takes the
   /// first bands: for a picture wanted before there is a card to take them.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "foundation/json/json.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/camera_capture.h"
 #include "platform/graphics/canvas.h"
@@ -482,6 +483,32 @@ TEST_F(DrawingTest, BadPicturesGiveOnlyAnError) {
   ExpectError("\"damaged\"");
   Draw();
   EXPECT_EQ(At(0, 0), kBlack);
+}
+
+TEST_F(DrawingTest, TheThemeComesFromTheSmallerCopyOfItsPagesOnScreensThatItFillsPixelForPixel) {
+  const JsonObject index = Json::Parse(engine->ReadAsset("sprites.json").value()).Members();
+  const auto expectCut = [&](const std::string& name, int pageWidth) {
+    const JsonObject entry = index.GetAsDictionary(name);
+    const auto rect = entry.GetAsArray<float>("rect");
+    const Sprite sprite = Sprite::Find(name);
+    ASSERT_TRUE(sprite) << name;
+    EXPECT_EQ(sprite.GetTexture()->GetWidth(), pageWidth) << name;
+    // Where it is cut from and how large it is do not depend on the copy.
+    EXPECT_NEAR(sprite.GetUv().x, rect.at(0) / 2048, 1e-6) << name;
+    EXPECT_NEAR(sprite.GetUv().width, rect.at(2) / 2048, 1e-6) << name;
+    EXPECT_NEAR(sprite.GetSize().x, rect.at(2) / entry.GetAsFloat("scale"), 1e-3) << name;
+  };
+  const std::pair<Vec2, int> pageWidthByScreen[] = {{{750, 1334}, 1536},  {{640, 1136}, 1536},
+                                                    {{1125, 2436}, 2048}, {{1334, 750}, 2048},
+                                                    {{840, 1500}, 1536},  {{844, 1500}, 2048}};
+  const char* const names[] = {"Theme/sparkle", "Theme/glow", "Theme/blank", "Theme/ring"};
+  int next = 0;
+  for (const auto& [screen, pageWidth] : pageWidthByScreen) {
+    engine->SetScreen(screen);
+    // A sprite cut before the screen changed moves to the other copy with its page.
+    expectCut(names[next++ % std::size(names)], pageWidth);
+    expectCut(names[next++ % std::size(names)], pageWidth);
+  }
 }
 
 TEST_F(DrawingTest, ADownloadedPictureIsReadWholeOnlyWhereItIsDecoded) {

@@ -5,6 +5,9 @@ import io
 from .blobs import Derived
 
 PAGE_SIZE = 2048
+# A page's smaller copy: its pixels, and every cell's corner, fall on whole pixels of it, since cells
+# start on multiples of the margin and pages are a power of two high.
+SMALL_PAGE = 3 / 4
 LARGEST_SPRITE = 600
 # Each sprite's edge pixels are repeated this far, so that filtering never reads a neighbour.
 MARGIN = 4
@@ -14,17 +17,24 @@ def fits(picture):
     return max(picture.width, picture.height) <= LARGEST_SPRITE
 
 
-def pack(pictures, page_path):
-    """Returns the pages by path, and the sprite entries by name. `page_path` has one {}."""
+def pack(pictures, page_path, small_path):
+    """Returns the pages by path, and the sprite entries by name. `page_path` and `small_path` have
+    one {} each: each page also comes as a smaller copy, for the screens that it would fill pixel
+    for pixel, which an entry names as its "small" file, with the pixels to a unit of the screen
+    that it suits as "smallScale"."""
     pages = {}
     entries = {}
     for number, placements in enumerate(_lay_out(pictures)):
-        path = page_path.format(number)
+        path, small = page_path.format(number), small_path.format(number)
         height = max(y + pictures[name].height + MARGIN for name, _, y in placements)
-        pieces = [(pictures[name].blob, x, y) for name, x, y in placements]
-        pages[path] = Derived(_compose, pieces, 1 << (height - 1).bit_length())
+        pages[path] = Derived(_compose, [(pictures[name].blob, x, y) for name, x, y in placements],
+                              1 << (height - 1).bit_length())
+        pages[small] = Derived(_shrink, pages[path])
+        # The copy is as sharp as the screen where it gives the sharpest sprites a pixel each.
+        sharpest = max(pictures[name].scale for name, _, _ in placements) * SMALL_PAGE
         for name, x, y in placements:
-            entries[name] = pictures[name].sprite_entry(path, x, y)
+            entry = pictures[name].sprite_entry(path, x, y)
+            entries[name] = {**entry, "small": small, "smallScale": sharpest}
     return pages, entries
 
 
@@ -60,4 +70,14 @@ def _compose(pieces, height):
         page.paste(Image.fromarray(extruded), (x - MARGIN, y - MARGIN))
     encoded = io.BytesIO()
     page.save(encoded, "PNG", compress_level=3)
+    return encoded.getvalue()
+
+
+def _shrink(png):
+    from PIL import Image
+
+    page = Image.open(io.BytesIO(png)).convert("RGBa")
+    size = (round(page.width * SMALL_PAGE), round(page.height * SMALL_PAGE))
+    encoded = io.BytesIO()
+    page.resize(size, Image.LANCZOS).convert("RGBA").save(encoded, "PNG", compress_level=3)
     return encoded.getvalue()

@@ -114,7 +114,9 @@ class BuiltInFolder(SpriteFolder):
         self._for_atlas = {}
 
     def finish(self):
-        pages, entries = atlas.pack(self._for_atlas, ATLAS_FOLDER + "atlas{}.png")
+        pages, entries = atlas.pack(
+            self._for_atlas, ATLAS_FOLDER + "atlas{}.png", ATLAS_FOLDER + "atlas{}_small.png"
+        )
         for path, page in pages.items():
             self.file(path, page)
         self.sprites.update(entries)
