@@ -17,8 +17,8 @@ TITLE = "守時人人氣總選舉"
 VOICES = "VOICE_EVENT"
 ITEM = "ballot"
 # It follows the rose garden, so that the kit's two events never share a gain's notice.
-STARTS, ENDS = "${first_day+10d}", "${first_day+20d23h59m}"
-FEVER_STARTS, FEVER_ENDS = "${first_day+12d}", "${first_day+12d23h}"
+STARTS, ENDS = "${first_day+10d}", "${first_day+20d23h59m59s}"
+FEVER_STARTS, FEVER_ENDS = "${first_day+12d}", "${first_day+12d23h59m59s}"
 # The votes at which a keeper's my page goes up a level.
 LEVELS = (0, 10, 30)
 # The votes that the early gold bonus asks for within its days.

@@ -6,7 +6,7 @@ from dataclasses import dataclass
 CODE = "star_night"
 TITLE = "流星夜的約定"
 VOICE_SHEET = "VOICE_EVENT"
-STARTS, ENDS = "${first_day-3d}", "${first_day+9d23h59m}"
+STARTS, ENDS = "${first_day-3d}", "${first_day+9d23h59m59s}"
 FEVER_STARTS, FEVER_ENDS = "${first_day}", "${first_day+1d22h}"
 # What comes with the first route's epilogue: (route, category, number, name, colour).
 EPILOGUE_AVATAR = ("star_night_1", "mav_10", 201, "星圖髮飾", "#9ec4f0")

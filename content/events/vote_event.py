@@ -7,8 +7,8 @@ from .star_night import Route
 CODE = "harbour_vote"
 TITLE = "港都心動總選舉"
 VOICE_SHEET = "VOICE_EVENT"
-STARTS, ENDS = "${first_day-1d}", "${first_day+12d23h59m}"
-FEVER_STARTS, FEVER_ENDS = "${first_day+2d}", "${first_day+2d23h}"
+STARTS, ENDS = "${first_day-1d}", "${first_day+12d23h59m59s}"
+FEVER_STARTS, FEVER_ENDS = "${first_day+2d}", "${first_day+2d23h59m59s}"
 
 ROUTES = (
     Route(

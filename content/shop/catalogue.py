@@ -41,7 +41,7 @@ class Row:
 
 
 # The love items leave the shop with the scenario event.
-EVENT_ENDS = "${first_day+9d23h59m}"
+EVENT_ENDS = "${first_day+9d23h59m59s}"
 
 # The shop categories: 1 tickets, 2 stamina, 4 parameter items, 5 love items, 10 event items.
 ROWS = (
