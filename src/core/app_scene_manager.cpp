@@ -39,7 +39,7 @@ void AppSceneManager::Awake() {
 bool AppSceneManager::Accepts(const std::string& sceneName) {
   if (World::SceneExists(sceneName)) return true;
   LogUnfiltered("There is no scene " + sceneName);
-  UIManager::Instance().ShowSceneUnavailableNotice();
+  UIManager::Instance().ShowSceneUnavailableNotice(sceneName);
   OnLoadRefused.Invoke();
   return false;
 }

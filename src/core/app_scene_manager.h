@@ -42,6 +42,10 @@ class AppSceneManager : public Persistent<AppSceneManager> {
   /// Adds an entry without loading it, so that the next back step leads there.
   void SetSceneHistory(std::string sceneName) { _arguments.push_back({std::move(sceneName)}); }
   void ClearSceneHistory() { _arguments.clear(); }
+  /// The whole history, from the oldest entry, and putting it back as it was: with the top entry's
+  /// argument a screen can be entered again just as it was before.
+  const std::vector<Argument>& GetHistory() const { return _arguments; }
+  void SetHistory(std::vector<Argument> history) { _arguments = std::move(history); }
 
   /// A screen that accepts only one tap on its ways out opens them again on this.
   Event<> OnLoadRefused;

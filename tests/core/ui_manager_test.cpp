@@ -85,7 +85,7 @@ TEST_F(Interface, OnePressRetriesEveryExchangeAndLeavesTheLockAsItWas) {
 }
 
 TEST_F(Interface, ANoticeRaisedWhileTheLastIsFadingStays) {
-  Ui().ShowSceneUnavailableNotice();
+  Ui().ShowSceneUnavailableNotice("Nowhere");
   Advance(0.5f);
   Press(Shown("NoticeButton"));
   Ui().ShowMaintenanceNotice("", "Back at six");
@@ -94,10 +94,15 @@ TEST_F(Interface, ANoticeRaisedWhileTheLastIsFadingStays) {
   EXPECT_EQ(TextOf(Shown("ForceNotice", "Message")), "Back at six");
 }
 
-TEST_F(Interface, AMissingSceneDoesNotTakeTheNoticeOfMaintenanceAway) {
+TEST_F(Interface, AMissingSceneDoesNotTakeTheNoticeOfMaintenanceAwayYetIsHeardOf) {
+  std::vector<std::string> unavailable;
+  const Subscription heard = Ui().OnSceneUnavailable.AddListener(
+      Owner::App(), [&](const std::string& page) { unavailable.push_back(page); });
   Ui().ShowMaintenanceNotice("", "Back at six");
   Scenes().LoadScene("Nowhere", true);
   EXPECT_EQ(TextOf(Shown("ForceNotice", "Message")), "Back at six");
+  EXPECT_THAT(unavailable, testing::ElementsAre("Nowhere"));
+  heard.Dispose();
 }
 
 TEST_F(Interface, OnTheDownloadScreenEitherNoticeAlsoAnswersForTheOneItReplaced) {

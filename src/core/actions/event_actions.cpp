@@ -44,7 +44,7 @@ Task<bool> Prepare(Ref<Manager> manager, std::string code) {
       code, {Owner::App(), [&](typename Manager::EventPtr) { isThere = true; }},
       {Owner::App(), [code] {
          LogWarning("There is no event \"{}\"", code);
-         UIManager::Instance().ShowSceneUnavailableNotice();
+         UIManager::Instance().ShowSceneUnavailableNotice(code);
        }});
   co_return isThere;
 }

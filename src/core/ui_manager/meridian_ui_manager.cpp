@@ -175,7 +175,8 @@ class MeridianUIManager : public Persistent<MeridianUIManager>, public IUIManage
   }
   void ShowStorageErrorNotice() override { ShowNotice("STORAGE_ERROR", ReturnFully); }
   void ShowEventPeriodErrorModal() override { ShowNotice("EVENT_PERIOD_ERROR", ReturnFully); }
-  void ShowSceneUnavailableNotice() override {
+  void ShowSceneUnavailableNotice(const std::string& page) override {
+    OnSceneUnavailable.Invoke(page);
     // Any other notice matters more, and its action must not be lost.
     if (_forceNoticeModal->IsAwaitingAnswer()) return Reveal();
     ShowNotice("SCENE_UNAVAILABLE", [] { Reveal(); });

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/scene/event.h"
 #include "platform/scene/routine.h"
 
 namespace meridian {
@@ -91,8 +92,12 @@ class IUIManager {
   /// The data folder is full or unwritable.
   virtual void ShowStorageErrorNotice() = 0;
   virtual void ShowEventPeriodErrorModal() = 0;
-  /// Uncovers the screen, which goes on afterwards.
-  virtual void ShowSceneUnavailableNotice() = 0;
+  /// Tells the player that `page`, a scene's or an event's name, cannot be opened, and uncovers
+  /// the screen, which goes on afterwards.
+  virtual void ShowSceneUnavailableNotice(const std::string& page) = 0;
+  /// Raised with the page each time the player is to be told so, even when a notice that matters
+  /// more stands in its place.
+  Event<const std::string&> OnSceneUnavailable;
 
   virtual void ShowModeless(const ModelessParam& modelessParam) = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "core/app_scene_manager.h"
 #include "platform/controls/button.h"
 #include "platform/input/event_system.h"
 #include "platform/scene/templates/template.h"
@@ -44,6 +45,7 @@ std::string Play(const std::string& xml, const std::string& lines) {
         }
         if (name == "Quit") Engine::Get().Quit();
         if (name == "Travel") StartRoutine(root, Travel());
+        if (name == "Nowhere") AppSceneManager::Instance().LoadScene("NowhereScene", true);
         const Ref<Text> label = button->Object().GetComponentInChildren<Text>();
         if (label) label->SetText(label->GetText() + "!");
       });
@@ -89,6 +91,8 @@ TEST(JourneyTest, FailsOnWhatAPlayerWouldRunInto) {
       {Key("A"), "expect-no A", "is shown"},
       {Key("A"), "expect request user/status", "no such request"},
       {Key("A"), "monkey 500", "no way out"},
+      {Key("A") + Key("Nowhere", R"(y="200")"), "walk", "Nowhere[1] tried to open NowhereScene"},
+      {R"(<Text id="T" size="600 60" text="1"/>)", "walk", "nothing to tap"},
       {Key("Refuse"), "monkey 500", "API Call Error"},
       {Key("Answer"), "tap Answer", "API Call Error"},
       {R"(<Text id="T" size="60 40" text="子午港的大鐘塔"/>)", "settle", "overflows"},
@@ -105,6 +109,10 @@ TEST(JourneyTest, PassesWhatWasAnnounced) {
   EXPECT_EQ(Play(Key("Quit"), "tap Quit\nexpect quit"), "");
   EXPECT_EQ(Play(Key("A") + Key("Quit", R"(y="200")"), "monkey 500\nexpect quit"), "");
   EXPECT_EQ(Play(Key("Answer"), "monkey 500\nexpect quit"), "");
+  EXPECT_EQ(Play(R"(<Button id="A" size="300 100"><Text fill="0" text="a"/></Button>)" +
+                     Key("B", R"(y="200")"),
+                 "walk\nexpect text A a!"),
+            "");
   EXPECT_EQ(Play(KeysInARow(), "expect count type:Row 1\ntap type:Row/A"), "");
 }
 

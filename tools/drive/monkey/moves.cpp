@@ -31,7 +31,7 @@ std::optional<Move> FindMove(GameObject& object) {
   return Move{
       drags ? Move::Kind::Drag : Move::Kind::Tap,
       fmt::format("{} {}[{}]", drags ? "drag" : "tap", object.GetPath(), object.GetSiblingIndex()),
-      aim.point, FindPlace(object)};
+      aim.point, FindPlace(object), object.GetSceneName().empty()};
 }
 
 }  // namespace

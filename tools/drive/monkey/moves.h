@@ -19,6 +19,8 @@ struct Move {
   std::optional<Vec2> point;
   /// The screen or window that it belongs to; empty for the moves that are always open.
   std::string place;
+  /// Of what outlives the scene, as the bars.
+  bool isKept = false;
 };
 
 /// The screen as the monkey sees it.

@@ -58,7 +58,7 @@ class EventModeController : public Component {
               return events.empty() ? nullptr : events.front();
             },
             {Owner::App(), [](Manager::EventPtr) { EventStyleTest::ChangeScene(); }},
-            {Owner::App(), [] { UIManager::Instance().ShowSceneUnavailableNotice(); }}));
+            {Owner::App(), [code] { UIManager::Instance().ShowSceneUnavailableNotice(code); }}));
   }
 
   void EndEvent() { StartRoutine(End("event")); }

@@ -1,0 +1,243 @@
+#include <any>
+
+#include "core/app_scene_manager.h"
+#include "core/ui_manager/ui_manager.h"
+#include "foundation/text/strings.h"
+#include "platform/device/browser.h"
+#include "platform/input/event_system.h"
+#include "platform/input/input.h"
+#include "platform/scene/world.h"
+#include "tools/drive/command.h"
+#include "tools/drive/hand.h"
+#include "tools/drive/selector.h"
+#include "tools/drive/walk/plan.h"
+
+namespace meridian::drive {
+namespace {
+
+/// Notices answered, or windows closed, one after the other before a screen is as it was.
+constexpr int kMostClosings = 4;
+
+/// Taps every button of a screen in turn, and each time enters the screen again as it was.
+class Walk : public Tracked {
+ public:
+  Walk(Journey& journey, std::set<std::string> spared, std::vector<std::string> deeper)
+      : _journey(journey), _spared(std::move(spared)), _plan(std::move(deeper)) {
+    World::Get().OnSceneLoaded.AddListener(
+        this, [this](const std::string& name) { _loaded.push_back(name); });
+    UIManager::Instance().OnSceneUnavailable.AddListener(
+        this, [this](const std::string& page) { _unavailable.push_back(page); });
+  }
+
+  void Run() {
+    Settle();
+    const Entry root = Remember();
+    _plan.Begin(root.scene);
+    WalkScene(root, {root.scene, {}});
+    while (std::optional<Road> road = _plan.Next()) {
+      if (Follow(root, *road)) {
+        WalkScene(Remember(), *road);
+      } else {
+        _lost.push_back(road->scene);
+      }
+    }
+    fmt::print("{}", Describe());
+    std::fflush(stdout);
+    if (_taps == 0) throw Failure("the walk found nothing to tap");
+    if (!_findings.empty()) {
+      throw Failure("a page cannot be opened:\n  " + Join(_findings, "\n  "));
+    }
+  }
+
+ private:
+  /// A screen as the scene manager entered it.
+  struct Entry {
+    std::string scene;
+    std::vector<AppSceneManager::Argument> history;
+    std::any argument;
+    std::vector<Move> moves;
+  };
+
+  Sight Look() const { return {World::Get().GetActiveSceneName(), View::Look(_spared).moves}; }
+
+  Entry Remember() const {
+    const AppSceneManager& scenes = AppSceneManager::Instance();
+    return {World::Get().GetActiveSceneName(), scenes.GetHistory(), scenes.GetArgument(),
+            Look().moves};
+  }
+
+  /// Replies, fades, a scene change: until input is free and the screen still.
+  void Settle() {
+    _journey.Settle();
+    _journey.Await([] { return Verdict{!EventSystem::IsLocked(), "input is still locked"}; });
+    _journey.Settle();
+  }
+
+  /// Answers a notice over everything, enters the scene again with its own history and argument,
+  /// and closes what a window left over it.
+  void Return(const Entry& entry) {
+    for (int left = kMostClosings; left > 0 && !Select("ForceNotice/NoticeButton").empty();
+         --left) {
+      Tap(_journey, *AwaitAim(_journey, "ForceNotice/NoticeButton").point);
+      Settle();
+    }
+    // A screen put up for a preview has no scene to enter.
+    if (entry.scene.empty()) return CloseWindows({entry.scene, entry.moves});
+    AppSceneManager& scenes = AppSceneManager::Instance();
+    scenes.SetHistory(entry.history);
+    const bool isInHistory =
+        !entry.history.empty() && entry.history.back().sceneName == entry.scene;
+    scenes.LoadScene(entry.scene, isInHistory, entry.argument);
+    _journey.Await([&] {
+      const std::string& active = World::Get().GetActiveSceneName();
+      return Verdict{active == entry.scene && !World::Get().IsSceneChangePending(),
+                     "the scene is " + active};
+    });
+    Settle();
+    CloseWindows({entry.scene, entry.moves});
+  }
+
+  /// Closes the windows that `was` did not show, as a screen's greetings on arrival: by their
+  /// own way out, else by the back key.
+  void CloseWindows(const Sight& was) {
+    for (int left = kMostClosings; left > 0; --left) {
+      const Sight now = Look();
+      if (WalkPlan::Judge(was, now, {}, "").kind != Outcome::Kind::Dialog) return;
+      if (const std::optional<Move> close =
+              WalkPlan::FindWayOut(WalkPlan::Brought(was.moves, now.moves))) {
+        Tap(_journey, *close->point, 0);
+      } else {
+        Input::Get().Feed(KeyInput{Key::Escape});
+        _journey.Step();
+      }
+      Settle();
+    }
+  }
+
+  /// Taps the move and tells what it led to; `under` is the screen below a window that the move
+  /// belongs to.
+  Outcome Press(const Move& move, const Sight& before, const std::string& what,
+                const std::optional<Sight>& under = {}) {
+    _loaded.clear();
+    _unavailable.clear();
+    const size_t opened = Service<Browser>().GetOpened().size();
+    ++_taps;
+    Tap(_journey, *move.point, 0);
+    Settle();
+    _journey.CheckScreen();
+    const auto& addresses = Service<Browser>().GetOpened();
+    const Sight after = Look();
+    const Outcome outcome =
+        WalkPlan::Judge(before, after, _loaded, addresses.size() > opened ? addresses.back() : "");
+    const bool closes = under && outcome.kind != Outcome::Kind::Scene &&
+                        WalkPlan::Judge(*under, after, {}, "").kind != Outcome::Kind::Dialog;
+    _report +=
+        fmt::format("    {} -> {}\n", what, closes ? "the screen below" : outcome.Describe());
+    for (const std::string& page : _unavailable) {
+      _findings.push_back(fmt::format("in {}, {} tried to open {}", before.scene, what, page));
+    }
+    return outcome;
+  }
+
+  void WalkScene(const Entry& entry, const Road& road) {
+    ++_scenes;
+    _walked.push_back(entry.scene);
+    _report += fmt::format("  {}\n", entry.scene);
+    const std::string below =
+        entry.history.size() >= 2 ? entry.history[entry.history.size() - 2].sceneName : "";
+    bool isAsEntered = true;
+    for (const Button& button : _plan.Choose(entry.moves)) {
+      if (!std::exchange(isAsEntered, false)) Return(entry);
+      const Sight before = Look();
+      const std::optional<Move> move = WalkPlan::Find(before.moves, button);
+      if (!move) {
+        _report += fmt::format("    {} is gone\n", button.Describe());
+        isAsEntered = true;
+        continue;
+      }
+      ++_buttons;
+      const Outcome outcome = Press(*move, before, button.Describe());
+      _plan.NoteKept(button, outcome, below);
+      isAsEntered = outcome.kind == Outcome::Kind::Nothing;
+      Road further = road;
+      further.taps.push_back(button);
+      if (outcome.kind == Outcome::Kind::Scene) {
+        _plan.Reach({outcome.where, further.taps});
+      } else if (outcome.kind == Outcome::Kind::Dialog) {
+        WalkDialog(entry, before, button, further);
+        isAsEntered = false;
+      }
+    }
+  }
+
+  /// The buttons of a window that a button opened, each after opening it again.
+  void WalkDialog(const Entry& entry, const Sight& screen, const Button& opener, const Road& road) {
+    const std::vector<Move> brought = WalkPlan::Brought(screen.moves, Look().moves);
+    for (const Button& button : _plan.Choose(brought)) {
+      Return(entry);
+      const std::optional<Move> move = WalkPlan::Find(Look().moves, opener);
+      if (!move) return;
+      Tap(_journey, *move->point, 0);
+      Settle();
+      const Sight before = Look();
+      const std::optional<Move> inner = WalkPlan::Find(before.moves, button);
+      const std::string what = opener.Describe() + ", then " + button.Describe();
+      if (!inner) {
+        _report += fmt::format("    {} is gone\n", what);
+        continue;
+      }
+      ++_buttons;
+      const Outcome outcome = Press(*inner, before, what, screen);
+      Road further = road;
+      further.taps.push_back(button);
+      if (outcome.kind == Outcome::Kind::Scene) _plan.Reach({outcome.where, further.taps});
+    }
+  }
+
+  /// From where the walk began, taps the buttons of the road. Answers whether it led there.
+  bool Follow(const Entry& root, const Road& road) {
+    Return(root);
+    for (const Button& button : road.taps) {
+      const std::optional<Move> move = WalkPlan::Find(Look().moves, button);
+      if (!move) return false;
+      Tap(_journey, *move->point, 0);
+      Settle();
+    }
+    return World::Get().GetActiveSceneName() == road.scene;
+  }
+
+  std::string Describe() const {
+    std::string text = fmt::format("walk: {} scenes, {} buttons, {} taps\n  walked: {}\n", _scenes,
+                                   _buttons, _taps, Join(_walked, " "));
+    if (!_lost.empty()) text += fmt::format("  reached once, not again: {}\n", Join(_lost, " "));
+    return text + _report;
+  }
+
+  Journey& _journey;
+  std::set<std::string> _spared;
+  WalkPlan _plan;
+  std::vector<std::string> _loaded;
+  std::vector<std::string> _unavailable;
+  std::vector<std::string> _findings;
+  std::vector<std::string> _walked;
+  std::vector<std::string> _lost;
+  std::string _report;
+  int _scenes = 0;
+  int _buttons = 0;
+  int _taps = 0;
+};
+
+/// "[on PATTERN...] [except NAME...]"
+void RunWalk(Journey& journey, const Arguments& words) {
+  const size_t except = words.Find("except");
+  std::vector<std::string> deeper;
+  for (size_t i = words.Find("on") + 1; i < except; ++i) deeper.push_back(words[i]);
+  std::set<std::string> spared;
+  for (size_t i = except + 1; i < words.size(); ++i) spared.insert(words[i]);
+  Walk(journey, std::move(spared), std::move(deeper)).Run();
+}
+
+const Command kWalk("walk", RunWalk);
+
+}  // namespace
+}  // namespace meridian::drive
