@@ -13,7 +13,7 @@ bool IsButton(const Move& move) { return move.kind == Move::Kind::Tap && move.po
 }  // namespace
 
 std::string Button::Describe() const {
-  return alike == 0 ? name : fmt::format("{} (the {}th alike)", name, alike + 1);
+  return alike == 0 ? name : fmt::format("{} (no. {} of that name)", name, alike + 1);
 }
 
 std::string Outcome::Describe() const {

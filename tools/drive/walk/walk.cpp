@@ -9,6 +9,7 @@
 #include "platform/scene/world.h"
 #include "tools/drive/command.h"
 #include "tools/drive/hand.h"
+#include "tools/drive/screenshot.h"
 #include "tools/drive/selector.h"
 #include "tools/drive/walk/plan.h"
 
@@ -35,11 +36,7 @@ class Walk : public Tracked {
     _plan.Begin(root.scene);
     WalkScene(root, {root.scene, {}});
     while (std::optional<Road> road = _plan.Next()) {
-      if (Follow(root, *road)) {
-        WalkScene(Remember(), *road);
-      } else {
-        _lost.push_back(road->scene);
-      }
+      if (Follow(root, *road) || Reenter(*road)) WalkScene(Remember(), *road);
     }
     fmt::print("{}", Describe());
     std::fflush(stdout);
@@ -131,27 +128,57 @@ class Walk : public Tracked {
         WalkPlan::Judge(before, after, _loaded, addresses.size() > opened ? addresses.back() : "");
     const bool closes = under && outcome.kind != Outcome::Kind::Scene &&
                         WalkPlan::Judge(*under, after, {}, "").kind != Outcome::Kind::Dialog;
-    _report +=
-        fmt::format("    {} -> {}\n", what, closes ? "the screen below" : outcome.Describe());
+    Report(fmt::format("    {} -> {}\n", what, closes ? "the screen below" : outcome.Describe()));
     for (const std::string& page : _unavailable) {
       _findings.push_back(fmt::format("in {}, {} tried to open {}", before.scene, what, page));
     }
     return outcome;
   }
 
-  void WalkScene(const Entry& entry, const Road& road) {
+  /// First the windows that greet the player on the screen's arrival, then the screen below them.
+  void WalkScene(const Entry& arrival, const Road& road) {
     ++_scenes;
-    _walked.push_back(entry.scene);
-    _report += fmt::format("  {}\n", entry.scene);
+    _walked.push_back(arrival.scene);
+    Report(fmt::format("  {}\n", arrival.scene));
+    SaveScreenshot(_journey, fmt::format("walk_{:02}_{}", _scenes, arrival.scene));
+    if (!CloseGreetings(arrival)) return WalkButtons(arrival, arrival.moves, road, true);
+    const Entry screen = Remember();
+    Return(arrival);
+    WalkButtons(arrival, WalkPlan::Brought(screen.moves, arrival.moves), road, true);
+    WalkButtons(screen, screen.moves, road, false);
+  }
+
+  /// Closes the windows over the screen by their own ways out. Answers whether there were any;
+  /// when a way out turns out to be the screen's own, the screen is entered again as it was.
+  bool CloseGreetings(const Entry& arrival) {
+    bool closed = false;
+    for (int left = kMostClosings; left > 0; --left) {
+      const Sight before = Look();
+      std::vector<Move> own = before.moves;
+      std::erase_if(own, [](const Move& move) { return move.isKept; });
+      const std::optional<Move> way = WalkPlan::FindWayOut(own);
+      if (!way) break;
+      Tap(_journey, *way->point, 0);
+      Settle();
+      if (WalkPlan::Judge(Look(), before, {}, "").kind != Outcome::Kind::Dialog) {
+        Return(arrival);
+        return false;
+      }
+      closed = true;
+    }
+    return closed;
+  }
+
+  void WalkButtons(const Entry& entry, const std::vector<Move>& moves, const Road& road,
+                   bool isAsEntered) {
     const std::string below =
         entry.history.size() >= 2 ? entry.history[entry.history.size() - 2].sceneName : "";
-    bool isAsEntered = true;
-    for (const Button& button : _plan.Choose(entry.moves)) {
+    for (const Button& button : _plan.Choose(moves)) {
       if (!std::exchange(isAsEntered, false)) Return(entry);
       const Sight before = Look();
       const std::optional<Move> move = WalkPlan::Find(before.moves, button);
       if (!move) {
-        _report += fmt::format("    {} is gone\n", button.Describe());
+        Report(fmt::format("    {} is gone\n", button.Describe()));
         isAsEntered = true;
         continue;
       }
@@ -162,7 +189,7 @@ class Walk : public Tracked {
       Road further = road;
       further.taps.push_back(button);
       if (outcome.kind == Outcome::Kind::Scene) {
-        _plan.Reach({outcome.where, further.taps});
+        Arrive(outcome.where, further);
       } else if (outcome.kind == Outcome::Kind::Dialog) {
         WalkDialog(entry, before, button, further);
         isAsEntered = false;
@@ -183,34 +210,70 @@ class Walk : public Tracked {
       const std::optional<Move> inner = WalkPlan::Find(before.moves, button);
       const std::string what = opener.Describe() + ", then " + button.Describe();
       if (!inner) {
-        _report += fmt::format("    {} is gone\n", what);
+        Report(fmt::format("    {} is gone\n", what));
         continue;
       }
       ++_buttons;
       const Outcome outcome = Press(*inner, before, what, screen);
       Road further = road;
       further.taps.push_back(button);
-      if (outcome.kind == Outcome::Kind::Scene) _plan.Reach({outcome.where, further.taps});
+      if (outcome.kind == Outcome::Kind::Scene) Arrive(outcome.where, further);
     }
   }
 
-  /// From where the walk began, taps the buttons of the road. Answers whether it led there.
+  /// A scene that a tap reached: if it is one to walk, how the scene manager entered it is kept.
+  void Arrive(const std::string& scene, const Road& road) {
+    if (_plan.Reach({scene, road.taps}) && World::Get().GetActiveSceneName() == scene) {
+      _arrivals.emplace(scene, Remember());
+    }
+  }
+
+  /// When the road no longer leads to a scene, as what was bought on the way is gone, the scene
+  /// is entered again as the scene manager entered it when the road was first taken.
+  bool Reenter(const Road& road) {
+    const auto arrival = _arrivals.find(road.scene);
+    if (arrival == _arrivals.end()) return false;
+    Return(arrival->second);
+    _reentered.push_back(road.scene);
+    return true;
+  }
+
+  /// From where the walk began, taps the buttons of the road. Answers whether it led there, and
+  /// notes why not.
   bool Follow(const Entry& root, const Road& road) {
     Return(root);
     for (const Button& button : road.taps) {
-      const std::optional<Move> move = WalkPlan::Find(Look().moves, button);
-      if (!move) return false;
+      std::optional<Move> move = WalkPlan::Find(Look().moves, button);
+      if (!move && CloseGreetings(Remember())) move = WalkPlan::Find(Look().moves, button);
+      if (!move) {
+        _lost.push_back(fmt::format("{}, as {} was not in {}", road.scene, button.Describe(),
+                                    World::Get().GetActiveSceneName()));
+        return false;
+      }
       Tap(_journey, *move->point, 0);
       Settle();
     }
-    return World::Get().GetActiveSceneName() == road.scene;
+    if (World::Get().GetActiveSceneName() == road.scene) return true;
+    _lost.push_back(
+        fmt::format("{}, as the road led to {}", road.scene, World::Get().GetActiveSceneName()));
+    return false;
+  }
+
+  /// Each tap is told as it is made, so that a long walk shows how far it went.
+  static void Report(const std::string& line) {
+    fmt::print("{}", line);
+    std::fflush(stdout);
   }
 
   std::string Describe() const {
     std::string text = fmt::format("walk: {} scenes, {} buttons, {} taps\n  walked: {}\n", _scenes,
                                    _buttons, _taps, Join(_walked, " "));
-    if (!_lost.empty()) text += fmt::format("  reached once, not again: {}\n", Join(_lost, " "));
-    return text + _report;
+    if (!_reentered.empty()) {
+      text += fmt::format("  entered again as first entered: {}\n", Join(_reentered, " "));
+    }
+    if (!_lost.empty())
+      text += "  roads that no longer led there:\n    " + Join(_lost, "\n    ") + "\n";
+    return text;
   }
 
   Journey& _journey;
@@ -221,7 +284,8 @@ class Walk : public Tracked {
   std::vector<std::string> _findings;
   std::vector<std::string> _walked;
   std::vector<std::string> _lost;
-  std::string _report;
+  std::vector<std::string> _reentered;
+  std::map<std::string, Entry> _arrivals;
   int _scenes = 0;
   int _buttons = 0;
   int _taps = 0;
