@@ -40,6 +40,15 @@ TEST(WalkPlanTest, ChoosesTheButtonsOnceAndAFewRowsOfAList) {
   EXPECT_FALSE(WalkPlan::Find({Tap("Row[0]")}, {"tap Row[0]", 1}));
 }
 
+TEST(WalkPlanTest, AScreenWithoutButtonsOfItsOwnIsTappedInItsMiddle) {
+  const Move middle{Move::Kind::Tap, std::string(WalkPlan::kMiddle), Vec2(1, 1)};
+  const Move footer = Tap("Footer/Home[0]", "Footer", true);
+  EXPECT_THAT(Names(WalkPlan().Choose({footer, middle})),
+              testing::ElementsAre("tap Footer/Home[0]#0", std::string(WalkPlan::kMiddle) + "#0"));
+  EXPECT_THAT(Names(WalkPlan().Choose({Tap("Buy[0]"), footer, middle})),
+              testing::ElementsAre("tap Buy[0]#0", "tap Footer/Home[0]#0"));
+}
+
 TEST(WalkPlanTest, TheBarsButtonsAreWalkedOnceUnlessTheyLeadBack) {
   WalkPlan plan;
   const std::vector<Move> moves = {Tap("Shop[0]", "Footer", true), Tap("Back[0]", "Header", true),

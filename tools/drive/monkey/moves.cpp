@@ -3,6 +3,7 @@
 #include "foundation/text/strings.h"
 #include "platform/controls/scroll_view.h"
 #include "platform/scene/templates/schema.h"
+#include "platform/scene/world.h"
 #include "tools/drive/hand.h"
 #include "tools/drive/selector.h"
 
@@ -23,6 +24,15 @@ std::string FindPlace(const GameObject& control) {
   return above ? above->GetName() : control.GetName();
 }
 
+/// What outlives the scene has a scene of its own, without a name; so has a preview.
+bool IsKept(const GameObject& object) {
+  if (!object.GetSceneName().empty()) return false;
+  const GameObject* root = &object;
+  while (root->GetParent()) root = root->GetParent().Get();
+  return std::ranges::none_of(World::Get().GetActiveScene()->roots,
+                              [&](const auto& own) { return own.get() == root; });
+}
+
 std::optional<Move> FindMove(GameObject& object) {
   const bool drags = !TakesPresses(object);
   if (drags && !HasHandler<IDragHandler>(object)) return {};
@@ -31,7 +41,7 @@ std::optional<Move> FindMove(GameObject& object) {
   return Move{
       drags ? Move::Kind::Drag : Move::Kind::Tap,
       fmt::format("{} {}[{}]", drags ? "drag" : "tap", object.GetPath(), object.GetSiblingIndex()),
-      aim.point, FindPlace(object), object.GetSceneName().empty()};
+      aim.point, FindPlace(object), IsKept(object)};
 }
 
 }  // namespace

@@ -45,6 +45,10 @@ std::vector<Button> WalkPlan::Choose(const std::vector<Move>& moves) const {
     }
     buttons.push_back({move.name, index, move.isKept});
   }
+  const bool hasOwn = std::ranges::any_of(moves, [](const Move& move) {
+    return IsButton(move) && !move.isKept && move.name != kMiddle;
+  });
+  if (hasOwn) std::erase_if(buttons, [](const Button& button) { return button.name == kMiddle; });
   return buttons;
 }
 

@@ -61,6 +61,8 @@ class WalkPlan {
  public:
   /// Of the buttons that share a name, as the rows of a list, at most this many are tapped.
   static constexpr int kMostAlike = 3;
+  /// The move that taps the middle of the screen, for a screen that polls the pointer.
+  static constexpr std::string_view kMiddle = "tap the middle of the screen";
 
   /// `deeper` are the patterns of the scenes that the walk goes on to, once it has walked the
   /// first; none for only the first.
@@ -68,7 +70,8 @@ class WalkPlan {
 
   /// The buttons worth a tap, in the screen's order: what a finger presses on a control, not more
   /// than `kMostAlike` of a name, and of the bars' buttons, which are the same on every screen,
-  /// only those not yet walked or that lead back.
+  /// only those not yet walked or that lead back. A screen without a button of its own is tapped
+  /// in its middle, by the move of that name.
   std::vector<Button> Choose(const std::vector<Move>& moves) const;
   /// The button's move among a screen's.
   static std::optional<Move> Find(const std::vector<Move>& moves, const Button& button);

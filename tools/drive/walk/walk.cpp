@@ -6,6 +6,7 @@
 #include "platform/device/browser.h"
 #include "platform/input/event_system.h"
 #include "platform/input/input.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/world.h"
 #include "tools/drive/command.h"
 #include "tools/drive/hand.h"
@@ -40,7 +41,7 @@ class Walk : public Tracked {
     }
     fmt::print("{}", Describe());
     std::fflush(stdout);
-    if (_taps == 0) throw Failure("the walk found nothing to tap");
+    if (_buttons == 0) throw Failure("the walk found nothing to tap");
     if (!_findings.empty()) {
       throw Failure("a page cannot be opened:\n  " + Join(_findings, "\n  "));
     }
@@ -55,7 +56,12 @@ class Walk : public Tracked {
     std::vector<Move> moves;
   };
 
-  Sight Look() const { return {World::Get().GetActiveSceneName(), View::Look(_spared).moves}; }
+  Sight Look() const {
+    Sight sight{World::Get().GetActiveSceneName(), View::Look(_spared).moves};
+    sight.moves.push_back({Move::Kind::Tap, std::string(WalkPlan::kMiddle),
+                           Engine::Get().GetScreenSize() * 0.5f, ""});
+    return sight;
+  }
 
   Entry Remember() const {
     const AppSceneManager& scenes = AppSceneManager::Instance();
@@ -182,7 +188,7 @@ class Walk : public Tracked {
         isAsEntered = true;
         continue;
       }
-      ++_buttons;
+      if (button.name != WalkPlan::kMiddle) ++_buttons;
       const Outcome outcome = Press(*move, before, button.Describe());
       _plan.NoteKept(button, outcome, below);
       isAsEntered = outcome.kind == Outcome::Kind::Nothing;
