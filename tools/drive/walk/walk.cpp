@@ -19,6 +19,10 @@ namespace {
 
 /// Notices answered, or windows closed, one after the other before a screen is as it was.
 constexpr int kMostClosings = 4;
+constexpr float kGreetingsGapSeconds = 1;
+/// A window's button that opens another window has that one's buttons walked too, down to this
+/// many windows over the screen.
+constexpr size_t kDeepestWindow = 2;
 
 /// Taps every button of a screen in turn, and each time enters the screen again as it was.
 class Walk : public Tracked {
@@ -147,11 +151,18 @@ class Walk : public Tracked {
     _walked.push_back(arrival.scene);
     Report(fmt::format("  {}\n", arrival.scene));
     SaveScreenshot(_journey, fmt::format("walk_{:02}_{}", _scenes, arrival.scene));
-    if (!CloseGreetings(arrival)) return WalkButtons(arrival, arrival.moves, road, true);
-    const Entry screen = Remember();
+    std::vector<Move> own = arrival.moves;
+    std::erase_if(own, [](const Move& move) { return move.isKept; });
+    const std::optional<Move> way = WalkPlan::FindWayOut(own);
+    if (!way) return WalkButtons(arrival, arrival.moves, road, true);
+    std::vector<Move> greeting = arrival.moves;
+    std::erase_if(greeting, [&](const Move& move) { return move.place != way->place; });
+    WalkButtons(arrival, greeting, road, true);
     Return(arrival);
-    WalkButtons(arrival, WalkPlan::Brought(screen.moves, arrival.moves), road, true);
-    WalkButtons(screen, screen.moves, road, false);
+    if (CloseGreetings(arrival)) return WalkButtons(Remember(), Look().moves, road, true);
+    std::vector<Move> rest = arrival.moves;
+    std::erase_if(rest, [&](const Move& move) { return move.place == way->place; });
+    WalkButtons(arrival, rest, road, true);
   }
 
   /// Closes the windows over the screen by their own ways out. Answers whether there were any;
@@ -171,50 +182,66 @@ class Walk : public Tracked {
         return false;
       }
       closed = true;
+      // The next window may come a moment later.
+      _journey.Advance(kGreetingsGapSeconds);
+      Settle();
     }
     return closed;
   }
 
+  /// The buttons in turn, and then once more those whose tap changed nothing, as that may have
+  /// moved the screen on all the same, as a skip does; from where the screen then stands.
   void WalkButtons(const Entry& entry, const std::vector<Move>& moves, const Road& road,
                    bool isAsEntered) {
+    const std::vector<Button> idle = WalkEach(entry, _plan.Choose(moves), road, isAsEntered, "");
+    WalkEach(entry, idle, road, isAsEntered, " again");
+  }
+
+  /// Answers the buttons whose tap changed nothing.
+  std::vector<Button> WalkEach(const Entry& entry, const std::vector<Button>& buttons,
+                               const Road& road, bool& isAsEntered, std::string_view again) {
     const std::string below =
         entry.history.size() >= 2 ? entry.history[entry.history.size() - 2].sceneName : "";
-    for (const Button& button : _plan.Choose(moves)) {
+    std::vector<Button> idle;
+    for (const Button& button : buttons) {
       if (!std::exchange(isAsEntered, false)) Return(entry);
       const Sight before = Look();
       const std::optional<Move> move = WalkPlan::Find(before.moves, button);
       if (!move) {
-        Report(fmt::format("    {} is gone\n", button.Describe()));
+        Report(fmt::format("    {}{} is gone\n", button.Describe(), again));
         isAsEntered = true;
         continue;
       }
-      if (button.name != WalkPlan::kMiddle) ++_buttons;
-      const Outcome outcome = Press(*move, before, button.Describe());
+      if (button.name != WalkPlan::kMiddle && again.empty()) ++_buttons;
+      const Outcome outcome = Press(*move, before, button.Describe() + std::string(again));
       _plan.NoteKept(button, outcome, below);
       isAsEntered = outcome.kind == Outcome::Kind::Nothing;
+      if (isAsEntered) idle.push_back(button);
       Road further = road;
       further.taps.push_back(button);
       if (outcome.kind == Outcome::Kind::Scene) {
         Arrive(outcome.where, further);
       } else if (outcome.kind == Outcome::Kind::Dialog) {
-        WalkDialog(entry, before, button, further);
+        WalkDialog(entry, before, {button}, further);
         isAsEntered = false;
       }
     }
+    return idle;
   }
 
-  /// The buttons of a window that a button opened, each after opening it again.
-  void WalkDialog(const Entry& entry, const Sight& screen, const Button& opener, const Road& road) {
+  /// The buttons of a window that the `openers` opened, one after the other, each after opening
+  /// it again.
+  void WalkDialog(const Entry& entry, const Sight& screen, const std::vector<Button>& openers,
+                  const Road& road) {
     const std::vector<Move> brought = WalkPlan::Brought(screen.moves, Look().moves);
+    std::vector<std::string> path;
+    for (const Button& opener : openers) path.push_back(opener.Describe());
     for (const Button& button : _plan.Choose(brought)) {
       Return(entry);
-      const std::optional<Move> move = WalkPlan::Find(Look().moves, opener);
-      if (!move) return;
-      Tap(_journey, *move->point, 0);
-      Settle();
+      Open(openers);
       const Sight before = Look();
       const std::optional<Move> inner = WalkPlan::Find(before.moves, button);
-      const std::string what = opener.Describe() + ", then " + button.Describe();
+      const std::string what = Join(path, ", then ") + ", then " + button.Describe();
       if (!inner) {
         Report(fmt::format("    {} is gone\n", what));
         continue;
@@ -224,6 +251,22 @@ class Walk : public Tracked {
       Road further = road;
       further.taps.push_back(button);
       if (outcome.kind == Outcome::Kind::Scene) Arrive(outcome.where, further);
+      if (outcome.kind == Outcome::Kind::Dialog && openers.size() < kDeepestWindow) {
+        std::vector<Button> deeper = openers;
+        deeper.push_back(button);
+        WalkDialog(entry, before, deeper, further);
+      }
+    }
+  }
+
+  /// Taps the buttons one after the other, passing over those no longer there, as a guide that
+  /// shows only once.
+  void Open(const std::vector<Button>& openers) {
+    for (const Button& opener : openers) {
+      const std::optional<Move> move = WalkPlan::Find(Look().moves, opener);
+      if (!move) continue;
+      Tap(_journey, *move->point, 0);
+      Settle();
     }
   }
 
