@@ -109,9 +109,10 @@ TEST(JourneyTest, PassesWhatWasAnnounced) {
   EXPECT_EQ(Play(Key("Quit"), "tap Quit\nexpect quit"), "");
   EXPECT_EQ(Play(Key("A") + Key("Quit", R"(y="200")"), "monkey 500\nexpect quit"), "");
   EXPECT_EQ(Play(Key("Answer"), "monkey 500\nexpect quit"), "");
+  // A walk taps each button, and once more those that changed nothing.
   EXPECT_EQ(Play(R"(<Button id="A" size="300 100"><Text fill="0" text="a"/></Button>)" +
                      Key("B", R"(y="200")"),
-                 "walk\nexpect text A a!"),
+                 "walk\nexpect text A a!!"),
             "");
   EXPECT_EQ(Play(KeysInARow(), "expect count type:Row 1\ntap type:Row/A"), "");
 }
