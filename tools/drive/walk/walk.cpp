@@ -19,6 +19,7 @@ namespace {
 
 /// Notices answered, or windows closed, one after the other before a screen is as it was.
 constexpr int kMostClosings = 4;
+/// After a window that greets a screen is closed, the next may come this much later.
 constexpr float kGreetingsGapSeconds = 1;
 /// A window's button that opens another window has that one's buttons walked too, down to this
 /// many windows over the screen.
@@ -43,6 +44,7 @@ class Walk : public Tracked {
     while (std::optional<Road> road = _plan.Next()) {
       if (Follow(root, *road) || Reenter(*road)) WalkScene(Remember(), *road);
     }
+    Attribute("at the walk's end, on the way");
     fmt::print("{}", Describe());
     std::fflush(stdout);
     if (_buttons == 0) throw Failure("the walk found nothing to tap");
@@ -122,11 +124,11 @@ class Walk : public Tracked {
   }
 
   /// Taps the move and tells what it led to; `under` is the screen below a window that the move
-  /// belongs to.
+  /// belongs to, and back to which is only a change.
   Outcome Press(const Move& move, const Sight& before, const std::string& what,
                 const std::optional<Sight>& under = {}) {
     _loaded.clear();
-    _unavailable.clear();
+    Attribute(fmt::format("in {}, on the way back or in", before.scene));
     const size_t opened = Service<Browser>().GetOpened().size();
     ++_taps;
     Tap(_journey, *move.point, 0);
@@ -139,10 +141,15 @@ class Walk : public Tracked {
     const bool closes = under && outcome.kind != Outcome::Kind::Scene &&
                         WalkPlan::Judge(*under, after, {}, "").kind != Outcome::Kind::Dialog;
     Report(fmt::format("    {} -> {}\n", what, closes ? "the screen below" : outcome.Describe()));
-    for (const std::string& page : _unavailable) {
-      _findings.push_back(fmt::format("in {}, {} tried to open {}", before.scene, what, page));
+    Attribute(fmt::format("in {}, {}", before.scene, what));
+    return closes ? Outcome{Outcome::Kind::Change} : outcome;
+  }
+
+  /// The notices heard since the last were told.
+  void Attribute(const std::string& where) {
+    for (; _heard < _unavailable.size(); ++_heard) {
+      _findings.push_back(fmt::format("{} tried to open {}", where, _unavailable[_heard]));
     }
-    return outcome;
   }
 
   /// First the windows that greet the player on the screen's arrival, then the screen below them.
@@ -151,29 +158,39 @@ class Walk : public Tracked {
     _walked.push_back(arrival.scene);
     Report(fmt::format("  {}\n", arrival.scene));
     SaveScreenshot(_journey, fmt::format("walk_{:02}_{}", _scenes, arrival.scene));
-    std::vector<Move> own = arrival.moves;
-    std::erase_if(own, [](const Move& move) { return move.isKept; });
-    const std::optional<Move> way = WalkPlan::FindWayOut(own);
+    const std::optional<Move> way = FindOwnWayOut(arrival.moves);
     if (!way) return WalkButtons(arrival, arrival.moves, road, true);
+    // A greeting's other buttons first, as it may not come again once closed.
     std::vector<Move> greeting = arrival.moves;
-    std::erase_if(greeting, [&](const Move& move) { return move.place != way->place; });
-    WalkButtons(arrival, greeting, road, true);
-    Return(arrival);
-    if (CloseGreetings(arrival)) return WalkButtons(Remember(), Look().moves, road, true);
+    std::erase_if(greeting, [&](const Move& move) {
+      return move.place != way->place || move.name == way->name;
+    });
+    if (!greeting.empty()) {
+      WalkButtons(arrival, greeting, road, true);
+      Return(arrival);
+    }
+    if (CloseGreetings(arrival)) {
+      const Entry screen = Remember();
+      return WalkButtons(screen, screen.moves, road, true);
+    }
     std::vector<Move> rest = arrival.moves;
-    std::erase_if(rest, [&](const Move& move) { return move.place == way->place; });
+    std::erase_if(
+        rest, [&](const Move& move) { return move.place == way->place && move.name != way->name; });
     WalkButtons(arrival, rest, road, true);
   }
 
-  /// Closes the windows over the screen by their own ways out. Answers whether there were any;
-  /// when a way out turns out to be the screen's own, the screen is entered again as it was.
+  static std::optional<Move> FindOwnWayOut(std::vector<Move> moves) {
+    std::erase_if(moves, [](const Move& move) { return move.isKept; });
+    return WalkPlan::FindWayOut(moves);
+  }
+
+  /// Closes the windows over the screen by their own ways out, and answers whether the screen
+  /// below is bare; when a way out turns out to be the screen's own, the screen is entered again
+  /// as it was.
   bool CloseGreetings(const Entry& arrival) {
-    bool closed = false;
     for (int left = kMostClosings; left > 0; --left) {
       const Sight before = Look();
-      std::vector<Move> own = before.moves;
-      std::erase_if(own, [](const Move& move) { return move.isKept; });
-      const std::optional<Move> way = WalkPlan::FindWayOut(own);
+      const std::optional<Move> way = FindOwnWayOut(before.moves);
       if (!way) break;
       Tap(_journey, *way->point, 0);
       Settle();
@@ -181,12 +198,10 @@ class Walk : public Tracked {
         Return(arrival);
         return false;
       }
-      closed = true;
-      // The next window may come a moment later.
       _journey.Advance(kGreetingsGapSeconds);
       Settle();
     }
-    return closed;
+    return true;
   }
 
   /// The buttons in turn, and then once more those whose tap changed nothing, as that may have
@@ -330,6 +345,7 @@ class Walk : public Tracked {
   WalkPlan _plan;
   std::vector<std::string> _loaded;
   std::vector<std::string> _unavailable;
+  size_t _heard = 0;
   std::vector<std::string> _findings;
   std::vector<std::string> _walked;
   std::vector<std::string> _lost;
