@@ -41,7 +41,10 @@ std::optional<Move> FindMove(GameObject& object) {
   return Move{
       drags ? Move::Kind::Drag : Move::Kind::Tap,
       fmt::format("{} {}[{}]", drags ? "drag" : "tap", object.GetPath(), object.GetSiblingIndex()),
-      aim.point, FindPlace(object), IsKept(object)};
+      aim.point,
+      FindPlace(object),
+      IsKept(object),
+      object.GetSceneName()};
 }
 
 }  // namespace

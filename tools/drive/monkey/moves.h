@@ -21,6 +21,8 @@ struct Move {
   std::string place;
   /// Of what outlives the scene, as the bars.
   bool isKept = false;
+  /// The scene of its object: another than the active one for a scene loaded beside it.
+  std::string scene;
 };
 
 /// The screen as the monkey sees it.

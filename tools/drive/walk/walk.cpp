@@ -158,9 +158,15 @@ class Walk : public Tracked {
     _walked.push_back(arrival.scene);
     Report(fmt::format("  {}\n", arrival.scene));
     SaveScreenshot(_journey, fmt::format("walk_{:02}_{}", _scenes, arrival.scene));
+    WalkGreeted(arrival, road, kMostClosings);
+  }
+
+  /// A window that greets the screen has its other buttons walked first, as it may not come again
+  /// once closed; then it is closed by its way out, and what comes next is walked in its turn: the
+  /// next window or the screen below them.
+  void WalkGreeted(const Entry& arrival, const Road& road, int windowsLeft) {
     const std::optional<Move> way = FindOwnWayOut(arrival.moves);
-    if (!way) return WalkButtons(arrival, arrival.moves, road, true);
-    // A greeting's other buttons first, as it may not come again once closed.
+    if (!way || windowsLeft == 0) return WalkButtons(arrival, arrival.moves, road, true);
     std::vector<Move> greeting = arrival.moves;
     std::erase_if(greeting, [&](const Move& move) {
       return move.place != way->place || move.name == way->name;
@@ -169,10 +175,7 @@ class Walk : public Tracked {
       WalkButtons(arrival, greeting, road, true);
       Return(arrival);
     }
-    if (CloseGreetings(arrival)) {
-      const Entry screen = Remember();
-      return WalkButtons(screen, screen.moves, road, true);
-    }
+    if (CloseGreetings(arrival, 1)) return WalkGreeted(Remember(), road, windowsLeft - 1);
     std::vector<Move> rest = arrival.moves;
     std::erase_if(
         rest, [&](const Move& move) { return move.place == way->place && move.name != way->name; });
@@ -184,11 +187,11 @@ class Walk : public Tracked {
     return WalkPlan::FindWayOut(moves);
   }
 
-  /// Closes the windows over the screen by their own ways out, and answers whether the screen
-  /// below is bare; when a way out turns out to be the screen's own, the screen is entered again
-  /// as it was.
-  bool CloseGreetings(const Entry& arrival) {
-    for (int left = kMostClosings; left > 0; --left) {
+  /// Closes the windows over the screen by their own ways out, at most `most`, and answers
+  /// whether they were windows; when a way out turns out to be the screen's own, the screen is
+  /// entered again as it was.
+  bool CloseGreetings(const Entry& arrival, int most = kMostClosings) {
+    for (int left = most; left > 0; --left) {
       const Sight before = Look();
       const std::optional<Move> way = FindOwnWayOut(before.moves);
       if (!way) break;
@@ -228,6 +231,11 @@ class Walk : public Tracked {
         continue;
       }
       if (button.name != WalkPlan::kMiddle && again.empty()) ++_buttons;
+      // A scene loaded beside the screen, over it, is walked with it.
+      if (!move->scene.empty() && std::ranges::find(_walked, move->scene) == _walked.end()) {
+        ++_scenes;
+        _walked.push_back(move->scene);
+      }
       const Outcome outcome = Press(*move, before, button.Describe() + std::string(again));
       _plan.NoteKept(button, outcome, below);
       isAsEntered = outcome.kind == Outcome::Kind::Nothing;
