@@ -138,8 +138,10 @@ class Walk : public Tracked {
     const Sight after = Look();
     const Outcome outcome =
         WalkPlan::Judge(before, after, _loaded, addresses.size() > opened ? addresses.back() : "");
-    const bool closes = under && outcome.kind != Outcome::Kind::Scene &&
-                        WalkPlan::Judge(*under, after, {}, "").kind != Outcome::Kind::Dialog;
+    const bool closes =
+        under && outcome.kind != Outcome::Kind::Scene &&
+        (WalkPlan::Judge(*under, after, {}, "").kind != Outcome::Kind::Dialog ||
+         std::ranges::find(under->moves, outcome.where, &Move::place) != under->moves.end());
     Report(fmt::format("    {} -> {}\n", what, closes ? "the screen below" : outcome.Describe()));
     Attribute(fmt::format("in {}, {}", before.scene, what));
     return closes ? Outcome{Outcome::Kind::Change} : outcome;
