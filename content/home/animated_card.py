@@ -9,6 +9,8 @@ from content.art.keepers import KEEPERS
 
 _LIGHT, _AIR = "#fff0c8", "#fff4ec"
 _SHARPNESS = 1.6  # Pixels to a unit.
+# How much larger than the reference the stage is drawn, and the keeper at the top of a breath.
+_STAGE, _BREATH = 1.085, 1.008
 
 # The stage is larger than the reference, so that it also covers a tall phone; the canvas clips it
 # to a portrait column on a wide screen.
@@ -17,7 +19,7 @@ _TEMPLATE = """<Object>
   <Canvas camera="#Camera" clip="true">
     <CanvasScaler attach="true"/>
     <MyPageBgControl _canvasScaler="#."/>
-    <Object id="Stage" size="750 1334" scale="1.085" anchorMin="0.5 0.7" anchorMax="0.5 0.7"
+    <Object id="Stage" size="750 1334" scale="{stage}" anchorMin="0.5 0.7" anchorMax="0.5 0.7"
             pivot="0.5 0.7">
       <Image sprite="scenery" fill="0" raycastTarget="false"/>
       <Image id="Halo" sprite="halo" color="white/0.7" size="800" pos="{eyes}" raycastTarget="false"/>
@@ -42,7 +44,7 @@ _TEMPLATE = """<Object>
     <Animator>
       <Field name="clips">
         <Clip name="Breathe" loop="true">
-          <Track target="Keeper" ease="InOutSine" scale="0: 1 | 2.4: 1.008 | 4.8: 1"/>
+          <Track target="Keeper" ease="InOutSine" scale="0: 1 | 2.4: {breath} | 4.8: 1"/>
           <Track target="Light" ease="InOutSine" alpha="0: 1 | 2.4: 0.6 | 4.8: 1"/>
           <Track target="Eyelids" active="0: false | 4.2: true | 4.34: false"/>
         </Clip>
@@ -77,9 +79,11 @@ def add_animated_card(build, card_code, scene):
     bundle = build.package("NotPackagePrefabCard3").bundle(card_code)
     bundle.picture("scenery.jpg", _layer(defocus(distance, 2.6) + glow(x, y, 420, _LIGHT, 0.3), sharpness=1))
     bundle.picture("halo.png", document(1000, 1000, ornaments.halo("#fff6dc"), (-130, -130, 260, 260)))
-    bundle.picture("keeper.png", _layer(_keeper(scene, False)))
+    bundle.picture("keeper.png", _layer(_keeper(scene, False)), shown_width=750 * _STAGE * _BREATH)
     bundle.picture("eyelids.png", _layer(patch, lids))
     bundle.picture("light.png", _layer(light, sharpness=0.5))
     bundle.picture("petal.png", document(48, 48, petal, (-20, -20, 40, 40)))
-    template = _TEMPLATE.format(eyes=f"{x - 375} {667 - y}", lids=f"{lids[2]} {lids[3]}")
+    template = _TEMPLATE.format(
+        eyes=f"{x - 375} {667 - y}", lids=f"{lids[2]} {lids[3]}", stage=_STAGE, breath=_BREATH
+    )
     bundle.file(f"{card_code}.xml", template)

@@ -65,6 +65,37 @@ class ContentBuilderTest(unittest.TestCase):
             surroundings = page.crop((x - 2, y - 2, x + width + 2, y + height + 2))
             self.assertEqual(set(surroundings.getdata()), {colour})
 
+    def test_a_bundles_large_picture_comes_with_a_smaller_copy_for_the_screens_that_it_suits(self):
+        recipe = (
+            "SQUARE = '<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\">"
+            "<rect width=\"40\" height=\"40\" fill=\"red\"/></svg>'\n"
+            "def recipe(build):\n"
+            "    bundle = build.package('PackageTextureCard').bundle('b')\n"
+            "    bundle.picture('large.png', SQUARE, shown_width=20)\n"
+            "    bundle.picture('plain.png', SQUARE)\n"
+        )
+        self.build({"content/a/recipe.py": recipe})
+        with zipfile.ZipFile(self.out / "content/packages/PackageTextureCard/1.zip") as archive:
+            bundle = zipfile.ZipFile(archive.open("b"))
+            self.assertEqual(
+                bundle.namelist(), ["large.png", "large_small.png", "plain.png", "sprites.json"]
+            )
+            sprites = json.loads(bundle.read("sprites.json"))
+            small = Image.open(bundle.open("large_small.png"))
+            self.assertEqual(small.size, (30, 30))
+            self.assertEqual(set(small.convert("RGBA").getdata()), {(255, 0, 0, 255)})
+        # Its 30 pixels cover 20 units of the screen: pixel for pixel up to 1.5 pixels to a unit.
+        self.assertEqual(sprites["large"]["rect"], [0, 0, 40, 40])
+        self.assertEqual(sprites["large"]["small"], "large_small.png")
+        self.assertEqual(sprites["large"]["smallScale"], 1.5)
+        self.assertNotIn("small", sprites["plain"])
+
+        (self.root / "content/a/recipe.py").unlink()
+        result = self.run_builder({"content/b/recipe.py": recipe.replace("large.png", "large.jpg")})
+        self.assertNotEqual(result.returncode, 0)
+        message = "only a PNG of its own comes as a smaller copy, not large.jpg"
+        self.assertIn(message, result.stdout + result.stderr)
+
     def test_texts_are_joined_and_quoted_where_needed(self):
         self.build({"assets/a/strings.tsv": "# note\nA\t一,二\n", "assets/b/strings.tsv": 'B\t說"好"'})
         table = (self.out / "assets/Data/stringsdata.csv").read_text("utf-8")

@@ -1,5 +1,6 @@
 #include "platform/graphics/sprite.h"
 
+#include <functional>
 #include <map>
 
 #include "foundation/files.h"
@@ -26,6 +27,15 @@ class SpriteLibrary : public Tracked {
     World::Get().OnSceneLoaded.AddListener(this, [this](const std::string&) { ReleaseUnused(); });
     Engine::Get().OnScreenChanged.AddListener(this, [this] {
       for (auto& [file, page] : _pages) ChooseResolution(page, *_textures.at(file));
+      for (auto& [source, bundle] : _downloaded) {
+        for (auto& [file, page] : bundle.pages) {
+          const auto texture = bundle.textures.find(file);
+          if (texture == bundle.textures.end()) continue;
+          if (const std::shared_ptr<Texture> shown = texture->second.lock()) {
+            ChooseResolution(page, *shown);
+          }
+        }
+      }
     });
   }
 
@@ -46,16 +56,46 @@ class SpriteLibrary : public Tracked {
     const JsonObject entry = bundle.index.GetAsDictionary(name);
     const std::string file = entry.GetAsString("file", name);
     std::shared_ptr<Texture> texture = bundle.textures[file].lock();
-    if (!texture) bundle.textures[file] = texture = ReadTexture(file, source);
-    return bundle.index.Contains(name) ? Cut(texture, name, entry) : Sprite(texture);
+    if (!texture) {
+      bundle.textures[file] = texture = ReadTexture(file, source);
+      bundle.pages.erase(file);
+      if (texture && entry.Contains("small")) {
+        // The library holds the bundle no longer than its pictures do.
+        const auto reader = [held = std::weak_ptr(source)](const std::string& path) {
+          return Texture::FileReader(
+              [source = held.lock(), path] { return source ? source->Read(path) : std::nullopt; });
+        };
+        AddPage(bundle.pages, file, *texture, entry,
+                source->ReadStart(entry.GetAsString("small"), kHeaderBytes), reader);
+      }
+    }
+    if (!bundle.index.Contains(name)) return Sprite(texture);
+    return Cut(texture, name, entry, Shrink(bundle.pages, file, texture.get()));
   }
 
   const JsonObject& GetIndex() const { return _index; }
 
  private:
+  /// A picture that also comes as a smaller copy, for screens that the copy fills pixel for pixel:
+  /// an atlas page, or a bundle's picture that has more pixels than a phone shows of it. The copy
+  /// is at three quarters, and so takes the memory of about half the picture.
+  struct Page {
+    std::string file;
+    PixelSize size;
+    std::string smallFile;
+    PixelSize smallSize;
+    /// The most pixels to a unit of the screens that the copy suits.
+    float smallScale = 0;
+    bool isSmall = false;
+    /// Reads the file at a path of where the picture comes from.
+    std::function<Texture::FileReader(const std::string&)> reader;
+  };
+  using Pages = std::map<std::string, Page>;
+
   struct Downloaded {
     JsonObject index;
     std::map<std::string, std::weak_ptr<Texture>> textures;
+    Pages pages;
   };
 
   /// Reads the whole file only where it is decoded, on another thread. The texture keeps the
@@ -93,52 +133,54 @@ class SpriteLibrary : public Tracked {
     std::shared_ptr<Texture>& texture = _textures[file];
     if (!texture) {
       texture = ReadBuiltIn(file);
-      if (texture && entry.Contains("small")) AddPage(file, *texture, entry);
+      if (texture && entry.Contains("small")) {
+        const auto reader = [](const std::string& path) -> Texture::FileReader {
+          return [path = Engine::Get().GetAssetsDir() / path] { return ReadFile(path); };
+        };
+        const std::string small = entry.GetAsString("small");
+        AddPage(_pages, file, *texture, entry, Engine::Get().ReadAsset(small), reader);
+      }
     }
-    const auto page = _pages.find(file);
-    // What is cut from a page is cut as much smaller from its copy.
-    const float shrink = page == _pages.end() || !texture
-                             ? 1
-                             : static_cast<float>(texture->GetWidth()) / page->second.size.width;
-    Sprite sprite = Cut(texture, name, entry, shrink);
+    Sprite sprite = Cut(texture, name, entry, Shrink(_pages, file, texture.get()));
     const bool isAtlas = sprite && sprite.GetUv().Size() != Vec2(1);
     if (isAtlas) texture->Pin();
     return sprite;
   }
 
   static Sprite Cut(const std::shared_ptr<Texture>& texture, const std::string& name,
-                    const JsonObject& entry, float shrink = 1) {
+                    const JsonObject& entry, Vec2 shrink = Vec2(1)) {
     const auto at = [&](const char* key, int index) {
       return entry.GetAsArray<float>(key).at(index);
     };
     return {texture,
-            {at("rect", 0) * shrink, at("rect", 1) * shrink, at("rect", 2) * shrink,
-             at("rect", 3) * shrink},
-            entry.GetAsFloat("scale", 1) * shrink,
+            {at("rect", 0) * shrink.x, at("rect", 1) * shrink.y, at("rect", 2) * shrink.x,
+             at("rect", 3) * shrink.y},
+            entry.GetAsFloat("scale", 1) * shrink.x,
             {at("border", 0), at("border", 1), at("border", 2), at("border", 3)},
             name};
   }
 
-  /// A page of sprites that also comes as a smaller copy, for screens that the copy fills pixel for
-  /// pixel: it takes the memory of about half the page.
-  struct Page {
-    PixelSize size;
-    std::string smallFile;
-    PixelSize smallSize;
-    /// The most pixels to a unit of the screens that the copy suits.
-    float smallScale = 0;
-    bool isSmall = false;
-  };
+  /// What is cut from a picture is cut as much smaller from its copy.
+  static Vec2 Shrink(const Pages& pages, const std::string& file, const Texture* texture) {
+    const auto page = pages.find(file);
+    if (page == pages.end() || !texture) return Vec2(1);
+    const PixelSize& size = page->second.size;
+    return Vec2(texture->GetWidth(), texture->GetHeight()) / Vec2(size.width, size.height);
+  }
 
-  void AddPage(const std::string& file, Texture& texture, const JsonObject& entry) {
-    Page page{.size = {texture.GetWidth(), texture.GetHeight()},
+  /// `start` holds the first bytes of the copy's file, enough for its size.
+  static void AddPage(Pages& pages, const std::string& file, Texture& texture,
+                      const JsonObject& entry, const std::optional<std::string>& start,
+                      std::function<Texture::FileReader(const std::string&)> reader) {
+    Page page{.file = file,
+              .size = {texture.GetWidth(), texture.GetHeight()},
               .smallFile = entry.GetAsString("small"),
-              .smallScale = entry.GetAsFloat("smallScale", 0)};
-    const std::optional<PixelSize> smallSize =
-        Bitmap::ReadSize(Engine::Get().ReadAsset(page.smallFile).value_or(""));
+              .smallScale = entry.GetAsFloat("smallScale", 0),
+              .reader = std::move(reader)};
+    const std::optional<PixelSize> smallSize = Bitmap::ReadHeaderSize(start.value_or(""));
     if (!smallSize || smallSize->width >= page.size.width) return;
     page.smallSize = *smallSize;
-    ChooseResolution(_pages[file] = page, texture);
+    ChooseResolution(pages[file] = std::move(page), texture);
   }
 
   /// The copy where it has as many pixels to a unit as the screen, or more.
@@ -147,13 +189,12 @@ class SpriteLibrary : public Tracked {
     const float needed = std::max(screen.x / kReferenceWidth, screen.y / kReferenceHeight);
     const bool isSmall = needed <= page.smallScale;
     if (std::exchange(page.isSmall, isSmall) == isSmall) return;
-    const std::string& file = isSmall ? page.smallFile : texture.GetName();
     texture.ReplaceFile(isSmall ? page.smallSize : page.size,
-                        [path = Engine::Get().GetAssetsDir() / file] { return ReadFile(path); });
+                        page.reader(isSmall ? page.smallFile : page.file));
   }
 
   JsonObject _index;
-  std::map<std::string, Page> _pages;
+  Pages _pages;
   std::map<std::string, Sprite> _sprites;
   std::map<std::string, std::shared_ptr<Texture>> _textures;
   std::map<std::weak_ptr<const AssetSource>, Downloaded, std::owner_less<>> _downloaded;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <random>
 
 #include "foundation/json/json.h"
 #include "platform/graphics/camera.h"
@@ -509,6 +510,59 @@ TEST_F(DrawingTest, TheThemeComesFromTheSmallerCopyOfItsPagesOnScreensThatItFill
     expectCut(names[next++ % std::size(names)], pageWidth);
     expectCut(names[next++ % std::size(names)], pageWidth);
   }
+}
+
+TEST_F(DrawingTest, ABundlesLargePictureComesFromItsSmallerCopyOnScreensThatItFillsPixelForPixel) {
+  const std::string entry = R"("rect": [0, 0, 256, 256], "border": [0, 0, 0, 0], "scale": 2)";
+  // Its lowest bits at random, so that its file is longer than the start that gives its size.
+  Bitmap small = MakeBlocks(24, std::vector<uint32_t>(576, kGreen));
+  std::mt19937 random(7);
+  for (uint8_t& channel : small.pixels) channel ^= random() & 1;
+  auto source = std::make_shared<CountingSource>(std::map<std::string, std::string>{
+      {"sprites.json",
+       fmt::format(R"({{"card": {{"file": "card.png", {0}, "small": "card_small.png",
+                                       "smallScale": 1.2}},
+                                       "flat": {{"file": "flat.png", {0}, "small": "flat_small.png",
+                                       "smallScale": 1.2}}}})",
+                   entry)},
+      {"card.png", MakeBlocks(32, std::vector<uint32_t>(1024, kRed)).EncodePng()},
+      {"card_small.png", small.EncodePng()},
+      // A copy that is no smaller is not one.
+      {"flat.png", MakeBlocks(32, std::vector<uint32_t>(1024, kBlue)).EncodePng()},
+      {"flat_small.png", MakeBlocks(32, std::vector<uint32_t>(1024, kGreen)).EncodePng()}});
+  Show(R"(<Canvas><Image id="Image" size="100"/></Canvas>)");
+  Sprite cutFirst = Sprite::Find("card", source);
+  Sprite flat = Sprite::Find("flat", source);
+  const std::pair<Vec2, uint32_t> colorByScreen[] = {{{150, 268}, kGreen},  {{1125, 2436}, kRed},
+                                                     {{750, 1334}, kGreen}, {{900, 1600}, kGreen},
+                                                     {{1536, 2048}, kRed},  {{640, 1136}, kGreen}};
+  for (const auto& [screen, color] : colorByScreen) {
+    engine->SetScreen(screen);
+    // A sprite cut before the screen changed moves to the other copy with its picture.
+    Get<Image>("Image")->SetSprite(cutFirst);
+    Draw();
+    EXPECT_THAT(this->screen.GetPixel(this->screen.width / 2, this->screen.height / 2),
+                IsAbout(color))
+        << screen.x;
+    Get<Image>("Image")->SetSprite(flat);
+    Draw();
+    EXPECT_THAT(this->screen.GetPixel(this->screen.width / 2, this->screen.height / 2),
+                IsAbout(kBlue))
+        << screen.x;
+    // A sprite cut after the change is cut as the one before it, from the copy shown.
+    const Sprite card = Sprite::Find("card", source);
+    EXPECT_EQ(card.GetTexture()->GetWidth(), color == kGreen ? 192 : 256) << screen.x;
+    EXPECT_EQ(card.GetUv(), Rect(0, 0, 1, 1)) << screen.x;
+    EXPECT_EQ(card.GetSize(), Vec2(128)) << screen.x;
+  }
+
+  // Once its pictures are let go, so is the bundle.
+  const std::weak_ptr<const AssetSource> held = source;
+  cutFirst = flat = {};
+  source = nullptr;
+  Get<Image>("Image")->SetSprite({});
+  Draw();
+  EXPECT_TRUE(held.expired());
 }
 
 TEST_F(DrawingTest, ADownloadedPictureIsReadWholeOnlyWhereItIsDecoded) {

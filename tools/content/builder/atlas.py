@@ -29,7 +29,7 @@ def pack(pictures, page_path, small_path):
         height = max(y + pictures[name].height + MARGIN for name, _, y in placements)
         pages[path] = Derived(_compose, [(pictures[name].blob, x, y) for name, x, y in placements],
                               1 << (height - 1).bit_length())
-        pages[small] = Derived(_shrink, pages[path])
+        pages[small] = Derived(shrink, pages[path])
         # The copy is as sharp as the screen where it gives the sharpest sprites a pixel each.
         sharpest = max(pictures[name].scale for name, _, _ in placements) * SMALL_PAGE
         for name, x, y in placements:
@@ -73,11 +73,17 @@ def _compose(pieces, height):
     return encoded.getvalue()
 
 
-def _shrink(png):
+def shrink(png):
+    """The PNG at three quarters of its size, its sides rounded to whole pixels."""
     from PIL import Image
 
-    page = Image.open(io.BytesIO(png)).convert("RGBa")
+    original = Image.open(io.BytesIO(png))
+    # Filtered with its alpha premultiplied, so that no colour bleeds from transparent pixels.
+    page = original.convert("RGBA").convert("RGBa")
     size = (round(page.width * SMALL_PAGE), round(page.height * SMALL_PAGE))
+    small = page.resize(size, Image.LANCZOS).convert("RGBA")
     encoded = io.BytesIO()
-    page.resize(size, Image.LANCZOS).convert("RGBA").save(encoded, "PNG", compress_level=3)
+    small.convert(original.mode if original.mode == "RGB" else "RGBA").save(
+        encoded, "PNG", compress_level=3
+    )
     return encoded.getvalue()

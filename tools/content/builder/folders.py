@@ -79,12 +79,24 @@ class SpriteFolder(Folder):
         super().__init__(name)
         self.sprites = {}
 
-    def picture(self, path, svg):
+    def picture(self, path, svg, shown_width=None):
+        """`shown_width`, for a PNG with more pixels than a phone shows of it: the most units of the
+        reference screen's width that it covers. It then also comes as a smaller copy, for the
+        screens that the copy still fills pixel for pixel, as the atlas pages do."""
         path = clean_path(path)
         name = path.rpartition(".")[0]
         if name in self.sprites:
             raise BuildError(f"{self.name} already has the sprite {name}")
         self._place(name, path, pictures.draw(path, svg, lambda side: self._scale(path, side)))
+        if shown_width:
+            if not path.endswith(".png") or not self.sprites[name]:
+                raise BuildError(
+                    f"{self.name}: only a PNG of its own comes as a smaller copy, not {path}"
+                )
+            small = f"{name}_small.png"
+            self.file(small, Derived(atlas.shrink, self._files[path]))
+            sharpest = self.sprites[name]["rect"][2] * atlas.SMALL_PAGE / shown_width
+            self.sprites[name] = {**self.sprites[name], "small": small, "smallScale": sharpest}
 
     def sprite_sheet(self, path, svg, cells):
         """One picture that holds several sprites: {name: (x, y, width, height) in pixels}."""
