@@ -11,6 +11,7 @@ from functools import partial
 from pathlib import PurePath
 
 from harness import (
+    AT_NOON,
     JOURNEYS,
     Skipped,
     list_requests,
@@ -89,11 +90,11 @@ def check(build, scene, code, leg, action, spared):
     ending = f"sabotage {spared} ends {action} {code}"
     with tempfile.TemporaryDirectory() as data:
         # What stands as the request leaves, which a dropped connection keeps from the server.
-        play(build, [*with_strike(road, ["allow-errors", f"sabotage {spared} drop {action}"]),
+        play(build, [AT_NOON, *with_strike(road, ["allow-errors", f"sabotage {spared} drop {action}"]),
                      "interrupted"], data)
         before = what_stands(data)
     with tempfile.TemporaryDirectory() as data:
-        play(build, [*with_strike(road, ["allow-errors", ending]), *TO_THE_NOTICE], data)
+        play(build, [AT_NOON, *with_strike(road, ["allow-errors", ending]), *TO_THE_NOTICE], data)
         after_notice = what_stands(data)
         lost = list(differences(before, after_notice))
         require(not lost, "\n".join(["the period's end changed what she holds:", *lost[:20]]))

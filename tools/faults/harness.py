@@ -1,6 +1,7 @@
 """What the fault tools share: running the driver, reading a data folder, and reporting."""
 
 import argparse
+import datetime
 import json
 import re
 import shutil
@@ -18,6 +19,9 @@ JOURNEYS = ROOT / "tests/journeys"
 FIRST_RUN = "first_run.journey"
 DEVICE_ID_KEY = "vCLqIp78gzr2X6iMhAsD9hngU97QHyqA"
 READ_A_TICKET = "carry-on until tappable CompleteTicket/NextButton"
+# Plays whose outcomes are compared begin at noon of the day the run began, so that a run that
+# passes midnight compares plays of one day: the next would bring another day's login.
+AT_NOON = f"server clock set {datetime.date.today().isoformat()}T12:00"
 TIME_LIMIT = 300
 # Where a fault begins to strike in a road.
 STRIKE = "# strike"

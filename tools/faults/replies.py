@@ -12,6 +12,7 @@ from functools import partial
 from pathlib import PurePath
 
 from harness import (
+    AT_NOON,
     FIRST_RUN,
     JOURNEYS,
     READ_A_TICKET,
@@ -137,7 +138,7 @@ def what_stands(data):
 def play_through(build, lines):
     """The requests that the road sent, and what it left on the server."""
     with tempfile.TemporaryDirectory() as data:
-        return list_requests(build, lines, data), what_stands(data)
+        return list_requests(build, [AT_NOON, *lines], data), what_stands(data)
 
 
 def differences(before, after, path="accounts"):
@@ -177,7 +178,7 @@ def check_retry(build, place, fault, outcome):
     lose = fault.control.format(place.spared, action)
     with tempfile.TemporaryDirectory() as data:
         # A reply lost at the road's end is retried after it: the player waits for it.
-        lines = [*with_strike(place.road, ["allow-errors", "list-requests", lose]), SETTLING]
+        lines = [AT_NOON, *with_strike(place.road, ["allow-errors", "list-requests", lose]), SETTLING]
         sent = [request.action for request in list_requests(build, lines, data)].count(action)
         # Some requests are sent as often as the player lingers, and a place may not come back.
         if sent <= place.spared:
