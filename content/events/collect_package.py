@@ -122,6 +122,28 @@ def add_banner(build, event, name, svg):
     build.package(PACKAGE).picture(f"{event}/common/banners/{name}_0.png", svg)
 
 
+def add_banners(build, event, starts, rows, draw):
+    """The banners of a collect or vote event's page, and their records. Each row is (name, scene,
+    title, caption, end or 0, keeper); `draw(title, caption, keeper)` gives its picture."""
+    for name, _, title, caption, _, keeper in rows:
+        add_banner(build, event, name, draw(title, caption, keeper))
+    return [
+        {
+            "event_banner_cd": name,
+            "title": title,
+            "order": order,
+            "start": starts,
+            "end": end,
+            "get_flg": 0,
+            "is_limit_flg": int(end != 0),
+            "important_flg": int(name == "fever"),
+            "banner_type": "event",
+            "scene": {"name": action, "params": {"code": event}},
+        }
+        for order, (name, action, title, _, end, _) in enumerate(rows, 1)
+    ]
+
+
 def add_package(build, event, routes):
     """`routes` are (code, keeper, name) of the touch game's partners."""
     folder = build.package(PACKAGE)

@@ -384,29 +384,14 @@ def add_sale(build):
 def banners(build):
     """The banners of the vote's my page: its rewards and its fever. Its ranking has buttons of its
     own there; a banner would open it as the results that follow the vote."""
-    from .collect_package import add_banner
+    from .collect_package import add_banners
 
     rows = (
         ("bonus", "electevent_bonuslist", "投票獎勵一覽", "累計投票就有謝禮", 0, 5),
         ("fever", "electevent_help", "狂熱時段", "選票加倍的一天", FEVER_ENDS, 12),
     )
-    for name, _, title, caption, _, keeper in rows:
-        add_banner(build, CODE, name, draw_banner(title, caption, keeper, "harbour", INK))
-    return [
-        {
-            "event_banner_cd": name,
-            "title": title,
-            "order": order,
-            "start": STARTS,
-            "end": end,
-            "get_flg": 0,
-            "is_limit_flg": int(end != 0),
-            "important_flg": int(name == "fever"),
-            "banner_type": "event",
-            "scene": {"name": action, "params": {"code": CODE}},
-        }
-        for order, (name, action, title, _, end, _) in enumerate(rows, 1)
-    ]
+    return add_banners(build, CODE, STARTS, rows,
+                       lambda title, caption, keeper: draw_banner(title, caption, keeper, "harbour", INK))
 
 
 def add_package(build):

@@ -233,24 +233,8 @@ def _collect_banners(build):
         ("ranking", "collectevent_ranking", "玫瑰排行榜", "排名獎勵在活動結束後發放", 0, 2),
     ]
     routes = touch_game.ROUTES
-    for name, _, title, caption, _, keeper in rows:
-        collect_package.add_banner(build, ROSES, name, draw_banner(
-            title, caption, routes[keeper % len(routes)][1], "garden", WINE))
-    return [
-        {
-            "event_banner_cd": name,
-            "title": title,
-            "order": order,
-            "start": STARTS,
-            "end": end,
-            "get_flg": 0,
-            "is_limit_flg": int(end != 0),
-            "important_flg": int(name == "fever"),
-            "banner_type": "event",
-            "scene": {"name": action, "params": {"code": ROSES}},
-        }
-        for order, (name, action, title, _, end, _) in enumerate(rows, 1)
-    ]
+    return collect_package.add_banners(build, ROSES, STARTS, rows, lambda title, caption, keeper: (
+        draw_banner(title, caption, routes[keeper % len(routes)][1], "garden", WINE)))
 
 
 def _help_page(event):
