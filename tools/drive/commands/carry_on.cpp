@@ -39,12 +39,13 @@ const std::vector<std::string> kWaysOn = {
 /// A keeper must be chosen before the partner's dressing room can be left: the button first, so
 /// that it is pressed once a keeper is. The store's sheet and the offers of stamina are declined:
 /// nothing is bought on the way. A notice whose one button is a plain Ok is closed by it; a
-/// dialog that can also be cancelled is cancelled. An event's result, reward or guide is closed,
-/// and the touch game is left.
+/// dialog that can also be cancelled is cancelled, the sign-in switch's too. An event's result,
+/// reward or guide is closed, and the touch game is left.
 const std::vector<std::string> kWaysBack = {"TitleButton",
                                             "CancelButton",
                                             "StoreSheet/Cancel",
                                             "Cancel",
+                                            "CancelBind",
                                             "CloseLetter",
                                             "CloseViewer",
                                             "CloseButton",
