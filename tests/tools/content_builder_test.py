@@ -96,6 +96,34 @@ class ContentBuilderTest(unittest.TestCase):
         message = "only a PNG of its own comes as a smaller copy, not large.jpg"
         self.assertIn(message, result.stdout + result.stderr)
 
+    def test_a_picture_of_one_colour_under_varying_opacity_is_kept_as_coverage_in_its_colour(self):
+        def glow(inner, outer, side=300, fade="0"):
+            return (
+                f'<svg xmlns="http://www.w3.org/2000/svg" width="{side}" height="{side}">'
+                '<defs><radialGradient id="g">'
+                f'<stop offset="0" stop-color="{inner}"/>'
+                f'<stop offset="1" stop-color="{outer}" stop-opacity="{fade}"/>'
+                f'</radialGradient></defs><rect width="{side}" height="{side}" fill="url(#g)"/></svg>'
+            )
+
+        cases = {
+            "gold": (glow("#ffc800", "#ffc800"), [255, 200, 0]),
+            # A colour that shifts as little as rounding does is still one.
+            "cream": (glow("#fff4dc", "#fff8e2"), [255, 246, 221]),
+            "two_colours": (glow("#ffc800", "#ff0000"), None),
+            "small": (glow("#ffc800", "#ffc800", side=20), None),
+            "opaque": (glow("#ffc800", "#ffc800", fade="1"), None),
+        }
+        self.build({f"assets/a/Textures/{name}.svg": svg for name, (svg, _) in cases.items()})
+        sprites = self.read_json("assets/sprites.json")
+        for name, (_, tint) in cases.items():
+            with self.subTest(name):
+                found = sprites[f"Textures/{name}"].get("coverage")
+                self.assertEqual(found is None, tint is None)
+                if tint:
+                    self.assertLessEqual(max(abs(a - b) for a, b in zip(found, tint)), 1)
+        self.assertEqual(sprites["Textures/gold"]["rect"], [0, 0, 600, 600])
+
     def test_texts_are_joined_and_quoted_where_needed(self):
         self.build({"assets/a/strings.tsv": "# note\nA\t一,二\n", "assets/b/strings.tsv": 'B\t說"好"'})
         table = (self.out / "assets/Data/stringsdata.csv").read_text("utf-8")

@@ -59,6 +59,7 @@ class SpriteLibrary : public Tracked {
     if (!texture) {
       bundle.textures[file] = texture = ReadTexture(file, source);
       bundle.pages.erase(file);
+      if (texture) KeepAsEntrySays(*texture, entry);
       if (texture && entry.Contains("small")) {
         // The library holds the bundle no longer than its pictures do.
         const auto reader = [held = std::weak_ptr(source)](const std::string& path) {
@@ -119,6 +120,14 @@ class SpriteLibrary : public Tracked {
     return texture;
   }
 
+  /// A picture of one colour under varying opacity: its entry gives the colour as "coverage".
+  static void KeepAsEntrySays(Texture& texture, const JsonObject& entry) {
+    const std::vector<float> tint = entry.GetAsArray<float>("coverage");
+    if (tint.size() != 3) return;
+    texture.KeepAsCoverage(Color::FromBytes(static_cast<int>(tint[0]), static_cast<int>(tint[1]),
+                                            static_cast<int>(tint[2])));
+  }
+
   /// Keeps the pictures that the new scene shares with the old one.
   void ReleaseUnused() {
     _sprites.clear();
@@ -133,6 +142,7 @@ class SpriteLibrary : public Tracked {
     std::shared_ptr<Texture>& texture = _textures[file];
     if (!texture) {
       texture = ReadBuiltIn(file);
+      if (texture) KeepAsEntrySays(*texture, entry);
       if (texture && entry.Contains("small")) {
         const auto reader = [](const std::string& path) -> Texture::FileReader {
           return [path = Engine::Get().GetAssetsDir() / path] { return ReadFile(path); };

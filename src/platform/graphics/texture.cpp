@@ -222,6 +222,8 @@ void Texture::ReplacePixels(Bitmap bitmap, bool isOpaque) {
   Touch();
   _size = size;
   _source = Source::Pixels;
+  _isKeptAsCoverage = false;
+  _tint = Color::White();
   _readFile = nullptr;
   _pixels = std::move(bitmap.pixels);
   _isDirty = true;
@@ -244,6 +246,14 @@ void Texture::ReplaceFile(PixelSize size, FileReader read) {
 void Texture::WriteCoverage(int x, int y, int width, std::span<const uint8_t> coverage) {
   _newBlocks.push_back({x, y, width, {coverage.begin(), coverage.end()}});
   _isDirty = true;
+}
+
+void Texture::KeepAsCoverage(Color tint) {
+  if (_source != Source::File) return;
+  _isKeptAsCoverage = true;
+  _tint = tint;
+  _isDirty = true;
+  Touch();
 }
 
 bool Texture::LacksMipmaps() const {

@@ -83,6 +83,14 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool LacksMipmaps() const;
   void RequireMipmaps();
 
+  /// Has the graphics card keep a file of one colour under varying opacity as one byte of coverage
+  /// a pixel, its opacity, which is drawn in `tint`, the colour that the file shows.
+  void KeepAsCoverage(Color tint);
+  /// Whether the graphics card keeps its file as coverage.
+  bool IsKeptAsCoverage() const { return _isKeptAsCoverage; }
+  /// What its pixels are drawn in: white but for a file kept as coverage.
+  Color GetTint() const { return _tint; }
+
   /// Keeps it on the graphics card even when it has not been drawn for a while.
   void Pin() { _isPinned = true; }
   bool IsPinned() const { return _isPinned; }
@@ -134,6 +142,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   uint64_t _stamp;
   bool _isPinned = false;
   bool _isShownSmall = false;
+  bool _isKeptAsCoverage = false;
+  Color _tint = Color::White();
   Source _source = Source::None;
   FileReader _readFile;
   std::unique_ptr<Decoding> _decoding;

@@ -565,6 +565,63 @@ TEST_F(DrawingTest, ABundlesLargePictureComesFromItsSmallerCopyOnScreensThatItFi
   EXPECT_TRUE(held.expired());
 }
 
+/// A glow of one colour, opaque at its centre and clear at its rim, `side` pixels on each side.
+Bitmap MakeGlow(int side, std::array<uint8_t, 3> color) {
+  Bitmap bitmap{side, side};
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const float distance = std::hypot(x + 0.5f - side / 2.0f, y + 0.5f - side / 2.0f);
+      const float alpha = std::clamp(1.5f - 2 * distance / side * 1.5f, 0.0f, 1.0f);
+      bitmap.pixels.insert(bitmap.pixels.end(),
+                           {color[0], color[1], color[2], static_cast<uint8_t>(alpha * 255)});
+    }
+  }
+  return bitmap;
+}
+
+// A picture that its entry says is of one colour is kept as its opacity alone and drawn in that
+// colour: the same pixels as its colours give, within rounding, whether it is decoded whole, with
+// its smaller copies, or a band at a time, over a background and in a half-clear group.
+TEST_F(DrawingTest, APictureKeptAsCoverageLooksAsItsColoursDo) {
+  const std::string entry = R"("border": [0, 0, 0, 0], "scale": 1)";
+  auto source = std::make_shared<CountingSource>(std::map<std::string, std::string>{
+      {"sprites.json", fmt::format(R"({{"glow": {{"file": "glow.png", "rect": [0, 0, 96, 96], {0},
+                                  "coverage": [255, 200, 40]}},
+                        "plain_glow": {{"file": "plain_glow.png", "rect": [0, 0, 96, 96], {0}}},
+                        "large": {{"file": "large.png", "rect": [0, 0, 640, 640], {0},
+                                  "coverage": [120, 220, 255]}},
+                        "plain_large": {{"file": "plain_large.png", "rect": [0, 0, 640, 640],
+                                        {0}}}}})",
+                                   entry)},
+      {"glow.png", MakeGlow(96, {255, 200, 40}).EncodePng(/*withAlpha=*/true)},
+      {"plain_glow.png", MakeGlow(96, {255, 200, 40}).EncodePng(/*withAlpha=*/true)},
+      {"large.png", MakeGlow(640, {120, 220, 255}).EncodePng(/*withAlpha=*/true)},
+      {"plain_large.png", MakeGlow(640, {120, 220, 255}).EncodePng(/*withAlpha=*/true)}});
+  // The large one is shown at a pixel a pixel, as it is when it comes a band at a time.
+  for (const auto& [name, size] : {std::pair<std::string, int>{"glow", 600}, {"large", 3300}}) {
+    Show(fmt::format(R"(<Canvas><Image color="#468" fill="0"/>
+      <Object alpha="0.7"><Image id="Glow" size="{}" rotation="10"/></Object></Canvas>)",
+                     size));
+    const Sprite kept = Sprite::Find(name, source);
+    ASSERT_TRUE(kept.GetTexture()->IsKeptAsCoverage()) << name;
+    EXPECT_FALSE(Sprite::Find("plain_" + name, source).GetTexture()->IsKeptAsCoverage()) << name;
+    Get<Image>("Glow")->SetSprite(kept);
+    Draw();
+    const Bitmap drawnKept = screen;
+    Get<Image>("Glow")->SetSprite(Sprite::Find("plain_" + name, source));
+    Draw();
+    ASSERT_EQ(drawnKept.pixels.size(), screen.pixels.size());
+    int worst = 0;
+    for (size_t i = 0; i < screen.pixels.size(); ++i) {
+      worst = std::max(worst, std::abs(screen.pixels[i] - drawnKept.pixels[i]));
+    }
+    EXPECT_LE(worst, 2) << name;
+    EXPECT_THAT(drawnKept.GetPixel(drawnKept.width / 2, drawnKept.height / 2),
+                testing::Not(IsAbout(0x446688ff)))
+        << name;
+  }
+}
+
 TEST_F(DrawingTest, ADownloadedPictureIsReadWholeOnlyWhereItIsDecoded) {
   const std::string red = MakeBlocks(2, {kRed, kRed}).EncodePng();
   const auto source = std::make_shared<CountingSource>(std::map<std::string, std::string>{

@@ -25,6 +25,13 @@ def json_blob(value):
     return as_blob(json.dumps(value, ensure_ascii=False, separators=(",", ":")))
 
 
+def _sprite_index(sprites, kept_as):
+    """sprites.json: each entry with what the pixels of its own picture add to it."""
+    for name, extra in kept_as.items():
+        sprites[name] = {**sprites[name], **json.loads(extra)}
+    return json.dumps(sprites, ensure_ascii=False, separators=(",", ":"))
+
+
 def archive_of(files):
     return Derived(_zip, sorted(files.items()))
 
@@ -78,6 +85,8 @@ class SpriteFolder(Folder):
     def __init__(self, name):
         super().__init__(name)
         self.sprites = {}
+        # For the PNGs of their own, what their pixels add to their entries.
+        self._kept_as = {}
 
     def picture(self, path, svg, shown_width=None):
         """`shown_width`, for a PNG with more pixels than a phone shows of it: the most units of the
@@ -107,7 +116,9 @@ class SpriteFolder(Folder):
             self.sprites[name] = {**picture.sprite_entry(path), "rect": list(cell)}
 
     def finish(self):
-        self.json("sprites.json", dict(sorted(self.sprites.items())))
+        sprites = dict(sorted(self.sprites.items()))
+        kept_as = dict(sorted(self._kept_as.items()))
+        self.file("sprites.json", Derived(_sprite_index, sprites, kept_as))
         return super().finish()
 
     def _scale(self, _path, _longer_side):
@@ -116,6 +127,8 @@ class SpriteFolder(Folder):
     def _place(self, name, path, picture):
         self.file(path, picture.blob)
         self.sprites[name] = picture.sprite_entry(path)
+        if path.endswith(".png"):
+            self._kept_as[name] = picture.kept_as
 
 
 class BuiltInFolder(SpriteFolder):

@@ -40,15 +40,43 @@ void UploadColors(PixelSize size, const void* pixels) {
 
 void UploadPlain(uint32_t color) { UploadColors({1, 1}, &color); }
 
+// Coverage in all four channels is premultiplied white.
+void SwizzleCoverage() {
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+  }
+}
+
+/// Of a copy that was kept otherwise before, or in a texture name used again.
+void SwizzleColours() {
+  const std::pair<GLenum, GLint> channels[] = {{GL_TEXTURE_SWIZZLE_G, GL_GREEN},
+                                               {GL_TEXTURE_SWIZZLE_B, GL_BLUE},
+                                               {GL_TEXTURE_SWIZZLE_A, GL_ALPHA}};
+  for (const auto [channel, source] : channels) glTexParameteri(GL_TEXTURE_2D, channel, source);
+}
+
+/// A level of `width` x `height` premultiplied colours, or their coverage: the opacity alone.
+void UploadLevel(GLint level, PixelSize size, const uint8_t* pixels, bool isCoverage) {
+  if (!isCoverage) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.width, size.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels);
+    return;
+  }
+  const std::vector<uint8_t> coverage =
+      pixels ? Bitmap::TakeCoverage(pixels, size.width * size.height) : std::vector<uint8_t>();
+  glTexImage2D(GL_TEXTURE_2D, level, GL_R8, size.width, size.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+               pixels ? coverage.data() : nullptr);
+}
+
 /// Answers whether there is more than one level.
-bool UploadMipmaps(const Mipmaps& picture) {
+bool UploadMipmaps(const Mipmaps& picture, bool isCoverage) {
   // Said first, so that the driver sets aside room for all the levels at once.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, picture.levels.size() - 1);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   picture.levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  isCoverage ? SwizzleCoverage() : SwizzleColours();
   for (GLint level = 0; const Bitmap& bitmap : picture.levels) {
-    glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    UploadLevel(level++, {bitmap.width, bitmap.height}, bitmap.pixels.data(), isCoverage);
   }
   return picture.levels.size() > 1;
 }
@@ -57,10 +85,7 @@ void AllocateCoverage(PixelSize size) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.width, size.height, 0, GL_RED, GL_UNSIGNED_BYTE,
                std::vector<uint8_t>(size.width * size.height).data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  // Coverage in all four channels is premultiplied white.
-  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-  }
+  SwizzleCoverage();
 }
 
 }  // namespace
@@ -176,9 +201,7 @@ PictureKind TextureStore::GetKind(Texture* texture) const {
 GLuint TextureStore::CreateSample(const PictureKind& kind) {
   const GLuint name = CreateBoundTexture();
   const PixelSize size = kind.GetSmallestSize();
-  if (kind.isCoverage) {
-    AllocateCoverage(size);
-  } else if (kind.hasMipmaps) {
+  if (kind.hasMipmaps) {
     Mipmaps picture;
     for (PixelSize level = size; level.width > 0 && level.height > 0;
          level = {level.width / 2, level.height / 2}) {
@@ -186,7 +209,9 @@ GLuint TextureStore::CreateSample(const PictureKind& kind) {
           {level.width, level.height,
            std::vector<uint8_t>(level.width * level.height * Bitmap::kChannels)});
     }
-    UploadMipmaps(picture);
+    UploadMipmaps(picture, kind.isCoverage);
+  } else if (kind.isCoverage) {
+    AllocateCoverage(size);
   } else {
     UploadColors(size, std::vector<uint32_t>(size.width * size.height).data());
   }
@@ -226,6 +251,7 @@ TextureStore::Copy& TextureStore::Prepare(Texture& texture) {
 void TextureStore::Upload(Texture& texture, Copy& copy) {
   const PixelSize size = texture._size;
   bool hasMipmaps = false;
+  bool isCoverage = texture._source == Texture::Source::Coverage;
   switch (texture._source) {
     case Texture::Source::None:
       // A picture that a camera draws into is cleared by the driver, rather than from clear
@@ -239,12 +265,15 @@ void TextureStore::Upload(Texture& texture, Copy& copy) {
         return;
       }
       if (const std::optional<Mipmaps> picture = texture.TakeDecodedFile()) {
-        hasMipmaps = UploadMipmaps(*picture);
+        hasMipmaps = UploadMipmaps(*picture, texture.IsKeptAsCoverage());
+        isCoverage = texture.IsKeptAsCoverage();
       } else {
+        SwizzleColours();
         UploadPlain(0);
       }
       break;
     case Texture::Source::Pixels:
+      if (copy.isCoverage) SwizzleColours();
       UploadColors(size, texture._pixels.data());
       break;
     case Texture::Source::Coverage:
@@ -252,7 +281,7 @@ void TextureStore::Upload(Texture& texture, Copy& copy) {
       break;
   }
   copy.size = size;
-  copy.isCoverage = texture._source == Texture::Source::Coverage;
+  copy.isCoverage = isCoverage;
   copy.hasMipmaps = hasMipmaps;
   copy.isPartial = false;
   texture._isDirty = false;
@@ -262,16 +291,26 @@ bool TextureStore::UploadBands(Texture& texture, Copy& copy,
                                std::optional<std::chrono::steady_clock::time_point> deadline) {
   PictureBands& bands = *texture.GetBands();
   const PixelSize size = bands.GetSize();
+  const bool isCoverage = texture.IsKeptAsCoverage();
   glBindTexture(GL_TEXTURE_2D, copy.name);
   while (true) {
     while (std::optional<PictureBands::Band> band = bands.Take()) {
       if (!std::exchange(copy.isPartial, true)) {
         // Room for the picture, in the form that a whole one of a single level takes.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-        UploadColors(size, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        isCoverage ? SwizzleCoverage() : SwizzleColours();
+        UploadLevel(0, size, nullptr, isCoverage);
       }
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band->top, size.width, band->rows, GL_RGBA,
-                      GL_UNSIGNED_BYTE, band->pixels.data());
+      if (isCoverage) {
+        const std::vector<uint8_t> coverage =
+            Bitmap::TakeCoverage(band->pixels.data(), size.width * band->rows);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band->top, size.width, band->rows, GL_RED,
+                        GL_UNSIGNED_BYTE, coverage.data());
+      } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band->top, size.width, band->rows, GL_RGBA,
+                        GL_UNSIGNED_BYTE, band->pixels.data());
+      }
       bands.GiveBack(std::move(band->pixels));
     }
     if (bands.IsDone()) break;
@@ -284,9 +323,13 @@ bool TextureStore::UploadBands(Texture& texture, Copy& copy,
     if (deadline && std::chrono::steady_clock::now() >= *deadline) return false;
     bands.Await(deadline.value_or(std::chrono::steady_clock::time_point::max()));
   }
-  if (!texture.TakeDecodedFile()) UploadPlain(0);
+  const bool isWhole = texture.TakeDecodedFile().has_value();
+  if (!isWhole) {
+    SwizzleColours();
+    UploadPlain(0);
+  }
   copy.size = texture._size;
-  copy.isCoverage = false;
+  copy.isCoverage = isWhole && isCoverage;
   copy.hasMipmaps = false;
   copy.isPartial = false;
   texture._isDirty = false;

@@ -152,6 +152,8 @@ void Batcher::Add(const State& given, std::span<const Vertex> vertices, const Af
   static const Material kPlain("Default");
   State state = given;
   if (state.material && *state.material == kPlain) state.material = nullptr;
+  // A picture kept as coverage holds its opacity alone, and is drawn in its colour.
+  if (state.texture) tint = tint * state.texture->GetTint();
   if (CutToCells(state, vertices, toPixels)) {
     AddPiece(state, _seeThroughQuads, toPixels, tint, owner, part, /*isOpaqueInside=*/false);
     AddPiece(state, _opaqueQuads, toPixels, tint, owner, part, /*isOpaqueInside=*/true);

@@ -138,6 +138,12 @@ void Bitmap::Unpremultiply() {
   }
 }
 
+std::vector<uint8_t> Bitmap::TakeCoverage(const uint8_t* pixels, size_t count) {
+  std::vector<uint8_t> coverage(count);
+  for (size_t i = 0; i < count; ++i) coverage[i] = pixels[i * kChannels + 3];
+  return coverage;
+}
+
 uint32_t Bitmap::GetPixel(int x, int y) const {
   const size_t offset = (static_cast<size_t>(y) * width + x) * kChannels;
   return ReadBigEndian({reinterpret_cast<const char*>(pixels.data()), pixels.size()}, offset,

@@ -37,6 +37,9 @@ struct Bitmap {
   /// The same for pixels as a bitmap holds them.
   static void Premultiply(uint8_t* pixels, size_t bytes);
   void Unpremultiply();
+  /// The opacity of each of `count` pixels as a bitmap holds them: their coverage, for a picture of
+  /// one colour under varying opacity.
+  static std::vector<uint8_t> TakeCoverage(const uint8_t* pixels, size_t count);
   /// The pixel as 0xRRGGBBAA, counted from the top left.
   uint32_t GetPixel(int x, int y) const;
 
