@@ -50,5 +50,6 @@ def recipe(build):
     for code, colour in enumerate(BIRD_COLOURS, start=1):
         folder = "Textures/LoadingTips"
         portrait = figure.portrait(code, 400, 440, TIP_CROP, "smile")
-        build.assets.picture(f"{folder}/chara_{code}.png", portrait)
+        # Shown at 400 units beside the loading tips.
+        build.assets.picture(f"{folder}/chara_{code}.png", portrait, shown_width=400)
         build.assets.picture(f"{folder}/pet_{code}.png", bird(colour))

@@ -10,6 +10,10 @@ from .paint import (
 
 # A page picture covers the tallest phone and the widest tablet without being stretched.
 PAGE_WIDTH, PAGE_HEIGHT = 1000, 1624
+PAGES = ("page", "page_rose", "page_wine", "page_night")
+# The units of the reference screen that a picture covers at most, where it has more pixels: a page
+# that covers the screen shows this much of its width.
+SHOWN = {name: PAGE_WIDTH * 1334 / PAGE_HEIGHT for name in PAGES}
 NUMERALS = "XII I II III IV V VI VII VIII IX X XI".split()
 
 

@@ -71,29 +71,36 @@ class ContentBuilderTest(unittest.TestCase):
             "<rect width=\"40\" height=\"40\" fill=\"red\"/></svg>'\n"
             "def recipe(build):\n"
             "    bundle = build.package('PackageTextureCard').bundle('b')\n"
-            "    bundle.picture('large.png', SQUARE, shown_width=20)\n"
+            "    bundle.picture('large.png', SQUARE, shown_width=19.5)\n"
+            "    bundle.picture('photo.jpg', SQUARE, shown_width=30)\n"
             "    bundle.picture('plain.png', SQUARE)\n"
         )
         self.build({"content/a/recipe.py": recipe})
         with zipfile.ZipFile(self.out / "content/packages/PackageTextureCard/1.zip") as archive:
             bundle = zipfile.ZipFile(archive.open("b"))
             self.assertEqual(
-                bundle.namelist(), ["large.png", "large_small.png", "plain.png", "sprites.json"]
+                bundle.namelist(),
+                ["large.png", "large_small.png", "photo.jpg", "photo_small.jpg", "plain.png",
+                 "sprites.json"],
             )
             sprites = json.loads(bundle.read("sprites.json"))
             small = Image.open(bundle.open("large_small.png"))
-            self.assertEqual(small.size, (30, 30))
+            self.assertEqual(small.size, (20, 20))
             self.assertEqual(set(small.convert("RGBA").getdata()), {(255, 0, 0, 255)})
-        # Its 30 pixels cover 20 units of the screen: pixel for pixel up to 1.5 pixels to a unit.
+            photo = Image.open(bundle.open("photo_small.jpg"))
+            self.assertEqual((photo.format, photo.size), ("JPEG", (30, 30)))
+        # A pixel for each of the 19.5 units that it covers, rounded up: pixel for pixel up to
+        # 20 / 19.5 pixels to a unit.
         self.assertEqual(sprites["large"]["rect"], [0, 0, 40, 40])
         self.assertEqual(sprites["large"]["small"], "large_small.png")
-        self.assertEqual(sprites["large"]["smallScale"], 1.5)
+        self.assertAlmostEqual(sprites["large"]["smallScale"], 20 / 19.5)
+        self.assertEqual(sprites["photo"]["smallScale"], 1)
         self.assertNotIn("small", sprites["plain"])
 
         (self.root / "content/a/recipe.py").unlink()
-        result = self.run_builder({"content/b/recipe.py": recipe.replace("large.png", "large.jpg")})
+        result = self.run_builder({"content/b/recipe.py": recipe.replace("=30", "=37")})
         self.assertNotEqual(result.returncode, 0)
-        message = "only a PNG of its own comes as a smaller copy, not large.jpg"
+        message = "photo.jpg shows 37 units of its 40 pixels: a smaller copy would spare little"
         self.assertIn(message, result.stdout + result.stderr)
 
     def test_a_picture_of_one_colour_under_varying_opacity_is_kept_as_coverage_in_its_colour(self):

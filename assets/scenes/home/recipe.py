@@ -154,5 +154,7 @@ def recipe(build):
         "home_drape": drape(),
         "banner_frame": banner_frame(),
     }
+    # The units of the reference screen that each covers at most, where it has more pixels.
+    shown = {"ZEL_mypage_btn_story": 400, "ZEL_mypage_btn_story_new": 400, "home_balloon": 660}
     for name, picture in pictures.items():
-        build.assets.picture(f"Textures/{name}.png", picture)
+        build.assets.picture(f"Textures/{name}.png", picture, shown_width=shown.get(name))

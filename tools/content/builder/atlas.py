@@ -73,17 +73,26 @@ def _compose(pieces, height):
     return encoded.getvalue()
 
 
-def shrink(png):
-    """The PNG at three quarters of its size, its sides rounded to whole pixels."""
+def shrink(picture, width=None):
+    """The picture at three quarters of its size, or else `width` pixels wide, its sides rounded
+    to whole pixels. A JPEG stays a JPEG."""
     from PIL import Image
 
-    original = Image.open(io.BytesIO(png))
+    from .raster import JPEG_QUALITY
+
+    original = Image.open(io.BytesIO(picture))
     # Filtered with its alpha premultiplied, so that no colour bleeds from transparent pixels.
     page = original.convert("RGBA").convert("RGBa")
-    size = (round(page.width * SMALL_PAGE), round(page.height * SMALL_PAGE))
+    if width is None:
+        size = (round(page.width * SMALL_PAGE), round(page.height * SMALL_PAGE))
+    else:
+        size = (width, round(page.height * width / page.width))
     small = page.resize(size, Image.LANCZOS).convert("RGBA")
     encoded = io.BytesIO()
-    small.convert(original.mode if original.mode == "RGB" else "RGBA").save(
-        encoded, "PNG", compress_level=3
-    )
+    if original.format == "JPEG":
+        small.convert("RGB").save(encoded, "JPEG", quality=JPEG_QUALITY, subsampling=0)
+    else:
+        small.convert(original.mode if original.mode == "RGB" else "RGBA").save(
+            encoded, "PNG", compress_level=3
+        )
     return encoded.getvalue()

@@ -2,6 +2,7 @@
 
 import io
 import json
+import math
 import zipfile
 
 from . import BuildError, atlas, pictures
@@ -12,6 +13,8 @@ ATLAS_FOLDER = "Theme/"
 ATLAS_SCALE = 1.5
 # Built-in sprites up to this many units long are drawn at double resolution.
 SMALL_SPRITE = 512
+# A picture's smaller copy is at most this much of its width, or it would spare too little.
+SMALLEST_SAVING = 0.9
 
 
 def clean_path(path):
@@ -89,22 +92,28 @@ class SpriteFolder(Folder):
         self._kept_as = {}
 
     def picture(self, path, svg, shown_width=None):
-        """`shown_width`, for a PNG with more pixels than a phone shows of it: the most units of the
-        reference screen's width that it covers. It then also comes as a smaller copy, for the
-        screens that the copy still fills pixel for pixel, as the atlas pages do."""
+        """`shown_width`, for a picture with more pixels than a phone shows of it: the most units of
+        the reference screen's width that it covers. It then also comes as a smaller copy with a
+        pixel for each of those units, for the screens that the copy still fills pixel for pixel,
+        as the atlas pages do."""
         path = clean_path(path)
-        name = path.rpartition(".")[0]
+        name, _, extension = path.rpartition(".")
         if name in self.sprites:
             raise BuildError(f"{self.name} already has the sprite {name}")
         self._place(name, path, pictures.draw(path, svg, lambda side: self._scale(path, side)))
         if shown_width:
-            if not path.endswith(".png") or not self.sprites[name]:
+            if not self.sprites[name]:
+                raise BuildError(f"{self.name}: only a picture of its own has a copy, not {path}")
+            width = self.sprites[name]["rect"][2]
+            small_width = math.ceil(shown_width)
+            if small_width > width * SMALLEST_SAVING:
                 raise BuildError(
-                    f"{self.name}: only a PNG of its own comes as a smaller copy, not {path}"
+                    f"{self.name}: {path} shows {shown_width:g} units of its {width} pixels: "
+                    "a smaller copy would spare little"
                 )
-            small = f"{name}_small.png"
-            self.file(small, Derived(atlas.shrink, self._files[path]))
-            sharpest = self.sprites[name]["rect"][2] * atlas.SMALL_PAGE / shown_width
+            small = f"{name}_small.{extension}"
+            self.file(small, Derived(atlas.shrink, self._files[path], small_width))
+            sharpest = small_width / shown_width
             self.sprites[name] = {**self.sprites[name], "small": small, "smallScale": sharpest}
 
     def sprite_sheet(self, path, svg, cells):

@@ -34,7 +34,14 @@ def _saved_story():
     return svg.document(950, 400, distance + halo + keeper + ornaments.petals("#e05068"))
 
 
+# The most units of the reference screen's width that a door's picture covers, two doors to a row,
+# and the saved stories' across the screen.
+_DOOR_SHOWN, _SAVED_STORY_SHOWN = 360, 700
+
+
 def recipe(build):
-    build.assets.picture("Textures/Collection/saved_story.jpg", _saved_story())
+    build.assets.picture(
+        "Textures/Collection/saved_story.jpg", _saved_story(), shown_width=_SAVED_STORY_SHOWN
+    )
     for name, door in DOORS.items():
-        build.assets.picture(f"Textures/Collection/{name}.jpg", _door(*door))
+        build.assets.picture(f"Textures/Collection/{name}.jpg", _door(*door), shown_width=_DOOR_SHOWN)
