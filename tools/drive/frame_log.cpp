@@ -1,5 +1,6 @@
 #include "tools/drive/frame_log.h"
 
+#include <cstdlib>
 #include <ctime>
 
 #include "platform/graphics/render/draw_list.h"
@@ -40,7 +41,31 @@ FrameLog::FrameLog(const std::filesystem::path& file) : _file(file, std::ios::ap
   Engine& engine = Engine::Get();
   engine.On(Phase::Render).AddListener(this, [this] { BeginDrawing(); });
   engine.On(Phase::EndOfFrame).AddListener(this, [this] { _drawingEnd = Moment::Now(); });
-  World::Get().OnActiveSceneChanged.AddListener(this, [this](const auto&) { _sceneAge = 0; });
+  World::Get().OnActiveSceneChanged.AddListener(this, [this](const auto&) {
+    _sceneAge = 0;
+    WriteCensus();
+  });
+  if (const char* census = std::getenv("MERIDIAN_PICTURE_CENSUS"); census && *census) {
+    _census.open(census, std::ios::app);
+    if (!_census) throw Failure(std::string("cannot write ") + census);
+  }
+}
+
+FrameLog::~FrameLog() { WriteCensus(); }
+
+void FrameLog::CountPictures(const std::string& scene, double resident) {
+  if (!_census.is_open() || resident <= _fullest.resident) return;
+  _fullest = {scene, _sceneAge, resident,
+              FormatPictureCensus(Service<Renderer>().TakePictureCensus())};
+}
+
+void FrameLog::WriteCensus() {
+  if (_fullest.resident < 0) return;
+  _census << fmt::format("{} at its frame {}, resident {:.1f} MB:\n",
+                         _fullest.scene.empty() ? "-" : _fullest.scene, _fullest.age,
+                         _fullest.resident)
+          << _fullest.lines << std::flush;
+  _fullest = {};
 }
 
 // Text is laid out and glyphs are made when a frame is batched, so that is done here, once more.
@@ -59,10 +84,12 @@ void FrameLog::Step(WindowLoop& loop, float seconds) {
   const Milliseconds drawing = _drawingEnd.real - _drawingStart.real;
   const Milliseconds submitting = _drawingEnd.processor - _drawingStart.processor;
   const std::string& scene = World::Get().GetActiveSceneName();
+  const double resident = ReadMegabytes("VmRSS:");
+  CountPictures(scene, resident);
   _file << fmt::format("{} {} {:.3f} {:.3f} {:d} {:d} {:.1f} {:.1f} {:.3f}",
                        scene.empty() ? "-" : scene, _sceneAge++, own.count(), drawing.count(),
-                       _hasChanged, Service<Renderer>().IsAwaitingPictures(),
-                       ReadMegabytes("VmRSS:"), ReadMegabytes("VmHWM:"), submitting.count())
+                       _hasChanged, Service<Renderer>().IsAwaitingPictures(), resident,
+                       ReadMegabytes("VmHWM:"), submitting.count())
         << std::endl;
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "platform/scene/ref.h"
 
@@ -20,6 +21,7 @@ class FrameLog : public Tracked {
  public:
   /// Appends to the file. It must be made before the `WindowLoop`, to hear each frame first.
   explicit FrameLog(const std::filesystem::path& file);
+  ~FrameLog() override;
 
   void Step(WindowLoop& loop, float seconds);
 
@@ -32,6 +34,10 @@ class FrameLog : public Tracked {
   };
 
   void BeginDrawing();
+  /// Keeps the census of the pictures at the frame of this scene's visit that held the most memory
+  /// so far.
+  void CountPictures(const std::string& scene, double resident);
+  void WriteCensus();
 
   std::ofstream _file;
   Moment _drawingStart;
@@ -39,6 +45,14 @@ class FrameLog : public Tracked {
   std::uint64_t _batchedChangeCount = 0;
   bool _hasChanged = false;
   int _sceneAge = 0;
+  /// With MERIDIAN_PICTURE_CENSUS, where the pictures of each visit's fullest frame are listed.
+  std::ofstream _census;
+  struct Fullest {
+    std::string scene;
+    int age = 0;
+    double resident = -1;
+    std::string lines;
+  } _fullest;
 };
 
 }  // namespace meridian::drive

@@ -26,7 +26,7 @@ int NameToLayer(std::string_view name) {
 }
 
 Bitmap CaptureCamera(Camera& camera, int width, int height) {
-  const auto target = RenderTexture::Create(width, height);
+  const auto target = RenderTexture::Create(width, height, "photograph");
   if (!target) return {};
   Bitmap pixels;
   CaptureCameraInto(camera, target, pixels);

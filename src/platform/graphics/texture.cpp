@@ -334,9 +334,9 @@ std::optional<Mipmaps> Texture::TakeDecodedFile() {
   return picture;
 }
 
-std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height) {
+std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, std::string name) {
   if (!CheckSize({width, height})) return nullptr;
-  return std::make_shared<RenderTexture>(PixelSize{width, height}, "render texture");
+  return std::make_shared<RenderTexture>(PixelSize{width, height}, std::move(name));
 }
 
 Bitmap RenderTexture::ReadPixels() const {

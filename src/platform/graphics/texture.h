@@ -160,7 +160,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
 class RenderTexture : public Texture {
  public:
   /// Logs an error and gives null when the size is invalid.
-  static std::shared_ptr<RenderTexture> Create(int width, int height);
+  static std::shared_ptr<RenderTexture> Create(int width, int height,
+                                               std::string name = "render texture");
 
   using Texture::Texture;
 

@@ -133,7 +133,7 @@ void CardAnimationUtil::TakePictures(const GameObject& card) {
   for (const Ref<Camera>& camera : card.GetComponentsInChildren<Camera>()) {
     const Ref<GameObject> parent = camera->Object().GetParent();
     if (camera->GetTarget() || !parent) continue;
-    std::shared_ptr<RenderTexture> picture = Service<Renderer>().CreateScreenPicture();
+    std::shared_ptr<RenderTexture> picture = Service<Renderer>().CreateScreenPicture("held card");
     if (!picture) continue;
     const Ref<GameObject> shown = AddChild(parent, "Prefabs/HeldCard", "HeldCard");
     shown->GetComponentInChildren<Camera>()->SetDepth(camera->GetDepth());

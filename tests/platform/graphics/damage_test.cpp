@@ -361,7 +361,7 @@ TEST_P(DamageTest, APictureOfTheScreenStandsInForWhatItsCameraDrewThere) {
       Sprite::Decode(MakePicture({144, 144}, {32, 32}, {80, 80}), "figure"));
   const std::vector<Bitmap> drawn = ShowChange();
 
-  const std::shared_ptr<RenderTexture> picture = renderer.CreateScreenPicture();
+  const std::shared_ptr<RenderTexture> picture = renderer.CreateScreenPicture("test");
   get("Part")->GetComponent<Camera>()->SetTarget(picture);
   RawImage& shown = *get("Picture")->GetComponent<RawImage>();
   shown.SetTexture(picture);

@@ -1,5 +1,6 @@
 #include "platform/graphics/gl/device.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <utility>
@@ -128,6 +129,21 @@ Bitmap Device::ReadScreen() {
   return bitmap;
 }
 
+std::vector<PictureCopy> Device::TakeCensus() const {
+  std::vector<PictureCopy> census = _textures.TakeCensus();
+  if (_screen.framebuffer) {
+    const PictureCopy screen{.name = "the screen's picture",
+                             .size = _screen.size,
+                             .format = "RGBA8",
+                             .bytes = CountPictureBytes(_screen.size, false, 1),
+                             .holders = 1};
+    census.insert(
+        std::ranges::upper_bound(census, screen.bytes, std::greater(), &PictureCopy::bytes),
+        screen);
+  }
+  return census;
+}
+
 void Device::BindScreen(PixelSize size) {
   if (!HoldsScreen(size)) {
     if (!_screen.framebuffer) {
@@ -243,7 +259,7 @@ void Device::WarmUpInPicture(const DrawKind& kind) {
   if (!_readyPictureKinds.insert(kind).second) return;
   const ShaderProgram& program = GetProgram(kind.shader, kind.mask.has_value());
   if (!program.IsValid()) return;
-  if (!_warmUpPicture) _warmUpPicture = RenderTexture::Create(1, 1);
+  if (!_warmUpPicture) _warmUpPicture = RenderTexture::Create(1, 1, "warm-up");
   _textures.BindAsTarget(*_warmUpPicture);
   DrawWarmUpPixel(kind, program);
 }

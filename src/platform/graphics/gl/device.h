@@ -58,6 +58,8 @@ class Device {
   /// The same for drawing into a picture, which the driver compiles apart.
   void WarmUpInPicture(const DrawKind& kind);
   TextureStore& GetTextures() { return _textures; }
+  /// The textures' copies and the screen's picture, the largest first.
+  std::vector<PictureCopy> TakeCensus() const;
 
  private:
   struct Screen {

@@ -68,8 +68,8 @@ void UploadLevel(GLint level, PixelSize size, const uint8_t* pixels, bool isCove
                pixels ? coverage.data() : nullptr);
 }
 
-/// Answers whether there is more than one level.
-bool UploadMipmaps(const Mipmaps& picture, bool isCoverage) {
+/// Answers the number of levels.
+int UploadMipmaps(const Mipmaps& picture, bool isCoverage) {
   // Said first, so that the driver sets aside room for all the levels at once.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, picture.levels.size() - 1);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
@@ -78,7 +78,7 @@ bool UploadMipmaps(const Mipmaps& picture, bool isCoverage) {
   for (GLint level = 0; const Bitmap& bitmap : picture.levels) {
     UploadLevel(level++, {bitmap.width, bitmap.height}, bitmap.pixels.data(), isCoverage);
   }
-  return picture.levels.size() > 1;
+  return static_cast<int>(picture.levels.size());
 }
 
 void AllocateCoverage(PixelSize size) {
@@ -250,7 +250,7 @@ TextureStore::Copy& TextureStore::Prepare(Texture& texture) {
 
 void TextureStore::Upload(Texture& texture, Copy& copy) {
   const PixelSize size = texture._size;
-  bool hasMipmaps = false;
+  int levels = 1;
   bool isCoverage = texture._source == Texture::Source::Coverage;
   switch (texture._source) {
     case Texture::Source::None:
@@ -265,7 +265,7 @@ void TextureStore::Upload(Texture& texture, Copy& copy) {
         return;
       }
       if (const std::optional<Mipmaps> picture = texture.TakeDecodedFile()) {
-        hasMipmaps = UploadMipmaps(*picture, texture.IsKeptAsCoverage());
+        levels = UploadMipmaps(*picture, texture.IsKeptAsCoverage());
         isCoverage = texture.IsKeptAsCoverage();
       } else {
         SwizzleColours();
@@ -282,7 +282,8 @@ void TextureStore::Upload(Texture& texture, Copy& copy) {
   }
   copy.size = size;
   copy.isCoverage = isCoverage;
-  copy.hasMipmaps = hasMipmaps;
+  copy.hasMipmaps = levels > 1;
+  copy.levels = levels;
   copy.isPartial = false;
   texture._isDirty = false;
 }
@@ -331,6 +332,7 @@ bool TextureStore::UploadBands(Texture& texture, Copy& copy,
   copy.size = texture._size;
   copy.isCoverage = isWhole && isCoverage;
   copy.hasMipmaps = false;
+  copy.levels = 1;
   copy.isPartial = false;
   texture._isDirty = false;
   if (copy.wrap != texture._wrap) SetWrap(copy.wrap = texture._wrap);
@@ -358,6 +360,30 @@ void TextureStore::ClearNew(Copy& copy) {
   glClear(GL_COLOR_BUFFER_BIT);
   if (scissors) glEnable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+}
+
+std::vector<PictureCopy> TextureStore::TakeCensus() const {
+  std::vector<PictureCopy> census;
+  const auto add = [&](const Copy& copy, const std::shared_ptr<Texture>& texture) {
+    // A partial copy has room for the whole picture from its first band.
+    const PixelSize size = copy.isPartial && texture ? texture->_size : copy.size;
+    census.push_back({
+        .name = texture ? texture->GetName() : "(gone)",
+        .size = size,
+        .format = copy.isCoverage ? "R8" : "RGBA8",
+        .levels = copy.levels,
+        .bytes = CountPictureBytes(size, copy.isCoverage, copy.levels),
+        .isPinned = texture && texture->IsPinned(),
+        .isPartial = copy.isPartial,
+        .idleFrames = _frame - copy.lastWanted,
+        // Less the census's own hold.
+        .holders = texture ? texture.use_count() - 1 : 0,
+    });
+  };
+  for (const auto& [texture, copy] : _copies) add(copy, texture.lock());
+  for (const auto& [copy, frame] : _gone) add(copy, nullptr);
+  std::ranges::sort(census, std::greater(), &PictureCopy::bytes);
+  return census;
 }
 
 void TextureStore::Free(const Copy& copy) {

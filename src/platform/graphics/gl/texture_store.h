@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/graphics/render/draw_kind.h"
+#include "platform/graphics/render/picture_census.h"
 #include "platform/graphics/texture.h"
 
 namespace meridian {
@@ -45,6 +46,9 @@ class TextureStore {
   /// the copies of every texture that is gone.
   void MakeRoom();
 
+  /// Every copy, the largest first.
+  std::vector<PictureCopy> TakeCensus() const;
+
  private:
   struct Copy {
     GLuint name = 0;
@@ -53,6 +57,7 @@ class TextureStore {
     TextureWrap wrap = TextureWrap::Clamp;
     bool isCoverage = false;
     bool hasMipmaps = false;
+    int levels = 1;
     /// While the bands of a picture arrive.
     bool isPartial = false;
     int64_t lastWanted = 0;

@@ -271,9 +271,10 @@ bool Renderer::PreloadUncovered(const Graphic& cover) {
   return isDrawn;
 }
 
-std::shared_ptr<RenderTexture> Renderer::CreateScreenPicture() {
+std::shared_ptr<RenderTexture> Renderer::CreateScreenPicture(std::string name) {
   const Vec2 size = Engine::Get().GetScreenSize();
-  auto picture = RenderTexture::Create(static_cast<int>(size.x), static_cast<int>(size.y));
+  auto picture =
+      RenderTexture::Create(static_cast<int>(size.x), static_cast<int>(size.y), std::move(name));
   // The screen's own picture holds its bottom row first; on an X display the window's back buffer
   // holds its rows as a picture does, and so does a screenshot.
   if (picture) picture->SetBottomRowFirst(IsPresenting() && !_window->ShowsParts());
@@ -300,7 +301,8 @@ void Renderer::ReadyUncovered() {
 
 Bitmap Renderer::Capture() {
   const Vec2 size = Engine::Get().GetScreenSize();
-  const auto target = RenderTexture::Create(static_cast<int>(size.x), static_cast<int>(size.y));
+  const auto target =
+      RenderTexture::Create(static_cast<int>(size.x), static_cast<int>(size.y), "screenshot");
   if (!target) return {};
   const DrawList& list = PrepareScreen(/*mayWait=*/false);
   // Pictures are decoded as they are drawn here: one that was known to be opaque by its file's
@@ -383,6 +385,10 @@ void Renderer::Batch(const DrawList& list, const Graphic* left) {
 void Renderer::DrawBatches(Color background, RenderTexture& target) {
   GetDevice().DrawToTexture(_batcher.GetBatches(), background, target);
   GetDevice().Finish();
+}
+
+std::vector<PictureCopy> Renderer::TakePictureCensus() {
+  return _device ? _device->TakeCensus() : std::vector<PictureCopy>();
 }
 
 Device& Renderer::GetDevice() {

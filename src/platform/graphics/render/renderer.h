@@ -12,6 +12,7 @@
 #include "platform/graphics/render/bitmap.h"
 #include "platform/graphics/render/damage.h"
 #include "platform/graphics/render/draw_kind.h"
+#include "platform/graphics/render/picture_census.h"
 
 namespace meridian {
 
@@ -74,10 +75,12 @@ class Renderer {
   bool PreloadUncovered(const Graphic& cover);
   /// A picture of the screen's size that a camera draws the way up that the screen is drawn, for a
   /// picture that stands in for a part of the screen with the same pixels.
-  std::shared_ptr<RenderTexture> CreateScreenPicture();
+  std::shared_ptr<RenderTexture> CreateScreenPicture(std::string name);
 
   /// The screen as it is now.
   Bitmap Capture();
+  /// What the graphics card holds of pictures now, the largest first; empty without a window.
+  std::vector<PictureCopy> TakePictureCensus();
   /// Draws what the camera sees into its target.
   void Render(const Camera& camera);
   /// Premultiplied.

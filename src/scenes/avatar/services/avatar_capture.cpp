@@ -146,7 +146,7 @@ PixelSize AvatarRoomThumbnailCapture::GetDrawnSize() const {
 const std::shared_ptr<RenderTexture>& AvatarRoomThumbnailCapture::GetTarget() {
   const PixelSize size = GetDrawnSize();
   if (!_target || _target->GetWidth() != size.width || _target->GetHeight() != size.height) {
-    _target = RenderTexture::Create(size.width, size.height);
+    _target = RenderTexture::Create(size.width, size.height, "room thumbnail");
   }
   return _target;
 }
