@@ -7,12 +7,19 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_CXX_FLAGS_DEBUG "-O0 -gline-tables-only")
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# Each function and datum in a section of its own, so that the linker can drop those that nothing
+# uses and fold identical ones: the code that a run maps, page by page, takes less memory.
+set(CMAKE_CXX_FLAGS_RELEASE "-ffunction-sections -fdata-sections -O2 -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE "-ffunction-sections -fdata-sections -O3 -DNDEBUG")
 
 # clang 19 finds deprecated declarations inside libstdc++ 12's own stable_sort.
 add_compile_options(-Wall -Wextra -Werror -Wno-deprecated-declarations
                     -Wno-missing-field-initializers)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
+if(NOT MERIDIAN_DEV)
+  # Folds only functions whose address nothing takes.
+  add_link_options(-Wl,--gc-sections -Wl,--icf=safe)
+endif()
 include_directories(src .)
 
 if(MERIDIAN_DEV)
