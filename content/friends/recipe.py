@@ -286,7 +286,12 @@ def recipe(build):
     for name, picture in tutorial_pages().items():
         build.package("NotPackageTextureTutorial").picture(f"{name}.jpg", picture)
     rows = players()
-    build.data.json("friends/players.json", rows)
+    # The rooms' pieces, most of the bytes, go apart: the server reads them only to make the
+    # sample's players, and keeps the rest of the rows at hand.
+    build.data.json("friends/players.json",
+                    [{k: v for k, v in row.items() if k != "avatar_pieces"} for row in rows])
+    build.data.json("friends/rooms.json",
+                    {row["friend_search_code"]: row["avatar_pieces"] for row in rows})
     for index, row in enumerate(rows):
         code = row["friend_search_code"]
         folder = f"thumbnail/{code[-1]}"

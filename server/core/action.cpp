@@ -62,6 +62,10 @@ const Json& MasterCall::ReadContent(const std::string& path) const {
   return world.content.Read(path);
 }
 
+Json MasterCall::ReadContentUnkept(const std::string& path) const {
+  return world.content.ReadUnkept(path);
+}
+
 Option<JsonObject> MasterCall::FindRow(const std::string& action, const std::string& key,
                                        const Json& value) const {
   return FindRowIn(Master(action), key, value);

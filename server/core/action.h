@@ -27,6 +27,8 @@ class MasterCall {
   const Json& Master(const std::string& action) const;
   /// As `Master`, for any JSON file of the content folder: "stories/1201.json".
   const Json& ReadContent(const std::string& path) const;
+  /// As `ReadContent`, for a large file that is seldom wanted, which is then not kept.
+  Json ReadContentUnkept(const std::string& path) const;
   /// `FindRowIn` a master.
   Option<JsonObject> FindRow(const std::string& action, const std::string& key,
                              const Json& value) const;

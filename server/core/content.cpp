@@ -46,12 +46,23 @@ void Content::Reload(std::string address, int64_t today, int64_t firstDay) {
 const Json& Content::Read(const std::string& path) {
   static const Json kMissing;
   if (const auto known = _files.find(path); known != _files.end()) return known->second;
+  auto parsed = Parse(path);
+  if (!parsed) return kMissing;
+  return _files[path] = std::move(*parsed);
+}
+
+Json Content::ReadUnkept(const std::string& path) const {
+  auto parsed = Parse(path);
+  return parsed ? std::move(*parsed) : Json();
+}
+
+Option<Json> Content::Parse(const std::string& path) const {
   const auto text =
       SafeJoin(_folder, path).FlatMap([](const auto& file) { return ReadFile(file); });
-  if (!text) return kMissing;
+  if (!text) return {};
   Json parsed = Json::Parse(*text);
   const bool hasPlaceholders = text->find("${") != std::string::npos;
-  return _files[path] = hasPlaceholders ? Fill(parsed) : std::move(parsed);
+  return hasPlaceholders ? Fill(parsed) : std::move(parsed);
 }
 
 Json Content::Fill(const Json& value) const {

@@ -22,6 +22,8 @@ class Content {
   /// Null when there is no such file inside the folder. Throws for a file that is not well formed.
   /// The reference lasts until the next `Reload`.
   const Json& Read(const std::string& path);
+  /// As `Read`, for a large file that is seldom wanted: parsed each time, and not kept.
+  Json ReadUnkept(const std::string& path) const;
 
   /// Changes with anything that a cached master may depend on: files, address and day.
   const std::string& GetMasterVersion() const { return _masterVersion; }
@@ -29,6 +31,8 @@ class Content {
   const std::string& GetResourceVersion() const { return _resourceVersion; }
 
  private:
+  /// Null when there is no such file.
+  Option<Json> Parse(const std::string& path) const;
   Json Fill(const Json& value) const;
   Json FillText(const std::string& text) const;
   Json Evaluate(std::string_view placeholder) const;

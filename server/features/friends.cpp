@@ -41,7 +41,8 @@ constexpr int kMaxMessageWidth = 100;
 constexpr int64_t kGreetGold = 20;
 constexpr int64_t kMessageGold = 10;
 
-/// Held players of the sample, made once per database from data/friends/players.json.
+/// Held players of the sample, made once per database from data/friends/players.json, and their
+/// rooms' pieces from data/friends/rooms.json: most of the sample's bytes, read only to make them.
 constexpr char kSampleSetting[] = "sample_players";
 
 const JsonArray& SampleRows(const MasterCall& call) {
@@ -52,11 +53,15 @@ void EnsureSamplePlayers(Call& call) {
   const JsonArray& rows = SampleRows(call);
   Database& database = call.world.database;
   if (database.GetSetting(kSampleSetting) == static_cast<int64_t>(rows.size())) return;
+  const Json rooms = call.ReadContentUnkept("data/friends/rooms.json");
   for (const Json& row : rows) {
     const JsonObject sample = row.Members();
     const std::string code = sample.GetAsString("friend_search_code");
     if (code.empty() || database.LoadPlayerByCode(code)) continue;
     JsonObject state = sample;
+    if (const Json& pieces = rooms.Members().Get(code); pieces.IsObject()) {
+      state.Set("avatar_pieces", pieces);
+    }
     state.Remove("relation");
     state.Remove("event_relation");
     state.Remove("last_login_ago");
