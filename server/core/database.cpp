@@ -63,6 +63,9 @@ Database::Database(const std::filesystem::path& folder) : _connection(nullptr, s
   // Each batch reaches the disk before its reply goes out, so a power cut loses no account that a
   // game has been told of.
   Run("PRAGMA synchronous = FULL");
+  // The system keeps the file's pages in its cache already; a copy of 2 MB more in the process,
+  // which is the game's own when the server runs inside it, makes no query of a player quicker.
+  Run("PRAGMA cache_size = -256");
   Run("CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY AUTOINCREMENT,"
       " device TEXT NOT NULL UNIQUE, state TEXT NOT NULL)");
   Run("CREATE INDEX IF NOT EXISTS players_by_code"
