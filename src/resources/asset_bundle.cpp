@@ -2,11 +2,32 @@
 
 #include "foundation/log.h"
 #include "platform/io/archive.h"
+#include "resources/binders.h"
 
 namespace meridian {
+namespace {
+
+Task<std::optional<std::shared_ptr<AssetBundle>>> OpenBytes(Task<std::optional<std::string>> read,
+                                                            std::string name) {
+  auto bytes = co_await read;
+  if (!bytes) co_return std::nullopt;
+  co_return AssetBundle::LoadFromMemory(std::move(*bytes), std::move(name));
+}
+
+}  // namespace
+
+Task<std::optional<std::shared_ptr<AssetBundle>>> BaseBinder::LoadBundle(std::string path) const {
+  Task<std::optional<std::string>> read = LoadByte(path);
+  return OpenBytes(std::move(read), std::move(path));
+}
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes, std::string name) {
   auto archive = Archive::FromBytes(std::move(bytes), std::move(name));
+  return archive ? std::make_shared<AssetBundle>(std::move(archive)) : nullptr;
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& file) {
+  auto archive = Archive::Open(file);
   return archive ? std::make_shared<AssetBundle>(std::move(archive)) : nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,9 @@ class AssetBundle : public AssetSource, public std::enable_shared_from_this<Asse
  public:
   /// Logs an error and gives null for bytes that are no bundle.
   static std::shared_ptr<AssetBundle> LoadFromMemory(std::string bytes, std::string name);
+  /// The same for a bundle kept on the device, which is read from its file as it is wanted, so
+  /// that its pictures take no memory until they are decoded.
+  static std::shared_ptr<AssetBundle> Open(const std::filesystem::path& file);
 
   explicit AssetBundle(std::shared_ptr<const Archive> archive) : _archive(std::move(archive)) {}
 

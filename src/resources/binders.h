@@ -14,6 +14,7 @@
 namespace meridian {
 
 class Archive;
+class AssetBundle;
 
 /// Reads the files of one package by path, with or without a leading slash.
 class BaseBinder {
@@ -24,6 +25,9 @@ class BaseBinder {
   virtual bool Bind(const Partition& partition) = 0;
   /// The file's bytes; nothing when it is missing or empty. The routine may outlive the binder.
   virtual Task<std::optional<std::string>> LoadByte(std::string path) const = 0;
+  /// The bundle that is the file `path`: nothing when the file is missing or empty, null when it
+  /// is no bundle. The routine may outlive the binder.
+  virtual Task<std::optional<std::shared_ptr<AssetBundle>>> LoadBundle(std::string path) const;
   /// Releases what `Bind` took.
   virtual void Disporse() = 0;
 };
@@ -57,6 +61,8 @@ class DirectoryBinder : public BaseBinder {
   /// The last partition bound is the one that is read.
   bool Bind(const Partition& partition) override;
   Task<std::optional<std::string>> LoadByte(std::string path) const override;
+  /// One that is on the device already stays there, and is read from its file.
+  Task<std::optional<std::shared_ptr<AssetBundle>>> LoadBundle(std::string path) const override;
   void Disporse() override;
 
  private:

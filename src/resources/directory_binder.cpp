@@ -1,5 +1,6 @@
 #include <list>
 
+#include "foundation/background.h"
 #include "foundation/encoding.h"
 #include "foundation/files.h"
 #include "foundation/log.h"
@@ -7,6 +8,7 @@
 #include "platform/io/archive.h"
 #include "platform/io/http.h"
 #include "platform/scene/engine.h"
+#include "resources/asset_bundle.h"
 #include "resources/binders.h"
 #include "resources/storage/background_read.h"
 #include "resources/storage/download_history.h"
@@ -77,18 +79,47 @@ Task<std::optional<std::string>> Download(Partition partition, std::string path)
   co_return std::move(answer.body);
 }
 
+/// False, logged, for a path that leads out of the partition's folder.
+bool IsInside(const Partition& partition, const std::string& path) {
+  if (SafeJoin(DirectoryCache::DstPath(partition), WithoutLeadingSlashes(path))) return true;
+  LogError("DirectoryBinder Error: \"{}\" is not inside {}", path, partition.code);
+  return false;
+}
+
+/// The file of `path` once the whole of its version is on the device.
+std::optional<std::filesystem::path> FindKept(const Partition& partition, const std::string& path) {
+  std::filesystem::path file = DirectoryCache::FilePath(partition, path);
+  const std::string key = DirectoryCache::CacheKey(partition, path);
+  if (!DownloadHistoryManager::Exists(key, partition.version, file)) return std::nullopt;
+  return file;
+}
+
 Task<std::optional<std::string>> Load(std::optional<Partition> partition, std::string path) {
-  if (!partition) co_return std::nullopt;
-  const std::filesystem::path file = DirectoryCache::FilePath(*partition, path);
-  if (!SafeJoin(DirectoryCache::DstPath(*partition), WithoutLeadingSlashes(path))) {
-    LogError("DirectoryBinder Error: \"{}\" is not inside {}", path, partition->code);
-    co_return std::nullopt;
+  if (!partition || !IsInside(*partition, path)) co_return std::nullopt;
+  const auto file = FindKept(*partition, path);
+  if (!file) co_return co_await Download(*partition, path);
+  co_return co_await ReadInBackground([file = *file] { return ReadFile(file); });
+}
+
+Task<std::optional<std::shared_ptr<AssetBundle>>> LoadBundle(std::optional<Partition> partition,
+                                                             std::string path) {
+  if (!partition || !IsInside(*partition, path)) co_return std::nullopt;
+  if (const auto file = FindKept(*partition, path)) {
+    auto opening = StartInBackground([file = *file] {
+      std::error_code error;
+      // As `Load` takes it: an empty file is none.
+      if (std::filesystem::file_size(file, error) == 0 || error) {
+        return std::optional<std::shared_ptr<AssetBundle>>();
+      }
+      return std::optional(AssetBundle::Open(file));
+    });
+    co_await NextFrame();
+    co_return opening.get();
   }
-  const std::string key = DirectoryCache::CacheKey(*partition, path);
-  if (!DownloadHistoryManager::Exists(key, partition->version, file)) {
-    co_return co_await Download(*partition, path);
-  }
-  co_return co_await ReadInBackground([file] { return ReadFile(file); });
+  // A fresh download is still being written, so its bytes serve.
+  auto bytes = co_await Download(*partition, path);
+  if (!bytes) co_return std::nullopt;
+  co_return AssetBundle::LoadFromMemory(std::move(*bytes), path);
 }
 
 }  // namespace
@@ -100,6 +131,11 @@ bool DirectoryBinder::Bind(const Partition& partition) {
 
 Task<std::optional<std::string>> DirectoryBinder::LoadByte(std::string path) const {
   return Load(_partition, std::move(path));
+}
+
+Task<std::optional<std::shared_ptr<AssetBundle>>> DirectoryBinder::LoadBundle(
+    std::string path) const {
+  return meridian::LoadBundle(_partition, std::move(path));
 }
 
 void DirectoryBinder::Disporse() { LogInfo("DirectoryBinder Disporse."); }

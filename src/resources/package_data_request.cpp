@@ -58,9 +58,11 @@ Routine DeliverJson(Read read, std::function<void(std::optional<JsonObject>)> re
   Service<ResourceNotices>().ShowCanNotReadResourceNotice();
 }
 
-Task<Template> OpenTemplate(Read read, std::string path, std::string assetName) {
-  auto bytes = co_await read;
-  const auto bundle = bytes ? AssetBundle::LoadFromMemory(std::move(*bytes), path) : nullptr;
+Task<std::optional<std::shared_ptr<AssetBundle>>> OpenNothing() { co_return std::nullopt; }
+
+Task<Template> OpenTemplate(Task<std::optional<std::shared_ptr<AssetBundle>>> open,
+                            std::string assetName) {
+  const auto bundle = (co_await open).value_or(nullptr);
   if (!bundle) co_return Template();
   Template asset = bundle->LoadAsset(assetName);
   if (!asset) LogError("[{}]: not included in AssetBundle.", assetName);
@@ -114,7 +116,12 @@ Routine PackageDataRequest::LoadJsonAsDictionary(
 }
 
 Task<Template> PackageDataRequest::LoadAssetBundle(std::string path, std::string assetName) const {
-  return OpenTemplate(LoadString(path), path, std::move(assetName));
+  return OpenTemplate(LoadBundle(std::move(path)), std::move(assetName));
+}
+
+Task<std::optional<std::shared_ptr<AssetBundle>>> PackageDataRequest::LoadBundle(
+    std::string path) const {
+  return _state->binder ? _state->binder->LoadBundle(std::move(path)) : OpenNothing();
 }
 
 void PackageDataRequest::Setup(const Manifest& manifest) {

@@ -59,6 +59,9 @@ class PackageDataRequest {
                                std::function<void(std::optional<JsonObject>)> receiver) const;
   /// The template `assetName` of the bundle at `path`.
   Task<Template> LoadAssetBundle(std::string path, std::string assetName) const;
+  /// The bundle that is the file `path`: nothing when the file is missing or empty, null when it
+  /// is no bundle.
+  Task<std::optional<std::shared_ptr<AssetBundle>>> LoadBundle(std::string path) const;
 
  private:
   friend class ResourceDataManager;

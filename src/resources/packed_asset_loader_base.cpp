@@ -14,9 +14,9 @@ Routine PackedAssetLoaderBase::LoadPackage(PackageDataRequest dataRequest, std::
 
   std::shared_ptr<AssetBundle> bundle = LoadAssetBundleFromCache(path);
   if (!bundle) {
-    auto bytes = co_await dataRequest.LoadString(path);
-    if (!bytes) co_return OnFinishByError(Reason::CanNotLoadPackage);
-    bundle = AssetBundle::LoadFromMemory(std::move(*bytes), path);
+    auto opened = co_await dataRequest.LoadBundle(path);
+    if (!opened) co_return OnFinishByError(Reason::CanNotLoadPackage);
+    bundle = std::move(*opened);
   }
   // Even from the cache the answer never comes inside the call that starts the load.
   co_await NextFrame();

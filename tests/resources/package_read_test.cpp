@@ -33,7 +33,7 @@ class RecordingLoader : public PackedAssetLoaderBase {
 class PackageReadTest : public PackageTest {
  protected:
   PackageReadTest() {
-    const std::string bundle = MakeZip({
+    bundle = MakeZip({
         {"figure.xml", R"(<Image sprite="face"/>)"},
         {"face.png", MakePng(8, 4)},
         {"sprites.json", R"({"face": {"file": "face.png", "rect": [0, 0, 8, 4],
@@ -50,6 +50,7 @@ class PackageReadTest : public PackageTest {
     TakeDownloads();
   }
 
+  std::string bundle;
   PackageDataRequest packed{"P"};
   PackageDataRequest plain{"D"};
 };
@@ -115,6 +116,23 @@ TEST_F(PackageReadTest, APlainFileIsFetchedOncePerVersion) {
   Manager().ClearManifestData();
   ASSERT_TRUE(Load({plain}));
   EXPECT_EQ(Read(plain, "/a b+c?.txt"), "newer");
+}
+
+TEST_F(PackageReadTest, APlainPackagesBundleIsDownloadedOnceThenReadFromItsFile) {
+  PublishDirectory("B", {{"bundle", bundle}});
+  Manager().ClearManifestData();
+  PackageDataRequest folder{"B"};
+  for (int launch = 0; launch < 2; ++launch) {
+    if (launch > 0) Restart();
+    ASSERT_TRUE(Load({folder}));
+    const Template figure = Await(folder.LoadAssetBundle("/bundle", "figure"));
+    ASSERT_TRUE(figure) << launch;
+    EXPECT_EQ(figure.Instantiate<Image>()->GetSprite().GetSize(), Vec2(4, 2)) << launch;
+    EXPECT_EQ(TakeDownloads(), launch == 0 ? Texts{"/B/bundle"} : Texts{});
+  }
+
+  ExpectError("DirectoryBinder Error");
+  EXPECT_FALSE(Await(folder.LoadAssetBundle("../P/1.zip", "figure")));
 }
 
 TEST_F(PackageReadTest, AFailedPlainFileIsNotKeptAndNoPathLeavesItsPackage) {
