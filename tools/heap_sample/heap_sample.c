@@ -63,9 +63,7 @@ static uint64_t Mix(uint64_t x) {
   return x;
 }
 
-static int IsSampled(uintptr_t address) {
-  return (Mix(address) & ((1u << kSampleShift) - 1)) == 0;
-}
+static int IsSampled(uintptr_t address) { return (Mix(address) & ((1u << kSampleShift) - 1)) == 0; }
 
 static uint32_t FindStack(void** frames, int depth) {
   uint64_t hash = 1469598103934665603ULL;
