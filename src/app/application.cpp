@@ -25,10 +25,11 @@ std::filesystem::path GetDefaultDataDir() {
 void ReturnLargeBlocksWhenFreed() {
   constexpr int kLargeBlock = 256 * 1024;
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-  // Nor should each of those threads have a heap of its own to keep them in. The allocator settles
-  // the number of heaps once a few threads have started, so this comes before any thread does,
-  // whatever a program makes first.
-  mallopt(M_ARENA_MAX, 2);
+  // Nor should those threads have a heap of their own to keep them in: the free room of a second
+  // heap is of no use to the first, and the game's threads seldom allocate at the same moment. The
+  // allocator settles the number of heaps once a few threads have started, so this comes before
+  // any thread does, whatever a program makes first.
+  mallopt(M_ARENA_MAX, 1);
 }
 
 [[maybe_unused]] const bool kIsAllocatorSet = (ReturnLargeBlocksWhenFreed(), true);
