@@ -54,8 +54,9 @@ bool IsOpaqueFile(std::string_view start) {
   return false;
 }
 
-std::optional<Mipmaps> DecodeFile(const Texture::FileReader& read, bool withSmaller) {
-  return Mipmaps::Decode(read().value_or(""), withSmaller);
+std::optional<Mipmaps> DecodeFile(const Texture::FileReader& read, bool withSmaller,
+                                  bool withoutLargest) {
+  return Mipmaps::Decode(read().value_or(""), withSmaller, withoutLargest);
 }
 
 /// A file to decode, or the next bands of one. Its picture counts as held from its start until the
@@ -235,6 +236,7 @@ void Texture::ReplaceFile(PixelSize size, FileReader read) {
   _decoding = nullptr;
   _size = size;
   _source = Source::File;
+  _lacksLargest = false;
   _readFile = std::move(read);
   _visibleUv = {0, 0, 1, 1};
   _cells = {};
@@ -263,6 +265,14 @@ bool Texture::LacksMipmaps() const {
 
 void Texture::RequireMipmaps() {
   _isShownSmall = true;
+  _lacksLargest = true;
+  _isDirty = true;
+  Touch();
+  _decoding = nullptr;
+}
+
+void Texture::RequireLargest() {
+  if (!std::exchange(_lacksLargest, false)) return;
   _isDirty = true;
   Touch();
   _decoding = nullptr;
@@ -273,7 +283,9 @@ void Texture::StartDecoding(bool isWhole) {
   if (!isWhole && GetBands()) return ContinueDecoding();
   const bool withSmaller = !LacksMipmaps();
   auto task = std::make_shared<std::packaged_task<std::optional<Mipmaps>()>>(
-      [read = _readFile, withSmaller] { return DecodeFile(read, withSmaller); });
+      [read = _readFile, withSmaller, withoutLargest = _lacksLargest] {
+        return DecodeFile(read, withSmaller, withoutLargest);
+      });
   auto job = std::make_shared<DecodingJob>();
   job->run = [task] { (*task)(); };
   job->bytes = static_cast<size_t>(_size.width) * _size.height * Bitmap::kChannels *
@@ -323,7 +335,8 @@ Bitmap Texture::ReadPixels() const {
 }
 
 std::optional<Mipmaps> Texture::TakeDecodedFile() {
-  std::optional<Mipmaps> picture = !_decoding         ? DecodeFile(_readFile, !LacksMipmaps())
+  std::optional<Mipmaps> picture = !_decoding
+                                       ? DecodeFile(_readFile, !LacksMipmaps(), _lacksLargest)
                                    : _decoding->bands ? _decoding->bands->TakeResult()
                                                       : _decoding->result.get();
   _decoding = nullptr;

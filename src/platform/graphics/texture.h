@@ -81,7 +81,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   /// A large picture gets smaller copies of itself only once it is shown small.
   bool LacksMipmaps() const;
+  /// Once it is shown at less than half its size. Until it is shown larger than about two thirds
+  /// of it, it leaves out its largest level, which no pixel would sample from, and the graphics
+  /// card holds a picture of half its width and height.
   void RequireMipmaps();
+  bool LacksLargest() const { return _lacksLargest; }
+  void RequireLargest();
 
   /// Has the graphics card keep a file of one colour under varying opacity as one byte of coverage
   /// a pixel, its opacity, which is drawn in `tint`, the colour that the file shows.
@@ -92,7 +97,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Color GetTint() const { return _tint; }
 
   /// Keeps it on the graphics card even when it has not been drawn for a while.
-  void Pin() { _isPinned = true; }
+  void Pin() {
+    _isPinned = true;
+    _lacksLargest = false;
+  }
   bool IsPinned() const { return _isPinned; }
 
   /// Replaces the picture. The size may change.
@@ -144,6 +152,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool _isShownSmall = false;
   bool _isKeptAsCoverage = false;
   Color _tint = Color::White();
+  bool _lacksLargest = false;
   Source _source = Source::None;
   FileReader _readFile;
   std::unique_ptr<Decoding> _decoding;

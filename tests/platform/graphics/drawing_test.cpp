@@ -622,6 +622,46 @@ TEST_F(DrawingTest, APictureKeptAsCoverageLooksAsItsColoursDo) {
   }
 }
 
+// No pixel of a large picture shown at less than half its size samples its largest level, which the
+// graphics card then does not hold until the picture is shown larger.
+TEST_F(DrawingTest, APictureShownSmallLeavesOutItsLargestLevelUntilItIsShownLarger) {
+  Bitmap noise{640, 480};
+  std::mt19937 random(3);
+  for (int i = 0; i < noise.width * noise.height * Bitmap::kChannels; ++i) {
+    noise.pixels.push_back(i % Bitmap::kChannels == 3 ? 0xff : random() & 0xff);
+  }
+  const std::string file = noise.EncodePng();
+  const auto copyOf = [&](std::string_view name) {
+    const std::vector<PictureCopy> census = Service<Renderer>().TakePictureCensus();
+    const auto found = std::ranges::find(census, name, &PictureCopy::name);
+    return found == census.end() ? PictureCopy{} : *found;
+  };
+  Show(R"(<Canvas><Image id="Picture" size="1400 1050" rotation="10"/></Canvas>)");
+  const auto small = Texture::Decode(file, "small");
+  Get<Image>("Picture")->SetSprite(Sprite(small));
+  Draw();
+  Draw();
+  EXPECT_EQ(copyOf("small").size, (PixelSize{320, 240}));
+  EXPECT_EQ(copyOf("small").levels, 3);
+  const Bitmap drawnSmall = screen;
+
+  // The same picture with every level, as it was drawn before.
+  const auto whole = Texture::Decode(file, "whole");
+  whole->RequireMipmaps();
+  whole->RequireLargest();
+  Get<Image>("Picture")->SetSprite(Sprite(whole));
+  Draw();
+  EXPECT_EQ(copyOf("whole").levels, 4);
+  EXPECT_EQ(screen.pixels, drawnSmall.pixels);
+
+  Get<Image>("Picture")->SetSprite(Sprite(small));
+  root->FindDescendant("Picture")->SetSize({3000, 2250});
+  Draw();
+  EXPECT_EQ(copyOf("small").size, (PixelSize{640, 480}));
+  EXPECT_EQ(copyOf("small").levels, 4);
+  EXPECT_FALSE(small->LacksLargest());
+}
+
 TEST_F(DrawingTest, ADownloadedPictureIsReadWholeOnlyWhereItIsDecoded) {
   const std::string red = MakeBlocks(2, {kRed, kRed}).EncodePng();
   const auto source = std::make_shared<CountingSource>(std::map<std::string, std::string>{

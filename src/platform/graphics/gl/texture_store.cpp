@@ -249,7 +249,7 @@ TextureStore::Copy& TextureStore::Prepare(Texture& texture) {
 }
 
 void TextureStore::Upload(Texture& texture, Copy& copy) {
-  const PixelSize size = texture._size;
+  PixelSize size = texture._size;
   int levels = 1;
   bool isCoverage = texture._source == Texture::Source::Coverage;
   switch (texture._source) {
@@ -265,6 +265,8 @@ void TextureStore::Upload(Texture& texture, Copy& copy) {
         return;
       }
       if (const std::optional<Mipmaps> picture = texture.TakeDecodedFile()) {
+        // Without its largest level, it is smaller than the texture.
+        size = {picture->levels.front().width, picture->levels.front().height};
         levels = UploadMipmaps(*picture, texture.IsKeptAsCoverage());
         isCoverage = texture.IsKeptAsCoverage();
       } else {

@@ -141,7 +141,8 @@ OpacityCells AlphaSurvey::GetCells() const {
   return cells;
 }
 
-std::optional<Mipmaps> Mipmaps::Decode(std::string_view file, bool withSmaller) {
+std::optional<Mipmaps> Mipmaps::Decode(std::string_view file, bool withSmaller,
+                                       bool withoutLargest) {
   std::optional<Bitmap> bitmap = Bitmap::Decode(file);
   if (!bitmap) return std::nullopt;
   Mipmaps picture;
@@ -153,6 +154,7 @@ std::optional<Mipmaps> Mipmaps::Decode(std::string_view file, bool withSmaller) 
   while (withSmaller && picture.levels.size() < kLevels && CanHalve(picture.levels.back())) {
     picture.levels.push_back(Halve(picture.levels.back()));
   }
+  if (withoutLargest && picture.levels.size() > 1) picture.levels.erase(picture.levels.begin());
   return picture;
 }
 

@@ -37,8 +37,11 @@ class OpacityCells {
 
 /// A picture as the graphics card takes it: premultiplied, with copies of half the size each.
 struct Mipmaps {
-  /// Safe on any thread. Nothing when the file is damaged. Unless `withSmaller`, one level.
-  static std::optional<Mipmaps> Decode(std::string_view file, bool withSmaller);
+  /// Safe on any thread. Nothing when the file is damaged. Unless `withSmaller`, one level. With
+  /// `withoutLargest` too, the levels but the largest, for a picture that is only shown so small
+  /// that no pixel would sample that one.
+  static std::optional<Mipmaps> Decode(std::string_view file, bool withSmaller,
+                                       bool withoutLargest = false);
 
   /// The largest first.
   std::vector<Bitmap> levels;

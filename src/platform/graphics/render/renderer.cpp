@@ -4,11 +4,14 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <iterator>
+#include <limits>
+#include <numbers>
 
 #include "platform/graphics/camera.h"
 #include "platform/graphics/gl/device.h"
 #include "platform/graphics/graphic.h"
 #include "platform/graphics/mask.h"
+#include "platform/graphics/material.h"
 #include "platform/graphics/render/digest.h"
 #include "platform/graphics/render/draw_list.h"
 #include "platform/graphics/render/prefetch.h"
@@ -62,6 +65,35 @@ bool IsShrunk(const Texture& texture, std::span<const Vertex> vertices, const Af
   return false;
 }
 
+/// The driver samples a picture's largest level only where a pixel covers fewer than the square
+/// root of two of its texels, this leaves a margin. Along the screen's axes a pixel of a quad that
+/// lies square covers the more of the texels along its sides; of a turned one, a driver that takes
+/// the largest step along the picture's axes may see the lesser over the square root of two. A
+/// shader of its own may sample the picture anywhere.
+bool NeedsLargest(const Texture& texture, const Material* material,
+                  std::span<const Vertex> vertices, const Affine& toPixels) {
+  constexpr float kFewestTexelsPerPixel = 1.5;
+  if (material && material->GetShader() != "Default") return true;
+  const Vec2 size(texture.GetWidth(), texture.GetHeight());
+  for (size_t i = 0; i < vertices.size(); i += std::tuple_size_v<Quad>) {
+    const std::span<const Vertex> quad = vertices.subspan(i, 3);
+    const auto along = [&](const Vertex& from, const Vertex& to) {
+      const float pixels =
+          glm::distance(toPixels.Apply(from.position), toPixels.Apply(to.position));
+      return pixels > 0 ? glm::distance(from.uv * size, to.uv * size) / pixels
+                        : std::numeric_limits<float>::infinity();
+    };
+    const Vec2 side = toPixels.Apply(quad[1].position) - toPixels.Apply(quad[0].position);
+    const bool isSquare = std::abs(side.x) < 1e-3f || std::abs(side.y) < 1e-3f;
+    const float first = along(quad[0], quad[1]);
+    const float second = along(quad[1], quad[2]);
+    const float seen =
+        isSquare ? std::max(first, second) : std::min(first, second) / std::numbers::sqrt2_v<float>;
+    if (seen < kFewestTexelsPerPixel) return true;
+  }
+  return false;
+}
+
 /// A mesh that lacks glyphs is built again when it is next wanted.
 const Mesh& GetMesh(Graphic& graphic, float pixelsPerUnit) {
   const GlyphAtlas& atlas = Service<GlyphAtlas>();
@@ -71,7 +103,9 @@ const Mesh& GetMesh(Graphic& graphic, float pixelsPerUnit) {
   return mesh;
 }
 
-void AddItem(Batcher& batcher, const DrawItem& item) {
+/// Adds the pictures that the item shows larger than half their size, or through a mask or a shader
+/// of its own, to `keptWhole`.
+void AddItem(Batcher& batcher, const DrawItem& item, std::vector<Texture*>& keptWhole) {
   Graphic& graphic = *item.graphic;
   const Color tint = graphic.GetTint().WithAlpha(graphic.GetTint().a * item.alpha);
   Affine toPixels = item.GetLocalToScreen();
@@ -83,7 +117,10 @@ void AddItem(Batcher& batcher, const DrawItem& item) {
     toPixels.origin = {std::round(toPixels.origin.x), std::round(toPixels.origin.y)};
   }
   Batcher::State state{.clip = item.clip};
-  if (item.shape) state.mask = GetShape(*item.shape, item.view);
+  if (item.shape) {
+    state.mask = GetShape(*item.shape, item.view);
+    if (state.mask->texture) keptWhole.push_back(state.mask->texture);
+  }
 
   const Mesh& mesh = GetMesh(graphic, pixelsPerUnit);
   uint32_t index = 0;
@@ -94,6 +131,10 @@ void AddItem(Batcher& batcher, const DrawItem& item) {
     if (state.texture && state.texture->LacksMipmaps() &&
         IsShrunk(*state.texture, vertices, toPixels)) {
       state.texture->RequireMipmaps();
+    }
+    if (state.texture && (state.texture->LacksLargest() || state.texture->LacksMipmaps()) &&
+        NeedsLargest(*state.texture, state.material, vertices, toPixels)) {
+      keptWhole.push_back(state.texture);
     }
     batcher.Add(state, vertices, toPixels, tint, &graphic, index++);
   }
@@ -373,13 +414,17 @@ size_t Renderer::BuildBatches(const DrawList& list) {
 
 void Renderer::Batch(const DrawList& list, const Graphic* left) {
   _batcher.Begin(list.GetArea());
+  std::vector<Texture*> keptWhole;
   const std::vector<DrawItem>& items = list.GetItems();
   for (size_t i = 0; i < items.size(); ++i) {
     // Two items ahead the graphic is fetched, and one ahead what it leads to.
     if (i + 2 < items.size()) Prefetch(items[i + 2].graphic, kGraphicBytes);
     if (i + 1 < items.size()) items[i + 1].graphic->PrefetchForDrawing();
-    if (items[i].graphic != left) AddItem(_batcher, items[i]);
+    if (items[i].graphic != left) AddItem(_batcher, items[i], keptWhole);
   }
+  // Only once every item is in: an earlier one may show a picture large that a later one shows
+  // small, and both are drawn from the same copy.
+  for (Texture* texture : keptWhole) texture->RequireLargest();
 }
 
 void Renderer::DrawBatches(Color background, RenderTexture& target) {
