@@ -65,16 +65,15 @@ bool IsShrunk(const Texture& texture, std::span<const Vertex> vertices, const Af
   return false;
 }
 
-/// Where a pixel covers no more than two texels of a picture, the driver samples its largest level
-/// or, from a copy without it, magnifies the next one, which may round otherwise: the picture keeps
-/// it. Along the screen's axes a pixel of a quad that lies square covers the more of the texels
-/// along its sides; of a turned one, a driver that takes the largest step along the picture's axes
-/// may see the lesser over the square root of two. A shader of its own, as that of a picture kept
-/// as coverage, may sample it anywhere.
+/// The driver samples a picture's largest level only where a pixel covers fewer than the square
+/// root of two of its texels, this leaves a margin. Along the screen's axes a pixel of a quad that
+/// lies square covers the more of the texels along its sides; of a turned one, a driver that takes
+/// the largest step along the picture's axes may see the lesser over the square root of two. A
+/// shader of its own may sample the picture anywhere.
 bool NeedsLargest(const Texture& texture, const Material* material,
                   std::span<const Vertex> vertices, const Affine& toPixels) {
-  constexpr float kFewestTexelsPerPixel = 2.05f;
-  if (texture.IsKeptAsCoverage() || (material && material->GetShader() != "Default")) return true;
+  constexpr float kFewestTexelsPerPixel = 1.5;
+  if (material && material->GetShader() != "Default") return true;
   const Vec2 size(texture.GetWidth(), texture.GetHeight());
   for (size_t i = 0; i < vertices.size(); i += std::tuple_size_v<Quad>) {
     const std::span<const Vertex> quad = vertices.subspan(i, 3);
@@ -90,7 +89,7 @@ bool NeedsLargest(const Texture& texture, const Material* material,
     const float second = along(quad[1], quad[2]);
     const float seen =
         isSquare ? std::max(first, second) : std::min(first, second) / std::numbers::sqrt2_v<float>;
-    if (seen <= kFewestTexelsPerPixel) return true;
+    if (seen < kFewestTexelsPerPixel) return true;
   }
   return false;
 }
