@@ -660,6 +660,27 @@ TEST_F(DrawingTest, APictureShownSmallLeavesOutItsLargestLevelUntilItIsShownLarg
   EXPECT_EQ(copyOf("small").size, (PixelSize{640, 480}));
   EXPECT_EQ(copyOf("small").levels, 4);
   EXPECT_FALSE(small->LacksLargest());
+
+  // Of one frame's items that show it, the picture keeps its largest level for each: whichever
+  // comes first, through a shader of its own, or turned so that a pixel may cover few texels.
+  const struct {
+    std::string_view name;
+    std::string large;
+  } kept[] = {
+      {"larger first", R"(<Image id="Other" size="3000 2250"/>)"},
+      {"own shader", R"(<Image id="Other" size="700 525" material="Grey"/>)"},
+      {"turned", R"(<Image id="Other" size="1800 1350" rotation="45"/>)"},
+  };
+  for (const auto& [name, large] : kept) {
+    Show(fmt::format(R"(<Canvas>{}<Image id="Picture" size="700 525"/></Canvas>)", large));
+    const auto shared = Texture::Decode(file, std::string(name));
+    Get<Image>("Other")->SetSprite(Sprite(shared));
+    Get<Image>("Picture")->SetSprite(Sprite(shared));
+    Draw();
+    Draw();
+    EXPECT_EQ(copyOf(name).size, (PixelSize{640, 480})) << name;
+    EXPECT_FALSE(shared->LacksLargest()) << name;
+  }
 }
 
 TEST_F(DrawingTest, ADownloadedPictureIsReadWholeOnlyWhereItIsDecoded) {
