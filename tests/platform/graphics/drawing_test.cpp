@@ -676,7 +676,7 @@ TEST_F(DrawingTest, APictureShownSmallLeavesOutItsLargestLevelUntilItIsShownLarg
     const auto shared = Texture::Decode(file, std::string(name));
     Get<Image>("Other")->SetSprite(Sprite(shared));
     Get<Image>("Picture")->SetSprite(Sprite(shared));
-    Draw();
+    // The very frame that first draws them both.
     Draw();
     EXPECT_EQ(copyOf(name).size, (PixelSize{640, 480})) << name;
     EXPECT_FALSE(shared->LacksLargest()) << name;
