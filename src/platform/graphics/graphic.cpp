@@ -19,6 +19,11 @@ void Graphic::SetMeshDirty() {
   if (IsActiveAndEnabled()) Engine::MarkChanged();
 }
 
+void Graphic::ReleaseMesh() {
+  _mesh = {};
+  _meshIsDirty = true;
+}
+
 const Mesh& Graphic::GetMesh(float pixelsPerUnit) {
   const Rect& rect = Object().GetRect();
   if (!_meshIsDirty && rect == _meshRect && pixelsPerUnit == _meshPixelsPerUnit) return _mesh;

@@ -45,6 +45,8 @@ class Graphic : public DrawComponent {
 
   /// Has the mesh built again before it is next drawn.
   void SetMeshDirty();
+  /// Lets go of the mesh and what it holds, such as pages of glyphs, until it is next drawn.
+  void ReleaseMesh();
   const Mesh& GetMesh(float pixelsPerUnit = 1);
   /// Asks the processor to fetch what drawing reads next of the mesh and the object.
   void PrefetchForDrawing() const;

@@ -102,6 +102,9 @@ class Text : public Graphic {
 
  protected:
   void BuildMesh(Mesh& mesh, float pixelsPerUnit) const override;
+  /// A hidden label holds no glyphs, so that a full page of them can go while it is hidden; it
+  /// finds them again, on the page that is current then, when it is next shown.
+  void OnDisable() override { ReleaseMesh(); }
 
  private:
   /// One pass over the glyphs: the shadow, the outline or the letters themselves.

@@ -156,6 +156,48 @@ TEST_F(TextTest, CaretsAndPointsAgree) {
   EXPECT_EQ(label->GetOffsetAt({500, -25}), 9u);
 }
 
+/// The textures that a label's mesh draws its glyphs from.
+std::vector<std::weak_ptr<Texture>> GetPages(Text& label) {
+  std::vector<std::weak_ptr<Texture>> pages;
+  for (const Mesh::Part& part : label.GetMesh().GetParts()) pages.push_back(part.texture);
+  return pages;
+}
+
+bool AreAllGone(const std::vector<std::weak_ptr<Texture>>& pages) {
+  return std::ranges::all_of(pages, &std::weak_ptr<Texture>::expired);
+}
+
+TEST_F(TextTest, AFullPageOfGlyphsGoesOnceNoLabelShownHoldsIt) {
+  // Glyphs of 380 pixels, sixteen to a page: the filler's forty start two pages after the first.
+  const std::string filler =
+      "甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌亥春夏秋冬東南西北金木水火土日月山川風";
+  const auto build = [](const std::string& text) {
+    return Build(fmt::format(R"(<Text size="8000 400" fontSize="380" overflow="true" text="{}"/>)",
+                             text))
+        ->GetComponent<Text>();
+  };
+  const Ref<Text> shown = build("一");
+  const Ref<Text> hidden = build("二");
+  const auto shownPages = GetPages(*shown);
+  const auto hiddenPages = GetPages(*hidden);
+  ASSERT_EQ(hiddenPages.size(), 1);
+
+  hidden->Object().SetActive(false);
+  {
+    const Ref<Text> other = build(filler);
+    EXPECT_FALSE(GetPages(*other).empty());
+    other->Object().SetActive(false);
+  }
+  EXPECT_TRUE(AreAllGone(hiddenPages));
+  EXPECT_FALSE(AreAllGone(shownPages)) << "a label that is shown keeps its glyphs";
+
+  hidden->Object().SetActive(true);
+  const auto pages = GetPages(*hidden);
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_FALSE(pages.front().expired());
+  EXPECT_EQ(hidden->GetMesh().GetVertices().size(), 4);
+}
+
 TEST_F(TextTest, FaultsAreFoundWithoutDrawing) {
   Service<TextLocalizer>().find = [](const std::string& key) {
     return key == "GOOD" ? std::optional<std::string>("好") : std::nullopt;
