@@ -156,7 +156,7 @@ TEST_F(TextTest, CaretsAndPointsAgree) {
   EXPECT_EQ(label->GetOffsetAt({500, -25}), 9u);
 }
 
-/// The textures that a label's mesh draws its glyphs from.
+/// The textures that a label's mesh draws its glyphs from, one for each run of glyphs on a page.
 std::vector<std::weak_ptr<Texture>> GetPages(Text& label) {
   std::vector<std::weak_ptr<Texture>> pages;
   for (const Mesh::Part& part : label.GetMesh().GetParts()) pages.push_back(part.texture);
@@ -168,7 +168,7 @@ bool AreAllGone(const std::vector<std::weak_ptr<Texture>>& pages) {
 }
 
 TEST_F(TextTest, AFullPageOfGlyphsGoesOnceNoLabelShownHoldsIt) {
-  // Glyphs of 380 pixels, sixteen to a page: the filler's forty start two pages after the first.
+  // Glyphs of 380 pixels, at most sixteen to a page: the filler's forty fill several.
   const std::string filler =
       "甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌亥春夏秋冬東南西北金木水火土日月山川風";
   const auto build = [](const std::string& text) {
@@ -176,20 +176,16 @@ TEST_F(TextTest, AFullPageOfGlyphsGoesOnceNoLabelShownHoldsIt) {
                              text))
         ->GetComponent<Text>();
   };
-  const Ref<Text> shown = build("一");
   const Ref<Text> hidden = build("二");
-  const auto shownPages = GetPages(*shown);
-  const auto hiddenPages = GetPages(*hidden);
-  ASSERT_EQ(hiddenPages.size(), 1);
-
+  const auto firstPage = GetPages(*hidden);
+  ASSERT_EQ(firstPage.size(), 1);
   hidden->Object().SetActive(false);
-  {
-    const Ref<Text> other = build(filler);
-    EXPECT_FALSE(GetPages(*other).empty());
-    other->Object().SetActive(false);
-  }
-  EXPECT_TRUE(AreAllGone(hiddenPages));
-  EXPECT_FALSE(AreAllGone(shownPages)) << "a label that is shown keeps its glyphs";
+
+  const Ref<Text> other = build(filler);
+  EXPECT_GT(GetPages(*other).size(), 1);
+  EXPECT_FALSE(AreAllGone(firstPage)) << "a label that is shown keeps its glyphs";
+  other->Object().SetActive(false);
+  EXPECT_TRUE(AreAllGone(firstPage));
 
   hidden->Object().SetActive(true);
   const auto pages = GetPages(*hidden);
