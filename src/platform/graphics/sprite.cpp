@@ -26,7 +26,11 @@ class SpriteLibrary : public Tracked {
     if (text) _index = Json::Parse(*text).Members();
     World::Get().OnSceneLoaded.AddListener(this, [this](const std::string&) { ReleaseUnused(); });
     Engine::Get().OnScreenChanged.AddListener(this, [this] {
-      for (auto& [file, page] : _pages) ChooseResolution(page, *_textures.at(file));
+      for (auto& [file, page] : _pages) {
+        if (const auto texture = _textures.find(file); texture != _textures.end()) {
+          ChooseResolution(page, *texture->second);
+        }
+      }
       for (auto& [source, bundle] : _downloaded) {
         for (auto& [file, page] : bundle.pages) {
           const auto texture = bundle.textures.find(file);
@@ -131,9 +135,12 @@ class SpriteLibrary : public Tracked {
   /// Keeps the pictures that the new scene shares with the old one.
   void ReleaseUnused() {
     _sprites.clear();
-    std::erase_if(_textures, [](const auto& entry) {
+    std::erase_if(_textures, [this](const auto& entry) {
       const std::shared_ptr<Texture>& texture = entry.second;
-      return !texture || (texture.use_count() == 1 && !texture->IsPinned());
+      const bool isUnused = !texture || (texture.use_count() == 1 && !texture->IsPinned());
+      // A picture read again later finds its smaller copy anew.
+      if (isUnused) _pages.erase(entry.first);
+      return isUnused;
     });
   }
 

@@ -16,6 +16,7 @@
 #include "platform/graphics/render/draw_list.h"
 #include "platform/graphics/render/renderer.h"
 #include "platform/graphics/screen_space.h"
+#include "platform/scene/world.h"
 #include "platform/text/text.h"
 #include "tests/support/engine_test.h"
 
@@ -510,6 +511,20 @@ TEST_F(DrawingTest, TheThemeComesFromTheSmallerCopyOfItsPagesOnScreensThatItFill
     expectCut(names[next++ % std::size(names)], pageWidth);
     expectCut(names[next++ % std::size(names)], pageWidth);
   }
+}
+
+TEST_F(DrawingTest, APictureOfItsOwnWithASmallerCopyIsLetGoAndFoundAgainAcrossScreenChanges) {
+  const std::string name = "Textures/Collection/card";
+  engine->SetScreen({750, 1334});
+  const int smallWidth = Sprite::Find(name).GetTexture()->GetWidth();
+  // No sprite holds it once the next scene is in, so the library lets it go with its copy.
+  World::Get().OnSceneLoaded.Invoke("Next");
+  engine->SetScreen({1125, 2436});
+  const Sprite large = Sprite::Find(name);
+  ASSERT_TRUE(large);
+  EXPECT_GT(large.GetTexture()->GetWidth(), smallWidth);
+  engine->SetScreen({750, 1334});
+  EXPECT_EQ(large.GetTexture()->GetWidth(), smallWidth);
 }
 
 TEST_F(DrawingTest, ABundlesLargePictureComesFromItsSmallerCopyOnScreensThatItFillsPixelForPixel) {
