@@ -3,6 +3,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/allocator.h"
 #include "app/application.h"
 #include "foundation/version.h"
 #include "platform/device/browser.h"
@@ -96,6 +97,7 @@ void Play(const CommandLine& options) {
 }  // namespace meridian
 
 int main(int argc, char** argv) {
+  meridian::SettleAllocator(argv);
   CLI::App parser("Meridian: a romance among the twelve keepers of the hours.", "meridian");
   meridian::CommandLine options;
   meridian::Describe(parser, options);

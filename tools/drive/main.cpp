@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/allocator.h"
 #include "tools/drive/runner.h"
 
 namespace meridian::drive {
@@ -48,4 +49,7 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace meridian::drive
 
-int main(int argc, char** argv) { return meridian::drive::Main(argc, argv); }
+int main(int argc, char** argv) {
+  meridian::SettleAllocator(argv);
+  return meridian::drive::Main(argc, argv);
+}
