@@ -3,6 +3,11 @@
 // ones, picked by its address, each counted 16 times over. SIGUSR1 writes what is held at that
 // moment, by stack, to $HEAP_SAMPLE_OUT.<pid>.<n> (at the next allocation after the signal); the
 // stacks are raw addresses beside the process's map, for heap_sample_report.py to name.
+// With HEAP_SAMPLE_BLOCKS=1 every block is followed, each with the number of records written before
+// it was allocated, and each record also writes every live block and the main heap's resident pages
+// to the same name with ".blocks" added, for heap_sample_pages.py; the stacks stay sampled. Since
+// the library answers SIGUSR1, give it to the program alone, not to a display server before it
+// that is waiting to send that signal once it is ready: xvfb-run ... env LD_PRELOAD=... program.
 // Build: cc -O2 -shared -fPIC -ftls-model=initial-exec -o heap_sample.so heap_sample.c -ldl
 #define _GNU_SOURCE
 #include <errno.h>
@@ -29,7 +34,7 @@ enum {
   kSampleShift = 4,  // one in 16
   kDepth = 30,
   kSkip = 2,  // this file's frames
-  kLiveBits = 20,
+  kLiveBits = 22,
   kStackBits = 17,
 };
 
@@ -38,6 +43,7 @@ typedef struct {
   uint32_t size;
   uint32_t weight;
   uint32_t stack;
+  uint32_t epoch;  // records written before the block was allocated
 } Live;
 
 typedef struct {
@@ -53,6 +59,7 @@ static __thread int inside;
 static volatile sig_atomic_t dumpWanted;
 static int dumps;
 static int ready;
+static int everyBlock;
 
 static uint64_t Mix(uint64_t x) {
   x ^= x >> 33;
@@ -90,7 +97,8 @@ static void Insert(uintptr_t address, size_t size, uint32_t weight, uint32_t sta
   const uint32_t mask = (1u << kLiveBits) - 1;
   for (uint32_t i = (uint32_t)Mix(address) & mask, n = 0; n <= mask; i = (i + 1) & mask, ++n) {
     if (live[i].address == 0 || live[i].address == address) {
-      live[i] = (Live){address, size > UINT32_MAX ? UINT32_MAX : (uint32_t)size, weight, stack};
+      live[i] = (Live){address, size > UINT32_MAX ? UINT32_MAX : (uint32_t)size, weight, stack,
+                       (uint32_t)dumps};
       return;
     }
   }
@@ -132,6 +140,97 @@ static void CopyMaps(int fd) {
   close(maps);
 }
 
+typedef struct {
+  int fd;
+  size_t used;
+  char data[1 << 16];
+} Output;
+
+static void Put(Output* out, const void* data, size_t length) {
+  if (out->used + length > sizeof out->data) {
+    Write(out->fd, out->data, out->used);
+    out->used = 0;
+  }
+  memcpy(out->data + out->used, data, length);
+  out->used += length;
+}
+
+// The main heap's bounds, from the process's map.
+static int HeapBounds(uintptr_t* lo, uintptr_t* hi) {
+  FILE* maps = fopen("/proc/self/maps", "r");
+  if (!maps) return 0;
+  char line[512];
+  int found = 0;
+  // The heap can be mapped in several pieces, one after another.
+  while (fgets(line, sizeof line, maps)) {
+    uintptr_t from, to;
+    if (!strstr(line, "[heap]") || sscanf(line, "%lx-%lx", &from, &to) != 2) continue;
+    if (!found || from < *lo) *lo = from;
+    if (!found || to > *hi) *hi = to;
+    found = 1;
+  }
+  fclose(maps);
+  return found;
+}
+
+// Binary: "blocks" and a count, then {address, size | epoch << 32, stack | weight << 32} for each
+// live block, where stack is the number of its stack's line in the record (~0 for an unsampled
+// block); "pages", the address of each resident page of the main heap, and their count.
+static void DumpBlocks(const char* name, const uint64_t* bytes) {
+  char path[600];
+  snprintf(path, sizeof path, "%s.blocks", name);
+  static Output out;
+  out.fd = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  out.used = 0;
+  if (out.fd < 0) return;
+  // The record lists the stacks that hold any bytes, in order.
+  uint32_t* lines = mmap(NULL, sizeof(uint32_t) << kStackBits, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (lines == MAP_FAILED) {
+    close(out.fd);
+    return;
+  }
+  for (uint32_t s = 0, line = 0; s < (1u << kStackBits); ++s) {
+    lines[s] = bytes[s] ? line++ : UINT32_MAX;
+  }
+  uint64_t count = 0;
+  for (uint32_t i = 0; i < (1u << kLiveBits); ++i) count += live[i].address != 0;
+  Put(&out, "blocks\0\0", 8);
+  Put(&out, &count, 8);
+  for (uint32_t i = 0; i < (1u << kLiveBits); ++i) {
+    if (live[i].address == 0) continue;
+    const uint64_t record[3] = {live[i].address,
+                                (uint64_t)live[i].size | (uint64_t)live[i].epoch << 32,
+                                (uint64_t)(live[i].weight ? lines[live[i].stack] : UINT32_MAX) |
+                                    (uint64_t)live[i].weight << 32};
+    Put(&out, record, sizeof record);
+  }
+  munmap(lines, sizeof(uint32_t) << kStackBits);
+  uintptr_t lo = 0, hi = 0;
+  const long page = sysconf(_SC_PAGESIZE);
+  uint64_t pages = 0;
+  const int map = HeapBounds(&lo, &hi) ? open("/proc/self/pagemap", O_RDONLY) : -1;
+  Put(&out, "pages\0\0\0", 8);
+  // The count is written after the pages, as a trailer.
+  if (map >= 0) {
+    for (uintptr_t at = lo; at < hi; at += (uintptr_t)page * 512) {
+      uint64_t entries[512];
+      const uintptr_t n = (hi - at) / (uintptr_t)page < 512 ? (hi - at) / (uintptr_t)page : 512;
+      if (pread(map, entries, n * 8, (off_t)(at / (uintptr_t)page * 8)) != (ssize_t)(n * 8)) break;
+      for (uintptr_t k = 0; k < n; ++k) {
+        if (!(entries[k] >> 63 & 1)) continue;
+        const uint64_t address = at + k * (uintptr_t)page;
+        Put(&out, &address, 8);
+        ++pages;
+      }
+    }
+    close(map);
+  }
+  Put(&out, &pages, 8);
+  Write(out.fd, out.data, out.used);
+  close(out.fd);
+}
+
 // Called with the lock held.
 static void Dump(void) {
   const char* prefix = getenv("HEAP_SAMPLE_OUT");
@@ -147,7 +246,7 @@ static void Dump(void) {
   }
   uint64_t* counts = bytes + (1u << kStackBits);
   for (uint32_t i = 0; i < (1u << kLiveBits); ++i) {
-    if (live[i].address == 0) continue;
+    if (live[i].address == 0 || live[i].weight == 0) continue;
     bytes[live[i].stack] += (uint64_t)live[i].size * live[i].weight;
     counts[live[i].stack] += live[i].weight;
   }
@@ -169,25 +268,29 @@ static void Dump(void) {
   }
   Write(fd, "maps\n", 5);
   CopyMaps(fd);
-  munmap(bytes, sizeof(uint64_t) * 2 << kStackBits);
   close(fd);
+  if (everyBlock) DumpBlocks(name, bytes);
+  munmap(bytes, sizeof(uint64_t) * 2 << kStackBits);
 }
 
 static void Record(void* block, size_t size) {
   if (!block || !ready || inside) return;
   const uintptr_t address = (uintptr_t)block;
   const int large = size >= kLarge;
-  if (!large && !IsSampled(address)) {
+  const int sampled = large || IsSampled(address);
+  if (!sampled && !everyBlock) {
     if (!dumpWanted) return;
   }
   ++inside;
   void* frames[kDepth + kSkip];
   int depth = 0;
-  if (large || IsSampled(address)) depth = backtrace(frames, kDepth + kSkip);
+  if (sampled) depth = backtrace(frames, kDepth + kSkip);
   pthread_mutex_lock(&lock);
   if (depth > 0) {
     const int kept = depth > kSkip ? depth - kSkip : 0;
     Insert(address, size, large ? 1 : 1u << kSampleShift, FindStack(frames + kSkip, kept));
+  } else if (everyBlock) {
+    Insert(address, size, 0, 0);
   }
   if (dumpWanted) {
     dumpWanted = 0;
@@ -200,7 +303,7 @@ static void Record(void* block, size_t size) {
 static void Forget(void* block) {
   if (!block || !ready || inside) return;
   const uintptr_t address = (uintptr_t)block;
-  if (malloc_usable_size(block) < kLarge && !IsSampled(address)) return;
+  if (!everyBlock && malloc_usable_size(block) < kLarge && !IsSampled(address)) return;
   ++inside;
   pthread_mutex_lock(&lock);
   Erase(address);
@@ -226,6 +329,8 @@ __attribute__((constructor)) static void Start(void) {
   backtrace(frames, 4);  // loads the unwinder, which allocates
   pthread_atfork(BeforeFork, AfterFork, AfterFork);
   signal(SIGUSR1, OnSignal);
+  const char* every = getenv("HEAP_SAMPLE_BLOCKS");
+  everyBlock = every && every[0] == '1';
   ready = live != MAP_FAILED && stacks != MAP_FAILED;
   --inside;
 }
