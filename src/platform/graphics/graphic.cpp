@@ -4,6 +4,7 @@
 
 #include "platform/graphics/render/prefetch.h"
 #include "platform/scene/templates/schema.h"
+#include "platform/text/glyph_atlas.h"
 
 namespace meridian {
 
@@ -26,13 +27,18 @@ void Graphic::ReleaseMesh() {
 
 const Mesh& Graphic::GetMesh(float pixelsPerUnit) {
   const Rect& rect = Object().GetRect();
-  if (!_meshIsDirty && rect == _meshRect && pixelsPerUnit == _meshPixelsPerUnit) return _mesh;
+  GlyphAtlas& atlas = Service<GlyphAtlas>();
+  if (!_meshIsDirty && rect == _meshRect && pixelsPerUnit == _meshPixelsPerUnit &&
+      !atlas.IsOutdated(_mesh, _meshTurn)) {
+    return _mesh;
+  }
   _meshIsDirty = false;
   _meshRect = rect;
   _meshPixelsPerUnit = pixelsPerUnit;
 
   _mesh.Clear();
   BuildMesh(_mesh, pixelsPerUnit);
+  _meshTurn = atlas.GetTurnCount();
   if (!Object().HasKind(MeshEffect::kKind)) return _mesh;
   for (const auto& component : Object().Components()) {
     if (component->GetKind() != MeshEffect::kKind || !component->IsActiveAndEnabled()) continue;

@@ -74,6 +74,8 @@ class Graphic : public DrawComponent {
   Mesh _mesh;
   Rect _meshRect;
   float _meshPixelsPerUnit = 0;
+  /// The glyphs' count of page turns when the mesh was built.
+  int64_t _meshTurn = 0;
   bool _meshIsDirty = true;
 };
 

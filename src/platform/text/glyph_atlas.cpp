@@ -92,10 +92,34 @@ GlyphAtlas::Shelf& GlyphAtlas::FindShelf(int width, int height) {
   return _shelves.emplace_back(Shelf{.top = top, .height = shelfHeight});
 }
 
-// A full page is simply forgotten: the labels that still show its glyphs keep it alive.
+bool GlyphAtlas::IsOutdated(const Mesh& mesh, int64_t builtAt) {
+  if (_outdatedPages.empty()) return false;
+  std::erase_if(_outdatedPages,
+                [](const OutdatedPage& outdated) { return outdated.page.expired(); });
+  for (const OutdatedPage& outdated : _outdatedPages) {
+    // A mesh whose own glyphs filled pages while it was built keeps them: built again, it would
+    // only do the same.
+    if (outdated.since <= builtAt) continue;
+    for (const Mesh::Part& part : mesh.GetParts()) {
+      const auto& texture = part.texture;
+      if (texture && !outdated.page.owner_before(texture) && !texture.owner_before(outdated.page)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// A full page is simply forgotten: the labels that still show its glyphs keep it alive, and those
+// that still show the glyphs of the page before it are built again when next drawn.
 void GlyphAtlas::StartPage() {
   _entries.clear();
   _shelves.clear();
+  ++_turns;
+  std::erase_if(_outdatedPages,
+                [](const OutdatedPage& outdated) { return outdated.page.expired(); });
+  if (!_previousPage.expired()) _outdatedPages.push_back({std::move(_previousPage), _turns});
+  _previousPage = _page;
   _page = Texture::CreateCoverage(kPageSize, kPageSize);
 }
 

@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/graphics/render/mesh.h"
 #include "platform/graphics/texture.h"
 #include "platform/scene/math.h"
 #include "platform/text/font.h"
@@ -36,6 +37,12 @@ class GlyphAtlas {
   /// Has another thread rasterise what was ordered.
   void EndDeferring();
   int64_t GetMissCount() const { return _missCount; }
+  /// How many times a full page was set aside for a new one.
+  int64_t GetTurnCount() const { return _turns; }
+  /// Whether a mesh built at that count draws from a page that has since fallen behind the one
+  /// before the current. A label that stays on screen would otherwise keep every page that it was
+  /// built on; built again, it moves to the current page, and the old one can go.
+  bool IsOutdated(const Mesh& mesh, int64_t builtAt);
   /// Takes in what was ordered. False when `deadline` comes first.
   bool AwaitOrders(std::chrono::steady_clock::time_point deadline);
 
@@ -55,6 +62,12 @@ class GlyphAtlas {
     int used = 0;
   };
 
+  struct OutdatedPage {
+    std::weak_ptr<Texture> page;
+    /// The count of turns when it fell behind.
+    int64_t since = 0;
+  };
+
   using Delivery = std::vector<std::pair<Key, GlyphBitmap>>;
 
   static Delivery RasterizeAll(const std::vector<Key>& keys);
@@ -66,6 +79,11 @@ class GlyphAtlas {
 
   std::map<Key, Entry> _entries;
   std::shared_ptr<Texture> _page;
+  /// The page before, which what was built before the last turn may go on drawing from.
+  std::weak_ptr<Texture> _previousPage;
+  /// The pages before that, while anything holds them.
+  std::vector<OutdatedPage> _outdatedPages;
+  int64_t _turns = 0;
   std::vector<Shelf> _shelves;
 
   bool _isDeferring = false;

@@ -194,6 +194,37 @@ TEST_F(TextTest, AFullPageOfGlyphsGoesOnceNoLabelShownHoldsIt) {
   EXPECT_EQ(hidden->GetMesh().GetVertices().size(), 4);
 }
 
+TEST_F(TextTest, ALabelLeftOnScreenMovesOffAPageTwoTurnsOld) {
+  // At most sixteen glyphs of 380 pixels to a page: the filler's forty turn the page at least
+  // twice, and the first label's page falls two turns behind.
+  const auto build = [](const std::string& text) {
+    return Build(fmt::format(R"(<Text size="8000 400" fontSize="380" overflow="true" text="{}"/>)",
+                             text))
+        ->GetComponent<Text>();
+  };
+  const auto same = [](const auto& left, const auto& right) {
+    return std::ranges::equal(left, right, {}, &std::weak_ptr<Texture>::lock,
+                              &std::weak_ptr<Texture>::lock);
+  };
+  const Ref<Text> kept = build("二");
+  const auto firstPage = GetPages(*kept);
+  ASSERT_EQ(firstPage.size(), 1);
+  const Ref<Text> filler =
+      build("甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌亥春夏秋冬東南西北金木水火土日月山川風");
+  const auto fillerPages = GetPages(*filler);
+  ASSERT_GE(fillerPages.size(), 3);
+  EXPECT_TRUE(same(GetPages(*filler), fillerPages))
+      << "the turns of its own building do not have a label built again";
+
+  const auto pages = GetPages(*kept);
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_FALSE(same(pages, firstPage)) << "built again on a later page";
+  EXPECT_EQ(kept->GetMesh().GetVertices().size(), 4);
+  filler->Object().SetActive(false);
+  EXPECT_TRUE(AreAllGone(firstPage));
+  EXPECT_FALSE(pages.front().expired());
+}
+
 TEST_F(TextTest, FaultsAreFoundWithoutDrawing) {
   Service<TextLocalizer>().find = [](const std::string& key) {
     return key == "GOOD" ? std::optional<std::string>("好") : std::nullopt;
