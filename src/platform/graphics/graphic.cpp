@@ -29,7 +29,7 @@ const Mesh& Graphic::GetMesh(float pixelsPerUnit) {
   const Rect& rect = Object().GetRect();
   GlyphAtlas& atlas = Service<GlyphAtlas>();
   if (!_meshIsDirty && rect == _meshRect && pixelsPerUnit == _meshPixelsPerUnit &&
-      !atlas.IsOutdated(_mesh, _meshTurn)) {
+      !HasOutdatedGlyphs(atlas)) {
     return _mesh;
   }
   _meshIsDirty = false;
@@ -45,6 +45,13 @@ const Mesh& Graphic::GetMesh(float pixelsPerUnit) {
     static_cast<const MeshEffect&>(*component).ModifyMesh(_mesh);
   }
   return _mesh;
+}
+
+// Once for each turn of the pages, so that a frame pays no more than a comparison for it.
+bool Graphic::HasOutdatedGlyphs(GlyphAtlas& atlas) {
+  const int64_t turns = atlas.GetTurnCount();
+  if (_meshTurn == turns) return false;
+  return atlas.IsOutdated(_mesh, std::exchange(_meshTurn, turns));
 }
 
 void Graphic::PrefetchForDrawing() const {

@@ -9,6 +9,8 @@
 
 namespace meridian {
 
+class GlyphAtlas;
+
 /// Something drawn in its object's rectangle. Under a canvas it is drawn in hierarchy order;
 /// elsewhere it is a sprite of the world, sorted by z and seen by the cameras that have its layer.
 class Graphic : public DrawComponent {
@@ -65,6 +67,9 @@ class Graphic : public DrawComponent {
   }
 
  private:
+  /// Whether the mesh draws from a page of glyphs that fell behind since it was last looked at.
+  bool HasOutdatedGlyphs(GlyphAtlas& atlas);
+
   Color _color;
   Color _tint;
   std::shared_ptr<Material> _material;
@@ -74,7 +79,8 @@ class Graphic : public DrawComponent {
   Mesh _mesh;
   Rect _meshRect;
   float _meshPixelsPerUnit = 0;
-  /// The glyphs' count of page turns when the mesh was built.
+  /// The glyphs' count of page turns when the mesh was built, or last found to draw from no page
+  /// that had fallen behind.
   int64_t _meshTurn = 0;
   bool _meshIsDirty = true;
 };
