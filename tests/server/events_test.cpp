@@ -147,12 +147,14 @@ TEST_F(EventServerTest, AnEarlyClearCountsItsHoursFromTheFirstRouteChoice) {
   CallUser("event/user/entry", Naming(kStars));
   EXPECT_EQ(early()["is_limit_flg"], 1);
   EXPECT_EQ(early()["limit_time"], 0);
+  // The server's clock goes on between requests: a second may pass.
+  const auto secondsLeft = [&] { return early()["limit_time"].AsLong().GetOrElse(0); };
   CallUser("event/chara/change", Naming(kStars, {{"event_route_cd", "star_night_2"}}));
-  EXPECT_EQ(early()["limit_time"], 72 * 3600);
+  EXPECT_NEAR(secondsLeft(), 72 * 3600 - 1, 1);
   // Another route later does not start the hours again.
   server->Control("server clock advance 70h");
   CallUser("event/chara/change", Naming(kStars, {{"event_route_cd", "star_night_1"}}));
-  EXPECT_EQ(early()["limit_time"], 2 * 3600);
+  EXPECT_NEAR(secondsLeft(), 2 * 3600 - 1, 1);
   server->Control("server clock advance 3h");
   EXPECT_EQ(early()["limit_time"], -1);
   EXPECT_EQ(early()["get_flg"], 0);
