@@ -5,7 +5,9 @@
 namespace meridian {
 namespace {
 
-constexpr int kPageSize = 1536;
+/// Room for every glyph that a round of the game's screens shows at a phone's size, so that in
+/// play a page seldom fills: each turn of the pages holds two for a while, and builds labels again.
+constexpr int kPageSize = 2048;
 /// Clear pixels around a glyph, so that filtering neither cuts its edge nor reaches a neighbour.
 constexpr int kMargin = 1;
 constexpr int kShelfStep = 8;

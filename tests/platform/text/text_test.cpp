@@ -168,11 +168,11 @@ bool AreAllGone(const std::vector<std::weak_ptr<Texture>>& pages) {
 }
 
 TEST_F(TextTest, AFullPageOfGlyphsGoesOnceNoLabelShownHoldsIt) {
-  // Glyphs of 380 pixels, at most sixteen to a page: the filler's forty fill several.
+  // Glyphs of 507 pixels, at most sixteen to a page: the filler's forty fill several.
   const std::string filler =
       "甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌亥春夏秋冬東南西北金木水火土日月山川風";
   const auto build = [](const std::string& text) {
-    return Build(fmt::format(R"(<Text size="8000 400" fontSize="380" overflow="true" text="{}"/>)",
+    return Build(fmt::format(R"(<Text size="8000 400" fontSize="507" overflow="true" text="{}"/>)",
                              text))
         ->GetComponent<Text>();
   };
@@ -195,10 +195,10 @@ TEST_F(TextTest, AFullPageOfGlyphsGoesOnceNoLabelShownHoldsIt) {
 }
 
 TEST_F(TextTest, ALabelLeftOnScreenMovesOffAPageTwoTurnsOld) {
-  // At most sixteen glyphs of 380 pixels to a page: the filler's forty turn the page at least
+  // At most sixteen glyphs of 507 pixels to a page: the filler's forty turn the page at least
   // twice, and the first label's page falls two turns behind.
   const auto build = [](const std::string& text) {
-    return Build(fmt::format(R"(<Text size="8000 400" fontSize="380" overflow="true" text="{}"/>)",
+    return Build(fmt::format(R"(<Text size="8000 400" fontSize="507" overflow="true" text="{}"/>)",
                              text))
         ->GetComponent<Text>();
   };
