@@ -375,7 +375,7 @@ TEST_F(WindowTest, ShadersWarmUpAfterTheFirstPictureAndTheWindowNamesTheKindsNot
   const auto root = Build(R"(<Canvas><Image color="#f00" fill="0"/><Text text="A"/></Canvas>)");
   auto& renderer = Service<Renderer>();
   std::vector<DrawKind> kinds;
-  for (const char* text : {"Default rgba-PxP", "Default r8-NxN", "Default rgba-NxP-mip rgba-PxN",
+  for (const char* text : {"Default rgba-PxP", "Default r8-PxP", "Default rgba-NxP-mip rgba-PxN",
                            "Meridian/StoryDriver/GenericImage rgba-NxN-mip-repeat"}) {
     kinds.push_back(DrawKind::Parse(text).value());
   }
