@@ -166,6 +166,21 @@ double MeasureRound(const Frames& changes, size_t start, size_t round) {
   return sum / round;
 }
 
+/// The slope of the least-squares line through the points.
+double FitSlope(const std::vector<std::pair<double, double>>& points) {
+  double meanX = 0, meanY = 0;
+  for (const auto& [x, y] : points) {
+    meanX += x / points.size();
+    meanY += y / points.size();
+  }
+  double covariance = 0, variance = 0;
+  for (const auto& [x, y] : points) {
+    covariance += (x - meanX) * (y - meanY);
+    variance += (x - meanX) * (x - meanX);
+  }
+  return variance > 0 ? covariance / variance : 0;
+}
+
 /// The number of changes in a round: the shortest that the order of the scenes repeats by, from
 /// the first arrival at the home on.
 size_t FindRound(const Frames& changes, size_t start) {
@@ -183,8 +198,8 @@ size_t FindRound(const Frames& changes, size_t start) {
 /// later, and gives the peak of the whole run, which visits the hub, above the bare window's. A
 /// single scene's memory swings by a megabyte or two from one visit to the next; a round's mean by
 /// less.
-void SceneChanges(benchmark::State& state) {
-  Frames changes = Record("tools/bench/journeys/scene_changes.journey");
+void MeasureSceneChanges(benchmark::State& state, const char* journey) {
+  Frames changes = Record(journey);
   const double peak = std::ranges::max(changes, {}, &Frame::peakMegabytes).peakMegabytes;
   std::erase_if(changes, [](const Frame& frame) { return frame.sceneAge != 0; });
   const auto home = std::ranges::find(changes, "MyPageScene", &Frame::scene);
@@ -200,12 +215,28 @@ void SceneChanges(benchmark::State& state) {
     low = std::min(low, mean);
     high = std::max(high, mean);
   }
+  // Two rounds' means differ by as much as they swing; the line through every round's mean from
+  // the second on shows whether they climb.
+  std::vector<std::pair<double, double>> means;
+  for (size_t start = warm; start + round <= changes.size(); start += round) {
+    means.emplace_back(static_cast<double>(start - warm), MeasureRound(changes, start, round));
+  }
+  state.counters["trend_mb"] = FitSlope(means) * kSceneChanges;
   const double bare = MeasureBareMegabytes();
   state.counters["round_changes"] = round;
   state.counters["above_bare_mb"] = peak - bare;
   state.counters["before_mb"] = before;
   state.counters["growth_mb"] = MeasureRound(changes, later, round) - before;
   state.counters["round_swing_mb"] = high - low;
+}
+
+void SceneChanges(benchmark::State& state) {
+  MeasureSceneChanges(state, "tools/bench/journeys/scene_changes.journey");
+}
+
+/// Twenty rounds, some 2,400 changes, for the line through their means; about twenty minutes.
+void LongSceneChanges(benchmark::State& state) {
+  MeasureSceneChanges(state, "tools/bench/journeys/twenty_rounds.journey");
 }
 
 void UnchangedScreen(benchmark::State& state) {
@@ -553,6 +584,7 @@ std::set<std::string> ListScenes() {
   Register("AtRestWindow", AtRestWindow);
   Register("FirstRun", FirstRun);
   Register("SceneChanges", SceneChanges);
+  Register("LongSceneChanges", LongSceneChanges);
   Register("DressUp", DressUp);
   Register("TouchGame", TouchGame);
   Register("EventStory", EventStory);
