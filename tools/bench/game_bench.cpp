@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <ranges>
 #include <span>
 
 #include "platform/scene/engine.h"
@@ -222,6 +223,8 @@ void MeasureSceneChanges(benchmark::State& state, const char* journey) {
     means.emplace_back(static_cast<double>(start - warm), MeasureRound(changes, start, round));
   }
   state.counters["trend_mb"] = FitSlope(means) * kSceneChanges;
+  const auto [lowest, highest] = std::ranges::minmax(means | std::views::values);
+  state.counters["rounds_spread_mb"] = highest - lowest;
   const double bare = MeasureBareMegabytes();
   state.counters["round_changes"] = round;
   state.counters["above_bare_mb"] = peak - bare;
