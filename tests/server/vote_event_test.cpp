@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tests/support/server_test.h"
 
 namespace meridian {
@@ -147,6 +149,23 @@ TEST_F(VoteServerTest, APagesVoteNamesNoKeeperAndCountsInTheTotalAlone) {
   EXPECT_EQ(GetRefusal("collect/item/use", Naming({{"item_count", 1}, {"vote_chara_cd", "5"}})),
             "0101");
   EXPECT_EQ(GetRefusal("collect/item/use", Naming({{"item_count", 35}})), "3103");
+}
+
+TEST_F(VoteServerTest, APagesBallotsPlaceHerInTheTotalRankingAsHerStatusCountsThem) {
+  CallUser("collect/item/use", Naming({{"item_count", 30}}));
+  CallUser("collect/item/use", Vote("5", 2));
+  const Json status = Status();
+  ASSERT_EQ(status["total_collect_count"], 32);
+  const Json myCode = CallUser("user/statusmin")["friend_search_code"];
+  const auto rows = CallUser("collect/ranking/list", Naming())["ranking_list"].Elements();
+  const auto mine = std::ranges::find_if(
+      rows, [&](const Json& row) { return row["friend_search_code"] == myCode; });
+  ASSERT_NE(mine, rows.end());
+  EXPECT_EQ((*mine)["total_collect_count"], 32);
+  EXPECT_EQ((*mine)["rank"], status["ranking"]);
+  const auto ahead = std::ranges::count_if(
+      rows, [](const Json& row) { return row["total_collect_count"].AsLong().GetOrElse(0) > 32; });
+  EXPECT_EQ(status["ranking"], static_cast<int64_t>(ahead) + 1);
 }
 
 TEST_F(VoteServerTest, TheHistoryKeepsAVotesTicketsPositiveAndTheHeldCountsFalling) {

@@ -48,6 +48,12 @@ int64_t Sum(const JsonObject& votes) {
   return total;
 }
 
+/// The ballots a player used in all, a page's among them: the sample's are all for keepers.
+int64_t BallotsUsedBy(const MasterCall& call, const Player& player, const std::string& event) {
+  if (player.GetNumber("sample_player") != 0) return Sum(VotesOf(call, player, event));
+  return ReadVotes(player, event).GetAsLong("used");
+}
+
 Option<JsonObject> FindVoteKeeper(const JsonObject& event, const std::string& code) {
   return FindRowIn(event.Get("vote_chara_list"), "vote_chara_cd", Json(code));
 }
@@ -64,7 +70,7 @@ std::vector<Player> LoadVoters(Call& call) {
   return call.world.database.LoadPlayersWithCode();
 }
 
-/// Everyone with votes, most first, by `key` ("total_collect_count" over every keeper, or
+/// Everyone with votes, most first, by `key` ("total_collect_count", the ballots used in all, or
 /// "vote_count" for the keeper `keeper`); equal counts share a place.
 /// `players` are those of `LoadVoters`, loaded once for all the rankings of one request.
 Ranked Rank(Call& call, const JsonObject& event, const std::string& keeper,
@@ -79,8 +85,8 @@ Ranked Rank(Call& call, const JsonObject& event, const std::string& keeper,
   const char* key = keeper.empty() ? "total_collect_count" : "vote_count";
   for (const Player& player : players) {
     const Player& shown = CodeOf(player) == myCode ? call.player : player;
-    const JsonObject votes = VotesOf(call, shown, code);
-    const int64_t count = keeper.empty() ? Sum(votes) : votes.GetAsLong(keeper);
+    const int64_t count = keeper.empty() ? BallotsUsedBy(call, shown, code)
+                                         : VotesOf(call, shown, code).GetAsLong(keeper);
     if (count <= 0 || CodeOf(shown).empty()) continue;
     entries.push_back({count, JsonObject{{"nickname", shown.GetText("nickname")},
                                          {"friend_search_code", CodeOf(shown)},
