@@ -48,7 +48,7 @@ std::string PresentNameOf(const PresentCatalogue& catalogue, const events::Bonus
   const auto present = catalogue.Find(item.present_cd);
   if (!present) return {};
   std::string name =
-      present->Qt > 1 ? present->Name + " ×" + std::to_string(present->Qt) : present->Name;
+      present->Qt > 1 ? present->Name + "×" + std::to_string(present->Qt) : present->Name;
   const int rarity = withRarity ? catalogue.GetRarity(present->Kind, present->TargetCode) : 0;
   return rarity < 1 ? name : name + "\n★" + std::to_string(rarity);
 }

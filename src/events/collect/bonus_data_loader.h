@@ -28,8 +28,9 @@ class BonusRewardSource : public Component {
   virtual int GetPresentCharmParameter(const events::BonusItem& item) const = 0;
 };
 
-/// A reward's name as a screen shows it: with its count from two and, `withRarity`, the stars of a
-/// card or an avatar item on a line of their own. A story and a letter are named by their masters.
+/// A reward's name as a screen shows it: from two, "×" and the count right after the name, and,
+/// `withRarity`, the stars of a card or an avatar item on a line of their own. A story and a
+/// letter are named by their masters.
 std::string PresentNameOf(const PresentCatalogue& catalogue, const events::BonusItem& item,
                           bool withRarity);
 

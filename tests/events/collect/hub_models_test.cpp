@@ -131,7 +131,8 @@ TEST(CollectBonusNames, ACountShowsFromTwoAndTheStarsOnlyWhereAskedAndThereAreAn
       {"action": "present/mst", "data": {
         "p_card": {"type": "card", "item_cd": "c1", "item_count": 1},
         "p_cards": {"type": "card", "item_cd": "c2", "item_count": 3},
-        "p_gold": {"type": "item", "item_cd": "gold", "item_count": 500}}},
+        "p_gold": {"type": "item", "item_cd": "gold", "item_count": 1200},
+        "p_rares": {"type": "card", "item_cd": "c1", "item_count": 2}}},
       {"action": "item/mst", "data": [{"item_cd": "gold", "item_name": "Gold"}]},
       {"action": "card/mst", "data": [
         {"item_cd": "c1", "card_cd": "c1", "name": "Tide", "rarity": 4},
@@ -147,8 +148,10 @@ TEST(CollectBonusNames, ACountShowsFromTwoAndTheStarsOnlyWhereAskedAndThereAreAn
     const char *display, *plain;
   } kCases[] = {
       {reward(Type::Card, "p_card"), "Tide\n★4", "Tide"},
-      {reward(Type::Card, "p_cards"), "Dusk ×3", "Dusk ×3"},
-      {reward(Type::Item, "p_gold"), "Gold ×500", "Gold ×500"},
+      // The count follows the name directly, in plain digits.
+      {reward(Type::Card, "p_cards"), "Dusk×3", "Dusk×3"},
+      {reward(Type::Item, "p_gold"), "Gold×1200", "Gold×1200"},
+      {reward(Type::Card, "p_rares"), "Tide×2\n★4", "Tide×2"},
       {reward(Type::Item, "none"), "", ""},
   };
   for (const auto& each : kCases) {
