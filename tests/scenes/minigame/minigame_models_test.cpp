@@ -20,14 +20,18 @@ JsonObject Tonic(int effect = 100) {
   return {{"item_cd", "tonic"}, {"item_target", "stamina_p"}, {"item_effect", effect}};
 }
 
-TEST(StaminaOfferTest, AHeldRefillWinsThenTheCheapestAffordableProductThenTheShop) {
+TEST(StaminaOfferTest, AHeldRefillWinsThenTheFirstAffordableProductByGemsPerStaminaThenTheShop) {
   const std::vector<JsonObject> held{{{"item_cd", "tonic"}, {"item_count", 2}}};
   const std::vector<JsonObject> none{{{"item_cd", "tonic"}, {"item_count", 0}}};
   const std::vector<JsonObject> products{Product("p150", 150), Product("p120", 120),
                                          Product("gold", 0), Product("limited", 10, 100, 1),
                                          Product("half", 5, 50)};
+  // An event's own product listed before the hub's cheaper one, both below a gem per point.
+  const std::vector<JsonObject> eventFirst{Product("event60", 60), Product("hub50", 50)};
+  const std::vector<JsonObject> bands{Product("p250", 250), Product("p120", 120)};
   struct Case {
     const char* name;
+    const std::vector<JsonObject>& products;
     std::vector<JsonObject> items, held;
     int64_t gems;
     Kind kind;
@@ -35,15 +39,19 @@ TEST(StaminaOfferTest, AHeldRefillWinsThenTheCheapestAffordableProductThenTheSho
     int64_t shortage;
   };
   const Case cases[] = {
-      {"held", {Tonic()}, held, 9999, Kind::UseItem, "", 0},
-      {"held but not a full refill", {Tonic(50)}, held, 9999, Kind::BuyItem, "p120", 0},
-      {"count 0 is not held", {Tonic()}, none, 130, Kind::BuyItem, "p120", 0},
-      {"the real price orders", {}, {}, 150, Kind::BuyItem, "p120", 0},
-      {"gems equal to the price", {}, {}, 120, Kind::BuyItem, "p120", 0},
-      {"short of the cheapest", {}, {}, 100, Kind::PointShop, "", 20},
+      {"held", products, {Tonic()}, held, 9999, Kind::UseItem, "", 0},
+      {"held but not a full refill", products, {Tonic(50)}, held, 9999, Kind::BuyItem, "p150", 0},
+      {"count 0 is not held", products, {Tonic()}, none, 130, Kind::BuyItem, "p120", 0},
+      {"equal keys keep the master's order", products, {}, {}, 150, Kind::BuyItem, "p150", 0},
+      {"gems equal to the price", products, {}, {}, 120, Kind::BuyItem, "p120", 0},
+      {"short of the first in the order", products, {}, {}, 100, Kind::PointShop, "", 50},
+      {"the event's product first", eventFirst, {}, {}, 100, Kind::BuyItem, "event60", 0},
+      {"then what the gems cover", eventFirst, {}, {}, 55, Kind::BuyItem, "hub50", 0},
+      {"short of the event's product", eventFirst, {}, {}, 30, Kind::PointShop, "", 30},
+      {"a lower band comes first", bands, {}, {}, 300, Kind::BuyItem, "p120", 0},
   };
   for (const Case& c : cases) {
-    const auto offer = ChooseStaminaOffer(c.items, c.held, products, c.gems);
+    const auto offer = ChooseStaminaOffer(c.items, c.held, c.products, c.gems);
     EXPECT_EQ(offer.kind, c.kind) << c.name;
     EXPECT_EQ(offer.product ? offer.product->ShopItemCode : "", c.product) << c.name;
     EXPECT_EQ(offer.shortage, c.shortage) << c.name;

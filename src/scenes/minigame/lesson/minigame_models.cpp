@@ -196,8 +196,11 @@ StaminaOffer ChooseStaminaOffer(const std::vector<JsonObject>& itemMasters,
            row.GetAsLong("purchase_limit_count") == 0 && row.GetAsLong("limit_count") == 0;
   });
   if (products.empty()) return {};
-  std::ranges::stable_sort(products, {},
-                           [](const JsonObject& row) { return row.GetAsLong("point_price"); });
+  // By gems per point of stamina, in whole gems: the master's order stands among equals, so that
+  // its first product in each band is the one offered.
+  std::ranges::stable_sort(products, {}, [](const JsonObject& row) {
+    return row.GetAsLong("point_price") / row.GetAsLong("item_effect");
+  });
   for (const JsonObject& row : products) {
     if (row.GetAsLong("point_price") <= gems) {
       return {.kind = StaminaOffer::Kind::BuyItem, .product = ShopItem(row)};

@@ -206,13 +206,14 @@ struct StaminaOffer {
   std::optional<Item> item;
   int64_t itemCount = 0;
   std::optional<ShopItem> product;
-  /// The gems missing for the cheapest product.
+  /// The gems missing for the first product offered.
   int64_t shortage = 0;
 };
 
-/// A held item that refills 100 wins; then the cheapest product that the gems cover; then the
-/// shop, with what the cheapest product lacks. Only products without limits, priced in gems, and
-/// items actually held count.
+/// A held item that refills 100 wins; then the first product that the gems cover, the products
+/// ordered by gems per point of stamina in whole gems and otherwise as the master lists them; then
+/// the shop, with what the first product in that order lacks. Only products without limits,
+/// priced in gems, and items actually held count.
 StaminaOffer ChooseStaminaOffer(const std::vector<JsonObject>& itemMasters,
                                 const std::vector<JsonObject>& heldItems,
                                 const std::vector<JsonObject>& shopItems, int64_t gems);

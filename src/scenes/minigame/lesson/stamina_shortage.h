@@ -32,8 +32,8 @@ struct StaminaShortageViews {
   Callback<> onOffered;
 };
 
-/// The held item first, then the cheapest product that the gems cover, then the way to the gem
-/// shop; each dialog offers a rewarded video when one is ready. Input is locked while a request
+/// The held item first, then a product that the gems cover, then the way to the gem shop (as
+/// `ChooseStaminaOffer` orders them); each dialog offers a rewarded video when one is ready. Input is locked while a request
 /// is open. A refusal that the loader's table holds is its handler's; anything else leads back
 /// to the title.
 class StaminaShortageFlow : public Tracked {
