@@ -32,10 +32,10 @@ struct StaminaShortageViews {
   Callback<> onOffered;
 };
 
-/// The held item first, then a product that the gems cover, then the way to the gem shop (as
-/// `ChooseStaminaOffer` orders them); each dialog offers a rewarded video when one is ready. Input is locked while a request
-/// is open. A refusal that the loader's table holds is its handler's; anything else leads back
-/// to the title.
+/// The held item first, then a product that the gems cover, then the way to the gem shop, as
+/// `ChooseStaminaOffer` orders them; each dialog offers a rewarded video when one is ready. Input
+/// is locked while a request is open. A refusal that the loader's table holds is its handler's;
+/// anything else leads back to the title.
 class StaminaShortageFlow : public Tracked {
  public:
   StaminaShortageFlow(ApiLoader loader, StaminaDialogs dialogs, std::shared_ptr<User> user,
