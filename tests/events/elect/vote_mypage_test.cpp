@@ -95,6 +95,30 @@ TEST(VoteMypage, TheSetSaleAndTheSpecialPageShowOnlyWhenTheDataNameThem) {
   EXPECT_EQ(after.vote_specialpage_scene->scene_params->url, "http://h/p.html");
 }
 
+TEST(VoteMypage, TheKeeperStepsInGrowingToTheRightAndOnAsHeGoes) {
+  const struct {
+    bool in;
+    float seconds;
+    KeeperPose pose;
+  } kCases[] = {
+      {true, 0, {0, 1.05f, 0.95f, 70}},
+      {true, 0.375f, {0.875f, 1.00625f, 0.99375f, 91.875f}},
+      {true, 0.75f, {1, 1, 1, 95}},
+      {true, 2, {1, 1, 1, 95}},
+      {false, 0, {1, 1, 1, 95}},
+      {false, 0.375f, {0.875f, 1.00625f, 1.00625f, 98.125f}},
+      {false, 0.75f, {0, 1.05f, 1.05f, 120}},
+  };
+  for (const auto& each : kCases) {
+    const KeeperPose pose = KeeperPoseAt(each.in, each.seconds);
+    const std::string at = (each.in ? "in at " : "out at ") + std::to_string(each.seconds);
+    EXPECT_FLOAT_EQ(pose.opacity, each.pose.opacity) << at;
+    EXPECT_FLOAT_EQ(pose.sceneryScale, each.pose.sceneryScale) << at;
+    EXPECT_FLOAT_EQ(pose.figureScale, each.pose.figureScale) << at;
+    EXPECT_FLOAT_EQ(pose.figureShift, each.pose.figureShift) << at;
+  }
+}
+
 using VoteMypageLooks = CoreTest;
 
 TEST_F(VoteMypageLooks, TheVotesRewardLoaderAlsoBindsTheEffectPackage) {

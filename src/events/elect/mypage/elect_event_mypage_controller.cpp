@@ -36,6 +36,7 @@
 #include "resources/resource_data_manager.h"
 #include "sound/mixer_sound_sub_system.h"
 #include "sound/voice.h"
+#include "story/driver/stage/images/character_image.h"
 #include "ui/dialogs.h"
 #include "ui/localize.h"
 
@@ -287,6 +288,10 @@ Routine ElectEventMypageController::InitCharacter() {
   events::AssetsLoader::LoadSprite(_package, *_mst, keeperImage,
                                    ElectPictures::MypageRouteImage(pattern.bg_img_hash), *this);
   co_await _imageLoader->ShowCharacter(pattern.base_no, pattern.face_type);
+  if (const auto figure = _imageLoader->CharacterImage()) {
+    _charaBasePos = figure->Object().GetWorldPosition();
+    _charaBaseScale = figure->Object().GetLocalScale();
+  }
 }
 
 void ElectEventMypageController::PlayVoice(bool isAuto) {
@@ -383,20 +388,33 @@ Routine ElectEventMypageController::LevelupChara() {
   PlayVoice(false);
 }
 
-/// Over 0.75 s, easing out as he comes and in as he goes, a little larger while he is away.
+namespace {
+constexpr float kKeeperSeconds = 0.75f;
+}  // namespace
+
+KeeperPose KeeperPoseAt(bool in, float seconds) {
+  const float x = Clamp01(seconds / kKeeperSeconds);
+  const float eased = Clamp01(in ? 1 - (1 - x) * (1 - x) * (1 - x) : x * x * x);
+  const float shown = in ? eased : 1 - eased;
+  return {.opacity = shown,
+          .sceneryScale = 1.05f - 0.05f * shown,
+          .figureScale = in ? Lerp(0.95f, 1.f, eased) : Lerp(1.f, 1.05f, eased),
+          .figureShift = in ? Lerp(70.f, 95.f, eased) : Lerp(95.f, 120.f, eased)};
+}
+
 Routine ElectEventMypageController::FadeChara(bool in) {
-  constexpr float kSeconds = 0.75f;
-  for (float elapsed = 0; elapsed < kSeconds; co_await NextFrame()) {
-    elapsed = std::min(elapsed + Time::Delta(), kSeconds);
-    const float x = elapsed / kSeconds;
-    const float eased = in ? 1 - (1 - x) * (1 - x) * (1 - x) : x * x * x;
-    const float shown = in ? eased : 1 - eased;
-    const float scale = 1.05f - 0.05f * Clamp01(shown);
+  for (float elapsed = 0; elapsed < kKeeperSeconds; co_await NextFrame()) {
+    elapsed = std::min(elapsed + Time::Delta(), kKeeperSeconds);
+    const KeeperPose pose = KeeperPoseAt(in, elapsed);
     for (const Ref<Image>& image : {keeperImage, logoImage}) {
-      image->SetAlpha(Clamp01(shown));
-      image->Object().SetLocalScale({scale, scale, 1});
+      image->SetAlpha(pose.opacity);
+      image->Object().SetLocalScale({pose.sceneryScale, pose.sceneryScale, 1});
     }
-    _imageLoader->SetCharacterOpacity(Clamp01(shown));
+    _imageLoader->SetCharacterOpacity(pose.opacity);
+    if (const auto figure = _imageLoader->CharacterImage()) {
+      figure->Object().SetWorldPosition(_charaBasePos + Vec3(pose.figureShift, 0, 0));
+      figure->Object().SetLocalScale(_charaBaseScale * pose.figureScale);
+    }
   }
 }
 

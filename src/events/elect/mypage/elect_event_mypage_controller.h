@@ -51,6 +51,18 @@ struct MypageWays {
 };
 MypageWays WaysOf(const ElectEvent& mst, const UserStatus& status);
 
+/// How the page stands a time into the keeper's entrance (`in`) or his exit, each 0.75 s long and
+/// eased by the cube, out as he comes and in as he goes. The background and the logo go from
+/// a little larger and transparent to their size; he grows from 0.95 as he comes and to 1.05 as
+/// he goes, stepping to the right of where he was placed: from 70 to 95 units, then on to 120.
+struct KeeperPose {
+  float opacity = 1;
+  float sceneryScale = 1;
+  float figureScale = 1;
+  float figureShift = 0;
+};
+KeeperPose KeeperPoseAt(bool in, float seconds);
+
 /// Where the vote's tickets are gathered; of the fevers, only one of a way's own kind marks it.
 class ElectEventMypageCollectItemModal : public collect_event::CollectEventMypageCollectItemModal {
  public:
@@ -98,6 +110,7 @@ class ElectEventMypageController : public Component {
   /// Whether the votes lift the keeper shown into a look with another effect.
   bool IsLevelupEffectPattern() const;
   Routine LevelupChara();
+  /// The keeper's entrance or exit, with the background and the logo; input is not locked.
   Routine FadeChara(bool in);
   /// The how-to-collect button, his words and the counts slide in from the left, one after
   /// another.
@@ -162,6 +175,9 @@ class ElectEventMypageController : public Component {
   int _voiceIdx = 0;
   float _voiceWaitSec = VOICE_WAIT_SEC;
   int _currCharaEffectCd = 0;
+  /// Where the figure on show was placed, and its size then: his entrance and exit start there.
+  Vec3 _charaBasePos;
+  Vec3 _charaBaseScale{1, 1, 1};
   /// The keeper on show: hers, or one picked at random while she has none.
   std::string _currVoteCharaCd;
   PackageTextureElectEvent _package;
