@@ -41,8 +41,10 @@ def style(look):
         "band_base": {"background_color": _colour(look.ink, 220), "font_color": _colour("#fff4d8")},
         "banner": {"font_color": _colour("#fff8e6")},
         "chara": {"use_chara": 1, "color_dodge": _colour(look.light, 24)},
+        # The route's keeper stands right of the middle: the title, beside his head, leaves his
+        # face clear.
         "logo": {
-            "normal": {"pos": {"x": 0, "y": -160}, "size": {"x": 540, "y": 232}},
+            "normal": {"pos": {"x": -175, "y": -168}, "size": {"x": 350, "y": 150}},
             "epilog": {"pos": {"x": 0, "y": -120}, "size": {"x": 480, "y": 206}},
         },
     }

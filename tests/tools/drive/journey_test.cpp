@@ -98,6 +98,10 @@ TEST(JourneyTest, FailsOnWhatAPlayerWouldRunInto) {
       {R"(<Text id="T" size="60 40" text="子午港的大鐘塔"/>)", "settle", "overflows"},
       {R"(<Text id="T" size="600 60" key="NO_SUCH_KEY"/>)", "settle", "NO_SUCH_KEY"},
       {R"(<Text id="T" size="600 60" text="100"/>)", "expect text T 10", "it says \"100\""},
+      // Within a frame, or within the column that a portrait screen keeps to in a wide window.
+      {Key("A") + R"(<Object id="Frame" size="200 200"/>)", "expect within A Frame", "beyond it"},
+      {Key("A", R"(anchor="left")"), "size 1366x768\nexpect within A column", "beyond it"},
+      {Key("A"), "expect within A Absent", "Absent is not shown"},
   };
   for (const auto& [xml, lines, failure] : cases) {
     EXPECT_THAT(Play(xml, lines), HasSubstr(failure)) << lines;
@@ -115,6 +119,8 @@ TEST(JourneyTest, PassesWhatWasAnnounced) {
                  "walk\nexpect text A a!!"),
             "");
   EXPECT_EQ(Play(KeysInARow(), "expect count type:Row 1\ntap type:Row/A"), "");
+  EXPECT_EQ(Play(Key("A") + R"(<Object id="Frame" size="400 200"/>)", "expect within A Frame"), "");
+  EXPECT_EQ(Play(Key("A"), "size 1366x768\nexpect within A column"), "");
 }
 
 TEST(JourneyTest, FindsScrollsToAndKeepsTappingItsTarget) {

@@ -1,10 +1,12 @@
 #include "foundation/text/strings.h"
 #include "platform/controls/selectable.h"
 #include "platform/controls/slider.h"
+#include "platform/graphics/canvas.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/screen_space.h"
 #include "platform/input/clipboard.h"
 #include "platform/input/event_system.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/world.h"
 #include "tools/drive/command.h"
 #include "tools/drive/hand.h"
@@ -148,6 +150,39 @@ Verdict Centred(Journey&, const Arguments& words) {
   return verdict;
 }
 
+/// The frame's rectangle on the screen: a target's, or the word `column` for the centred column
+/// of a tablet's shape that a portrait screen keeps to in a wider window.
+std::optional<Rect> GetFrame(const std::string& frame) {
+  if (frame == "column") {
+    const Vec2 screen = Engine::Get().GetScreenSize();
+    const Vec2 column = PortraitColumn::GetColumn(screen);
+    return Rect{(screen.x - column.x) / 2, 0, column.x, column.y};
+  }
+  const auto frames = Select(frame);
+  if (frames.empty()) return std::nullopt;
+  return GetScreenRect(*frames.front());
+}
+
+Verdict Within(Journey&, const Arguments& words) {
+  words.RequireAtMost(2);
+  const auto frame = GetFrame(words[1]);
+  if (!frame) return {false, words[1] + " is not shown"};
+  const auto objects = Select(words[0]);
+  if (objects.empty()) return {false, words[0] + " is not shown"};
+  // A pixel's give, for edges that fall between pixels.
+  constexpr float kGive = 1;
+  const float scale = GetPixelsPerUnit();
+  for (const Ref<GameObject>& object : objects) {
+    const Rect rect = GetScreenRect(*object);
+    const float out = std::max(frame->x - rect.x, rect.Max().x - frame->Max().x);
+    if (out > kGive) {
+      return {false, fmt::format("{} reaches {} units beyond it", object->GetPath(),
+                                 std::lround(out / scale))};
+    }
+  }
+  return {true, fmt::format("{} lie between the sides of {}", objects.size(), words[1])};
+}
+
 Verdict Locked(Journey&, const Arguments&) {
   const bool locked = EventSystem::IsLocked();
   return {locked, locked ? "input is locked" : "input is not locked"};
@@ -171,6 +206,7 @@ const Condition kConditions[] = {
     {"slider", SliderValue},
     {"picture", Picture},
     {"centred", Centred},
+    {"within", Within},
     {"enabled", Interactable<true>},
     {"disabled", Interactable<false>},
     {"tappable", Tappable},

@@ -50,16 +50,19 @@ void ModalShowCardController::Describe(Schema<ModalShowCardController>& schema) 
   schema.Field("_imageCard", &Self::_imageCard);
   schema.Field("_animationCardLayer", &Self::_animationCardLayer);
   schema.Field("_modalObject", &Self::_modalObject);
+  schema.Field("_backdrop", &Self::_backdrop);
 }
 
 Routine ModalShowCardController::ShowCard(std::shared_ptr<Card> card) {
+  _backdrop->SetActive(card->AnimationFlg);
   if (!card->AnimationFlg) {
     _modalObject->SetActive(true);
     SetPicture(_imageCard, card->TextureCard);
     Show();
     co_return;
   }
-  // The animation fills the screen; only the close button stays over it.
+  // The animation fills the screen, or a portrait column of it over the backdrop; only the close
+  // button stays over it.
   _modalObject->SetActive(false);
   _imageCard->Object().SetActive(false);
   Show();

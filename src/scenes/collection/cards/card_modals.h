@@ -57,6 +57,7 @@ class ModalShowCardController : public Modal {
   Ref<Image> _imageCard;
   Ref<GameObject> _animationCardLayer;
   Ref<GameObject> _modalObject;
+  Ref<GameObject> _backdrop;
   CardAnimationUtil cardAnimationUtil;
 };
 
