@@ -66,6 +66,8 @@ def _epilogue_shop_rows(build, event):
             "item_cd": "",
             "special_story_cd": epilogue(route),
             "avatar_item_cd": epilogue_avatar(event, route),
+            # Whose goods it is: an early end of the event takes it out of the shop.
+            "event_cd": event.CODE,
             "item_count": 1,
             "item_target": "",
             "item_effect": 0,

@@ -2,6 +2,8 @@
 
 from dataclasses import dataclass, field
 
+from content.events import star_night
+
 # Items that only the shops bring. Their codes are also the names of their pictures.
 ITEMS = {
     "tea": ("鐘樓午茶", "nml_002", "鐘樓頂上泡的紅茶，一杯就能讓體力全部回滿。", 100),
@@ -38,10 +40,14 @@ class Row:
     constraint: str = ""
     # When it leaves the shop; empty for never.
     end: str = ""
+    # The event whose goods it is, which an early end takes out of the shop; empty for none.
+    event: str = ""
 
 
-# The love items leave the shop with the scenario event.
-EVENT_ENDS = "${first_day+9d23h59m59s}"
+# The love items are the star night's: they raise its parameter and leave the shop with it, and
+# so when it ends early. The server reads their event from "event_cd".
+LOVE_ITEMS_EVENT = star_night.CODE
+EVENT_ENDS = star_night.ENDS
 
 # The shop categories: 1 tickets, 2 stamina, 4 parameter items, 5 love items, 10 event items.
 ROWS = (
@@ -59,15 +65,17 @@ ROWS = (
     Row("violin_gems", "violin", "名家小提琴", "小遊戲點數立刻上升 30 點。", "4",
         gems=20, effect=30, target="minigame_p", at_once=True),
     Row("letter_gems", "letter", "心願信箋", "心動值立刻上升 20 點。活動期間限定。", "10",
-        gems=20, effect=20, target="event_parameter", at_once=True, end=EVENT_ENDS),
+        gems=20, effect=20, target="event_parameter", at_once=True, end=EVENT_ENDS,
+        event=LOVE_ITEMS_EVENT),
     Row("comet_tea_gems", "comet_tea", "彗星花茶", "心動值立刻上升 60 點。活動期間限定。", "10",
-        gems=50, effect=60, target="event_parameter", at_once=True, most=3, end=EVENT_ENDS),
+        gems=50, effect=60, target="event_parameter", at_once=True, most=3, end=EVENT_ENDS,
+        event=LOVE_ITEMS_EVENT),
     Row("meteor_ticket_gold", "meteor_ticket", "流星許願券", "心動值上升 10 點。每天可購買五張。",
         "10", gold=500, effect=10, target="event_parameter", limit=5, constraint="daily", most=5,
-        end=EVENT_ENDS),
+        end=EVENT_ENDS, event=LOVE_ITEMS_EVENT),
     Row("star_bread_gold", "star_bread", "星空麵包", "心動值上升 30 點。限購三個。", "10",
         gold=1200, effect=30, target="event_parameter", limit=3, constraint="total", most=3,
-        end=EVENT_ENDS),
+        end=EVENT_ENDS, event=LOVE_ITEMS_EVENT),
     Row("cex_001_001", "cex_001_001", "衣櫥擴充券", "衣櫥可以多放 10 件衣裝。", "3",
         gems=100, effect=10, target="room_avatar_max", at_once=True, most=5),
 )

@@ -22,6 +22,8 @@ void Player::Set(const std::string& key, Json value) { _state[key] = std::move(v
 
 void Player::Add(const std::string& key, int64_t amount) { Set(key, GetNumber(key) + amount); }
 
+void Player::Remove(const std::string& key) { _state.erase(key); }
+
 JsonArray& Player::List(const std::string& key) { return _state[key].MakeArray(); }
 
 JsonObject& Player::Table(const std::string& key) { return _state[key].MakeObject(); }

@@ -23,6 +23,8 @@ class Player {
   std::string GetText(const std::string& key) const;
   void Set(const std::string& key, Json value);
   void Add(const std::string& key, int64_t amount);
+  /// Forgets the key, as if it had never been set.
+  void Remove(const std::string& key);
 
   /// For changing in place; made on first use. The reference stays good for the whole batch.
   JsonArray& List(const std::string& key);

@@ -24,7 +24,6 @@ namespace {
 constexpr int64_t kStaminaPerLesson = 20;
 constexpr int64_t kCrownsForBonus = 5;
 constexpr size_t kHistoryLength = 30;
-constexpr char kEventParameter[] = "scenario_event_parameter";
 constexpr char kCrowns[] = "excellent_count";
 constexpr char kBonusPlays[] = "minigame_bonus_plays";
 constexpr char kHelped[] = "minigame_helped";
@@ -246,16 +245,16 @@ Gains GetLessonGains(const Call& call, const Event& event, int64_t charm, Outcom
   return Multiply(call, event, gains);
 }
 
-void Reward(Call& call, const Gains& gains) {
+void Reward(Call& call, const Event& event, const Gains& gains) {
   Earn(call, Currency::Gold, gains.gold);
-  call.player.Add(kEventParameter, gains.parameter);
+  events::AddEventParameter(call, event.Code(), gains.parameter);
 }
 
 JsonObject DescribeChange(const Call& call, const Event& event, const Gains& gains) {
   return {{"add_gold", gains.gold},
           {"after_gold", GetBalance(call, Currency::Gold)},
           {"add_event_parameter", gains.parameter},
-          {"after_event_parameter", call.player.GetNumber(kEventParameter)},
+          {"after_event_parameter", events::GetEventParameter(call.player, event.Code())},
           {"stamina_p", GetBalance(call, Currency::Stamina)},
           {"excellent_count", GetCrowns(call, event)}};
 }
@@ -291,7 +290,7 @@ Json PlayEventLessons(Call& call) {
     consumed += kStaminaPerLesson;
     const Helper* helper = played < helpers.size() ? &helpers[played] : nullptr;
     const Gains gains = GetLessonGains(call, event, charm, outcome, helper);
-    Reward(call, gains);
+    Reward(call, event, gains);
     total += gains;
     if (outcome == Outcome::Excellent) SetCrowns(call, event, GetCrowns(call, event) + 1);
     ++played;
@@ -352,7 +351,7 @@ Json PlayEventDate(Call& call) {
   entry.Set(kBonusPlays, entry.GetAsLong(kBonusPlays) + 1);
   const int64_t charm = CountEventCharm(call);
   const Gains gains = Multiply(call, event, {500 + charm / 2, 200 + charm / 10});
-  Reward(call, gains);
+  Reward(call, event, gains);
   const std::string present = event.rules.GetAsString("bonus_present_cd");
   if (!present.empty()) Grant(call, present);
   JsonObject reply = DescribeChange(call, event, gains);
@@ -371,7 +370,7 @@ void DescribeEventPlayer(Call& call, JsonObject& data) {
   data.Set("nickname", call.player.GetText("nickname"));
   // Her own charm, which a lesson adds to the deck's.
   data.Set("avatar_p", CountOwnCharm(call));
-  data.Set("event_parameter", events::GetEventParameter(call));
+  data.Set("event_parameter", events::GetEventParameter(call.player, event.Code()));
   data.Set("excellent_count", GetCrowns(call, event));
   data.Set("stamina_point", GetBalance(call, Currency::Stamina));
   data.Set("point", GetBalance(call, Currency::Gems));

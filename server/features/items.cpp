@@ -35,9 +35,9 @@ Json UseItems(Call& call) {
   Take(call, Goods::Item, code, count);
   // A love item used with little room left fills the love points up to their cap, as the item
   // box offers it while there is any room.
-  ApplyEffect(call, category, item->GetAsLong("item_effect"), count, kUseLimit, AtCap::Fill);
+  ApplyEffect(call, *item, item->GetAsLong("item_effect"), count, kUseLimit, AtCap::Fill);
 
-  JsonObject reply = GetEffectStatus(call);
+  JsonObject reply = GetEffectStatus(call, FindGoodsEvent(call, *item));
   reply.Set("item_cd", code);
   reply.Set("item_count", CountOwned(call, Goods::Item, code));
   reply.Set("clothes_max", call.player.GetNumber("room_avatar_max"));

@@ -468,5 +468,156 @@ TEST_F(EventServerTest, TheEventsStatusTellsThePlayersPlaceInItsRanking) {
   EXPECT_EQ(ranking["border_ranking_list"].Elements().back()["rank"], 100);
 }
 
+// The two scenario events run side by side; what she earns, casts, ranks and befriends in one
+// stays there.
+TEST_F(EventServerTest, EachOfTwoEventsKeepsItsOwnPointsRankingHistoryAndFriends) {
+  server->Control("player event_voter");  // Three points in the harbour's election, none else.
+  const std::string me = CallUser("user/status")["friend_search_code"].AsString().GetOrElse("");
+  const auto status = [&](const char* event) {
+    return CallUser("event/user/status", Naming(event));
+  };
+  const auto rankingRow = [&](const char* event) {
+    const Json ranking = CallUser("event/ranking/list", Naming(event));
+    for (const Json& row : ranking["ranking_list"].Elements()) {
+      if (row["friend_search_code"] == Json(me)) return row;
+    }
+    return Json();
+  };
+  const auto eventStatus = [&] {
+    std::map<std::string, Json> parameters;
+    const Json status = CallUser("user/eventstatus");
+    for (const Json& event : status["scenario"].Elements()) {
+      parameters[event["event_cd"].AsString().GetOrElse("")] = event["event_parameter"];
+    }
+    return parameters;
+  };
+  EXPECT_EQ(status(kStars)["event_p"], 0);
+  EXPECT_EQ(status(kStars)["rankin_flg"], 0);
+  EXPECT_TRUE(rankingRow(kStars).IsNull());
+
+  CallUser("event/user/entry", Naming(kStars));
+  CallUser("event/chara/change", Naming(kStars, {{"event_route_cd", "star_night_1"}}));
+  const JsonObject tea{{"shop_item_cd", "comet_tea_gems"}, {"buy_count", 1}, {"buy_type", 1}};
+  EXPECT_EQ(CallUser("shop/buyitem", tea)["scenario_event_parameter"], 60);
+  EXPECT_EQ(status(kStars)["event_p"], 60);
+  EXPECT_EQ(status(kVote)["event_p"], 3);
+  EXPECT_EQ(eventStatus(), (std::map<std::string, Json>{{kStars, 60}, {kVote, 3}}));
+  EXPECT_EQ(rankingRow(kStars)["event_parameter"], 60);
+  EXPECT_EQ(rankingRow(kVote)["event_parameter"], 3);
+  EXPECT_EQ(status(kVote)["ranking"], rankingRow(kVote)["rank"]);
+  EXPECT_EQ(status(kStars)["ranking"], rankingRow(kStars)["rank"]);
+
+  // Votes come out of the harbour's three alone.
+  const auto vote = [&](int count) {
+    return GetRefusal("event/parameter/vote", Naming(kVote, {{"vote_chara_cd", "harbour_vote_5"},
+                                                             {"vote_parameter", count}}));
+  };
+  EXPECT_EQ(vote(4), "0101");
+  EXPECT_EQ(vote(3), "");
+  EXPECT_EQ(CallUser("event/parameter/history", Naming(kVote))["history"].Elements().size(), 1u);
+  EXPECT_TRUE(CallUser("event/parameter/history", Naming(kStars))["history"].Elements().empty());
+  EXPECT_EQ(status(kStars)["event_p"], 60);
+
+  // An application in one event's circle is not one in the other's.
+  const auto sent = [&](const char* event) {
+    const Json list = CallUser("event/friend/list", Naming(event, {{"friend_key", 3}}));
+    JsonArray codes;
+    for (const Json& row : list["friend_list"].Elements())
+      codes.push_back(row["friend_search_code"]);
+    return codes;
+  };
+  const JsonArray sentInHarbour = sent(kVote);
+  CallUser("event/friend/request", Naming(kStars, {{"friend_search_code", "1000000071"}}));
+  EXPECT_EQ(std::ranges::count(sent(kStars), Json("1000000071")), 1);
+  EXPECT_EQ(sent(kVote), sentInHarbour);
+}
+
+// A save made while the events shared one parameter gives each event what its own records show it
+// earned: first the votes cast in it, then its lessons' gains; the rest stays with the event
+// entered first. The records stand as the old save left them.
+TEST_F(EventServerTest, ASaveOfOneSharedParameterKeepsItForTheEventsThatEarnedIt) {
+  const std::string stars =
+      R"("star_night": {"entry_at": 100, "event_route_cd": "star_night_1", "user_status": 1,)"
+      R"( "minigame_history": [{"add_event_parameter": 40}, {"add_event_parameter": 25}]})";
+  const std::string harbour =
+      R"("harbour_vote": {"entry_at": 200, "event_route_cd": "harbour_vote_5", "user_status": 1,)"
+      R"( "vote_parameter": 5, "votes": {"harbour_vote_5": 5}})";
+  const struct {
+    const char* what;
+    std::string entries;
+    int shared;
+    int inStars, inHarbour;
+  } kCases[] = {
+      {"entered in the harbour alone", "{" + harbour + "}", 8, 0, 8},
+      {"both, with more than they show", "{" + stars + ", " + harbour + "}", 80, 75, 5},
+      {"both, with less than they show", "{" + stars + ", " + harbour + "}", 30, 25, 5},
+  };
+  for (const auto& each : kCases) {
+    server->Control("player after_tutorial");
+    server->Control("player set scenario_events " + each.entries);
+    server->Control("player set scenario_event_parameter " + std::to_string(each.shared));
+    const auto parameter = [&](const char* event) {
+      return CallUser("event/user/status", Naming(event))["event_p"];
+    };
+    EXPECT_EQ(parameter(kStars), each.inStars) << each.what;
+    EXPECT_EQ(parameter(kVote), each.inHarbour) << each.what;
+    // Entering, which keeps the parameters apart in the save, moves none of them.
+    CallUser("event/user/entry", Naming(kStars));
+    EXPECT_EQ(parameter(kStars), each.inStars) << each.what;
+    EXPECT_EQ(parameter(kVote), each.inHarbour) << each.what;
+  }
+}
+
+/// What the shop answers for the star night's goods once it is over: the same whether it ran its
+/// course or was ended early.
+class EventGoodsTest : public ServerTest {
+ protected:
+  void ExpectTheGoodsRefusedAfter(const std::string& end) {
+    server->Control("player event_entrant");
+    server->Control(R"(player set items {"meteor_ticket": {"count": 2, "opened_at": 0}})");
+    const auto buy = [](const char* code, int payType) {
+      return JsonObject{{"shop_item_cd", code}, {"buy_count", 1}, {"buy_type", payType}};
+    };
+    ASSERT_EQ(GetRefusal("shop/buyitem", buy("letter_gems", 1)), "");
+    server->Control(end);
+    const struct {
+      const char* what;
+      const char* action;
+      JsonObject params;
+      const char* status;
+    } kCases[] = {
+        {"a love item", "shop/buyitem", buy("comet_tea_gems", 1), "1402"},
+        {"an epilogue", "shop/buyitem", buy("star_night_1_epilogue_shop", 1), "1402"},
+        {"a love item held", "item/use", {{"item_cd", "meteor_ticket"}, {"item_count", 1}}, "3001"},
+        {"goods of no event", "shop/buyitem", buy("ticket_gold", 2), ""},
+    };
+    for (const auto& each : kCases) {
+      EXPECT_EQ(GetRefusal(each.action, each.params), each.status) << each.what << ", " << end;
+    }
+    // The shop's master shows them over when the event is.
+    int64_t eventEnd = 0;
+    const Json master = CallMaster("event/mst");
+    for (const Json& event : master["event_list"].Elements()) {
+      if (event["event_cd"] == Json(kStars)) eventEnd = event["ended_at"].AsLong().GetOrElse(0);
+    }
+    int goods = 0;
+    const Json rows = CallMaster("shop/item");
+    for (const Json& row : rows.Elements()) {
+      if (row["event_cd"] != Json(kStars)) continue;
+      ++goods;
+      EXPECT_LE(row["end"].AsLong().GetOrElse(0), eventEnd + 1) << row["shop_item_cd"].Serialize();
+    }
+    EXPECT_EQ(goods, 7);  // Four love items and three epilogues.
+  }
+};
+
+TEST_F(EventGoodsTest, AtItsNaturalEndTheEventsGoodsAreRefused) {
+  ExpectTheGoodsRefusedAfter("server clock advance 11d");
+}
+
+TEST_F(EventGoodsTest, AnEarlyEndRefusesTheEventsGoodsAsItsNaturalEndDoes) {
+  ExpectTheGoodsRefusedAfter("server end event star_night");
+}
+
 }  // namespace
 }  // namespace meridian

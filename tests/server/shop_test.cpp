@@ -103,7 +103,7 @@ TEST_F(ShopServerTest, RefusalsFollowThePlayersState) {
       {"gems short", {"charm_gems", 8, 1}, "1412"},
       {"gold short", {"ticket_gold", 2, 2}, "1405"},
       {"stamina full", {"stamina_full", 1, 1}, "1419"},
-      {"no scenario event", {"letter_gems", 1, 1}, "3001"},
+      {"its event over", {"letter_gems", 1, 1}, "1402"},
       {"over the daily limit", {"ticket_daily", 4, 2}, "1403"},
       {"paid in the wrong currency", {"violin_gems", 1, 2}, "0101"},
   };

@@ -54,6 +54,20 @@ class EndsTest(unittest.TestCase):
                 ("53_vote_lists", "event/user/status", 0),
         })
 
+    def test_a_screen_that_sells_the_events_goods_ends_it_under_a_purchase_too(self):
+        epilogues = [Request(10, 1, "EventScenarioEventEpilogShopScene", "event/epilogue/get"),
+                     Request(20, 2, "EventScenarioEventEpilogShopScene", "shop/buyitem"),
+                     Request(30, 3, "EventScenarioEventEpilogShopScene", "event/bonus/specialitem"),
+                     Request(40, 4, "ItemShopScene", "shop/buyitem")]
+        listing = [("45_event_epilogue", epilogues)]
+        self.assertEqual(ends.pick_places(listing, ends.SHOP_ACTIONS), {
+            ("EventScenarioEventEpilogShopScene", "star_night"):
+                ("45_event_epilogue", "shop/buyitem", 0),
+        })
+        # Its own requests still end it as before.
+        self.assertEqual(ends.pick_places(listing)[("EventScenarioEventEpilogShopScene", "star_night")],
+                         ("45_event_epilogue", "event/bonus/specialitem", 0))
+
 
 class WideTest(unittest.TestCase):
     def test_every_place_is_tried_once_the_faults_take_turns_and_each_batch_loses_a_reply(self):

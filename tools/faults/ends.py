@@ -1,6 +1,8 @@
 """Ends each event while the player sits on each of its screens, on the events' roads. The next
 request shows the period's notice, which leads to the title; nothing is lost, and neither the home
-nor the event directory offers the event any more."""
+nor the event directory offers the event any more. Where a screen sells the event's goods, the
+event also ends as the purchase comes: it is refused as after the event's natural end, and the
+player is told so, not that she has bought them."""
 
 import random
 import re
@@ -41,9 +43,15 @@ OFFERS = {
 QUICK_CASES = 3
 # The event's own requests, which its end refuses.
 EVENT_ACTIONS = ("event/", "collect/")
+# The shop's, which sell the event's goods: its end refuses them as its natural end does.
+SHOP_ACTIONS = ("shop/buyitem",)
 # A tap cut short by the fault leaves the finger down, and the first tap after it may be lost.
 TO_THE_NOTICE = ["interrupted", "wait text:EVENT_PERIOD_ERROR_MESSAGE",
                  "tap NoticeButton until scene TitleScene"]
+# A purchase refused: the player is told that it failed, and the shop takes her back.
+TO_THE_REFUSAL = ["interrupted", "wait text:ERROR_ITEM_PURCHASE_TITLE",
+                  "expect-no text:MESSAGE_FINISH_PURCHASE_ITEM", "tap CloseButton",
+                  "wait-no text:ERROR_ITEM_PURCHASE_TITLE"]
 
 
 def event_of(road, scene):
@@ -54,25 +62,27 @@ def event_of(road, scene):
 
 
 def list_places(options):
-    """Each event screen once, at a request that the player sends from it."""
+    """Each event screen once, at a request that the player sends from it, and each that sells the
+    event's goods once more, at a purchase."""
     legs = sorted((JOURNEYS / "main_road").glob("*.journey"))
     legs = [leg for leg in legs if re.search(EVENT_ROADS, leg.stem)]
     with ThreadPoolExecutor(options.jobs) as pool:
         listed = list(pool.map(lambda leg: list_requests(options.build, with_strike(
             read_road(leg), ["list-requests"])), legs))
-    return pick_places(zip(legs, listed))
+    listings = list(zip(legs, listed))
+    return pick_places(listings), pick_places(listings, SHOP_ACTIONS)
 
 
-def pick_places(listings):
-    """For each event screen and its event, the road, the action and how many of it go before: on
-    the first road that shows the screen, past the batch that brought it up, where the player sits
-    on it, unless it sends no other."""
+def pick_places(listings, actions=EVENT_ACTIONS):
+    """For each event screen and its event, the road, the action of `actions` and how many of it go
+    before: on the first road that shows the screen, past the batch that brought it up, where the
+    player sits on it, unless it sends no other."""
     seen = {}
     for leg, requests in listings:
         sent = Counter()
         for request in requests:
             code = event_of(PurePath(leg).stem, request.scene)
-            if code and request.action.startswith(EVENT_ACTIONS):
+            if code and request.action.startswith(actions):
                 found = leg, request.action, sent[request.action], request.batch
                 seen.setdefault((request.scene, code), {}).setdefault(leg, []).append(found)
             sent[request.action] += 1
@@ -84,7 +94,7 @@ def pick_places(listings):
     return places
 
 
-def check(build, scene, code, leg, action, spared):
+def check(build, scene, code, leg, action, spared, to_the_end=TO_THE_NOTICE):
     road = read_road(leg)
     banner, label = OFFERS[code]
     ending = f"sabotage {spared} ends {action} {code}"
@@ -94,7 +104,7 @@ def check(build, scene, code, leg, action, spared):
                      "interrupted"], data)
         before = what_stands(data)
     with tempfile.TemporaryDirectory() as data:
-        play(build, [AT_NOON, *with_strike(road, ["allow-errors", ending]), *TO_THE_NOTICE], data)
+        play(build, [AT_NOON, *with_strike(road, ["allow-errors", ending]), *to_the_end], data)
         after_notice = what_stands(data)
         lost = list(differences(before, after_notice))
         require(not lost, "\n".join(["the period's end changed what she holds:", *lost[:20]]))
@@ -107,10 +117,14 @@ def check(build, scene, code, leg, action, spared):
 def main():
     parser = make_parser(__doc__)
     options = parser.parse_args()
-    places = list_places(options)
-    print(f"{len(places)} event screens send a request on {len({p[0] for p in places.values()})} roads")
+    places, shops = list_places(options)
+    print(f"{len(places)} event screens send a request on {len({p[0] for p in places.values()})} roads"
+          f", {len(shops)} of them a purchase")
     cases = [(f"{scene} ({code})", partial(check, options.build, scene, code, *place))
              for (scene, code), place in sorted(places.items())]
+    cases += [(f"{scene} ({code}), a purchase",
+               partial(check, options.build, scene, code, *place, TO_THE_REFUSAL))
+              for (scene, code), place in sorted(shops.items())]
     if not options.long:
         cases = random.Random(options.seed).sample(cases, min(QUICK_CASES, len(cases)))
     run_cases(cases, options)

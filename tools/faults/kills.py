@@ -141,6 +141,7 @@ FIGURES = (
     # crowns and secret dates, the touches and their rewards, and her votes.
     "scenario_events",
     "scenario_event_parameter",
+    "scenario_event_parameters",
     "excellent_count",
     "minigame_bonus_plays",
     "collect_touch",

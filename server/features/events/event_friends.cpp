@@ -33,10 +33,6 @@ bool TakesPart(const Player& player, const std::string& eventCode) {
          player.Get("scenario_events").Members().Contains(eventCode);
 }
 
-int64_t EventParameterOf(const Player& player) {
-  return player.GetNumber("scenario_event_parameter");
-}
-
 const JsonArray& SampleRows(const MasterCall& call) {
   return call.ReadContent("data/friends/players.json").Elements();
 }
@@ -84,22 +80,23 @@ Circle Open(Call& call) {
   return circle;
 }
 
-JsonObject EventRow(const Call& call, const Player& other) {
+JsonObject EventRow(const Call& call, const Player& other, const std::string& eventCode) {
   JsonObject row = FriendRow(call, other);
-  row.Set("event_parameter", EventParameterOf(other));
+  row.Set("event_parameter", GetEventParameter(other, eventCode));
   return row;
 }
 
 /// One table of the event's, newest first, each dated by "friend_date": a friendship by when it
 /// was made, an application by when it was sent.
-JsonArray EventRowsOf(Call& call, const std::string& table, const char* dateKey = "friend_date") {
+JsonArray EventRowsOf(Call& call, const std::string& eventCode, const std::string& table,
+                      const char* dateKey = "friend_date") {
   JsonArray list;
   for (const Json& entry : FriendRowsOf(call, table, dateKey)) {
     JsonObject row = entry.Members();
     row.Set("friend_date", row.GetAsLong(dateKey));
     auto other = call.world.database.LoadPlayerByCode(row.GetAsString("friend_search_code"));
     if (!other) continue;
-    row.Set("event_parameter", EventParameterOf(*other));
+    row.Set("event_parameter", GetEventParameter(*other, eventCode));
     row.Set("apply_message", row.GetAsString("message"));
     list.push_back(std::move(row));
   }
@@ -112,11 +109,12 @@ Json ListFriends(Call& call) {
   // The top asks without a key: the friends, whose new ones it counts.
   switch (call.params.GetAsInt("friend_key", 1)) {
     case 1:
-      return JsonObject{{"friend_list", EventRowsOf(call, t.friends)}};
+      return JsonObject{{"friend_list", EventRowsOf(call, circle.code, t.friends)}};
     case 2:
-      return JsonObject{{"friend_list", EventRowsOf(call, t.received, "request_date")}};
+      return JsonObject{
+          {"friend_list", EventRowsOf(call, circle.code, t.received, "request_date")}};
     case 3:
-      return JsonObject{{"friend_list", EventRowsOf(call, t.sent, "request_date")}};
+      return JsonObject{{"friend_list", EventRowsOf(call, circle.code, t.sent, "request_date")}};
     default:
       throw Refusal("0311", "FriendKeyError", "unknown friend_key");
   }
@@ -138,7 +136,7 @@ Json Search(Call& call) {
     } catch (const Refusal&) {
       return;
     }
-    list.push_back(EventRow(call, *other));
+    list.push_back(EventRow(call, *other, circle.code));
   };
   const int key = call.params.GetAsInt("friend_key");
   if (key == 1) {
@@ -170,7 +168,7 @@ Json GetStatus(Call& call) {
     throw Refusal("3007", "ScenarioEventFriendSearchNoError", "not in the event");
   }
   CheckNotBlocked(call.player, other);
-  JsonObject row = EventRow(call, other);
+  JsonObject row = EventRow(call, other, circle.code);
   row.Set("friend_nickname", other.GetText("nickname"));
   row.Set("friend_count", static_cast<int64_t>(CountIn(other, circle.tables.friends)));
   row.Set("friend_status", StatusIn(circle.tables, call.player, code));
@@ -313,9 +311,14 @@ struct Ranked {
 
 /// What a ranking counts of a player, and under which key its rows show it.
 struct Score {
-  std::function<int64_t(const Player&)> of = EventParameterOf;
+  std::function<int64_t(const Player&)> of;
   const char* key = "event_parameter";
 };
+
+/// Her parameter in the event.
+Score ParameterIn(const std::string& eventCode) {
+  return {[eventCode](const Player& player) { return GetEventParameter(player, eventCode); }};
+}
 
 /// The votes a player has given one character of a vote: the sample's from its data, anyone
 /// else's from her state.
@@ -332,7 +335,7 @@ Score VotesFor(const MasterCall& call, const std::string& eventCode, const std::
 }
 
 /// Everyone with some of the score, best first; equal scores share a place.
-Ranked RankEveryone(Call& call, const std::string& eventCode, const Score& score = {}) {
+Ranked RankEveryone(Call& call, const std::string& eventCode, const Score& score) {
   struct Entry {
     int64_t point;
     JsonObject row;
@@ -372,7 +375,7 @@ Ranked RankEveryone(Call& call, const std::string& eventCode, const Score& score
 
 Json ListRanking(Call& call) {
   const Circle circle = Open(call);
-  Ranked ranked = RankEveryone(call, circle.code);
+  Ranked ranked = RankEveryone(call, circle.code, ParameterIn(circle.code));
   return JsonObject{{"ranking_list", std::move(ranked.list)},
                     {"border_ranking_list", std::move(ranked.borders)}};
 }
@@ -425,7 +428,7 @@ const UserAction kVoteStatus("event/ranking/votestatus", GetVoteStatus);
 
 FriendTables EventFriendTables(const std::string& eventCode) { return TablesOf(eventCode); }
 int64_t FindEventRank(Call& call, const std::string& eventCode) {
-  return RankEveryone(call, eventCode).myRank;
+  return RankEveryone(call, eventCode, ParameterIn(eventCode)).myRank;
 }
 
 size_t CountEventFriends(const Player& player, const std::string& eventCode) {

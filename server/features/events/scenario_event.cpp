@@ -63,7 +63,7 @@ Json DescribeStatus(Call& call, const JsonObject& event) {
       {"user_status", entry.GetAsInt("user_status")},
       {"fever_cd", fever ? fever->GetAsString("event_fever_cd") : ""},
       {"fever_time", fever ? fever->GetAsLong("fever_ended_at") - call.now : 0},
-      {"event_p", GetEventParameter(call)},
+      {"event_p", GetEventParameter(call.player, code)},
       {"ranking_tally_flg", 1},
       {"ranking", rank},
       {"rankin_flg", rank > 0 ? 1 : 0},
@@ -117,12 +117,13 @@ Json ChangePartner(Call& call) {
 
 /// The bonuses of the event parameter that the player has reached.
 std::vector<JsonObject> FindReachedBonuses(const Call& call, const JsonObject& event) {
+  const int64_t parameter = GetEventParameter(call.player, event.GetAsString("event_cd"));
   std::vector<JsonObject> reached;
   for (const JsonObject& bonus : event.GetAsArray("bonus_list")) {
     std::smatch match;
     const std::string type = bonus.GetAsString("bonus_type");
     if (!std::regex_match(type, match, kParameterBonus)) continue;
-    if (GetEventParameter(call) >= std::stoll(match[1]) * kParameterBonusUnit) {
+    if (parameter >= std::stoll(match[1]) * kParameterBonusUnit) {
       reached.push_back(bonus);
     }
   }
@@ -189,7 +190,8 @@ Json Vote(Call& call) {
   if (!FindRowIn(event["vote_chara_list"], "vote_chara_cd", character)) {
     throw Refusal::BadParameters("no one may be voted for as " + character);
   }
-  const int64_t left = GetEventParameter(call) - entry.GetAsLong("vote_parameter");
+  const int64_t left = GetEventParameter(call.player, event.GetAsString("event_cd")) -
+                       entry.GetAsLong("vote_parameter");
   if (count <= 0 || count > left) {
     throw Refusal::BadParameters("votes must be between 1 and what is left");
   }
@@ -257,13 +259,13 @@ void PrepareEndings(Call& call) {
         JsonObject{{"event_chara_cd", route}, {"event_route_cd", route}, {"route", ending}});
   }
   entry.Set("clear_chara_list", std::move(clears));
-  call.player.Set("scenario_event_parameter", 1500);
+  SetEventParameter(call, "star_night", 1500);
 }
 
 /// Three votes to cast in the harbour's election.
 void PrepareVoter(Call& call) {
   EnterRouteForStory(call, "harbour_vote", "harbour_vote_5");
-  call.player.Set("scenario_event_parameter", 3);
+  SetEventParameter(call, "harbour_vote", 3);
 }
 
 const PreparedPlayer kEntrant("event_entrant", "after_tutorial", PrepareEntrant);

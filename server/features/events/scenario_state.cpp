@@ -1,6 +1,9 @@
 #include "server/features/events/scenario_state.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "server/core/present_box.h"
 #include "server/features/events/sample_events.h"
@@ -10,6 +13,11 @@ namespace meridian::server::events {
 namespace {
 
 constexpr char kEntries[] = "scenario_events";
+/// Each event's parameter, by its code.
+constexpr char kParameters[] = "scenario_event_parameters";
+/// The one parameter that every event shared, which older saves hold. The sample's players have
+/// theirs in every event.
+constexpr char kSharedParameter[] = "scenario_event_parameter";
 constexpr char kBonuses[] = "bonuses";
 constexpr char kRouteChosenAt[] = "route_chosen_at";
 constexpr const char* kEarlyBonuses[] = {"eab", "eapb", "easb", "eascb", "egb", "esb"};
@@ -27,7 +35,68 @@ std::vector<std::string> ListCodes(const JsonObject& bonus, const char* list, co
   return codes;
 }
 
+/// The lessons' gains that the record of the event keeps.
+int64_t SumLessonGains(const JsonObject& entry) {
+  int64_t gains = 0;
+  for (const JsonObject& lesson : entry.GetAsArray("minigame_history")) {
+    gains += lesson.GetAsLong("add_event_parameter");
+  }
+  return gains;
+}
+
+/// The parameters of the events, the shared one handed out among those that she has entered: first
+/// to each the votes cast in it, which it must hold, then its lessons' gains, as far as it goes,
+/// and the rest to the one entered first. With no event entered, it waits for the first.
+JsonObject SplitShared(const Player& player) {
+  JsonObject parameters = player.Get(kParameters).Members();
+  const auto shared = player.Get(kSharedParameter).AsLong();
+  const JsonObject entries = player.Get(kEntries).Members();
+  if (!shared || entries.empty()) return parameters;
+  std::vector<std::pair<int64_t, std::string>> entered;
+  for (const auto& [code, entry] : entries) {
+    entered.emplace_back(entry.Members().GetAsLong("entry_at"), code);
+  }
+  std::ranges::sort(entered);
+  std::map<std::string, int64_t> given;
+  int64_t left = std::max<int64_t>(*shared, 0);
+  const auto hand = [&](const std::string& code, int64_t claim) {
+    const int64_t more = std::clamp<int64_t>(claim - given[code], 0, left);
+    given[code] += more;
+    left -= more;
+  };
+  for (const auto& [at, code] : entered)
+    hand(code, entries[code].Members().GetAsLong("vote_parameter"));
+  for (const auto& [at, code] : entered) hand(code, SumLessonGains(entries[code].Members()));
+  given[entered.front().second] += left;
+  for (const auto& [code, parameter] : given) parameters.Set(code, parameter);
+  return parameters;
+}
+
 }  // namespace
+
+void KeepEventParametersApart(Player& player) {
+  if (player.GetNumber("sample_player") != 0 || player.Get(kEntries).Members().empty()) return;
+  if (player.Get(kSharedParameter).IsNull()) return;
+  player.Set(kParameters, SplitShared(player));
+  player.Remove(kSharedParameter);
+}
+
+int64_t GetEventParameter(const Player& player, const std::string& eventCode) {
+  if (player.GetNumber("sample_player") != 0) return player.GetNumber(kSharedParameter);
+  if (player.Get(kSharedParameter).IsNull()) {
+    return player.Get(kParameters)[eventCode].AsLong().GetOrElse(0);
+  }
+  return SplitShared(player).GetAsLong(eventCode);
+}
+
+void SetEventParameter(Call& call, const std::string& eventCode, int64_t value) {
+  KeepEventParametersApart(call.player);
+  call.player.Table(kParameters).Set(eventCode, value);
+}
+
+void AddEventParameter(Call& call, const std::string& eventCode, int64_t amount) {
+  SetEventParameter(call, eventCode, GetEventParameter(call.player, eventCode) + amount);
+}
 
 JsonArray ListScenarioEvents(const MasterCall& call) {
   JsonArray events;
@@ -60,13 +129,11 @@ JsonObject& GetEntry(Call& call, const std::string& eventCode) {
 }
 
 JsonObject& Enter(Call& call, const std::string& eventCode) {
+  // Entering another event must not move what the events entered before have earned.
+  KeepEventParametersApart(call.player);
   JsonObject& entry = call.player.Table(kEntries)[eventCode].MakeObject();
   if (!entry.Contains("entry_at")) entry.Set("entry_at", call.now);
   return entry;
-}
-
-int64_t GetEventParameter(const Call& call) {
-  return call.player.GetNumber("scenario_event_parameter");
 }
 
 std::vector<JsonObject> FindBonuses(const JsonObject& event, const std::string& type) {

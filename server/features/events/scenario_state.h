@@ -25,8 +25,14 @@ JsonObject& GetEntry(Call& call, const std::string& eventCode);
 /// Makes the record, once.
 JsonObject& Enter(Call& call, const std::string& eventCode);
 
-/// The event parameter, which the event's love items raise too.
-int64_t GetEventParameter(const Call& call);
+/// The player's event parameter in the event, which its lessons and its love items raise. Each
+/// event keeps its own; the sample's players have one for every event.
+int64_t GetEventParameter(const Player& player, const std::string& eventCode);
+void SetEventParameter(Call& call, const std::string& eventCode, int64_t value);
+void AddEventParameter(Call& call, const std::string& eventCode, int64_t amount);
+/// A save made while every event shared one parameter keeps it for the events that earned it;
+/// nothing changes for a save that keeps them apart already.
+void KeepEventParametersApart(Player& player);
 
 /// Whether the love mission in front of the player's next ticket waits for her with its event
 /// parameter reached, so that she only has to go and clear it.

@@ -290,7 +290,8 @@ bool IsLoveMissionReady(const Call& call, const JsonObject& event) {
   const std::string mission = Locate(event, entry, route).PendingMission();
   if (mission.empty() || FindMissionType(event, route, mission) != kLoveMission) return false;
   const auto row = FindRow(event, "event_parameter_mission", mission);
-  return row && GetEventParameter(call) >= row->GetAsLong("comp_terms");
+  return row && GetEventParameter(call.player, event.GetAsString("event_cd")) >=
+                    row->GetAsLong("comp_terms");
 }
 
 namespace {
@@ -305,7 +306,7 @@ Json CompleteMission(Call& call) {
   const std::string mission = call.GetText("mission_cd");
   if (at.PendingMission().empty() || at.PendingMission() != mission) throw OutOfStep();
   const std::string group = FindMissionType(event, route, mission);
-  const int64_t parameter = GetEventParameter(call);
+  const int64_t parameter = GetEventParameter(call.player, event.GetAsString("event_cd"));
   JsonObject progress = at.progress;
   if (group == kLoveMission) {
     const auto row = FindRow(event, "event_parameter_mission", mission);
@@ -414,7 +415,7 @@ void PrepareAt(Call& call, int chapter, int64_t parameter) {
     progress.Set("chapter_cd", chapters[chapter - 1].Get("chapter_cd"));
   }
   Store(entry, route, std::move(progress));
-  call.player.Set("scenario_event_parameter", parameter);
+  SetEventParameter(call, "star_night", parameter);
 }
 
 /// Chapter 2 is next: its first ticket raises the love mission, which asks for more than she has.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "server/core/wallet.h"
+#include "server/features/events/scenario_state.h"
 #include "server/features/friends_ranking.h"
 #include "server/features/story/payment.h"
 
@@ -12,6 +13,7 @@ namespace meridian::server {
 namespace {
 
 constexpr char kEventParameter[] = "scenario_event_parameter";
+const Refusal kEventNotRunning{"3001", "NotPeriodScenarioEventError"};
 
 enum class Target { Tickets, Stamina, MinigamePoint, LoveA, LoveB, EventParameter, Medals, Closet };
 
@@ -34,26 +36,31 @@ const char* GetStatusKey(Target target) {
       return "love_p_b";
     case Target::MinigamePoint:
       return "minigame_point";
-    case Target::EventParameter:
-      return kEventParameter;
     case Target::Medals:
       return "gacha_point";
     case Target::Closet:
       return "room_avatar_max";
     case Target::Tickets:
     case Target::Stamina:
+    case Target::EventParameter:
       break;
   }
   return "";
 }
 
-bool IsScenarioEventRunning(Call& call) {
-  return !RunUserAction("user/eventstatus", call)["scenario"].Elements().empty();
+/// The codes of the scenario events that run, in the order of the hub's view.
+std::vector<std::string> ListRunningScenarioEvents(Call& call) {
+  std::vector<std::string> codes;
+  const Json status = RunUserAction("user/eventstatus", call);
+  for (const Json& event : status["scenario"].Elements()) {
+    codes.push_back(event["event_cd"].AsString().GetOrElse(""));
+  }
+  return codes;
 }
 
 /// Refuses before anything changes, so that a two-target item is applied whole or not at all.
-void RequireRoom(Call& call, Target target, int64_t effect, int64_t amount, const Refusal& atCap,
-                 AtCap rule) {
+void RequireRoom(Call& call, Target target, const std::string& eventCode, int64_t effect,
+                 int64_t amount, const Refusal& atCap, AtCap rule) {
   switch (target) {
     case Target::Stamina: {
       // Stamina fills up to its cap. A use is refused when the stamina is full already, or when
@@ -70,14 +77,16 @@ void RequireRoom(Call& call, Target target, int64_t effect, int64_t amount, cons
       return;
     }
     case Target::EventParameter:
-      if (!IsScenarioEventRunning(call)) throw Refusal("3001", "NotPeriodScenarioEventError");
+      if (std::ranges::count(ListRunningScenarioEvents(call), eventCode) == 0) {
+        throw kEventNotRunning;
+      }
       return;
     default:
       return;
   }
 }
 
-void Raise(Call& call, Target target, int64_t amount) {
+void Raise(Call& call, Target target, const std::string& eventCode, int64_t amount) {
   switch (target) {
     case Target::Tickets:
       return SetFreeTickets(call, CountFreeTickets(call) + amount);
@@ -93,6 +102,8 @@ void Raise(Call& call, Target target, int64_t amount) {
     }
     case Target::MinigamePoint:
       return EarnFriendshipPoints(call, amount);
+    case Target::EventParameter:
+      return events::AddEventParameter(call, eventCode, amount);
     default:
       return call.player.Add(GetStatusKey(target), amount);
   }
@@ -102,16 +113,27 @@ void Raise(Call& call, Target target, int64_t amount) {
 
 bool HasEffect(const std::string& itemCategory) { return GetTargets().contains(itemCategory); }
 
-void ApplyEffect(Call& call, const std::string& itemCategory, int64_t effect, int64_t count,
-                 const Refusal& atCap, AtCap rule) {
-  const auto found = GetTargets().find(itemCategory);
-  if (found == GetTargets().end()) throw Refusal::BadParameters(itemCategory + " has no effect");
-  const int64_t amount = effect * count;
-  for (const Target target : found->second) RequireRoom(call, target, effect, amount, atCap, rule);
-  for (const Target target : found->second) Raise(call, target, amount);
+std::string FindGoodsEvent(Call& call, const JsonObject& row) {
+  if (std::string code = row.GetAsString("event_cd"); !code.empty()) return code;
+  const auto running = ListRunningScenarioEvents(call);
+  return running.empty() ? "" : running.front();
 }
 
-JsonObject GetEffectStatus(Call& call) {
+void ApplyEffect(Call& call, const JsonObject& item, int64_t effect, int64_t count,
+                 const Refusal& atCap, AtCap rule) {
+  const std::string category = item.GetAsString("category_cd");
+  const auto found = GetTargets().find(category);
+  if (found == GetTargets().end()) throw Refusal::BadParameters(category + " has no effect");
+  const int64_t amount = effect * count;
+  const bool raisesEvent = std::ranges::count(found->second, Target::EventParameter) > 0;
+  const std::string event = raisesEvent ? FindGoodsEvent(call, item) : "";
+  for (const Target target : found->second) {
+    RequireRoom(call, target, event, effect, amount, atCap, rule);
+  }
+  for (const Target target : found->second) Raise(call, target, event, amount);
+}
+
+JsonObject GetEffectStatus(Call& call, const std::string& eventCode) {
   const Player& player = call.player;
   return {{"point", GetBalance(call, Currency::Gems)},
           {"gold", GetBalance(call, Currency::Gold)},
@@ -122,7 +144,7 @@ JsonObject GetEffectStatus(Call& call) {
           {"gacha_point", player.GetNumber("gacha_point")},
           {"room_avatar_max", player.GetNumber("room_avatar_max")},
           {"remaining_ticket_count", CountFreeTickets(call)},
-          {kEventParameter, player.GetNumber(kEventParameter)}};
+          {kEventParameter, events::GetEventParameter(player, eventCode)}};
 }
 
 }  // namespace meridian::server

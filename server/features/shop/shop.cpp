@@ -2,6 +2,7 @@
 
 #include "server/core/present_box.h"
 #include "server/core/wallet.h"
+#include "server/features/events/scenario_state.h"
 #include "server/features/shop/item_effects.h"
 #include "server/features/shop/shop_offer.h"
 #include "server/features/story/keepsakes.h"
@@ -69,8 +70,8 @@ void DeliverRow(Call& call, const ShopOffer& offer, int64_t count) {
   if (const auto item = call.FindRow("item/mst", "item_cd", code)) {
     if (offer.row.GetAsLong("immediate_use_flg") == 0)
       return GiveItem(call, *item, perPurchase * count);
-    return ApplyEffect(call, item->GetAsString("category_cd"), offer.row.GetAsLong("item_effect"),
-                       perPurchase * count, kAtCap);
+    return ApplyEffect(call, *item, offer.row.GetAsLong("item_effect"), perPurchase * count,
+                       kAtCap);
   }
   if (const auto card = call.FindRow("card/mst", "item_cd", code)) {
     return Give(call, Goods::Card, card->GetAsString("card_cd"), perPurchase * count);
@@ -160,8 +161,15 @@ int64_t CountCollectItems(Call& call) {
   return event ? CountOwned(call, Goods::Item, event->GetAsString("item_cd")) : 0;
 }
 
+/// The event whose parameter the reply reports: that of the row's goods, else of its item's.
+std::string FindReportedEvent(Call& call, const ShopOffer& offer) {
+  if (!offer.row.GetAsString("event_cd").empty()) return FindGoodsEvent(call, offer.row);
+  const auto item = call.FindRow("item/mst", "item_cd", offer.row.GetAsString("item_cd"));
+  return FindGoodsEvent(call, item ? *item : offer.row);
+}
+
 JsonObject ReportPurchase(Call& call, const ShopOffer& offer) {
-  const JsonObject status = GetEffectStatus(call);
+  const JsonObject status = GetEffectStatus(call, FindReportedEvent(call, offer));
   const std::string itemCode = offer.row.GetAsString("item_cd");
   return {{"point", status["point"]},
           {"gold", status["gold"]},
@@ -247,12 +255,13 @@ Json ListSales(Call& call) {
   return JsonObject{{"combinedsale_list", sales}};
 }
 
-/// The event items that the player has bought or used count towards the running event, and the
-/// collect event's items that the player holds are its parameter.
-void AddEventParameter(Call& call, JsonObject& data) {
+/// Each scenario event with the player's parameter in it, and each collect event with the items of
+/// it that she holds.
+void AddEventParameters(Call& call, JsonObject& data) {
   JsonArray scenario = data["scenario"].Elements();
   for (Json& event : scenario) {
-    event.MakeObject()["event_parameter"] = call.player.GetNumber("scenario_event_parameter");
+    const std::string code = event["event_cd"].AsString().GetOrElse("");
+    event.MakeObject()["event_parameter"] = events::GetEventParameter(call.player, code);
   }
   data.Set("scenario", scenario);
   JsonArray collect = data["collect"].Elements();
@@ -267,9 +276,10 @@ void AddEventParameter(Call& call, JsonObject& data) {
 }
 
 const UserAction kBuy("shop/buyitem", BuyItem);
+const MasterAction kRows("shop/item", ListShopRows);
 const UserAction kLimits("shop/getlimititem", ListLimits);
 const UserAction kSales("shop/listcombinedsale", ListSales);
-const ReplyExtension kEventParameter("user/eventstatus", AddEventParameter);
+const ReplyExtension kEventParameter("user/eventstatus", AddEventParameters);
 
 }  // namespace
 }  // namespace meridian::server

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/core/clock.h"
+#include "server/core/world.h"
 
 namespace meridian::server {
 namespace {
@@ -58,6 +59,23 @@ ShopOffer FromAvatar(const JsonObject& avatar) {
           .isShown = avatar.GetAsLong("show_flg") == 1};
 }
 
+/// An event's goods leave the shop when the event ends early, as they do at its natural end: the
+/// row's `key` ends then. A row that starts later stays.
+void EndWithItsEvent(const MasterCall& call, JsonObject& row, const char* key) {
+  const std::string event = row.GetAsString("event_cd");
+  if (event.empty()) return;
+  const int64_t end = call.world.GetEarlyEnd("event", event);
+  if (end == 0 || row.GetAsLong("start") > end) return;
+  const int64_t natural = row.GetAsLong(key);
+  row.Set(key, natural == 0 ? end : std::min(natural, end));
+}
+
+JsonObject WithEarlyEnds(const MasterCall& call, JsonObject row) {
+  EndWithItsEvent(call, row, "end");
+  EndWithItsEvent(call, row, "display_end");
+  return row;
+}
+
 JsonObject GetRecord(const Call& call, const std::string& code) {
   return call.player.Get(kPurchases)[code].Members();
 }
@@ -65,7 +83,9 @@ JsonObject GetRecord(const Call& call, const std::string& code) {
 }  // namespace
 
 Option<ShopOffer> ShopOffer::Find(const MasterCall& call, const std::string& code) {
-  if (const auto row = call.FindRow("shop/item", "shop_item_cd", code)) return FromRow(*row);
+  if (const auto row = call.FindRow("shop/item", "shop_item_cd", code)) {
+    return FromRow(WithEarlyEnds(call, *row));
+  }
   for (const Json& sale : call.Master("shop/combinedsale").Elements()) {
     const JsonObject members = sale.Members();
     const auto bundle = FindRowIn(members["combinedsale_item_list"], "shop_item_cd", code);
@@ -76,6 +96,14 @@ Option<ShopOffer> ShopOffer::Find(const MasterCall& call, const std::string& cod
     return FromAvatar(*avatar);
   }
   return {};
+}
+
+JsonArray ListShopRows(const MasterCall& call) {
+  JsonArray rows;
+  for (const Json& row : call.Master("shop/item").Elements()) {
+    rows.push_back(WithEarlyEnds(call, row.Members()));
+  }
+  return rows;
 }
 
 bool ShopOffer::IsOnSale(int64_t now) const { return isShown && IsWithin(now, start, end); }

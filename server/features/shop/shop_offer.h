@@ -38,6 +38,10 @@ struct ShopOffer {
   bool isShown = true;
 };
 
+/// The rows of "shop/item" as the client is given them: an event's goods, by their "event_cd",
+/// end with the event when it ends early.
+JsonArray ListShopRows(const MasterCall& call);
+
 /// How many the player has bought, of all time or today when the limit is daily.
 int64_t CountBought(const Call& call, const ShopOffer& offer);
 void RecordPurchase(Call& call, const ShopOffer& offer, int64_t count);
