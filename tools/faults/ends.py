@@ -50,7 +50,7 @@ TO_THE_NOTICE = ["interrupted", "wait text:EVENT_PERIOD_ERROR_MESSAGE",
                  "tap NoticeButton until scene TitleScene"]
 # A purchase refused: the player is told that it failed, and the shop takes her back.
 TO_THE_REFUSAL = ["interrupted", "wait text:ERROR_ITEM_PURCHASE_TITLE",
-                  "expect-no text:MESSAGE_FINISH_PURCHASE_ITEM", "tap CloseButton",
+                  "expect-no PurchaseFinishDialog", "tap CloseButton",
                   "wait-no text:ERROR_ITEM_PURCHASE_TITLE"]
 
 
