@@ -14,6 +14,7 @@
 #include "scenes/avatar/models/avatar_data_manager.h"
 #include "scenes/avatar/services/avatar_api_load_service.h"
 #include "scenes/avatar/services/avatar_resource_load_service.h"
+#include "ui/foremost_canvas_controller.h"
 
 namespace meridian::avatar {
 MERIDIAN_COMPONENT(MyAvatarClothesSceneController);
@@ -144,7 +145,14 @@ Routine MyAvatarClothesSceneController::FinishChangeAvatar() {
   const auto face = co_await _avatarResourceLoadService->LoadCharaThumbnail(charaCd);
   if (face && _partnerThumbnail) _partnerThumbnail->SetSprite(Sprite(face));
 
-  if (_finishChangeAvatarCanvas) _finishChangeAvatarCanvas->SetActive(true);
+  if (_finishChangeAvatarCanvas) {
+    // It lies on the screen's foremost canvas, over the menu bar, whose camera it turns on.
+    _finishChangeAvatarCanvas->SetActive(true);
+    if (const auto foremost =
+            _finishChangeAvatarCanvas->GetComponentInParent<ForemostCanvasController>()) {
+      foremost->ShowModal(Callback<>());
+    }
+  }
   if (_dispFinishAvatarPanel) {
     const Ref<AvatarController> copy =
         _prefabsInstantiateService->InstantiateAvatarPrefabs(Figure(), _dispFinishAvatarPanel);
