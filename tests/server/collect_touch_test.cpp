@@ -119,8 +119,8 @@ TEST_F(CollectTouchServerTest, RewardsComeOnceAndAllRoutesClearedBringTheirOwn) 
 TEST_F(CollectTouchServerTest, AnEarlyBonusIsGrantedOnceAndOnlyInItsTime) {
   const auto early = [&] {
     std::map<std::string, int64_t> statuses;
-    for (const Json& row :
-         CallUser("collect/bonus/earlylist", kEvent)["early_bonus_list"].Elements()) {
+    const Json rows = CallUser("collect/bonus/earlylist", kEvent)["early_bonus_list"];
+    for (const Json& row : rows.Elements()) {
       statuses[row["bonus_cd"].AsString().GetOrElse("")] = row["status"].AsLong().GetOrElse(0);
     }
     return statuses;
@@ -145,7 +145,8 @@ TEST_F(CollectTouchServerTest, AnEarlyBonusIsGrantedOnceAndOnlyInItsTime) {
   EXPECT_EQ(CodesOf(Use(8)["collect_modal"], "bonus_list"), Codes{"rose_garden_jasper_clear"});
   EXPECT_EQ(early()["rose_garden_early_gold"], 4);
   std::vector<std::string> stories;
-  for (const Json& row : CallUser("story/listspecial")["story_list"].Elements()) {
+  const Json rows = CallUser("story/listspecial")["story_list"];
+  for (const Json& row : rows.Elements()) {
     stories.push_back(row["special_story_cd"].AsString().GetOrElse(""));
   }
   EXPECT_THAT(stories, testing::Contains("rose_garden_10_bonus"));

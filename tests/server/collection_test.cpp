@@ -26,7 +26,8 @@ TEST_F(CollectionServerTest, AHeldCardStaysReadOnceOpened) {
 TEST_F(CollectionServerTest, OnlyAHeldStillCanBeRead) {
   server->Control("player gallery_visitor");
   CallUser("still/read", {{"still_cd", "still_12_2"}});
-  for (const Json& still : CallUser("still/list")["still_list"].Elements()) {
+  const Json rows = CallUser("still/list")["still_list"];
+  for (const Json& still : rows.Elements()) {
     EXPECT_EQ(still["read_flg"], still["still_cd"] == "still_12_2" ? 1 : 0);
   }
   EXPECT_EQ(GetRefusal("still/read", {{"still_cd", "still_12_3"}}), "0101");

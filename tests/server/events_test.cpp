@@ -117,8 +117,8 @@ TEST_F(EventServerTest, TheMyPagesVisitBonusesComeOnceADayAndEachParameterBonusO
     return CallUser("event/user/mypagevisited", Naming(kStars))["bonus_list"];
   };
   const auto hasBonus = [&](const std::string& code) {
-    for (const Json& item :
-         CallUser("event/bonus/specialitem", Naming(kStars))["special_item_list"].Elements()) {
+    const Json rows = CallUser("event/bonus/specialitem", Naming(kStars))["special_item_list"];
+    for (const Json& item : rows.Elements()) {
       if (item["special_item_cd"] == Json(code)) return item["get_flg"] == Json(1);
     }
     return false;
@@ -138,8 +138,8 @@ TEST_F(EventServerTest, TheMyPagesVisitBonusesComeOnceADayAndEachParameterBonusO
 TEST_F(EventServerTest, AnEarlyClearCountsItsHoursFromTheFirstRouteChoice) {
   server->Control("player after_tutorial");
   const auto early = [&] {
-    for (const Json& item :
-         CallUser("event/bonus/specialitem", Naming(kStars))["special_item_list"].Elements()) {
+    const Json rows = CallUser("event/bonus/specialitem", Naming(kStars))["special_item_list"];
+    for (const Json& item : rows.Elements()) {
       if (item["special_item_cd"] == Json("star_night_egb")) return item;
     }
     return Json();

@@ -204,7 +204,8 @@ TEST_F(GemShopServerTest, ThePackIsBoughtOnceAndItsPresentsWaitInTheBox) {
   // A second pack, from a store that asks for no token, is not granted.
   EXPECT_EQ(Buy(Apple(20, "meridian.pack.new48")), 3);
   int fromPack = 0;
-  for (const Json& row : CallUser("present/list")["present_list"].Elements()) {
+  const Json rows = CallUser("present/list")["present_list"];
+  for (const Json& row : rows.Elements()) {
     if (row["source"] != "new48") continue;
     ++fromPack;
     EXPECT_EQ(row["message"], "新來的旅人禮包");

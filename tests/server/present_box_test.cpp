@@ -28,7 +28,8 @@ class PresentBoxServerTest : public ServerTest {
   /// The present codes of the box, oldest first, after the ones a new player finds.
   std::vector<std::string> ListCodes() {
     std::vector<std::string> codes;
-    for (const Json& row : CallUser("present/list")["present_list"].Elements()) {
+    const Json rows = CallUser("present/list")["present_list"];
+    for (const Json& row : rows.Elements()) {
       if (row["source"] == "test") codes.push_back(row["present_item_cd"].AsString().GetOrElse(""));
     }
     return codes;

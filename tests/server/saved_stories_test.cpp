@@ -12,7 +12,8 @@ class SavedStoriesServerTest : public ServerTest {
   /// Code and read flag of each story that the player keeps.
   std::map<std::string, int64_t> Kept() {
     std::map<std::string, int64_t> kept;
-    for (const Json& row : CallUser("story/listspecial")["story_list"].Elements()) {
+    const Json rows = CallUser("story/listspecial")["story_list"];
+    for (const Json& row : rows.Elements()) {
       kept[row.Members().GetAsString("special_story_cd")] = row.Members().GetAsLong("read_flg");
     }
     return kept;

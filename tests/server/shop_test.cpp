@@ -121,7 +121,8 @@ TEST_F(ShopServerTest, LimitsCountDownAndTheDailyOneStartsAgain) {
   server->Control("server clock set 2031-04-01T08:00");
   server->Control("player after_tutorial");
   const auto findLimit = [&](const std::string& code) {
-    for (const Json& row : CallUser("shop/getlimititem")["shop_list"].Elements()) {
+    const Json rows = CallUser("shop/getlimititem")["shop_list"];
+    for (const Json& row : rows.Elements()) {
       if (row["shop_item_cd"] == code) return row.Members();
     }
     return JsonObject();
@@ -197,7 +198,8 @@ TEST_F(ShopServerTest, ALoveItemFillsUpToTheCapAndIsRefusedAtIt) {
   EXPECT_EQ(reply["love_p_a"], 100);
   EXPECT_EQ(reply["love_p_b"], 45);
   EXPECT_EQ(GetRefusal("item/use", {{"item_cd", "charm"}, {"item_count", 1}}), "1206");
-  for (const Json& row : CallUser("item/list")["item_list"].Elements()) {
+  const Json rows = CallUser("item/list")["item_list"];
+  for (const Json& row : rows.Elements()) {
     if (row["item_cd"] == "charm") EXPECT_EQ(row["item_count"], 2);
   }
 }

@@ -87,8 +87,8 @@ TEST_F(VoteServerTest, AVoteSpendsTicketsForAKeeperAndEarnsItsRewardsOnce) {
 TEST_F(VoteServerTest, EarlyBonusesAreEarnedByVotesWithinTheirDaysAndListedSo) {
   const auto earlyStatus = [&] {
     std::map<std::string, int64_t> statuses;
-    for (const Json& row :
-         CallUser("collect/bonus/earlylist", Naming())["early_bonus_list"].Elements()) {
+    const Json rows = CallUser("collect/bonus/earlylist", Naming())["early_bonus_list"];
+    for (const Json& row : rows.Elements()) {
       statuses[row["bonus_cd"].AsString().GetOrElse("")] = row["status"].AsLong().GetOrElse(0);
     }
     return statuses;
