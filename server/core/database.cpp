@@ -38,10 +38,12 @@ Json ReadColumn(sqlite3_stmt* statement, int column) {
   return reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
 }
 
-/// What SQLite says of a file that is damaged, rather than unreadable for another reason.
+/// What SQLite says, as it checks a file, of one that is damaged rather than unreadable for another
+/// reason: a plain error comes of what it holds, such as a player's state that is no JSON in the
+/// index by friend code.
 bool IsDamage(int result) {
   const int primary = result & 0xff;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
 }
 
 /// The first fault that a full check of the file finds; nothing when it is sound. Throws when the

@@ -57,6 +57,12 @@ TEST_F(DatabaseTest, ADamagedOneIsSetAsideUnchangedAndANewOneBegins) {
          ASSERT_NE(at, std::string::npos);
          bytes[at + 11] = 'Z';
        }},
+      {"a player's state",
+       [](std::string& bytes, int64_t) {
+         const size_t at = bytes.find("222\"}");
+         ASSERT_NE(at, std::string::npos);
+         bytes[at + 4] = ' ';
+       }},
       {"index",
        [](std::string& bytes, int64_t indexPage) {
          ASSERT_GT(indexPage, 1);
