@@ -81,4 +81,8 @@ JsonObject LocalServer::GetPlayerState() const {
   return player ? player->ToJson() : JsonObject();
 }
 
+std::filesystem::path LocalServer::GetDamagedSave() const {
+  return _world->database.GetDamagedCopy();
+}
+
 }  // namespace meridian::server

@@ -58,6 +58,9 @@ class LocalServer {
   int GetHeldCount() const;
   /// The saved state of the player who was last heard from or prepared.
   JsonObject GetPlayerState() const;
+  /// Where the players' database, found damaged at the start, was set aside; empty when it was
+  /// sound.
+  std::filesystem::path GetDamagedSave() const;
 
  private:
   FolderLock _lock;

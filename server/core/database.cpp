@@ -7,9 +7,13 @@
 #include <unistd.h>
 #include <cerrno>
 
+#include "foundation/files.h"
+#include "foundation/log.h"
+
 namespace meridian::server {
 namespace {
 
+constexpr char kFileName[] = "players.sqlite";
 constexpr char kLatestPlayerSetting[] = "latest_player";
 constexpr int kBusyMilliseconds = 5000;
 // The replies that a device's retries may still ask for.
@@ -34,6 +38,33 @@ Json ReadColumn(sqlite3_stmt* statement, int column) {
   return reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
 }
 
+/// What SQLite says, as it checks a file, of one that is damaged rather than unreadable for another
+/// reason: a plain error comes of what it holds, such as a player's state that is no JSON in the
+/// index by friend code.
+bool IsDamage(int result) {
+  const int primary = result & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
+}
+
+/// The first fault that a full check of the file finds; nothing when it is sound. Throws when the
+/// file cannot be read for another reason than damage.
+Option<std::string> FindDamage(sqlite3* connection) {
+  sqlite3_stmt* statement = nullptr;
+  int result = sqlite3_prepare_v2(connection, "PRAGMA integrity_check", -1, &statement, nullptr);
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(statement, sqlite3_finalize);
+  std::string first;
+  while (result == SQLITE_OK || result == SQLITE_ROW) {
+    result = sqlite3_step(statement);
+    if (result != SQLITE_ROW) continue;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    if (first.empty() && text && std::string_view(text) != "ok") first = text;
+  }
+  if (IsDamage(result)) return std::string(sqlite3_errmsg(connection));
+  Check(connection, result);
+  if (first.empty()) return {};
+  return first;
+}
+
 Option<Player> ToPlayer(const JsonArray& row) {
   if (row.empty()) return {};
   return Player(*row[0].AsLong(), Json::Parse(*row[1].AsString()).Members());
@@ -43,21 +74,24 @@ Option<Player> ToPlayer(const JsonArray& row) {
 
 Database::Database(const std::filesystem::path& folder) : _connection(nullptr, sqlite3_close) {
   std::filesystem::create_directories(folder);
-  const std::filesystem::path file = folder / "players.sqlite";
-  // Made for its user alone before SQLite opens it; the journals take the same mode.
-  // Never through a link, which would lead the players' database elsewhere.
-  const int made = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (made < 0 && errno == ELOOP) {
-    throw std::runtime_error(fmt::format("{} is a symbolic link", file.string()));
+  const std::filesystem::path file = folder / kFileName;
+  Open(file);
+  // The save is checked before anything is written to it: played on, damage spreads, and a
+  // damaged header or schema would stop every launch.
+  if (const Option<std::string> damage = FindDamage(_connection.get())) {
+    // Closing would otherwise move its journal into it.
+    sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    _connection.reset();
+    std::string error;
+    _damagedCopy = SetAsideDamaged(file, {"-wal", "-journal"}, &error);
+    if (!error.empty()) throw std::runtime_error(fmt::format("players' database: {}", error));
+    std::error_code ignored;
+    std::filesystem::remove(file.string() + "-shm", ignored);
+    LogError("The players' database is damaged ({}). It is kept as {}, and a new one begins",
+             *damage, _damagedCopy.string());
+    Open(file);
   }
-  if (made >= 0) {
-    fchmod(made, 0600);
-    close(made);
-  }
-  sqlite3* connection = nullptr;
-  const int result = sqlite3_open(file.c_str(), &connection);
-  _connection.reset(connection);
-  Check(connection, result);
+  sqlite3* connection = _connection.get();
   sqlite3_busy_timeout(connection, kBusyMilliseconds);
   Run("PRAGMA journal_mode = WAL");
   // Each batch reaches the disk before its reply goes out, so a power cut loses no account that a
@@ -76,6 +110,23 @@ Database::Database(const std::filesystem::path& folder) : _connection(nullptr, s
   Run("CREATE INDEX IF NOT EXISTS replies_by_time ON replies (at)");
   Run("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value INTEGER NOT NULL)");
   Run("CREATE TABLE IF NOT EXISTS texts (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
+}
+
+void Database::Open(const std::filesystem::path& file) {
+  // Made for its user alone before SQLite opens it; the journals take the same mode.
+  // Never through a link, which would lead the players' database elsewhere.
+  const int made = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (made < 0 && errno == ELOOP) {
+    throw std::runtime_error(fmt::format("{} is a symbolic link", file.string()));
+  }
+  if (made >= 0) {
+    fchmod(made, 0600);
+    close(made);
+  }
+  sqlite3* connection = nullptr;
+  const int result = sqlite3_open(file.c_str(), &connection);
+  _connection.reset(connection);
+  Check(connection, result);
 }
 
 void Database::InTransaction(const std::function<void()>& work) {

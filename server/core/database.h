@@ -16,7 +16,11 @@ namespace meridian::server {
 /// std::runtime_error.
 class Database {
  public:
+  /// A damaged database is set aside, unchanged, and a new one begins.
   explicit Database(const std::filesystem::path& folder);
+
+  /// Where the database that was found damaged at the opening now lies; empty when it was sound.
+  const std::filesystem::path& GetDamagedCopy() const { return _damagedCopy; }
 
   /// Keeps all the changes that `work` makes, or none when it throws.
   void InTransaction(const std::function<void()>& work);
@@ -71,8 +75,10 @@ class Database {
  private:
   /// Runs a statement with `values` bound to its parameters, and gives its first row, if any.
   JsonArray Run(const char* sql, const JsonArray& values = {});
+  void Open(const std::filesystem::path& file);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+  std::filesystem::path _damagedCopy;
 };
 
 }  // namespace meridian::server

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "core/ui_manager/ui_manager.h"
 #include "foundation/settings.h"
 #include "net/client_conf.h"
 
@@ -60,6 +61,7 @@ Application::Application(ApplicationOptions options) {
     OverrideSetting(kServerListUrl.name, _server->GetServerListUrl());
   }
   _engine = std::make_unique<Engine>(std::move(config));
+  if (_server && !_server->GetDamagedSave().empty()) Service<NoticeFlags>().isSaveSetAside = true;
 }
 
 Application::~Application() {

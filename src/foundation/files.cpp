@@ -261,6 +261,33 @@ bool FileExists(const fs::path& path) {
   return fs::is_regular_file(path, ignored);
 }
 
+fs::path SetAsideDamaged(const fs::path& file, std::initializer_list<std::string_view> companions,
+                         std::string* error) {
+  const auto isTaken = [&](const std::string& name) {
+    std::error_code ignored;
+    if (fs::exists(fs::symlink_status(name, ignored))) return true;
+    return std::ranges::any_of(companions, [&](std::string_view companion) {
+      return fs::exists(fs::symlink_status(name + std::string(companion), ignored));
+    });
+  };
+  std::string kept;
+  for (int n = 1; kept.empty() || isTaken(kept); ++n) {
+    kept = file.string() + ".damaged" + (n == 1 ? "" : std::to_string(n));
+  }
+  const auto move = [&](std::string_view companion) {
+    const fs::path from = file.string() + std::string(companion);
+    std::error_code failure;
+    if (!fs::exists(fs::symlink_status(from, failure))) return;
+    fs::rename(from, kept + std::string(companion), failure);
+    if (failure && error && error->empty()) {
+      *error = fmt::format("{} was not set aside: {}", from.string(), failure.message());
+    }
+  };
+  move("");
+  for (std::string_view companion : companions) move(companion);
+  return kept;
+}
+
 bool RestrictToOwner(const fs::path& folder, const FolderLock& lock, std::string* error) {
   const int opened = OpenOwnFolder(folder, "protect", error);
   if (opened < 0) return false;

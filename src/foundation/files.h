@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <future>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -61,6 +62,14 @@ class BackgroundWrite {
 void RemoveUnfinishedWrites(const std::filesystem::path& folder);
 
 bool FileExists(const std::filesystem::path& path);
+
+/// Moves a damaged file out of the way, unchanged, to "NAME.damaged", or "NAME.damaged2" and so on
+/// where earlier damage lies. The files beside it whose names add one of `companions` to its own
+/// (a journal, say) move with it, under the same new name. Answers that name; `error`, when given,
+/// says what could not be moved.
+std::filesystem::path SetAsideDamaged(const std::filesystem::path& file,
+                                      std::initializer_list<std::string_view> companions = {},
+                                      std::string* error = nullptr);
 
 class FolderLock;
 

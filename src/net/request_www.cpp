@@ -131,7 +131,7 @@ class RequestWWW::Run : public std::enable_shared_from_this<Run> {
       (*handler)(error);
     } else {
       LogError("RequestWWW: not error recovery!!!");
-      LogError("想定外のエラー発生の為、共通のエラー画面へ遷移します");
+      LogError("RequestWWW: an unexpected error; the common error screen follows");
       GetNetHost().ShowUncachedNetworkErrorNotice();
     }
     _callBack.mOnError(answer);

@@ -1,6 +1,7 @@
 #include "core/meridian_app_manager.h"
 #include "core/user/user_config.h"
 #include "core/user/user_identifier.h"
+#include "foundation/crypto.h"
 #include "foundation/files.h"
 #include "foundation/settings.h"
 #include "foundation/text/date_time.h"
@@ -16,6 +17,8 @@ namespace meridian {
 namespace {
 
 using Device = EngineTest;
+
+constexpr char kOtherDevice[] = "0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D";
 
 TEST_F(Device, TheIdIsKeptEncipheredAndAnUnreadableOneIsSetAside) {
   const std::string id = UserIdentifier::GetUUID();
@@ -36,6 +39,54 @@ TEST_F(Device, TheIdIsKeptEncipheredAndAnUnreadableOneIsSetAside) {
   ASSERT_TRUE(WriteFileAtomically(config.dataDir / "device_id", damaged));
   EXPECT_NE(UserIdentifier::GetUUID(), id);
   EXPECT_EQ(Service<Preferences>().GetString(entry + ".unreadable2"), damaged);
+}
+
+// A damaged character in the first block of the stored text still deciphers, to something that
+// is no id: the copy kept beside the preferences must stand, and take the preferences' place.
+TEST_F(Device, AnIdThatDeciphersToNoIdIsDamage) {
+  const std::string id = UserIdentifier::GetUUID();
+  const std::filesystem::path keptFile = config.dataDir / "device_id";
+  const std::string kept = ReadFile(keptFile).GetOrElse("");
+  const JsonObject stored = Service<Preferences>().GetAll();
+  const auto& [entry, enciphered] = *stored.begin();
+  std::string damaged = *enciphered.AsString();
+  damaged[1] = damaged[1] == 'A' ? 'B' : 'A';
+  ASSERT_NE(Crypt::DecryptUTF8Base64(damaged, "Hc8vYe1MuJ6sGd0A", "nW4kXz7PbF2tRy5C"), id);
+
+  Service<Preferences>().SetString(entry, damaged);
+  ExpectError("does not decipher to an id");
+  EXPECT_EQ(UserIdentifier::GetUUID(), id);
+  EXPECT_EQ(ReadFile(keptFile).GetOrElse(""), kept);
+  EXPECT_EQ(Service<Preferences>().GetString(entry), *enciphered.AsString());
+  EXPECT_EQ(Service<Preferences>().GetString(entry + ".unreadable1"), damaged);
+  Restart();
+  EXPECT_EQ(UserIdentifier::GetUUID(), id);
+}
+
+// Another id comes from the server or a tester; what is no id must replace neither copy.
+TEST_F(Device, OnlyAnIdTakesThePlaceOfTheStoredOne) {
+  const std::string own = UserIdentifier::GetUUID();
+  const struct {
+    const char* uuid;
+    bool isTaken;
+  } cases[] = {
+      {"11111111-2222-3333-4444-555555555555", true},
+      {"abcdef01-2345-6789-abcd-ef0123456789", true},
+      {"OTHER-DEVICE", false},
+      {"x11111111-2222-3333-4444-555555555555", false},
+      {"11111111222233334444555555555555", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.uuid);
+    UserIdentifier::SwitchAccount(own);
+    UserConfig::SetNickname("Mei");
+    if (!c.isTaken) ExpectError("no UUID");
+    UserIdentifier::SwitchAccount(c.uuid);
+    EXPECT_EQ(UserIdentifier::GetUUID(c.uuid), c.isTaken ? c.uuid : own);
+    Restart();
+    EXPECT_EQ(UserIdentifier::GetUUID(), c.isTaken ? c.uuid : own);
+    EXPECT_EQ(UserConfig::GetNickname(), c.isTaken ? "" : "Mei");
+  }
 }
 
 TEST_F(Device, TheIdOutlivesDamageToThePreferences) {
@@ -100,12 +151,12 @@ TEST_F(Device, AGroupOfValuesWithinAnotherIsWrittenWithIt) {
   const std::string before = onDisk();
   UserConfig::SaveTogether([&] {
     UserConfig::ClearByInitUser();
-    UserIdentifier::GetUUID("OTHER-DEVICE");
+    UserIdentifier::GetUUID(kOtherDevice);
     EXPECT_EQ(onDisk(), before);
   });
   EXPECT_EQ(Json::Parse(onDisk()).Members().GetAsString("player_name"), "");
   Restart();
-  EXPECT_EQ(UserIdentifier::GetUUID(), "OTHER-DEVICE");
+  EXPECT_EQ(UserIdentifier::GetUUID(), kOtherDevice);
 }
 
 // A take-over whose outcome never came is settled by the friend code of the account that the

@@ -55,7 +55,7 @@ TEST_F(EventManagerTest, TheCombinedSetUpLoadsBothMasters) {
 TEST_F(EventManagerTest, AFailedLoadIsNeverDoneAndALaterOneStartsAfresh) {
   ExpectError("API Call Error");
   ExpectError("not error recovery");
-  ExpectError("想定外のエラー");
+  ExpectError("an unexpected error");
   server->Control("server fail user/statusmin 0108");
   const auto failed = collect.SetUp();
   Step(30);

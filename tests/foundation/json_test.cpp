@@ -81,6 +81,24 @@ TEST(JsonTest, ANumberOutsideTheTypeAskedForIsAbsentRatherThanWrapped) {
   for (const char* text : {"[1e400]", "[-1e400]"}) EXPECT_FALSE(Json::TryParse(text)) << text;
 }
 
+TEST(JsonTest, AnUnsignedNumberIsWrittenAsItIsNeverWrapped) {
+  constexpr uint64_t kLongest = std::numeric_limits<int64_t>::max();
+  const struct {
+    uint64_t value;
+    const char* written;
+  } cases[] = {
+      {kLongest, "9223372036854775807"},
+      {kLongest + 1, "9.223372036854776e+18"},
+      {std::numeric_limits<uint64_t>::max(), "1.8446744073709552e+19"},
+  };
+  for (const auto& each : cases) {
+    const Json value(each.value);
+    EXPECT_EQ(value.Serialize(), each.written) << each.value;
+    EXPECT_EQ(Json::Parse(value.Serialize()), value) << each.value;
+  }
+  EXPECT_EQ(Json(uint32_t{4294967295}).AsLong(), 4294967295LL);
+}
+
 TEST(JsonTest, ANumberThatIsNotFiniteIsRefusedOnWriting) {
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
   for (const Json& value :

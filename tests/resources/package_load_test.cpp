@@ -139,7 +139,7 @@ TEST_F(PackageLoadTest, AnExpiredPartitionIsNotBoundAndIsDeleted) {
 TEST_F(PackageLoadTest, EachFailureShowsOneNoticeAndTheNextLoadRecovers) {
   for (const char* error :
        {"ResourceDataManager Error!", "no envelope", "ArchiveInstaller: Error", "API Call Error",
-        "answered with status", "not error recovery", "想定外のエラー"}) {
+        "answered with status", "not error recovery", "an unexpected error"}) {
     ExpectError(error);
   }
   for (const char* fault :

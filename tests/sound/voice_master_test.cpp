@@ -37,7 +37,8 @@ TEST_F(VoiceMasterTest, ResolvesAScreensTableThroughTheMaster) {
 
 TEST_F(VoiceMasterTest, IsReadyAndEmptyAfterARefusal) {
   server->Control("server fail voice/mst 0108");
-  for (const char* error : {"API Call Error", "not error recovery", "想定外"}) ExpectError(error);
+  for (const char* error : {"API Call Error", "not error recovery", "an unexpected error"})
+    ExpectError(error);
   EXPECT_FALSE(LoadVoices()->Find("greeting", "1"));
 }
 

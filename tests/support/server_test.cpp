@@ -79,7 +79,7 @@ std::string ServerTest::GetRefusal(const std::string& action, JsonObject params,
 void ServerTest::ExpectUnhandledRefusal() {
   ExpectError("WWWClient: API Call Error");
   ExpectError("RequestWWW: not error recovery!!!");
-  ExpectError("想定外のエラー");
+  ExpectError("an unexpected error");
 }
 
 std::vector<std::string> ServerTest::GetSentActions() const {

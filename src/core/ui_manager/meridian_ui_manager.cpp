@@ -25,6 +25,16 @@ namespace {
 
 constexpr float kRetryLimitPause = 1;
 
+/// Damage found at the start, each told once.
+struct DamageNotice {
+  const char* keyStem;
+  bool (*hasHappened)();
+};
+constexpr DamageNotice kDamageNotices[] = {
+    {"SAVE_DAMAGED", [] { return Service<NoticeFlags>().isSaveSetAside; }},
+    {"PREFERENCES_DAMAGED", [] { return !Service<Preferences>().GetDamagedCopy().empty(); }},
+};
+
 void ClearHistoryAndReturnToTitle() {
   AppSceneManager::Instance().ClearSceneHistory();
   ReturnToTitle();
@@ -228,11 +238,12 @@ class MeridianUIManager : public Persistent<MeridianUIManager>, public IUIManage
   void Update() override {
     // It comes back after every other notice, so that nobody plays on unsaved.
     if (HasSaveFailed() && !_forceNoticeModal->IsShowing()) ShowNotice("STORAGE_RETRY", SaveAgain);
-    // Once, so that the player knows why settings may have gone back to their defaults.
-    if (!_hasToldOfDamage && !Service<Preferences>().GetDamagedCopy().empty() &&
-        !_forceNoticeModal->IsShowing()) {
-      _hasToldOfDamage = true;
-      ShowNotice("PREFERENCES_DAMAGED", {this, [this] { RefreshInput(); }});
+    // Once each, so that the player knows why her game or her settings went back to the start.
+    for (size_t n = 0; n < std::size(kDamageNotices); ++n) {
+      if (_hasToldOfDamage[n] || _forceNoticeModal->IsShowing()) continue;
+      if (!kDamageNotices[n].hasHappened()) continue;
+      _hasToldOfDamage[n] = true;
+      ShowNotice(kDamageNotices[n].keyStem, {this, [this] { RefreshInput(); }});
     }
     RefreshInput();
   }
@@ -290,7 +301,7 @@ class MeridianUIManager : public Persistent<MeridianUIManager>, public IUIManage
   std::vector<Ref<WWWClient>> _wwwClients;
   bool _isInputWanted = true;
   bool _availableBackKey = true;
-  bool _hasToldOfDamage = false;
+  std::array<bool, std::size(kDamageNotices)> _hasToldOfDamage{};
 };
 MERIDIAN_COMPONENT(MeridianUIManager);
 

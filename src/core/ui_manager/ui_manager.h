@@ -38,6 +38,8 @@ struct NoticeFlags {
   bool isDownloadHeld = false;
   /// The new-version notice stays away while the contact page is being opened.
   bool isOpeningContactPage = false;
+  /// The local server found the players' save damaged as it started, and set it aside.
+  bool isSaveSetAside = false;
 };
 
 /// The parts of the interface that outlive a scene. screen.h has the usual steps built on it.

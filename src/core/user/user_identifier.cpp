@@ -23,6 +23,8 @@ constexpr Setting kVector{"device_id_vector", "nW4kXz7PbF2tRy5C"};
 /// preferences cannot take the only link to the account with it.
 constexpr char kFileName[] = "device_id";
 
+constexpr char kIdPattern[] = "[0-9A-Fa-f]{8}(-[0-9A-Fa-f]{4}){3}-[0-9A-Fa-f]{12}";
+
 std::filesystem::path GetFile() { return Engine::Get().GetDataDir() / kFileName; }
 
 std::string ReadKept() { return Trim(ReadFile(GetFile()).GetOrElse("")); }
@@ -34,13 +36,19 @@ void Keep(std::string_view enciphered) {
   }
 }
 
+/// The whole text is one hyphenated UUID. A damaged character of the stored text garbles a whole
+/// block of what it deciphers to, which then is no id.
+bool IsId(std::string_view text) { return RE2::FullMatch(std::string(text), kIdPattern); }
+
+/// Nothing when the stored text does not decipher to an id.
 Option<std::string> Decipher(const std::string& stored) {
   if (stored.empty()) return {};
   try {
-    return Crypt::DecryptUTF8Base64(stored, kKey.Get(), kVector.Get());
+    std::string uuid = Crypt::DecryptUTF8Base64(stored, kKey.Get(), kVector.Get());
+    if (IsId(uuid)) return uuid;
   } catch (const CryptoError&) {
-    return {};
   }
+  return {};
 }
 
 /// A wrong key in the settings must not cost the player the only link to the account.
@@ -51,7 +59,8 @@ void KeepAside(const std::string& stored) {
     name = fmt::format("{}.unreadable{}", kEntry, n);
   }
   preferences.SetString(name, stored);
-  LogError("The stored device id does not decipher. It is kept as the preference {}", name);
+  LogError("The stored device id does not decipher to an id. It is kept as the preference {}",
+           name);
 }
 
 }  // namespace
@@ -84,7 +93,11 @@ std::string UserIdentifier::GetUUID(std::string_view uuid) {
 std::string UserIdentifier::GenerateUUID() { return MakeUuid(); }
 
 void UserIdentifier::SaveUUID(std::string_view uuid) {
-  const std::string enciphered = Crypt::EncryptUTF8Base64(uuid, kKey.Get(), kVector.Get());
+  // Read back, it would count as damage; and it must not take the place of the kept copy.
+  if (!uuid.empty() && !IsId(uuid)) return LogError("A device id that is no UUID is not stored");
+  // An empty id leaves both copies empty, so that the next read makes a new one.
+  const std::string enciphered =
+      uuid.empty() ? "" : Crypt::EncryptUTF8Base64(uuid, kKey.Get(), kVector.Get());
   // Within a group of preferences, the id reaches the disk with them. Until then the preferences
   // still hold the old id, which wins over the file and writes it back.
   UserConfig::SaveTogether([&] { Service<Preferences>().SetString(kEntry, enciphered); });
@@ -92,6 +105,7 @@ void UserIdentifier::SaveUUID(std::string_view uuid) {
 }
 
 void UserIdentifier::SwitchAccount(std::string_view uuid, const std::function<void()>& alsoSet) {
+  if (!IsId(uuid)) return LogError("The device keeps its account: the other id is no UUID");
   // Cut short, the write leaves the device on its old account with all of that account's data,
   // or on the other one with none of it.
   UserConfig::SaveTogether([&] {
@@ -103,7 +117,7 @@ void UserIdentifier::SwitchAccount(std::string_view uuid, const std::function<vo
 }
 
 bool UserIdentifier::isUUID(std::string_view text) {
-  return RE2::PartialMatch(std::string(text), "[0-9A-Fa-f]{8}(-[0-9A-Fa-f]{4}){3}-[0-9A-Fa-f]{12}");
+  return RE2::PartialMatch(std::string(text), kIdPattern);
 }
 
 void UserTakeoverRecovery::RecoveryAtPreMypage(std::string_view nickname) {

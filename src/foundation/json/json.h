@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iosfwd>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -112,9 +113,12 @@ class Json {
   Json(std::nullptr_t);
   template <std::same_as<bool> T>
   Json(T value) : _value(value) {}
-  template <std::integral T>
-    requires(!std::same_as<T, bool>)
+  template <std::signed_integral T>
   Json(T value) : _value(static_cast<int64_t>(value)) {}
+  /// Past the largest int64_t, a real number, as such a number is read.
+  template <std::unsigned_integral T>
+    requires(!std::same_as<T, bool>)
+  Json(T value) : _value(FromUnsigned(value)) {}
   /// Keeps the float's shortest decimal form, so 0.1f is written as 0.1.
   Json(float value);
   Json(double value);
@@ -185,7 +189,16 @@ class Json {
   /// deeper than its children.
   void TakeNested(std::vector<Json>& into);
 
-  std::variant<std::monostate, bool, int64_t, double, std::string, JsonArray, JsonObject> _value;
+  using Value =
+      std::variant<std::monostate, bool, int64_t, double, std::string, JsonArray, JsonObject>;
+  static Value FromUnsigned(uint64_t value) {
+    if (value > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+      return static_cast<double>(value);
+    }
+    return static_cast<int64_t>(value);
+  }
+
+  Value _value;
 };
 
 struct JsonMember {

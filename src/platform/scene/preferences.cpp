@@ -54,18 +54,6 @@ JsonObject Salvage(std::string_view text) {
   return best.GetOrElse(JsonObject());
 }
 
-/// Under a name that no earlier damage has taken.
-std::filesystem::path SetAside(const std::filesystem::path& file) {
-  std::error_code ignored;
-  for (int n = 1;; ++n) {
-    const std::filesystem::path kept =
-        file.string() + ".damaged" + (n == 1 ? "" : std::to_string(n));
-    if (std::filesystem::exists(kept, ignored)) continue;
-    std::filesystem::rename(file, kept, ignored);
-    return kept;
-  }
-}
-
 }  // namespace
 
 Preferences::Preferences() : _file(Engine::Get().GetDataDir() / kFileName) {
@@ -97,7 +85,7 @@ void Preferences::Load() {
   }
   // What can be read of it is kept, and so is the file, for repair.
   _values = Salvage(text.GetOrElse(""));
-  _damagedCopy = SetAside(_file);
+  _damagedCopy = SetAsideDamaged(_file);
   if (!_values.empty()) _state = State::Changed;
   LogError("The preferences are damaged; {} of their values are kept, and the file is {}. {}",
            _values.size(), _damagedCopy.string(), error);

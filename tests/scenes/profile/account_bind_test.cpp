@@ -35,6 +35,8 @@ TEST(AccountBindLoginReply, AnswersOnlyWithABooleanValidAndADeviceId) {
   }
 }
 
+constexpr char kOtherDevice[] = "0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D";
+
 class AccountBindTest : public ServerTest {
  protected:
   /// What the device keeps of the account it plays.
@@ -68,14 +70,14 @@ TEST_F(AccountBindTest, AnotherAccountTakesTheDeviceAndNothingOfTheOldOneStays) 
   EXPECT_TRUE(IsBound(BindType::Google));
   EXPECT_FALSE(IsBound(BindType::Facebook));
 
-  UpdateUserData(BindType::Facebook, "OTHER-DEVICE", {"kai", "Kai", ""});
+  UpdateUserData(BindType::Facebook, kOtherDevice, {"kai", "Kai", ""});
   EXPECT_EQ(DescribeAccountData(), "suspended false, tutorial false, minors false, event false");
   ASSERT_TRUE(WWWClientConf::Instance());
-  EXPECT_EQ(WWWClientConf::Instance()->uuid, "OTHER-DEVICE");
+  EXPECT_EQ(WWWClientConf::Instance()->uuid, kOtherDevice);
   // An empty e-mail still counts as bound.
   EXPECT_TRUE(IsBound(BindType::Facebook));
   Restart();
-  EXPECT_EQ(UserIdentifier::GetUUID(), "OTHER-DEVICE");
+  EXPECT_EQ(UserIdentifier::GetUUID(), kOtherDevice);
   EXPECT_EQ(UserConfig::GetFacebookUserId(), "kai");
 }
 
