@@ -184,6 +184,7 @@ def add_package(build, event, routes):
     picture("scenes/partner_select/bonus_appiel_banner.png",
             draw_banner("完成路線", "贏得守時人的謝禮", keepers[-1], "garden", WINE))
     for code, keeper, name in routes:
-        picture(f"scenes/partner_select/thumbnails/{code}.png", partner_card(keeper, name, LOOK))
+        # The partner choice names the route under its card, so the card leaves it out.
+        picture(f"scenes/partner_select/thumbnails/{code}.png", partner_card(keeper, "", LOOK))
         picture(f"scenes/partner_select/pictures/{code}.png", partner_scene(keeper, code, name))
         picture(f"scenes/mypage/bgs/{code}.png", mypage_background(keeper, code))

@@ -383,12 +383,13 @@ def add_sale(build):
 
 def banners(build):
     """The banners of the vote's my page: its rewards and its fever. Its ranking has buttons of its
-    own there; a banner would open it as the results that follow the vote."""
+    own there; a banner would open it as the results that follow the vote. The fever's counts
+    down where a caption would stand, so it has none."""
     from .collect_package import add_banners
 
     rows = (
         ("bonus", "electevent_bonuslist", "投票獎勵一覽", "累計投票就有謝禮", 0, 5),
-        ("fever", "electevent_help", "狂熱時段", "選票加倍的一天", FEVER_ENDS, 12),
+        ("fever", "electevent_help", "狂熱時段", "", FEVER_ENDS, 12),
     )
     return add_banners(build, CODE, STARTS, rows,
                        lambda title, caption, keeper: draw_banner(title, caption, keeper, "harbour", INK))

@@ -150,12 +150,14 @@ def route_picture(keeper, look, width, height, scale):
 
 
 def partner_card(keeper, route_title, look):
+    """A keeper's card; with no `route_title` it prints none, for a screen that names him beside."""
     body = rect(0, 0, 600, 900, linear((0, KEEPERS[keeper].colour), (1, look.ink)))
     body += _motif(look, 18, 600, 900, keeper)
     body += place(ornaments.halo(look.light), 300, 260, 1.6)
     body += backlit(place(figure(keeper, "smile"), 300, 230, 0.7), look.light, "#fff4ec")
-    body += rect(0, 760, 600, 140, look.ink, opacity=0.8)
-    body += text(300, 846, route_title, 44, "#fff4d8", 4)
+    if route_title:
+        body += rect(0, 760, 600, 140, look.ink, opacity=0.8)
+        body += text(300, 846, route_title, 44, "#fff4d8", 4)
     body += place(ornaments.frame(600, 900), 0, 0)
     return document(600, 900, body)
 

@@ -110,7 +110,8 @@ def _add_banner(build, code, picture, action, event=None, **fields):
 
 
 def _add_banners(build):
-    """Between them they show a date, a countdown and a text."""
+    """Between them they show a date, a countdown and a text. Each running event stands on the
+    home's carousel too, right after the main story, so that a newcomer finds it."""
     return [
         _add_banner(
             build,
@@ -123,7 +124,7 @@ def _add_banners(build):
             start=STARTS,
             important_flg=1,
             home_flg=1,
-            home_order=2,
+            home_order=1,
         ),
         # The event's lesson, for those who have entered it.
         {
@@ -148,6 +149,8 @@ def _add_banners(build):
             description="收集不凋的玫瑰，\n送給心儀的守時人。",
             banner_type="event",
             order=-2,
+            home_flg=1,
+            home_order=1,
         ),
         _add_banner(
             build,
@@ -159,6 +162,8 @@ def _add_banners(build):
             order=-1,
             start=vote_event.STARTS,
             end=vote_event.ENDS,
+            home_flg=1,
+            home_order=1,
         ),
         _add_banner(
             build,
@@ -171,7 +176,7 @@ def _add_banners(build):
             start=keeper_election.STARTS,
             end=keeper_election.ENDS,
             home_flg=1,
-            home_order=3,
+            home_order=1,
         ),
         _add_banner(
             build,

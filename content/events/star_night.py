@@ -107,7 +107,7 @@ WORDING = {
     "ranking_notice": "依活動期間內獲得的心動值排名，並於活動結束後發送獎勵。",
     "ranking_tab_notice": "排名獎勵將於活動結束後三日內送至禮物箱。",
     "epilog_top_main_text": "流星散去之後，他們的故事還有一點點後續。",
-    "epilog_notice": "後日談可於活動結束後的七日內購買。",
+    "epilog_notice": "後日談只在活動期間販售，活動結束後便無法購買。",
     "mypage_message": "在流星落下之前，把心願說給他聽。",
 }
 

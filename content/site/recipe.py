@@ -28,6 +28,7 @@ PLACARDS = {
     "pictures/story": ("library", 340, 300, "翻開故事", "每一個回答，都會被他記得"),
     "pictures/keepers": ("tower_night", 340, 200, "十二位守時人", "各自守護著一個鐘點"),
     "pictures/ballroom": ("ballroom", 340, 260, "期間限定活動", "今夜，與他共舞"),
+    "pictures/events": ("garden", 340, 300, "活動", "流星、玫瑰與選票"),
 }
 
 

@@ -11,6 +11,7 @@
 #include "net/request.h"
 #include "platform/device/browser.h"
 #include "platform/graphics/image.h"
+#include "platform/scene/world.h"
 #include "tests/support/core_test.h"
 #include "ui/localize.h"
 
@@ -146,6 +147,24 @@ TEST_F(Interface, ModelessNoticesTakeTurnsAndClosingSkipsToTheEnd) {
   Advance(7);
   EXPECT_THAT(notes, ElementsAre("a start", "a gone", "b start", "b leaves", "b gone"));
   EXPECT_FALSE(Shown("ModelessCamera"));
+}
+
+TEST_F(Interface, ANoticeLeavesWithItsScreenAndTheNextShowsOnTheNewOne) {
+  for (const std::string name : {"a", "b"}) {
+    Ui().ShowModeless({.Title = name,
+                       .OnShowStart = Note(name + " start"),
+                       .OnHideStart = Note(name + " leaves"),
+                       .OnHideEnd = Note(name + " gone")});
+  }
+  Advance(1);
+  World::Get().LoadScene("ThemeSheetScene");
+  Advance(1);
+  EXPECT_THAT(notes, ElementsAre("a start", "a gone", "b start"));
+  EXPECT_EQ(TextOf(Shown("ModelessTitle")), "b");
+  // A load that is not of a new screen keeps it.
+  World::Get().LoadSceneAdditive("ThemeSheetScene");
+  Advance(1);
+  EXPECT_THAT(notes, ElementsAre("a start", "a gone", "b start"));
 }
 
 TEST_F(Interface, BadgesFollowTheServerAndCompensationIsAskedForOnce) {

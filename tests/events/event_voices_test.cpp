@@ -62,6 +62,26 @@ TEST(EventVoices, BothCodesMustMatchAndChaptersGatherTheWholeRoute) {
   EXPECT_EQ(event->event_chara[0].FindMissionStartVoice().message_text, "");
 }
 
+TEST(EventVoices, TheLoveMissionsLineFollowsWhetherHerPointsSuffice) {
+  const ScenarioEvent event(ParseObject(R"({"event_cd": "e1", "event_chara": [
+    {"chara_cd": "1", "voice_list": [
+      {"sheet": "S", "voice_cd": "c", "voice_timing": "mission_clear", "message_text": "enough"},
+      {"sheet": "S", "voice_cd": "o", "voice_timing": "mission_open", "message_text": "short"}]},
+    {"chara_cd": "2", "voice_list": [
+      {"sheet": "S", "voice_cd": "o", "voice_timing": "mission_open", "message_text": "short"}]},
+    {"chara_cd": "3", "voice_list": []}]})"));
+  const struct {
+    size_t chara;
+    bool met;
+    const char* line;
+  } kCases[] = {{0, false, "short"}, {0, true, "enough"}, {1, false, "short"},
+                {1, true, "short"},  {2, false, ""},      {2, true, ""}};
+  for (const auto& each : kCases) {
+    EXPECT_EQ(event.event_chara[each.chara].FindMissionVoice(each.met).message_text, each.line)
+        << each.chara << each.met;
+  }
+}
+
 class TimedVoice : public VoiceControllerBase {
  public:
   using VoiceControllerBase::VoiceControllerBase;

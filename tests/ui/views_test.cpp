@@ -1,8 +1,11 @@
+#include "platform/controls/button.h"
 #include "platform/controls/scroll_view.h"
+#include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "tests/platform/controls/controls_test.h"
 #include "ui/pickers/picker_list_view.h"
 #include "ui/samples/sample_views.h"
+#include "ui/views/tab_view.h"
 #include "ui/widgets/badge.h"
 #include "ui/widgets/toggle.h"
 
@@ -152,6 +155,35 @@ TEST_F(ViewsTest, ATapOnATabRecoloursTheBar) {
   };
   EXPECT_EQ(titleColor("Tab1"), ParseColor("#800240"));
   EXPECT_EQ(titleColor("Tab0"), ParseColor("#490628"));
+}
+
+TEST_F(ViewsTest, APressedTabIsDisabledInThePressedLookNotGreyed) {
+  Show(R"(<Row size="600 80">
+            <Button id="First" style="tab" key="CLOSE" width="280"/>
+            <Button id="Second" style="tab" key="CLOSE" width="280"/>
+          </Row>)");
+  Step();  // The theme's button settings give their colours at the start.
+  auto& first = Get<Button>("First");
+  auto& second = Get<Button>("Second");
+  const auto face = [](Button& tab) { return tab.GetComponent<Image>(); };
+  const auto title = [](Button& tab) {
+    return tab.Object().Find("TabTitle")->GetComponent<Text>()->GetColor();
+  };
+  for (const bool firstPressed : {true, false}) {
+    PressTab(first, firstPressed);
+    PressTab(second, !firstPressed);
+    Step();
+    Button& pressed = firstPressed ? first : second;
+    Button& resting = firstPressed ? second : first;
+    EXPECT_FALSE(pressed.IsInteractable());
+    EXPECT_TRUE(resting.IsInteractable());
+    // Nothing tints the pressed one; its face is in full colour and its title in the pressed one.
+    EXPECT_EQ(face(pressed)->GetTint(), Color::White());
+    EXPECT_EQ(face(pressed)->GetColor(), Color::White());
+    EXPECT_NE(face(resting)->GetColor(), Color::White());
+    EXPECT_EQ(title(pressed), ParseColor("#800240"));
+    EXPECT_EQ(title(resting), ParseColor("#490628"));
+  }
 }
 
 TEST_F(ViewsTest, ThePickerCentresInCanvasUnitsAndKeepsOneRowMarked) {

@@ -82,6 +82,12 @@ void ModelessController::Describe(Schema<ModelessController>& schema) {
   schema.Field("_modelessBase", &ModelessController::_modelessBase);
 }
 
+void ModelessController::Awake() {
+  World::Get().OnActiveSceneChanged.AddListener(this, [this](const std::string&) {
+    if (_modeless) _modeless->Hide();
+  });
+}
+
 void ModelessController::Update() {
   if (_modeless && _modeless->IsShow()) return;
   if (_modeless) std::exchange(_modeless, {})->Object().Destroy();

@@ -65,7 +65,9 @@ class Modeless : public Component {
   bool _isShow = false;
 };
 
-/// Shows the queued notices one at a time.
+/// Shows the queued notices one at a time. A card tells of the screen on which it was raised: when
+/// another screen takes its place the card goes at once, rather than lie over that screen's title
+/// and buttons, and the notices still waiting follow there in their turn.
 class ModelessController : public Component {
  public:
   static void Describe(Schema<ModelessController>& schema);
@@ -73,6 +75,7 @@ class ModelessController : public Component {
   void AddModelessParam(ModelessParam param) { _modelessParamQueue.push_back(std::move(param)); }
 
  private:
+  void Awake() override;
   void Update() override;
 
   Ref<GameObject> _camera;

@@ -12,6 +12,15 @@ EventChara::Voice EventChara::FindMissionStartVoice() const {
   return Voice();
 }
 
+EventChara::Voice EventChara::FindMissionVoice(bool targetMet) const {
+  if (targetMet) {
+    if (const Voice* voice = FindBy(voice_list, &Voice::voice_timing, "mission_clear")) {
+      return *voice;
+    }
+  }
+  return FindMissionStartVoice();
+}
+
 std::vector<std::string> Bonus::ReadCodes(std::string_view listKey,
                                           std::string_view codeKey) const {
   return ListTexts(Source().GetAsArray(listKey), codeKey);

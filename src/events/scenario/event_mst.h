@@ -26,6 +26,10 @@ struct EventChara : Record {
 
   /// A silent voice without a line when the master has none.
   Voice FindMissionStartVoice() const;
+  /// His line on the love mission's screen: the mission's opening line while her points are short
+  /// of its target, and the line of a mission met once they suffice (the opening line when he has
+  /// none), so that he never asks for more than the panel beside him does.
+  Voice FindMissionVoice(bool targetMet) const;
 
   /// The code in the game's character master.
   std::string chara_cd = ReadText("chara_cd");

@@ -33,19 +33,32 @@ Ref<Text> TabViewBase::GetTabTitle() const {
   return TabTitle ? TabTitle : GetTab().FindDescendant("TabTitle")->GetComponent<Text>();
 }
 
-void TabViewBase::SwitchTabColor(int currentIndex) {
+void ShowTabLook(GameObject& tab, Text* title, bool pressed) {
   using Kind = CommonTextSetting::TextColorType;
-  const bool selected = GetDataIndex() == currentIndex;
-  GetTab().GetComponent<Image>()->SetColor(selected ? Color::White() : kRestingTab);
-
-  const Kind kind = selected ? Kind::TabTextNomalOn : Kind::TabTextNomalOff;
-  const Ref<Text> title = GetTabTitle();
+  if (const auto face = tab.GetComponent<Image>())
+    face->SetColor(pressed ? Color::White() : kRestingTab);
+  if (!title) return;
+  const Kind kind = pressed ? Kind::TabTextNomalOn : Kind::TabTextNomalOff;
   if (const Ref<CommonTextSetting> setting = title->GetComponent<CommonTextSetting>()) {
     setting->TextColor = kind;
     setting->TextSetting();
   } else {
     title->SetColor(CommonTextSetting::GetColorFromEnum(kind));
   }
+}
+
+void PressTab(Button& tab, bool pressed) {
+  // Disabled, it keeps its own colours: the pressed look is the tab's, not a greyed button's.
+  auto colors = tab.GetColors();
+  colors.disabled = Color::White();
+  tab.SetColors(colors);
+  tab.SetInteractable(!pressed);
+  const auto title = tab.Object().FindDescendant("TabTitle");
+  ShowTabLook(tab.Object(), title ? title->GetComponent<Text>().Get() : nullptr, pressed);
+}
+
+void TabViewBase::SwitchTabColor(int currentIndex) {
+  ShowTabLook(GetTab(), GetTabTitle().Get(), GetDataIndex() == currentIndex);
 }
 
 void TabViewBase::SetBadgeText(std::string text) {

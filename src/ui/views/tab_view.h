@@ -9,9 +9,17 @@
 namespace meridian {
 
 class Badge;
+class Button;
 class Text;
 
 class TabPanel : public ItemView {};
+
+/// The game's one look for a tab: the one pressed in full colour with its title in the pressed
+/// colour, the others dimmed. `tab` carries the tab's face; a tab without a title may pass none.
+void ShowTabLook(GameObject& tab, Text* title, bool pressed);
+/// A button of the `tab` style as one of a pair or more of tabs: the one for what is shown cannot
+/// be pressed again, and has the pressed look where a disabled button would be greyed.
+void PressTab(Button& tab, bool pressed);
 
 class TabViewBase : public ItemView {
  public:

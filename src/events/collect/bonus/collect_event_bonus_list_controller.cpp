@@ -17,6 +17,7 @@
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
 #include "ui/localize.h"
+#include "ui/views/tab_view.h"
 
 namespace meridian::collect_event {
 
@@ -27,8 +28,6 @@ MERIDIAN_COMPONENT(CollectEventBonusListCollectionBonusViewCell);
 MERIDIAN_COMPONENT(CollectEventBonusListController);
 
 namespace {
-
-constexpr Color kUnselectedTab{0.72f, 0.66f, 0.66f, 1};
 
 Ref<BonusDataLoader> LoaderOf(const Component& cell) {
   return cell.Object().GetComponentInParent<BonusDataLoader>();
@@ -200,9 +199,9 @@ void ItemEventBonusListController::OnClickTab(int index) {
   for (int page = 0; page < std::ssize(_pages); ++page) _pages[page]->SetActive(page == index);
   // The tab of the page shown stands out; the others are dimmed.
   for (int tab = 0; tab < std::ssize(_tabs); ++tab) {
-    if (const auto face = _tabs[tab]->Object().GetComponent<Image>()) {
-      face->SetColor(tab == index ? Color::White() : kUnselectedTab);
-    }
+    const auto title = _tabs[tab]->Object().FindDescendant("TabTitle");
+    ShowTabLook(_tabs[tab]->Object(), title ? title->GetComponent<Text>().Get() : nullptr,
+                tab == index);
   }
 }
 

@@ -25,6 +25,7 @@
 #include "scenes/profile/my_profile_control.h"
 #include "ui/input_gate.h"
 #include "ui/localize.h"
+#include "ui/views/tab_view.h"
 
 namespace meridian::elect_event {
 
@@ -174,8 +175,8 @@ Routine ElectEventRankingController::ChangePanel(PanelType panelType, std::strin
   _routeSelectPanel->SetActive(detail == PanelDetailType::RouteSelect);
   // A keeper's ranking keeps the tabs as they were: the keepers' tab stays the pressed one.
   if (detail != PanelDetailType::RouteRanking) {
-    _totalButton->SetInteractable(detail != PanelDetailType::TotalRanking);
-    _routeSelectButton->SetInteractable(detail != PanelDetailType::RouteSelect);
+    PressTab(*_totalButton, detail == PanelDetailType::TotalRanking);
+    PressTab(*_routeSelectButton, detail == PanelDetailType::RouteSelect);
   }
   _routeBand->SetActive(detail == PanelDetailType::RouteRanking);
   _characterRankingBackground->Object().SetActive(false);

@@ -15,6 +15,7 @@
 #include "foundation/log.h"
 #include "platform/graphics/image.h"
 #include "resources/resource_data_manager.h"
+#include "scenes/story/missions/parameter_mission.h"
 #include "sound/mixer_sound_sub_system.h"
 #include "ui/localize.h"
 
@@ -116,7 +117,10 @@ Task<bool> ScenarioEventMissionSceneController::Load(const mission::CurrentMissi
   context.StaminaPoint = found.StaminaPoint;
   context.Timestamp = found.Timestamp;
   const EventChara* chara = _mst->FindEventChara(found.CharaCode);
-  const EventChara::Voice voice = chara ? chara->FindMissionStartVoice() : EventChara::Voice();
+  const auto target = context.Mission.GetCondition<ParameterCondition>();
+  const bool met =
+      target && mission::ParameterTarget::Create(found.MiniGamePoint, *target, 0).IsReached();
+  const EventChara::Voice voice = chara ? chara->FindMissionVoice(met) : EventChara::Voice();
   if (voice.voice_cd.empty()) {
     LogWarning("The event gives '{}' no line to open a love mission with", found.CharaCode);
     context.Voice = {};

@@ -27,6 +27,7 @@
 #include "scenes/profile/my_profile_control.h"
 #include "ui/input_gate.h"
 #include "ui/localize.h"
+#include "ui/views/tab_view.h"
 
 namespace meridian::scenario_event {
 
@@ -323,8 +324,8 @@ Routine ScenarioEventCharaRankingController::ChangePanel(bool isFromEventInside,
   // The button of the panel shown is the pressed one; a keeper's ranking keeps the tabs as they
   // were, so the keepers' tab stays pressed.
   if (panelType != PanelType::Ranking || voteCharaCode.empty()) {
-    _totalButton->SetInteractable(panelType != PanelType::Ranking);
-    _routeSelectButton->SetInteractable(panelType != PanelType::RouteSelect);
+    PressTab(*_totalButton, panelType == PanelType::Ranking);
+    PressTab(*_routeSelectButton, panelType == PanelType::RouteSelect);
   }
   if (panelType == PanelType::RouteSelect) {
     _routeSelectController->Init(_packageTextureScenarioEvent, _mst, *_userStatus,

@@ -139,6 +139,7 @@ void ScenarioEventMypageController::Describe(Schema<ScenarioEventMypageControlle
   schema.Field("eventParameterText", &Self::eventParameterText);
   schema.Field("currentRouteNameText", &Self::currentRouteNameText);
   schema.Field("voiceMessageText", &Self::voiceMessageText);
+  schema.Field("voiceMessagePanel", &Self::voiceMessagePanel);
   schema.Field("staminaMeter", &Self::staminaMeter);
   schema.Field("routeStatus", &Self::routeStatus);
   schema.Field("storyButtonImage", &Self::storyButtonImage);
@@ -243,13 +244,13 @@ Routine ScenarioEventMypageController::SetUP(UserStatus status) {
   routeStatus->SetUP(*_mst, eventStatus, _storyList, _secretOpenAnimSec);
   if (_secretOpenAnimSec > 0) {
     // The unlock effect goes first; the voice waits for it.
-    voiceMessageText->SetText("");
+    ShowVoiceMessage("");
     StartRoutine([](ScenarioEventMypageController* self, float seconds) -> Routine {
       co_await Seconds(seconds);
-      self->voiceMessageText->SetText(self->PlayVoice());
+      self->ShowVoiceMessage(self->PlayVoice());
     }(this, _secretOpenAnimSec));
   } else {
-    voiceMessageText->SetText(PlayVoice());
+    ShowVoiceMessage(PlayVoice());
   }
 
   co_await SetUpFooter();
@@ -358,8 +359,11 @@ void ScenarioEventMypageController::OnClickMenuButton() { _eventComponent->ShowM
 
 void ScenarioEventMypageController::OnClickVoteButton() { OpenVoteCharaSelectModal(); }
 
-void ScenarioEventMypageController::OnClickMessagePanel() {
-  voiceMessageText->SetText(PlayVoice());
+void ScenarioEventMypageController::OnClickMessagePanel() { ShowVoiceMessage(PlayVoice()); }
+
+void ScenarioEventMypageController::ShowVoiceMessage(const std::string& message) {
+  voiceMessageText->SetText(message);
+  if (voiceMessagePanel) voiceMessagePanel->SetActive(!message.empty());
 }
 
 void ScenarioEventMypageController::OpenVoteCharaSelectModal() {

@@ -79,6 +79,8 @@ class ScenarioEventMypageController : public Component {
   void PostFadeIn();
   /// A line of the partner for the player's progress, different from the last one.
   std::string PlayVoice();
+  /// His balloon says `message`, and stands only while he has something to say.
+  void ShowVoiceMessage(const std::string& message);
   void OpenVoteCharaSelectModal();
   Routine OpenVoteConfirmModal();
   Routine Vote();
@@ -96,6 +98,7 @@ class ScenarioEventMypageController : public Component {
   Ref<Button> voteButton, bonusButton, bonusButtonSmall;
   Ref<Text> eventPeriodText, selfRankingText, staminaText, eventParameterText, currentRouteNameText,
       voiceMessageText;
+  Ref<GameObject> voiceMessagePanel;
   Ref<Slider> staminaMeter;
   Ref<ScenarioEventMypageRouteStatus> routeStatus;
   Ref<Image> storyButtonImage;

@@ -477,8 +477,13 @@ void RouteMissionConfirmModal::SetUPSelection() {
   confirmButtonC->Object().SetActive(choice.hasSecretEnding);
   if (choice.hasSecretEnding) {
     events::AssetsLoader::LoadSprite(package, mst, confirmImageC, base + "_c.png", *_context);
-    // Grey until both first endings are behind her.
-    confirmImageC->SetColor(choice.isSecretOpen ? Color::White() : Color::FromBytes(120, 120, 120));
+    // Grey and faint until both first endings are behind her.
+    confirmImageC->SetColor(choice.isSecretOpen ? Color::White() : Color{1, 1, 1, 0.6f});
+    if (const auto& material = confirmImageC->GetMaterial()) {
+      auto shade = material->Clone();
+      shade->SetFloat("_Grayscale", choice.isSecretOpen ? 0 : 1);
+      confirmImageC->SetMaterial(std::move(shade));
+    }
     confirmButtonCLockIcon->SetActive(!choice.isSecretOpen);
     confirmButtonC->SetInteractable(choice.isSecretOpen);
   }
