@@ -99,7 +99,7 @@ TEST_F(Pages, TextsReachThePageUnchanged) {
 TEST_F(Pages, TheContactFormClearsItsFlagHoweverItEnds) {
   ExpectError("API Call Error");
   ExpectError("not error recovery");
-  ExpectError("共通のエラー画面");
+  ExpectError("the common error screen follows");
   server->Control("server fail user/status 0101");
   BasicWebviewController::ChangeSceneToContactUS({});
   EXPECT_TRUE(BasicWebviewController::IsProseccingChangeSceneToContactUS());
