@@ -10,6 +10,7 @@
 #include "events/common/banners.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
+#include "events/common/event_voices.h"
 #include "events/common/fever_utility.h"
 #include "events/common/formatter.h"
 #include "events/common/scene_move.h"
@@ -234,8 +235,7 @@ Routine CollectEventMypageController::SetUP(UserStatus status, int64_t timestamp
   }
   const events::Style style =
       events::Style::FromFile(co_await events::AssetsLoader::LoadStyle(_package, *_mst));
-  GetSound().RemoveCueSheet("VOICE_EVENT");
-  GetSound().AddCueSheet("VOICE_EVENT", _packageVoiceEvent.GetBinder());
+  events::UseEventVoices(_packageVoiceEvent);
   _packageVoiceCommon.AddCueSheet();
   _packageVoiceStory.AddCueSheet();
   if (bannerController) {

@@ -9,6 +9,7 @@
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
+#include "events/common/event_voices.h"
 #include "net/request.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
@@ -46,8 +47,7 @@ Routine CollectEventChangePartnerController::Start() {
                              _packageVoiceStory})) {
     co_return;
   }
-  GetSound().RemoveCueSheet("VOICE_EVENT");
-  GetSound().AddCueSheet("VOICE_EVENT", _packageVoiceEvent.GetBinder());
+  events::UseEventVoices(_packageVoiceEvent);
   _packageVoiceCommon.AddCueSheet();
   _packageVoiceStory.AddCueSheet();
   events::AssetsLoader::LoadSprite(packageTextureCollectevent, *_mst, _backgroundImage,

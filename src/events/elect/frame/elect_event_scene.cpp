@@ -5,6 +5,7 @@
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
+#include "events/common/event_voices.h"
 #include "events/common/formatter.h"
 #include "events/common/models/style.h"
 #include "events/elect/scene_move.h"
@@ -29,7 +30,6 @@ MERIDIAN_COMPONENT(ElectEventMenuModal);
 namespace {
 
 constexpr char kCharaMaster[] = "chara/mst";
-constexpr char kVoiceSheet[] = "VOICE_EVENT";
 
 }  // namespace
 
@@ -142,8 +142,7 @@ Routine ElectEventScene::OnRouteChanged(std::string charaCd) {
   // In his own voice, whichever event's voices the screen before had.
   const PackageVoiceEvent voices;
   if (!co_await LoadPackage({voices})) co_return;
-  GetSound().RemoveCueSheet(kVoiceSheet);
-  GetSound().AddCueSheet(kVoiceSheet, voices.GetBinder());
+  events::UseEventVoices(voices);
   co_await ShowPartnerSelected(
       _selectedModal ? _selectedModal
                      : RequireTemplate("Prefabs/ElectEventChangePartnerSelectedModal"),

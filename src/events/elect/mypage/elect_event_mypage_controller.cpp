@@ -12,6 +12,7 @@
 #include "events/common/banners.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
+#include "events/common/event_voices.h"
 #include "events/common/fever_utility.h"
 #include "events/common/formatter.h"
 #include "events/common/models/style.h"
@@ -183,8 +184,7 @@ Routine ElectEventMypageController::SetUP(UserStatus status) {
   if (!co_await LoadPackage({_package, _packageTextureChara, _packageVoiceEvent, _packageEffect}))
     co_return;
   co_await _imageLoader->Prepare();
-  GetSound().RemoveCueSheet("VOICE_EVENT");
-  GetSound().AddCueSheet("VOICE_EVENT", _packageVoiceEvent.GetBinder());
+  events::UseEventVoices(_packageVoiceEvent);
   events::AssetsLoader::LoadSprite(_package, *_mst, collectItemImage, ElectPictures::CostItem(),
                                    *this);
   events::AssetsLoader::LoadSprite(_package, *_mst, logoImage, ElectPictures::Logo(), *this);

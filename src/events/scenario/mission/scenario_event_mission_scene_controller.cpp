@@ -6,6 +6,7 @@
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
+#include "events/common/event_voices.h"
 #include "events/scenario/common/scenario_event_guide.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/loveitem/love_item_scene.h"
@@ -100,8 +101,7 @@ Task<bool> ScenarioEventMissionSceneController::Load(const mission::CurrentMissi
   if (!co_await LoadPackage({_packageScenarioEvent, _packageChara, _packageVoiceEvent})) {
     co_return false;
   }
-  GetSound().RemoveCueSheet("VOICE_EVENT");
-  GetSound().AddCueSheet("VOICE_EVENT", _packageVoiceEvent.GetBinder());
+  events::UseEventVoices(_packageVoiceEvent);
   if (!_mst->FindParameterMissionMst(_missionCode)) {
     LogWarning("The event has no love mission '{}' in front of the next ticket", _missionCode);
     Leave();

@@ -4,6 +4,7 @@
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
+#include "events/common/event_voices.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/scenes/scenario_event_route_chara_view.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
@@ -59,8 +60,7 @@ Routine ScenarioEventChangePartnerController::Start() {
   state->style = events::Style::FromFile(co_await events::AssetsLoader::LoadStyle(package, *_mst));
   co_await events::AssetsLoader::LoadBackgroundAndLogo(
       package, *_mst, state->style, backgroundImage, logoImage, "scenes/mypage/bg.png");
-  GetSound().RemoveCueSheet("VOICE_EVENT");
-  GetSound().AddCueSheet("VOICE_EVENT", _packageVoiceEvent.GetBinder());
+  events::UseEventVoices(_packageVoiceEvent);
   _packageVoiceCommon.AddCueSheet();
   _packageVoiceStory.AddCueSheet();
   bandBackgroundImage->SetColor(state->style.band_base.background_color);

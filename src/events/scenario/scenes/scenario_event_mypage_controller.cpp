@@ -8,6 +8,7 @@
 #include "events/common/bonus_get_modal.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
+#include "events/common/event_voices.h"
 #include "events/elect/vote/vote_modals.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/common/utility.h"
@@ -204,8 +205,7 @@ Routine ScenarioEventMypageController::SetUP(UserStatus status) {
   bandBackgroundImage->SetColor(style.band_base.background_color);
   bandText->SetColor(style.band_base.font_color);
   bandText->SetText(_mst->title);
-  GetSound().RemoveCueSheet("VOICE_EVENT");
-  GetSound().AddCueSheet("VOICE_EVENT", _packageVoiceEvent.GetBinder());
+  events::UseEventVoices(_packageVoiceEvent);
   _packageVoiceCommon.AddCueSheet();
   _packageVoiceStory.AddCueSheet();
   _voiceController = std::make_unique<ScenarioEventMyPageVoiceController>(_mst, eventStatus);

@@ -1,25 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
 #include <memory>
-#include <string>
 
-#include "events/common/ranking_param.h"
+#include "events/common/ranking_screen.h"
 #include "resources/package_catalogue.h"
 
-namespace meridian {
-
-class Image;
-class ScenarioEventScene;
-class Text;
-
-namespace events {
-class EventRankingPager;
-struct RankingPagerRow;
-}  // namespace events
-
-namespace scenario_event {
+namespace meridian::scenario_event {
 
 struct RankingUserInfo;
 struct ScenarioEvent;
@@ -28,30 +14,25 @@ struct ScenarioEvent;
 events::RankingPagerRow ToPagerRow(const RankingUserInfo& info);
 
 /// The event's players by their event parameter in pages of a hundred, with the player's own
-/// place above and the border list behind a button; a tap on a picture opens her profile.
-class ScenarioEventRankingController : public Component {
+/// place above and the border list behind a button; a tap on a picture opens her profile, in the
+/// event while it runs.
+class ScenarioEventRankingController : public events::EventRankingScreen {
  public:
-  static void Describe(Schema<ScenarioEventRankingController>& schema);
+  ScenarioEventRankingController();
 
-  void ToFriendProfileScene(const std::string& friendSearchCode);
+  static void Describe(Schema<ScenarioEventRankingController>& schema) {
+    schema.Inherit<events::EventRankingScreen>();
+  }
 
  private:
-  Routine Start() override;
-  /// Opens this ranking again, on the page shown now.
-  std::function<void()> BackHere() const;
+  std::shared_ptr<const events::EventRecord> FindEvent() override;
+  const PackageDataRequest& Package() const override { return _package; }
+  Task<Option<events::RankingScreenPage>> Ask() override;
+  std::string EventNotice() const override;
+  void OpenProfile(const std::string& friendSearchCode, std::function<void()> back) const override;
 
-  Ref<ScenarioEventScene> _eventComponent;
-  Ref<events::EventRankingPager> _pager;
-  Ref<Text> _myRankText;
-  Ref<Text> _eventParameterText;
-  Ref<Text> _rankingListViewText;
-  Ref<Image> backgroundPatternImage;
-
-  events::RankingParam _param;
   std::shared_ptr<const ScenarioEvent> _mst;
-  int64_t _timestamp = 0;
   PackageTextureScenarioevent _package;
 };
 
-}  // namespace scenario_event
-}  // namespace meridian
+}  // namespace meridian::scenario_event

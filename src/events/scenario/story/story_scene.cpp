@@ -6,6 +6,7 @@
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
 #include "events/common/event_manager.h"
+#include "events/common/event_voices.h"
 #include "events/scenario/common/scenario_event_guide.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/common/utility.h"
@@ -51,7 +52,6 @@ MERIDIAN_COMPONENT(ScenarioEventStoryCompleteTicketSceneController);
 namespace {
 
 constexpr char kSceneName[] = "EventScenarioEventStoryScene";
-constexpr char kVoiceSheet[] = "VOICE_EVENT";
 constexpr float kCardFadeSeconds = 0.2f;
 
 int RouteIndex(const ScenarioEvent& mst, const std::string& routeCode) {
@@ -66,11 +66,6 @@ bool IsDone(const Ref<ScenarioEventScene>& scene) {
 }
 
 ErrorHandlers Handlers() { return events::ErrorHandler::CommonHandler(events::kScenarioKit); }
-
-void AddVoiceSheet(const PackageVoiceEvent& package) {
-  GetSound().RemoveCueSheet(kVoiceSheet);
-  GetSound().AddCueSheet(kVoiceSheet, package.GetBinder());
-}
 
 /// The start batch of both children.
 Task<bool> FetchRoute(Owner owner, DataContainer& container, const std::string& route) {
@@ -264,7 +259,7 @@ Routine ScenarioEventStoryListSceneController::Start() {
   if (!co_await LoadPackage({container.packageTextureScenarioevent, _packageVoiceEvent})) {
     co_return;
   }
-  AddVoiceSheet(_packageVoiceEvent);
+  events::UseEventVoices(_packageVoiceEvent);
 
   const UserStatus& status = container.eventStatus;
   _voiceController =
@@ -652,7 +647,7 @@ Routine ScenarioEventStoryCompleteTicketSceneController::Start() {
   packages.insert(packages.end(),
                   {container.packageTextureScenarioevent, _packageVoiceEvent, _packageChara});
   if (!co_await LoadPackage(packages)) co_return;
-  AddVoiceSheet(_packageVoiceEvent);
+  events::UseEventVoices(_packageVoiceEvent);
 
   const UserStatus& status = container.eventStatus;
   _voiceController =
