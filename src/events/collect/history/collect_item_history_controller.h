@@ -4,18 +4,12 @@
 #include <string>
 
 #include "events/collect/screens/collect_event_collect_item_history_controller.h"
+#include "events/common/history_row.h"
 #include "events/common/models/item_event.h"
 #include "events/common/models/item_replies.h"
 #include "resources/package_catalogue.h"
-#include "ui/views/data_view.h"
-
-namespace meridian {
-class Image;
-class Text;
-}  // namespace meridian
 
 namespace meridian::events {
-class EventScene;
 struct Kit;
 }  // namespace meridian::events
 
@@ -34,42 +28,45 @@ struct CollectItemHistoryRow {
 CollectItemHistoryRow MakeHistoryRow(events::ItemHistory::HistoryInfo info, std::string itemName,
                                      HistorySign sign);
 
-class CollectEventCollectItemHistoryListViewController
-    : public DataListView<CollectItemHistoryRow> {};
+/// The row of the list that shows `row`.
+events::HistoryRowText ToHistoryRow(const CollectItemHistoryRow& row);
 
-class CollectEventCollectItemHistoryListViewCell : public ListViewCell<CollectItemHistoryRow> {
+class CollectEventCollectItemHistoryListViewController : public events::HistoryListView {};
+
+class CollectEventCollectItemHistoryListViewCell : public events::HistoryListViewCell {
  public:
-  static void Describe(Schema<CollectEventCollectItemHistoryListViewCell>& schema);
-  void UpdateContent(const CollectItemHistoryRow& row) override;
-
- private:
-  Ref<Text> _titleRibbon, _timeLabel, _timeValue, _statusLabel, _statusValue;
-  float _labelRightSpacing = 4;
+  static void Describe(Schema<CollectEventCollectItemHistoryListViewCell>& schema) {
+    schema.Inherit<events::HistoryListViewCell>();
+  }
 };
 
 /// How the player gained and spent the item of an event, newest first, whatever its kind. The
 /// kind's screen says which event it lists and where its back button leads.
-class ItemEventHistoryController : public Component {
+class ItemEventHistoryController : public events::EventHistoryScreen {
  public:
-  static void Describe(Schema<ItemEventHistoryController>& schema);
+  static void Describe(Schema<ItemEventHistoryController>& schema) {
+    schema.Inherit<events::EventHistoryScreen>();
+  }
 
  protected:
   ItemEventHistoryController(const events::Kit& kit, HistorySign sign) : _kit(&kit), _sign(sign) {}
 
   /// The kind's active event; null for none.
   virtual std::shared_ptr<const events::ItemEvent> ActiveEvent() const = 0;
-  /// The back button while the event runs.
-  virtual void Back() const = 0;
 
  private:
-  Routine Start() override;
+  std::shared_ptr<const events::EventRecord> FindEvent() override;
+  const PackageDataRequest& Package() const override { return _package; }
+  Task<Option<Listing>> Ask() override;
+  const char* TitleKey() const override;
+  std::string Title() const override;
+  bool TitlesCommonHeader() const override { return true; }
+  /// Only an event that is no vote sets the back button itself.
+  bool HasOwnBack() const override { return _mst->election_flg == 0; }
 
   const events::Kit* _kit;
   HistorySign _sign;
-  Ref<events::EventScene> _eventComponent;
-  Ref<CollectEventCollectItemHistoryListViewController> _listViewController;
-  Ref<GameObject> _noRecordMessage;
-  Ref<Image> backgroundImage;
+  std::shared_ptr<const events::ItemEvent> _mst;
   PackageTextureCollectevent _package;
 };
 

@@ -3,51 +3,46 @@
 #include <memory>
 #include <string>
 
+#include "events/common/history_row.h"
 #include "events/scenario/common/replies.h"
 #include "events/scenario/event_mst.h"
 #include "resources/package_catalogue.h"
-#include "ui/views/data_view.h"
 
-namespace meridian {
+namespace meridian::scenario_event {
 
-class Image;
-class ScenarioEventScene;
-class Text;
+/// A row of the list from one change of the event parameter, with the event whose characters it
+/// names.
+events::HistoryRowText ToHistoryRow(const ParameterHistory::HistoryInfo& info,
+                                    const ScenarioEvent& mst);
 
-namespace scenario_event {
+class ScenarioEventParameterHistoryListViewController : public events::HistoryListView {};
 
-/// One change of the event parameter, with the event whose characters it names.
-struct ParameterHistoryRow {
-  ParameterHistory::HistoryInfo info;
-  std::shared_ptr<const ScenarioEvent> mst;
-};
-
-class ScenarioEventParameterHistoryListViewController : public DataListView<ParameterHistoryRow> {};
-
-class ScenarioEventParameterHistoryListViewCell : public ListViewCell<ParameterHistoryRow> {
+class ScenarioEventParameterHistoryListViewCell : public events::HistoryListViewCell {
  public:
-  static void Describe(Schema<ScenarioEventParameterHistoryListViewCell>& schema);
-  void UpdateContent(const ParameterHistoryRow& itemData) override;
-
- private:
-  Ref<Text> _titleRibbon, _timeLabel, _timeValue, _statusLabel, _statusValue;
-  float _labelRightSpacing = 4;
+  static void Describe(Schema<ScenarioEventParameterHistoryListViewCell>& schema) {
+    schema.Inherit<events::HistoryListViewCell>();
+  }
 };
 
 /// How the player's event parameter went, one row for each change.
-class ScenarioEventParameterHistoryController : public Component {
+class ScenarioEventParameterHistoryController : public events::EventHistoryScreen {
  public:
-  static void Describe(Schema<ScenarioEventParameterHistoryController>& schema);
+  static void Describe(Schema<ScenarioEventParameterHistoryController>& schema) {
+    schema.Inherit<events::EventHistoryScreen>();
+  }
 
  private:
-  Routine Start() override;
+  std::shared_ptr<const events::EventRecord> FindEvent() override;
+  const PackageDataRequest& Package() const override { return _package; }
+  Task<Option<Listing>> Ask() override;
+  const char* TitleKey() const override { return "SCENARIO_EVENT_MENU_MODAL_BUTTON_HISTORY"; }
+  std::string Title() const override;
+  /// Only a vote's history leads back to the my page itself.
+  bool HasOwnBack() const override { return _mst->vote_flg; }
+  void Back() const override;
 
-  Ref<ScenarioEventScene> _eventComponent;
-  Ref<ScenarioEventParameterHistoryListViewController> _listViewController;
-  Ref<GameObject> _noRecordMessage;
-  Ref<Image> backgroundImage;
+  std::shared_ptr<const ScenarioEvent> _mst;
   PackageTextureScenarioevent _package;
 };
 
-}  // namespace scenario_event
-}  // namespace meridian
+}  // namespace meridian::scenario_event
