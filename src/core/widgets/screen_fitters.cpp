@@ -16,6 +16,7 @@ const ComponentRegistration<ImageFitter> kImageFit("ImageFit");
 
 MERIDIAN_COMPONENT(SetCanvasBounds);
 MERIDIAN_COMPONENT(iPhoneXSafeAreaHeightFitter);
+MERIDIAN_COMPONENT(WideScreenPosition);
 
 bool SetCanvasBounds::IsIPhoneX() { return std::abs(ScreenAspect() - 1125.f / 2436.f) <= 0.001f; }
 
@@ -59,6 +60,22 @@ Routine ImageFitter::Start() {
   const float wider = ScreenAspect() / ScreenManager::StandardAcpectRatio;
   Object().SetLocalScale(wider > 1 ? Vec3(1, wider, 1) : Vec3(1 / wider, 1, 1));
   co_return;
+}
+
+void WideScreenPosition::Describe(Schema<WideScreenPosition>& schema) {
+  schema.Field("minAspect", &WideScreenPosition::_minAspect);
+  schema.Field("position", &WideScreenPosition::_position);
+}
+
+void WideScreenPosition::Awake() {
+  _authored = Object().GetAnchoredPosition();
+  Update();
+}
+
+// A desktop window may change its shape at any time.
+void WideScreenPosition::Update() {
+  const Vec2 position = ScreenAspect() >= _minAspect ? _position : _authored;
+  if (Object().GetAnchoredPosition() != position) Object().SetAnchoredPosition(position);
 }
 
 }  // namespace meridian

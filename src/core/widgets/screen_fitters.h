@@ -40,4 +40,20 @@ class ImageFitter : public Component {
   Routine Start() override;
 };
 
+/// Moves its object to `position` on a screen at least `minAspect` times as wide as it is high,
+/// where the room beside a figure can take what stands over him on a narrower one; back on a
+/// narrower screen, it stands where it was laid out.
+class WideScreenPosition : public Component {
+ public:
+  static void Describe(Schema<WideScreenPosition>& schema);
+
+ private:
+  void Awake() override;
+  void Update() override;
+
+  float _minAspect = 1;
+  Vec2 _position;
+  Vec2 _authored;
+};
+
 }  // namespace meridian
