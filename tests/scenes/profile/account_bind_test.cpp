@@ -7,6 +7,7 @@
 #include "scenes/home/tutorials/tutorial_controller_base.h"
 #include "scenes/notices/minors_prefs.h"
 #include "story/content/ticket_progression.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/server_test.h"
 
 namespace meridian {
@@ -33,6 +34,7 @@ TEST(AccountBindLoginReply, AnswersOnlyWithABooleanValidAndADeviceId) {
       {R"({"valid": "true", "uuid": "0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D"})", false, false},
       {R"({"uuid": "0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D"})", false, false},
   };
+  ExpectError("its id is no UUID");
   for (const auto& item : cases) {
     const auto answer = BindLoginReply::Read(Json::Parse(item.reply).Members());
     ASSERT_EQ(answer.has_value(), item.isRead) << item.reply;
