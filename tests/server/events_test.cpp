@@ -568,6 +568,20 @@ TEST_F(EventServerTest, ASaveOfOneSharedParameterKeepsItForTheEventsThatEarnedIt
   }
 }
 
+// A save whose shared parameter waits for her first event: a love item bought before she enters
+// counts in its event beside it.
+TEST_F(EventServerTest, WhatAnEventEarnsBeforeTheFirstEntryAddsToTheSharedParameterOfAnOldSave) {
+  server->Control("player after_tutorial");
+  server->Control("player set scenario_event_parameter 50");
+  const JsonObject tea{{"shop_item_cd", "comet_tea_gems"}, {"buy_count", 1}, {"buy_type", 1}};
+  EXPECT_EQ(CallUser("shop/buyitem", tea)["scenario_event_parameter"], 60);
+  CallUser("event/user/entry", Naming(kStars));
+  EXPECT_EQ(CallUser("event/user/status", Naming(kStars))["event_p"], 110);
+  EXPECT_EQ(CallUser("event/user/status", Naming(kVote))["event_p"], 0);
+  CallUser("event/user/entry", Naming(kVote));
+  EXPECT_EQ(CallUser("event/user/status", Naming(kStars))["event_p"], 110);
+}
+
 /// What the shop answers for the star night's goods once it is over: the same whether it ran its
 /// course or was ended early.
 class EventGoodsTest : public ServerTest {

@@ -131,6 +131,15 @@ JsonObject& GetEntry(Call& call, const std::string& eventCode) {
 JsonObject& Enter(Call& call, const std::string& eventCode) {
   // Entering another event must not move what the events entered before have earned.
   KeepEventParametersApart(call.player);
+  Player& player = call.player;
+  if (player.Get(kEntries).Members().empty() && !player.Get(kSharedParameter).IsNull() &&
+      player.GetNumber("sample_player") == 0) {
+    // The shared parameter waited for her first event, which may have earned some of its own
+    // meanwhile: the two add up.
+    const int64_t earned = player.Get(kParameters)[eventCode].AsLong().GetOrElse(0);
+    player.Table(kParameters).Set(eventCode, earned + player.GetNumber(kSharedParameter));
+    player.Remove(kSharedParameter);
+  }
   JsonObject& entry = call.player.Table(kEntries)[eventCode].MakeObject();
   if (!entry.Contains("entry_at")) entry.Set("entry_at", call.now);
   return entry;

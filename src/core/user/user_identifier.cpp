@@ -120,6 +120,8 @@ bool UserIdentifier::isUUID(std::string_view text) {
   return RE2::PartialMatch(std::string(text), kIdPattern);
 }
 
+bool UserIdentifier::IsDeviceId(std::string_view text) { return IsId(text); }
+
 void UserTakeoverRecovery::RecoveryAtPreMypage(std::string_view nickname) {
   if (!nickname.empty()) UserConfig::SetNickname(nickname);
 }

@@ -22,6 +22,8 @@ struct UserIdentifier {
   static void SwitchAccount(std::string_view uuid, const std::function<void()>& alsoSet = {});
   /// Whether the text contains a hyphenated UUID.
   static bool isUUID(std::string_view text);
+  /// Whether the whole text is one hyphenated UUID, as every id that the device keeps is.
+  static bool IsDeviceId(std::string_view text);
 };
 
 struct UserTakeoverRecovery {

@@ -7,6 +7,7 @@
 #include "scenes/home/tutorials/tutorial_controller_base.h"
 #include "scenes/notices/minors_prefs.h"
 #include "story/content/ticket_progression.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/server_test.h"
 
 namespace meridian {
@@ -18,16 +19,22 @@ TEST(AccountBindLoginReply, AnswersOnlyWithABooleanValidAndADeviceId) {
     bool isRead;
     bool valid;
   } cases[] = {
-      {R"({"valid": true, "uuid": "A"})", true, true},
-      {R"({"valid": false, "uuid": "B"})", true, false},
+      {R"({"valid": true, "uuid": "0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D"})", true, true},
+      {R"({"valid": false, "uuid": "5e6f7a8b-9c0d-4e1f-a2b3-c4d5e6f7a8b9"})", true, false},
+      // The device keeps its account under these, so the binding has failed.
+      {R"({"valid": true, "uuid": "A"})", false, false},
+      {R"({"valid": false, "uuid": "B"})", false, false},
+      {R"({"valid": true, "uuid": "0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D0"})", false, false},
+      {R"({"valid": true, "uuid": " 0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D"})", false, false},
       // Storing these would leave the device without an account.
       {R"({"valid": true})", false, false},
       {R"({"valid": false, "uuid": ""})", false, false},
       {R"({"valid": true, "uuid": 7})", false, false},
-      {R"({"valid": 1, "uuid": "A"})", false, false},
-      {R"({"valid": "true", "uuid": "A"})", false, false},
-      {R"({"uuid": "A"})", false, false},
+      {R"({"valid": 1, "uuid": "0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D"})", false, false},
+      {R"({"valid": "true", "uuid": "0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D"})", false, false},
+      {R"({"uuid": "0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D"})", false, false},
   };
+  ExpectError("its id is no UUID");
   for (const auto& item : cases) {
     const auto answer = BindLoginReply::Read(Json::Parse(item.reply).Members());
     ASSERT_EQ(answer.has_value(), item.isRead) << item.reply;

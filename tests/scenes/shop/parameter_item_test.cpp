@@ -59,30 +59,65 @@ TEST_F(ParameterItemTest, SellsShownRowsOfItsCategoryByOrder) {
   EXPECT_EQ(codes, "first late ");
 }
 
+TEST_F(ParameterItemTest, TheGoodsAreTheEventsThatTheirItemsAllName) {
+  const auto item = [](const char* code, const char* category, const char* event) {
+    return JsonObject{{"item_cd", code}, {"category_cd", category}, {"event_cd", event}};
+  };
+  const ParameterShopKind love{"nml_008", "10"};
+  const struct {
+    std::vector<JsonObject> items;
+    const char* event;
+  } kCases[] = {
+      {{item("letter", "nml_008", "stars"), item("tea", "nml_008", "stars"),
+        item("book", "nml_003", "harbour")},
+       "stars"},
+      {{item("letter", "nml_008", "stars"), item("plain", "nml_008", "")}, "stars"},
+      {{item("letter", "nml_008", "stars"), item("rope", "nml_008", "harbour")}, ""},
+      {{item("plain", "nml_008", "")}, ""},
+  };
+  for (const auto& each : kCases) {
+    EXPECT_EQ(FindGoodsEvent(KeyRows(each.items, "item_cd"), love), each.event) << Json(each.items);
+  }
+}
+
 }  // namespace
 }  // namespace meridian::shop::parameter_item
 
 namespace meridian::shop {
 namespace {
 
-TEST(ParameterItemStatusTest, TheEventParameterIsThatOfTheLastEventEntered) {
+// Else that of the event whose goods the shop sells, which its purchases raise.
+TEST(ParameterItemStatusTest, TheEventParameterIsThatOfTheGoodsEventElseOfTheLastEventEntered) {
   const auto status = [](std::string scenario) {
     return UserStatus::FromJson({}, 0,
                                 Json::Parse(R"({"scenario": [)" + scenario + "]}").Members());
   };
+  const std::string both = R"({"event_cd": "stars", "entry_at": 10, "event_parameter": 40}, )"
+                           R"({"event_cd": "harbour", "entry_at": 20, "event_parameter": 3})";
   const struct {
-    const char* scenario;
+    std::string scenario;
+    const char* goodsEvent;
     int64_t parameter;
   } kCases[] = {
-      {"", 0},
-      {R"({"entry_at": -1, "event_parameter": 40})", 0},
-      {R"({"entry_at": 10, "event_parameter": 40}, {"entry_at": 20, "event_parameter": 70})", 70},
-      {R"({"entry_at": 10, "event_parameter": 40}, {"entry_at": -1, "event_parameter": 70})", 40},
-      {R"({"event_parameter": 55})", 55},  // one without "entry_at" counts as entered
+      {"", "", 0},
+      {R"({"entry_at": -1, "event_parameter": 40})", "", 0},
+      {R"({"entry_at": 10, "event_parameter": 40}, {"entry_at": 20, "event_parameter": 70})", "",
+       70},
+      {R"({"entry_at": 10, "event_parameter": 40}, {"entry_at": -1, "event_parameter": 70})", "",
+       40},
+      {R"({"event_parameter": 55})", "", 55},  // one without "entry_at" counts as entered
+      {both, "", 3},
+      {both, "stars", 40},
+      {both, "harbour", 3},
+      {both, "gone", 3},
+      {R"({"event_cd": "stars", "entry_at": -1, "event_parameter": 0}, )"
+       R"({"event_cd": "harbour", "entry_at": 20, "event_parameter": 3})",
+       "stars", 0},
   };
   for (const auto& each : kCases) {
-    EXPECT_EQ(status(each.scenario).GetEnteredScenarioEventParameter(), each.parameter)
-        << each.scenario;
+    EXPECT_EQ(status(each.scenario).GetEnteredScenarioEventParameter(each.goodsEvent),
+              each.parameter)
+        << each.scenario << " / " << each.goodsEvent;
   }
 }
 

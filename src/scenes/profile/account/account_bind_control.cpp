@@ -3,6 +3,7 @@
 #include "core/app_scene_manager.h"
 #include "core/user/user_config.h"
 #include "core/user/user_identifier.h"
+#include "foundation/log.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
 #include "platform/text/text.h"
@@ -99,6 +100,11 @@ std::optional<BindLoginReply> BindLoginReply::Read(const JsonObject& data) {
   const Json* valid = data.Find("valid");
   const Option<std::string> uuid = data.GetAsStringOption("uuid");
   if (!valid || !valid->IsBool() || !uuid || uuid->empty()) return std::nullopt;
+  // The device would keep its account under one: the binding has failed.
+  if (!UserIdentifier::IsDeviceId(*uuid)) {
+    LogError("The sign-in's reply names no account: its id is no UUID");
+    return std::nullopt;
+  }
   return BindLoginReply{*valid->AsBool(), *uuid};
 }
 

@@ -61,7 +61,8 @@ std::optional<BindType> ShowBindState(const BindRows& rows);
 std::string GetBindPlayerName();
 
 /// The login's reply read as the binding needs it. Absent when "valid" is no boolean or "uuid" is
-/// missing or empty, which would leave the device without an account.
+/// no device id: one missing or empty would leave the device without an account, and any other the
+/// device refuses to answer to, so that the binding would fail.
 struct BindLoginReply {
   bool valid = false;
   std::string uuid;

@@ -128,8 +128,9 @@ Routine FriendshipItemController::Start() {
       co_await RequestUserAndMaster(this, {"user/statusmin", "user/eventstatus", "item/list"},
                                     {"item/mst", "shop/item"}, _frame->Handlers());
   if (!replies) co_return;  // A notice leads back to the title.
-  _userStatus = _frame->ReadStatus(replies->user);
   _itemMst = KeyRows(replies->master.GetRows("item/mst"), "item_cd");
+  _goodsEventCd = FindGoodsEvent(_itemMst, _kind);
+  _userStatus = _frame->ReadStatus(replies->user, _goodsEventCd);
   ShowHeld(replies->user.GetObject("item/list"));
   _shopItemListView->LoadData(
       ListOnSale(replies->master.GetRows("shop/item"), _itemMst, _kind, _userStatus.timestamp));
@@ -225,7 +226,7 @@ Routine FriendshipItemController::ReloadData() {
                                           _frame->Handlers());
   UIManager::Instance().InputOK();
   if (!reply) co_return;
-  _userStatus = _frame->ReadStatus(*reply);
+  _userStatus = _frame->ReadStatus(*reply, _goodsEventCd);
   ShowHeld(reply->GetObject("item/list"));
   ShowBalances();
 }

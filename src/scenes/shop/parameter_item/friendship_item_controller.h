@@ -125,6 +125,8 @@ class FriendshipItemController : public Component {
 
   PackageTextureItem _itemPictures;
   RowsByCode _itemMst;
+  /// The event whose goods the shop deals in; empty for none.
+  std::string _goodsEventCd;
   UserStatus _userStatus;
 };
 

@@ -55,6 +55,15 @@ std::vector<ItemList> ListHeld(const JsonObject& itemList, const RowsByCode& ite
   return held;  // KeyRows has ordered them by code.
 }
 
+std::string FindGoodsEvent(const RowsByCode& itemMst, const ParameterShopKind& kind) {
+  std::set<std::string> events;
+  for (const auto& [code, item] : itemMst) {
+    if (item.GetAsString("category_cd") != kind.itemCategoryCd) continue;
+    if (std::string event = item.GetAsString("event_cd"); !event.empty()) events.insert(event);
+  }
+  return events.size() == 1 ? *events.begin() : "";
+}
+
 std::vector<ShopItem> ListOnSale(const std::vector<JsonObject>& shopRows, const RowsByCode& itemMst,
                                  const ParameterShopKind& kind, int64_t now) {
   std::vector<ShopItem> rows;

@@ -71,6 +71,9 @@ struct ShopItem {
 /// warning.
 std::vector<ItemList> ListHeld(const JsonObject& itemList, const RowsByCode& itemMst,
                                const ParameterShopKind& kind, int64_t now);
+/// The event whose goods the items of the kind are, by the "event_cd" of their master rows; empty
+/// when they name none, or more than one.
+std::string FindGoodsEvent(const RowsByCode& itemMst, const ParameterShopKind& kind);
 /// The shop's rows of the kind that are on show, by "order_no".
 std::vector<ShopItem> ListOnSale(const std::vector<JsonObject>& shopRows, const RowsByCode& itemMst,
                                  const ParameterShopKind& kind, int64_t now);

@@ -14,10 +14,13 @@ void ParameterShopFrame::Describe(Schema<ParameterShopFrame>& schema) {
   schema.Optional("_readsEnteredEvent", &ParameterShopFrame::_readsEnteredEvent);
 }
 
-UserStatus ParameterShopFrame::ReadStatus(const Response& user) const {
+UserStatus ParameterShopFrame::ReadStatus(const Response& user,
+                                          std::string_view goodsEventCd) const {
   UserStatus status = UserStatus::FromJson(user.GetObject("user/statusmin"), user.GetTimestamp(),
                                            user.GetObject("user/eventstatus"));
-  if (_readsEnteredEvent) status.scenarioEventParameter = status.GetEnteredScenarioEventParameter();
+  if (_readsEnteredEvent) {
+    status.scenarioEventParameter = status.GetEnteredScenarioEventParameter(goodsEventCd);
+  }
   return status;
 }
 

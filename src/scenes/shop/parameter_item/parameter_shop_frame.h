@@ -21,9 +21,10 @@ class ParameterShopFrame : public Component {
   ParameterShopKind Kind() const { return {_itemCategoryCd, _shopCategoryCd}; }
   /// The status field whose balance the shop shows beside gems and gold; empty for none.
   const std::string& ShownParameter() const { return _shownParameter; }
-  /// The status as the shop reads it: an event's shop takes the parameter of the event that she
-  /// has entered, where the hub's takes the first event's.
-  UserStatus ReadStatus(const Response& user) const;
+  /// The status as the shop reads it: an event's shop takes the parameter of the event whose
+  /// goods it deals in, `goodsEventCd` (`FindGoodsEvent`), else of the event that she has entered,
+  /// where the hub's takes the first event's.
+  UserStatus ReadStatus(const Response& user, std::string_view goodsEventCd = {}) const;
 
   /// False when the player may not shop here; the frame has then sent her elsewhere.
   virtual Task<bool> Admit() { co_return true; }

@@ -89,7 +89,13 @@ bool UserStatus::IsEntryScenarioEvent() const {
   });
 }
 
-int64_t UserStatus::GetEnteredScenarioEventParameter() const {
+int64_t UserStatus::GetEnteredScenarioEventParameter(std::string_view goodsEventCd) const {
+  if (!goodsEventCd.empty()) {
+    const auto goods = std::ranges::find_if(scenarioStatus, [&](const JsonObject& event) {
+      return event.GetAsString("event_cd") == goodsEventCd;
+    });
+    if (goods != scenarioStatus.end()) return goods->GetAsLong("event_parameter");
+  }
   const auto entered = std::ranges::find_if(
       scenarioStatus.rbegin(), scenarioStatus.rend(),
       [](const JsonObject& event) { return event.GetAsLong("entry_at") != kNotEntered; });

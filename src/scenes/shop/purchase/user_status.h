@@ -46,8 +46,10 @@ struct UserStatus {
   /// counts as entered.
   bool IsEntryScenarioEvent() const;
   /// The "event_parameter" of the last scenario event that she has entered, counted as
-  /// `IsEntryScenarioEvent` counts; 0 when there is none.
-  int64_t GetEnteredScenarioEventParameter() const;
+  /// `IsEntryScenarioEvent` counts; 0 when there is none. A shop whose goods are one event's,
+  /// `goodsEventCd`, takes that event's where the status lists it, entered or not: its purchases
+  /// raise that one, and their replies report it.
+  int64_t GetEnteredScenarioEventParameter(std::string_view goodsEventCd = {}) const;
   /// A status value by the name that the shops' tables give it, such as "staminaPoint"; 0 for a
   /// name that is none of them.
   int64_t GetValue(std::string_view field) const;
