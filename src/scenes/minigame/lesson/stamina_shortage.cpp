@@ -40,7 +40,8 @@ Routine StaminaShortageFlow::Offer() {
   const StaminaOffer offer =
       ChooseStaminaOffer(replies->master.GetRows("item/mst"),
                          replies->user.GetObject("item/list").GetAsArray<JsonObject>("item_list"),
-                         replies->master.GetRows("shop/item"), _user->Point);
+                         replies->master.GetRows("shop/item"), _user->Point,
+                         replies->user.GetTimestamp());
   using Kind = StaminaOffer::Kind;
   switch (offer.kind) {
     case Kind::UseItem: {
