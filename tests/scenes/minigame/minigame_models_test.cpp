@@ -39,10 +39,9 @@ TEST(StaminaOfferTest, AHeldRefillWinsThenTheFirstAffordableProductByGemsPerStam
   const std::vector<JsonObject> eventFirst{Product("event60", 60), Product("hub50", 50)};
   const std::vector<JsonObject> bands{Product("p250", 250), Product("p120", 120)};
   // An event's product after its end, or before its start, is not sold: the next one is offered.
-  const std::vector<JsonObject> ended{OnSale(Product("event60", 60), kNow - 100, kNow),
-                                      OnSale(Product("later", 60), kNow + 1, 0),
-                                      OnSale(Product("lastSecond", 70), 0, kNow + 1),
-                                      Product("hub50", 50)};
+  const std::vector<JsonObject> ended{
+      OnSale(Product("event60", 60), kNow - 100, kNow), OnSale(Product("later", 60), kNow + 1, 0),
+      OnSale(Product("lastSecond", 70), 0, kNow + 1), Product("hub50", 50)};
   struct Case {
     const char* name;
     const std::vector<JsonObject>& products;
