@@ -149,7 +149,7 @@ TEST_F(Interface, ModelessNoticesTakeTurnsAndClosingSkipsToTheEnd) {
   EXPECT_FALSE(Shown("ModelessCamera"));
 }
 
-TEST_F(Interface, ANoticeLeavesWithItsScreenAndTheNextShowsOnTheNewOne) {
+TEST_F(Interface, NoticesLeaveWithTheirScreenAndTheNewScreenShowsItsOwn) {
   for (const std::string name : {"a", "b"}) {
     Ui().ShowModeless({.Title = name,
                        .OnShowStart = Note(name + " start"),
@@ -159,12 +159,17 @@ TEST_F(Interface, ANoticeLeavesWithItsScreenAndTheNextShowsOnTheNewOne) {
   Advance(1);
   World::Get().LoadScene("ThemeSheetScene");
   Advance(1);
-  EXPECT_THAT(notes, ElementsAre("a start", "a gone", "b start"));
-  EXPECT_EQ(TextOf(Shown("ModelessTitle")), "b");
+  // The one waiting was raised on the home as well, and goes with it.
+  EXPECT_THAT(notes, ElementsAre("a start", "a gone", "b gone"));
+  EXPECT_FALSE(Shown("ModelessCamera"));
+  Ui().ShowModeless({.Title = "c", .OnShowStart = Note("c start")});
+  Advance(1);
+  EXPECT_EQ(TextOf(Shown("ModelessTitle")), "c");
   // A load that is not of a new screen keeps it.
   World::Get().LoadSceneAdditive("ThemeSheetScene");
   Advance(1);
-  EXPECT_THAT(notes, ElementsAre("a start", "a gone", "b start"));
+  EXPECT_THAT(notes, ElementsAre("a start", "a gone", "b gone", "c start"));
+  EXPECT_EQ(TextOf(Shown("ModelessTitle")), "c");
 }
 
 TEST_F(Interface, BadgesFollowTheServerAndCompensationIsAskedForOnce) {

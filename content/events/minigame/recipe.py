@@ -2,7 +2,7 @@
 earn more, the event's stamina tonic and its shop row."""
 
 from content.art.svg import circle, document, glow, linear, path, rect, sparkle
-from content.events.star_night import CODE as STARS
+from content.events.star_night import CODE as STARS, ENDS
 from content.goods.catalogue import add_present
 
 TONIC = f"{STARS}_tonic"
@@ -88,12 +88,14 @@ def _add_tonic(build):
         "order_no": 90,
         "show_flg": 1,
         "start": "${today-3d}",
-        "end": 0,
+        # The star night's own tonic: it is sold while the night runs and leaves the shop with it.
+        "end": ENDS,
         "display_start": "${today-3d}",
-        "display_end": 0,
+        "display_end": ENDS,
         "immediate_use_flg": 1,
         "buy_limit": 0,
         "constraint_type": "",
+        "event_cd": STARS,
     }])
 
 

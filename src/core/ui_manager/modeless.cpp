@@ -85,6 +85,8 @@ void ModelessController::Describe(Schema<ModelessController>& schema) {
 void ModelessController::Awake() {
   World::Get().OnActiveSceneChanged.AddListener(this, [this](const std::string&) {
     if (_modeless) _modeless->Hide();
+    // The notices still waiting were raised on the screen that went, too.
+    for (ModelessParam& waiting : std::exchange(_modelessParamQueue, {})) waiting.OnHideEnd();
   });
 }
 

@@ -66,8 +66,8 @@ class Modeless : public Component {
 };
 
 /// Shows the queued notices one at a time. A card tells of the screen on which it was raised: when
-/// another screen takes its place the card goes at once, rather than lie over that screen's title
-/// and buttons, and the notices still waiting follow there in their turn.
+/// another screen takes its place the card goes at once, and so do the notices still waiting,
+/// rather than lie over that screen's title and buttons in their turn.
 class ModelessController : public Component {
  public:
   static void Describe(Schema<ModelessController>& schema);

@@ -9,11 +9,20 @@ namespace {
 using minigame::ChooseStaminaOffer;
 using Kind = minigame::StaminaOffer::Kind;
 
+constexpr int64_t kNow = 1'000'000;
+
 JsonObject Product(const char* code, int price, int effect = 100, int limit = 0) {
   return {{"shop_item_cd", code},          {"item_cd", code},
           {"item_target", "stamina_p"},    {"item_effect", effect},
           {"point_price", price},          {"gold_price", price == 0 ? 300 : 0},
-          {"purchase_limit_count", limit}, {"limit_count", 0}};
+          {"purchase_limit_count", limit}, {"limit_count", 0},
+          {"start", kNow - 100},           {"end", 0}};
+}
+
+JsonObject OnSale(JsonObject row, int64_t start, int64_t end) {
+  row.Set("start", start);
+  row.Set("end", end);
+  return row;
 }
 
 JsonObject Tonic(int effect = 100) {
@@ -29,6 +38,10 @@ TEST(StaminaOfferTest, AHeldRefillWinsThenTheFirstAffordableProductByGemsPerStam
   // An event's own product listed before the hub's cheaper one, both below a gem per point.
   const std::vector<JsonObject> eventFirst{Product("event60", 60), Product("hub50", 50)};
   const std::vector<JsonObject> bands{Product("p250", 250), Product("p120", 120)};
+  // An event's product after its end, or before its start, is not sold: the next one is offered.
+  const std::vector<JsonObject> ended{
+      OnSale(Product("event60", 60), kNow - 100, kNow), OnSale(Product("later", 60), kNow + 1, 0),
+      OnSale(Product("lastSecond", 70), 0, kNow + 1), Product("hub50", 50)};
   struct Case {
     const char* name;
     const std::vector<JsonObject>& products;
@@ -49,14 +62,16 @@ TEST(StaminaOfferTest, AHeldRefillWinsThenTheFirstAffordableProductByGemsPerStam
       {"then what the gems cover", eventFirst, {}, {}, 55, Kind::BuyItem, "hub50", 0},
       {"short of the event's product", eventFirst, {}, {}, 30, Kind::PointShop, "", 30},
       {"a lower band comes first", bands, {}, {}, 300, Kind::BuyItem, "p120", 0},
+      {"on sale only between start and end", ended, {}, {}, 100, Kind::BuyItem, "lastSecond", 0},
+      {"what lacks for a product on sale", ended, {}, {}, 20, Kind::PointShop, "", 50},
   };
   for (const Case& c : cases) {
-    const auto offer = ChooseStaminaOffer(c.items, c.held, c.products, c.gems);
+    const auto offer = ChooseStaminaOffer(c.items, c.held, c.products, c.gems, kNow);
     EXPECT_EQ(offer.kind, c.kind) << c.name;
     EXPECT_EQ(offer.product ? offer.product->ShopItemCode : "", c.product) << c.name;
     EXPECT_EQ(offer.shortage, c.shortage) << c.name;
   }
-  EXPECT_EQ(ChooseStaminaOffer({}, {}, {Product("gold", 0)}, 0).kind, Kind::None);
+  EXPECT_EQ(ChooseStaminaOffer({}, {}, {Product("gold", 0)}, 0, kNow).kind, Kind::None);
 }
 
 minigame::Player MakePlayer(const std::string& main, const std::string& sub) {

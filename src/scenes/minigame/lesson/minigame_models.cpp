@@ -177,7 +177,8 @@ std::string History::DispDateTime() const {
 
 StaminaOffer ChooseStaminaOffer(const std::vector<JsonObject>& itemMasters,
                                 const std::vector<JsonObject>& heldItems,
-                                const std::vector<JsonObject>& shopItems, int64_t gems) {
+                                const std::vector<JsonObject>& shopItems, int64_t gems,
+                                int64_t now) {
   const auto countHeld = [&](const std::string& code) -> int64_t {
     for (const JsonObject& held : heldItems) {
       if (held.GetAsString("item_cd") == code) return held.GetAsLong("item_count");
@@ -191,8 +192,10 @@ StaminaOffer ChooseStaminaOffer(const std::vector<JsonObject>& itemMasters,
   }
 
   std::vector<JsonObject> products;
-  std::ranges::copy_if(shopItems, std::back_inserter(products), [](const JsonObject& row) {
-    return IsStaminaRefill(row) && row.GetAsLong("point_price") > 0 &&
+  std::ranges::copy_if(shopItems, std::back_inserter(products), [now](const JsonObject& row) {
+    const int64_t end = row.GetAsLong("end");
+    const bool isOnSale = row.GetAsLong("start") <= now && (end == 0 || now < end);
+    return isOnSale && IsStaminaRefill(row) && row.GetAsLong("point_price") > 0 &&
            row.GetAsLong("purchase_limit_count") == 0 && row.GetAsLong("limit_count") == 0;
   });
   if (products.empty()) return {};

@@ -213,10 +213,12 @@ struct StaminaOffer {
 /// A held item that refills 100 wins; then the first product that the gems cover, the products
 /// ordered by gems per point of stamina in whole gems and otherwise as the master lists them; then
 /// the shop, with what the first product in that order lacks. Only products without limits,
-/// priced in gems, and items actually held count.
+/// priced in gems and on sale at `now` (an event's goods end with it), and items actually held
+/// count.
 StaminaOffer ChooseStaminaOffer(const std::vector<JsonObject>& itemMasters,
                                 const std::vector<JsonObject>& heldItems,
-                                const std::vector<JsonObject>& shopItems, int64_t gems);
+                                const std::vector<JsonObject>& shopItems, int64_t gems,
+                                int64_t now);
 
 /// "card/mst" by "card_cd"; a repeated code keeps its first row and is logged.
 std::map<std::string, JsonObject> IndexCards(const std::vector<JsonObject>& rows);

@@ -37,10 +37,10 @@ Routine StaminaShortageFlow::Offer() {
   const bool isAdvertReady = !_kilnAdsCd.empty() && KilnAdsUtil::IsReady();
   UIManager::Instance().InputOK();
 
-  const StaminaOffer offer =
-      ChooseStaminaOffer(replies->master.GetRows("item/mst"),
-                         replies->user.GetObject("item/list").GetAsArray<JsonObject>("item_list"),
-                         replies->master.GetRows("shop/item"), _user->Point);
+  const StaminaOffer offer = ChooseStaminaOffer(
+      replies->master.GetRows("item/mst"),
+      replies->user.GetObject("item/list").GetAsArray<JsonObject>("item_list"),
+      replies->master.GetRows("shop/item"), _user->Point, replies->user.GetTimestamp());
   using Kind = StaminaOffer::Kind;
   switch (offer.kind) {
     case Kind::UseItem: {
