@@ -621,7 +621,7 @@ class EventGoodsTest : public ServerTest {
       ++goods;
       EXPECT_LE(row["end"].AsLong().GetOrElse(0), eventEnd + 1) << row["shop_item_cd"].Serialize();
     }
-    EXPECT_EQ(goods, 7);  // Four love items and three epilogues.
+    EXPECT_EQ(goods, 8);  // Four love items, the night's stamina tonic and three epilogues.
   }
 };
 
