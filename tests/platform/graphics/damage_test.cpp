@@ -359,6 +359,12 @@ TEST_P(DamageTest, APictureOfTheScreenStandsInForWhatItsCameraDrewThere) {
       Sprite::Decode(MakeNoisePicture(800), "scenery"));
   get("Figure")->GetComponent<Image>()->SetSprite(
       Sprite::Decode(MakePicture({144, 144}, {32, 32}, {80, 80}), "figure"));
+  // The first picture is batched before its pictures are on the graphics card: the figure is then
+  // drawn whole or in its squares, as its decoding ended before the scenery's or with it, and the
+  // two differ by a level here and there along its edges. Drawn again, it is cut as from now on.
+  ShowChange();
+  renderer.RedrawWhole();
+  Engine::MarkChanged();
   const std::vector<Bitmap> drawn = ShowChange();
 
   const std::shared_ptr<RenderTexture> picture = renderer.CreateScreenPicture("test");
