@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +31,10 @@ struct ServerOptions {
   /// Takes no purchase of the desktop's stand-in store, and grants none of its receipts: for a
   /// server that others share, where the stand-in would give gems for nothing.
   bool refusesStandInStore = false;
+  /// The system's time in Unix seconds, called on the server's threads; empty for the real one. A
+  /// game on a stepped clock gives that clock, so that what the server starts now is as old as the
+  /// game's frames say.
+  std::function<int64_t()> systemTime;
 };
 
 /// The stand-in for the operator's server. It listens on loopback, on threads of its own, from

@@ -9,7 +9,9 @@
 
 namespace meridian::server {
 
-int64_t Clock::Now() const { return std::time(nullptr) + shift + advance; }
+int64_t Clock::Now() const { return GetSystemTime() + shift + advance; }
+
+int64_t Clock::GetSystemTime() const { return systemTime ? systemTime() : std::time(nullptr); }
 
 int64_t Clock::GetContentDay() const { return StartOfDay(Now() - advance); }
 

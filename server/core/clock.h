@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace meridian::server {
@@ -11,6 +12,8 @@ constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 struct Clock {
   /// Unix seconds.
   int64_t Now() const;
+  /// The time that the system gives, before a test moved it.
+  int64_t GetSystemTime() const;
   /// The midnight from which the content counts its dates.
   int64_t GetContentDay() const;
   /// The midnight of the day on which the data folder was made, moved with the content's dates.
@@ -22,6 +25,9 @@ struct Clock {
   int64_t advance = 0;
   /// When the data folder was made, in the system's Unix seconds.
   int64_t madeAt = 0;
+  /// The system's time in Unix seconds, when it is not the real one: a game on a stepped clock
+  /// gives its own, so that both ends of a request agree on the time. Called on any thread.
+  std::function<int64_t()> systemTime;
 };
 
 /// The local midnight at or before `time`.

@@ -1,7 +1,5 @@
 #include "server/core/stand_in_store.h"
 
-#include <chrono>
-
 #include "foundation/crypto.h"
 #include "foundation/encoding.h"
 #include "server/core/world.h"
@@ -25,10 +23,9 @@ std::string GetKey(World& world) {
   return key;
 }
 
-std::string NowMilliseconds() {
-  using namespace std::chrono;
-  return std::to_string(
-      duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+/// The store's time, which is the device's, as the server's clock has it before a test moved it.
+std::string NowMilliseconds(const World& world) {
+  return std::to_string(world.clock.GetSystemTime() * 1000);
 }
 
 }  // namespace
@@ -48,7 +45,7 @@ Option<std::string> TakeStorePurchase(World& world, const JsonObject& request) {
     const std::string data = JsonObject{{"orderId", transaction},
                                         {"packageName", kPackageName},
                                         {"productId", product},
-                                        {"purchaseTime", NowMilliseconds()},
+                                        {"purchaseTime", NowMilliseconds(world)},
                                         {"purchaseState", "0"},
                                         {"developerPayload", request.GetAsString("payload")},
                                         {"purchaseToken", Base64Encode(RandomBytes(24))}}
@@ -60,7 +57,7 @@ Option<std::string> TakeStorePurchase(World& world, const JsonObject& request) {
         {"transaction_id", transaction},
         {"product_id", product},
         {"purchase_date",
-         NowMilliseconds()}}.Serialize();
+         NowMilliseconds(world)}}.Serialize();
     payload = Base64Encode(data) + "." + Hash::MakeHmacSHA256(data, key);
   }
   world.database.SetSetting(kIssuedSetting + transaction, 1);

@@ -23,9 +23,10 @@ World::World(const ServerOptions& options)
       secret(Hash::MakeSHA1(RandomBytes(32)).substr(0, 32)),
       database(options.dataFolder),
       content(options.contentFolder) {
+  clock.systemTime = options.systemTime;
   clock.madeAt = database.GetSetting(kMadeAtSetting);
   if (clock.madeAt == 0) {
-    clock.madeAt = Clock().Now();
+    clock.madeAt = clock.GetSystemTime();
     database.SetSetting(kMadeAtSetting, clock.madeAt);
   }
   if (!hasTestControls) return;

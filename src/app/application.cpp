@@ -57,7 +57,8 @@ Application::Application(ApplicationOptions options) {
         server::ServerOptions{.contentFolder = Engine::BuildDir() / "content",
                               .dataFolder = config.dataDir / "server",
                               .testControls = options.testControls,
-                              .answersLater = options.serverAnswersLater});
+                              .answersLater = options.serverAnswersLater,
+                              .systemTime = options.serverTime});
     OverrideSetting(kServerListUrl.name, _server->GetServerListUrl());
   }
   _engine = std::make_unique<Engine>(std::move(config));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +27,8 @@ struct ApplicationOptions {
   bool serverAnswersLater = false;
   /// Called once the data folder is this process's, before the local server starts.
   std::function<void()> onFolderTaken;
+  /// The local server's time, as `ServerOptions::systemTime` takes it; empty for the real one.
+  std::function<int64_t()> serverTime;
 };
 
 /// The wiring that the game and the journey driver share: settings, the local server and the

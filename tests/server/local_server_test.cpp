@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <ctime>
+#include <memory>
+
 #include "net/client_conf.h"
 #include "net/request.h"
 #include "net/request_www.h"
@@ -232,6 +236,29 @@ TEST_F(LocalServerTest, PreparedPlayerReplacesThatOfTheNextDevice) {
   Restart();
   EXPECT_EQ(CallUser("user/gamestart")["init_user_flg"], 0);
   EXPECT_FALSE(host->hooked.back().IsInTutorial());
+}
+
+// Given the game's clock, the server keeps to it, whatever the machine's says: a set clock and an
+// advanced one move from it, and the data folder is as old as it says.
+TEST_F(LocalServerTest, KeepsToTheSystemTimeThatItIsGiven) {
+  const auto time = std::make_shared<std::atomic<int64_t>>(1'900'000'000);
+  SetSystemTime([time] { return time->load(); });
+  const auto serverTime = [&] {
+    CallUser("user/status");
+    return host->hooked.back().GetTimestamp();
+  };
+  EXPECT_EQ(serverTime(), 1'900'000'000);
+  *time += 90;
+  EXPECT_EQ(serverTime(), 1'900'000'090);
+
+  std::tm set{
+      .tm_min = 30, .tm_hour = 9, .tm_mday = 10, .tm_mon = 6, .tm_year = 131, .tm_isdst = -1};
+  server->Control("server clock set 2031-07-10T09:30");
+  *time += 5;
+  EXPECT_EQ(serverTime(), std::mktime(&set) + 5);
+  server->Control("server clock advance 1d");
+  Restart();
+  EXPECT_EQ(serverTime(), std::mktime(&set) + 5 + ParseDuration("1d"));
 }
 
 TEST_F(LocalServerTest, MastersFollowTheAddressAndASetClockButNotAnAdvancedOne) {

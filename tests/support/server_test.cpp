@@ -47,6 +47,11 @@ void ServerTest::Restart() {
   Connect();
 }
 
+void ServerTest::SetSystemTime(std::function<int64_t()> systemTime) {
+  _options.systemTime = std::move(systemTime);
+  StartServer();
+}
+
 void ServerTest::Await(Routine routine, float seconds) {
   const Lifetime waiting;
   const RoutineHandle handle = StartRoutine(waiting, std::move(routine));

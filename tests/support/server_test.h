@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,8 @@ class ServerTest : public EngineTest {
   void WriteContent(const std::string& path, std::string_view bytes);
   /// Restarts both the engine and the server, on the same data.
   void Restart();
+  /// Starts the server again, on the same data, taking this for the system's time.
+  void SetSystemTime(std::function<int64_t()> systemTime);
 
   /// Runs a routine to its end and gives its answer. Throws when that takes `seconds`.
   template <class T>

@@ -29,7 +29,18 @@ Journey::Journey(JourneyOptions options) : _options(std::move(options)) {
     const glm::ivec2 size = _options.application.engine.screenSize;
     _window.emplace("Meridian", PixelSize{size.x, size.y});
   }
+  // The server's seconds pass when the frames say so, however slow the machine.
+  std::atomic<std::int64_t>* const clock = _options.clock;
+  if (clock) {
+    _options.application.engine.startTime = clock->load();
+    _options.application.serverTime = [clock] { return clock->load(); };
+  }
   _application.emplace(_options.application);
+  if (clock) {
+    Engine::Get().On(Phase::Input).AddListener(Owner::App(), [clock] {
+      clock->store(Time::UnixNow());
+    });
+  }
   if (!_options.frameLog.empty()) _frameLog.emplace(_options.frameLog);
   if (_window) _windowLoop.emplace(*_window);
   server::LocalServer* server = _application->GetServer();

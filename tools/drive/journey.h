@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -30,6 +31,10 @@ struct JourneyOptions {
   bool verbose = false;
   /// With a window: where the cost of each frame is written. The frames then follow without pause.
   std::filesystem::path frameLog;
+  /// The game's Unix seconds, shared by the processes of one run: each starts where the last left
+  /// off, and the local server takes it for the system's time. Unset, the game starts at the real
+  /// time and the server keeps to that.
+  std::atomic<std::int64_t>* clock = nullptr;
 };
 
 /// Whether something holds, and if not what was found instead.

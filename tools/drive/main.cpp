@@ -16,7 +16,9 @@ int Main(int argc, char** argv) {
 
   CLI::App cli("Plays a journey through the game, with no display. See docs/journeys.md.");
   cli.add_option("file", file, "The journey, or - for the standard input")->required();
-  cli.add_option("--data-dir", application.engine.dataDir, "Instead of a fresh temporary folder");
+  cli.add_option(
+      "--data-dir", application.engine.dataDir,
+      "Instead of a fresh temporary folder; below it a folder for each of several sizes");
   cli.add_option("--size", size, "The screen, as WxH")->check([](const std::string& text) {
     return ParseScreenSize(text) ? "" : "not a size such as 750x1334";
   });

@@ -1,5 +1,6 @@
 #include "tools/drive/runner.h"
 
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,6 +39,27 @@ class TemporaryFolder {
   std::filesystem::path _path;
 };
 
+/// The game's clock, which the processes of one run share, from the real time at its start.
+class SharedClock {
+ public:
+  using UnixSeconds = std::atomic<std::int64_t>;
+  static_assert(UnixSeconds::is_always_lock_free, "shared between processes");
+
+  SharedClock() {
+    void* const memory = mmap(nullptr, sizeof(UnixSeconds), PROT_READ | PROT_WRITE,
+                              MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) throw Failure("cannot share the clock between the processes");
+    _time = new (memory) UnixSeconds(std::time(nullptr));
+  }
+  SharedClock(const SharedClock&) = delete;
+  ~SharedClock() { munmap(_time, sizeof(UnixSeconds)); }
+
+  UnixSeconds* Get() const { return _time; }
+
+ private:
+  UnixSeconds* _time = nullptr;
+};
+
 bool EndsProcess(const Step& step) { return step.line == "restart" || step.line == "kill"; }
 
 [[noreturn]] void ExitAtOnce(int status) {
@@ -67,7 +89,6 @@ bool RunToItsEnd(Journey& journey, const Step& step) {
 
 /// The life of one process of the game.
 void Play(std::span<const Step> steps, JourneyOptions options, bool killed) {
-  options.application.engine.startTime = std::time(nullptr);
   // A window's frames are watched and measured: they wait for no other thread.
   options.application.engine.isRepeatable = !options.window;
   Journey journey(std::move(options));
@@ -108,6 +129,8 @@ bool RunOnce(const Script& script, JourneyOptions options) {
   std::optional<TemporaryFolder> scratch;
   std::filesystem::path& dataDir = options.application.engine.dataDir;
   if (dataDir.empty()) dataDir = scratch.emplace().GetPath();
+  const SharedClock clock;
+  options.clock = clock.Get();
 
   for (auto begin = script.begin();;) {
     const auto end = std::find_if(begin, script.end(), EndsProcess);
@@ -148,7 +171,11 @@ bool RunJourney(Script script, JourneyOptions options, std::optional<PixelSize> 
     const std::string name = fmt::format("{}x{}", sizes[i].width, sizes[i].height);
     options.application.engine.screenSize = Vec2(sizes[i].width, sizes[i].height);
     if (i > 0) options.screenshotSuffix = "_" + name;
-    if (RunOnce(script, options)) continue;
+    JourneyOptions sized = options;
+    // Each size starts from the same state as the first.
+    std::filesystem::path& dataDir = sized.application.engine.dataDir;
+    if (!dataDir.empty() && sizes.size() > 1) dataDir /= name;
+    if (RunOnce(script, sized)) continue;
     if (sizes.size() > 1) fmt::print(stderr, "  at the size {}\n", name);
     return false;
   }

@@ -99,8 +99,8 @@ void MoveClock(World& world, Words& words) {
     world.clock.advance += ParseDuration(words.Take("a duration"));
   } else {
     words.TakeIf("set");
-    world.clock = {.shift = ParseTime(words.Take("a time")) - Clock().Now(),
-                   .madeAt = world.clock.madeAt};
+    world.clock.shift = ParseTime(words.Take("a time")) - world.clock.GetSystemTime();
+    world.clock.advance = 0;
     world.ReloadContent();
   }
   world.SaveClock();

@@ -1,7 +1,5 @@
 #include "scenes/shop/gem_shop_3razid_controller.h"
 
-#include <chrono>
-
 #include "core/title/game_start_request.h"
 #include "core/ui_manager/header_controller.h"
 #include "core/ui_manager/ui_manager.h"
@@ -12,6 +10,7 @@
 #include "net/transport/server_list.h"
 #include "platform/device/browser.h"
 #include "platform/graphics/image.h"
+#include "platform/scene/engine.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/shop/shop_scene.h"
 #include "ui/pictures.h"
@@ -66,10 +65,8 @@ Routine GemShop3razidController::Start() {
 }
 
 void GemShop3razidController::OnPress3razidBtn() {
-  using namespace std::chrono;
-  const int64_t now = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
   Service<Browser>().Open(
-      MakeLink(GameStartRequest::Result().GetAsString("friend_search_code"), now));
+      MakeLink(GameStartRequest::Result().GetAsString("friend_search_code"), Time::UnixNow()));
 }
 
 }  // namespace meridian
