@@ -1,6 +1,7 @@
 """The fault tools' own reasoning: where a road is spoiled, which places the wide run tries, and
 which figures a kill may leave."""
 
+import random
 import sys
 import tempfile
 import unittest
@@ -44,15 +45,57 @@ class EndsTest(unittest.TestCase):
                 Request(50, 5, "ElectEventRankingScene", "collect/ranking/list")]
         harbour = [Request(10, 1, "EventScenarioEventMypageScene", "event/user/status"),
                    Request(20, 2, "ElectEventMypageScene", "collect/item/use")]
-        places = ends.pick_places([("52_vote", vote), ("53_vote_lists", harbour)])
-        self.assertEqual(places, {
-            # Past the batch that brought the page up, on the first road that shows it.
-            ("ElectEventMypageScene", "keeper_election"): ("52_vote", "collect/user/status", 1),
-            # A screen that sends one batch ends there.
-            ("ElectEventRankingScene", "keeper_election"): ("52_vote", "collect/ranking/list", 0),
-            ("EventScenarioEventMypageScene", "harbour_vote"):
-                ("53_vote_lists", "event/user/status", 0),
-        })
+        listings = [("52_vote", vote), ("53_vote_lists", harbour)]
+        picked = [ends.pick_places(listings, random.Random(seed)) for seed in range(40)]
+        # A screen that sends one batch ends there, in the event that the road shows on it.
+        for places in picked:
+            self.assertEqual(places[("ElectEventRankingScene", "keeper_election")],
+                             ("52_vote", "collect/ranking/list", 0))
+            self.assertEqual(places[("EventScenarioEventMypageScene", "harbour_vote")],
+                             ("53_vote_lists", "event/user/status", 0))
+        # Past the batch that brought the page up, on any road that shows it, as the seed picks.
+        self.assertEqual({places[("ElectEventMypageScene", "keeper_election")] for places in picked},
+                         {("52_vote", "collect/user/status", 1), ("52_vote", "collect/item/use", 0),
+                          ("53_vote_lists", "collect/item/use", 0)})
+
+    def test_the_reference_keeps_from_the_server_what_the_end_refused_beside_the_struck_request(self):
+        struck = Request(40, 5, "EventScenarioEventMypageScene", "event/story/list")
+        cases = [
+            ("alone", [struck], []),
+            ("before it", [Request(40, 4, "S", "event/user/status"), struck], []),
+            ("in an earlier frame", [struck, Request(39, 6, "S", "event/user/status")], []),
+            ("not the event's", [struck, Request(40, 6, "S", "user/status")], []),
+            ("after it", [Request(12, 1, "S", "event/user/status"), struck,
+                          Request(40, 6, "S", "event/user/status"),
+                          Request(40, 6, "S", "event/item/list")],
+             ["server after 1 drop event/user/status"]),
+            # Counted once the struck request's own drop has struck.
+            ("of its action", [Request(30, 2, "S", "event/story/list"),
+                               Request(31, 3, "S", "event/story/list"), struck,
+                               Request(40, 6, "S", "event/story/list")],
+             ["server after 0 drop event/story/list"]),
+        ]
+        for name, requests, controls in cases:
+            with self.subTest(name):
+                spared = sum(1 for request in requests[:requests.index(struck)]
+                             if request.action == struck.action)
+                self.assertEqual(ends.refused_beside(requests, struck.action, spared), controls)
+
+
+class PlacesTest(unittest.TestCase):
+    def test_the_seed_picks_which_request_stands_for_a_place(self):
+        first = [Request(10, 1, "A", "x/a"), Request(11, 2, "A", "x/a"), Request(12, 3, "A", "x/a"),
+                 Request(13, 4, "A", "x/a"), Request(20, 5, "A", "/packages/p/1.png"),
+                 Request(21, 6, "A", "/packages/p/2.png")]
+        second = [Request(5, 1, "A", "x/a")]
+        listings = [(("first",), first), (("second",), second)]
+        picked = [replies.pick_places(listings, random.Random(seed)) for seed in range(40)]
+        # The folder's pictures, and the action's first, second and later turns in the scene.
+        self.assertTrue(all(len(places) == 4 for places in picked))
+        chosen = {(place.road[0], place.request.frame) for places in picked for place in places}
+        # Either picture, the first turn on either road, the second, and any later one.
+        self.assertEqual(chosen, {("first", 20), ("first", 21), ("first", 10), ("second", 5),
+                                  ("first", 11), ("first", 12), ("first", 13)})
 
     def test_a_screen_that_sells_the_events_goods_ends_it_under_a_purchase_too(self):
         epilogues = [Request(10, 1, "EventScenarioEventEpilogShopScene", "event/epilogue/get"),
@@ -60,12 +103,13 @@ class EndsTest(unittest.TestCase):
                      Request(30, 3, "EventScenarioEventEpilogShopScene", "event/bonus/specialitem"),
                      Request(40, 4, "ItemShopScene", "shop/buyitem")]
         listing = [("45_event_epilogue", epilogues)]
-        self.assertEqual(ends.pick_places(listing, ends.SHOP_ACTIONS), {
+        self.assertEqual(ends.pick_places(listing, random.Random(1), ends.SHOP_ACTIONS), {
             ("EventScenarioEventEpilogShopScene", "star_night"):
                 ("45_event_epilogue", "shop/buyitem", 0),
         })
         # Its own requests still end it as before.
-        self.assertEqual(ends.pick_places(listing)[("EventScenarioEventEpilogShopScene", "star_night")],
+        places = ends.pick_places(listing, random.Random(1))
+        self.assertEqual(places[("EventScenarioEventEpilogShopScene", "star_night")],
                          ("45_event_epilogue", "event/bonus/specialitem", 0))
 
 

@@ -70,13 +70,14 @@ def list_places(options):
         listed = list(pool.map(lambda leg: list_requests(options.build, with_strike(
             read_road(leg), ["list-requests"])), legs))
     listings = list(zip(legs, listed))
-    return pick_places(listings), pick_places(listings, SHOP_ACTIONS)
+    chance = random.Random(f"{options.seed} places")
+    return pick_places(listings, chance), pick_places(listings, chance, SHOP_ACTIONS)
 
 
-def pick_places(listings, actions=EVENT_ACTIONS):
+def pick_places(listings, chance, actions=EVENT_ACTIONS):
     """For each event screen and its event, the road, the action of `actions` and how many of it go
-    before: on the first road that shows the screen, past the batch that brought it up, where the
-    player sits on it, unless it sends no other."""
+    before: on a road that shows the screen, past the batch that brought it up, where the player
+    sits on it, unless it sends no other. The road and the request are the chance's."""
     seen = {}
     for leg, requests in listings:
         sent = Counter()
@@ -87,11 +88,32 @@ def pick_places(listings, actions=EVENT_ACTIONS):
                 seen.setdefault((request.scene, code), {}).setdefault(leg, []).append(found)
             sent[request.action] += 1
     places = {}
-    for key, roads in seen.items():
-        found = next(iter(roads.values()))
+    for key in sorted(seen, key=str):
+        roads = seen[key]
+        found = roads[chance.choice(sorted(roads, key=str))]
         later = [place for place in found if place[3] != found[0][3]]
-        places[key] = (later or found)[0][:3]
+        places[key] = chance.choice(later or found)[:3]
     return places
+
+
+def refused_beside(requests, action, spared):
+    """The server controls that keep from the server, as a dropped connection does, the event's
+    requests that left in the same frame as the struck one and reached the server after it, which
+    the end refused: whichever batch comes first, the outcome without the end is then the same."""
+    struck = [request for request in requests if request.action == action][spared]
+    controls, batches = [], set()
+    # A planned fault counts the requests of its action once those planned before it have struck.
+    counted = {action: spared}
+    for turn, request in enumerate(requests):
+        if (request.frame != struck.frame or request.batch <= struck.batch
+                or request.batch in batches or not request.action.startswith(EVENT_ACTIONS)):
+            continue
+        batches.add(request.batch)
+        before = [earlier.action for earlier in requests[:turn]].count(request.action)
+        controls.append(f"server after {before - counted.get(request.action, -1) - 1} drop "
+                        f"{request.action}")
+        counted[request.action] = before
+    return controls
 
 
 def check(build, scene, code, leg, action, spared, to_the_end=TO_THE_NOTICE):
@@ -99,19 +121,23 @@ def check(build, scene, code, leg, action, spared, to_the_end=TO_THE_NOTICE):
     banner, label = OFFERS[code]
     ending = f"sabotage {spared} ends {action} {code}"
     with tempfile.TemporaryDirectory() as data:
-        # What stands as the request leaves, which a dropped connection keeps from the server.
-        play(build, [AT_NOON, *with_strike(road, ["allow-errors", f"sabotage {spared} drop {action}"]),
-                     "interrupted"], data)
-        before = what_stands(data)
-    with tempfile.TemporaryDirectory() as data:
-        play(build, [AT_NOON, *with_strike(road, ["allow-errors", ending]), *to_the_end], data)
+        requests = list_requests(build, [
+            AT_NOON, *with_strike(road, ["allow-errors", "list-requests", ending]), *to_the_end],
+            data)
         after_notice = what_stands(data)
-        lost = list(differences(before, after_notice))
-        require(not lost, "\n".join(["the period's end changed what she holds:", *lost[:20]]))
         play(build, ["carry-on until scene MyPageScene", "include steps/close_home_windows.journey",
                      f"expect-no {banner}", "tap EventButton", "wait scene EventTopScene",
                      f"expect-no AllPage/label:{label}"], data)
-    return f"{action} #{spared + 1}, from {leg.stem}"
+    refused = refused_beside(requests, action, spared)
+    with tempfile.TemporaryDirectory() as data:
+        # What stands as the request leaves, which a dropped connection keeps from the server.
+        dropping = ["allow-errors", f"sabotage {spared} drop {action}", *refused]
+        play(build, [AT_NOON, *with_strike(road, dropping), "interrupted"], data)
+        before = what_stands(data)
+    lost = list(differences(before, after_notice))
+    require(not lost, "\n".join(["the period's end changed what she holds:", *lost[:20]]))
+    beside = f", {len(refused)} batches beside it refused" if refused else ""
+    return f"{action} #{spared + 1}, from {leg.stem}{beside}"
 
 
 def main():

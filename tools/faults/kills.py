@@ -382,13 +382,18 @@ def check_road(build, road, states, kill):
     return f"holds as at place {place} of {len(states)}{played}"
 
 
-def pick_road_kills(road, frames, chance):
-    """Around each request: while it is answered, just after, and in the middle of a write. Around
-    a switch of accounts: as it is written, and in the middle of its write."""
+def pick_road_kills(road, requests, frames, chance):
+    """Around each request: while it is answered; just after, at a frame of the chance's among the
+    next few before the next request; and in the middle of a write, from the request's frame or
+    one of the two before it. Around a switch of accounts: as it is written, and in the middle of
+    its write."""
     for frame in frames:
+        later = [request.frame for request in requests if request.frame > frame]
+        gap = later[0] - frame - 1 if later else ANSWERED
+        after = frame + 1 + chance.randrange(max(1, min(gap, 2 * ANSWERED)))
         yield Kill(f"kill-at {frame} {chance.randrange(20000)}")
-        yield Kill(f"kill-at {frame + chance.randrange(1, 4)} {chance.randrange(20000)}")
-        yield Kill(f"kill-in-write {frame} {chance.randrange(1, 4000)}")
+        yield Kill(f"kill-at {after} {chance.randrange(20000)}")
+        yield Kill(f"kill-in-write {frame - chance.randrange(3)} {chance.randrange(1, 4000)}")
     if road.switch:
         yield Kill(f"kill-at 0 {chance.randrange(20000)}", before_write=True)
         yield Kill(f"kill-in-write 0 {chance.randrange(1, PREFERENCES_SIZE)}", before_write=True)
@@ -407,7 +412,7 @@ def list_road_cases(options):
         requests, frames = list_key_requests(options.build, road)
         if not options.long:
             frames = [chance.choice(frames)]
-        kills = list(pick_road_kills(road, frames, chance))
+        kills = list(pick_road_kills(road, requests, frames, chance))
         kills = kills if options.long else [chance.choice(kills)]
         return kills, find_states(options.build, road, requests, frames)
 

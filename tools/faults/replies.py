@@ -158,18 +158,25 @@ def find_places(options):
     with ThreadPoolExecutor(options.jobs) as pool:
         listed = [with_strike(road, ["list-requests"]) for road in roads]
         plays = list(pool.map(partial(play_through, options.build), listed))
-    places, outcomes = {}, {}
-    for road, (requests, stands) in zip(roads, plays):
-        outcomes[road] = stands
+    outcomes = {road: stands for road, (_, stands) in zip(roads, plays)}
+    chance = random.Random(f"{options.seed} places")
+    return pick_places([(road, requests) for road, (requests, _) in zip(roads, plays)], chance), outcomes
+
+
+def pick_places(listings, chance):
+    """Of the requests that one place stands for on any road, the files of a kind or an action's
+    later turns in a scene, the chance picks one."""
+    candidates = {}
+    for road, requests in listings:
         sent, sent_in_scene = Counter(), Counter()
         for request in requests:
             key = request.scene, kind_of(request.action)
             turn = 0 if is_file(request.action) else min(sent_in_scene[key], MOST_TURNS - 1)
-            places.setdefault((key, turn), Place(road, request, sent[request.action]))
+            candidates.setdefault((key, turn), []).append(Place(road, request, sent[request.action]))
             sent[request.action] += 1
             sent_in_scene[key] += 1
     # Batches that are sent together arrive in any order.
-    return [places[key] for key in sorted(places, key=str)], outcomes
+    return [chance.choice(candidates[key]) for key in sorted(candidates, key=str)]
 
 
 def check_retry(build, place, fault, outcome):

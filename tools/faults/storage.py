@@ -25,6 +25,9 @@ from harness import (
 
 QUICK_FILLS = 2
 LONG_FILLS = 30
+# The room that a fill leaves at a write that must fail: less than any photograph, card or
+# preferences file takes.
+SMALL_ROOMS = (0, 100)
 PNG_END = b"IEND\xaeB`\x82"
 UNFINISHED = re.compile(r"\.(part|tmp\w{6})$")
 MESSAGE = "Meridian cannot use its data folder"
@@ -116,12 +119,12 @@ def list_photographs(data):
     return sorted(path.name for path in Path(data, "outfit").glob("*"))
 
 
-def check_capture(build, steps, is_freed):
+def check_capture(build, steps, is_freed, room):
     """The folder fills as the room is photographed: the player is told, and once there is room
     again, in the same run or the next, every outfit has its whole photograph."""
     *steps, button = steps
     # The folder fills in the frame of the tap, before anything else is written.
-    fill = ["settle", "disk full 0", f"poke {button}", f"wait {NOTICE}"]
+    fill = ["settle", f"disk full {room}", f"poke {button}", f"wait {NOTICE}"]
     lines = ["allow-errors", *TO_THE_OUTFITS, *steps, *fill, "wait seconds 2"]
     if is_freed:
         lines += ["disk free", "tap ForceNotice/NoticeButton", *SAVE_AN_OUTFIT[1:]]
@@ -147,10 +150,10 @@ def road_until(name, line):
     return [kept.replace("include ../", "include ", 1) for kept in lines[: lines.index(line)]]
 
 
-def check_vote_card(build, is_freed):
+def check_vote_card(build, is_freed, room):
     """The folder fills as the vote's card is shared: nothing of it is half written, and once there
     is room again its card is shared whole."""
-    fill = ["settle", "disk full 0", "poke VoteShare", "wait seconds 2"]
+    fill = ["settle", f"disk full {room}", "poke VoteShare", "wait seconds 2"]
     lines = ["allow-errors", *road_until("52_vote", "tap VoteShare"), *fill]
     if is_freed:
         lines += ["disk free", "tap ForceNotice/NoticeButton or VoteShare until file Shared/1.png"]
@@ -168,10 +171,10 @@ def check_vote_card(build, is_freed):
     return f"shares {', '.join(shared) or 'nothing'}"
 
 
-def check_preference_write(build, steps, fill_at, then, is_freed):
+def check_preference_write(build, steps, fill_at, then, is_freed, room):
     """The folder fills as an event's preference is written: the player is told, and once there is
     room again, the game goes on with it kept."""
-    lines = ["allow-errors", *steps, "settle", "disk full 0", *fill_at, f"wait {NOTICE}",
+    lines = ["allow-errors", *steps, "settle", f"disk full {room}", *fill_at, f"wait {NOTICE}",
              "wait seconds 2"]
     if is_freed:
         lines += ["disk free", "tap ForceNotice/NoticeButton", *then]
@@ -234,14 +237,20 @@ def main():
     ]
     if not options.long:
         captures = [random.Random(options.seed).choice(captures)]
+    # A fill leaves no room, or room for a small file but not for the write that it is about.
+    rooms = random.Random(f"{options.seed} rooms")
     for name, steps, is_freed in captures:
-        cases.append((name, partial(check_capture, options.build, steps, is_freed)))
+        room = rooms.choice(SMALL_ROOMS)
+        cases.append((f"{name}, {room} bytes", partial(check_capture, options.build, steps,
+                                                       is_freed, room)))
     # The events' writes: the vote's card, and the preferences that an event keeps.
     events = [(f"full as the vote's card is shared, {'then freed' if is_freed else 'for good'}",
                partial(check_vote_card, options.build, is_freed)) for is_freed in (True, False)]
     events += [(f"full as {name} is written, {'then freed' if is_freed else 'for good'}",
                 partial(check_preference_write, options.build, *how, is_freed))
                for name, how in EVENT_PREFERENCES.items() for is_freed in (True, False)]
+    events = [(f"{name}, {room} bytes", partial(check, room=room))
+              for name, check in events for room in [rooms.choice(SMALL_ROOMS)]]
     if not options.long:
         events = [random.Random(options.seed).choice(events)]
     cases += events
