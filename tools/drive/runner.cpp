@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "core/debug/debug_mode.h"
 #include "platform/scene/world.h"
 #include "tools/drive/command.h"
 #include "tools/drive/screenshot.h"
@@ -165,6 +166,15 @@ bool RunJourney(Script script, JourneyOptions options, std::optional<PixelSize> 
   for (const Step& step : script) {
     if (EndsProcess(step) || IsKnownCommand(step)) continue;
     throw Failure(step.where + ": there is no command \"" + step.line + "\"");
+  }
+  const auto needsMenu = [](const Step& step) {
+    return step.words.size() == 2 && step.words[0] == "needs" && step.words[1] == "debug-menu";
+  };
+  if (!debug::kIsDebugBuild && std::ranges::any_of(script, needsMenu)) {
+    fmt::print(stderr,
+               "skipped: the journey needs the debug menu, which only a development build "
+               "has\n");
+    return true;
   }
 
   for (size_t i = 0; i < sizes.size(); ++i) {

@@ -118,6 +118,8 @@ const Command kCommands[] = {
     {"size", Resize, kSetUp},
     {"notch", Notch, kSetUp},
     {"setting", ChangeSetting, kSetUp},
+    // A build without the menu passes the journey by before it starts.
+    {"needs debug-menu", [](Journey&, const Arguments&) {}, kSetUp},
 };
 
 }  // namespace
