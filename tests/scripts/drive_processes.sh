@@ -20,6 +20,18 @@ screenshot last
 JOURNEY
 for name in typed typed_360x780 last last_360x780; do test -s "$scratch/$name.png"; done
 
+# Given a data folder, each of several sizes starts afresh in a folder of its own below it, and a
+# journey of one size plays in the folder itself.
+"$drive" --data-dir "$scratch/sizes" - <<'JOURNEY'
+size 375x667 360x780
+spawn data/window_input.xml
+JOURNEY
+for size in 375x667 360x780; do test -d "$scratch/sizes/$size/server"; done
+"$drive" --data-dir "$scratch/one" - <<'JOURNEY'
+spawn data/window_input.xml
+JOURNEY
+test -d "$scratch/one/server"
+
 if "$drive" --screenshots "$scratch" - 2>"$scratch/report" <<'JOURNEY'; then
 spawn data/window_input.xml
 expect Clicked
