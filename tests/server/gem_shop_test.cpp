@@ -102,10 +102,8 @@ TEST_F(GemShopServerTest, ListsTheProductsAndOffersThePackFor48Hours) {
   EXPECT_EQ(rows[0]["billing_product_cd"], "1");
   EXPECT_EQ(rows[6]["product_name"], "ravuviz");
   EXPECT_EQ(list["new48_flg"], 1);
-  // The clock runs between the two calls, so the second may fall a second later.
-  const int64_t remaining = CallUser("kelpa/new48")["remaining_time"].AsLong().GetOrElse(0);
-  EXPECT_LE(remaining, 48 * 3600);
-  EXPECT_GE(remaining, 48 * 3600 - 2);
+  // The two calls fall in one second of the engine's clock, which the server keeps.
+  EXPECT_EQ(CallUser("kelpa/new48")["remaining_time"], 48 * 3600);
 
   server->Control("server clock advance 47h59m");
   EXPECT_EQ(CallUser("shop/listbillingproduct")["new48_flg"], 1);

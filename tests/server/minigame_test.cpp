@@ -132,12 +132,11 @@ TEST_F(MinigameRulesTest, TheStaminaFullNoticeFollowsARealRecovery) {
     StaminaMaxScheduler::SetSchedule(reply.GetTimestamp(), reply.GetStaminaMaxSchedule());
     return reply.GetStaminaMaxSchedule();
   };
-  // The server's clock runs on between the calls, by a second under load.
-  EXPECT_NEAR(schedule(), 20 * 180, 2);
+  EXPECT_EQ(schedule(), 20 * 180);
   EXPECT_TRUE(Service<LocalNotifications>().GetPending().contains(1));
   server->Control("server clock advance 30m");
   CallUser("user/status");
-  EXPECT_NEAR(schedule(), 10 * 180, 2);
+  EXPECT_EQ(schedule(), 10 * 180);
   server->Control("server clock advance 30m");
   CallUser("user/status");
   EXPECT_EQ(schedule(), 0);

@@ -1,5 +1,7 @@
 #include "tests/support/server_test.h"
 
+#include <ctime>
+
 #include "foundation/files.h"
 #include "net/client_conf.h"
 #include "net/request.h"
@@ -19,9 +21,12 @@ void RecordingNetHost::PressRetry() {
 }
 
 ServerTest::ServerTest()
-    : _options{.contentFolder = Engine::BuildDir() / "content",
+    : _clock(std::make_shared<std::atomic<int64_t>>(std::time(nullptr))),
+      _options{.contentFolder = Engine::BuildDir() / "content",
                .dataFolder = config.dataDir / "server",
-               .testControls = true} {
+               .testControls = true,
+               .systemTime = [clock = _clock] { return clock->load(); }} {
+  StartEngine();
   StartServer();
   Connect();
 }
@@ -42,9 +47,17 @@ void ServerTest::WriteContent(const std::string& path, std::string_view bytes) {
 }
 
 void ServerTest::Restart() {
-  EngineTest::Restart();
+  StartEngine();
   StartServer();
   Connect();
+}
+
+void ServerTest::StartEngine() {
+  config.startTime = _clock->load();
+  EngineTest::Restart();
+  engine->On(Phase::Input).AddListener(Owner::App(), [clock = _clock] {
+    clock->store(Time::UnixNow());
+  });
 }
 
 void ServerTest::SetSystemTime(std::function<int64_t()> systemTime) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,9 +89,14 @@ class ServerTest : public EngineTest {
     answer->emplace(co_await task);
   }
 
+  /// A new engine on the shared clock, from where it stands.
+  void StartEngine();
   void StartServer();
   void Connect();
 
+  /// The engine's Unix seconds at the start of its latest frame, which the server takes for the
+  /// system's time: both ends agree on the time, however slow the machine.
+  const std::shared_ptr<std::atomic<int64_t>> _clock;
   server::ServerOptions _options;
 };
 
