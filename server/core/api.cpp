@@ -113,6 +113,7 @@ std::string RunUserBatch(World& world, const Batch& batch, const Faults& faults,
       return RunUserAction(request.action, call);
     });
     world.database.SavePlayer(player);
+    world.KeepTime(world.clock.Now());
     header.Set("in_tutorial", player.IsInTutorial() ? 1 : 0);
     header.Set("stamina_max_schedule", GetSecondsToFullStamina(Call(world, {}, player)));
     const bool asksForReview = std::exchange(world.announcements.asksForReview, false);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "foundation/crypto.h"
 
 namespace meridian::server {
@@ -10,6 +12,7 @@ namespace {
 constexpr char kClockShiftSetting[] = "clock_shift";
 constexpr char kClockAdvanceSetting[] = "clock_advance";
 constexpr char kMadeAtSetting[] = "made_at";
+constexpr char kLatestTimeSetting[] = "clock_latest";
 
 std::string NameEndSetting(std::string_view kind, std::string_view code) {
   return fmt::format("ended_{}:{}", kind, code);
@@ -32,12 +35,22 @@ World::World(const ServerOptions& options)
   if (!hasTestControls) return;
   clock.shift = database.GetSetting(kClockShiftSetting);
   clock.advance = database.GetSetting(kClockAdvanceSetting);
+  // A game on a stepped clock may have run ahead of the system's: its server starts where the last
+  // one stopped, so that nothing it stamped lies in the future.
+  const int64_t latest = database.GetSetting(kLatestTimeSetting);
+  clock.shift += std::max<int64_t>(0, latest - clock.Now());
+}
+
+void World::KeepTime(int64_t now) {
+  if (hasTestControls) database.SetSetting(kLatestTimeSetting, now);
 }
 
 void World::ReloadContent() { content.Reload(address, clock.GetContentDay(), clock.GetFirstDay()); }
 
 void World::EndNow(std::string_view kind, std::string_view code) {
-  database.SetSetting(NameEndSetting(kind, code), clock.Now());
+  const int64_t now = clock.Now();
+  database.SetSetting(NameEndSetting(kind, code), now);
+  KeepTime(now);
   // Cached masters still hold the old end.
   ++announcements.masterRevision;
 }
@@ -49,6 +62,8 @@ int64_t World::GetEarlyEnd(std::string_view kind, std::string_view code) {
 void World::SaveClock() {
   database.SetSetting(kClockShiftSetting, clock.shift);
   database.SetSetting(kClockAdvanceSetting, clock.advance);
+  // A clock set back counts from its new time.
+  KeepTime(clock.Now());
 }
 
 std::string World::GetMasterHash() const {

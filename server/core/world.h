@@ -35,6 +35,9 @@ struct World {
   void ReloadContent();
   /// Keeps a test's clock for the next run on the same data.
   void SaveClock();
+  /// Notes, for a test's clock, the time of something kept, before which the next run on the same
+  /// data does not start.
+  void KeepTime(int64_t now);
   /// Ends the event or fever `code` now, for good. `kind` tells events from fevers.
   void EndNow(std::string_view kind, std::string_view code);
   /// When `EndNow` ended it; 0 when it runs its course.

@@ -239,7 +239,8 @@ TEST_F(LocalServerTest, PreparedPlayerReplacesThatOfTheNextDevice) {
 }
 
 // Given the game's clock, the server keeps to it, whatever the machine's says: a set clock and an
-// advanced one move from it, and the data folder is as old as it says.
+// advanced one move from it, and a later run on the same data never starts before the last one
+// stopped.
 TEST_F(LocalServerTest, KeepsToTheSystemTimeThatItIsGiven) {
   const auto time = std::make_shared<std::atomic<int64_t>>(1'900'000'000);
   SetSystemTime([time] { return time->load(); });
@@ -258,7 +259,19 @@ TEST_F(LocalServerTest, KeepsToTheSystemTimeThatItIsGiven) {
   EXPECT_EQ(serverTime(), std::mktime(&set) + 5);
   server->Control("server clock advance 1d");
   Restart();
-  EXPECT_EQ(serverTime(), std::mktime(&set) + 5 + ParseDuration("1d"));
+  const int64_t latest = std::mktime(&set) + 5 + ParseDuration("1d");
+  EXPECT_EQ(serverTime(), latest);
+
+  // A run whose clock starts behind the last one's goes on from where that one stopped.
+  *time -= 600;
+  Restart();
+  EXPECT_EQ(serverTime(), latest);
+  *time += 30;
+  EXPECT_EQ(serverTime(), latest + 30);
+  // A clock set back is not moved forward again.
+  server->Control("server clock set 2031-07-01T09:30");
+  Restart();
+  EXPECT_EQ(serverTime(), std::mktime(&set) - ParseDuration("9d"));
 }
 
 TEST_F(LocalServerTest, MastersFollowTheAddressAndASetClockButNotAnAdvancedOne) {
