@@ -124,6 +124,8 @@ TEST_F(EventMinigameTest, HelpersLendTheirPartnersOncePerRestAndEachPlaysOneLess
   const JsonObject play = Call("event/minigame/exec", Play(kWeakRival, 1, {kHelperA, kHelperB}));
   EXPECT_EQ(play.GetAsLong("result_status"), 1);
   EXPECT_EQ(play.GetAsLong("stamina_p"), 5);
+  // The my page's gauge shows the stamina that the lessons spent.
+  EXPECT_EQ(Call("event/user/status").GetAsLong("stamina_point"), 5);
   EXPECT_EQ(play.GetAsLong("excellent_count"), 2);
   // The deck is Soren's first card (400) and Evander's (300); the fever doubles the gains.
   EXPECT_EQ(play.GetAsLong("add_gold"), 2 * 2 * (100 + charm / 4));

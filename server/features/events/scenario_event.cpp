@@ -3,6 +3,7 @@
 
 #include "server/core/clock.h"
 #include "server/core/prepared_player.h"
+#include "server/core/wallet.h"
 #include "server/core/world.h"
 #include "server/features/events/collect_event.h"
 #include "server/features/events/event_ranking.h"
@@ -14,7 +15,6 @@
 namespace meridian::server::events {
 namespace {
 
-constexpr int64_t kMaxStamina = 100;
 constexpr int64_t kFriendLimit = 30;
 constexpr char kFirstEntryBonus[] = "feb";
 constexpr char kEntryBonus[] = "eb";
@@ -72,7 +72,8 @@ Json DescribeStatus(Call& call, const JsonObject& event) {
       {"clear_count", static_cast<int64_t>(ListClears(entry).size())},
       {"max_clear_count", static_cast<int64_t>(event["end_name_list"].Elements().size())},
       {"route_type", progress.GetAsString("route_type", kNotBranched)},
-      {"stamina_point", entry.GetAsLong("stamina_point", entry.empty() ? 0 : kMaxStamina)},
+      // The lessons spend the player's own stamina, which the my page's gauge shows.
+      {"stamina_point", GetBalance(call, Currency::Stamina)},
       {"story_status", progress.GetAsString("story_status", kStoryNotStarted)},
       {"vote_parameter", entry.GetAsLong("vote_parameter")},
       {"vote_chara_list", ListVotes(entry)},
