@@ -46,6 +46,46 @@ bool IsDamage(int result) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
 }
 
+/// The server's tables with the columns that it reads and writes. A table that an older save
+/// lacks is made as the database opens.
+constexpr struct {
+  const char* name;
+  const char* columns;
+} kTables[] = {
+    {"players", "id, device, state"},
+    {"replies", "device, batch, requests, body, at"},
+    {"settings", "name, value"},
+    {"texts", "name, value"},
+};
+
+bool HasTable(sqlite3* connection, const char* name) {
+  sqlite3_stmt* statement = nullptr;
+  Check(connection,
+        sqlite3_prepare_v2(connection,
+                           "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?", -1,
+                           &statement, nullptr));
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(statement, sqlite3_finalize);
+  sqlite3_bind_text(statement, 1, name, -1, SQLITE_STATIC);
+  const int result = sqlite3_step(statement);
+  Check(connection, result);
+  return result == SQLITE_ROW;
+}
+
+/// A column's name damaged in the schema's text passes the full check, and then every query of its
+/// table fails: each table of the server's must hold all of its columns.
+Option<std::string> FindSchemaDamage(sqlite3* connection) {
+  for (const auto& table : kTables) {
+    if (!HasTable(connection, table.name)) continue;
+    const std::string query = fmt::format("SELECT {} FROM {} LIMIT 0", table.columns, table.name);
+    sqlite3_stmt* statement = nullptr;
+    const int result = sqlite3_prepare_v2(connection, query.c_str(), -1, &statement, nullptr);
+    sqlite3_finalize(statement);
+    if (IsDamage(result)) return std::string(sqlite3_errmsg(connection));
+    Check(connection, result);
+  }
+  return {};
+}
+
 /// The first fault that a full check of the file finds; nothing when it is sound. Throws when the
 /// file cannot be read for another reason than damage.
 Option<std::string> FindDamage(sqlite3* connection) {
@@ -61,7 +101,7 @@ Option<std::string> FindDamage(sqlite3* connection) {
   }
   if (IsDamage(result)) return std::string(sqlite3_errmsg(connection));
   Check(connection, result);
-  if (first.empty()) return {};
+  if (first.empty()) return FindSchemaDamage(connection);
   return first;
 }
 

@@ -57,6 +57,19 @@ TEST_F(DatabaseTest, ADamagedOneIsSetAsideUnchangedAndANewOneBegins) {
          ASSERT_NE(at, std::string::npos);
          bytes[at + 11] = 'Z';
        }},
+      // Either passes the full check, and every query of the table would fail.
+      {"a column of the players",
+       [](std::string& bytes, int64_t) {
+         const size_t at = bytes.find("device TEXT NOT NULL UNIQUE");
+         ASSERT_NE(at, std::string::npos);
+         bytes[at + 5] = 'f';
+       }},
+      {"a column of the kept replies",
+       [](std::string& bytes, int64_t) {
+         const size_t at = bytes.find("requests TEXT");
+         ASSERT_NE(at, std::string::npos);
+         bytes[at + 5] = 'z';
+       }},
       {"a player's state",
        [](std::string& bytes, int64_t) {
          const size_t at = bytes.find("222\"}");
