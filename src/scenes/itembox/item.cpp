@@ -13,6 +13,7 @@ Item::Item(const JsonObject& row)
       ItemEffect(row.GetAsFloat("item_effect")),
       UseLimit(row.GetAsLong("use_limit")),
       UseStart(row.GetAsLong("use_start")),
-      UseEnd(row.GetAsLong("use_end")) {}
+      UseEnd(row.GetAsLong("use_end")),
+      EventCd(row.GetAsString("event_cd")) {}
 
 }  // namespace meridian::itembox

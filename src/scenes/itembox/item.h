@@ -25,6 +25,8 @@ struct Item {
   std::int64_t UseStart;
   /// 0 for no end.
   std::int64_t UseEnd;
+  /// The scenario event whose goods it is; empty for none.
+  std::string EventCd;
 };
 
 }  // namespace meridian::itembox

@@ -233,7 +233,7 @@ Routine ItemPagingListViewController::Consume(UserItem item) {
                          .choices = ConsumeBound(item, shared.Status),
                          .targets = item.ItemEffectTarget,
                          .effect = static_cast<int64_t>(item.ItemEffect),
-                         .status = shared.Status.values,
+                         .status = shared.Status.ValuesFor(item),
                          .package = &shared.PackageItem,
                          .picture = GetThumbnailPath(item.ItemCd),
                          .finishMessageKey = "MESSAGE_FINISH_CONSUME_ITEM",

@@ -128,6 +128,12 @@ ItemBoxStatus ItemBoxStatus::WithEventValuesOf(const ItemBoxStatus& earlier) con
   return status;
 }
 
+shop::UserStatus ItemBoxStatus::ValuesFor(const UserItem& item) const {
+  shop::UserStatus forItem = values;
+  forItem.scenarioEventParameter = values.GetEnteredScenarioEventParameter(item.EventCd);
+  return forItem;
+}
+
 bool WithinThePeriodCheck(const Item& item, int64_t timestamp) {
   return item.UseStart <= timestamp && (item.UseEnd == 0 || timestamp <= item.UseEnd);
 }
@@ -141,7 +147,8 @@ UserItem::UserItem(const JsonObject& row, const Item& master, const ItemBoxStatu
       ItemEffect(master.ItemEffect),
       UseLimit(master.UseLimit),
       UseStart(master.UseStart),
-      UseEnd(master.UseEnd) {
+      UseEnd(master.UseEnd),
+      EventCd(master.EventCd) {
   const auto* targets = ItemBoxConfig::FindEffectTargets(CategoryCd);
   IsTransition = targets == nullptr;
   if (targets) ItemEffectTarget = *targets;

@@ -39,6 +39,8 @@ struct ItemBoxConfig {
   static bool IsInFilter(const std::string& filterKey, const std::string& categoryCd);
 };
 
+struct UserItem;
+
 /// The player's values as the item box needs them.
 struct ItemBoxStatus {
   /// `eventStatus` empty builds one without event data.
@@ -47,6 +49,9 @@ struct ItemBoxStatus {
 
   /// The event values of `earlier`, for a status read without them.
   ItemBoxStatus WithEventValuesOf(const ItemBoxStatus& earlier) const;
+  /// The values that a use of the item starts from: an event's item counts the parameter of its
+  /// own event, which its use raises.
+  shop::UserStatus ValuesFor(const UserItem& item) const;
 
   shop::UserStatus values;
   /// Left, center, right; an empty code for an empty slot.
@@ -68,6 +73,7 @@ struct UserItem {
   int64_t UseLimit = 0;
   int64_t UseStart = 0;
   int64_t UseEnd = 0;
+  std::string EventCd;
   std::vector<std::string> Attentions;
   std::vector<std::string> ItemEffectTarget;
   float Height = ItemBoxConfig::StandardCellHight;

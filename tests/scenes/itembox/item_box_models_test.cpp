@@ -166,6 +166,20 @@ TEST_F(ItemBoxModelsTest, TheStatusReadsTheSlotsAndTheLastEnteredEvent) {
   EXPECT_FALSE(Held(MakeItem("nml_008"), reloaded).IsDisabled);
 }
 
+// With two events entered, a use of one's item starts from that event's parameter, not from the
+// last entered event's.
+TEST_F(ItemBoxModelsTest, AnEventsItemPreviewsFromTheParameterOfItsOwnEvent) {
+  const JsonObject events{
+      {"scenario", JsonArray{JsonObject{{"event_cd", "stars"}, {"event_parameter", 60}},
+                             JsonObject{{"event_cd", "harbour"}, {"event_parameter", 3}}}}};
+  const ItemBoxStatus status = MakeStatus({}, events);
+  const auto item = [](const char* event) {
+    return Item(JsonObject{{"item_cd", "ticket"}, {"category_cd", "nml_008"}, {"event_cd", event}});
+  };
+  EXPECT_EQ(status.ValuesFor(Held(item("stars"), status)).scenarioEventParameter, 60);
+  EXPECT_EQ(status.ValuesFor(Held(item(""), status)).scenarioEventParameter, 3);
+}
+
 TEST_F(ItemBoxModelsTest, CardsSortStablyFromTheWholeListAndFilterAfterwards) {
   const auto mst = KeyCards({JsonObject{{"card_cd", "a"}, {"rarity", 3}, {"chara_cd", "1"}},
                              JsonObject{{"card_cd", "b"}, {"rarity", 4}, {"chara_cd", "2"}},
