@@ -269,7 +269,7 @@ def add_package(build, event, look, banners):
     picture("scenes/top/entry_btn.png", button("參加活動", look))
     picture("scenes/mypage/bg.png", background(look))
     picture("scenes/epilog/bg.png", background(look))
-    picture("scenes/epilog/epilog_appeal_item.png", all_epilogues_badge(look, "寶石 ×100"))
+    picture("scenes/epilog/epilog_appeal_item.png", all_epilogues_badge(look, "寶石 × 100"))
     picture("scenes/mission/start.png", mission_title("任務開始", look))
     picture("scenes/mission/clear.png", mission_title("任務達成", look))
     for route in event.ROUTES:

@@ -69,7 +69,7 @@ BGM = {
 }
 
 WORDING = {
-    "ranking_notice": "總排行依活動點數，守時人排行依投給他的票數排名。",
+    "ranking_notice": "總排行依心動值，守時人排行依投給他的票數排名。",
     "ranking_tab_notice": "得票第一的守時人，將在港邊為投票者舉辦謝票會。",
     "mypage_message": "用心動值為喜歡的守時人投下一票。",
 }

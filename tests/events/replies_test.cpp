@@ -94,7 +94,7 @@ TEST_F(EventRepliesTest, AnEarlyBonusShowsItsTimeLeftOrThatItIsOverAndItsOwnEarn
     bool earned;
     const char* text;
   } kExpected[] = {
-      {false, "限時：剩餘 25 小時 1 分"}, {true, "已超過期限"}, {false, "已超過期限"}, {true, ""}};
+      {false, "剩餘 25 小時 01 分"}, {true, "已超過期限"}, {false, "已超過期限"}, {true, ""}};
   for (size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i].isEarned, kExpected[i].earned) << i;
     EXPECT_EQ(rows[i].countdownText, kExpected[i].text) << i;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <regex>
 
+#include "core/presents/present_catalogue.h"
 #include "platform/scene/engine.h"
 #include "scenes/shop/purchase/purchase_offer.h"
 #include "tests/support/engine_test.h"
@@ -65,13 +66,38 @@ TEST_F(GameFormatsTest, EveryScreenWritesNumbersAndDatesOneWay) {
       {"event countdown", Localize("EVENT_TOP_COUNTDOWN", "02", "05", "30"),
        "剩餘 02 天 05 時 30 分"},
       {"last login", Localize("FRIEND_PROFILE_LOGINHOUR", 3), "3 小時前"},
+      {"quantity", formats::Quantity("寶石", 50), "寶石 × 50"},
+      {"large quantity", formats::Quantity("金幣", 1200), "金幣 × 1,200"},
+      {"single quantity", formats::Quantity("故事券", 1), "故事券 × 1"},
+      {"event caption",
+       PresentCatalogue::Caption(PresentCatalogue::CaptionStyle::NameFirst, "金幣", 1000, 0),
+       "金幣 × 1,000"},
+      {"event caption of one card",
+       PresentCatalogue::Caption(PresentCatalogue::CaptionStyle::NameFirst, "星夜", 1, 4),
+       "星夜\n★4"},
+      {"panel caption",
+       PresentCatalogue::Caption(PresentCatalogue::CaptionStyle::RarityFirst, "寶石", 1500, 0),
+       "\n寶石 × 1,500"},
+      {"banner time left", Localize("SCENARIO_EVENT_BANNER_LIMIT_TIME_FORMAT", "05", "09"),
+       "剩餘 05 小時 09 分"},
+      {"fever time left",
+       Localize("COLLECT_EVENT_PROMOTE_FEVER_MODAL_REMAINING_TIME_FORMAT", "36", "00"),
+       "剩餘 36 小時 00 分"},
+      {"early bonus time left", Localize("ELECT_EVENT_BONUS_LIST_LIMIT_TIME_FORMAT", 25, 1),
+       "剩餘 25 小時 01 分"},
+      {"helper's rest",
+       Localize("SCENARIO_EVENT_MINIGAME_FRIEND_SELECT_REMAINING_RESET_TIME", 2, 5),
+       "休息中・剩餘 02 小時 05 分"},
+      {"count and unit", Localize("ELECT_EVENT_MYPAGE_TAB_TITLE_5", 1500, "張"), "持有：1,500 張"},
+      {"login stamp day", Localize("DAY_COUNT", 3), "第3天"},
+      {"friend count", Localize("PAGED_LIST_COUNTER", 14, 50), "14 / 50"},
   };
   for (const auto& [what, text, expected] : cases) EXPECT_EQ(text, expected) << what;
 }
 
-// A count written against its unit, or a half-width colon in a Chinese text, is a slip of the
-// table: the rule is "寶石 160 個" and "持有寶石：160 個".
-TEST_F(GameFormatsTest, TheTextTableKeepsTheSpacingAndColonRules) {
+// A count written against its unit, a half-width colon in a Chinese text, or a second name for
+// one thing is a slip of the table: the rule is "寶石 160 個" and "持有寶石：160 個".
+TEST_F(GameFormatsTest, TheTextTableKeepsTheSpacingColonAndNamingRules) {
   std::ifstream table(Engine::BuildDir() / "assets/Data/stringsdata.csv");
   ASSERT_TRUE(table);
   const std::regex countAgainstUnit(
@@ -86,12 +112,18 @@ TEST_F(GameFormatsTest, TheTextTableKeepsTheSpacingAndColonRules) {
     }
     return false;
   };
+  // Each has its one name: the event's points are 心動值, the keepers 守時人, and the lowest
+  // place that still earns a reward 獎勵門檻.
+  const char* retiredWords[] = {"活動點數", "角色", "獎勵邊界"};
   std::string line;
   std::getline(table, line);
   while (std::getline(table, line)) {
     const std::vector<std::string> fields = SplitCsvLine(line);
     if (fields.size() < 3 || fields[0].starts_with("DEBUG_")) continue;
     const std::string& text = fields.back();
+    for (const char* word : retiredWords) {
+      EXPECT_EQ(text.find(word), std::string::npos) << fields[0] << ": " << text;
+    }
     EXPECT_FALSE(countsAgainstUnits(text)) << fields[0] << ": " << text;
     EXPECT_FALSE(std::regex_search(text, numberAgainstWord)) << fields[0] << ": " << text;
     EXPECT_FALSE(std::regex_search(text, halfColon)) << fields[0] << ": " << text;

@@ -27,7 +27,7 @@ RULES = {
     "friend_card_rate": 5,
     "gain_card_list": [{"card_cd": "1211"}, {"card_cd": "111"}],
     "gain_card_parameter": 15,
-    "gain_add_message": "流星夜的加成卡片在牌組中！\n每堂修鐘課的活動點數 +15",
+    "gain_add_message": "流星夜的加成卡片在牌組中！\n每堂修鐘課的心動值 +15",
     "bonus_present_cd": f"{TONIC}_1",
     "bonus_item_cd": TONIC,
     "resting_helpers": list(RESTING_HELPERS),

@@ -2,6 +2,7 @@
 
 #include "foundation/log.h"
 #include "foundation/text/format.h"
+#include "foundation/text/game_formats.h"
 #include "ui/localize.h"
 
 namespace meridian {
@@ -30,13 +31,17 @@ std::string PresentCatalogue::Caption(CaptionStyle style, const std::string& nam
   switch (style) {
     case CaptionStyle::RarityFirst: {
       const std::string line =
-          count >= 2 ? Format("{0} {1} {2}", name, Localize("PLUS_STRING"), count) : name;
+          count >= 2 ? Format("{0} {1} {2}", name, Localize("PLUS_STRING"), formats::Amount(count))
+                     : name;
       return rarity < 1 ? "\n" + line : Format("★{0}\n{1}", rarity, line);
     }
     case CaptionStyle::NameFirst:
     case CaptionStyle::NameFirstTight: {
-      const char* times = style == CaptionStyle::NameFirst ? " × " : "×";
-      const std::string line = count >= 2 ? name + times + std::to_string(count) : name;
+      std::string line = name;
+      if (count >= 2) {
+        line = style == CaptionStyle::NameFirst ? formats::Quantity(name, count)
+                                                : name + "×" + std::to_string(count);
+      }
       return rarity < 1 ? line : Format("{0}\n★{1}", line, rarity);
     }
   }

@@ -23,4 +23,8 @@ std::string Labelled(std::string_view word, std::string_view number) {
   return text.append(number);
 }
 
+std::string Quantity(std::string_view name, int64_t count) {
+  return Labelled(name, "× " + Amount(count));
+}
+
 }  // namespace meridian::formats

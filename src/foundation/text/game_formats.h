@@ -37,5 +37,7 @@ std::string Deadline(const DateTime& value);
 
 /// A word and its number with the game's one space between them: "魅力 1,200".
 std::string Labelled(std::string_view word, std::string_view number);
+/// A thing and how many of it, the sign standing apart from both: "寶石 × 50", "金幣 × 1,200".
+std::string Quantity(std::string_view name, int64_t count);
 
 }  // namespace meridian::formats

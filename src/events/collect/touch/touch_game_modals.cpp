@@ -4,6 +4,7 @@
 #include "events/collect/screens/collect_event_mypage_controller.h"
 #include "events/common/event_manager.h"
 #include "foundation/text/format.h"
+#include "foundation/text/game_formats.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "ui/foremost_canvas_controller.h"
@@ -31,7 +32,11 @@ std::string ActiveItemName() {
   return event ? event->collect_item_name : std::string();
 }
 
-std::string FormatQt(int qt) { return FormatNumber(qt, "#,0") + ActiveUnit(); }
+/// A count and its unit, a space between them: "4 朵".
+std::string FormatQt(int qt) {
+  const std::string unit = ActiveUnit();
+  return unit.empty() ? formats::Amount(qt) : formats::Amount(qt) + " " + unit;
+}
 
 }  // namespace
 
@@ -117,8 +122,8 @@ void TouchGameResultModalController::Show(const std::string& title,
   const std::string name = ActiveItemName();
   _title->SetText(Format(title, name));
   _changeTitle->SetText(Localize("COLLECT_EVENT_TOUCH_GAME_RESULT_ITEM_LABEL", name));
-  _before->SetText(std::to_string(collectItem.Qt() + collectItem.ConsumeQt));
-  _after->SetText(std::to_string(collectItem.Qt()));
+  _before->SetText(formats::Amount(collectItem.Qt() + collectItem.ConsumeQt));
+  _after->SetText(formats::Amount(collectItem.Qt()));
   _overallTouchCount->SetText(ConfirmQuitModalController::FormatTouchTimes(overallTouchCount));
   _foremostCanvasController->ShowModal(_modal);
 }
@@ -156,7 +161,7 @@ void BonusItemParameterView::Show(const BonusRewardSource& loader, const events:
   const bool isAvatar = item.item_type == events::BonusItem::ItemType::Avatar;
   _cardParamBase->SetActive(value >= 1 && !isAvatar);
   _avatarParamBase->SetActive(value >= 1 && isAvatar);
-  (isAvatar ? _avatarParam : _cardParam)->SetText(std::to_string(value));
+  (isAvatar ? _avatarParam : _cardParam)->SetText(formats::Amount(value));
 }
 
 void TouchGameRewardModalController::Describe(Schema<TouchGameRewardModalController>& schema) {

@@ -14,6 +14,7 @@
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "foundation/log.h"
 #include "foundation/text/format.h"
+#include "foundation/text/game_formats.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
@@ -38,6 +39,11 @@ using Status = EpilogGet::Epilog::PurchaseStatus;
 constexpr char kTitle[] = "SCENARIO_EVENT_EPILOGUE_TITLE";
 
 ErrorHandlers Handlers() { return events::ErrorHandler::CommonHandler(events::kScenarioKit); }
+
+/// The charm of the outfit that comes with an epilogue: "魅力 3,000".
+std::string CharmText(int64_t charm) {
+  return formats::Labelled(Localize("CHARM_VALUE"), formats::Amount(charm));
+}
 
 }  // namespace
 
@@ -300,9 +306,8 @@ Routine ScenarioEventEpilogShopSceneController::Purchase(EpilogPage page) {
       page.avatarItemName.empty()
           ? page.epilog.preview
           : Localize("COMBINED_SALE_CONTENTS") +
-                Localize("COMBINED_SALE_CONTENTS_LIST", page.avatarItemName + " (" +
-                                                            Localize("CHARM_VALUE") +
-                                                            std::to_string(page.charmValue) + ")");
+                Localize("COMBINED_SALE_CONTENTS_LIST",
+                         page.avatarItemName + "（" + CharmText(page.charmValue) + "）");
   shop::PurchasePlan plan{.offer = {.shopItemCd = page.epilog.shop_item_cd,
                                     .name = page.title,
                                     .description = contents,
@@ -357,7 +362,7 @@ Routine ScenarioEventEpilogShopSceneController::ShowBonus(EpilogPage page) {
   const auto modal = CreateDialog<events::SimpleBonusGetModal>(_bonusDetailsModal);
   modal->SetTitle(Localize("SCENARIO_EVENT_EPILOGUE_BONUS_TITLE"));
   modal->BonusNameText()->SetText(page.avatarItemName);
-  modal->ContentsText()->SetText(Localize("CHARM_VALUE") + " " + std::to_string(page.charmValue));
+  modal->ContentsText()->SetText(CharmText(page.charmValue));
   modal->AnnounceText()->SetText(Localize("SCENARIO_EVENT_EPILOGUE_BONUS_NOTE"));
   co_await _packageAvatar.LoadSprite(modal->ThumbnailImage(),
                                      "thumbnail/" + page.epilog.avatar_item_cd + ".png");

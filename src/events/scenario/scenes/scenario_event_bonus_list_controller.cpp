@@ -10,6 +10,7 @@
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "foundation/engine/game_object_extension.h"
 #include "foundation/log.h"
+#include "foundation/text/game_formats.h"
 #include "net/request.h"
 #include "platform/graphics/canvas_group.h"
 #include "platform/graphics/image.h"
@@ -63,14 +64,15 @@ void ScenarioEventBonusListClearBonusitemCell::UpdateContent(const BonusListItem
     }
     if (present.type == "avatar") {
       if (const auto charm = model.CharmValue(present.avatar_item_cd)) {
-        description += "\n" + Localize("CHARM_VALUE") + std::to_string(*charm);
+        description += "\n" + formats::Labelled(Localize("CHARM_VALUE"), formats::Amount(*charm));
       }
     } else if (present.type == "card") {
       if (const auto parameter = model.CardParameter(present.card_cd)) {
-        description += "\n" + Localize("LABEL_PARAMETER") + std::to_string(*parameter);
+        description +=
+            "\n" + formats::Labelled(Localize("LABEL_PARAMETER"), formats::Amount(*parameter));
       }
     } else if (present.type == "item") {
-      title += " × " + std::to_string(presents.catalogue.GetCount(present.present_cd));
+      title = formats::Quantity(title, presents.catalogue.GetCount(present.present_cd));
     }
   } else if (item.BonusType == Type::Letter) {
     title = presents.catalogue.GetLetterName(item.letterCd);

@@ -22,6 +22,7 @@
 #include "events/scenario/screens/scenario_event_top_controller.h"
 #include "events/scenario/story/story_scene.h"
 #include "foundation/log.h"
+#include "foundation/text/game_formats.h"
 #include "net/request.h"
 #include "platform/animation/animator.h"
 #include "platform/controls/button.h"
@@ -296,8 +297,8 @@ void BindBonusGetModal(events::SimpleBonusGetModal& modal, const Bonus& bonus,
   if (!bonus.present_list.empty()) {
     const std::string& code = bonus.present_list.front().present_cd;
     if (const auto item = presents.Find(code)) {
-      const int count = presents.GetCount(code);
-      contents = count > 1 ? item->Name + " × " + std::to_string(count) : item->Name;
+      // With its count, as the bonus list names the same reward, one or many.
+      contents = formats::Quantity(item->Name, presents.GetCount(code));
       pictures.Show(picture, *item);
       shown = true;
     }

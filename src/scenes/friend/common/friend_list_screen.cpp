@@ -326,7 +326,9 @@ void FriendListScreen::Update() {
   if (_secondListView && _secondCautionText) {
     _secondCautionText->Object().SetActive(_secondListView->GetData().empty());
   }
-  if (_countText && _limit > 0) _countText->SetText(Format("{0}/{1}", list.size(), _limit));
+  if (_countText && _limit > 0) {
+    _countText->SetText(Localize("PAGED_LIST_COUNTER", list.size(), _limit));
+  }
   if (_allGreetButton) {
     _allGreetButton->SetInteractable(
         std::ranges::any_of(list, [](const FriendPtr& f) { return !f->greeting_flg; }));
