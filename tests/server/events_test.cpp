@@ -31,7 +31,7 @@ TEST_F(EventServerTest, ATicketEarnsItsFeverGainOnceAndIsReportedOnce) {
   CallUser("story/completeticket", ticket);
   const JsonArray gains = takeGains();
   ASSERT_EQ(gains.size(), 1u);
-  EXPECT_EQ(gains[0]["acquisition_text"], "閱讀故事：不凋的玫瑰 ×6");
+  EXPECT_EQ(gains[0]["acquisition_text"], "閱讀故事：不凋的玫瑰 × 6");
   EXPECT_TRUE(takeGains().empty());
 }
 
@@ -47,8 +47,8 @@ TEST_F(EventServerTest, ALessonEarnsTheItemAndMoreForEachOfTheEventsCardsInTheDe
   CallUser("minigame/exec", lesson);
   const JsonArray gains = CallUser("collect/item/info")["acquisition_list"].Elements();
   ASSERT_EQ(gains.size(), 2u);
-  EXPECT_EQ(gains[0]["acquisition_text"], "修鐘課：不凋的玫瑰 ×2");
-  EXPECT_EQ(gains[1]["acquisition_text"], "活動卡片加成：不凋的玫瑰 ×2");
+  EXPECT_EQ(gains[0]["acquisition_text"], "修鐘課：不凋的玫瑰 × 2");
+  EXPECT_EQ(gains[1]["acquisition_text"], "活動卡片加成：不凋的玫瑰 × 2");
 
   // Once the event is over no card is marked and a lesson earns nothing.
   server->Control("server end event rose_garden");

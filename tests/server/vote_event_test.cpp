@@ -203,7 +203,7 @@ TEST_F(VoteServerTest, EveryKeepersRankingAndTheTotalRunPastAPageAndPlaceTheVote
 TEST_F(VoteServerTest, TicketsAreEarnedAcrossTheGameBesideTheRoses) {
   const JsonArray gains = CallUser("collect/item/info")["acquisition_list"].Elements();
   ASSERT_EQ(gains.size(), 1u);  // The day's login.
-  EXPECT_EQ(gains[0]["acquisition_text"], "每日登入：選票 ×10");
+  EXPECT_EQ(gains[0]["acquisition_text"], "每日登入：選票 × 10");
   EXPECT_EQ(Status()["total_get_collect_count"], 50);
 
   const JsonObject ticket{{"chara_cd", "12"}, {"ticket_cd", "12_1_1"}, {"pay_type", "ticket"}};
@@ -211,7 +211,7 @@ TEST_F(VoteServerTest, TicketsAreEarnedAcrossTheGameBesideTheRoses) {
   CallUser("story/completeticket", ticket);
   const JsonArray read = CallUser("collect/item/info")["acquisition_list"].Elements();
   ASSERT_EQ(read.size(), 1u);
-  EXPECT_EQ(read[0]["acquisition_text"], "閱讀故事：選票 ×2");
+  EXPECT_EQ(read[0]["acquisition_text"], "閱讀故事：選票 × 2");
   EXPECT_EQ(Status()["total_get_collect_count"], 52);
 }
 
