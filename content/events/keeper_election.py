@@ -182,11 +182,11 @@ def master(build):
     ]
     collection.append({"collect_bonus_cd": f"{CODE}_collect_more", "over_flow_flg": 1,
                        "present_list": _presents(build, ("drink", 1))})
-    ranking = [{"title": "總票數 第 1～10 名", "description": "所有守時人的總票數", "vote_chara_cd": "",
+    ranking = [{"title": "總票數 第1～10名", "description": "所有守時人的總票數", "vote_chara_cd": "",
                 "from": 1, "to": 10,
                 "present_list": _presents(build, ("gem", 200), ("moon_ticket", 2))}]
     for keeper in keepers:
-        ranking.append({"title": f"{PROFILES[keeper].name} 第 1～100 名",
+        ranking.append({"title": f"{PROFILES[keeper].name} 第1～100名",
                         "description": f"投給{PROFILES[keeper].name}的票數", "vote_chara_cd": str(keeper),
                         "from": 1, "to": 100,
                         "present_list": _presents(build, ("gem", 30), ("perfume", 1))})

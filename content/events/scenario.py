@@ -173,7 +173,7 @@ def bonuses(build, event, has_ranking):
         for order, (first, last, gems) in enumerate(((1, 100, 300), (101, 1000, 100)), 40):
             rows.append(
                 _bonus(f"{code}_lrb_{first}", "心動值排名獎勵", "lrb",
-                       "第 %START% 名至第 %END% 名可獲得。", order, [_present(build, "gem", gems)],
+                       "第%START%名至第%END%名可獲得。", order, [_present(build, "gem", gems)],
                        **{"from": first, "to": last})
             )
     return rows
@@ -184,7 +184,7 @@ def vote_bonuses(build, event):
     for order, keeper in enumerate(event.VOTE_KEEPERS, 50):
         rows.append(
             _bonus(f"{event.CODE}_vrb_{keeper}", "得票排名獎勵", "vrb",
-                   "投給這位守時人的票數，第 %START% 名至第 %END% 名可獲得。", order,
+                   "投給這位守時人的票數，第%START%名至第%END%名可獲得。", order,
                    [_present(build, "gem", 100)], vote_chara_cd=f"{event.CODE}_{keeper}",
                    **{"from": 1, "to": 100})
         )

@@ -179,9 +179,9 @@ def master(build, event):
             "collection_bonus": collection,
             "bonus": bonuses,
             "ranking_bonus": [
-                {"title": "第 1 名", "from": 1, "to": 1, "present_list": _presents(build, ("gem", 300))},
-                {"title": "第 2～10 名", "from": 2, "to": 10, "present_list": _presents(build, ("gem", 150))},
-                {"title": "第 11～100 名", "from": 11, "to": 100,
+                {"title": "第1名", "from": 1, "to": 1, "present_list": _presents(build, ("gem", 300))},
+                {"title": "第2～10名", "from": 2, "to": 10, "present_list": _presents(build, ("gem", 150))},
+                {"title": "第11～100名", "from": 11, "to": 100,
                  "present_list": _presents(build, ("gem", 50))},
             ],
         },

@@ -220,7 +220,7 @@ class BonusList : public testing::Test {
   const std::shared_ptr<const ScenarioEvent> event = Event(R"({"title": "Tide", "bonus_list": [
     {"event_bonus_cd": "late", "bonus_type": "aeb", "order_no": 9,
      "present_list": [{"type": "item"}, {"type": "card"}], "letter_list": [{"letter_cd": "l1"}]},
-    {"event_bonus_cd": "rank", "bonus_type": "lrb", "order_no": 5, "from": 1, "to": 10,
+    {"event_bonus_cd": "rank", "bonus_type": "lrb", "order_no": 5, "from": 1, "to": 1000,
      "detail_word": "%START%-%END%", "present_list": [{}, {}],
      "special_story_list": [{"special_story_cd": "s9"}]},
     {"event_bonus_cd": "hidden", "bonus_type": "seb", "order_no": 0},
@@ -248,7 +248,7 @@ TEST_F(BonusList, ListsByNumberLeavesZeroOutAndGivesRankingsTheirPage) {
   EXPECT_FLOAT_EQ(pages.clear[0].Height, 172 * 4 + 150 + 60);
   EXPECT_EQ(pages.clear[0].ClearItem.back().BonusType, BonusListItem::Type::Story);
   EXPECT_FLOAT_EQ(pages.ranking[1].Height, 486);
-  EXPECT_EQ(pages.ranking[1].Description(), "1-10");
+  EXPECT_EQ(pages.ranking[1].Description(), "1-1,000");
 }
 
 TEST_F(BonusList, CountsDownAnEarlyBonusByItsFirstRecord) {

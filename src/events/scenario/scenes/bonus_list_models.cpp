@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "foundation/text/game_formats.h"
 #include "foundation/text/strings.h"
 
 namespace meridian::scenario_event {
@@ -111,9 +112,10 @@ ScenarioEventBonusListRankingBonus::ScenarioEventBonusListRankingBonus(const Bon
       Height(BonusListItem::kHeight * std::ssize(RankingItem) + kRankingBonusFrame) {}
 
 std::string ScenarioEventBonusListRankingBonus::Description() const {
+  // The places as every rank of the game is written: "第1,000名".
   std::string text =
-      ReplaceAll(bonusListData->detail_word, "%START%", std::to_string(bonusListData->from));
-  return ReplaceAll(text, "%END%", std::to_string(bonusListData->to));
+      ReplaceAll(bonusListData->detail_word, "%START%", formats::Amount(bonusListData->from));
+  return ReplaceAll(text, "%END%", formats::Amount(bonusListData->to));
 }
 
 BonusListPages BuildBonusListPages(const ScenarioEvent& mst,
