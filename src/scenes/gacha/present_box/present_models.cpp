@@ -62,10 +62,6 @@ std::string FormatPresentTime(int64_t unixTime) {
   return UnixTime::ToDateTimePattern(UnixTime::FromUnixTime(unixTime));
 }
 
-std::string FormatHistoryTime(int64_t unixTime) {
-  return formats::DateTimeText(UnixTime::FromUnixTime(unixTime));
-}
-
 Present Present::FromJson(const JsonObject& json) {
   return {json.GetAsString("present_cd"), json.GetAsString("item_cd"), json.GetAsLong("item_count"),
           json.GetAsString("type"), json.GetAsString("description")};
@@ -174,8 +170,8 @@ PresentHistory PresentHistory::FromJson(const JsonObject& json) {
   history.AddPresentTime = json.GetAsLong("add_present_time");
   history.GetPresentItTime = json.GetAsLong("get_present_time");
   history.PresentHistoryType = json.GetAsString("history_type");
-  history.AddPresentTimeString = FormatHistoryTime(history.AddPresentTime);
-  history.GetPresentItTimeString = FormatHistoryTime(history.GetPresentItTime);
+  history.AddPresentTimeString = FormatPresentTime(history.AddPresentTime);
+  history.GetPresentItTimeString = FormatPresentTime(history.GetPresentItTime);
   return history;
 }
 

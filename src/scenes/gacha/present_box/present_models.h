@@ -123,8 +123,6 @@ struct PresentHistory {
 
 /// "M月d日 HH:mm" in the device's time.
 std::string FormatPresentTime(int64_t unixTime);
-/// When a present of the history came or went, as every record of the past: "2026.12.31 06:32".
-std::string FormatHistoryTime(int64_t unixTime);
 
 /// A row of every present list: the box's and the history's.
 struct PresentBoxListCellData {
