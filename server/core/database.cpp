@@ -60,10 +60,9 @@ constexpr struct {
 
 bool HasTable(sqlite3* connection, const char* name) {
   sqlite3_stmt* statement = nullptr;
-  Check(connection,
-        sqlite3_prepare_v2(connection,
-                           "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?", -1,
-                           &statement, nullptr));
+  Check(connection, sqlite3_prepare_v2(
+                        connection, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?",
+                        -1, &statement, nullptr));
   const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(statement, sqlite3_finalize);
   sqlite3_bind_text(statement, 1, name, -1, SQLITE_STATIC);
   const int result = sqlite3_step(statement);
