@@ -183,6 +183,26 @@ Verdict Within(Journey&, const Arguments& words) {
   return {true, fmt::format("{} lie between the sides of {}", objects.size(), words[1])};
 }
 
+/// Every one of the targets comes down to the frame's upper edge or below it, as a figure that
+/// stands behind a panel and shows no edge of its picture above it.
+Verdict Reaches(Journey&, const Arguments& words) {
+  words.RequireAtMost(2);
+  const auto frame = GetFrame(words[1]);
+  if (!frame) return {false, words[1] + " is not shown"};
+  const auto objects = Select(words[0]);
+  if (objects.empty()) return {false, words[0] + " is not shown"};
+  constexpr float kGive = 1;
+  const float scale = GetPixelsPerUnit();
+  for (const Ref<GameObject>& object : objects) {
+    const float gap = GetScreenRect(*object).y - frame->Max().y;
+    if (gap > kGive) {
+      return {false, fmt::format("{} stops {} units above it", object->GetPath(),
+                                 std::lround(gap / scale))};
+    }
+  }
+  return {true, fmt::format("{} come down to {}", objects.size(), words[1])};
+}
+
 Verdict Locked(Journey&, const Arguments&) {
   const bool locked = EventSystem::IsLocked();
   return {locked, locked ? "input is locked" : "input is not locked"};
@@ -207,6 +227,7 @@ const Condition kConditions[] = {
     {"picture", Picture},
     {"centred", Centred},
     {"within", Within},
+    {"reaches", Reaches},
     {"enabled", Interactable<true>},
     {"disabled", Interactable<false>},
     {"tappable", Tappable},
