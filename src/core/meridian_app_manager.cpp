@@ -95,13 +95,18 @@ Routine MeridianAppManager::Start() {
   FBLogin::Instance().Initialize(this);
   GGLogin::Instance().Initialize();
 
-  EveryUpdate()
+  // Heard in every frame without keeping the loop awake, which the flag does while it is up.
+  Observe(Engine::Get().On(Phase::Update))
       .Where([this](Unit) { return _isOnBackButtonClick; })
       .ThrottleFirst(kBackKeyPressTimeSpan)
       .Subscribe(this, [this] { _isOnBackButtonClick = false; });
   _isInitialized = true;
   AppSceneManager::Instance().LoadScene(Const::BootSceneName, true);
   LogInfo("MeridianAppManager Start Done.");
+}
+
+bool MeridianAppManager::CanRest() {
+  return !_isOnBackButtonClick && (!_isInitialized || _framesSinceUnload > GC_WAIT_FLAME);
 }
 
 void MeridianAppManager::Update() {

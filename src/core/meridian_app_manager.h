@@ -39,6 +39,8 @@ class MeridianAppManager : public Component {
   void Awake() override;
   Routine Start() override;
   void Update() override;
+  /// Until the frames after an unload are counted.
+  bool CanRest() override;
   Routine AskToFinish();
   void SetFocus(bool focused);
 

@@ -50,6 +50,8 @@ class BackgroundWrite {
   /// Waits for the write that was started last, unless `Finish` has taken it already: its error,
   /// or "" when it succeeded. Nothing when there is none.
   std::optional<std::string> Finish();
+  /// Whether a write was started that `Finish` has not taken yet.
+  bool IsPending() const { return _writing.valid(); }
 
  private:
   std::future<std::string> _writing;

@@ -32,7 +32,10 @@ class DownloadWrites : public Tracked {
  public:
   DownloadWrites() {
     Engine& engine = Engine::Get();
-    engine.On(Phase::EndOfFrame).AddListener(this, [this] { RecordWritten(false); });
+    engine.On(Phase::EndOfFrame).AddListener(this, [this] {
+      RecordWritten(false);
+      if (!_writes.empty()) Engine::KeepAwake();
+    });
     engine.OnQuit.AddListener(this, [this] { RecordWritten(true); });
   }
 

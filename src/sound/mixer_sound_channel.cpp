@@ -47,6 +47,13 @@ void MixerSoundChannel::SetFadeSetting(const SoundFadeSetting& setting) {
   }
 }
 
+bool MixerSoundChannel::CanRest() {
+  for (const SoundSource& source : _sources) {
+    if (const std::optional<double> left = source.GetSecondsLeft()) Engine::WakeAt(Time::Now() + *left);
+  }
+  return true;
+}
+
 void MixerSoundChannel::Update() {
   for (SoundSource& source : _sources) source.Advance(Time::Delta());
   const bool ended = MainSource().GetStatus() == SoundSource::Status::Ended;

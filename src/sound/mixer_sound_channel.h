@@ -31,6 +31,8 @@ class MixerSoundChannel : public Component {
 
  private:
   void Update() override;
+  /// Each cue that ends by itself wakes the loop when it ends.
+  bool CanRest() override;
   SoundSource& MainSource() { return _sources[_main]; }
   void Complete(std::string cueName);
 

@@ -16,11 +16,10 @@ void ConnectingDisplayControl::Describe(Schema<ConnectingDisplayControl>& schema
   schema.Field("animeTime", &Self::_animeTime);
 }
 
-void ConnectingDisplayControl::Awake() {
-  // Not while it is hidden: each new picture would have an unchanged screen drawn again.
-  Interval(_animeTime / 1000).Subscribe(this, [this] {
-    if (IsActiveAndEnabled()) ChangeImage();
-  });
+void ConnectingDisplayControl::OnEnable() {
+  // Not while it is hidden: each new picture would have an unchanged screen drawn again, and the
+  // loop would wake for it.
+  Interval(_animeTime / 1000).Subscribe(_turning, [this] { ChangeImage(); });
 }
 
 void ConnectingDisplayControl::ChangeImage() {

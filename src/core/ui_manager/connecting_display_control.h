@@ -19,7 +19,8 @@ class ConnectingDisplayControl : public Component {
   void ChangeImage();
 
  private:
-  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override { _turning.Reset(); }
 
   std::vector<Sprite> _connectingImage;
   Ref<Image> _img;
@@ -27,6 +28,8 @@ class ConnectingDisplayControl : public Component {
   /// Milliseconds for each picture.
   float _animeTime = 100;
   std::size_t _page = 0;
+  /// The turning of the pictures, only while it is shown.
+  Lifetime _turning;
 };
 
 }  // namespace meridian

@@ -33,6 +33,7 @@ class LoadingDisplayControl : public Component {
  private:
   void Awake() override;
   void Update() override;
+  bool CanRest() override { return true; }
   Routine Fade();
   Routine DelayShowClock();
   void EndFade(FadeStatus ended);

@@ -40,6 +40,8 @@ class LoadingTipsTextBoxView : public Component {
  private:
   void Awake() override;
   void Update() override;
+  /// Its figure waits for the box to be shown whole, which changes the picture.
+  bool CanRest() override { return _charaCode.empty() || GetAlpha() < 1; }
 
   Ref<LoadingTipsCharaView> _loadingTipsCharaView;
   Ref<LoadingTipsPetView> _loadingTipsPetView;

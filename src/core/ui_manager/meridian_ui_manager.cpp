@@ -235,6 +235,8 @@ class MeridianUIManager : public Persistent<MeridianUIManager>, public IUIManage
     _eventSystem->SetEnabled(_forceNoticeModal->IsAwaitingAnswer() ||
                              (_isInputWanted && !isNoticeUp));
   }
+  /// What it follows changes only in a frame that changes the picture, or that saves.
+  bool CanRest() override { return true; }
   void Update() override {
     // It comes back after every other notice, so that nobody plays on unsaved.
     if (HasSaveFailed() && !_forceNoticeModal->IsShowing()) ShowNotice("STORAGE_RETRY", SaveAgain);

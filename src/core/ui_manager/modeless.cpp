@@ -90,6 +90,10 @@ void ModelessController::Awake() {
   });
 }
 
+bool ModelessController::CanRest() {
+  return _modeless ? _modeless->IsShow() : _modelessParamQueue.empty();
+}
+
 void ModelessController::Update() {
   if (_modeless && _modeless->IsShow()) return;
   if (_modeless) std::exchange(_modeless, {})->Object().Destroy();

@@ -77,6 +77,7 @@ class ModelessController : public Component {
  private:
   void Awake() override;
   void Update() override;
+  bool CanRest() override;
 
   Ref<GameObject> _camera;
   Ref<Modeless> _modelessBase;

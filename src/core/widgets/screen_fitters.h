@@ -19,6 +19,8 @@ class SetCanvasBounds : public Component {
  private:
   void Awake() override;
   void Update() override;
+  /// The safe area changes only with the window's events.
+  bool CanRest() override { return true; }
   void OnChildrenChanged() override;
 
   Ref<GameObject> _root;

@@ -42,6 +42,7 @@ CustomPlayerPrefs::CustomPlayerPrefs(std::filesystem::path folder, std::string_v
   Engine::Get().On(Phase::EndOfFrame).AddListener(this, [this] {
     FinishFlushing();
     if (std::exchange(_isFlushDue, false)) StartFlushing();
+    if (_flushing.IsPending()) Engine::KeepAwake();
   });
 }
 

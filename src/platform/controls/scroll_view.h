@@ -57,6 +57,8 @@ class ScrollView : public Component, public IDragHandler, public IWheelHandler {
  protected:
   void Awake() override;
   void LateUpdate() override;
+  /// Held by the pointer it follows the pointer's speed, and let go it glides until it stops.
+  bool CanRest() override { return !_drag && Velocity == Vec2{}; }
   void OnDisable() override;
 
  private:

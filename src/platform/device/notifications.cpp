@@ -16,7 +16,10 @@ void LocalNotifications::Schedule(int id, int seconds, std::string title, std::s
 void LocalNotifications::PostDue() {
   std::erase_if(_pending, [](const auto& entry) {
     const Notification& notification = entry.second;
-    if (notification.dueAt > Time::UnixNow()) return false;
+    if (notification.dueAt > Time::UnixNow()) {
+      Engine::WakeAt(Time::Now() + static_cast<double>(notification.dueAt - Time::UnixNow()));
+      return false;
+    }
     LogInfo("Notification: {}: {}", notification.title, notification.message);
     return true;
   });

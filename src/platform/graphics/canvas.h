@@ -41,6 +41,8 @@ class Canvas : public DrawComponent {
   void Awake() override;
   void OnEnable() override { FitToScreen(); }
   void LateUpdate() override { FitToScreen(); }
+  /// The screen changes only with the window's events.
+  bool CanRest() override { return true; }
   void OnParentChanged() override { FitToScreen(); }
 
  private:

@@ -39,6 +39,8 @@ HttpTransfer HttpClient::Send(HttpRequest request, Callback<const HttpResponse&>
   job->after = after._job;
   _pending.push_back({job, std::move(onDone)});
   _worker->Start(job);
+  // Its reply is looked for in each frame.
+  Engine::KeepAwake();
   return HttpTransfer(job);
 }
 
@@ -55,6 +57,7 @@ void HttpClient::Poll() {
     (pending.job->isFinished ? finished : _pending).push_back(std::move(pending));
   }
   for (const Pending& pending : finished) pending.onDone(pending.job->response);
+  if (!_pending.empty()) Engine::KeepAwake();
 }
 
 void HttpClient::CancelOrphans() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "platform/media/audio_mixer.h"
@@ -37,6 +40,13 @@ class SoundSource {
   SoundFader& GetFader() { return _fader; }
   Status GetStatus() const { return _status; }
   bool IsPlaying() const { return _status == Status::Playing; }
+  /// Until a cue that plays ends, or a stopping one has faded: nothing for a loop or a pause.
+  std::optional<double> GetSecondsLeft() const {
+    if (!IsPlaying() || _paused || _remaining == std::numeric_limits<double>::infinity()) {
+      return std::nullopt;
+    }
+    return std::max(_remaining, 0.0);
+  }
   bool IsLooping() const { return _loop; }
   const std::string& GetCueName() const { return _cueName; }
 

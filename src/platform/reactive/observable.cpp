@@ -36,15 +36,26 @@ Observable<Unit> Observe(Event<>& event) {
   });
 }
 
-Observable<Unit> EveryUpdate() { return Observe(Engine::Get().On(Phase::Update)); }
+Observable<Unit> EveryUpdate() {
+  return Observable<Unit>([](Ref<detail::Link> link, auto sink) {
+    // Whoever hears every frame is taken to poll, and keeps the loop awake.
+    Engine::Get().On(Phase::Update).AddListener(link->GetLife(), [sink] {
+      Engine::KeepAwake();
+      sink({});
+    });
+  });
+}
 
 Observable<Unit> Interval(float seconds) {
   return Observable<Unit>([seconds](Ref<detail::Link> link, auto sink) {
-    EveryUpdate().Subscribe(link->GetLife(), [=, due = Time::Now() + seconds]() mutable {
-      if (!Time::HasReached(due)) return;
-      due = std::max(due + seconds, Time::Now());
-      sink({});
-    });
+    Engine::Get().On(Phase::Update).AddListener(
+        link->GetLife(), [=, due = Time::Now() + seconds]() mutable {
+          if (Time::HasReached(due)) {
+            due = std::max(due + seconds, Time::Now());
+            sink({});
+          }
+          Engine::WakeAt(due);
+        });
   });
 }
 

@@ -57,6 +57,10 @@ class Component : public Tracked {
   virtual Routine Start() { return {}; }
   virtual void Update() { _hasUpdate = false; }
   virtual void LateUpdate() { _hasLateUpdate = false; }
+  /// Whether its updates have nothing to do until input, or until a moment that it names to
+  /// `Engine::WakeAt`: a loop at rest then sleeps. An update that polls, or moves anything,
+  /// keeps the loop awake, which is what one that does not say otherwise is taken to do.
+  virtual bool CanRest() { return false; }
   virtual void OnDisable() {}
   /// Only after `Awake`. `Ref`s into the same subtree or scene still hold.
   virtual void OnDestroy() {}

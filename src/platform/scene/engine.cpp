@@ -78,6 +78,9 @@ void Engine::Step(float seconds) {
   ++_frameCount;
   World& world = World::Get();
   Scheduler& routines = Service<Scheduler>();
+  const std::uint64_t changes = _changeCount;
+  const std::uint64_t awake = _awakeCount;
+  _wakeTime = std::numeric_limits<double>::infinity();
 
   On(Phase::Input).Invoke();
   world.StartComponents();
@@ -93,6 +96,17 @@ void Engine::Step(float seconds) {
   routines.Resume(Wait::Point::EndOfFrame);
   world.DestroyDue();
   world.ApplySceneChanges();
+  // Both are asked, since each also names the moments that its timers fall due.
+  const bool routinesRest = routines.IsResting();
+  const bool worldRests = world.IsResting();
+  _atRest = routinesRest && worldRests && changes == _changeCount && awake == _awakeCount;
+}
+
+void Engine::PassTime(float seconds) { _time += seconds * Service<TimeScale>().value; }
+
+std::optional<double> Engine::GetWakeTime() const {
+  if (_wakeTime == std::numeric_limits<double>::infinity()) return std::nullopt;
+  return _wakeTime;
 }
 
 std::optional<std::string> Engine::ReadAsset(std::string_view path) const {

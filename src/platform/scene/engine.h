@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -64,6 +66,14 @@ class Engine : public Tracked {
   void Launch();
   /// Runs one frame that lasts `seconds`.
   void Step(float seconds);
+  /// Moves the clock on by `seconds` without a frame: the time that a loop at rest slept through.
+  void PassTime(float seconds);
+  /// Whether the last frame changed nothing and left nothing that awaits the next: no routine or
+  /// update that polls, no work in flight. Input, or the clock reaching `GetWakeTime`, is then
+  /// the next thing that can change anything.
+  bool IsAtRest() const { return _atRest; }
+  /// The earliest moment on the clock (`Time::Now`) that a timer asked for in the last frame.
+  std::optional<double> GetWakeTime() const;
 
   /// Raised in each frame at that step.
   Event<>& On(Phase phase) { return _phases[static_cast<int>(phase)]; }
@@ -88,6 +98,11 @@ class Engine : public Tracked {
   /// Whatever changes the picture calls this; a frame with the same count need not be drawn.
   static void MarkChanged() { ++_changeCount; }
   static std::uint64_t GetChangeCount() { return _changeCount; }
+  /// Whatever awaits what no input or timer brings (a poll, a fade, work on another thread) calls
+  /// this in each frame while it waits, so that the next frame comes at once.
+  static void KeepAwake() { ++_awakeCount; }
+  /// A timer calls this in each frame, with the moment on the clock at which it falls due.
+  static void WakeAt(double moment) { _wakeTime = std::min(_wakeTime, moment); }
 
   /// Use `Service<T>()`.
   void* FindService(int slot) const;
@@ -99,6 +114,8 @@ class Engine : public Tracked {
   friend struct Random;
 
   static inline std::uint64_t _changeCount = 0;
+  static inline std::uint64_t _awakeCount = 0;
+  static inline double _wakeTime = std::numeric_limits<double>::infinity();
 
   EngineConfig _config;
   Insets _safeInsets;
@@ -110,6 +127,7 @@ class Engine : public Tracked {
   float _deltaTime = 0;
   std::int64_t _frameCount = 0;
   bool _quitRequested = false;
+  bool _atRest = false;
 };
 
 /// The run's one `T`, made on first use. Services are destroyed after all objects, newest first.

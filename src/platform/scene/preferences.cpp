@@ -71,6 +71,10 @@ Preferences::Preferences() : _file(Engine::Get().GetDataDir() / kFileName) {
                    /*isDurable=*/true);
     _state = State::Saved;
   });
+  // The next frame takes the write's outcome.
+  Engine::Get().On(Phase::EndOfFrame).AddListener(this, [this] {
+    if (_writing.IsPending()) Engine::KeepAwake();
+  });
 }
 
 Preferences::~Preferences() { Save(); }

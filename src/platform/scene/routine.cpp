@@ -60,6 +60,8 @@ struct detail::Fiber {
   Wait::Point point = Wait::Point::NextFrame;
   std::int64_t pausedInFrame = 0;
   std::function<bool()> isOver;
+  Wait::Wake wake = Wait::Wake::EveryFrame;
+  double moment = 0;
   bool stepping = false;
   bool stopped = false;
 };
@@ -68,12 +70,16 @@ void detail::ThrowUnanswered() {
   throw std::logic_error("An awaited routine's object was destroyed before it answered");
 }
 
+void detail::KeepAwake() { Engine::KeepAwake(); }
+
 void Wait::await_suspend(std::coroutine_handle<> routine) {
   detail::Fiber& fiber = *detail::Fiber::current;
   fiber.paused = routine;
   fiber.point = _point;
   fiber.pausedInFrame = Time::FrameCount();
   fiber.isOver = std::move(_isOver);
+  fiber.wake = _wake;
+  fiber.moment = _moment;
 }
 
 Wait NextFrame() { return {Wait::Point::NextFrame, {}, false}; }
@@ -81,8 +87,9 @@ Wait NextFrame() { return {Wait::Point::NextFrame, {}, false}; }
 Wait EndOfFrame() { return {Wait::Point::EndOfFrame, {}, false}; }
 
 Wait Seconds(float seconds) {
-  return {Wait::Point::NextFrame, [due = Time::Now() + seconds] { return Time::HasReached(due); },
-          false};
+  const double due = Time::Now() + seconds;
+  return {Wait::Point::NextFrame, [due] { return Time::HasReached(due); }, false,
+          Wait::Wake::AtMoment, due};
 }
 
 Wait Until(std::function<bool()> predicate) {
@@ -93,11 +100,18 @@ Wait While(std::function<bool()> predicate) {
   return Until([predicate = std::move(predicate)] { return !predicate(); });
 }
 
+Wait UntilSignalled(std::function<bool()> predicate) {
+  return {Wait::Point::NextFrame, std::move(predicate), true, Wait::Wake::OnCall};
+}
+
 Routine UntilCalled(std::function<void(Callback<>)> start) {
   Lifetime waiting;
   bool called = false;
-  start({waiting, [&called] { called = true; }});
-  co_await Until([&] { return called; });
+  start({waiting, [&called] {
+           called = true;
+           Engine::KeepAwake();
+         }});
+  co_await UntilSignalled([&] { return called; });
 }
 
 bool RoutineHandle::IsRunning() const {
@@ -140,6 +154,26 @@ void Scheduler::Resume(Wait::Point point) {
     }
   }
   std::erase_if(_fibers, [](const auto& fiber) { return fiber->stopped; });
+}
+
+bool Scheduler::IsResting() const {
+  bool resting = true;
+  for (const auto& fiber : _fibers) {
+    // A fiber that has stopped is let go of in the next frame, with nothing to do.
+    if (!fiber->IsRunning()) continue;
+    if (fiber->point == Wait::Point::EndOfFrame) return false;
+    switch (fiber->wake) {
+      case Wait::Wake::EveryFrame:
+        resting = false;
+        break;
+      case Wait::Wake::AtMoment:
+        Engine::WakeAt(fiber->moment);
+        break;
+      case Wait::Wake::OnCall:
+        break;
+    }
+  }
+  return resting;
 }
 
 void Scheduler::StopAll() {

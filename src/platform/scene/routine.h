@@ -19,6 +19,8 @@ namespace detail {
 struct Fiber;
 
 [[noreturn]] void ThrowUnanswered();
+/// Keeps the frame loop awake for the frame after a call that a routine awaits.
+void KeepAwake();
 
 struct PromiseBase {
   struct ReturnToCaller : std::suspend_always {
@@ -121,11 +123,19 @@ using Routine = Task<void>;
 class [[nodiscard]] Wait {
  public:
   enum class Point { NextFrame, EndOfFrame };
+  /// What a loop at rest must wake for: each frame, in which `isOver` may have come to hold; the
+  /// clock reaching `moment`; or a call on this thread, which keeps the loop awake itself.
+  enum class Wake { EveryFrame, AtMoment, OnCall };
 
   /// Goes on at the first `point` at which `isOver` holds. With `checkFirst` it does not pause at
   /// all when that holds already.
-  Wait(Point point, std::function<bool()> isOver, bool checkFirst)
-      : _point(point), _isOver(std::move(isOver)), _checkFirst(checkFirst) {}
+  Wait(Point point, std::function<bool()> isOver, bool checkFirst, Wake wake = Wake::EveryFrame,
+       double moment = 0)
+      : _point(point),
+        _isOver(std::move(isOver)),
+        _checkFirst(checkFirst),
+        _wake(wake),
+        _moment(moment) {}
 
   bool await_ready() const { return _checkFirst && _isOver(); }
   void await_suspend(std::coroutine_handle<> routine);
@@ -135,6 +145,8 @@ class [[nodiscard]] Wait {
   Point _point;
   std::function<bool()> _isOver;
   bool _checkFirst;
+  Wake _wake;
+  double _moment;
 };
 
 Wait NextFrame();
@@ -145,6 +157,8 @@ Wait Seconds(float seconds);
 /// Tested at once and then every frame. The predicate may capture locals by reference.
 Wait Until(std::function<bool()> predicate);
 Wait While(std::function<bool()> predicate);
+/// As `Until`, for a predicate that only a call made in a frame turns true, after `KeepAwake`.
+Wait UntilSignalled(std::function<bool()> predicate);
 
 /// Awaits a function that reports through a callback:
 ///
@@ -158,8 +172,9 @@ Task<T> UntilCalledWith(std::function<void(Callback<T>)> start) {
   std::optional<T> answer;
   start({waiting, [&answer](T value) {
            if (!answer) answer.emplace(std::move(value));
+           detail::KeepAwake();
          }});
-  co_await Until([&] { return answer.has_value(); });
+  co_await UntilSignalled([&] { return answer.has_value(); });
   co_return std::move(*answer);
 }
 

@@ -13,6 +13,8 @@ class Scheduler {
   /// The handle joins `group` before the first step, which may already want to stop it.
   RoutineHandle Start(Owner owner, Routine routine, std::vector<RoutineHandle>* group = nullptr);
   void Resume(Wait::Point point);
+  /// Whether every routine waits for a call or for a moment, which it names to `Engine::WakeAt`.
+  bool IsResting() const;
   void StopAll();
 
  private:

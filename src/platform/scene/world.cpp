@@ -93,6 +93,21 @@ void World::LateUpdateComponents() {
   });
 }
 
+bool World::IsResting() {
+  if (!_unstarted.empty() || !_changes.empty() || !_doomedComponents.empty()) return false;
+  for (const Doomed& doomed : _doomed) {
+    if (doomed.object) Engine::WakeAt(doomed.at);
+  }
+  bool resting = true;
+  for (const Ref<Component>& listed : _updating) {
+    Component* component = listed.Get();
+    if (!component || !component->_running || !component->_started) continue;
+    // Each is asked, so that each names its own moments.
+    if (!component->CanRest()) resting = false;
+  }
+  return resting;
+}
+
 void World::Retire(Component& component) {
   if (std::exchange(component._destroyed, true)) return;
   component.StopAllRoutines();

@@ -96,6 +96,9 @@ class World : public Tracked {
   void LateUpdateComponents();
   void DestroyDue();
   void ApplySceneChanges();
+  /// Whether nothing waits to start, change or be destroyed, and every update can rest; it names
+  /// the moments of the destructions that are due later to `Engine::WakeAt`.
+  bool IsResting();
   void Load(const Change& change);
   void Unload(std::string_view name);
   static void Empty(const std::vector<Scene*>& scenes);

@@ -102,6 +102,7 @@ class Tweens : public Tracked {
       if (!RunGuarded([&] { state->Seek(state->elapsed); })) state->killed = true;
     }
     std::erase_if(_playing, [](const auto& s) { return s->nested || s->ended || !s->IsLive(); });
+    if (!_playing.empty()) Engine::KeepAwake();
   }
 
   std::vector<std::shared_ptr<State>> _playing;

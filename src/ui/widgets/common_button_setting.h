@@ -50,6 +50,8 @@ class CommonButtonSetting : public Component {
   void Awake() override;
   Routine Start() override;
   void Update() override;
+  /// It follows its button, which changes only in a frame that changes the picture.
+  bool CanRest() override { return true; }
   void OnButtonClicked();
 
   bool _initVisibilityBadge = false;

@@ -24,6 +24,7 @@ class TapEffectManager : public SingletonMonoBehaviour<TapEffectManager> {
  private:
   Routine Start() override;
   void Update() override;
+  bool CanRest() override { return true; }
 
   Template _particle;
   Ref<Camera> _camera;

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "platform/graphics/camera.h"
 #include "platform/graphics/camera_capture.h"
@@ -12,6 +14,7 @@
 #include "platform/graphics/render/renderer.h"
 #include "platform/graphics/render/window_loop.h"
 #include "platform/text/text.h"
+#include "platform/tween/tween.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/window_pictures.h"
@@ -67,7 +70,9 @@ TEST_F(WindowTest, OnlyEventsThatMayHaveSpoiledTheWindowShowItsPictureAgain) {
 // to the full rate as soon as it has the focus again, not at its next slow frame.
 TEST_F(WindowTest, OutOfFocusTheFramesComeAtABackgroundRateUntilTheFocusReturns) {
   WindowLoop loop(window);
-  Build(R"(<Canvas><Image color="#f00" fill="0"/></Canvas>)");
+  const auto root = Build(R"(<Canvas><Image color="#f00" fill="0"/></Canvas>)");
+  // Something moves, so that the frames come at their rate rather than rest.
+  Tween::Run(root, 100, [](float) {});
   const auto focus = [&](bool gained) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
@@ -109,6 +114,61 @@ TEST_F(WindowTest, OutOfFocusTheFramesComeAtABackgroundRateUntilTheFocusReturns)
   later.join();
   EXPECT_TRUE(loop.IsFocused());
   EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(90));
+}
+
+// Where nothing moves the loop sleeps, as a desktop program does, until an event or the next
+// timer; it wakes within a frame of either, and its clock counts the time it slept.
+TEST_F(WindowTest, AStillWindowSleepsUntilAnEventOrATimer) {
+  using Clock = std::chrono::steady_clock;
+  WindowLoop loop(window);
+  const auto root = Build(R"(<Canvas><Image color="#f00" fill="0"/></Canvas>)");
+  std::vector<Clock::time_point> frames;
+  engine->On(Phase::Input).AddListener(root, [&] { frames.push_back(Clock::now()); });
+  const auto firstFrameAfter = [&](Clock::time_point moment) {
+    const auto found = std::ranges::find_if(frames, [&](auto frame) { return frame >= moment; });
+    return found == frames.end() ? std::chrono::seconds(10) : *found - moment;
+  };
+  const auto soon = std::chrono::milliseconds(60);  // A frame, and room for a busy machine.
+
+  loop.Run(3);
+  const double clockBefore = Time::Now();
+  frames.clear();
+  loop.RunFor(0.6);
+  EXPECT_LE(frames.size(), 3u);
+  EXPECT_NEAR(Time::Now() - clockBefore, 0.6, 0.1);
+
+  // A timer.
+  struct Timed : Component {
+    Routine After(float seconds, Clock::time_point& at) {
+      co_await Seconds(seconds);
+      at = Clock::now();
+    }
+  };
+  Clock::time_point due{};
+  Clock::time_point fired{};
+  const Ref<Timed> timed = root->AddComponent<Timed>();
+  due = Clock::now() + std::chrono::milliseconds(300);
+  timed->StartRoutine(timed->After(0.3f, fired));
+  frames.clear();
+  loop.RunFor(0.6);
+  ASSERT_NE(fired, Clock::time_point{});
+  EXPECT_GE(fired - due, -std::chrono::milliseconds(5));
+  EXPECT_LT(fired - due, soon);
+  EXPECT_LE(frames.size(), 6u);
+
+  // An event from another thread, as the window's own come.
+  frames.clear();
+  Clock::time_point pushed{};
+  std::thread later([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    pushed = Clock::now();
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+  });
+  loop.RunFor(0.5);
+  later.join();
+  EXPECT_LT(firstFrameAfter(pushed), soon);
 }
 
 TEST_F(WindowTest, APictureThatIsStillDecodingHoldsBackItsFrameAndNotTheGame) {

@@ -22,6 +22,8 @@ class ScreenFill : public Component {
  private:
   void OnEnable() override { Fit(); }
   void LateUpdate() override { Fit(); }
+  /// The screen changes only with the window's events.
+  bool CanRest() override { return true; }
   void Fit();
 
   Insets _insets;

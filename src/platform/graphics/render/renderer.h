@@ -51,6 +51,12 @@ class Renderer {
   Bitmap ReadScreen();
   /// Whether the last `Present` drew nothing for that reason.
   bool IsAwaitingPictures() const { return _isAwaitingPictures; }
+  /// Whether the next frame has work of its own to do: pictures or glyphs to wait for, a
+  /// preload, a warm-up or an uncovered window to show.
+  bool HasWorkLeft() const {
+    return _isAwaitingPictures || _lacksGlyphs || _mustShow || _uncovering || !_preloads.empty() ||
+           IsWarmingUp();
+  }
 
   /// Has the window ready its shaders for what it will draw, one kind in each frame from the first
   /// picture on, since the software rasteriser takes up to 150 ms over each; then the same kinds

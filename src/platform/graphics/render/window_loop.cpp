@@ -9,6 +9,7 @@
 #include "platform/graphics/render/renderer.h"
 #include "platform/graphics/render/window.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/time_scale.h"
 
 namespace meridian {
 namespace {
@@ -22,6 +23,9 @@ constexpr float kLongestFrameSeconds = 1.0f / 3;
 constexpr int kBackgroundRateDivisor = 4;
 /// How soon a window that takes the focus again goes back to its full rate, within a frame.
 constexpr auto kFocusCheck = std::chrono::milliseconds(20);
+/// The longest that a loop at rest sleeps for a timer in one go, so that a clock set far ahead
+/// cannot overflow the wait.
+constexpr double kLongestRest = 3600;
 
 Clock::duration GetFramePeriod(const DisplaySettings& display, bool focused) {
   const int rate =
@@ -78,7 +82,11 @@ WindowLoop::WindowLoop(Window& window) : _window(window) {
     return _window.GetEventToScreen().Invert().value_or(Affine{}).Apply(point);
   };
   Service<Renderer>().SetWindow(window);
-  Engine::Get().On(Phase::Render).AddListener(this, [] { Service<Renderer>().Present(); });
+  Engine::Get().On(Phase::Render).AddListener(this, [] {
+    Renderer& renderer = Service<Renderer>();
+    renderer.Present();
+    if (renderer.HasWorkLeft()) Engine::KeepAwake();
+  });
   FollowWindowSize();
 }
 
@@ -90,30 +98,67 @@ void WindowLoop::ShowFirstPicture() {
 }
 
 void WindowLoop::Run(std::optional<int> frames) {
-  RunUntil([frames](int64_t frame) { return frames && frame >= *frames; });
+  RunUntil([frames](int64_t frame) { return frames && frame >= *frames; }, std::nullopt);
 }
 
 void WindowLoop::RunFor(double seconds) {
   const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                                    std::chrono::duration<double>(seconds));
-  RunUntil([end](int64_t) { return Clock::now() >= end; });
+  RunUntil([end](int64_t) { return Clock::now() >= end; }, end);
 }
 
-void WindowLoop::RunUntil(const std::function<bool(int64_t frame)>& isOver) {
+void WindowLoop::RunUntil(const std::function<bool(int64_t frame)>& isOver,
+                          std::optional<Clock::time_point> end) {
   Engine& engine = Engine::Get();
   Clock::time_point previous = Clock::now();
   Clock::time_point due = previous;
+  bool hasRested = false;
   for (int64_t frame = 0; !engine.IsQuitRequested() && !isOver(frame); ++frame) {
     const Clock::time_point now = Clock::now();
-    const std::chrono::duration<float> elapsed = now - std::exchange(previous, now);
-    Step(std::min(elapsed.count(), kLongestFrameSeconds));
+    const Clock::duration period = GetFramePeriod(engine.Display, _focused);
+    Clock::duration elapsed = now - std::exchange(previous, now);
+    if (std::exchange(hasRested, false) && elapsed > period) {
+      // Nothing moved meanwhile: the clock catches up with the rest, and the frame after it is an
+      // ordinary one, so that what input now starts does not leap ahead.
+      engine.PassTime(std::chrono::duration<float>(elapsed - period).count());
+      elapsed = period;
+    }
+    Step(std::min(std::chrono::duration<float>(elapsed).count(), kLongestFrameSeconds));
     ++_framesRun;
 
-    due = std::max(due + GetFramePeriod(engine.Display, _focused), Clock::now());
+    due = std::max(due + period, Clock::now());
     SleepUntil(due);
-    // Back in focus, the next frame comes now.
-    if (_focused) due = std::min(due, Clock::now());
+    if (engine.IsAtRest()) hasRested = Rest(end);
+    // Back in focus, or woken, the next frame comes now.
+    if (_focused || hasRested) due = std::min(due, Clock::now());
   }
+}
+
+bool WindowLoop::Rest(std::optional<Clock::time_point> end) {
+  std::optional<Clock::time_point> until = end;
+  if (const std::optional<double> moment = Engine::Get().GetWakeTime()) {
+    const float scale = Service<TimeScale>().value;
+    // A stopped clock reaches no moment.
+    if (scale > 0) {
+      const double seconds = std::max(0.0, (*moment - Time::Now()) / scale);
+      const Clock::time_point at =
+          Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                             std::chrono::duration<double>(std::min(seconds, kLongestRest)));
+      until = until ? std::min(*until, at) : at;
+    }
+  }
+  const Clock::time_point now = Clock::now();
+  if (until && *until <= now) return false;
+  const int milliseconds =
+      until ? static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*until - now).count())
+            : -1;
+  // The event stays in the queue, for the next frame.
+  if (milliseconds < 0) {
+    SDL_WaitEvent(nullptr);
+  } else {
+    SDL_WaitEventTimeout(nullptr, milliseconds);
+  }
+  return true;
 }
 
 void WindowLoop::SleepUntil(Clock::time_point due) const {

@@ -34,7 +34,11 @@ class WindowLoop : public Tracked {
   void Step(float seconds);
 
  private:
-  void RunUntil(const std::function<bool(int64_t frame)>& isOver);
+  void RunUntil(const std::function<bool(int64_t frame)>& isOver,
+                std::optional<std::chrono::steady_clock::time_point> end);
+  /// After a frame at rest: sleeps until an event comes, the engine's next timer is due, or `end`.
+  /// Whether it slept.
+  bool Rest(std::optional<std::chrono::steady_clock::time_point> end);
   void HandleEvents();
   void FollowWindowSize();
   /// Sleeps until `due`, and wakes early when the window takes the focus.
