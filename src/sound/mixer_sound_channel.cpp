@@ -49,7 +49,8 @@ void MixerSoundChannel::SetFadeSetting(const SoundFadeSetting& setting) {
 
 bool MixerSoundChannel::CanRest() {
   for (const SoundSource& source : _sources) {
-    if (const std::optional<double> left = source.GetSecondsLeft()) Engine::WakeAt(Time::Now() + *left);
+    if (const std::optional<double> left = source.GetSecondsLeft())
+      Engine::WakeAt(Time::Now() + *left);
   }
   return true;
 }

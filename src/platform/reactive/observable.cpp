@@ -48,8 +48,9 @@ Observable<Unit> EveryUpdate() {
 
 Observable<Unit> Interval(float seconds) {
   return Observable<Unit>([seconds](Ref<detail::Link> link, auto sink) {
-    Engine::Get().On(Phase::Update).AddListener(
-        link->GetLife(), [=, due = Time::Now() + seconds]() mutable {
+    Engine::Get()
+        .On(Phase::Update)
+        .AddListener(link->GetLife(), [=, due = Time::Now() + seconds]() mutable {
           if (Time::HasReached(due)) {
             due = std::max(due + seconds, Time::Now());
             sink({});

@@ -27,7 +27,9 @@ class Host : public Component {
   Routine AwaitFrames() {
     for (;;) co_await NextFrame();
   }
-  Routine AwaitFlag() { co_await Until([this] { return flag; }); }
+  Routine AwaitFlag() {
+    co_await Until([this] { return flag; });
+  }
   Routine AwaitSeconds(float seconds) {
     co_await Seconds(seconds);
     flag = true;
@@ -74,17 +76,16 @@ TEST_F(Rest, OnlyWhatWaitsForInputOrATimerLetsTheLoopRest) {
       {"a routine awaiting a call", [](Ref<Host> host) { host->StartRoutine(host->AwaitCall()); },
        true, std::nullopt},
       {"a tween", [](Ref<Host> host) { Tween::Run(host, 10, [](float) {}); }, false, std::nullopt},
-      {"a subscriber to every update",
-       [](Ref<Host> host) { EveryUpdate().Subscribe(host, [] {}); }, false, std::nullopt},
-      {"an interval", [](Ref<Host> host) { Interval(3).Subscribe(host, [] {}); }, true,
-       3 - frames},
-      {"an update that polls",
-       [](Ref<Host> host) { host->Object().AddComponent<Poller>(); }, false, std::nullopt},
+      {"a subscriber to every update", [](Ref<Host> host) { EveryUpdate().Subscribe(host, [] {}); },
+       false, std::nullopt},
+      {"an interval", [](Ref<Host> host) { Interval(3).Subscribe(host, [] {}); }, true, 3 - frames},
+      {"an update that polls", [](Ref<Host> host) { host->Object().AddComponent<Poller>(); }, false,
+       std::nullopt},
       {"an update that waits for input",
        [](Ref<Host> host) { host->Object().AddComponent<Listener>(); }, true, std::nullopt},
       // Last, since it outlasts the host.
-      {"a destruction later",
-       [](Ref<Host>) { GameObject::Create("Doomed")->Destroy(4); }, true, 4 - frames},
+      {"a destruction later", [](Ref<Host>) { GameObject::Create("Doomed")->Destroy(4); }, true,
+       4 - frames},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
