@@ -98,26 +98,28 @@ void WindowLoop::ShowFirstPicture() {
 }
 
 void WindowLoop::Run(std::optional<int> frames) {
-  RunUntil([frames](int64_t frame) { return frames && frame >= *frames; }, std::nullopt);
+  // A count of frames is run whatever moves, rather than waiting at rest for input to end it.
+  RunUntil([frames](int64_t frame) { return frames && frame >= *frames; }, std::nullopt,
+           /*mayRest=*/!frames);
 }
 
 void WindowLoop::RunFor(double seconds) {
   const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                                    std::chrono::duration<double>(seconds));
-  RunUntil([end](int64_t) { return Clock::now() >= end; }, end);
+  RunUntil([end](int64_t) { return Clock::now() >= end; }, end, /*mayRest=*/true);
 }
 
 void WindowLoop::RunUntil(const std::function<bool(int64_t frame)>& isOver,
-                          std::optional<Clock::time_point> end) {
+                          std::optional<Clock::time_point> end, bool mayRest) {
   Engine& engine = Engine::Get();
   Clock::time_point previous = Clock::now();
   Clock::time_point due = previous;
   bool hasRested = false;
   for (int64_t frame = 0; !engine.IsQuitRequested() && !isOver(frame); ++frame) {
     const Clock::time_point now = Clock::now();
-    const Clock::duration period = GetFramePeriod(engine.Display, _focused);
     Clock::duration elapsed = now - std::exchange(previous, now);
-    if (std::exchange(hasRested, false) && elapsed > period) {
+    if (const Clock::duration period = GetFramePeriod(engine.Display, _focused);
+        std::exchange(hasRested, false) && elapsed > period) {
       // Nothing moved meanwhile: the clock catches up with the rest, and the frame after it is an
       // ordinary one, so that what input now starts does not leap ahead.
       engine.PassTime(std::chrono::duration<float>(elapsed - period).count());
@@ -126,11 +128,15 @@ void WindowLoop::RunUntil(const std::function<bool(int64_t frame)>& isOver,
     Step(std::min(std::chrono::duration<float>(elapsed).count(), kLongestFrameSeconds));
     ++_framesRun;
 
-    due = std::max(due + period, Clock::now());
+    due = std::max(due + GetFramePeriod(engine.Display, _focused), Clock::now());
     SleepUntil(due);
-    if (engine.IsAtRest()) hasRested = Rest(end);
+    if (mayRest && engine.IsAtRest()) hasRested = Rest(end);
     // Back in focus, or woken, the next frame comes now.
     if (_focused || hasRested) due = std::min(due, Clock::now());
+  }
+  // A rest that the end cut short counts too, whoever steps the next frame.
+  if (hasRested) {
+    engine.PassTime(std::chrono::duration<float>(Clock::now() - previous).count());
   }
 }
 

@@ -22,7 +22,8 @@ class WindowLoop : public Tracked {
   /// Runs frames, which take none of the game's time, until the window shows something.
   void ShowFirstPicture();
   /// Until the window is closed or the game quits, or for at most `frames`. Out of focus the
-  /// frames come at the background rate, and in focus again at the full rate at once.
+  /// frames come at the background rate, and in focus again at the full rate at once. Without a
+  /// count, a frame at rest is followed by a sleep until input or the next timer.
   void Run(std::optional<int> frames = {});
   /// The same for `seconds` of real time.
   void RunFor(double seconds);
@@ -35,7 +36,7 @@ class WindowLoop : public Tracked {
 
  private:
   void RunUntil(const std::function<bool(int64_t frame)>& isOver,
-                std::optional<std::chrono::steady_clock::time_point> end);
+                std::optional<std::chrono::steady_clock::time_point> end, bool mayRest);
   /// After a frame at rest: sleeps until an event comes, the engine's next timer is due, or `end`.
   /// Whether it slept.
   bool Rest(std::optional<std::chrono::steady_clock::time_point> end);
