@@ -50,6 +50,23 @@ TEST_F(CoreWidgets, ChildrenMoveUnderTheBoundsAndBackgroundsCoverATallScreen) {
   EXPECT_NEAR(root->Find("ContentX/A")->GetLocalScale().x, 1.2181, 0.001);
 }
 
+// The panel follows the window's shape as it changes, without keeping a still screen awake.
+TEST_F(CoreWidgets, AWideScreenPositionFollowsTheWindowsShapeAndLetsTheScreenRest) {
+  engine->SetScreen({750, 1334});
+  const auto root = Build(R"(<Canvas><Object id="Panel" pos="0 150">
+      <WideScreenPosition minAspect="1.25" position="-430 150"/></Object></Canvas>)");
+  const auto panel = root->Find("Panel");
+  Step(2);
+  EXPECT_TRUE(engine->IsAtRest());
+  for (const auto& [screen, position] :
+       {std::pair{Vec2(1334, 750), Vec2(-430, 150)}, std::pair{Vec2(750, 1334), Vec2(0, 150)}}) {
+    engine->SetScreen(screen);
+    Step(2);
+    EXPECT_EQ(panel->GetAnchoredPosition(), position) << screen.x;
+    EXPECT_TRUE(engine->IsAtRest()) << screen.x;
+  }
+}
+
 TEST_F(CoreWidgets, ASharedCaptureIsWrittenOut) {
   const auto camera =
       Build(R"(<Camera clear="true"><TemporaryTextureCapture _cam="#."/></Camera>)");

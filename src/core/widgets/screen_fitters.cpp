@@ -69,11 +69,11 @@ void WideScreenPosition::Describe(Schema<WideScreenPosition>& schema) {
 
 void WideScreenPosition::Awake() {
   _authored = Object().GetAnchoredPosition();
-  Update();
+  Place();
+  Engine::Get().OnScreenChanged.AddListener(this, &WideScreenPosition::Place);
 }
 
-// A desktop window may change its shape at any time.
-void WideScreenPosition::Update() {
+void WideScreenPosition::Place() {
   const Vec2 position = ScreenAspect() >= _minAspect ? _position : _authored;
   if (Object().GetAnchoredPosition() != position) Object().SetAnchoredPosition(position);
 }

@@ -44,14 +44,14 @@ class ImageFitter : public Component {
 
 /// Moves its object to `position` on a screen at least `minAspect` times as wide as it is high,
 /// where the room beside a figure can take what stands over him on a narrower one; back on a
-/// narrower screen, it stands where it was laid out.
+/// narrower screen, it stands where it was laid out. It follows the window's changes of shape.
 class WideScreenPosition : public Component {
  public:
   static void Describe(Schema<WideScreenPosition>& schema);
 
  private:
   void Awake() override;
-  void Update() override;
+  void Place();
 
   float _minAspect = 1;
   Vec2 _position;

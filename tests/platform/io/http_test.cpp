@@ -28,6 +28,8 @@ TEST_F(HttpTest, DownloadShowsProgressAndAppearsOnlyWhenWhole) {
       Download(), {Owner::App(), [&](const HttpResponse& done) { answer = done; }});
   Step();
   EXPECT_TRUE(Service<HttpClient>().IsBusy());
+  // A loop that slept now would hear of the answer only at the next input.
+  EXPECT_FALSE(engine->IsAtRest());
   EXPECT_EQ(transfer.GetTotalBytes(), std::ssize(bytes));
   EXPECT_GT(transfer.GetReceivedBytes(), 0);
   EXPECT_LT(transfer.GetReceivedBytes(), std::ssize(bytes));
