@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <ctime>
@@ -29,12 +30,20 @@ int main(int argc, char** argv) {
   if (argc > 1) {
     using Clock = std::chrono::steady_clock;
     const std::chrono::duration<double> sitting(std::stod(argv[1]));
+    const auto sleeps = [] {
+      rusage use{};
+      getrusage(RUSAGE_THREAD, &use);
+      return use.ru_nvcsw;
+    };
+    const long sleepsBefore = sleeps();
     const std::clock_t processorStart = std::clock();
     const Clock::time_point start = Clock::now();
     for (SDL_Event event; Clock::now() - start < sitting;) SDL_WaitEventTimeout(&event, 100);
     const std::chrono::duration<double> passed = Clock::now() - start;
     const double spent = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
-    std::cerr << 100 * spent / passed.count() << " percent of a core\n";
+    std::cerr << 100 * spent / passed.count() << " percent of a core, waking "
+              << static_cast<double>(sleeps() - sleepsBefore) / passed.count()
+              << " times a second\n";
   }
   std::cerr << std::ifstream("/proc/self/status").rdbuf();
   SDL_Quit();
