@@ -26,6 +26,12 @@ std::filesystem::path GetDefaultDataDir() {
 void ReturnLargeBlocksWhenFreed() {
   constexpr int kLargeBlock = 256 * 1024;
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  // Nor is the free room at the heap's top handed back as soon as it passes a few blocks: the
+  // graphics driver takes and frees such blocks for each call in every frame that moves, and giving
+  // their pages back and faulting them in again cost more than the drawing. The heap is trimmed
+  // whole as a screen is let go of.
+  constexpr int kKeptTop = 4 * 1024 * 1024;
+  mallopt(M_TRIM_THRESHOLD, kKeptTop);
   // Nor should those threads have a heap of their own to keep them in: the free room of a second
   // heap is of no use to the first, and the game's threads seldom allocate at the same moment. The
   // allocator settles the number of heaps once a few threads have started, so this comes before

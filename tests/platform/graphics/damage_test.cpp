@@ -235,6 +235,7 @@ constexpr std::string_view kScene = R"(<Object>
   <Image id="Seen" layer="2" color="#f00" size="80" pos="3000 0"/>
   <Canvas>
     <Image color="#336" size="700 1000"/>
+    <Image id="Pattern" type="Tiled" color="#ffffff80" size="700 1000"/>
     <Image id="Frame" type="Sliced" size="300 400" pos="-120 -100"/>
     <Image id="Mover" color="#f00" size="120" pos="-200 300"/>
     <Image id="Veil" color="#00ff0080" size="300 200" pos="-100 300"/>
@@ -262,6 +263,9 @@ TEST_P(DamageTest, AFrameDrawnFromItsChangesEqualsTheFrameDrawnWhole) {
       Sprite::Decode(MakePicture({8, 4}, {0, 0}, {6, 3}), "mirrored"));
   get("Keeper")->GetComponent<Image>()->SetSprite(
       Sprite::Decode(MakePicture({75, 133}, {50, 10}, {10, 10}), "keeper"));
+  // Many quads, which a small box meets only a few of.
+  get("Pattern")->GetComponent<Image>()->SetSprite(
+      Sprite::Decode(MakePicture({24, 24}, {4, 4}, {12, 12}), "pattern"));
   // Its cells are clear at the rim, opaque inside and partly clear between.
   get("Figure")->GetComponent<Image>()->SetSprite(
       Sprite::Decode(MakePicture({144, 144}, {32, 32}, {80, 80}), "figure"));

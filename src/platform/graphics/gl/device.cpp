@@ -21,6 +21,39 @@ constexpr int kFramesBeforeReleasingCompiler = 30;
 
 const void* AsOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+/// A batch of more quads than this that reaches beyond a damaged box is drawn there by its runs of
+/// quads that meet the box: the driver shapes every vertex it is given, on this thread, before the
+/// scissor drops what lies outside, so that a pattern over the whole screen drawn again in each of
+/// many small boxes would cost it all of its quads in each.
+constexpr size_t kFewestQuadsToPick = 16;
+/// Runs this few quads apart are drawn as one, which costs the driver less than another call.
+constexpr size_t kLongestGapInRun = 4;
+
+/// Calls `draw(firstQuad, quads)` for the runs of the batch's quads whose boxes meet `box`, each
+/// grown by a pixel, so that no quad that could touch a pixel of the box's scissor is left out.
+template <class Draw>
+void ForRunsMeeting(std::span<const PackedVertex> vertices, const Box& box, Draw draw) {
+  const Box reach{box.min - Vec2(1, 1), box.max + Vec2(1, 1)};
+  const size_t quads = vertices.size() / kQuadCorners;
+  std::optional<size_t> first;
+  size_t last = 0;
+  for (size_t quad = 0; quad < quads; ++quad) {
+    Box bounds;
+    for (size_t corner = 0; corner < kQuadCorners; ++corner) {
+      const PackedVertex& vertex = vertices[quad * kQuadCorners + corner];
+      bounds.Include({vertex.x, vertex.y});
+    }
+    if (!bounds.Overlaps(reach)) continue;
+    if (first && quad - last > kLongestGapInRun) {
+      draw(*first, last + 1 - *first);
+      first.reset();
+    }
+    if (!first) first = quad;
+    last = quad;
+  }
+  if (first) draw(*first, last + 1 - *first);
+}
+
 void SetAttribute(GLuint index, GLint count, GLenum type, size_t offset) {
   glEnableVertexAttribArray(index);
   glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(PackedVertex),
@@ -223,8 +256,16 @@ void Device::Draw(std::span<const Batcher::Batch> batches, std::optional<Color> 
       // that the driver compiles one kind of drawing for it rather than two.
       SetBlending(!batch.isOpaque || (intoWindow && !_hasDrawnWindow));
       SetPixelBox(glScissor, toFramebuffer.Apply(clip));
-      glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                     AsOffset((firstIndex - count) * sizeof(GLuint)));
+      const size_t batchIndex = firstIndex - count;
+      if (batch.vertices.size() <= kFewestQuadsToPick * kQuadCorners ||
+          clip.Intersect(batch.box) == batch.box) {
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, AsOffset(batchIndex * sizeof(GLuint)));
+        continue;
+      }
+      ForRunsMeeting(batch.vertices, clip, [&](size_t quad, size_t quads) {
+        glDrawElements(GL_TRIANGLES, quads * kQuadIndices.size(), GL_UNSIGNED_INT,
+                       AsOffset((batchIndex + quad * kQuadIndices.size()) * sizeof(GLuint)));
+      });
     }
   }
   SetBlending(true);
