@@ -53,6 +53,7 @@ void MyPageCunstomScrollView::Init(const PackageDataRequest& package,
 void MyPageCunstomScrollView::SetUpSlots() {
   _isLooping = std::ssize(_contentObjects) > kSlotCount + 1;
   Horizontal = _isLooping;
+  _waitFrom = Time::Now();
   if (_isLooping) {
     _contentObjects[0]->Init(_contentObjects[kSlotCount]->GetBannerCode(), false);
     _contentObjects[1]->Init(_contentObjects.back()->GetBannerCode(), false);
@@ -73,13 +74,23 @@ Routine MyPageCunstomScrollView::ShowFirstBanner() {
 void MyPageCunstomScrollView::Update() {
   if (!_isLooping) return;
   if (_isScroll) Approach();
-  if (_isDrag) return;
-  _scrollTimer += Time::Delta();
-  if (_scrollTimer > _scrollTimerMax) SetScroll();
+  // The wait begins again once the player lets go.
+  if (_isDrag) {
+    _waitFrom = Time::Now();
+    return;
+  }
+  if (Time::Now() - _waitFrom > _scrollTimerMax) SetScroll();
+}
+
+bool MyPageCunstomScrollView::CanRest() {
+  if (!_isLooping) return ScrollView::CanRest();
+  if (_isScroll || _isDrag) return false;
+  Engine::WakeAt(_waitFrom + _scrollTimerMax);
+  return ScrollView::CanRest();
 }
 
 void MyPageCunstomScrollView::SetScroll() {
-  _scrollTimer = 0;
+  _waitFrom = Time::Now();
   MoveTo(_index + 1);
 }
 
@@ -120,7 +131,7 @@ void MyPageCunstomScrollView::OnBeginDrag(const PointerEvent& event) {
   if (!_isLooping) return;
   GetComponent<MyPageBannerAppealControl>()->SetInactiveBannerAppeal();
   SetDraging(true);
-  _scrollTimer = 0;
+  _waitFrom = Time::Now();
   _isScroll = false;
   _isDrag = true;
 }

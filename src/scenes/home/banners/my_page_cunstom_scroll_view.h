@@ -32,6 +32,8 @@ class MyPageCunstomScrollView : public ScrollView {
 
  private:
   void Update() override;
+  /// Between turns it waits for the moment of the next, rather than counting frames.
+  bool CanRest() override;
   void SetUpSlots();
   Routine ShowFirstBanner();
   Routine SnapAfterDrag();
@@ -48,7 +50,8 @@ class MyPageCunstomScrollView : public ScrollView {
 
   std::vector<Ref<MyPageBanner>> _contentObjects;
   int _index = 1;
-  float _scrollTimer = 0;
+  /// Since when, on the game's clock, the next turn has been waited for.
+  double _waitFrom = 0;
   bool _isLooping = false;
   bool _isScroll = false;
   /// Until the move after the drag has settled.
