@@ -152,7 +152,12 @@ void ScrollView::LateUpdate() {
   const float seconds = Time::Delta();
   if (!_drag) {
     for (const int axis : {0, 1}) {
-      if (Scrolls(axis)) Glide(axis, seconds);
+      // Along an axis that does not scroll a speed moves nothing, and would never die away.
+      if (Scrolls(axis)) {
+        Glide(axis, seconds);
+      } else {
+        Velocity[axis] = 0;
+      }
     }
   } else if (Inertia && seconds > 0) {
     const Vec2 speed = (_content->GetAnchoredPosition() - _lastPosition) / seconds;

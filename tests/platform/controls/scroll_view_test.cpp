@@ -40,6 +40,15 @@ TEST_F(ScrollViewTest, DragTakesThePressFromAButtonAndGlidesToRest) {
   EXPECT_EQ(List().Velocity, Vec2(0));
 }
 
+// A speed across the list, as a list's jump to its top gives, moves nothing and dies at once, so
+// that a still screen can rest.
+TEST_F(ScrollViewTest, ASpeedAlongAnAxisThatDoesNotScrollDiesAndTheScreenRests) {
+  List().Velocity = {-100, -100};
+  Advance(2);
+  EXPECT_EQ(List().Velocity, Vec2(0));
+  EXPECT_TRUE(engine->IsAtRest());
+}
+
 TEST_F(ScrollViewTest, ElasticEndGivesAndSpringsBackWhileAClampedOneHolds) {
   Pull(CenterOf("Row"), {0, -200});
   EXPECT_LT(Scrolled(), -20);
