@@ -18,6 +18,9 @@ LAYERS = [
 ]
 RANK = {folder: rank for rank, folders in enumerate(LAYERS) for folder in folders}
 FEATURES = {"core", "story", "scenes", "events"}
+# The core and the events' shared kit know no kind of event: each kind registers its actions,
+# components and kit beside its own code.
+KINDLESS = ("core/", "events/common/")
 INCLUDE = re.compile(r'^#include "([^"]+)"', re.MULTILINE)
 
 
@@ -42,13 +45,22 @@ def is_allowed(folder, suffix, header):
     return target in RANK and RANK[target] <= RANK[folder]
 
 
+def reaches_a_kind(source, header):
+    """Whether `source`, relative to src/, includes a kind of event that it may not know."""
+    in_events = header.startswith("events/") and not header.startswith("events/common/")
+    return in_events and source.startswith(KINDLESS)
+
+
 def faults():
     for folder in [*RANK, "server"]:
         base = ROOT / folder if folder == "server" else ROOT / "src" / folder
         for path in sorted(base.rglob("*.[hc]*")):
+            source = path.relative_to(base.parent).as_posix()
             for header in includes(path):
                 if not is_allowed(folder, path.suffix, header):
                     yield f"{path.relative_to(ROOT)} may not include {header}"
+                elif reaches_a_kind(source, header):
+                    yield f"{path.relative_to(ROOT)} may not include {header}, of one kind of event"
     for path in (ROOT / "src").iterdir():
         if path.name not in RANK:
             yield f"src/{path.name} belongs to no layer"

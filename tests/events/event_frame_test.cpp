@@ -1,7 +1,10 @@
+#include "events/collect/collect_kit.h"
 #include "events/collect/frame/collect_event_scene.h"
 #include "events/common/banners.h"
 #include "events/common/menu.h"
+#include "events/elect/elect_kit.h"
 #include "events/scenario/common/scenario_event_menu.h"
+#include "events/scenario/common/scenario_kit.h"
 #include "platform/controls/button.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/parse_json.h"
@@ -108,7 +111,7 @@ TEST_F(EventBannerTest, ACollectEventsBannerCountsDownFromZeroAndExpiresOnceTake
   for (const auto& each : kCases) {
     const events::BannerList::Banner banner(JsonObject{
         {"limit_time", each.left}, {"get_flg", each.got}, {"is_limit_flg", each.limited}});
-    for (const events::Kit* kit : {&events::kCollectKit, &events::kVoteKit}) {
+    for (const events::Kit* kit : {&events::kCollectKit, &events::kElectKit}) {
       EXPECT_EQ(events::BannerLimitText(*kit, banner, false).value_or(""), each.text)
           << each.left << " " << each.got << each.limited;
     }

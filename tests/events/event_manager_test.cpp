@@ -1,6 +1,9 @@
 #include "events/common/event_manager.h"
+#include "events/collect/collect_event_manager.h"
+#include "events/elect/elect_event_manager.h"
+#include "events/elect/elect_kit.h"
 
-#include "events/elect/request_wrappers.h"
+#include "events/common/request_caches.h"
 #include "tests/support/core_test.h"
 #include "tests/support/expected_errors.h"
 #include "ui/localize.h"
@@ -19,7 +22,7 @@ class EventManagerTest : public CoreTest {
         {"event_cd": "b", "started_at": 20, "ended_at": 30}]})");
   }
 
-  CollectEventManager& collect = EventManager::Instance().CollectEventManager();
+  CollectEventManager& collect = CollectEventManager::Instance();
 };
 
 TEST_F(EventManagerTest, AReloadDropsTheMasterButKeepsTheActiveEvent) {
@@ -47,9 +50,9 @@ TEST_F(EventManagerTest, AReloadDropsTheMasterButKeepsTheActiveEvent) {
 }
 
 TEST_F(EventManagerTest, TheCombinedSetUpLoadsBothMasters) {
-  Await(EventManager::Instance().SetupCollectEventManagerAndElectEventManager());
+  Await(ElectEventManager::SetupCollectEventManagerAndElectEventManager());
   EXPECT_EQ(collect.EventList().size(), 2u);
-  EXPECT_EQ(EventManager::Instance().ElectEventManager().DuringTheEvent(10)->event_cd, "a");
+  EXPECT_EQ(ElectEventManager::Instance().DuringTheEvent(10)->event_cd, "a");
 }
 
 TEST_F(EventManagerTest, AFailedLoadIsNeverDoneAndALaterOneStartsAfresh) {
@@ -79,7 +82,7 @@ TEST_F(EventManagerTest, ALoadGoesOnAcrossAChangeOfScene) {
 using RequestWrapperTest = CoreTest;
 
 TEST_F(RequestWrapperTest, SendsOnlyTheKeysThatHaveNoValue) {
-  ElectEventRequestUserAPICoroutineWrapper user;
+  ElectEventRequestUserAPICoroutineWrapper user{events::kElectKit};
   const auto add = [&](const char* action) { user.AddKey(action, RequestParam(action)); };
   add("user/statusmin");
   add("user/statusmin");
@@ -102,7 +105,7 @@ TEST_F(RequestWrapperTest, SendsOnlyTheKeysThatHaveNoValue) {
 TEST_F(RequestWrapperTest, KeysAListByAMemberAndKeepsTheFirstOfDoubledRows) {
   server->Control(R"(server reply chara/mst
       [{"chara_cd": "10", "n": 1}, 5, {"chara_cd": "10", "n": 2}, {"chara_cd": "11"}])");
-  ElectEventRequestMasterAPICoroutineWrapper master;
+  ElectEventRequestMasterAPICoroutineWrapper master{events::kElectKit};
   master.AddKey("chara/mst", {"chara_cd", "chara/mst"});
   Await(master.Coroutine());
   const JsonObject charas = *master.GetValue("chara/mst");
@@ -113,7 +116,7 @@ TEST_F(RequestWrapperTest, KeysAListByAMemberAndKeepsTheFirstOfDoubledRows) {
 TEST_F(RequestWrapperTest, AnEndedEventShowsItsNotice) {
   ExpectError("API Call Error");
   server->Control("server fail user/statusmin 3101");
-  ElectEventRequestUserAPICoroutineWrapper user;
+  ElectEventRequestUserAPICoroutineWrapper user{events::kElectKit};
   user.AddKey("user/statusmin", RequestParam("user/statusmin"));
   EXPECT_FALSE(Await(user.Coroutine()));
   EXPECT_EQ(TextOf(Shown("ForceNotice", "Message")), Localize("EVENT_PERIOD_ERROR_MESSAGE"));

@@ -1,11 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "events/collect/collect_event_manager.h"
 #include "events/common/error_handler.h"
-#include "events/common/event_manager.h"
 #include "events/common/formatter.h"
-#include "events/common/notices/fever_check.h"
-#include "events/common/notices/main_part_scene_component.h"
-#include "events/common/notices/modeless_launcher.h"
+#include "events/elect/elect_event_manager.h"
+#include "events/notices/fever_check.h"
+#include "events/notices/main_part_scene_component.h"
+#include "events/notices/modeless_launcher.h"
 #include "foundation/text/date_time.h"
 #include "net/client_conf.h"
 #include "net/request.h"
@@ -128,7 +129,7 @@ class GainCardTest : public CoreTest {
                     eventType + R"(", "election_flg": )" + std::to_string(electionFlag) + "}]}");
     server->Control(R"(server reply collect/item/info
         {"event_cd": "e", "item_cd": "rose", "acquisition_list": [{"acquisition_text": "a"}]})");
-    Await(events.SetupCollectEventManagerAndElectEventManager());
+    Await(ElectEventManager::SetupCollectEventManagerAndElectEventManager());
     Await(launch(Owner::App(), *Await(RequestUser(Owner::App(), {"collect/item/info"}))));
     Step(60);
   }
@@ -136,25 +137,24 @@ class GainCardTest : public CoreTest {
   /// Which managers a tap on the card switches to the event: that of collect events, of votes.
   std::pair<bool, bool> TapCard() {
     Press(Shown("ModelessCard"));
-    return {!!events.CollectEventManager().ActiveEvent(),
-            !!events.ElectEventManager().ActiveEvent()};
+    return {!!collect.ActiveEvent(), !!elect.ActiveEvent()};
   }
 
   /// The same while both lists load again: nothing changes until they are there, and then the
   /// scene of the event opens.
   std::pair<bool, bool> TapCardWhileTheListsReload(const std::string& scene) {
-    events.CollectEventManager().SetUp();
-    events.ElectEventManager().SetUp();
+    collect.SetUp();
+    elect.SetUp();
     const auto before = World::Get().GetActiveSceneName();
     EXPECT_EQ(TapCard(), std::pair(false, false));
     EXPECT_TRUE(EventSystem::IsLocked());
     EXPECT_EQ(World::Get().GetActiveSceneName(), before);
     EXPECT_TRUE(StepUntil([&] { return World::Get().GetActiveSceneName() == scene; }));
-    return {!!events.CollectEventManager().ActiveEvent(),
-            !!events.ElectEventManager().ActiveEvent()};
+    return {!!collect.ActiveEvent(), !!elect.ActiveEvent()};
   }
 
-  EventManager& events = EventManager::Instance();
+  CollectEventManager& collect = CollectEventManager::Instance();
+  ElectEventManager& elect = ElectEventManager::Instance();
 };
 
 TEST_F(GainCardTest, LeadsIntoTheCollectEvent) {
@@ -209,7 +209,7 @@ TEST_F(GainCardTest, DuringAnElectionLeadsToItsPageOrWithoutItsBannerNowhere) {
     if (*each.url == 0) {
       EXPECT_FALSE(EventSystem::IsLocked()) << each.banners;
       EXPECT_EQ(World::Get().GetActiveSceneName(), before) << each.banners;
-      EXPECT_FALSE(events.CollectEventManager().ActiveEvent()) << each.banners;
+      EXPECT_FALSE(collect.ActiveEvent()) << each.banners;
       Step(360);  // until the card has gone
       EXPECT_FALSE(Shown("ModelessCard"));
       continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "core/actions/actions.h"
 #include "foundation/encoding.h"
@@ -9,12 +10,22 @@
 #include "scenes/notices/web_view/hb_web_view_object.h"
 
 namespace meridian {
+namespace {
+
+std::vector<ActionRunner::Table (*)()>& Registered() {
+  static std::vector<ActionRunner::Table (*)()> makers;
+  return makers;
+}
+
+}  // namespace
+
+ActionRunner::Registration::Registration(Table (*make)()) { Registered().push_back(make); }
 
 ActionRunner::Table ActionRunner::Actions() {
   Table table = actions::MakeSceneActions();
   table.merge(actions::MakePageActions());
   table.merge(actions::MakeSoundActions());
-  table.merge(actions::MakeEventActions());
+  for (const auto make : Registered()) table.merge(make());
   return table;
 }
 

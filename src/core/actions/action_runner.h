@@ -31,7 +31,15 @@ struct ActionRunner {
   static Callback<const std::string&> ForMessages(Ref<HBWebViewObject> webview,
                                                   Ref<Component> caller);
 
+  /// The table of every action: the core's own and those that features add.
   static Table Actions();
+
+  /// A constant of this type, beside the actions that its function makes, adds them to the table:
+  /// `const ActionRunner::Registration kActions(MakeLetterActions);`. A name that is already
+  /// taken keeps its first action.
+  struct Registration {
+    explicit Registration(Table (*make)());
+  };
 };
 
 }  // namespace meridian

@@ -8,6 +8,5 @@ namespace meridian::actions {
 ActionRunner::Table MakeSceneActions();
 ActionRunner::Table MakePageActions();
 ActionRunner::Table MakeSoundActions();
-ActionRunner::Table MakeEventActions();
 
 }  // namespace meridian::actions

@@ -1,7 +1,7 @@
 #include "events/collect/bonus_data_loader.h"
 
+#include "events/collect/collect_event_manager.h"
 #include "events/common/assets_loader.h"
-#include "events/common/event_manager.h"
 #include "net/request.h"
 #include "resources/resource_data_manager.h"
 
@@ -24,7 +24,7 @@ Routine BonusDataLoader::Start() {
   packages.push_back(_eventPackage);
   if (_loadsVoteEffects) packages.push_back(PackagePrefabElectEventEffect());
   co_await LoadPackage(packages);
-  _collectmst = EventManager::Instance().CollectEventManager().ActiveEvent();
+  _collectmst = CollectEventManager::Instance().ActiveEvent();
   _initStatus = InitStatus::Done;
 }
 

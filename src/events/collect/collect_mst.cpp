@@ -1,5 +1,6 @@
 #include "events/collect/collect_mst.h"
 
+#include "events/collect/collect_kit.h"
 #include "foundation/log.h"
 #include "foundation/sequences.h"
 

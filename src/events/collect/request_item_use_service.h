@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/collect/collect_kit.h"
 #include "events/common/error_handler.h"
 #include "events/common/models/item_replies.h"
 #include "net/single_request.h"

@@ -1,8 +1,10 @@
 #include "events/collect/scene_move.h"
 
+#include "events/collect/collect_event_manager.h"
+#include "events/collect/collect_kit.h"
 #include "events/collect/screens/collect_event_mypage_controller.h"
-#include "events/common/event_manager.h"
 #include "events/common/scene_move.h"
+#include "events/elect/elect_event_manager.h"
 #include "events/elect/screens/elect_event_mypage_controller.h"
 #include "foundation/log.h"
 
@@ -11,7 +13,7 @@ namespace meridian::collect_event {
 Routine SceneMove::MoveToDuringEvent(std::int64_t timestamp,
                                      Callback<CollectMst::EventPtr> preChangeScene,
                                      Callback<> notExistEvent) {
-  CollectEventManager& manager = EventManager::Instance().CollectEventManager();
+  CollectEventManager& manager = CollectEventManager::Instance();
   std::string vote;
   co_await manager.ReloadSwitchEnter(
       [timestamp](const auto& loaded) { return loaded.DuringTheEvent(timestamp); },
@@ -31,7 +33,7 @@ Routine SceneMove::MoveToDuringEvent(std::int64_t timestamp,
        }});
   if (vote.empty()) co_return;
   // The running event is a vote: its items lead to its own my page.
-  co_await EventManager::Instance().ElectEventManager().ReloadSwitchEnter(
+  co_await ElectEventManager::Instance().ReloadSwitchEnter(
       vote, {Owner::App(), [](ElectMst::EventPtr) { ElectEventMypageController::ChangeScene(); }},
       {Owner::App(), [vote] { LogInfo("The vote \"{}\" has ended", vote); }});
 }

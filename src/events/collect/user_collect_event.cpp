@@ -1,5 +1,7 @@
 #include "events/collect/user_collect_event.h"
 
+#include "events/collect/collect_kit.h"
+
 #include <algorithm>
 
 namespace meridian::collect_event {

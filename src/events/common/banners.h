@@ -40,7 +40,8 @@ class EventBannerController : public Component {
  private:
   Ref<home::MyPageCunstomScrollView> bannerScrollView;
   Style::Banner _styleBanner;
-  const Kit* _kit = &kScenarioKit;
+  /// Set by `InitBanners`, before the first banner is made.
+  const Kit* _kit = nullptr;
 };
 
 }  // namespace meridian::events

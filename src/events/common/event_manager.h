@@ -6,14 +6,10 @@
 #include <string>
 
 #include "core/persistent.h"
-#include "events/collect/collect_mst.h"
-#include "events/elect/elect_mst.h"
-#include "events/scenario/event_mst.h"
+#include "foundation/json/json.h"
+#include "platform/scene/routine.h"
 
 namespace meridian {
-
-class ElectEventRequestMasterAPICoroutineWrapper;
-class ElectEventRequestUserAPICoroutineWrapper;
 
 namespace events {
 
@@ -72,50 +68,21 @@ class MasterManager : public Component {
   EventPtr _active;
 };
 
-extern template class MasterManager<EventMst>;
-extern template class MasterManager<CollectMst>;
-extern template class MasterManager<ElectMst>;
-
 }  // namespace events
 
-class ScenarioEventManager : public events::MasterManager<EventMst> {
- public:
-  static constexpr int EntryCacheEntriedValue = 1;
-};
-
-class CollectEventManager : public events::MasterManager<CollectMst> {};
-
-class ElectEventManager : public events::MasterManager<ElectMst> {
- public:
-  using MasterWrapper = std::shared_ptr<ElectEventRequestMasterAPICoroutineWrapper>;
-  using UserWrapper = std::shared_ptr<ElectEventRequestUserAPICoroutineWrapper>;
-
-  StatusPtr SetUp() override { return SetUp(nullptr, nullptr); }
-  /// The manager makes its own wrapper in place of a null one.
-  StatusPtr SetUp(MasterWrapper master, UserWrapper user);
-
- private:
-  Routine LoadThroughWrappers(StatusPtr status, MasterWrapper master, UserWrapper user);
-};
-
-/// The managers of the three kinds of event (docs/events.md).
+/// The event directory: the object "EventManager", which lives for the whole run and carries one
+/// manager for each kind of event, as its template adds them. A kind reaches its own through
+/// `Of` (docs/events.md).
 class EventManager : public Persistent<EventManager> {
  public:
   static constexpr char PrefabName[] = "EventManager";
 
-  static void Describe(Schema<EventManager>& schema);
+  static void Describe(Schema<EventManager>&) {}
 
-  meridian::ScenarioEventManager& ScenarioEventManager() const { return *_scenarioEventManager; }
-  meridian::CollectEventManager& CollectEventManager() const { return *_collectEventManager; }
-  meridian::ElectEventManager& ElectEventManager() const { return *_electionEventManager; }
-
-  /// Reloads the collect master and then the vote master.
-  Routine SetupCollectEventManagerAndElectEventManager();
-
- private:
-  Ref<meridian::ScenarioEventManager> _scenarioEventManager;
-  Ref<meridian::CollectEventManager> _collectEventManager;
-  Ref<meridian::ElectEventManager> _electionEventManager;
+  template <class Manager>
+  static Manager& Of() {
+    return *Instance().Object().template GetComponent<Manager>();
+  }
 };
 
 }  // namespace meridian

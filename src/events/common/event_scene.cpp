@@ -44,9 +44,8 @@ void EventScene::LeaveWithoutEvent(std::string_view kindName) {
   MyPageScene::ChangeScene();
 }
 
-void EventScene::Begin(const Kit& kit, std::shared_ptr<const EventRecord> record) {
+void EventScene::Begin(std::shared_ptr<const EventRecord> record) {
   _status = SceneStatus::Busy;
-  _kit = &kit;
   _record = std::move(record);
 }
 

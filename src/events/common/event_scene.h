@@ -56,8 +56,10 @@ class EventScene : public Component {
   virtual void ShowMenuModal() = 0;
 
  protected:
-  /// For the kind's start routine: the event, and the kit that describes its kind.
-  void Begin(const Kit& kit, std::shared_ptr<const EventRecord> record);
+  /// `kit` describes the kind of the scene.
+  explicit EventScene(const Kit& kit) : _kit(&kit) {}
+  /// For the kind's start routine: the event.
+  void Begin(std::shared_ptr<const EventRecord> record);
   void Finish() { _status = SceneStatus::Done; }
   /// For the kind's start routine when no event is active: the scene has nothing to show and its
   /// controller would wait for ever, so the player is taken to the home.
@@ -66,7 +68,7 @@ class EventScene : public Component {
  private:
   Ref<EventSoundPlayer> _soundPlayer;
   SceneStatus _status = SceneStatus::None;
-  const Kit* _kit = &kScenarioKit;
+  const Kit* _kit;
   std::shared_ptr<const EventRecord> _record;
   Routine ShowAgain();
 

@@ -3,18 +3,6 @@
 #include <span>
 #include <string_view>
 
-namespace meridian::scenario_event {
-/// The scenario event's ranking, entered from inside the event.
-void OpenRankingInside();
-}  // namespace meridian::scenario_event
-
-namespace meridian::elect_event {
-/// The vote's rankings, entered from inside the event.
-void OpenRankingInside();
-/// The vote's ticket history, which no named action opens.
-void OpenHistoryInside();
-}  // namespace meridian::elect_event
-
 namespace meridian::events {
 
 /// One button of an event's menu. Its object in the menu's template bears `id`; a tap runs the
@@ -49,47 +37,10 @@ struct MenuButton {
   void (*open)() = nullptr;
 };
 
-inline constexpr MenuButton kScenarioMenu[] = {
-    {"CombinedsaleButton", "combinedsale"},
-    {"RouteStatusButton", "scenarioevent_change_partner", MenuButton::Rule::Entered},
-    {"RankingButton", "scenarioevent_ranking", MenuButton::Rule::Always,
-     scenario_event::OpenRankingInside},
-    {"FriendButton", "scenarioevent_friend", MenuButton::Rule::Entered},
-    {"BonusButton", "scenarioevent_bonuslist"},
-    {"FeverScheduleButton", MenuButton::kFeverSchedule, MenuButton::Rule::HasFever},
-    {"PrologButton", MenuButton::kPrologue, MenuButton::Rule::HasPrologue},
-    {"EpilogButton", "scenarioevent_epilog", MenuButton::Rule::HasEpilogue},
-    {"HistoryButton", "scenarioevent_history", MenuButton::Rule::HasVote},
-    {"HelpButton", "scenarioevent_help"},
-};
-
-inline constexpr MenuButton kCollectMenu[] = {
-    {"CombinedsaleButton", "combinedsale"},
-    {"CollectHistoryButton", "collectevent_history"},
-    {"RankingButton", "collectevent_ranking"},
-    {"FeverScheduleButton", MenuButton::kFeverSchedule, MenuButton::Rule::HasFever},
-    {"BonusButton", "collectevent_bonuslist"},
-    {"PrologButton", MenuButton::kPrologue, MenuButton::Rule::HasPrologue},
-    {"HelpButton", "collectevent_help"},
-};
-
-inline constexpr MenuButton kVoteMenu[] = {
-    {"CombinedsaleButton", "combinedsale"},
-    {"CollectHistoryButton", "", MenuButton::Rule::Always, elect_event::OpenHistoryInside},
-    {"RankingButton", "electevent_ranking", MenuButton::Rule::Always,
-     elect_event::OpenRankingInside},
-    {"BonusButton", "electevent_bonuslist"},
-    {"FeverScheduleButton", MenuButton::kFeverSchedule, MenuButton::Rule::HasFever},
-    {"PrologButton", MenuButton::kPrologue, MenuButton::Rule::HasPrologue},
-    {"ChangePartnerButton", MenuButton::kChangePartner},
-    {"SpecialPageButton", MenuButton::kSpecialPage, MenuButton::Rule::HasSpecialPage},
-    {"HelpButton", "electevent_help"},
-};
-
-/// The three kinds of event share one kit: frame, menu, banners, guides, fever schedule, story
-/// player, assets, presents. This is where the kinds differ, as data.
+/// The kinds of event share one kit: frame, menu, banners, guides, fever schedule, story player,
+/// assets, presents. This is where a kind differs, as data that the kind gives beside its code.
 struct Kit {
-  enum class Kind { Scenario, Collect, Vote };
+  enum class Kind { Scenario, Collect, Elect };
 
   Kind kind;
   /// The server's status for a request outside the event's period.
@@ -104,8 +55,8 @@ struct Kit {
   std::string_view bannerAction;
   /// The buttons of the event's menu, in the order of its template.
   std::span<const MenuButton> menu;
-  /// Vote events have more bonus groups, and their gain notice always leads to the vote.
-  bool isVote;
+  /// Elect events have more bonus groups, and their gain notice always leads to the elect event.
+  bool isElect;
   /// Whether a fever of both kinds counts as a story fever and as a mini-game fever.
   bool mixedFeverIsOfEachKind;
   /// Whether the mini-game's appeal prefers the status's "minigame_gain" message.
@@ -123,71 +74,6 @@ struct Kit {
   /// A banner's time left, with {0} hours and {1} minutes, and the text once it has run out.
   std::string_view bannerTimeKey;
   std::string_view bannerExpiredKey;
-};
-
-inline constexpr Kit kScenarioKit{
-    .kind = Kit::Kind::Scenario,
-    .periodStatus = "3001",
-    .packageName = "PackageTextureScenarioevent",
-    .helpPath = "event/scenario_event/{0}/help/index.html",
-    .helpBgm = "EventScenarioEventHelpScene:Default",
-    .bannerAction = "event/banner/list",
-    .menu = kScenarioMenu,
-    .isVote = false,
-    .mixedFeverIsOfEachKind = false,
-    .readsMinigameGain = false,
-    .feverRangeKey = "SCENARIO_EVENT_FEVER_SCHEDULE_RANGE_FORMAT",
-    .gainTitleKey = "",
-    .rankKey = "SCENARIO_EVENT_RANKING_RANK_LABEL",
-    .unrankedKey = "SCENARIO_EVENT_RANKING_NOT_CONTAINS_RANKING_LABEL",
-    .untalliedKey = "SCENARIO_EVENT_RANKING_UNCOUNTED_LABEL",
-    .bannerTimeKey = "SCENARIO_EVENT_BANNER_LIMIT_TIME_FORMAT",
-    .bannerExpiredKey = "SCENARIO_EVENT_BANNER_LIMIT_EXPIRED",
-};
-
-inline constexpr Kit kCollectKit{
-    .kind = Kit::Kind::Collect,
-    .periodStatus = "3101",
-    .packageName = "PackageTextureCollectevent",
-    .helpPath = "event/collect_event/{0}/help/index.html",
-    .helpBgm = "EventCollectEventHelpScene:Default",
-    .bannerAction = "collect/banner/list",
-    .menu = kCollectMenu,
-    .isVote = false,
-    .mixedFeverIsOfEachKind = true,
-    .readsMinigameGain = true,
-    .feverRangeKey = "COLLECT_EVENT_FEVER_SCHEDULE_RANGE_FORMAT",
-    .feverHeaderKey = "COLLECT_EVENT_MYPAGE_MODAL_FEVER_TEXT_1",
-    .feverBodyKey = "COLLECT_EVENT_MYPAGE_MODAL_FEVER_TEXT_3",
-    .gainTitleKey = "COLLECT_EVENT_COLLECT_ITEM_GET_MODELESS_TITLE_FORMAT",
-    .rankKey = "COLLECT_EVENT_RANKING_RANK_LABEL",
-    .unrankedKey = "COLLECT_EVENT_RANKING_NOT_CONTAINS_RANKING_LABEL",
-    .untalliedKey = "COLLECT_EVENT_RANKING_UNCOUNTED_LABEL",
-    .bannerTimeKey = "COLLECT_EVENT_BANNER_LIMIT_TIME_FORMAT",
-    .bannerExpiredKey = "COLLECT_EVENT_BANNER_LIMIT_EXPIRED",
-};
-
-inline constexpr Kit kVoteKit{
-    .kind = Kit::Kind::Vote,
-    .periodStatus = "3101",
-    .packageName = "PackageTextureElectEvent",
-    .helpPath = "event/collect_event/{0}/help/index.html",
-    .helpBgm = "ElectEventHelpScene:Default",
-    .bannerAction = "collect/banner/list",
-    .menu = kVoteMenu,
-    .isVote = true,
-    .mixedFeverIsOfEachKind = false,
-    .readsMinigameGain = false,
-    .feverRangeKey = "ELECT_EVENT_FEVER_SCHEDULE_RANGE_FORMAT",
-    .feverHeaderKey = "ELECT_EVENT_FEVER_SCHEDULE_MODAL_CONTENTS_HEADER",
-    .feverTitleKey = "ELECT_EVENT_FEVER_SCHEDULE_MODAL_CONTENTS_TITLE",
-    .feverBodyKey = "ELECT_EVENT_FEVER_SCHEDULE_MODAL_CONTENTS_BODY",
-    .gainTitleKey = "ELECT_EVENT_COLLECT_ITEM_GET_MODELESS_TITLE_FORMAT",
-    .rankKey = "ELECT_EVENT_RANKING_RANK_LABEL",
-    .unrankedKey = "ELECT_EVENT_RANKING_NOT_CONTAINS_RANKING_LABEL",
-    .untalliedKey = "ELECT_EVENT_RANKING_UNCOUNTED_LABEL",
-    .bannerTimeKey = "ELECT_EVENT_BANNER_LIMIT_TIME_FORMAT",
-    .bannerExpiredKey = "ELECT_EVENT_BANNER_LIMIT_EXPIRED",
 };
 
 }  // namespace meridian::events

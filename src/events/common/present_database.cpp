@@ -71,7 +71,7 @@ std::string PresentDatabase::GetLetterName(const std::string& letter_cd) const {
   return _catalogue.GetLetterName(letter_cd);
 }
 
-std::vector<elect_event::Chara> PresentDatabase::GetCharaMst() const {
+std::vector<Chara> PresentDatabase::GetCharaMst() const {
   return {_catalogue.GetCharas().begin(), _catalogue.GetCharas().end()};
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/presents/present_catalogue.h"
-#include "events/elect/elect_mst.h"
+#include "events/common/models/chara.h"
 #include "net/request_data.h"
 #include "platform/scene/templates/schema.h"
 #include "resources/package_data_request.h"
@@ -68,7 +68,7 @@ class PresentDatabase : public Component {
       PresentCatalogue::CaptionStyle style = PresentCatalogue::CaptionStyle::NameFirst) const;
   std::string GetSpecialStoryName(const std::string& specialStoryCd) const;
   std::string GetLetterName(const std::string& letter_cd) const;
-  std::vector<elect_event::Chara> GetCharaMst() const;
+  std::vector<Chara> GetCharaMst() const;
   const PresentCatalogue& Catalogue() const { return _catalogue; }
 
   /// The package and path of a present's thumbnail: "error.png" of the cards for an unknown kind.

@@ -1,6 +1,7 @@
 #include "events/elect/elect_mst.h"
 
 #include <algorithm>
+#include "events/elect/elect_kit.h"
 
 #include "foundation/log.h"
 
@@ -18,7 +19,7 @@ std::vector<VoiceInfo> Mypage::GetMypageVoiceInfoList(int votes) const {
   return voices;
 }
 
-ElectEvent::ElectEvent(JsonObject json) : ItemEvent(std::move(json), events::kVoteKit) {}
+ElectEvent::ElectEvent(JsonObject json) : ItemEvent(std::move(json), events::kElectKit) {}
 
 std::vector<VoiceInfo> ElectEvent::GetMypageVoiceInfoList(std::string_view voteCharaCode,
                                                           int votes) const {

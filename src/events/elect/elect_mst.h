@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/common/models/chara.h"
 #include "events/common/models/item_event.h"
 
 namespace meridian {
@@ -75,22 +76,7 @@ struct ElectEvent : events::ItemEvent {
   std::vector<VoteCategory> vote_category_list = ReadList<VoteCategory>("vote_category_list");
 };
 
-/// A row of "chara/mst", as far as the vote screens need it.
-struct Chara : Record {
-  struct SelectedVoice : Record {
-    using Record::Record;
-
-    std::string sheet = ReadText("sheet");
-    std::string voiceCd = ReadText("voice_cd");
-    std::string text = ReadText("text");
-  };
-
-  using Record::Record;
-
-  std::string charaCode = ReadText("chara_cd");
-  std::string charaName = ReadText("chara_name");
-  SelectedVoice selectedVoice{ReadObject("select").GetAsDictionary("selected_voice")};
-};
+using Chara = events::Chara;
 
 }  // namespace elect_event
 

@@ -1,6 +1,7 @@
 #include "events/elect/user_elect_event.h"
 
 #include <algorithm>
+#include "events/elect/elect_kit.h"
 
 #include "foundation/encoding.h"
 #include "foundation/log.h"
@@ -33,7 +34,7 @@ Option<RankingScore> RankingScore::Create(int ranking, bool isTallied) {
 
 std::string ElectScore::DisplayRank() const {
   const RankingScore score = ranking_score.GetOrElse(RankingScore());
-  return DescribeRank(events::kVoteKit, score.ranking, score.rankin_flg, !!ranking_score);
+  return DescribeRank(events::kElectKit, score.ranking, score.rankin_flg, !!ranking_score);
 }
 
 TotalElectScore::TotalElectScore(const JsonObject& status, bool isTallied)

@@ -9,9 +9,10 @@
 #include "core/ui_manager/menu_popup.h"
 #include "core/user/user_badge.h"
 #include "core/user/user_config.h"
-#include "events/common/event_manager.h"
-#include "events/common/notices/main_part_scene_component.h"
-#include "events/common/notices/modeless_launcher.h"
+#include "events/collect/collect_event_manager.h"
+#include "events/elect/elect_event_manager.h"
+#include "events/notices/main_part_scene_component.h"
+#include "events/notices/modeless_launcher.h"
 #include "foundation/engine/game_object_extension.h"
 #include "foundation/text/format.h"
 #include "net/request.h"
@@ -212,11 +213,10 @@ void MyPageControl::ShowStatus() {
 }
 
 Routine MyPageControl::ShowCollectEvent() {
-  EventManager& events = EventManager::Instance();
-  co_await events.SetupCollectEventManagerAndElectEventManager();
+  co_await ElectEventManager::SetupCollectEventManagerAndElectEventManager();
   const int64_t now = _data.labTimestamp;
   GetComponent<CollectEventMainPartSceneComponent>()->LoadMasterData(
-      events.CollectEventManager().DuringTheEvent(now), now, true);
+      CollectEventManager::Instance().DuringTheEvent(now), now, true);
   co_await CollectEventModelessLauncher::Launch(this, _userApiResponse);
 }
 

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "events/collect/bonus_data_loader.h"
+#include "events/collect/collect_kit.h"
 #include "events/collect/touch/bonus_item_container.h"
 #include "events/collect/touch/touch_counts.h"
 #include "events/collect/touch/touch_game_modals.h"

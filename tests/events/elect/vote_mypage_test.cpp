@@ -4,6 +4,7 @@
 #include "events/collect/touch/touch_game_stage.h"
 #include "events/common/kit.h"
 #include "events/elect/elect_event_effects.h"
+#include "events/elect/elect_kit.h"
 #include "events/elect/frame/elect_event_scene.h"
 #include "events/elect/mypage/elect_event_mypage_controller.h"
 #include "platform/graphics/material.h"
@@ -82,7 +83,7 @@ TEST(VoteMypage, TheSetSaleAndTheSpecialPageShowOnlyWhenTheDataNameThem) {
     EXPECT_EQ(ways.hasSpecialPage, each.specialPage);
     // The menu offers the same special page, and its sale is the vote's.
     const events::MenuState menu = ElectEventMenuModal::StateFor(*each.mst, each.status);
-    for (const events::MenuButton& button : events::kVoteMenu) {
+    for (const events::MenuButton& button : events::kElectMenu) {
       if (button.id == "SpecialPageButton") {
         EXPECT_EQ(events::StateOf(button, menu).isShown, each.specialPage);
       }

@@ -4,11 +4,12 @@
 #include "core/screen.h"
 #include "core/ui_manager/header_controller.h"
 #include "events/collect/bonus_data_loader.h"
+#include "events/collect/collect_event_manager.h"
+#include "events/collect/collect_kit.h"
 #include "events/collect/screens/collect_event_mypage_controller.h"
 #include "events/collect/user_collect_event.h"
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
-#include "events/common/event_manager.h"
 #include "events/common/event_scene.h"
 #include "foundation/text/strings.h"
 #include "net/request.h"
@@ -209,7 +210,7 @@ CollectEventBonusListController::CollectEventBonusListController()
     : ItemEventBonusListController(events::kCollectKit, kCollectBonusList) {}
 
 std::shared_ptr<const events::ItemEvent> CollectEventBonusListController::ActiveEvent() const {
-  return EventManager::Instance().CollectEventManager().ActiveEvent();
+  return CollectEventManager::Instance().ActiveEvent();
 }
 
 BonusProgress CollectEventBonusListController::ReadProgress(const JsonObject& status) const {

@@ -1,8 +1,9 @@
 #include "events/collect/frame/collect_event_scene.h"
 
 #include <cmath>
+#include "events/collect/collect_event_manager.h"
+#include "events/collect/collect_kit.h"
 
-#include "events/common/event_manager.h"
 #include "events/common/formatter.h"
 #include "foundation/log.h"
 #include "platform/text/text.h"
@@ -24,12 +25,12 @@ void CollectEventScene::Describe(Schema<CollectEventScene>& schema) {
 }
 
 Routine CollectEventScene::Start() {
-  _master = EventManager::Instance().CollectEventManager().ActiveEvent();
+  _master = CollectEventManager::Instance().ActiveEvent();
   if (!_master) {
     LeaveWithoutEvent("collect");
     co_return;
   }
-  Begin(events::kCollectKit, _master);
+  Begin(_master);
   InitBgm(DefaultBgmState);
   Finish();
 }
@@ -102,7 +103,7 @@ void CollectEventGuideManager::Describe(Schema<CollectEventGuideManager>& schema
 }
 
 std::shared_ptr<const events::EventRecord> CollectEventGuideManager::ActiveEvent() const {
-  return EventManager::Instance().CollectEventManager().ActiveEvent();
+  return CollectEventManager::Instance().ActiveEvent();
 }
 
 PackageDataRequest CollectEventGuideManager::EventPackage() const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "events/collect/collect_kit.h"
 #include "events/collect/collect_mst.h"
 #include "events/common/event_scene.h"
 #include "events/common/fever_schedule.h"
@@ -24,6 +25,7 @@ class CollectEventSoundPlayer : public events::EventSoundPlayer {
 ///     co_await Until([&] { return _eventComponent->Status() == SceneStatus::Done; });
 class CollectEventScene : public events::EventScene {
  public:
+  CollectEventScene() : EventScene(events::kCollectKit) {}
   static void Describe(Schema<CollectEventScene>& schema);
 
   const CollectMst::EventPtr& Master() const { return _master; }

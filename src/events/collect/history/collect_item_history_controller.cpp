@@ -1,8 +1,9 @@
 #include "events/collect/history/collect_item_history_controller.h"
 
+#include "events/collect/collect_event_manager.h"
+#include "events/collect/collect_kit.h"
 #include "events/collect/screens/collect_event_mypage_controller.h"
 #include "events/common/error_handler.h"
-#include "events/common/event_manager.h"
 #include "events/common/history_row.h"
 #include "net/request.h"
 #include "ui/localize.h"
@@ -80,7 +81,7 @@ CollectEventCollectItemHistoryController::CollectEventCollectItemHistoryControll
 
 std::shared_ptr<const events::ItemEvent> CollectEventCollectItemHistoryController::ActiveEvent()
     const {
-  return EventManager::Instance().CollectEventManager().ActiveEvent();
+  return CollectEventManager::Instance().ActiveEvent();
 }
 
 void CollectEventCollectItemHistoryController::Back() const {

@@ -2,6 +2,8 @@
 
 #include "core/screen.h"
 #include "events/collect/bonus_data_loader.h"
+#include "events/collect/collect_event_manager.h"
+#include "events/collect/collect_kit.h"
 #include "events/collect/frame/collect_event_scene.h"
 #include "events/collect/screens/collect_event_change_partner_controller.h"
 #include "events/collect/screens/collect_event_ranking_controller.h"
@@ -9,7 +11,6 @@
 #include "events/common/assets_loader.h"
 #include "events/common/banners.h"
 #include "events/common/error_handler.h"
-#include "events/common/event_manager.h"
 #include "events/common/event_voices.h"
 #include "events/common/fever_utility.h"
 #include "events/common/formatter.h"
@@ -204,7 +205,7 @@ void CollectEventMypageController::Describe(Schema<CollectEventMypageController>
 Routine CollectEventMypageController::Start() {
   co_await Until(
       [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
-  _mst = EventManager::Instance().CollectEventManager().ActiveEvent();
+  _mst = CollectEventManager::Instance().ActiveEvent();
   if (!_mst) co_return ReturnToTitle();
   const auto handlers = events::ErrorHandler::CommonHandler(events::kCollectKit);
   // The partner's words when the stage she stands at has none of its own.

@@ -2,13 +2,14 @@
 
 #include "core/screen.h"
 #include "core/ui_manager/header_controller.h"
+#include "events/collect/collect_event_manager.h"
+#include "events/collect/collect_kit.h"
 #include "events/collect/frame/collect_event_scene.h"
 #include "events/collect/partner/collect_event_change_partner_views.h"
 #include "events/collect/screens/collect_event_change_partner_controller.h"
 #include "events/collect/screens/collect_event_mypage_controller.h"
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
-#include "events/common/event_manager.h"
 #include "events/common/event_voices.h"
 #include "net/request.h"
 #include "platform/graphics/image.h"
@@ -41,7 +42,7 @@ void CollectEventChangePartnerController::Describe(
 Routine CollectEventChangePartnerController::Start() {
   co_await Until(
       [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
-  _mst = EventManager::Instance().CollectEventManager().ActiveEvent();
+  _mst = CollectEventManager::Instance().ActiveEvent();
   if (!_mst) co_return ReturnToTitle();
   if (!co_await LoadPackage({packageTextureCollectevent, _packageVoiceEvent, _packageVoiceCommon,
                              _packageVoiceStory})) {

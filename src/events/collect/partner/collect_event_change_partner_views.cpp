@@ -1,6 +1,7 @@
 #include "events/collect/partner/collect_event_change_partner_views.h"
 
 #include <algorithm>
+#include "events/collect/collect_kit.h"
 
 #include "core/ui_manager/ui_manager.h"
 #include "events/collect/partner/collect_event_change_partner_controller.h"

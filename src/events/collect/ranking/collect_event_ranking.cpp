@@ -1,10 +1,11 @@
 #include "events/collect/ranking/collect_event_ranking.h"
 
+#include "events/collect/collect_event_manager.h"
+#include "events/collect/collect_kit.h"
 #include "events/collect/screens/collect_event_collect_item_history_controller.h"
 #include "events/collect/screens/collect_event_mypage_controller.h"
 #include "events/collect/screens/collect_event_ranking_controller.h"
 #include "events/common/error_handler.h"
-#include "events/common/event_manager.h"
 #include "foundation/text/format.h"
 #include "net/request.h"
 
@@ -39,7 +40,7 @@ void CollectEventRankingController::Describe(Schema<CollectEventRankingControlle
 }
 
 std::shared_ptr<const events::EventRecord> CollectEventRankingController::FindEvent() {
-  _mst = EventManager::Instance().CollectEventManager().ActiveEvent();
+  _mst = CollectEventManager::Instance().ActiveEvent();
   return _mst;
 }
 

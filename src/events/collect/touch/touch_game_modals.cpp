@@ -1,8 +1,8 @@
 #include "events/collect/touch/touch_game_modals.h"
 
 #include "events/collect/bonus_data_loader.h"
+#include "events/collect/collect_event_manager.h"
 #include "events/collect/screens/collect_event_mypage_controller.h"
-#include "events/common/event_manager.h"
 #include "foundation/text/format.h"
 #include "foundation/text/game_formats.h"
 #include "platform/graphics/image.h"
@@ -23,12 +23,12 @@ MERIDIAN_COMPONENT(TouchGameRewardModalController);
 namespace {
 
 std::string ActiveUnit() {
-  const auto event = EventManager::Instance().CollectEventManager().ActiveEvent();
+  const auto event = CollectEventManager::Instance().ActiveEvent();
   return event ? event->unit : std::string();
 }
 
 std::string ActiveItemName() {
-  const auto event = EventManager::Instance().CollectEventManager().ActiveEvent();
+  const auto event = CollectEventManager::Instance().ActiveEvent();
   return event ? event->collect_item_name : std::string();
 }
 

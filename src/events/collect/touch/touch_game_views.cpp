@@ -1,8 +1,8 @@
 #include "events/collect/touch/touch_game_views.h"
 
 #include <algorithm>
+#include "events/collect/collect_event_manager.h"
 
-#include "events/common/event_manager.h"
 #include "foundation/text/format.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
@@ -60,7 +60,7 @@ void CollectItemStatusView::CollectItemQtChanged(const TouchGameCollectItemData&
 }
 
 Routine CollectItemStatusView::UpdateQt() {
-  if (const auto event = EventManager::Instance().CollectEventManager().ActiveEvent()) {
+  if (const auto event = CollectEventManager::Instance().ActiveEvent()) {
     _unitName->SetText(event->unit);
   }
   for (const int count : CountDown(_ownQt, _desiredQt)) {

@@ -88,7 +88,7 @@ int BonusItemDisplayPriority::GetPriority(const BonusItem& item) {
 
 GroupType GroupedBonus::GetBonusGroupType(std::string_view text, const Kit& kit) {
   for (const auto& group : kGroups) {
-    if (group.name == text && (kit.isVote || !group.voteOnly)) return group.type;
+    if (group.name == text && (kit.isElect || !group.voteOnly)) return group.type;
   }
   return GroupType::Unknown;
 }

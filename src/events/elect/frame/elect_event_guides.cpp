@@ -1,7 +1,7 @@
 #include "events/elect/frame/elect_event_guides.h"
 
 #include "events/collect/mypage/collect_event_mypage_controller.h"
-#include "events/common/event_manager.h"
+#include "events/elect/elect_event_manager.h"
 #include "resources/package_catalogue.h"
 #include "resources/resource_data_manager.h"
 #include "ui/dialogs.h"
@@ -21,7 +21,7 @@ Routine ElectEventGuideManager::ShowMypageGuides() {
   const Callback<> closed{this, [this] { _isClose = true; }};
   co_await ShowModal(closed, closed);
   co_await Until([this] { return _isClose; });
-  const auto mst = EventManager::Instance().ElectEventManager().ActiveEvent();
+  const auto mst = ElectEventManager::Instance().ActiveEvent();
   if (!mst) co_return;
   const PackageDataRequest package = EventPackage();
   if (!co_await LoadPackage({package})) co_return;
@@ -35,7 +35,7 @@ Routine ElectEventGuideManager::ShowMypageGuides() {
 }
 
 std::shared_ptr<const events::EventRecord> ElectEventGuideManager::ActiveEvent() const {
-  return EventManager::Instance().ElectEventManager().ActiveEvent();
+  return ElectEventManager::Instance().ActiveEvent();
 }
 
 PackageDataRequest ElectEventGuideManager::EventPackage() const {

@@ -4,10 +4,11 @@
 #include "events/collect/frame/collect_event_scene.h"
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
-#include "events/common/event_manager.h"
 #include "events/common/event_voices.h"
 #include "events/common/formatter.h"
 #include "events/common/models/style.h"
+#include "events/elect/elect_event_manager.h"
+#include "events/elect/elect_kit.h"
 #include "events/elect/scene_move.h"
 #include "events/elect/screens/elect_event_mypage_controller.h"
 #include "events/elect/user_elect_event.h"
@@ -56,16 +57,17 @@ void ElectEventScene::RequestInitialize(MasterWrapper master, UserWrapper user,
 
 Routine ElectEventScene::Initialize(MasterWrapper master, UserWrapper user,
                                     PackageWrapper package) {
-  _master = EventManager::Instance().ElectEventManager().ActiveEvent();
+  _master = ElectEventManager::Instance().ActiveEvent();
   if (!_master) co_return LeaveWithoutEvent("vote");
-  Begin(events::kVoteKit, _master);
+  Begin(_master);
   co_await NextFrame();
   InitBgm(DefaultBgmState);
 
-  if (!master) master = std::make_shared<ElectEventRequestMasterAPICoroutineWrapper>();
+  if (!master)
+    master = std::make_shared<ElectEventRequestMasterAPICoroutineWrapper>(events::kElectKit);
   master->AddKey(kCharaMaster, {"chara_cd", RequestParam{kCharaMaster}});
   if (!co_await master->Coroutine()) co_return;  // A notice leads to the title.
-  if (!user) user = std::make_shared<ElectEventRequestUserAPICoroutineWrapper>();
+  if (!user) user = std::make_shared<ElectEventRequestUserAPICoroutineWrapper>(events::kElectKit);
   user->AddKey(ActionNames::CollectUserStatus,
                RequestParam{ActionNames::CollectUserStatus, {{"event_cd", _master->event_cd}}});
   if (!co_await user->Coroutine()) co_return;
@@ -134,7 +136,7 @@ Routine ElectEventScene::OnRouteChanged(std::string charaCd) {
       co_await RequestUser(this,
                            {{ActionNames::ElectMypageSelect,
                              {{"event_cd", _master->event_cd}, {"vote_chara_cd", code}}}},
-                           events::ErrorHandler::CommonHandler(events::kVoteKit));
+                           events::ErrorHandler::CommonHandler(events::kElectKit));
   if (!reply) co_return;  // A notice leads back to the title.
   const TouchSelect selected(reply->GetObject(ActionNames::ElectMypageSelect));
   // The keeper picked by chance is the one that the server names.

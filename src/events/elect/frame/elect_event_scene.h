@@ -4,9 +4,10 @@
 
 #include "events/common/event_scene.h"
 #include "events/common/menu.h"
+#include "events/common/request_caches.h"
+#include "events/elect/elect_kit.h"
 #include "events/elect/elect_mst.h"
 #include "events/elect/frame/scene_database.h"
-#include "events/elect/request_wrappers.h"
 #include "events/elect/select/character_select_content.h"
 #include "resources/package_catalogue.h"
 
@@ -30,6 +31,7 @@ class ElectEventScene : public events::EventScene {
   using UserWrapper = std::shared_ptr<ElectEventRequestUserAPICoroutineWrapper>;
   using PackageWrapper = std::shared_ptr<ElectEventRequestLoadPackageCoroutineWrapper>;
 
+  ElectEventScene() : EventScene(events::kElectKit) {}
   static void Describe(Schema<ElectEventScene>& schema);
 
   /// The keys that a controller added to its wrappers travel in the frame's requests. A wrapper
@@ -79,7 +81,7 @@ class ElectEventScene : public events::EventScene {
   bool _requested = false;
 };
 
-/// The vote's menu (`events::kVoteMenu`): its set sale, its fevers, its prologue, the keeper shown
+/// The vote's menu (`events::kElectMenu`): its set sale, its fevers, its prologue, the keeper shown
 /// on the my page, the special page that her status names and its help page.
 class ElectEventMenuModal : public events::EventMenuModal {
  public:

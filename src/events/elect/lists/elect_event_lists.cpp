@@ -1,6 +1,7 @@
 #include "events/elect/lists/elect_event_lists.h"
 
-#include "events/common/event_manager.h"
+#include "events/elect/elect_event_manager.h"
+#include "events/elect/elect_kit.h"
 #include "events/elect/elect_mst.h"
 #include "events/elect/screens/elect_event_mypage_controller.h"
 
@@ -18,7 +19,7 @@ MERIDIAN_COMPONENT(ElectEventCollectItemHistoryController);
 namespace {
 
 std::shared_ptr<const events::ItemEvent> ActiveVote() {
-  return EventManager::Instance().ElectEventManager().ActiveEvent();
+  return ElectEventManager::Instance().ActiveEvent();
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ collect_event::BonusProgress ReadBonusProgress(const UserStatus& status) {
 }
 
 ElectEventBonusListController::ElectEventBonusListController()
-    : ItemEventBonusListController(events::kVoteKit, collect_event::kVoteBonusList) {}
+    : ItemEventBonusListController(events::kElectKit, collect_event::kVoteBonusList) {}
 
 std::shared_ptr<const events::ItemEvent> ElectEventBonusListController::ActiveEvent() const {
   return ActiveVote();
@@ -61,7 +62,7 @@ void ElectEventBonusListController::Back() const {
 }
 
 ElectEventCollectItemHistoryController::ElectEventCollectItemHistoryController()
-    : ItemEventHistoryController(events::kVoteKit, collect_event::HistorySign::FromChange) {}
+    : ItemEventHistoryController(events::kElectKit, collect_event::HistorySign::FromChange) {}
 
 std::shared_ptr<const events::ItemEvent> ElectEventCollectItemHistoryController::ActiveEvent()
     const {

@@ -11,12 +11,12 @@
 #include "events/common/assets_loader.h"
 #include "events/common/banners.h"
 #include "events/common/error_handler.h"
-#include "events/common/event_manager.h"
 #include "events/common/event_voices.h"
 #include "events/common/fever_utility.h"
 #include "events/common/formatter.h"
 #include "events/common/models/style.h"
 #include "events/common/scene_move.h"
+#include "events/elect/elect_kit.h"
 #include "events/elect/elect_pictures.h"
 #include "events/elect/frame/elect_event_guides.h"
 #include "events/elect/frame/elect_event_scene.h"
@@ -48,7 +48,7 @@ MERIDIAN_COMPONENT(ElectEventMypageController);
 
 namespace {
 
-const events::Kit& Kit() { return events::kVoteKit; }
+const events::Kit& Kit() { return events::kElectKit; }
 
 std::string SoundName(const std::string& sheet, const std::string& cue) {
   return sheet.empty() || cue.empty() ? std::string() : sheet + "/" + cue;
@@ -192,7 +192,7 @@ Routine ElectEventMypageController::SetUP(UserStatus status) {
     const events::Style style =
         events::Style::FromFile(co_await events::AssetsLoader::LoadStyle(_package, *_mst));
     StartRoutine(
-        bannerController->InitBanners(events::kVoteKit, *_mst, _package, style.banner, true));
+        bannerController->InitBanners(events::kElectKit, *_mst, _package, style.banner, true));
   }
   if (const auto label = changePartnerButton->Object().GetComponentInChildren<Text>()) {
     label->SetText(Localize("ELECT_EVENT_MYPAGE_BUTTON_1", _mst->use_action));

@@ -5,9 +5,10 @@
 
 #include "events/collect/mypage/collect_event_mypage_controller.h"
 #include "events/collect/touch/bonus_item_container.h"
+#include "events/common/request_caches.h"
 #include "events/elect/elect_event_effects.h"
+#include "events/elect/elect_kit.h"
 #include "events/elect/elect_mst.h"
-#include "events/elect/request_wrappers.h"
 #include "events/elect/user_elect_event.h"
 #include "events/elect/vote/vote_param.h"
 #include "platform/scene/component.h"
@@ -160,7 +161,7 @@ class ElectEventMypageController : public Component {
   ElectMst::EventPtr _mst;
   /// The frame's requests of the player's data, and the server's time of the last status read.
   std::shared_ptr<ElectEventRequestUserAPICoroutineWrapper> _userWrapper =
-      std::make_shared<ElectEventRequestUserAPICoroutineWrapper>();
+      std::make_shared<ElectEventRequestUserAPICoroutineWrapper>(events::kElectKit);
   int64_t _timestamp = 0;
   std::optional<UserStatus> _status;
   /// What the last vote granted.

@@ -1,6 +1,7 @@
 #include "events/elect/ranking/elect_event_ranking.h"
 
 #include <algorithm>
+#include "events/elect/elect_kit.h"
 
 #include "core/screen.h"
 #include "core/ui_manager/header_controller.h"
@@ -157,7 +158,7 @@ Routine ElectEventRankingController::ChangePanel(PanelType panelType, std::strin
   if (!_routeRanks) actions.push_back({ActionNames::CollectUserAllRouteRanking, params});
   if (!actions.empty()) {
     reply = co_await RequestUser(this, std::move(actions),
-                                 events::ErrorHandler::CommonHandler(events::kVoteKit));
+                                 events::ErrorHandler::CommonHandler(events::kElectKit));
     if (!reply) co_return;  // A notice leads on.
   }
   if (!_status) _status = UserStatus(reply->GetObject(ActionNames::CollectUserStatus));

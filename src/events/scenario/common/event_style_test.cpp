@@ -4,9 +4,10 @@
 #include "events/common/assets_loader.h"
 #include "events/common/banners.h"
 #include "events/common/error_handler.h"
-#include "events/common/event_manager.h"
 #include "events/scenario/common/action_names.h"
+#include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/common/utility.h"
+#include "events/scenario/scenario_event_manager.h"
 #include "events/scenario/scenes/scenario_event_route_chara_view.h"
 #include "net/request.h"
 #include "platform/graphics/image.h"
@@ -51,7 +52,7 @@ void EventStyleTest::UIRef::Update(const events::Style& style) const {
 Routine EventStyleTest::Start() {
   co_await CoverScreen();
   // The debug menu makes the event active before it opens the preview.
-  const auto mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+  const auto mst = ScenarioEventManager::Instance().ActiveEvent();
   if (!mst || !co_await LoadPackage({_package, _packageChara})) {
     Reveal();
     co_return;

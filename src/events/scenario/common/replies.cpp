@@ -2,6 +2,7 @@
 
 #include "core/user/user_config.h"
 #include "events/common/kit.h"
+#include "events/scenario/common/scenario_kit.h"
 #include "foundation/text/format.h"
 #include "ui/localize.h"
 

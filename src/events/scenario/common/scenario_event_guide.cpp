@@ -1,6 +1,6 @@
 #include "events/scenario/common/scenario_event_guide.h"
 
-#include "events/common/event_manager.h"
+#include "events/scenario/scenario_event_manager.h"
 #include "resources/package_catalogue.h"
 
 namespace meridian {
@@ -13,7 +13,7 @@ void ScenarioEventGuideManager::Describe(Schema<ScenarioEventGuideManager>& sche
 }
 
 std::shared_ptr<const events::EventRecord> ScenarioEventGuideManager::ActiveEvent() const {
-  return EventManager::Instance().ScenarioEventManager().ActiveEvent();
+  return ScenarioEventManager::Instance().ActiveEvent();
 }
 
 PackageDataRequest ScenarioEventGuideManager::EventPackage() const {

@@ -2,6 +2,7 @@
 
 #include "events/common/fever_schedule.h"
 #include "events/common/menu.h"
+#include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/event_mst.h"
 
 namespace meridian {

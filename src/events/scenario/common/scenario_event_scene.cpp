@@ -1,8 +1,9 @@
 #include "events/scenario/common/scenario_event_scene.h"
 
-#include "events/common/event_manager.h"
 #include "events/scenario/common/scenario_event_menu.h"
+#include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/common/utility.h"
+#include "events/scenario/scenario_event_manager.h"
 #include "foundation/log.h"
 #include "ui/dialogs.h"
 
@@ -17,13 +18,13 @@ void ScenarioEventScene::Describe(Schema<ScenarioEventScene>& schema) {
 }
 
 Routine ScenarioEventScene::Start() {
-  ScenarioEventManager& manager = EventManager::Instance().ScenarioEventManager();
+  ScenarioEventManager& manager = ScenarioEventManager::Instance();
   _master = manager.ActiveEvent();
   if (!_master) {
     LeaveWithoutEvent("scenario");
     co_return;
   }
-  Begin(events::kScenarioKit, _master);
+  Begin(_master);
   InitBgm(DefaultBgmState);
   Finish();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/common/event_scene.h"
+#include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/event_mst.h"
 
 namespace meridian {
@@ -21,6 +22,7 @@ class ScenarioEventScene : public events::EventScene {
  public:
   enum class EventEntryStatus { Unknown, Entried, NotEntry };
 
+  ScenarioEventScene() : EventScene(events::kScenarioKit) {}
   static void Describe(Schema<ScenarioEventScene>& schema);
 
   const EventMst::ScenarioEvent& Master() const { return *_master; }

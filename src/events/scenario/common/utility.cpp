@@ -4,6 +4,7 @@
 #include "events/common/error_handler.h"
 #include "events/common/formatter.h"
 #include "events/common/scene_move.h"
+#include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "foundation/json/json_rows.h"
 #include "foundation/log.h"

@@ -6,9 +6,10 @@
 #include "events/common/assets_loader.h"
 #include "events/common/bonus_get_modal.h"
 #include "events/common/error_handler.h"
-#include "events/common/event_manager.h"
 #include "events/scenario/common/scenario_event_scene.h"
+#include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/common/utility.h"
+#include "events/scenario/scenario_event_manager.h"
 #include "events/scenario/scenes/scenario_event_mypage_controller.h"
 #include "events/scenario/scenes/scenario_event_route_chara_view.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
@@ -210,7 +211,7 @@ void ScenarioEventEpilogShopSceneController::Describe(
 Routine ScenarioEventEpilogShopSceneController::Start() {
   co_await Until(
       [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
-  _mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+  _mst = ScenarioEventManager::Instance().ActiveEvent();
   PackageVoiceStory storyVoices;
   if (!co_await LoadPackage({_packageScenarioEvent, _packageChara, _packageAvatar, storyVoices})) {
     co_return;

@@ -4,9 +4,10 @@
 #include "core/ui_manager/header_controller.h"
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
-#include "events/common/event_manager.h"
 #include "events/scenario/common/scenario_event_scene.h"
+#include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/friend/scenario_event_friend_profile.h"
+#include "events/scenario/scenario_event_manager.h"
 #include "foundation/log.h"
 #include "platform/graphics/image.h"
 #include "resources/package_catalogue.h"
@@ -17,7 +18,7 @@ namespace meridian::scenario_event {
 namespace {
 
 std::shared_ptr<const ScenarioEvent> Active() {
-  return EventManager::Instance().ScenarioEventManager().ActiveEvent();
+  return ScenarioEventManager::Instance().ActiveEvent();
 }
 
 JsonObject EventParams() {

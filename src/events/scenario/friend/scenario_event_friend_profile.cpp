@@ -1,9 +1,9 @@
 #include "events/scenario/friend/scenario_event_friend_profile.h"
 
-#include "events/common/event_manager.h"
 #include "events/scenario/common/action_names.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/friend/event_friend_circle.h"
+#include "events/scenario/scenario_event_manager.h"
 #include "events/scenario/screens/scenario_event_friend_scenes.h"
 #include "scenes/friend/profile/friend_profile_scene_controller.h"
 #include "ui/localize.h"
@@ -13,7 +13,7 @@ namespace {
 
 /// The name of the player's route in the event; the default when the event has none such.
 std::string RouteName(const JsonObject& status) {
-  const auto event = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+  const auto event = ScenarioEventManager::Instance().ActiveEvent();
   const std::string route = status.GetAsString("event_route_cd");
   if (event) {
     const auto found = event->route_name_list.find(route);

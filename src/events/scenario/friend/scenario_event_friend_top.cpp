@@ -3,11 +3,12 @@
 #include <array>
 
 #include "events/common/error_handler.h"
-#include "events/common/event_manager.h"
 #include "events/scenario/common/action_names.h"
 #include "events/scenario/common/scenario_event_guide.h"
 #include "events/scenario/common/scenario_event_scene.h"
+#include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/friend/event_friend_circle.h"
+#include "events/scenario/scenario_event_manager.h"
 #include "events/scenario/screens/scenario_event_friend_scenes.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "net/request.h"
@@ -50,7 +51,7 @@ Task<void> ScenarioEventFriendTopScreen::Present() {
 }
 
 Task<Option<FriendTopCounts>> ScenarioEventFriendTopScreen::AskCounts() {
-  const auto event = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+  const auto event = ScenarioEventManager::Instance().ActiveEvent();
   if (!event) co_return std::nullopt;
   const auto reply =
       co_await RequestUser(this,

@@ -1,14 +1,15 @@
 #include "events/scenario/minigame/event_minigame.h"
 
 #include <algorithm>
+#include "events/scenario/common/scenario_kit.h"
+#include "events/scenario/scenario_event_manager.h"
 
 #include "core/screen.h"
 #include "core/ui_manager/header_controller.h"
 #include "core/ui_manager/ui_manager.h"
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
-#include "events/common/event_manager.h"
-#include "events/common/notices/main_part_scene_component.h"
+#include "events/notices/main_part_scene_component.h"
 #include "events/scenario/common/action_names.h"
 #include "events/scenario/mission/scenario_event_mission_scene_controller.h"
 #include "events/scenario/screens/scenario_event_minigame_scenes.h"
@@ -53,7 +54,7 @@ ErrorHandlers MinigameErrorHandlers() {
 }
 
 bool IsFeverAt(int64_t time) {
-  const auto active = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+  const auto active = ScenarioEventManager::Instance().ActiveEvent();
   return active && std::ranges::any_of(active->fever_list,
                                        [time](const Fever& fever) { return fever.isActive(time); });
 }
@@ -65,7 +66,7 @@ Task<const ScenarioEvent*> WaitForEvent(Ref<ScenarioEventScene> frame) {
   }
   co_await Until(
       [frame] { return !frame || frame->Status() == ScenarioEventScene::SceneStatus::Done; });
-  const auto active = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+  const auto active = ScenarioEventManager::Instance().ActiveEvent();
   if (!frame || !active) {
     LogError("A scenario event's mini-game scene opened with no active event");
     co_return nullptr;

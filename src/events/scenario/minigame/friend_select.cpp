@@ -6,7 +6,6 @@
 #include "core/ui_manager/ui_manager.h"
 #include "core/user/user_config.h"
 #include "events/common/assets_loader.h"
-#include "events/common/event_manager.h"
 #include "events/scenario/common/action_names.h"
 #include "events/scenario/minigame/event_minigame.h"
 #include "events/scenario/screens/scenario_event_friend_top_root_controller.h"

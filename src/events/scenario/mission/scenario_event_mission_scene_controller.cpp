@@ -5,11 +5,12 @@
 #include "core/ui_manager/ui_manager.h"
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
-#include "events/common/event_manager.h"
 #include "events/common/event_voices.h"
 #include "events/scenario/common/scenario_event_guide.h"
 #include "events/scenario/common/scenario_event_scene.h"
+#include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/loveitem/love_item_scene.h"
+#include "events/scenario/scenario_event_manager.h"
 #include "events/scenario/screens/scenario_event_minigame_top_controller.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "events/scenario/story/story_scene.h"
@@ -57,7 +58,7 @@ models::Mission ScenarioEventMissionSceneController::LoveMission(std::string mis
 Routine ScenarioEventMissionSceneController::Prepare() {
   co_await Until(
       [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
-  _mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+  _mst = ScenarioEventManager::Instance().ActiveEvent();
 }
 
 mission::MissionSource ScenarioEventMissionSceneController::Source() const {

@@ -3,9 +3,10 @@
 #include "core/ui_manager/header_controller.h"
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
-#include "events/common/event_manager.h"
 #include "events/common/event_voices.h"
 #include "events/scenario/common/scenario_event_scene.h"
+#include "events/scenario/common/scenario_kit.h"
+#include "events/scenario/scenario_event_manager.h"
 #include "events/scenario/scenes/scenario_event_route_chara_view.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "foundation/log.h"
@@ -40,7 +41,7 @@ void ScenarioEventChangePartnerController::Describe(
 Routine ScenarioEventChangePartnerController::Start() {
   co_await Until(
       [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
-  _mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+  _mst = ScenarioEventManager::Instance().ActiveEvent();
   const auto state = std::make_shared<PartnerChoiceState>();
   std::vector<PackageDataRequest> packages = _presentPictures.GetPackages();
   packages.insert(packages.end(), {state->packageTextureScenarioevent, _packageChara,

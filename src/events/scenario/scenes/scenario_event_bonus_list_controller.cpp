@@ -4,9 +4,10 @@
 #include "core/ui_manager/header_controller.h"
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
-#include "events/common/event_manager.h"
 #include "events/scenario/common/action_names.h"
 #include "events/scenario/common/scenario_event_scene.h"
+#include "events/scenario/common/scenario_kit.h"
+#include "events/scenario/scenario_event_manager.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "foundation/engine/game_object_extension.h"
 #include "foundation/log.h"
@@ -191,7 +192,7 @@ Routine ScenarioEventBonusListController::Start() {
   UIManager::Instance().ShowLoadingDisplay();
   co_await Until(
       [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
-  _mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+  _mst = ScenarioEventManager::Instance().ActiveEvent();
   const auto notice = _mst->event_wording.find("ranking_tab_notice");
   _rankingTabNotice->SetText(notice != _mst->event_wording.end() && notice->second
                                  ? *notice->second

@@ -1,6 +1,9 @@
 #include "events/scenario/scenes/scenario_event_chara_ranking_controller.h"
 
 #include <algorithm>
+#include "events/elect/elect_kit.h"
+#include "events/scenario/common/scenario_kit.h"
+#include "events/scenario/scenario_event_manager.h"
 
 #include "core/screen.h"
 #include "core/ui_manager/header_controller.h"
@@ -8,7 +11,6 @@
 #include "core/user/user_config.h"
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
-#include "events/common/event_manager.h"
 #include "events/common/ranking_pager.h"
 #include "events/elect/ranking/elect_event_ranking.h"
 #include "events/elect/vote/vote_modals.h"
@@ -213,12 +215,13 @@ Routine ScenarioEventCharaRankingController::Start() {
   if (const auto param = GetSceneParam<SceneParam>()) _sceneParam = *param;
   co_await Until(
       [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
-  _mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+  _mst = ScenarioEventManager::Instance().ActiveEvent();
   if (!_mst) co_return ReturnToTitle();
-  _requestUserAPIWrapper = std::make_unique<ElectEventRequestUserAPICoroutineWrapper>();
+  _requestUserAPIWrapper =
+      std::make_unique<ElectEventRequestUserAPICoroutineWrapper>(events::kElectKit);
   // The scenario event's own period refusal, and the vote's.
   ErrorHandlers handlers = events::ErrorHandler::CommonHandler(events::kScenarioKit);
-  handlers.merge(events::ErrorHandler::CommonHandler(events::kVoteKit));
+  handlers.merge(events::ErrorHandler::CommonHandler(events::kElectKit));
   _requestUserAPIWrapper->SetErrorHandlers(std::move(handlers));
   _requestUserAPIWrapper->AddKey(ActionNames::EventUserStatus,
                                  EventAction(ActionNames::EventUserStatus, *_mst));
@@ -413,7 +416,7 @@ void ScenarioEventCharaRankingController::ToFriendProfileScene(
     return;
   }
   // The event may have gone since; then she is shown as anywhere else.
-  const auto active = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+  const auto active = ScenarioEventManager::Instance().ActiveEvent();
   if (param.headerType == SceneParam::HeaderType::Event && active && active->isActive(_timestamp)) {
     ScenarioEventFriendProfileSceneController::ChangeSceneFromRanking(friendSearchCode, back);
   } else {

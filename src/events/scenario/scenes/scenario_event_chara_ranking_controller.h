@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "events/common/ranking_param.h"
-#include "events/elect/request_wrappers.h"
+#include "events/common/request_caches.h"
 #include "events/scenario/common/replies.h"
 #include "foundation/option.h"
 #include "resources/package_catalogue.h"

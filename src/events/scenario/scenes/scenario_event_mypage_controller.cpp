@@ -7,13 +7,14 @@
 #include "events/common/banners.h"
 #include "events/common/bonus_get_modal.h"
 #include "events/common/error_handler.h"
-#include "events/common/event_manager.h"
 #include "events/common/event_voices.h"
 #include "events/elect/vote/vote_modals.h"
 #include "events/scenario/common/scenario_event_scene.h"
+#include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/common/utility.h"
 #include "events/scenario/partner/change_partner_models.h"
 #include "events/scenario/partner/scenario_event_change_partner_controller.h"
+#include "events/scenario/scenario_event_manager.h"
 #include "events/scenario/scenes/scenario_event_route_chara_view.h"
 #include "events/scenario/screens/scenario_event_bonus_list_controller.h"
 #include "events/scenario/screens/scenario_event_minigame_top_controller.h"
@@ -163,7 +164,7 @@ void ScenarioEventMypageController::Describe(Schema<ScenarioEventMypageControlle
 Routine ScenarioEventMypageController::Start() {
   co_await Until(
       [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
-  _mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+  _mst = ScenarioEventManager::Instance().ActiveEvent();
   const auto status = co_await Utility::FetchUserStatus(this, *_mst);
   if (!status) co_return;  // The period's notice leads to the title.
   if (!status->entry_flg) co_return meridian::ScenarioEventTopController::ChangeScene();

@@ -2,8 +2,9 @@
 
 #include "core/user/user_config.h"
 #include "events/common/error_handler.h"
-#include "events/common/event_manager.h"
 #include "events/scenario/common/action_names.h"
+#include "events/scenario/common/scenario_kit.h"
+#include "events/scenario/scenario_event_manager.h"
 #include "events/scenario/scenes/parameter_history_models.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "net/request.h"
@@ -31,7 +32,7 @@ events::HistoryRowText ToHistoryRow(const ParameterHistory::HistoryInfo& row,
 }
 
 std::shared_ptr<const events::EventRecord> ScenarioEventParameterHistoryController::FindEvent() {
-  _mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+  _mst = ScenarioEventManager::Instance().ActiveEvent();
   return _mst;
 }
 

@@ -1,10 +1,11 @@
 #include "events/scenario/scenes/scenario_event_ranking_controller.h"
 
 #include "events/common/error_handler.h"
-#include "events/common/event_manager.h"
 #include "events/scenario/common/action_names.h"
 #include "events/scenario/common/replies.h"
+#include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/friend/scenario_event_friend_profile.h"
+#include "events/scenario/scenario_event_manager.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "events/scenario/screens/scenario_event_ranking_controller.h"
 #include "foundation/text/format.h"
@@ -35,7 +36,7 @@ ScenarioEventRankingController::ScenarioEventRankingController()
       }) {}
 
 std::shared_ptr<const events::EventRecord> ScenarioEventRankingController::FindEvent() {
-  _mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+  _mst = ScenarioEventManager::Instance().ActiveEvent();
   return _mst;
 }
 

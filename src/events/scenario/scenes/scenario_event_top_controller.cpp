@@ -4,11 +4,12 @@
 #include "core/user/user_config.h"
 #include "events/common/assets_loader.h"
 #include "events/common/banners.h"
-#include "events/common/event_manager.h"
 #include "events/scenario/common/scenario_event_guide.h"
 #include "events/scenario/common/scenario_event_scene.h"
+#include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/common/utility.h"
 #include "events/scenario/partner/scenario_event_change_partner_controller.h"
+#include "events/scenario/scenario_event_manager.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "foundation/log.h"
 #include "platform/graphics/image.h"
@@ -38,7 +39,7 @@ void ScenarioEventTopController::Describe(Schema<ScenarioEventTopController>& sc
 Routine ScenarioEventTopController::Start() {
   co_await Until(
       [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
-  _mst = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+  _mst = ScenarioEventManager::Instance().ActiveEvent();
   if (!co_await LoadPackage({_package})) co_return;
   events::AssetsLoader::LoadSprite(_package, *_mst, backgroundPatternImage, "common/bg_pattern.png",
                                    *this);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/screen.h"
-#include "events/common/event_manager.h"
 #include "events/common/ranking_param.h"
+#include "events/scenario/scenario_event_manager.h"
 
 namespace meridian {
 
@@ -12,7 +12,7 @@ class ScenarioEventRankingController {
   using SceneParam = events::RankingParam;
 
   static std::string GetSceneName() {
-    const auto event = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+    const auto event = ScenarioEventManager::Instance().ActiveEvent();
     return event && event->vote_flg ? "EventScenarioEventCharaRankingScene"
                                     : "EventScenarioEventRankingScene";
   }

@@ -5,13 +5,14 @@
 #include "core/user/user_config.h"
 #include "events/common/assets_loader.h"
 #include "events/common/error_handler.h"
-#include "events/common/event_manager.h"
 #include "events/common/event_voices.h"
 #include "events/scenario/common/scenario_event_guide.h"
 #include "events/scenario/common/scenario_event_scene.h"
+#include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/common/utility.h"
 #include "events/scenario/loveitem/love_item_scene.h"
 #include "events/scenario/mission/scenario_event_mission_scene_controller.h"
+#include "events/scenario/scenario_event_manager.h"
 #include "events/scenario/screens/scenario_event_epilog_shop_controller.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "foundation/background.h"
@@ -250,7 +251,7 @@ void ScenarioEventStoryListSceneController::Describe(
 Routine ScenarioEventStoryListSceneController::Start() {
   co_await Until([this] { return IsDone(_eventComponent); });
   DataContainer& container = _rootSceneController->Container();
-  container.scenarioevent = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+  container.scenarioevent = ScenarioEventManager::Instance().ActiveEvent();
   const ScenarioEvent& mst = *container.scenarioevent;
   _eventComponent->PlayBgm(SoundSceneName);
   const auto param = GetSceneParam<SceneParam>();
@@ -639,7 +640,7 @@ Routine ScenarioEventStoryCompleteTicketSceneController::Start() {
   _param = *param;
   const StoryCompleteticket& ticket = *_param.CompleteTicket;
   DataContainer& container = _rootSceneController->Container();
-  container.scenarioevent = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+  container.scenarioevent = ScenarioEventManager::Instance().ActiveEvent();
   const auto& mst = container.scenarioevent;
   _unlockEpilogue = ticket.first_chara_clear_flg && mst->epilog_flg;
   if (!co_await FetchRoute(this, container, _param.eventRouteCode)) co_return;

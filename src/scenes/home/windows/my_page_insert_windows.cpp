@@ -3,7 +3,7 @@
 #include "core/common_data.h"
 #include "core/const.h"
 #include "core/user/user_config.h"
-#include "events/common/notices/fever_modal.h"
+#include "events/notices/fever_modal.h"
 #include "foundation/text/date_time.h"
 #include "net/request.h"
 #include "platform/controls/button.h"

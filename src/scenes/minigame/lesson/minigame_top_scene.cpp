@@ -4,7 +4,7 @@
 
 #include "core/screen.h"
 #include "core/user/user_config.h"
-#include "events/common/notices/main_part_scene_component.h"
+#include "events/notices/main_part_scene_component.h"
 #include "foundation/log.h"
 #include "foundation/text/format.h"
 #include "platform/graphics/image.h"

@@ -1,9 +1,10 @@
 #include "scenes/minigame/result/result_screen.h"
 
 #include "core/screen.h"
-#include "events/common/event_manager.h"
-#include "events/common/notices/main_part_scene_component.h"
-#include "events/common/notices/modeless_launcher.h"
+#include "events/collect/collect_event_manager.h"
+#include "events/elect/elect_event_manager.h"
+#include "events/notices/main_part_scene_component.h"
+#include "events/notices/modeless_launcher.h"
 #include "foundation/text/format.h"
 #include "net/request.h"
 #include "platform/graphics/image.h"
@@ -83,10 +84,9 @@ Task<bool> ResultScreen::ShowCollectEvent(bool reportsItems, int64_t timestamp) 
     gains = co_await RequestUser(this, {"collect/item/info"});
     if (!gains) co_return false;
   }
-  EventManager& events = EventManager::Instance();
-  co_await events.SetupCollectEventManagerAndElectEventManager();
+  co_await ElectEventManager::SetupCollectEventManagerAndElectEventManager();
   if (const auto mainPart = GetComponent<CollectEventMainPartSceneComponent>()) {
-    mainPart->LoadMasterData(events.CollectEventManager().DuringTheEvent(timestamp), timestamp,
+    mainPart->LoadMasterData(CollectEventManager::Instance().DuringTheEvent(timestamp), timestamp,
                              true);
   }
   if (gains) co_await CollectEventModelessLauncher::Launch(this, *gains);

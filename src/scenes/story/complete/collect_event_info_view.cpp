@@ -1,8 +1,9 @@
 #include "scenes/story/complete/collect_event_info_view.h"
 
-#include "events/common/event_manager.h"
-#include "events/common/notices/main_part_scene_component.h"
-#include "events/common/notices/modeless_launcher.h"
+#include "events/collect/collect_event_manager.h"
+#include "events/elect/elect_event_manager.h"
+#include "events/notices/main_part_scene_component.h"
+#include "events/notices/modeless_launcher.h"
 #include "platform/scene/templates/schema.h"
 #include "scenes/story/complete/dialog.h"
 #include "scenes/story/requests/collect_item_info.h"
@@ -26,7 +27,7 @@ void CollectEventInfoView::Describe(Schema<CollectEventInfoView>& schema) {
 
 Routine CollectEventInfoView::Start() {
   const RoutineHandle request = _collectItemInfoApi->Request();
-  co_await EventManager::Instance().SetupCollectEventManagerAndElectEventManager();
+  co_await ElectEventManager::SetupCollectEventManagerAndElectEventManager();
   co_await request;
   _isBusy = false;
 }
@@ -38,8 +39,7 @@ void CollectEventInfoView::Setup(const Dialog& dialog) {
                                                           _collectItemInfoApi->GetEventStatus());
   if (popup) popup->Show();
   const std::int64_t now = _collectItemInfoApi->GetTimestamp();
-  mainPart->LoadMasterData(EventManager::Instance().CollectEventManager().DuringTheEvent(now), now,
-                           true);
+  mainPart->LoadMasterData(CollectEventManager::Instance().DuringTheEvent(now), now, true);
 
   const auto& position = _collectEventInfoPositions.at(dialog.HasAnyInformation() ? 1 : 0);
   _collectEventInfo->SetLocalPosition({position.Info, 0});

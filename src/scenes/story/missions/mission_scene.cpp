@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "core/ui_manager/ui_manager.h"
-#include "events/common/notices/modeless_launcher.h"
+#include "events/notices/modeless_launcher.h"
 #include "foundation/log.h"
 #include "net/request.h"
 #include "platform/graphics/canvas_group.h"

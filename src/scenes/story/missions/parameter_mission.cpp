@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/ui_manager/ui_manager.h"
-#include "events/common/notices/main_part_scene_component.h"
+#include "events/notices/main_part_scene_component.h"
 #include "platform/controls/slider.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"

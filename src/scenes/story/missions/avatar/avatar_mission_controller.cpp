@@ -1,7 +1,7 @@
 #include "scenes/story/missions/avatar/avatar_mission_controller.h"
 
 #include "core/ui_manager/ui_manager.h"
-#include "events/common/notices/main_part_scene_component.h"
+#include "events/notices/main_part_scene_component.h"
 #include "foundation/log.h"
 #include "platform/controls/button.h"
 #include "platform/text/text.h"

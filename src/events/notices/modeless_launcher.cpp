@@ -1,10 +1,13 @@
-#include "events/common/notices/modeless_launcher.h"
+#include "events/notices/modeless_launcher.h"
 
 #include "core/ui_manager/modeless.h"
 #include "core/ui_manager/ui_manager.h"
+#include "events/collect/collect_event_manager.h"
+#include "events/collect/collect_kit.h"
 #include "events/collect/screens/collect_event_mypage_controller.h"
-#include "events/common/event_manager.h"
 #include "events/common/models/item_replies.h"
+#include "events/elect/elect_event_manager.h"
+#include "events/elect/elect_kit.h"
 #include "events/elect/screens/elect_event_mypage_controller.h"
 #include "foundation/json/json_rows.h"
 #include "foundation/text/strings.h"
@@ -74,19 +77,19 @@ void OpenEvent(Manager& manager, const std::string& eventCode, void (*enter)()) 
 }
 
 void OpenVoteEvent(const std::string& eventCode) {
-  OpenEvent(EventManager::Instance().ElectEventManager(), eventCode,
+  OpenEvent(ElectEventManager::Instance(), eventCode,
             [] { ElectEventMypageController::ChangeScene(); });
 }
 
 void OpenCollectEvent(const std::string& eventCode) {
-  OpenEvent(EventManager::Instance().CollectEventManager(), eventCode,
+  OpenEvent(CollectEventManager::Instance(), eventCode,
             [] { CollectEventMypageController::ChangeScene(false); });
 }
 
 Callback<> OnClickModeless(const Kit& kit, const std::string& eventCode,
                            const RunningEvents& running, const Json& bannerData) {
   if (!running.hasElection) {
-    const auto open = kit.isVote || running.hasVote ? OpenVoteEvent : OpenCollectEvent;
+    const auto open = kit.isElect || running.hasVote ? OpenVoteEvent : OpenCollectEvent;
     return {Owner::App(), [open, eventCode] { open(eventCode); }};
   }
   const auto params = FindElectionBannerParams(bannerData);
@@ -130,7 +133,7 @@ Routine CollectEventModelessLauncher::Launch(Owner callerObject, Response apiRes
 }
 
 Routine ElectEventModelessLauncher::Launch(Owner callerObject, Response apiResponse) {
-  return AnnounceGain(events::kVoteKit, std::move(callerObject), std::move(apiResponse));
+  return AnnounceGain(events::kElectKit, std::move(callerObject), std::move(apiResponse));
 }
 
 }  // namespace meridian

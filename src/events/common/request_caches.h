@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "events/common/kit.h"
 #include "foundation/option.h"
 #include "net/recoverable_error.h"
 #include "net/request_data.h"
 #include "platform/scene/routine.h"
 #include "resources/package_data_request.h"
 
-// Keyed caches that a vote scene keeps: add keys, await `Coroutine()`, read the values. All keys
-// that have no value yet are fetched together, and a key that has one is not fetched again.
+// Keyed caches of requests that an event scene keeps: add keys, await `Coroutine()`, read the
+// values. All keys that have no value yet are fetched together, and a key that has one is not
+// fetched again.
 namespace meridian {
 
 class Response;
@@ -80,11 +82,13 @@ struct ElectEventAddKeyParameter {
   RequestParam requestParam;
 };
 
-/// Its keys are action paths.
+/// Its keys are action paths. Its batches pass the error table of the kind of `kit`.
 class ElectEventRequestAPICoroutineWrapper
     : public ElectEventCoroutineDictionaryValueWrapperBase<JsonObject, ElectEventAddKeyParameter> {
  public:
   using AddKeyParameter = ElectEventAddKeyParameter;
+
+  explicit ElectEventRequestAPICoroutineWrapper(const events::Kit& kit) : _kit(&kit) {}
   using ElectEventCoroutineDictionaryValueWrapperBase::AddKey;
   using ElectEventCoroutineDictionaryValueWrapperBase::DeleteKey;
 
@@ -98,17 +102,22 @@ class ElectEventRequestAPICoroutineWrapper
   static Option<JsonObject> ReadValue(const Response& reply, const Entry& target);
   Task<bool> RequestCoroutine(std::vector<Entry> targets) override;
 
+  const events::Kit* _kit;
   int64_t _timestamp = 0;
   Option<ErrorHandlers> _handlers;
 };
 
 class ElectEventRequestMasterAPICoroutineWrapper : public ElectEventRequestAPICoroutineWrapper {
  public:
+  using ElectEventRequestAPICoroutineWrapper::ElectEventRequestAPICoroutineWrapper;
+
   bool IsMasterAPI() const override { return true; }
 };
 
 class ElectEventRequestUserAPICoroutineWrapper : public ElectEventRequestAPICoroutineWrapper {
  public:
+  using ElectEventRequestAPICoroutineWrapper::ElectEventRequestAPICoroutineWrapper;
+
   bool IsMasterAPI() const override { return false; }
 };
 

@@ -1,7 +1,8 @@
-#include "events/common/notices/fever_modal.h"
+#include "events/notices/fever_modal.h"
 
 #include "core/actions/action_runner.h"
 #include "core/ui_manager/ui_manager.h"
+#include "events/collect/collect_event_manager.h"
 #include "events/common/assets_loader.h"
 #include "events/common/event_manager.h"
 #include "platform/controls/button.h"
@@ -115,7 +116,7 @@ void CollectEventPromoteFeverModal::OnClickBanner(const std::string& eventCode) 
 
 Routine CollectEventPromoteFeverModal::OpenCombinedSale(std::string eventCode) {
   UIManager::Instance().InputNG();
-  CollectEventManager& manager = EventManager::Instance().CollectEventManager();
+  CollectEventManager& manager = CollectEventManager::Instance();
   co_await manager.WaitRequestStatus(manager.SetUp());
   const auto event = manager.FindEvent(eventCode);
   if (!event) co_return UIManager::Instance().InputOK();

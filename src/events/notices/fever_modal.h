@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "events/common/notices/fever_check.h"
+#include "events/notices/fever_check.h"
 #include "platform/scene/templates/template.h"
 #include "resources/package_data_request.h"
 #include "ui/modal.h"

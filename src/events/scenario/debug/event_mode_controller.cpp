@@ -1,8 +1,8 @@
 #include "core/actions/action_runner.h"
 #include "core/ui_manager/ui_manager.h"
 #include "core/user/user_config.h"
-#include "events/common/event_manager.h"
 #include "events/scenario/common/event_style_test.h"
+#include "events/scenario/scenario_event_manager.h"
 #include "net/request.h"
 #include "platform/controls/text_input.h"
 #include "platform/scene/templates/schema.h"
@@ -29,7 +29,7 @@ class EventModeController : public Component {
 
  private:
   void OnEnable() override {
-    const auto event = EventManager::Instance().ScenarioEventManager().ActiveEvent();
+    const auto event = ScenarioEventManager::Instance().ActiveEvent();
     if (event && _eventCodeField->GetText().empty()) _eventCodeField->SetText(event->event_cd);
   }
 
@@ -51,7 +51,7 @@ class EventModeController : public Component {
     using Manager = events::MasterManager<EventMst>;
     const std::string code = _eventCodeField->GetText();
     dynamic_cast<Component&>(UIManager::Instance())
-        .StartRoutine(EventManager::Instance().ScenarioEventManager().ReloadSwitchEnter(
+        .StartRoutine(ScenarioEventManager::Instance().ReloadSwitchEnter(
             [code](const Manager& manager) {
               if (!code.empty()) return manager.FindEvent(code);
               const auto& events = manager.EventList();

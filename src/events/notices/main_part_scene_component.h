@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "events/collect/collect_kit.h"
 #include "events/common/kit.h"
+#include "events/elect/elect_kit.h"
 #include "foundation/json/json.h"
 #include "platform/scene/templates/schema.h"
 #include "platform/scene/templates/template.h"
@@ -94,7 +96,7 @@ class ElectEventMainPartSceneComponent : public CollectEventMainPartSceneCompone
   }
 
  private:
-  const events::Kit& GetKit() const override { return events::kVoteKit; }
+  const events::Kit& GetKit() const override { return events::kElectKit; }
 };
 
 }  // namespace meridian

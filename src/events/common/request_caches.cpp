@@ -1,4 +1,4 @@
-#include "events/elect/request_wrappers.h"
+#include "events/common/request_caches.h"
 
 #include "events/common/error_handler.h"
 #include "foundation/json/json_rows.h"
@@ -30,8 +30,7 @@ Task<bool> ElectEventRequestAPICoroutineWrapper::RequestCoroutine(std::vector<En
   for (const Entry& target : targets) actions.push_back(target.parameter.requestParam);
   const auto request = IsMasterAPI() ? RequestMaster : RequestUser;
   const auto reply = co_await request(
-      this, actions,
-      _handlers ? *_handlers : events::ErrorHandler::CommonHandler(events::kVoteKit));
+      this, actions, _handlers ? *_handlers : events::ErrorHandler::CommonHandler(*_kit));
   if (!reply) co_return false;
   for (const Entry& target : targets) Store(target.key, ReadValue(*reply, target));
   _timestamp = reply->GetTimestamp();

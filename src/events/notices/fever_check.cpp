@@ -1,4 +1,4 @@
-#include "events/common/notices/fever_check.h"
+#include "events/notices/fever_check.h"
 
 #include "core/user/user_config.h"
 #include "events/common/fever_utility.h"

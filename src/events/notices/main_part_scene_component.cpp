@@ -1,7 +1,8 @@
-#include "events/common/notices/main_part_scene_component.h"
+#include "events/notices/main_part_scene_component.h"
 
-#include "events/common/event_manager.h"
+#include "events/collect/collect_event_manager.h"
 #include "events/common/fever_utility.h"
+#include "events/elect/elect_event_manager.h"
 #include "foundation/engine/game_object_extension.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
@@ -113,10 +114,9 @@ Routine ShowCollectItemAppeal(Ref<CollectEventMainPartSceneComponent> mainPart,
                             }};
     popup->Show();
   }
-  EventManager& events = EventManager::Instance();
-  co_await events.SetupCollectEventManagerAndElectEventManager();
+  co_await ElectEventManager::SetupCollectEventManagerAndElectEventManager();
   if (!mainPart) co_return;
-  mainPart->LoadMasterData(events.CollectEventManager().DuringTheEvent(timestamp), timestamp,
+  mainPart->LoadMasterData(CollectEventManager::Instance().DuringTheEvent(timestamp), timestamp,
                            false);
 }
 
