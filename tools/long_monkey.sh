@@ -23,7 +23,7 @@ out=${OUT:-build/monkey}
 # the keepers' vote's menu and its bonus list, the menu of the scenario event with a vote, the
 # secret date's door, the search for event friends and the applications sent, the love mission
 # and its love items.
-starts=("corins_voter to_vote_menu" "corins_voter to_vote_bonus_list"
+starts=("corins_voter to_elect_menu" "corins_voter to_elect_bonus_list"
   "event_voter to_harbour_vote_menu" "event_five_crowns to_secret_date"
   "event_love_mission to_event_friend_search" "event_love_mission to_event_friend_applications"
   "event_love_mission to_love_mission" "event_love_mission to_love_items" "after_tutorial to_star_night" "event_undecided to_star_night"
@@ -49,7 +49,7 @@ write_journey() {
   echo "size $size"
   [[ $player == new ]] || echo "player $player"
   # The keepers' vote follows the rose garden.
-  [[ $start == to_keeper_election || $start == to_vote_* ]] && echo "server clock advance 10d"
+  [[ $start == to_keeper_election || $start == to_elect_* ]] && echo "server clock advance 10d"
   [[ $start == home ]] || printf '%s\n' "include $PWD/tests/journeys/steps/to_home.journey" \
     "include $PWD/tests/journeys/steps/$start.journey"
   # The parameter items open only from the mission's own button: this player starts on the mission.

@@ -1,5 +1,6 @@
-"""The sample's vote: a collect event whose item is a ballot, cast for any of the twelve keepers in
-one of three categories. Each keeper's my page changes as his votes pass its thresholds."""
+"""The sample's elect event: a collect event whose item is a ballot, cast for any of the twelve
+keepers in one of three categories. Each keeper's my page changes as his votes pass its
+thresholds."""
 
 from urllib.parse import quote
 

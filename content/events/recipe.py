@@ -1,5 +1,5 @@
 """The sample events, which run for every player from the day the data folder was made: a scenario
-event, a second one with a vote, a collect event and a vote of the collect kind."""
+event, a second one with a vote, a collect event and an elect event, of the collect kind."""
 
 from content.art import ornaments, props
 from content.art.backgrounds import scenery
@@ -9,7 +9,7 @@ from content.friends.recipe import players as friend_players
 from content.goods.catalogue import add_item_present
 from content.home.banners import draw_banner, headline
 
-from . import collect_package, keeper_election, scenario, star_night, touch_game, vote_event
+from . import collect_package, harbour_vote, keeper_election, scenario, star_night, touch_game
 from .package import Look, add_package
 
 STARS = star_night.CODE
@@ -154,14 +154,14 @@ def _add_banners(build):
         ),
         _add_banner(
             build,
-            vote_event.CODE,
-            draw_banner(vote_event.TITLE, "用心動值為守時人投票", 5, "harbour", "#123c4c"),
+            harbour_vote.CODE,
+            draw_banner(harbour_vote.TITLE, "用心動值為守時人投票", 5, "harbour", "#123c4c"),
             "scenarioevent_mypage",
             description="港都最心動的守時人，\n由妳的一票決定。",
             banner_type="event",
             order=-1,
-            start=vote_event.STARTS,
-            end=vote_event.ENDS,
+            start=harbour_vote.STARTS,
+            end=harbour_vote.ENDS,
             home_flg=1,
             home_order=1,
         ),
@@ -205,7 +205,7 @@ def banner_pictures(event):
 def _add_event_banners(build):
     """The banners inside each scenario event: its bonuses, its fever and the collect event."""
     banners = {}
-    for event in (star_night, vote_event):
+    for event in (star_night, harbour_vote):
         own = {"code": event.CODE}
         rows = [
             ("bonus", "scenarioevent_bonuslist", own, "活動獎勵一覽", 0),
@@ -315,7 +315,7 @@ def recipe(build):
     _add_fever_pictures(build)
     events = [
         scenario.master_record(build, star_night),
-        scenario.master_record(build, vote_event, vote=True),
+        scenario.master_record(build, harbour_vote, vote=True),
     ]
     build.data.json("events/scenario.json", {"event_list": events})
     build.data.json("events/scenario_banners.json", _add_event_banners(build))
@@ -325,7 +325,7 @@ def recipe(build):
     })
     looks = {
         star_night: Look(NIGHT, "#9fb8ff", "rooftop_night", "stars"),
-        vote_event: Look("#123c4c", "#ffd98a", "harbour", "ballots"),
+        harbour_vote: Look("#123c4c", "#ffd98a", "harbour", "ballots"),
     }
     for event, look in looks.items():
         add_package(build, event, look, banner_pictures(event))
@@ -338,10 +338,10 @@ def recipe(build):
     for cue in COLLECT_BGM.values():
         build.require("cue", f"BUILDIN_BGM/{cue}")
     collect_event = {**COLLECT_EVENT, **touch_game.master(build, ROSES)}
-    election = keeper_election.master(build)
+    elect_event = keeper_election.master(build)
     keeper_election.add_package(build)
-    build.data.json("events/collect.json", {"event_list": [collect_event, election]})
-    voters = {**keeper_election.voters(), **vote_event.voters()}
+    build.data.json("events/collect.json", {"event_list": [collect_event, elect_event]})
+    voters = {**keeper_election.voters(), **harbour_vote.voters()}
     build.data.json("events/vote_voters.json", voters)
     build.data.json("events/banners.json", {"event_top": _add_banners(build)})
     build.data.json("events/texts.json", TEXTS)

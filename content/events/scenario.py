@@ -1,4 +1,4 @@
-"""Makes the master record of a scenario event from its module (star_night, vote_event)."""
+"""Makes the master record of a scenario event from its module (star_night, harbour_vote)."""
 
 from content.art.stage import image_name
 from content.avatar import wardrobe

@@ -91,7 +91,7 @@ TEST(FeverUtility, OnlyTheFirstRunningFeverCountsAndTheKitsDifferOnMixedOnes) {
   EXPECT_FALSE(InMinigameFever(vote, 30) || InStoryFever(vote, 30));
 }
 
-TEST(VoteMaster, OverallRankingBonusesSortAfterTheCharacters) {
+TEST(ElectMaster, OverallRankingBonusesSortAfterTheCharacters) {
   const auto keysOf = [](const std::vector<std::string>& codes) {
     std::vector<events::RankingBonus> bonuses;
     for (const auto& code : codes) bonuses.emplace_back(JsonObject{{"vote_chara_cd", code}});
@@ -104,7 +104,7 @@ TEST(VoteMaster, OverallRankingBonusesSortAfterTheCharacters) {
   EXPECT_EQ(keysOf({""}), std::vector<int64_t>{1});
 }
 
-TEST(VoteReplies, StatusHasRanksOnlyAfterTheTally) {
+TEST(ElectReplies, StatusHasRanksOnlyAfterTheTally) {
   JsonObject json = ParseObject(R"({"ranking": 12, "rankin_flg": 1,
     "vote_chara_list": [{"vote_chara_cd": "2", "vote_count": 10}],
     "vote_specialpage_scene": {"name": "webview", "params": "{'url':'a%2Fb'}"}})");
@@ -122,7 +122,7 @@ TEST(VoteReplies, StatusHasRanksOnlyAfterTheTally) {
   EXPECT_FALSE(tallied.vote_chara_list.at(0).ranking_score->rankin_flg);
 }
 
-TEST(VoteReplies, RankingRowsOfBothEventKindsAreToldApartByTheirKeys) {
+TEST(ElectReplies, RankingRowsOfBothEventKindsAreToldApartByTheirKeys) {
   const JsonObject json = ParseObject(R"({"ranking_list": [
     {"total_collect_count": 5, "vote_count": 4, "avatar_point": 9},
     {"event_parameter": 7, "vote_parameter": 6, "avatar_point": 30}]})");

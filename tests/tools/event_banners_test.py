@@ -7,13 +7,13 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 
-from content.events import recipe, star_night, vote_event
+from content.events import recipe, star_night, harbour_vote
 
 
 class EventBannersTest(unittest.TestCase):
     def test_a_banner_that_counts_down_has_no_caption(self):
         masters = recipe._add_event_banners(None)
-        for event in (star_night, vote_event):
+        for event in (star_night, harbour_vote):
             pictures = recipe.banner_pictures(event)
             for banner in masters[event.CODE]:
                 code = banner["event_banner_cd"]

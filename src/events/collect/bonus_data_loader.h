@@ -36,7 +36,8 @@ std::string PresentNameOf(const PresentCatalogue& catalogue, const events::Bonus
 
 /// Names, values and pictures of a collect event's rewards. It loads as its scene starts. A
 /// special story is pictured by its keeper from the event's own folder. A vote's loader also
-/// fetches the vote's effect package, so that a vote screen opened first has its effects bound.
+/// fetches the elect event's effect package, so that a vote screen opened first has its effects
+/// bound.
 class BonusDataLoader : public BonusRewardSource {
  public:
   static void Describe(Schema<BonusDataLoader>& schema) {

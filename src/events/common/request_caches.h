@@ -95,7 +95,7 @@ class ElectEventRequestAPICoroutineWrapper
   /// The server's time at the last completed batch; 0 before the first.
   int64_t GetTimestamp() const { return _timestamp; }
   virtual bool IsMasterAPI() const = 0;
-  /// The refusals that end in a notice, for a scene whose actions are not the vote's own.
+  /// The refusals that end in a notice, for a scene whose actions are not the elect event's own.
   void SetErrorHandlers(ErrorHandlers handlers) { _handlers = std::move(handlers); }
 
  private:

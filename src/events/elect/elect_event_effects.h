@@ -8,8 +8,8 @@
 
 namespace meridian::elect_event {
 
-/// The vote's effect package: templates that play as sprite animations. An effect lies at the
-/// package's top, not in an event's folder, so every vote reads the same ones.
+/// The elect event's effect package: templates that play as sprite animations. An effect lies at
+/// the package's top, not in an event's folder, so every vote reads the same ones.
 class PackagePrefabElectEventEffect : public meridian::PackagePrefabElectEventEffect {
  public:
   static constexpr char SsAnimationPackageName[] = "/story_effect";

@@ -14,7 +14,7 @@ namespace events {
 extern template class MasterManager<ElectMst>;
 }
 
-/// The vote events' master, the same reply as the collect events' read as votes, and the one that
+/// The elect events' master, the same reply as the collect events' read as votes, and the one that
 /// a caller has chosen.
 class ElectEventManager : public events::MasterManager<ElectMst> {
  public:

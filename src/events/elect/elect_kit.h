@@ -3,9 +3,9 @@
 #include "events/common/kit.h"
 
 namespace meridian::elect_event {
-/// The vote's rankings, entered from inside the event.
+/// The elect event's rankings, entered from inside the event.
 void OpenRankingInside();
-/// The vote's ticket history, which no named action opens.
+/// The elect event's ticket history, which no named action opens.
 void OpenHistoryInside();
 }  // namespace meridian::elect_event
 

@@ -80,7 +80,7 @@ using Chara = events::Chara;
 
 }  // namespace elect_event
 
-/// The data of "collect/mst", read as vote events.
+/// The data of "collect/mst", read as elect events.
 struct ElectMst : events::EventMaster<elect_event::ElectEvent> {
   using ElectEvent = elect_event::ElectEvent;
   using EventMaster::EventMaster;

@@ -4,7 +4,7 @@
 
 namespace meridian::elect_event {
 
-/// Where the vote event's texture package keeps its pictures, below the event's own folder, so
+/// Where the elect event's texture package keeps its pictures, below the event's own folder, so
 /// that no screen spells a path of it.
 struct ElectPictures {
   /// The my page's background of a look, "bg" for a look without one, and "logo".

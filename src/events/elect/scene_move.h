@@ -5,11 +5,11 @@
 
 namespace meridian::elect_event::SceneMove {
 
-/// The vote's music for its special page, as the master names it.
+/// The elect event's music for its special page, as the master names it.
 inline constexpr std::string_view SpecialPageBgm = "ElectEventSpecialPageScene:Default";
 
 /// The special page that the player's status names, in the web view with its music; back leads to
-/// the vote's my page. A page named without its title and address stays closed.
+/// the elect event's my page. A page named without its title and address stays closed.
 void MoveToSpecialPage(const ElectEvent& mst, const UserStatus& userStatus);
 
 }  // namespace meridian::elect_event::SceneMove

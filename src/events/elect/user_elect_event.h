@@ -3,7 +3,7 @@
 #include "events/common/models/item_replies.h"
 #include "events/common/models/ranking.h"
 
-// The vote event's own user actions and replies. The rest are in item_replies.h.
+// The elect event's own user actions and replies. The rest are in item_replies.h.
 namespace meridian::elect_event {
 
 using events::Record;
@@ -82,7 +82,7 @@ struct UserStatus : events::UserStatusBase {
 
   bool IsRouteVoteNormaCleared(std::string_view routeCode, int norma) const;
   bool IsAllRouteVoteNormaCleared(int norma) const;
-  // A vote event has no touch routes to clear.
+  // An elect event has no touch routes to clear.
   bool IsRouteCleared(std::string_view) const { return false; }
   bool IsAllRouteCleared() const { return false; }
 

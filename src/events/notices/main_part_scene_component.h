@@ -88,7 +88,7 @@ Routine ShowCollectItemAppeal(Ref<CollectEventMainPartSceneComponent> mainPart,
                               CollectItemAppielPopupMessageMaker::MessageType messageType,
                               JsonObject eventStatus, int64_t timestamp);
 
-/// The same for a vote event.
+/// The same for an elect event.
 class ElectEventMainPartSceneComponent : public CollectEventMainPartSceneComponent {
  public:
   static void Describe(Schema<ElectEventMainPartSceneComponent>& schema) {

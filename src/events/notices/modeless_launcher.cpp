@@ -32,12 +32,12 @@ struct RunningEvents {
     for (const JsonObject& event : collectMst.GetAsArray("event_list")) {
       if (!events::TimedRecord(event).isActive(now)) continue;
       hasElection |= event.GetAsInt("election_flg") == 1;
-      hasVote |= event.GetAsString("event_type") == "vote";
+      hasElectEvent |= event.GetAsString("event_type") == "vote";
     }
   }
 
   bool hasElection = false;
-  bool hasVote = false;
+  bool hasElectEvent = false;
 };
 
 Option<JsonObject> FindElectionBannerParams(const Json& bannerData) {
@@ -76,7 +76,7 @@ void OpenEvent(Manager& manager, const std::string& eventCode, void (*enter)()) 
                SwitchWhenLoaded(Ref<Manager>(manager), eventCode, enter));
 }
 
-void OpenVoteEvent(const std::string& eventCode) {
+void OpenElectEvent(const std::string& eventCode) {
   OpenEvent(ElectEventManager::Instance(), eventCode,
             [] { ElectEventMypageController::ChangeScene(); });
 }
@@ -89,7 +89,7 @@ void OpenCollectEvent(const std::string& eventCode) {
 Callback<> OnClickModeless(const Kit& kit, const std::string& eventCode,
                            const RunningEvents& running, const Json& bannerData) {
   if (!running.hasElection) {
-    const auto open = kit.isElect || running.hasVote ? OpenVoteEvent : OpenCollectEvent;
+    const auto open = kit.isElect || running.hasElectEvent ? OpenElectEvent : OpenCollectEvent;
     return {Owner::App(), [open, eventCode] { open(eventCode); }};
   }
   const auto params = FindElectionBannerParams(bannerData);

@@ -187,7 +187,7 @@ TEST_F(TouchGameTest, ACollectionBonusIsTitledByTheTouchesThatItStandsFor) {
     EXPECT_EQ(items[0].Title, c.title) << c.code << " " << c.unit;
   }
   // A vote names its own use and unit, and counts its votes as they stand.
-  BonusItemContainer vote(MakeEvent(), 2, kVoteBonusLists, {"投", "票"});
+  BonusItemContainer vote(MakeEvent(), 2, kElectBonusLists, {"投", "票"});
   vote.Add(ParseObject(R"({"collect_modal": {"collection_bonus_list": [
     {"collect_bonus_cd": "c6"}, {"collect_bonus_cd": "more"}]}})"));
   const std::vector<BonusItem> items = vote.EnumerateCollectionBonus();

@@ -32,7 +32,7 @@ inline constexpr BonusListKind kCollectBonusList{
     .collectionKey = "COLLECT_EVENT_BONUS_LIST_COLLECTION_FORMAT",
     .overflowKey = "COLLECT_EVENT_BONUS_LIST_OVERFLOW_CONDITION",
 };
-inline constexpr BonusListKind kVoteBonusList{
+inline constexpr BonusListKind kElectBonusList{
     .keyPrefix = "ELECT_EVENT",
     .groupsRankingsByVoteChara = true,
     .countsUsedItems = true,

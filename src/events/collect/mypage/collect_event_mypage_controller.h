@@ -40,7 +40,7 @@ class CollectEventChangedPartnerGuideModal : public Modal {
 };
 
 /// Where the event's item is gathered: stories, the mini-game, missions, the item shop and the set
-/// sale, the first three marked with the multiplier of the fever that runs. The vote event's page
+/// sale, the first three marked with the multiplier of the fever that runs. The elect event's page
 /// shows it too, for its tickets; the event's kit says which fevers count for which way.
 class CollectEventMypageCollectItemModal : public Modal {
  public:

@@ -33,7 +33,7 @@ struct BonusItem {
   std::string Title;
 };
 
-/// Where an event's use replies name their bonuses. Vote events have a list more.
+/// Where an event's use replies name their bonuses. Elect events have a list more.
 struct BonusReplyLists {
   /// Under "collect_modal", after "collection_bonus_list": the lists matched against `bonus_cd`.
   std::vector<std::string> bonusLists;
@@ -50,11 +50,11 @@ inline const BonusReplyLists kCollectBonusLists{{"bonus_list", "touch_bonus"},
                                                 2,
                                                 "COLLECT_ITEM_TOUCH_GAME_COUNT_REAWRD_FORMAT",
                                                 "COLLECT_ITEM_TOUCH_GAME_OVERFLOW_REAWRD_FORMAT"};
-inline const BonusReplyLists kVoteBonusLists{{"bonus_list", "touch_bonus", "vote_bonus"},
-                                             2,
-                                             "ELECT_ITEM_TOUCH_GAME_COUNT_REAWRD_FORMAT",
-                                             "ELECT_ITEM_TOUCH_GAME_OVERFLOW_REAWRD_FORMAT",
-                                             true};
+inline const BonusReplyLists kElectBonusLists{{"bonus_list", "touch_bonus", "vote_bonus"},
+                                              2,
+                                              "ELECT_ITEM_TOUCH_GAME_COUNT_REAWRD_FORMAT",
+                                              "ELECT_ITEM_TOUCH_GAME_OVERFLOW_REAWRD_FORMAT",
+                                              true};
 
 /// Gathers the bonuses that the replies of a stage's item uses name, and lists their rewards in the
 /// order in which they are shown.

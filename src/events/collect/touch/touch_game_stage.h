@@ -18,10 +18,10 @@ namespace meridian::collect_event::touch_game {
 /// Puts a keeper's figure, with an expression, in front of a background, from the story's packages.
 /// Each layer holds one picture, which stays until its successor has loaded.
 ///
-/// A loader that `_remembersImages` (the vote's my page) works on the figure and the background
-/// that it placed last, whatever else lies on the layers: each showing loads afresh and replaces
-/// them, a figure goes to `_charaDepth` on the render layer `_charaRenderLayer` with all its parts,
-/// a background to `_bgDepth`.
+/// A loader that `_remembersImages` (the elect event's my page) works on the figure and the
+/// background that it placed last, whatever else lies on the layers: each showing loads afresh and
+/// replaces them, a figure goes to `_charaDepth` on the render layer `_charaRenderLayer` with all
+/// its parts, a background to `_bgDepth`.
 class TouchGameImageLoader : public Component {
  public:
   static constexpr char RawImageCategory[] = "bg";

@@ -55,7 +55,7 @@ struct GroupedBonus : Record {
     LastRanking,
     TouchCharaClear,
     TouchAllCharaClear,
-    // Only vote events know these.
+    // Only elect events know these.
     EarlySpecial,
     VoteChara,
     VoteAllChara,
@@ -107,7 +107,7 @@ class VoteCharaCodeToOrderKeyConverter {
   int _lastCode;
 };
 
-/// Every bonus of a collect or vote event.
+/// Every bonus of a collect or elect event.
 struct BonusList : Record {
   using Item = BonusItem;
   using CollectionBonus = events::CollectionBonus;

@@ -42,7 +42,7 @@ struct EventWording : Record {
   std::string ranking_tab_help = ReadText("ranking_tab_help");
 };
 
-/// What collect events and vote events have in common: the player gathers an item and spends it.
+/// What collect events and elect events have in common: the player gathers an item and spends it.
 struct ItemEvent : EventRecord {
   enum class EventType { Touch = 1 };
   using Fever = ItemFever;
@@ -52,7 +52,7 @@ struct ItemEvent : EventRecord {
 
   ItemEvent(JsonObject json, const Kit& kit);
 
-  /// A vote event, which has its own screens, comes in the collect events' list too.
+  /// An elect event, which has its own screens, comes in the collect events' list too.
   bool IsVote() const { return ReadText("event_type") == "vote"; }
 
   /// The used-item count at which an overflow bonus is first earned.

@@ -3,7 +3,7 @@
 #include "events/common/models/record.h"
 #include "foundation/text/date_time.h"
 
-// The user actions and replies that collect events and vote events share.
+// The user actions and replies that collect events and elect events share.
 namespace meridian::events {
 
 /// All but `CollectItemInfo` are sent with "event_cd".

@@ -47,7 +47,7 @@ struct Style {
   Banner banner;
   Chara chara;
   Logo logo;
-  /// Of a vote event, for sharing a result.
+  /// Of an elect event, for sharing a result.
   std::string hashTag;
 };
 

@@ -7,9 +7,9 @@
 
 namespace meridian::elect_event {
 
-/// The vote's guides, shown by its my page on a first visit: the my page's pages and then, once
-/// they are dismissed, the guide of the keeper picked for her. The server says when they are due,
-/// so the guides keep no read marks of their own.
+/// The elect event's guides, shown by its my page on a first visit: the my page's pages and then,
+/// once they are dismissed, the guide of the keeper picked for her. The server says when they are
+/// due, so the guides keep no read marks of their own.
 class ElectEventGuideManager : public events::GuideManager {
  public:
   // The same places and keys as the collect event's.

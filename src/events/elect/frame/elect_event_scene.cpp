@@ -168,7 +168,7 @@ void ElectEventMenuModal::Open(Ref<ElectEventScene> root) {
   const auto& database = root->GetElectEventSceneDatabase();
   EventMenuModal::Open(root,
                        StateFor(mst, database ? &database->GetElectEventUserStatus() : nullptr));
-  // The history's button is named for the vote's tickets.
+  // The history's button is named for the elect event's tickets.
   if (const Ref<Button> history = FindButton("CollectHistoryButton")) {
     if (const auto label = history->Object().GetComponentInChildren<Text>()) {
       label->SetText(Localize("ELECT_EVENT_MENU_MODAL_BUTTON_GET_HISTORY", mst.collect_item_name));

@@ -19,9 +19,9 @@ class Text;
 namespace meridian::elect_event {
 
 /// The frame of every vote scene. It starts when its scene's controller asks: it loads the
-/// keepers' master, the player's vote status and the vote's pictures, keeps them in its scene
-/// database, and paints the period band. Once `Status` is `Done`, `Master` is the active vote, or
-/// null when a scene was opened with none.
+/// keepers' master, the player's vote status and the elect event's pictures, keeps them in its
+/// scene database, and paints the period band. Once `Status` is `Done`, `Master` is the active
+/// vote, or null when a scene was opened with none.
 ///
 ///     _eventComponent->RequestInitialize(_masterWrapper, _userWrapper, _packageWrapper);
 ///     co_await Until([&] { return _eventComponent->Status() == SceneStatus::Done; });
@@ -81,8 +81,8 @@ class ElectEventScene : public events::EventScene {
   bool _requested = false;
 };
 
-/// The vote's menu (`events::kElectMenu`): its set sale, its fevers, its prologue, the keeper shown
-/// on the my page, the special page that her status names and its help page.
+/// The elect event's menu (`events::kElectMenu`): its set sale, its fevers, its prologue, the
+/// keeper shown on the my page, the special page that her status names and its help page.
 class ElectEventMenuModal : public events::EventMenuModal {
  public:
   static void Describe(Schema<ElectEventMenuModal>& schema) {

@@ -65,8 +65,8 @@ class ElectEventRouteTable {
   std::vector<Record> _records;
 };
 
-/// What the vote's frame loaded for its scene: the vote, the keepers' names, the player's status
-/// and the route table built from them.
+/// What the elect event's frame loaded for its scene: the vote, the keepers' names, the player's
+/// status and the route table built from them.
 class VariableElectSceneDatabase {
  public:
   /// `characterMaster` is "chara/mst" keyed by character code, none when it did not arrive.

@@ -40,7 +40,7 @@ collect_event::BonusProgress ReadBonusProgress(const UserStatus& status) {
 }
 
 ElectEventBonusListController::ElectEventBonusListController()
-    : ItemEventBonusListController(events::kElectKit, collect_event::kVoteBonusList) {}
+    : ItemEventBonusListController(events::kElectKit, collect_event::kElectBonusList) {}
 
 std::shared_ptr<const events::ItemEvent> ElectEventBonusListController::ActiveEvent() const {
   return ActiveVote();

@@ -6,7 +6,8 @@
 #include "events/elect/screens/elect_event_collect_item_history_controller.h"
 #include "events/elect/user_elect_event.h"
 
-// The vote's bonus list and ticket history: the collect event's, with the vote's settings.
+// The elect event's bonus list and ticket history: the collect event's, with the elect event's
+// settings.
 namespace meridian::elect_event {
 
 /// The player's votes as the bonus list reads them: a keeper's bonus is earned at its count of
@@ -40,8 +41,8 @@ class ElectEventBonusListCollectionBonusViewCell
   }
 };
 
-/// What the vote's bonuses give and which the player has earned: the keepers' and the ranking's,
-/// those of the votes cast, and the sample avatars.
+/// What the elect event's bonuses give and which the player has earned: the keepers' and the
+/// ranking's, those of the votes cast, and the sample avatars.
 class ElectEventBonusListController : public collect_event::ItemEventBonusListController {
  public:
   ElectEventBonusListController();
@@ -69,7 +70,7 @@ class ElectEventCollectItemHistoryListViewCell
   }
 };
 
-/// The vote's tickets gained and cast; a vote's count is signed by the tickets' fall.
+/// The elect event's tickets gained and cast; a vote's count is signed by the tickets' fall.
 class ElectEventCollectItemHistoryController : public collect_event::ItemEventHistoryController {
  public:
   ElectEventCollectItemHistoryController();

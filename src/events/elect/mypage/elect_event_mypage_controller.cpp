@@ -150,7 +150,7 @@ Routine ElectEventMypageController::Start() {
   _mst = _eventComponent->Master();
   _timestamp = _userWrapper->GetTimestamp();
   _bonusItemController = std::make_unique<collect_event::touch_game::BonusItemContainer>(
-      _mst, 0, collect_event::touch_game::kVoteBonusLists,
+      _mst, 0, collect_event::touch_game::kElectBonusLists,
       collect_event::touch_game::UseWords{_mst->use_action, _mst->use_unit});
   const auto& database = _eventComponent->GetElectEventSceneDatabase();
   if (!_mst || !database) co_return ReturnToTitle();

@@ -64,7 +64,8 @@ struct KeeperPose {
 };
 KeeperPose KeeperPoseAt(bool in, float seconds);
 
-/// Where the vote's tickets are gathered; of the fevers, only one of a way's own kind marks it.
+/// Where the elect event's tickets are gathered; of the fevers, only one of a way's own kind marks
+/// it.
 class ElectEventMypageCollectItemModal : public collect_event::CollectEventMypageCollectItemModal {
  public:
   static void Describe(Schema<ElectEventMypageCollectItemModal>& schema) {

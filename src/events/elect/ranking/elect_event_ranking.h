@@ -50,7 +50,7 @@ class ElectEventRankingRouteSelectAnnounce : public Component {
 /// A row of the kit's pager, its one score the votes, under `title`.
 events::RankingPagerRow ToPagerRow(const UserInfoBase& info, const std::string& title);
 
-/// The vote's rankings, a hundred rows a page through the events' pager: the voters of every
+/// The elect event's rankings, a hundred rows a page through the events' pager: the voters of every
 /// keeper, those of one keeper, and the keepers to pick one from. Each entry into a ranking asks
 /// for it again; the player's place for each keeper is asked for once.
 class ElectEventRankingController : public Component {

@@ -4,7 +4,7 @@
 
 namespace meridian {
 
-/// How the vote's tickets were gained and spent.
+/// How the elect event's tickets were gained and spent.
 class ElectEventCollectItemHistoryController {
  public:
   struct SceneParam {};

@@ -30,7 +30,7 @@ class ElectEventCharacterSelectContentCellModel {
   std::string GetCharacterCode() const;
   int HowManyVotes() const;
   std::string GetRankString() const;
-  /// The vote's verb, which the votes' title names.
+  /// The elect event's verb, which the elect events' title names.
   const std::string& GetUseActionName() const { return _db->GetElectEventMaster()->use_action; }
   bool IsRouteTopRankRankIn() const { return _db->IsRouteTopRankRankIn(_routeCharaCode); }
   bool IsRouteSelecting() const { return _isRouteSelecting; }
@@ -140,8 +140,8 @@ class ElectEventCharacterSelectContent : public Component {
   Callback<> _onValueChanged;
 };
 
-/// The choice of the keeper that the vote's my page shows: a keeper or the random cell is marked,
-/// his name is shown, and the decide button reports the choice.
+/// The choice of the keeper that the elect event's my page shows: a keeper or the random cell is
+/// marked, his name is shown, and the decide button reports the choice.
 class ElectEventChangePartnerModal : public Modal {
  public:
   enum class ButtonType { Error, Close, Back, Decide };

@@ -21,8 +21,8 @@ class TemporaryTextureCapture;
 class Text;
 class Toggle;
 
-/// How a vote event words its vote dialogs, from its package's "common/meta.json": each empty when
-/// the file lacks it.
+/// How an elect event words its vote dialogs, from its package's "common/meta.json": each empty
+/// when the file lacks it.
 struct VoteModalTexts {
   static VoteModalTexts FromFile(const std::optional<std::string>& text);
 
@@ -35,7 +35,7 @@ struct VoteModalTexts {
 Task<VoteModalTexts> LoadVoteModalTexts(const PackageTextureElectEvent& package,
                                         const elect_event::ElectEvent& mst);
 
-/// The keeper, the category and the votes of `param`, as the vote's texts name them.
+/// The keeper, the category and the votes of `param`, as the elect event's texts name them.
 struct VoteWords {
   VoteWords(const elect_event::ElectEvent& mst, const ElectEventVoteParam& param);
 
@@ -46,7 +46,7 @@ struct VoteWords {
 
 /// The first step of a vote: whom, and how many votes. It writes the choice into the shared vote
 /// and stays open under the steps that follow; a decision only runs `onDecide`. A template
-/// without the vote's count is a choice of a keeper alone, with his name shown as picked.
+/// without the elect event's count is a choice of a keeper alone, with his name shown as picked.
 class ElectEventCharaSelectModal : public Modal {
  public:
   static void Describe(Schema<ElectEventCharaSelectModal>& schema);
@@ -54,7 +54,7 @@ class ElectEventCharaSelectModal : public Modal {
   /// Every keeper has a cell; only those of `voteCharas` can be picked.
   void Init(std::vector<events::VoteChara> voteCharas, std::shared_ptr<ElectEventVoteParam> param,
             Callback<> onDecide);
-  /// The same for a vote event: its keepers, its words for the tickets and the votes, and the
+  /// The same for an elect event: its keepers, its words for the tickets and the votes, and the
   /// title and lead of its package's texts, which also give the vote its phrases.
   void Init(const PackageTextureElectEvent& package, ElectMst::EventPtr mst,
             std::shared_ptr<ElectEventVoteParam> param, Callback<> onDecide);
@@ -87,7 +87,7 @@ class ElectEventCharaSelectModal : public Modal {
   std::vector<events::VoteChara> _voteCharas;
   std::shared_ptr<ElectEventVoteParam> _param;
   Callback<> _onDecide;
-  /// The vote event's, for its texts; none for another kind of event.
+  /// The elect event's, for its texts; none for another kind of event.
   PackageTextureElectEvent _package;
   ElectMst::EventPtr _mst;
   std::string _useUnitText;
@@ -141,7 +141,7 @@ class ElectEventVoteResultModal : public Modal {
   /// `package`, loaded, holds the keepers' faces.
   void Init(const PackageTextureChara& package, const std::vector<events::VoteChara>& voteCharas,
             const ElectEventVoteParam& param, Callback<> onDecide);
-  /// The same for a vote event: the thanks name the category in the event's words, and the
+  /// The same for an elect event: the thanks name the category in the event's words, and the
   /// keeper's picture is his card of the event's package, loaded, read on `host`.
   void Init(const PackageTextureElectEvent& package, ElectMst::EventPtr mst,
             const ElectEventVoteParam& param, Callback<> onDecide, Component& host);
@@ -190,8 +190,8 @@ class ElectEventShareVoteModal : public Component {
   ElectEventVoteParam _voteParam;
 };
 
-/// The keeper whom the vote's my page shows from now on, greeting her, and how her votes count.
-/// It is the collect event's dialog with the vote's words.
+/// The keeper whom the elect event's my page shows from now on, greeting her, and how her votes
+/// count. It is the collect event's dialog with the elect event's words.
 class ElectEventChangePartnerSelectedModal
     : public collect_event::CollectEventChangePartnerSelectedModal {
  public:

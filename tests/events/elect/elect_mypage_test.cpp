@@ -25,7 +25,7 @@ const ElectEvent kVote(ParseObject(R"({"event_cd": "v", "mypage_list": [
   {"vote_chara_cd": "6", "pattern_list": [{"from": 3, "bg_img_hash": "late"}]},
   {"vote_chara_cd": "5", "pattern_list": [{"from": 0, "bg_img_hash": "second"}]}]})"));
 
-TEST(VoteMypage, TheKeeperShowsTheLastLookThatHisVotesReach) {
+TEST(ElectMypage, TheKeeperShowsTheLastLookThatHisVotesReach) {
   struct Case {
     const char* keeper;
     int votes;
@@ -42,7 +42,7 @@ TEST(VoteMypage, TheKeeperShowsTheLastLookThatHisVotesReach) {
   }
 }
 
-TEST(VoteMypage, HisLinesAreThoseOfTheLooksReachedLowestFirstAndNoneBelowEvery) {
+TEST(ElectMypage, HisLinesAreThoseOfTheLooksReachedLowestFirstAndNoneBelowEvery) {
   const ElectEvent vote(ParseObject(R"({"event_cd": "v", "mypage_list": [
     {"vote_chara_cd": "5", "pattern_list": [
       {"from": 10, "message_text": "b"}, {"from": 3, "message_text": "a"},
@@ -62,7 +62,7 @@ TEST(VoteMypage, HisLinesAreThoseOfTheLooksReachedLowestFirstAndNoneBelowEvery) 
   EXPECT_EQ(vote.GetMypageVoiceInfoList("9", 50).size(), 0u);
 }
 
-TEST(VoteMypage, TheSetSaleAndTheSpecialPageShowOnlyWhenTheDataNameThem) {
+TEST(ElectMypage, TheSetSaleAndTheSpecialPageShowOnlyWhenTheDataNameThem) {
   const ElectEvent bare(ParseObject(R"({"event_cd": "v"})"));
   const ElectEvent withSale(ParseObject(R"({"event_cd": "v", "combinedsale_cd": "v_set"})"));
   const UserStatus before(ParseObject(R"({"vote_specialpage_scene": {}})"));
@@ -81,7 +81,7 @@ TEST(VoteMypage, TheSetSaleAndTheSpecialPageShowOnlyWhenTheDataNameThem) {
     const MypageWays ways = WaysOf(*each.mst, *each.status);
     EXPECT_EQ(ways.hasShop, each.shop);
     EXPECT_EQ(ways.hasSpecialPage, each.specialPage);
-    // The menu offers the same special page, and its sale is the vote's.
+    // The menu offers the same special page, and its sale is the elect event's.
     const events::MenuState menu = ElectEventMenuModal::StateFor(*each.mst, each.status);
     for (const events::MenuButton& button : events::kElectMenu) {
       if (button.id == "SpecialPageButton") {
@@ -96,7 +96,7 @@ TEST(VoteMypage, TheSetSaleAndTheSpecialPageShowOnlyWhenTheDataNameThem) {
   EXPECT_EQ(after.vote_specialpage_scene->scene_params->url, "http://h/p.html");
 }
 
-TEST(VoteMypage, TheKeeperStepsInGrowingToTheRightAndOnAsHeGoes) {
+TEST(ElectMypage, TheKeeperStepsInGrowingToTheRightAndOnAsHeGoes) {
   const struct {
     bool in;
     float seconds;
@@ -120,9 +120,9 @@ TEST(VoteMypage, TheKeeperStepsInGrowingToTheRightAndOnAsHeGoes) {
   }
 }
 
-using VoteMypageLooks = CoreTest;
+using ElectMypageLooks = CoreTest;
 
-TEST_F(VoteMypageLooks, TheVotesRewardLoaderAlsoBindsTheEffectPackage) {
+TEST_F(ElectMypageLooks, TheVotesRewardLoaderAlsoBindsTheEffectPackage) {
   const std::string effects = PackagePrefabElectEventEffect().Code();
   for (const bool isVote : {false, true}) {
     ResourceDataManager::Instance().ResetBinderCache();
@@ -139,7 +139,7 @@ TEST_F(VoteMypageLooks, TheVotesRewardLoaderAlsoBindsTheEffectPackage) {
   }
 }
 
-TEST_F(VoteMypageLooks, ALooksEffectLoadsFromTheSharedPackageUnderItsLayerOrNotAtAll) {
+TEST_F(ElectMypageLooks, ALooksEffectLoadsFromTheSharedPackageUnderItsLayerOrNotAtAll) {
   PackagePrefabElectEventEffect effects;
   ASSERT_TRUE(Await(LoadPackage({effects})));
   std::vector<std::shared_ptr<story::IAnimationEntity>> heard;
@@ -171,7 +171,7 @@ TEST_F(VoteMypageLooks, ALooksEffectLoadsFromTheSharedPackageUnderItsLayerOrNotA
   EXPECT_EQ(layer->GetChildren().size(), 1u);
 }
 
-TEST_F(VoteMypageLooks, TheKeepersFigureIsLoadedAfreshEachTimeAndStandsOnTheStoryLayer) {
+TEST_F(ElectMypageLooks, TheKeepersFigureIsLoadedAfreshEachTimeAndStandsOnTheStoryLayer) {
   const Ref<GameObject> stage = Build(R"(<Object id="Stage" size="750 1334">
     <TouchGameImageLoader _charaLoaderFactory="#Stage" _rawIamgeLoaderFactory="#Stage"
                           _bgLayer="#Bg" _charaLayer="#Figure" _remembersImages="true"

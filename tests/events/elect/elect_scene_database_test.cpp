@@ -39,9 +39,9 @@ std::shared_ptr<VariableElectSceneDatabase> Database(const char* shown,
 }
 
 // The random record's name is a text of the game's.
-class VoteSceneDatabase : public EngineTest {};
+class ElectSceneDatabase : public EngineTest {};
 
-TEST_F(VoteSceneDatabase, OneRecordPerKeeperOfTheStatusTheFirstOfTwoCounting) {
+TEST_F(ElectSceneDatabase, OneRecordPerKeeperOfTheStatusTheFirstOfTwoCounting) {
   const auto database = Database("a");
   const ElectEventRouteTable& table = database->GetElectEventRouteTable();
   ASSERT_EQ(table.HowManyRecords(), 4);
@@ -61,7 +61,7 @@ TEST_F(VoteSceneDatabase, OneRecordPerKeeperOfTheStatusTheFirstOfTwoCounting) {
   EXPECT_EQ(Database("a", {})->GetElectEventRouteTable().GetRecord(0).RouteName(), "");
 }
 
-TEST_F(VoteSceneDatabase, TheRandomRecordStandsForNoChoice) {
+TEST_F(ElectSceneDatabase, TheRandomRecordStandsForNoChoice) {
   const auto database = Database("");
   const ElectEventRouteTable& table = database->GetElectEventRouteTable();
   EXPECT_FALSE(table.GetSelectingRecord());
@@ -79,7 +79,7 @@ TEST_F(VoteSceneDatabase, TheRandomRecordStandsForNoChoice) {
   EXPECT_EQ(database->CharaCodeToVoteCharaCode(""), "");
 }
 
-TEST_F(VoteSceneDatabase, RanksApplyByKeeperAndOnlyOnceTallied) {
+TEST_F(ElectSceneDatabase, RanksApplyByKeeperAndOnlyOnceTallied) {
   auto database = Database("a");
   // "b" twice: his first row counts. "a" is missing and keeps his record.
   database->ApplyRouteTableLatestCharacterRanking(ParseObject(R"({"rank_list": [
@@ -114,7 +114,7 @@ TEST_F(VoteSceneDatabase, RanksApplyByKeeperAndOnlyOnceTallied) {
   EXPECT_EQ(database->GetElectEventRouteTable().GetRecord("b")->HowManyVotes(), 7);
 }
 
-TEST_F(VoteSceneDatabase, OneCellIsPickedAKeeperOrChance) {
+TEST_F(ElectSceneDatabase, OneCellIsPickedAKeeperOrChance) {
   // Opened on the keeper shown: his cell alone is on, and chance is off.
   CharacterSelection shown(Database("b"), true);
   ASSERT_EQ(shown.Grid().size(), 4u);

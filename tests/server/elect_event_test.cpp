@@ -7,7 +7,7 @@ namespace {
 
 constexpr char kElection[] = "keeper_election";
 
-class VoteServerTest : public ServerTest {
+class ElectServerTest : public ServerTest {
  protected:
   void SetUp() override {
     server->Control("player voter");              // Forty ballots.
@@ -40,7 +40,7 @@ class VoteServerTest : public ServerTest {
 
 using Strings = std::vector<std::string>;
 
-TEST_F(VoteServerTest, TheFirstVisitPicksAKeeperAndTheMypageKeepsTheChosenOne) {
+TEST_F(ElectServerTest, TheFirstVisitPicksAKeeperAndTheMypageKeepsTheChosenOne) {
   Json status = Status();
   EXPECT_EQ(status["tutorial_end_flg"], 0);
   EXPECT_EQ(status["mypage_select_chara_cd"], "");
@@ -61,7 +61,7 @@ TEST_F(VoteServerTest, TheFirstVisitPicksAKeeperAndTheMypageKeepsTheChosenOne) {
   EXPECT_EQ(GetRefusal("collect/mypage/select", Naming({{"vote_chara_cd", "99"}})), "0101");
 }
 
-TEST_F(VoteServerTest, AVoteSpendsTicketsForAKeeperAndEarnsItsRewardsOnce) {
+TEST_F(ElectServerTest, AVoteSpendsTicketsForAKeeperAndEarnsItsRewardsOnce) {
   Json used = CallUser("collect/item/use", Vote("5", 5));
   EXPECT_EQ(used["vote_count"], 5);
   EXPECT_EQ(Codes(used["collect_modal"], "collection_bonus_list", "collect_bonus_cd"),
@@ -84,7 +84,7 @@ TEST_F(VoteServerTest, AVoteSpendsTicketsForAKeeperAndEarnsItsRewardsOnce) {
   EXPECT_EQ(status["rankin_flg"], 1);
 }
 
-TEST_F(VoteServerTest, EarlyBonusesAreEarnedByVotesWithinTheirDaysAndListedSo) {
+TEST_F(ElectServerTest, EarlyBonusesAreEarnedByVotesWithinTheirDaysAndListedSo) {
   const auto earlyStatus = [&] {
     std::map<std::string, int64_t> statuses;
     const Json rows = CallUser("collect/bonus/earlylist", Naming())["early_bonus_list"];
@@ -113,14 +113,14 @@ TEST_F(VoteServerTest, EarlyBonusesAreEarnedByVotesWithinTheirDaysAndListedSo) {
   EXPECT_EQ(earlyStatus()["keeper_election_early_gold"], 2);
 }
 
-TEST_F(VoteServerTest, NoEarlyBonusAfterItsDays) {
+TEST_F(ElectServerTest, NoEarlyBonusAfterItsDays) {
   server->Control("server clock advance 1d1h");
   EXPECT_TRUE(
       Codes(CallUser("collect/item/use", Vote("5", 1))["collect_modal"], "bonus_list", "bonus_cd")
           .empty());
 }
 
-TEST_F(VoteServerTest, ARefusedVoteSpendsNothing) {
+TEST_F(ElectServerTest, ARefusedVoteSpendsNothing) {
   EXPECT_EQ(GetRefusal("collect/item/use", Vote("5", 41)), "3103");
   EXPECT_EQ(GetRefusal("collect/item/use", Vote("5", 0)), "3104");
   EXPECT_EQ(GetRefusal("collect/item/use", Vote("99", 1)), "0101");
@@ -133,7 +133,7 @@ TEST_F(VoteServerTest, ARefusedVoteSpendsNothing) {
                   2);
 }
 
-TEST_F(VoteServerTest, APagesVoteNamesNoKeeperAndCountsInTheTotalAlone) {
+TEST_F(ElectServerTest, APagesVoteNamesNoKeeperAndCountsInTheTotalAlone) {
   const Json used = CallUser("collect/item/use", Naming({{"item_count", 6}}));
   EXPECT_EQ(used["total_collect_count"], 6);
   EXPECT_EQ(Codes(used["collect_modal"], "collection_bonus_list", "collect_bonus_cd"),
@@ -151,7 +151,7 @@ TEST_F(VoteServerTest, APagesVoteNamesNoKeeperAndCountsInTheTotalAlone) {
   EXPECT_EQ(GetRefusal("collect/item/use", Naming({{"item_count", 35}})), "3103");
 }
 
-TEST_F(VoteServerTest, APagesBallotsPlaceHerInTheTotalRankingAsHerStatusCountsThem) {
+TEST_F(ElectServerTest, APagesBallotsPlaceHerInTheTotalRankingAsHerStatusCountsThem) {
   CallUser("collect/item/use", Naming({{"item_count", 30}}));
   CallUser("collect/item/use", Vote("5", 2));
   const Json status = Status();
@@ -168,7 +168,7 @@ TEST_F(VoteServerTest, APagesBallotsPlaceHerInTheTotalRankingAsHerStatusCountsTh
   EXPECT_EQ(status["ranking"], static_cast<int64_t>(ahead) + 1);
 }
 
-TEST_F(VoteServerTest, TheHistoryKeepsAVotesTicketsPositiveAndTheHeldCountsFalling) {
+TEST_F(ElectServerTest, TheHistoryKeepsAVotesTicketsPositiveAndTheHeldCountsFalling) {
   CallUser("collect/item/use", Vote("10", 3, "guard"));
   const auto lines = CallUser("collect/item/history", Naming())["history"].Elements();
   ASSERT_FALSE(lines.empty());
@@ -179,7 +179,7 @@ TEST_F(VoteServerTest, TheHistoryKeepsAVotesTicketsPositiveAndTheHeldCountsFalli
   EXPECT_EQ(lines[0]["history_text"], "投票・最想被他守護");
 }
 
-TEST_F(VoteServerTest, EveryKeepersRankingAndTheTotalRunPastAPageAndPlaceTheVoter) {
+TEST_F(ElectServerTest, EveryKeepersRankingAndTheTotalRunPastAPageAndPlaceTheVoter) {
   const auto rows = [&](const std::string& action, JsonObject params) {
     return CallUser(action, Naming(std::move(params)))["ranking_list"].Elements();
   };
@@ -200,7 +200,7 @@ TEST_F(VoteServerTest, EveryKeepersRankingAndTheTotalRunPastAPageAndPlaceTheVote
   EXPECT_EQ(rows("collect/ranking/votelist", {{"vote_chara_cd", "7"}})[rank - 1]["vote_count"], 40);
 }
 
-TEST_F(VoteServerTest, TicketsAreEarnedAcrossTheGameBesideTheRoses) {
+TEST_F(ElectServerTest, TicketsAreEarnedAcrossTheGameBesideTheRoses) {
   const JsonArray gains = CallUser("collect/item/info")["acquisition_list"].Elements();
   ASSERT_EQ(gains.size(), 1u);  // The day's login.
   EXPECT_EQ(gains[0]["acquisition_text"], "每日登入：選票 × 10");

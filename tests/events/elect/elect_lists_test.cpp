@@ -6,7 +6,7 @@
 namespace meridian::elect_event {
 namespace {
 
-using VoteListsTest = CoreTest;
+using ElectListsTest = CoreTest;
 
 // Keeper 3's bonus asks 10 votes, the one for all keepers 2; a touch route's bonus cannot be
 // earned in a vote. The ranking bonuses come out of their order.
@@ -44,10 +44,10 @@ std::vector<bool> EarnedOf(const std::vector<collect_event::PickUpBonusRow>& row
   return earned;
 }
 
-TEST_F(VoteListsTest, AKeepersBonusIsEarnedAtItsVotesAndATouchRoutesNever) {
+TEST_F(ElectListsTest, AKeepersBonusIsEarnedAtItsVotesAndATouchRoutesNever) {
   const auto rowsFor = [](const UserStatus& status, const events::BonusEarlylist& early = {}) {
     auto rows = collect_event::MakePickUpRows(kVote, ReadBonusProgress(status), early,
-                                              collect_event::kVoteBonusList);
+                                              collect_event::kElectBonusList);
     rows.resize(4);  // The event's own, by their order: early, k3, all, t.
     return EarnedOf(rows);
   };
@@ -73,20 +73,20 @@ TEST_F(VoteListsTest, AKeepersBonusIsEarnedAtItsVotesAndATouchRoutesNever) {
   EXPECT_EQ(rowsFor(Votes("[]", 0), early)[0], true);
 }
 
-TEST_F(VoteListsTest, RankingBonusesGoByKeeperThenRankWithTheTotalAfterTheKeepers) {
+TEST_F(ElectListsTest, RankingBonusesGoByKeeperThenRankWithTheTotalAfterTheKeepers) {
   const auto rows = collect_event::MakePickUpRows(kVote, ReadBonusProgress(Votes("[]", 0)), {},
-                                                  collect_event::kVoteBonusList);
+                                                  collect_event::kElectBonusList);
   std::vector<std::string> titles;
   for (size_t i = 4; i < rows.size(); ++i) titles.push_back(rows[i].title);
   EXPECT_EQ(titles, (std::vector<std::string>{"排名獎勵・k1-1", "排名獎勵・k3-1", "排名獎勵・k3-11",
                                               "排名獎勵・all-1"}));
 }
 
-TEST_F(VoteListsTest, CollectionRewardsCountVotesInTheUnitForThemWhateverATouchUses) {
+TEST_F(ElectListsTest, CollectionRewardsCountVotesInTheUnitForThemWhateverATouchUses) {
   ElectEvent mst = kVote;
   mst.use_unit = "票";
   const auto rows = collect_event::MakeCollectionRows(mst, ReadBonusProgress(Votes("[]", 30)),
-                                                      collect_event::kVoteBonusList,
+                                                      collect_event::kElectBonusList,
                                                       {.useUnitCount = 7, .useUnit = mst.use_unit});
   struct Expected {
     const char* present;
@@ -110,7 +110,7 @@ TEST_F(VoteListsTest, CollectionRewardsCountVotesInTheUnitForThemWhateverATouchU
   }
 }
 
-TEST(VoteHistory, AVotesCountIsSignedByTheTicketsFallAndACollectCountAsSent) {
+TEST(ElectHistory, AVotesCountIsSignedByTheTicketsFallAndACollectCountAsSent) {
   struct Case {
     int from, to, count;
     collect_event::HistorySign sign;

@@ -7,9 +7,9 @@
 namespace meridian::elect_event {
 namespace {
 
-using VoteRankingAnnounce = EngineTest;
+using ElectRankingAnnounce = EngineTest;
 
-TEST_F(VoteRankingAnnounce, ItStaysThreeSecondsFadesOutAndEachShowingStartsItAgain) {
+TEST_F(ElectRankingAnnounce, ItStaysThreeSecondsFadesOutAndEachShowingStartsItAgain) {
   const Ref<GameObject> announce =
       Build(R"(<Object active="false"><ElectEventRankingRouteSelectAnnounce/></Object>)");
   const auto shown = announce->GetComponent<ElectEventRankingRouteSelectAnnounce>();
