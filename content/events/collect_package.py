@@ -123,7 +123,7 @@ def add_banner(build, event, name, svg):
 
 
 def add_banners(build, event, starts, rows, draw):
-    """The banners of a collect or vote event's page, and their records. Each row is (name, scene,
+    """The banners of a collect or elect event's page, and their records. Each row is (name, scene,
     title, caption, end or 0, keeper); `draw(title, caption, keeper)` gives its picture."""
     for name, _, title, caption, _, keeper in rows:
         add_banner(build, event, name, draw(title, caption, keeper))
