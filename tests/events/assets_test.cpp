@@ -1,7 +1,7 @@
 #include "events/collect/collect_mst.h"
 #include "events/collect/mypage/collect_event_mypage_controller.h"
 #include "events/common/assets_loader.h"
-#include "events/common/request_caches.h"
+#include "events/common/requests/request_caches.h"
 #include "events/elect/ss_animation_loader.h"
 #include "platform/graphics/image.h"
 #include "resources/package_catalogue.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "events/scenario/scenes/scenario_event_bonus_list_controller.h"
+#include "events/scenario/bonus/scenario_event_bonus_list_controller.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/render/bitmap.h"
 #include "platform/text/text.h"

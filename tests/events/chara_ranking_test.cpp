@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "events/scenario/event_mst.h"
-#include "events/scenario/scenes/scenario_event_chara_ranking_controller.h"
+#include "events/scenario/ranking/scenario_event_chara_ranking_controller.h"
 #include "tests/support/core_test.h"
 #include "tests/support/parse_json.h"
 

@@ -1,5 +1,5 @@
 #include "core/user/user_config.h"
-#include "events/common/guides.h"
+#include "events/common/frame/guides.h"
 #include "events/scenario/common/scenario_event_guide.h"
 #include "events/scenario/event_mst.h"
 #include "tests/support/engine_test.h"

@@ -3,7 +3,7 @@
 #include "events/elect/elect_event_manager.h"
 #include "events/elect/elect_kit.h"
 
-#include "events/common/request_caches.h"
+#include "events/common/requests/request_caches.h"
 #include "tests/support/core_test.h"
 #include "tests/support/expected_errors.h"
 #include "ui/localize.h"

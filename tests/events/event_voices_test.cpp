@@ -1,5 +1,5 @@
 #include "events/scenario/common/voices.h"
-#include "events/scenario/scenes/mypage_models.h"
+#include "events/scenario/mypage/mypage_models.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/parse_json.h"

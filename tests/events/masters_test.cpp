@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "events/collect/collect_mst.h"
-#include "events/common/fever_utility.h"
+#include "events/common/fever/fever_utility.h"
 #include "events/common/models/item_replies.h"
 #include "events/common/models/style.h"
 #include "events/elect/elect_mst.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "events/common/bonus_get_modal.h"
-#include "events/scenario/scenes/scenario_event_mypage_controller.h"
+#include "events/common/bonus/bonus_get_modal.h"
+#include "events/scenario/mypage/scenario_event_mypage_controller.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "tests/support/engine_test.h"

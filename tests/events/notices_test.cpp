@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "events/collect/collect_event_manager.h"
-#include "events/common/error_handler.h"
 #include "events/common/formatter.h"
+#include "events/common/requests/error_handler.h"
 #include "events/elect/elect_event_manager.h"
 #include "events/notices/fever_check.h"
 #include "events/notices/main_part_scene_component.h"

@@ -1,4 +1,4 @@
-#include "events/common/present_database.h"
+#include "events/common/bonus/present_database.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/parse_json.h"
 

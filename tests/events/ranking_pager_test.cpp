@@ -1,4 +1,4 @@
-#include "events/common/ranking_pager.h"
+#include "events/common/ranking/ranking_pager.h"
 
 #include "platform/controls/button.h"
 #include "platform/text/text.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "events/scenario/epilogue/epilog_shop.h"
+#include "events/scenario/story/list/route_mission_confirm_modal.h"
 #include "events/scenario/story/story_models.h"
-#include "events/scenario/story/story_scene.h"
 #include "platform/graphics/image.h"
 #include "resources/resource_data_manager.h"
 #include "tests/support/core_test.h"

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "events/common/assets_loader.h"
-#include "events/common/event_scene.h"
+#include "events/common/frame/event_scene.h"
 #include "events/common/models/style.h"
 #include "events/scenario/common/event_style_test.h"
 #include "events/scenario/common/replies.h"

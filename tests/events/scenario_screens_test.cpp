@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "events/common/history_row.h"
-#include "events/common/sample_avatar_slideshow.h"
+#include "events/common/bonus/sample_avatar_slideshow.h"
+#include "events/common/views/history_row.h"
 #include "events/elect/vote/vote_param.h"
+#include "events/scenario/bonus/bonus_list_models.h"
+#include "events/scenario/history/parameter_history_models.h"
+#include "events/scenario/mypage/mypage_models.h"
+#include "events/scenario/mypage/route_chara_layout.h"
 #include "events/scenario/partner/change_partner_models.h"
-#include "events/scenario/scenes/bonus_list_models.h"
-#include "events/scenario/scenes/mypage_models.h"
-#include "events/scenario/scenes/parameter_history_models.h"
-#include "events/scenario/scenes/route_chara_layout.h"
 #include "tests/support/parse_json.h"
 
 namespace meridian::scenario_event {

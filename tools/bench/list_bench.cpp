@@ -5,7 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "events/common/ranking_pager.h"
+#include "events/common/ranking/ranking_pager.h"
 #include "foundation/files.h"
 #include "foundation/json/json.h"
 #include "platform/controls/scroll_view.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "events/collect/collect_kit.h"
-#include "events/common/error_handler.h"
 #include "events/common/models/item_replies.h"
+#include "events/common/requests/error_handler.h"
 #include "net/single_request.h"
 
 namespace meridian {

@@ -3,7 +3,7 @@
 #include "events/collect/collect_event_manager.h"
 #include "events/collect/collect_kit.h"
 #include "events/collect/screens/collect_event_mypage_controller.h"
-#include "events/common/scene_move.h"
+#include "events/common/frame/scene_move.h"
 #include "events/elect/elect_event_manager.h"
 #include "events/elect/screens/elect_event_mypage_controller.h"
 #include "foundation/log.h"

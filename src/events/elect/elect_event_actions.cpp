@@ -1,6 +1,6 @@
 #include "core/actions/action_runner.h"
 #include "events/common/event_actions.h"
-#include "events/common/scene_move.h"
+#include "events/common/frame/scene_move.h"
 #include "events/elect/elect_event_manager.h"
 #include "events/elect/elect_kit.h"
 #include "events/elect/screens/elect_event_bonus_list_controller.h"

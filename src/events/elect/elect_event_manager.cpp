@@ -2,7 +2,7 @@
 
 #include "events/collect/collect_event_manager.h"
 #include "events/common/master_manager_impl.h"
-#include "events/common/request_caches.h"
+#include "events/common/requests/request_caches.h"
 #include "events/elect/elect_kit.h"
 
 namespace meridian {

@@ -1,6 +1,6 @@
 #include "events/elect/scene_move.h"
 
-#include "events/common/scene_move.h"
+#include "events/common/frame/scene_move.h"
 #include "events/elect/screens/elect_event_mypage_controller.h"
 #include "foundation/log.h"
 

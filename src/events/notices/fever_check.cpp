@@ -1,7 +1,7 @@
 #include "events/notices/fever_check.h"
 
 #include "core/user/user_config.h"
-#include "events/common/fever_utility.h"
+#include "events/common/fever/fever_utility.h"
 #include "foundation/sequences.h"
 #include "foundation/text/date_time.h"
 

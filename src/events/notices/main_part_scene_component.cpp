@@ -1,7 +1,7 @@
 #include "events/notices/main_part_scene_component.h"
 
 #include "events/collect/collect_event_manager.h"
-#include "events/common/fever_utility.h"
+#include "events/common/fever/fever_utility.h"
 #include "events/elect/elect_event_manager.h"
 #include "foundation/engine/game_object_extension.h"
 #include "platform/controls/button.h"

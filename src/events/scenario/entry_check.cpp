@@ -1,6 +1,6 @@
 #include "events/scenario/entry_check.h"
 
-#include "events/common/error_handler.h"
+#include "events/common/requests/error_handler.h"
 #include "net/request.h"
 
 namespace meridian::scenario_event {

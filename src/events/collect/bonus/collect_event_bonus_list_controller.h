@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "events/common/sample_avatar_slideshow.h"
+#include "events/common/bonus/sample_avatar_slideshow.h"
 
 #include "events/collect/bonus/bonus_list_models.h"
 #include "events/collect/screens/collect_event_bonus_list_controller.h"

@@ -5,10 +5,10 @@
 
 #include "events/collect/collect_kit.h"
 #include "events/collect/collect_mst.h"
-#include "events/common/event_scene.h"
-#include "events/common/fever_schedule.h"
-#include "events/common/guides.h"
-#include "events/common/menu.h"
+#include "events/common/fever/fever_schedule.h"
+#include "events/common/frame/event_scene.h"
+#include "events/common/frame/guides.h"
+#include "events/common/frame/menu.h"
 
 namespace meridian::collect_event {
 

@@ -3,8 +3,8 @@
 #include "events/collect/collect_event_manager.h"
 #include "events/collect/collect_kit.h"
 #include "events/collect/screens/collect_event_mypage_controller.h"
-#include "events/common/error_handler.h"
-#include "events/common/history_row.h"
+#include "events/common/requests/error_handler.h"
+#include "events/common/views/history_row.h"
 #include "net/request.h"
 #include "ui/localize.h"
 

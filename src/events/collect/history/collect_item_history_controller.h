@@ -4,9 +4,9 @@
 #include <string>
 
 #include "events/collect/screens/collect_event_collect_item_history_controller.h"
-#include "events/common/history_row.h"
 #include "events/common/models/item_event.h"
 #include "events/common/models/item_replies.h"
+#include "events/common/views/history_row.h"
 #include "resources/package_catalogue.h"
 
 namespace meridian::events {

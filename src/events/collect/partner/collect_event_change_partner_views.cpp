@@ -6,7 +6,7 @@
 #include "core/ui_manager/ui_manager.h"
 #include "events/collect/partner/collect_event_change_partner_controller.h"
 #include "events/common/assets_loader.h"
-#include "events/common/error_handler.h"
+#include "events/common/requests/error_handler.h"
 #include "foundation/log.h"
 #include "net/request.h"
 #include "platform/controls/button.h"

@@ -5,7 +5,7 @@
 #include "events/collect/screens/collect_event_collect_item_history_controller.h"
 #include "events/collect/screens/collect_event_mypage_controller.h"
 #include "events/collect/screens/collect_event_ranking_controller.h"
-#include "events/common/error_handler.h"
+#include "events/common/requests/error_handler.h"
 #include "foundation/text/format.h"
 #include "net/request.h"
 

@@ -5,7 +5,7 @@
 
 #include "events/collect/collect_mst.h"
 #include "events/collect/user_collect_event.h"
-#include "events/common/ranking_screen.h"
+#include "events/common/ranking/ranking_screen.h"
 #include "resources/package_catalogue.h"
 
 namespace meridian::collect_event {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/screen.h"
-#include "events/common/event_hub.h"
+#include "events/common/frame/event_hub.h"
 
 namespace meridian {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/screen.h"
-#include "events/common/ranking_param.h"
+#include "events/common/ranking/ranking_param.h"
 
 namespace meridian {
 

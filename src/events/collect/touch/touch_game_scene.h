@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "events/collect/collect_mst.h"
-#include "events/collect/touch/bonus_item_container.h"
 #include "events/collect/touch/touch_counts.h"
+#include "events/collect/touch/views/bonus_item_container.h"
 #include "events/collect/user_collect_event.h"
 #include "platform/graphics/sprite.h"
 #include "platform/scene/templates/schema.h"

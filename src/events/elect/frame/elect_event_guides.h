@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "events/collect/frame/collect_event_scene.h"
-#include "events/common/guides.h"
+#include "events/common/frame/guides.h"
 
 namespace meridian::elect_event {
 

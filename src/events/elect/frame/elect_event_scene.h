@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "events/common/event_scene.h"
-#include "events/common/menu.h"
-#include "events/common/request_caches.h"
+#include "events/common/frame/event_scene.h"
+#include "events/common/frame/menu.h"
+#include "events/common/requests/request_caches.h"
 #include "events/elect/elect_kit.h"
 #include "events/elect/elect_mst.h"
 #include "events/elect/frame/scene_database.h"

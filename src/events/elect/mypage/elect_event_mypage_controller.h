@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "events/collect/mypage/collect_event_mypage_controller.h"
-#include "events/collect/touch/bonus_item_container.h"
-#include "events/common/request_caches.h"
+#include "events/collect/touch/views/bonus_item_container.h"
+#include "events/common/requests/request_caches.h"
 #include "events/elect/elect_event_effects.h"
 #include "events/elect/elect_kit.h"
 #include "events/elect/elect_mst.h"

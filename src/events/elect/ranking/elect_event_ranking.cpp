@@ -8,7 +8,7 @@
 #include "core/ui_manager/ui_manager.h"
 #include "core/user/user_config.h"
 #include "events/common/assets_loader.h"
-#include "events/common/error_handler.h"
+#include "events/common/requests/error_handler.h"
 #include "events/elect/elect_pictures.h"
 #include "events/elect/frame/elect_event_scene.h"
 #include "events/elect/screens/elect_event_collect_item_history_controller.h"

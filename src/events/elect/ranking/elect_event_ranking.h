@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "events/common/ranking_pager.h"
+#include "events/common/ranking/ranking_pager.h"
 #include "events/elect/elect_mst.h"
 #include "events/elect/screens/elect_event_ranking_controller.h"
 #include "events/elect/user_elect_event.h"

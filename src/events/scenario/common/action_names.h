@@ -4,7 +4,7 @@
 #include <map>
 #include <string_view>
 
-#include "events/common/ranking_param.h"
+#include "events/common/ranking/ranking_param.h"
 #include "foundation/json/json.h"
 #include "net/request_data.h"
 #include "platform/scene/math.h"

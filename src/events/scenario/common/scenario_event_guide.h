@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "events/common/guides.h"
+#include "events/common/frame/guides.h"
 
 namespace meridian {
 

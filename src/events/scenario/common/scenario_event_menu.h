@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/common/fever_schedule.h"
-#include "events/common/menu.h"
+#include "events/common/fever/fever_schedule.h"
+#include "events/common/frame/menu.h"
 #include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/event_mst.h"
 

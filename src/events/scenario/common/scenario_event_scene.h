@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/common/event_scene.h"
+#include "events/common/frame/event_scene.h"
 #include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/event_mst.h"
 

@@ -1,9 +1,9 @@
 #include "events/scenario/common/utility.h"
 
 #include "core/ui_manager/ui_manager.h"
-#include "events/common/error_handler.h"
 #include "events/common/formatter.h"
-#include "events/common/scene_move.h"
+#include "events/common/frame/scene_move.h"
+#include "events/common/requests/error_handler.h"
 #include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "foundation/json/json_rows.h"

@@ -3,7 +3,7 @@
 #include "core/screen.h"
 #include "core/ui_manager/header_controller.h"
 #include "events/common/assets_loader.h"
-#include "events/common/error_handler.h"
+#include "events/common/requests/error_handler.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/friend/scenario_event_friend_profile.h"

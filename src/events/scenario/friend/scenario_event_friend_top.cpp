@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "events/common/error_handler.h"
+#include "events/common/requests/error_handler.h"
 #include "events/scenario/common/action_names.h"
 #include "events/scenario/common/scenario_event_guide.h"
 #include "events/scenario/common/scenario_event_scene.h"

@@ -2,7 +2,7 @@
 
 #include "core/screen.h"
 #include "core/ui_manager/header_controller.h"
-#include "events/common/error_handler.h"
+#include "events/common/requests/error_handler.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/screens/scenario_event_minigame_top_controller.h"

@@ -8,7 +8,7 @@
 #include "core/ui_manager/header_controller.h"
 #include "core/ui_manager/ui_manager.h"
 #include "events/common/assets_loader.h"
-#include "events/common/error_handler.h"
+#include "events/common/requests/error_handler.h"
 #include "events/notices/main_part_scene_component.h"
 #include "events/scenario/common/action_names.h"
 #include "events/scenario/mission/scenario_event_mission_scene_controller.h"

@@ -2,7 +2,7 @@
 
 #include "core/ui_manager/ui_manager.h"
 #include "events/common/assets_loader.h"
-#include "events/common/error_handler.h"
+#include "events/common/requests/error_handler.h"
 #include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/common/utility.h"
 #include "events/scenario/screens/scenario_event_mypage_controller.h"

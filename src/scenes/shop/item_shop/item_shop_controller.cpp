@@ -1,7 +1,7 @@
 #include "scenes/shop/item_shop/item_shop_controller.h"
 
 #include "core/screen.h"
-#include "events/common/error_handler.h"
+#include "events/common/requests/error_handler.h"
 #include "net/request.h"
 #include "net/statuses.h"
 #include "platform/controls/button.h"

@@ -1,7 +1,7 @@
 #include "scenes/shop/scenariosale_controller.h"
 
 #include "core/user/user_config.h"
-#include "events/common/simple_digest_story_player.h"
+#include "events/common/frame/simple_digest_story_player.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"

@@ -1,0 +1,61 @@
+#include "events/scenario/mypage/mypage_models.h"
+
+#include <algorithm>
+
+#include "events/scenario/common/utility.h"
+#include "events/scenario/partner/change_partner_models.h"
+
+namespace meridian::scenario_event {
+
+MypageRouteStatus MakeMypageRouteStatus(const ScenarioEvent& mst, const UserStatus& player,
+                                        const StoryList& storylist, bool secretFlagSet) {
+  const std::string& routeCode = player.event_route_cd;
+  MypageRouteStatus status{
+      .litMarks = LitChapterMarks(player.story_status),
+      .cleared = {storylist.clear_a1_flg, storylist.clear_b1_flg, storylist.clear_c1_flg}};
+  constexpr std::array<std::string_view, 3> kEndings = {"a", "b", "c"};
+  for (int ending = 0; ending < 3; ++ending) {
+    status.endNames[ending] = Utility::GetRouteEndName(mst, routeCode, kEndings[ending]);
+  }
+  const bool hasSecretEnding = std::ranges::any_of(mst.end_name_list, [&](const Endname& name) {
+    return name.event_route_cd == routeCode && name.route_type == "c";
+  });
+  if (!hasSecretEnding) {
+    status.lock = MypageRouteStatus::Lock::Untouched;
+  } else if (secretFlagSet) {
+    status.lock = MypageRouteStatus::Lock::Hidden;
+  } else {
+    status.lock = Utility::IsOpenRouteEndC(mst, player, storylist) ? MypageRouteStatus::Lock::Opens
+                                                                   : MypageRouteStatus::Lock::Shown;
+  }
+  return status;
+}
+
+const char* MypageVoiceTiming(const UserStatus& status) {
+  if (!status.DidSelectPartner()) return "end";
+  if (status.IsReadingChapter(1)) return "chp_1";
+  if (status.IsReadingChapter(2)) return "chp_2";
+  if (status.IsReadingChapter(3)) return "chp_3";
+  return nullptr;
+}
+
+std::vector<const Bonus*> BonusesToAnnounce(const ScenarioEvent& mst,
+                                            const std::vector<std::string>& entryCodes,
+                                            const std::vector<std::string>& visitCodes) {
+  std::vector<const Bonus*> bonuses;
+  const std::vector<const Bonus*> entry = BonusFinder::FindEntryBonus(mst);
+  const std::vector<const Bonus*> firstEntry = BonusFinder::FindFirstEntryBonus(mst);
+  for (const std::string& code : entryCodes) {
+    for (const auto* list : {&entry, &firstEntry}) {
+      for (const Bonus* bonus : *list) {
+        if (bonus->event_bonus_cd == code) bonuses.push_back(bonus);
+      }
+    }
+  }
+  for (const std::string& code : visitCodes) {
+    if (const Bonus* bonus = BonusFinder::EventParameterBonus(mst, code)) bonuses.push_back(bonus);
+  }
+  return bonuses;
+}
+
+}  // namespace meridian::scenario_event
