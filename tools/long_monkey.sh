@@ -16,11 +16,11 @@ out=${OUT:-build/monkey}
 # from a quiet home into an event, or "home". First every stage of each event: the scenario event
 # not entered, entered without a route, before a love mission, at the route mission, past its
 # endings, at its lesson one crown from the secret date; its election with votes to cast; the
-# collect event without a partner, at the first stage and at the last; the keepers' vote before a
+# collect event without a partner, at the first stage and at the last; the keepers' election before a
 # first visit and with votes given. Then a first launch and every stage of the hub, and with the
 # bonus lesson waiting, which play at random seldom earns. Every player has friends, applications
 # and messages from the sample players. The first eight open what a run seldom opens by itself:
-# the keepers' vote's menu and its bonus list, the menu of the scenario event with a vote, the
+# the keepers' election's menu and its bonus list, the menu of the scenario event with a vote, the
 # secret date's door, the search for event friends and the applications sent, the love mission
 # and its love items.
 starts=("corins_voter to_elect_menu" "corins_voter to_elect_bonus_list"
@@ -48,7 +48,7 @@ write_journey() {
   local player=$1 start=$2 size=$3 taps=$4 spare="except Positive Decline"
   echo "size $size"
   [[ $player == new ]] || echo "player $player"
-  # The keepers' vote follows the rose garden.
+  # The keepers' election follows the rose garden.
   [[ $start == to_keeper_election || $start == to_elect_* ]] && echo "server clock advance 10d"
   [[ $start == home ]] || printf '%s\n' "include $PWD/tests/journeys/steps/to_home.journey" \
     "include $PWD/tests/journeys/steps/$start.journey"

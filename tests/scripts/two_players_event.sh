@@ -3,7 +3,7 @@
 # the scenario event, the other accepts; each finds the other among the event's friends and not
 # among the hub's, and among the help friends of the event's lesson, where the first is helped by
 # the second, who then rests. Both see the same two at the top of the event's ranking. Ten days on,
-# a vote by the first in the keepers' vote shows in the second's rankings of the vote, at the places
+# a vote by the first in the keepers' election shows in the second's rankings of the vote, at the places
 # that the first finds there.
 set -euo pipefail
 # shellcheck source=data/one_server.sh

@@ -45,18 +45,18 @@ class EndsTest(unittest.TestCase):
                 Request(50, 5, "ElectEventRankingScene", "collect/ranking/list")]
         harbour = [Request(10, 1, "EventScenarioEventMypageScene", "event/user/status"),
                    Request(20, 2, "ElectEventMypageScene", "collect/item/use")]
-        listings = [("52_vote", vote), ("53_vote_lists", harbour)]
+        listings = [("52_elect", vote), ("53_elect_lists", harbour)]
         picked = [ends.pick_places(listings, random.Random(seed)) for seed in range(40)]
         # A screen that sends one batch ends there, in the event that the road shows on it.
         for places in picked:
             self.assertEqual(places[("ElectEventRankingScene", "keeper_election")],
-                             ("52_vote", "collect/ranking/list", 0))
+                             ("52_elect", "collect/ranking/list", 0))
             self.assertEqual(places[("EventScenarioEventMypageScene", "harbour_vote")],
-                             ("53_vote_lists", "event/user/status", 0))
+                             ("53_elect_lists", "event/user/status", 0))
         # Past the batch that brought the page up, on any road that shows it, as the seed picks.
         self.assertEqual({places[("ElectEventMypageScene", "keeper_election")] for places in picked},
-                         {("52_vote", "collect/user/status", 1), ("52_vote", "collect/item/use", 0),
-                          ("53_vote_lists", "collect/item/use", 0)})
+                         {("52_elect", "collect/user/status", 1), ("52_elect", "collect/item/use", 0),
+                          ("53_elect_lists", "collect/item/use", 0)})
 
     def test_the_reference_keeps_from_the_server_what_the_end_refused_beside_the_struck_request(self):
         struck = Request(40, 5, "EventScenarioEventMypageScene", "event/story/list")

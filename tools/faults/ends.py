@@ -32,7 +32,7 @@ EVENT_ROADS = r"_(event|collect|vote)"
 EVENTS = {"ElectEvent": "keeper_election", "EventCollect": "rose_garden",
           "EventScenario": "star_night"}
 # A road that shows another event on those screens.
-ROAD_EVENTS = {"53_vote_lists": {"EventScenario": "harbour_vote"}}
+ROAD_EVENTS = {"53_elect_lists": {"EventScenario": "harbour_vote"}}
 # How the home and the event directory offer each event.
 OFFERS = {
     "star_night": ("Banner_star_night", "在流星落下之前*"),

@@ -249,8 +249,8 @@ ROADS = [
     Road("49_collect_entry", ("collect/touch/select",)),
     # Each touch, the bulk touch, the stage cleared and the rewards granted.
     Road("50_collect_touch", ("collect/item/use",)),
-    Road("52_vote", ("collect/mypage/select", "collect/item/use")),
-    Road("53_vote_lists", ("event/parameter/vote",)),
+    Road("52_elect", ("collect/mypage/select", "collect/item/use")),
+    Road("53_elect_lists", ("event/parameter/vote",)),
     Road("36_sign_in_switch", ("oauth/google/login",), switch="tap AccountBindExists/Continue",
          is_quick=False),
 ]

@@ -154,7 +154,7 @@ def check_vote_card(build, is_freed, room):
     """The folder fills as the vote's card is shared: nothing of it is half written, and once there
     is room again its card is shared whole."""
     fill = ["settle", f"disk full {room}", "poke VoteShare", "wait seconds 2"]
-    lines = ["allow-errors", *road_until("52_vote", "tap VoteShare"), *fill]
+    lines = ["allow-errors", *road_until("52_elect", "tap VoteShare"), *fill]
     if is_freed:
         lines += ["disk free", "tap ForceNotice/NoticeButton or VoteShare until file Shared/1.png"]
     with tempfile.TemporaryDirectory() as data:
