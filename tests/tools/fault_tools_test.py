@@ -2,6 +2,7 @@
 which figures a kill may leave."""
 
 import random
+import re
 import sys
 import tempfile
 import unittest
@@ -36,6 +37,13 @@ class RoadTest(unittest.TestCase):
 
 
 class EndsTest(unittest.TestCase):
+    def test_the_roads_through_the_events_are_those_of_the_main_road_that_play_them(self):
+        roads = Path(__file__).resolve().parents[1] / "journeys/main_road"
+        taken = {leg.stem for leg in roads.glob("*.journey") if re.search(ends.EVENT_ROADS, leg.stem)}
+        for road in ("45_event_epilogue", "50_collect_touch", "52_elect", *ends.ROAD_EVENTS):
+            self.assertIn(road, taken)
+        self.assertNotIn("29_friends", taken)
+
     def test_each_event_screen_ends_where_the_player_sits_on_it_and_in_its_own_event(self):
         vote = [Request(10, 1, "EventTopScene", "event/list"),
                 Request(20, 2, "ElectEventMypageScene", "collect/user/status"),

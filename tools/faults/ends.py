@@ -27,7 +27,7 @@ from harness import (
 from replies import differences, what_stands
 
 # The roads through the events.
-EVENT_ROADS = r"_(event|collect|vote)"
+EVENT_ROADS = r"_(event|collect|elect)"
 # Each event's screens by the beginning of their names, and the event that they show.
 EVENTS = {"ElectEvent": "keeper_election", "EventCollect": "rose_garden",
           "EventScenario": "star_night"}
