@@ -134,7 +134,7 @@ TEST(StoryProgress, LightsMarksOnlyOnTheCurrentRouteAndLocksTheSecretEndingUntil
         cleared);
     EXPECT_EQ(row.isCurrent, route == "r1");
     EXPECT_EQ(row.litMarks, marks);
-    EXPECT_EQ(row.hasSecretEnding, hasSecret);
+    EXPECT_EQ(row.HasSecretEnding(), hasSecret);
     EXPECT_EQ(row.secretLocked, locked);
   }
   const auto both = MakeStoryProgressRow(*kEvent, "r1", Status(R"({"event_route_cd": "r1"})"),
@@ -144,28 +144,32 @@ TEST(StoryProgress, LightsMarksOnlyOnTheCurrentRouteAndLocksTheSecretEndingUntil
 
 TEST(MypageRouteStatus, OpensTheSecretEndingOnceAndLeavesRoutesWithoutOneAlone) {
   using Lock = MypageRouteStatus::Lock;
-  // Only "r1" has a secret chapter; "r2" names no secret ending.
+  // Only "r1" has a secret chapter; "r2" names no secret ending, and "r3" gives it no name, so
+  // that the story progress shows none either.
   const auto event = Event(R"({
     "end_name_list": [{"event_route_cd": "r1", "route_type": "c", "end_name": "Night"},
-                      {"event_route_cd": "r2", "route_type": "a", "end_name": "Rain"}],
+                      {"event_route_cd": "r2", "route_type": "a", "end_name": "Rain"},
+                      {"event_route_cd": "r3", "route_type": "c", "end_name": ""}],
     "story_list": [{"event_route_cd": "r1", "chapter_list": [{"route_type": "c"}]},
-                   {"event_route_cd": "r2", "chapter_list": [{"route_type": "c"}]}]})");
-  const StoryList both = Cleared({{"r1", "a"}, {"r1", "b"}, {"r2", "a"}, {"r2", "b"}});
+                   {"event_route_cd": "r2", "chapter_list": [{"route_type": "c"}]},
+                   {"event_route_cd": "r3", "chapter_list": [{"route_type": "c"}]}]})");
+  const StoryList both =
+      Cleared({{"r1", "a"}, {"r1", "b"}, {"r2", "a"}, {"r2", "b"}, {"r3", "a"}, {"r3", "b"}});
   const StoryList apart = Cleared({{"r1", "a"}, {"r2", "b"}});
   const struct {
     std::string route;
     const StoryList& cleared;
     bool flagSet;
     Lock lock;
-  } cases[] = {{"r1", apart, false, Lock::Shown},
-               {"r1", both, false, Lock::Opens},
-               {"r1", both, true, Lock::Hidden},
-               {"r1", apart, true, Lock::Hidden},
-               {"r2", both, false, Lock::Untouched}};
+  } cases[] = {{"r1", apart, false, Lock::Shown},    {"r1", both, false, Lock::Opens},
+               {"r1", both, true, Lock::Hidden},     {"r1", apart, true, Lock::Hidden},
+               {"r2", both, false, Lock::Untouched}, {"r3", both, false, Lock::Untouched}};
   for (const auto& [route, cleared, flagSet, lock] : cases) {
     SCOPED_TRACE(testing::Message() << route << flagSet << cleared.clear_chara_list.size());
     const UserStatus player = Status(R"({"event_route_cd": ")" + route + "\"}");
     EXPECT_EQ(MakeMypageRouteStatus(*event, player, cleared, flagSet).lock, lock);
+    EXPECT_EQ(MakeStoryProgressRow(*event, route, player, cleared).HasSecretEnding(),
+              lock != Lock::Untouched);
   }
   const auto status =
       MakeMypageRouteStatus(*kEvent, Status(R"({"event_route_cd": "r2", "story_status": "0"})"),

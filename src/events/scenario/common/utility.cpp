@@ -87,16 +87,21 @@ std::string CurrentRouteEndName(const ScenarioEvent& mst, const UserStatus& stat
   return {};
 }
 
+bool IsClearedEnding(const StoryList& storyList, std::string_view event_route_cd,
+                     std::string_view routeType) {
+  return std::ranges::any_of(storyList.clear_chara_list, [&](const StoryList::ClearChara& clear) {
+    return clear.event_route_cd == event_route_cd && clear.route == routeType;
+  });
+}
+
 bool IsOpenRouteEndC(const ScenarioEvent& mst, const UserStatus& status,
                      const StoryList& storyList) {
   const std::string& route = status.event_route_cd;
   if (route.empty()) return false;
-  const auto cleared = [&](std::string_view ending) {
-    return std::ranges::any_of(storyList.clear_chara_list, [&](const StoryList::ClearChara& clear) {
-      return clear.event_route_cd == route && clear.route == ending;
-    });
-  };
-  if (!cleared(UserStatus::RouteTypeA) || !cleared(UserStatus::RouteTypeB)) return false;
+  if (!IsClearedEnding(storyList, route, UserStatus::RouteTypeA) ||
+      !IsClearedEnding(storyList, route, UserStatus::RouteTypeB)) {
+    return false;
+  }
   const Story* story = FindBy(mst.story_list, &Story::event_route_cd, route);
   return story && FindBy(story->chapter_list, &Story::Chapter::route_type,
                          std::string_view(UserStatus::RouteTypeC));

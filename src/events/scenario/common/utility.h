@@ -34,6 +34,9 @@ std::string CurrentRouteEndNameB(const ScenarioEvent& mst, const UserStatus& sta
 std::string CurrentRouteEndNameC(const ScenarioEvent& mst, const UserStatus& status);
 /// By the status's route type; empty before the branch.
 std::string CurrentRouteEndName(const ScenarioEvent& mst, const UserStatus& status);
+/// Whether the player has read the route's ending `routeType` ("a", "b" or "c").
+bool IsClearedEnding(const StoryList& storyList, std::string_view event_route_cd,
+                     std::string_view routeType);
 /// Once both endings of the player's own route are cleared, if the route has a secret chapter.
 bool IsOpenRouteEndC(const ScenarioEvent& mst, const UserStatus& status,
                      const StoryList& storyList);

@@ -3,24 +3,15 @@
 #include <algorithm>
 
 #include "events/scenario/common/utility.h"
-#include "events/scenario/partner/change_partner_models.h"
 
 namespace meridian::scenario_event {
 
 MypageRouteStatus MakeMypageRouteStatus(const ScenarioEvent& mst, const UserStatus& player,
                                         const StoryList& storylist, bool secretFlagSet) {
-  const std::string& routeCode = player.event_route_cd;
   MypageRouteStatus status{
-      .litMarks = LitChapterMarks(player.story_status),
-      .cleared = {storylist.clear_a1_flg, storylist.clear_b1_flg, storylist.clear_c1_flg}};
-  constexpr std::array<std::string_view, 3> kEndings = {"a", "b", "c"};
-  for (int ending = 0; ending < 3; ++ending) {
-    status.endNames[ending] = Utility::GetRouteEndName(mst, routeCode, kEndings[ending]);
-  }
-  const bool hasSecretEnding = std::ranges::any_of(mst.end_name_list, [&](const Endname& name) {
-    return name.event_route_cd == routeCode && name.route_type == "c";
-  });
-  if (!hasSecretEnding) {
+      MakeRouteProgress(mst, player.event_route_cd, &player.story_status,
+                        {storylist.clear_a1_flg, storylist.clear_b1_flg, storylist.clear_c1_flg})};
+  if (!status.HasSecretEnding()) {
     status.lock = MypageRouteStatus::Lock::Untouched;
   } else if (secretFlagSet) {
     status.lock = MypageRouteStatus::Lock::Hidden;

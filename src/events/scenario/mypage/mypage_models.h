@@ -9,11 +9,12 @@
 #include "events/scenario/common/replies.h"
 #include "events/scenario/common/voices.h"
 #include "events/scenario/event_mst.h"
+#include "events/scenario/partner/change_partner_models.h"
 
 namespace meridian::scenario_event {
 
 /// The my page's panel of the route's progress and endings.
-struct MypageRouteStatus {
+struct MypageRouteStatus : RouteProgress {
   /// What becomes of the secret ending's lock.
   enum class Lock {
     /// The route has no secret ending: the lock stays as the screen has it.
@@ -24,9 +25,6 @@ struct MypageRouteStatus {
     Opens,
   };
 
-  int litMarks = 1;
-  std::array<bool, 3> cleared{};
-  std::array<std::string, 3> endNames;
   Lock lock = Lock::Untouched;
 };
 

@@ -13,6 +13,7 @@
 #include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/common/utility.h"
 #include "events/scenario/mypage/scenario_event_route_chara_view.h"
+#include "events/scenario/partner/change_partner_modals.h"
 #include "events/scenario/partner/change_partner_models.h"
 #include "events/scenario/partner/scenario_event_change_partner_controller.h"
 #include "events/scenario/scenario_event_manager.h"
@@ -90,19 +91,15 @@ void ScenarioEventMypageRouteStatus::SetUP(const ScenarioEvent& mst, const UserS
   const int index = SecretEndIndex(mst, status.event_route_cd);
   const bool flagSet = UserConfig::GetScenarioEventSecretEndIsOpen(index) == 1;
   const MypageRouteStatus panel = MakeMypageRouteStatus(mst, status, storylist, flagSet);
-  const std::array<Ref<Image>, 3> marks = {statusImage1, statusImage2, statusImage3};
-  for (int mark = 0; mark < panel.litMarks; ++mark) marks[mark]->SetSprite(activeStatusSprite);
-  const std::array<Ref<GameObject>, 3> cleared = {endClearImageA, endClearImageB, endClearImageC};
-  const std::array<Ref<Image>, 3> images = {endImageA, endImageB, endImageC};
-  const std::array<const Sprite*, 3> notCleared = {&notCurrentEndImageA, &notCurrentEndImageB,
-                                                   &notCurrentEndImageC};
-  const std::array<Ref<Text>, 3> names = {endNameA, endNameB, endNameC};
-  for (int ending = 0; ending < 3; ++ending) {
-    cleared[ending]->SetActive(panel.cleared[ending]);
-    if (!panel.cleared[ending]) images[ending]->SetSprite(*notCleared[ending]);
-    names[ending]->SetText(panel.endNames[ending]);
-    images[ending]->Object().GetParent()->SetActive(!panel.endNames[ending].empty());
-  }
+  RouteProgressView{
+      .marks = {statusImage1, statusImage2, statusImage3},
+      .litMark = &activeStatusSprite,
+      .clearMarks = {endClearImageA, endClearImageB, endClearImageC},
+      .names = {endNameA, endNameB, endNameC},
+      .images = {endImageA, endImageB, endImageC},
+      .notClearedImages = {&notCurrentEndImageA, &notCurrentEndImageB, &notCurrentEndImageC},
+      .hidesUnnamed = true}
+      .Bind(panel);
   secretOpenAnimSec = 0;
   using Lock = MypageRouteStatus::Lock;
   if (panel.lock == Lock::Untouched) return;

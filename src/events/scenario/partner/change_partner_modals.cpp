@@ -33,6 +33,23 @@ void LoadThumbnail(const PartnerPage& page, const std::string& routeCode, Ref<Im
 
 }  // namespace
 
+void RouteProgressView::Bind(const RouteProgress& progress) const {
+  for (int mark = 0; mark < 3; ++mark) {
+    const Sprite* sprite = mark < progress.litMarks ? litMark : unlitMark;
+    if (sprite) marks[mark]->SetSprite(*sprite);
+  }
+  for (int ending = 0; ending < 3; ++ending) {
+    const bool cleared = progress.cleared[ending];
+    clearMarks[ending]->SetActive(cleared);
+    const Sprite* sprite = cleared ? clearedImages[ending] : notClearedImages[ending];
+    if (sprite) images[ending]->SetSprite(*sprite);
+    names[ending]->SetText(progress.endNames[ending]);
+    if (hidesUnnamed) {
+      images[ending]->Object().GetParent()->SetActive(!progress.endNames[ending].empty());
+    }
+  }
+}
+
 void ScenarioEventChangePartnerConfirmModal::Describe(
     Schema<ScenarioEventChangePartnerConfirmModal>& schema) {
   using Self = ScenarioEventChangePartnerConfirmModal;
@@ -128,26 +145,20 @@ void StoryProgressListViewCell::UpdateContent(const StoryProgressListViewModel& 
   routeName->SetText(Utility::GetRouteName(*vm.page.mst, vm.route_cd));
   LoadThumbnail(vm.page, vm.route_cd, routeImage, *this);
 
-  const std::array<Ref<Image>, 3> marks = {statusImage1, statusImage2, statusImage3};
-  for (int mark = 0; mark < 3; ++mark) {
-    marks[mark]->SetSprite(mark < row.litMarks ? activeStatusSprite : notActiveStatusSprite);
-  }
-  const std::array<Ref<GameObject>, 3> clearMarks = {endClearImageA, endClearImageB,
-                                                     endClearImageC};
-  const std::array<Ref<Text>, 3> names = {endNameA, endNameB, endNameC};
-  const std::array<Ref<Image>, 3> images = {endImageA, endImageB, endImageC};
-  const std::array<const Sprite*, 3> cleared = {&clearEndImageA, &clearEndImageB, &clearEndImageC};
-  const std::array<const Sprite*, 3> notCleared = {&notClearEndImageA, &notClearEndImageB,
-                                                   &notClearEndImageC};
-  for (int ending = 0; ending < 3; ++ending) {
-    clearMarks[ending]->SetActive(row.cleared[ending]);
-    images[ending]->SetSprite(row.cleared[ending] ? *cleared[ending] : *notCleared[ending]);
-    names[ending]->SetText(row.endNames[ending]);
-  }
+  RouteProgressView{
+      .marks = {statusImage1, statusImage2, statusImage3},
+      .litMark = &activeStatusSprite,
+      .unlitMark = &notActiveStatusSprite,
+      .clearMarks = {endClearImageA, endClearImageB, endClearImageC},
+      .names = {endNameA, endNameB, endNameC},
+      .images = {endImageA, endImageB, endImageC},
+      .clearedImages = {&clearEndImageA, &clearEndImageB, &clearEndImageC},
+      .notClearedImages = {&notClearEndImageA, &notClearEndImageB, &notClearEndImageC}}
+      .Bind(row);
 
   // A recycled row may have moved A and B into the row with C: every bind puts them back.
   if (!_routeABParent) _routeABParent = _routeAObject->GetParent();
-  if (!row.hasSecretEnding) {
+  if (!row.HasSecretEnding()) {
     _routeAObject->SetParent(_routeABParent);
     _routeBObject->SetParent(_routeABParent);
     _routeAObject->SetAsFirstSibling();

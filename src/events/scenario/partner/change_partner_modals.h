@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "events/scenario/partner/change_partner_models.h"
 #include "events/scenario/partner/change_partner_views.h"
 #include "ui/modal.h"
 #include "ui/views/data_view.h"
@@ -14,6 +15,24 @@ class Row;
 class Text;
 
 namespace scenario_event {
+
+/// The chapter marks and endings of a route on a screen. A null picture leaves what the screen
+/// shows.
+struct RouteProgressView {
+  std::array<Ref<Image>, 3> marks;
+  const Sprite* litMark = nullptr;
+  const Sprite* unlitMark = nullptr;
+  /// The "cleared" marks, the names and the pictures of endings a, b and c.
+  std::array<Ref<GameObject>, 3> clearMarks;
+  std::array<Ref<Text>, 3> names;
+  std::array<Ref<Image>, 3> images;
+  std::array<const Sprite*, 3> clearedImages{};
+  std::array<const Sprite*, 3> notClearedImages{};
+  /// An ending that the master does not name hides its whole entry, the picture's parent.
+  bool hidesUnnamed = false;
+
+  void Bind(const RouteProgress& progress) const;
+};
 
 /// Asks the player to take the centred route, and takes it.
 class ScenarioEventChangePartnerConfirmModal : public Modal {

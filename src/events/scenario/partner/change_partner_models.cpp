@@ -8,13 +8,6 @@
 namespace meridian::scenario_event {
 namespace {
 
-bool IsCleared(const std::vector<ClearedEnding>& cleared, std::string_view routeCode,
-               std::string_view route) {
-  return std::ranges::any_of(cleared, [&](const ClearedEnding& ending) {
-    return ending.event_route_cd == routeCode && ending.route == route;
-  });
-}
-
 bool GivesSomething(const Bonus& bonus) {
   return !bonus.present_list.empty() || !bonus.letter_list.empty() ||
          !bonus.special_story_list.empty();
@@ -87,18 +80,28 @@ int LitChapterMarks(std::string_view storyStatus) {
   return storyStatus == "2" ? 2 : 1;
 }
 
+RouteProgress MakeRouteProgress(const ScenarioEvent& mst, std::string_view routeCode,
+                                const std::string* storyStatus, std::array<bool, 3> cleared) {
+  RouteProgress progress{.litMarks = storyStatus ? LitChapterMarks(*storyStatus) : 0,
+                         .cleared = cleared};
+  for (int ending = 0; ending < 3; ++ending) {
+    progress.endNames[ending] = Utility::GetRouteEndName(mst, routeCode, kEndings[ending]);
+  }
+  return progress;
+}
+
 StoryProgressRow MakeStoryProgressRow(const ScenarioEvent& mst, std::string_view routeCode,
                                       const UserStatus& status, const StoryList& storylist) {
-  const std::vector<ClearedEnding>& cleared = storylist.clear_chara_list;
-  StoryProgressRow row{.routeCode = std::string(routeCode)};
-  row.isCurrent = routeCode == status.event_route_cd;
-  row.litMarks = row.isCurrent ? LitChapterMarks(status.story_status) : 0;
+  const bool isCurrent = routeCode == status.event_route_cd;
+  std::array<bool, 3> cleared{};
   for (int ending = 0; ending < 3; ++ending) {
-    row.cleared[ending] = IsCleared(cleared, routeCode, kEndings[ending]);
-    row.endNames[ending] = Utility::GetRouteEndName(mst, routeCode, kEndings[ending]);
+    cleared[ending] = Utility::IsClearedEnding(storylist, routeCode, kEndings[ending]);
   }
-  row.hasSecretEnding = !row.endNames[2].empty();
-  row.secretLocked = row.hasSecretEnding && !(row.cleared[0] && row.cleared[1]);
+  StoryProgressRow row{
+      MakeRouteProgress(mst, routeCode, isCurrent ? &status.story_status : nullptr, cleared)};
+  row.routeCode = std::string(routeCode);
+  row.isCurrent = isCurrent;
+  row.secretLocked = row.HasSecretEnding() && !(row.cleared[0] && row.cleared[1]);
   return row;
 }
 

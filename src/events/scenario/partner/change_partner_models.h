@@ -50,16 +50,29 @@ RouteDetail MakeRouteDetail(const ScenarioEventChangePartnerGridViewModel& page,
 /// The characters that the route's figures show: all of the route's, in the master's order.
 std::vector<const EventChara*> RouteCharas(const ScenarioEvent& mst, std::string_view routeCode);
 
-/// One row of the story progress.
-struct StoryProgressRow {
-  std::string routeCode;
-  bool isCurrent = false;
-  /// How many of the three chapter marks are lit.
+/// A route's three chapter marks and its endings a, b and c, as the my page and the story
+/// progress show them.
+struct RouteProgress {
+  /// How many of the chapter marks are lit.
   int litMarks = 0;
   std::array<bool, 3> cleared{};
+  /// The master's names of the endings; empty for one it does not name.
   std::array<std::string, 3> endNames;
-  /// The route has a secret ending, and then whether its lock shows.
-  bool hasSecretEnding = false;
+
+  /// The route has a secret ending: the master names its ending c.
+  bool HasSecretEnding() const { return !endNames[2].empty(); }
+};
+
+/// The route's progress with the endings read; `storyStatus` lights the marks, and a route the
+/// player is not on, with none, lights no mark.
+RouteProgress MakeRouteProgress(const ScenarioEvent& mst, std::string_view routeCode,
+                                const std::string* storyStatus, std::array<bool, 3> cleared);
+
+/// One row of the story progress.
+struct StoryProgressRow : RouteProgress {
+  std::string routeCode;
+  bool isCurrent = false;
+  /// The lock over a secret ending shows.
   bool secretLocked = false;
 };
 
