@@ -9,6 +9,7 @@ namespace meridian::scenario_event {
 namespace {
 
 using PanelType = events::RankingParam::PanelType;
+using elect_event::IsSceneItemVisible;
 using CharaRankingTest = CoreTest;
 
 TEST_F(CharaRankingTest, ShowsAPlaceOnlyOnceTallied) {

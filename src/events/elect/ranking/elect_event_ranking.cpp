@@ -32,6 +32,7 @@ namespace meridian::elect_event {
 
 MERIDIAN_COMPONENT(ElectEventRankingController);
 MERIDIAN_COMPONENT(ElectEventRankingRouteSelectAnnounce);
+MERIDIAN_COMPONENT(ElectEventRankingSceneItem);
 
 void OpenRankingInside() { meridian::ElectEventRankingController::ChangeScene(); }
 
@@ -70,97 +71,219 @@ events::RankingPagerRow ToPagerRow(const UserInfoBase& info, const std::string& 
   return {info.rank, info.nickname, info.friend_search_code, {info.HowManyVotes()}, {title}};
 }
 
-void ElectEventRankingController::Describe(Schema<ElectEventRankingController>& schema) {
-  using Self = ElectEventRankingController;
-  schema.Field("_eventComponent", &Self::_eventComponent);
+bool IsSceneItemVisible(std::string_view condition, events::RankingParam::PanelType panelType,
+                        const std::string& characterCode, bool isFromEventInside) {
+  const PanelDetailType detail = DetailOf(panelType, characterCode);
+  if (condition == "Always") return true;
+  if (condition == "Depth0") {
+    return detail == PanelDetailType::TotalRanking || detail == PanelDetailType::RouteSelect;
+  }
+  if (condition == "Ranking") return panelType == events::RankingParam::PanelType::Ranking;
+  if (condition == "TotalRanking") return detail == PanelDetailType::TotalRanking;
+  if (condition == "RouteRanking") return detail == PanelDetailType::RouteRanking;
+  if (condition == "RouteSelect") return detail == PanelDetailType::RouteSelect;
+  if (condition == "FromEventInside") return isFromEventInside;
+  return false;
+}
+
+void ElectEventRankingSceneItem::Describe(Schema<ElectEventRankingSceneItem>& schema) {
+  schema.Field("_visibleCondition", &ElectEventRankingSceneItem::_visibleCondition);
+}
+
+void ElectEventRankingSceneItem::SetCondition(events::RankingParam::PanelType panelType,
+                                              const std::string& characterCode,
+                                              bool isFromEventInside) {
+  const bool visible =
+      IsSceneItemVisible(_visibleCondition, panelType, characterCode, isFromEventInside);
+  if (Object().IsActive() != visible) Object().SetActive(visible);
+}
+
+// The screen that both kinds configure.
+
+void ElectRankingScreen::Describe(Schema<ElectRankingScreen>& schema) {
+  using Self = ElectRankingScreen;
   schema.Field("_pager", &Self::_pager);
   schema.Field("_totalButton", &Self::_totalButton);
   schema.Field("_routeSelectButton", &Self::_routeSelectButton);
-  schema.Field("_rankingPanel", &Self::_rankingPanel);
-  schema.Field("_routeSelectPanel", &Self::_routeSelectPanel);
-  schema.Field("_routeTitleText", &Self::_routeTitleText);
-  schema.Field("_routeBand", &Self::_routeBand);
   schema.Field("_characterRankingBackground", &Self::_characterRankingBackground);
+  schema.Field("_routeTitleText", &Self::_routeTitleText);
   schema.Field("_announce", &Self::_announce);
-  schema.Field("_myRankText", &Self::_myRankText);
-  schema.Field("_myVotesText", &Self::_myVotesText);
   schema.Field("_rankingListViewText", &Self::_rankingListViewText);
-  schema.Field("_rankingAttentionText", &Self::_rankingAttentionText);
-  schema.Field("_characterSelectContent", &Self::_characterSelectContent);
   schema.Handler("OnClickTotalButton", &Self::OnClickTotalButton);
   schema.Handler("OnClickRouteSelectButton", &Self::OnClickRouteSelectButton);
   schema.Handler("OnClickRoute", &Self::OnClickRoute);
-  schema.Handler("OnClickHistoryButton", &Self::OnClickHistoryButton);
 }
 
-Routine ElectEventRankingController::Start() {
+Routine ElectRankingScreen::Start() {
   Service<InputGate>().InputNG();
   if (const auto param = GetSceneParam<SceneParam>()) _param = *param;
-  co_await Until(
-      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
-  _mst = _eventComponent->Master();
-  if (!_mst) co_return ReturnToTitle();
-  const std::string& notice = _mst->event_wording.ranking_notice;
-  _rankingListViewText->SetText(
-      notice.empty() ? Localize("ELECT_EVENT_RANKING_NOTICE", _mst->use_action) : notice);
-  _rankingAttentionText->SetText(
-      Localize("ELECT_EVENT_RANKING_ROUTE_SELECT_MESSAGE", _mst->use_action));
-  if (IsFromEventInside()) {
-    co_await SetUpHeader("ELECT_EVENT_TOTAL_RANKING_TITLE");
-  } else {
-    co_await SetUpHeader("ELECT_EVENT_END_RANKING_TITLE_HEAD");
+  co_await Until([this] { return Frame().Status() == events::EventScene::SceneStatus::Done; });
+  if (!co_await Open()) co_return;
+  co_await SetUpHeader(IsFromEventInside() ? "ELECT_EVENT_TOTAL_RANKING_TITLE"
+                                           : "ELECT_EVENT_END_RANKING_TITLE_HEAD");
+  if (!IsFromEventInside() && _config.hidesNoticeOutside) {
+    _rankingListViewText->Object().SetActive(false);
   }
+  _isOpen = true;
   co_await ChangePanel(_param.panelType, _param.characterCode, _param.page);
   Reveal();
 }
 
-void ElectEventRankingController::OnClickTotalButton() { StartChangePanel(PanelType::Ranking, {}); }
-
-void ElectEventRankingController::OnClickRouteSelectButton() {
-  StartChangePanel(PanelType::RouteSelect, {});
+void ElectRankingScreen::OnClickRankingTypeToggleButton(PanelType panelType) {
+  StartChangePanel(panelType, {});
 }
 
-void ElectEventRankingController::OnClickRoute(std::string charaCd) {
-  StartChangePanel(PanelType::Ranking, std::move(charaCd));
+void ElectRankingScreen::OnClickRoute(std::string code) {
+  StartChangePanel(PanelType::Ranking, std::move(code));
 }
 
-void ElectEventRankingController::StartChangePanel(PanelType panelType, std::string charaCode) {
+void ElectRankingScreen::StartChangePanel(PanelType panelType, std::string code) {
   // One change at a time: a second tap waits for none.
-  if (_isChanging || !_mst) return;
-  StartRoutine(ChangePanel(panelType, std::move(charaCode)));
+  if (_isChanging || !_isOpen) return;
+  StartRoutine(ChangePanel(panelType, std::move(code), 1));
 }
 
-std::string ElectEventRankingController::VoteCharaOf(const std::string& charaCode) const {
-  const auto found =
-      std::ranges::find(_mst->vote_chara_list, charaCode, &ElectEvent::VoteChara::chara_cd);
-  return found == _mst->vote_chara_list.end() ? std::string() : found->vote_chara_cd;
-}
-
-Routine ElectEventRankingController::ChangePanel(PanelType panelType, std::string charaCode,
-                                                 int page) {
+Routine ElectRankingScreen::ChangePanel(PanelType panelType, std::string code, int page) {
   _isChanging = true;
   Service<InputGate>().InputNG();
-  const std::string voteChara = charaCode.empty() ? std::string() : VoteCharaOf(charaCode);
+  _characterRankingBackground->Object().SetActive(false);
   // A keeper who cannot be voted for has no ranking: the total one shows.
-  if (voteChara.empty()) charaCode.clear();
-  const PanelDetailType detail = DetailOf(panelType, charaCode);
-  Option<Response> reply;
+  const Keeper keeper = code.empty() ? Keeper{} : FindKeeper(code);
+  if (keeper.voteCharaCode.empty()) code.clear();
+  if (!co_await Ask(panelType, keeper.voteCharaCode)) {
+    _isChanging = false;
+    co_return;  // A notice leads on.
+  }
+  for (const auto& item :
+       Object().GetComponentsInChildren<ElectEventRankingSceneItem>(/*includeInactive=*/true)) {
+    item->SetCondition(panelType, code, IsFromEventInside());
+  }
+  const PanelDetailType detail = DetailOf(panelType, code);
+  if (panelType == PanelType::Ranking) {
+    std::vector<events::RankingPagerRow> rows, borders;
+    ReadRanking(keeper.voteCharaCode, rows, borders);
+    // Every panel starts at its first page, except on the way back from a profile.
+    _pager->Load(
+        std::move(rows), std::move(borders),
+        [this](const std::string& friendCode) { ToFriendProfileScene(friendCode); }, page);
+    ShowScore(keeper.voteCharaCode);
+  }
+  if (detail == PanelDetailType::RouteRanking) {
+    _routeTitleText->SetText(
+        Localize("ELECT_EVENT_RANKING_ROUTE_HEAD", VoteCharaName(keeper.charaCode)));
+    const Ref<Image> background = _characterRankingBackground;
+    LoadPicture(ElectPictures::RouteRankingTitleBackground(keeper.voteCharaCode),
+                Callback<Sprite>(this, [background](Sprite sprite) {
+                  if (!background) return;
+                  background->SetSprite(std::move(sprite));
+                  background->Object().SetActive(true);
+                }));
+  } else {
+    // A keeper's ranking keeps the tabs as they were: the keepers' tab stays the pressed one.
+    PressTab(*_totalButton, detail == PanelDetailType::TotalRanking);
+    PressTab(*_routeSelectButton, detail == PanelDetailType::RouteSelect);
+  }
+  if (detail == PanelDetailType::RouteSelect) {
+    ApplyRouteSelect();
+    if (_announce) _announce->Show();
+  } else if (_announce) {
+    _announce->Hide();
+  }
+  _param.panelType = panelType;
+  _param.characterCode = code;
+  ApplyHeader(detail == PanelDetailType::RouteRanking);
+  Service<InputGate>().InputOK();
+  _isChanging = false;
+}
+
+void ElectRankingScreen::ApplyHeader(bool isRouteRanking) {
+  events::SetUpRankingHeader(
+      Frame(), IsFromEventInside(), isRouteRanking,
+      Localize(isRouteRanking ? _config.routeTitle : "ELECT_EVENT_TOTAL_RANKING_TITLE"),
+      {this, [this] { StartChangePanel(PanelType::RouteSelect, {}); }},
+      {this, [mypage = _config.mypage] { mypage(); }});
+}
+
+void ElectRankingScreen::ToFriendProfileScene(const std::string& friendSearchCode) {
+  SceneParam param = _param;
+  param.page = _pager->CurrentPage();
+  const auto back = [reopen = _config.reopen, param] { reopen(param); };
+  if (friendSearchCode == UserConfig::GetFrinendSearchCode()) {
+    MyProfileControl::ChangeSceneFromRanking(back);
+  } else {
+    OpenProfile(friendSearchCode, back);
+  }
+}
+
+void ElectRankingScreen::OpenProfile(const std::string& friendSearchCode,
+                                     std::function<void()> back) const {
+  FriendProfileSceneController::ChangeSceneFromRanking(friendSearchCode, std::move(back));
+}
+
+// The elect event's.
+
+ElectEventRankingController::ElectEventRankingController()
+    : ElectRankingScreen({
+          .routeTitle = "ELECT_EVENT_ROUTE_RANKING_TITLE",
+          .mypage = [] { meridian::ElectEventMypageController::ChangeScene(); },
+          .reopen =
+              [](SceneParam param) {
+                meridian::ElectEventRankingController::ChangeScene(std::move(param));
+              },
+          .hidesNoticeOutside = false,
+      }) {}
+
+void ElectEventRankingController::Describe(Schema<ElectEventRankingController>& schema) {
+  using Self = ElectEventRankingController;
+  schema.Inherit<ElectRankingScreen>();
+  schema.Field("_eventComponent", &Self::_eventComponent);
+  schema.Field("_myRankText", &Self::_myRankText);
+  schema.Field("_myVotesText", &Self::_myVotesText);
+  schema.Field("_rankingAttentionText", &Self::_rankingAttentionText);
+  schema.Field("_characterSelectContent", &Self::_characterSelectContent);
+  schema.Handler("OnClickHistoryButton", &Self::OnClickHistoryButton);
+}
+
+events::EventScene& ElectEventRankingController::Frame() const { return *_eventComponent; }
+
+Task<bool> ElectEventRankingController::Open() {
+  _mst = _eventComponent->Master();
+  if (!_mst) {
+    ReturnToTitle();
+    co_return false;
+  }
+  const std::string& notice = _mst->event_wording.ranking_notice;
+  Notice().SetText(notice.empty() ? Localize("ELECT_EVENT_RANKING_NOTICE", _mst->use_action)
+                                  : notice);
+  _rankingAttentionText->SetText(
+      Localize("ELECT_EVENT_RANKING_ROUTE_SELECT_MESSAGE", _mst->use_action));
+  co_return true;
+}
+
+ElectRankingScreen::Keeper ElectEventRankingController::FindKeeper(
+    const std::string& charaCode) const {
+  const auto found =
+      std::ranges::find(_mst->vote_chara_list, charaCode, &ElectEvent::VoteChara::chara_cd);
+  if (found == _mst->vote_chara_list.end()) return {};
+  return {found->vote_chara_cd, charaCode};
+}
+
+Task<bool> ElectEventRankingController::Ask(PanelType panelType, const std::string& voteCharaCode) {
   const JsonObject params{{"event_cd", _mst->event_cd}};
   RequestParams actions;
-  if (panelType == PanelType::Ranking && voteChara.empty()) {
+  if (panelType == PanelType::Ranking && voteCharaCode.empty()) {
     actions.push_back({ActionNames::CollectRankingList, params});
   } else if (panelType == PanelType::Ranking) {
     actions.push_back({ActionNames::CollectRouteRankingList,
-                       {{"event_cd", _mst->event_cd}, {"vote_chara_cd", voteChara}}});
+                       {{"event_cd", _mst->event_cd}, {"vote_chara_cd", voteCharaCode}}});
   }
   // The player's own places are those of the screen's start, whichever panel it opens on.
   if (!_status) actions.push_back({ActionNames::CollectUserStatus, params});
   if (!_routeRanks) actions.push_back({ActionNames::CollectUserAllRouteRanking, params});
-  if (!actions.empty()) {
-    reply = co_await RequestUser(this, std::move(actions),
-                                 events::ErrorHandler::CommonHandler(events::kElectKit));
-    if (!reply) co_return;  // A notice leads on.
-  }
+  if (actions.empty()) co_return true;
+  const Option<Response> reply = co_await RequestUser(
+      this, std::move(actions), events::ErrorHandler::CommonHandler(events::kElectKit));
+  if (!reply) co_return false;
   if (!_status) _status = UserStatus(reply->GetObject(ActionNames::CollectUserStatus));
   if (!_routeRanks) {
     _voteStatus = reply->GetObject(ActionNames::CollectUserAllRouteRanking);
@@ -172,50 +295,35 @@ Routine ElectEventRankingController::ChangePanel(PanelType panelType, std::strin
     }
     _routeRanks = std::move(ranks);
   }
-  _rankingPanel->SetActive(panelType == PanelType::Ranking);
-  _routeSelectPanel->SetActive(detail == PanelDetailType::RouteSelect);
-  // A keeper's ranking keeps the tabs as they were: the keepers' tab stays the pressed one.
-  if (detail != PanelDetailType::RouteRanking) {
-    PressTab(*_totalButton, detail == PanelDetailType::TotalRanking);
-    PressTab(*_routeSelectButton, detail == PanelDetailType::RouteSelect);
+  if (panelType == PanelType::Ranking) {
+    _ranking = reply->GetObject(voteCharaCode.empty() ? ActionNames::CollectRankingList
+                                                      : ActionNames::CollectRouteRankingList);
   }
-  _routeBand->SetActive(detail == PanelDetailType::RouteRanking);
-  _characterRankingBackground->Object().SetActive(false);
-  if (detail == PanelDetailType::TotalRanking) {
-    ApplyRanking(RankingList(reply->GetObject(ActionNames::CollectRankingList)), {}, page);
-  } else if (detail == PanelDetailType::RouteRanking) {
-    _routeTitleText->SetText(Localize("ELECT_EVENT_RANKING_ROUTE_HEAD", VoteCharaName(charaCode)));
-    ShowRouteBackground(voteChara);
-    ApplyRanking(RouteRankingList(reply->GetObject(ActionNames::CollectRouteRankingList)),
-                 voteChara, page);
-  } else if (detail == PanelDetailType::RouteSelect) {
-    ApplyRouteSelect();
-  }
-  detail == PanelDetailType::RouteSelect ? _announce->Show() : _announce->Hide();
-  _param.panelType = panelType;
-  _param.characterCode = charaCode;
-  ApplyHeader(detail);
-  Service<InputGate>().InputOK();
-  _isChanging = false;
+  co_return true;
 }
 
-void ElectEventRankingController::ApplyRanking(const RankingListBase& ranking,
-                                               const std::string& voteCharaCode, int page) {
+void ElectEventRankingController::ReadRanking(const std::string& voteCharaCode,
+                                              std::vector<events::RankingPagerRow>& rows,
+                                              std::vector<events::RankingPagerRow>& borders) {
   // Each row names what it counts: the votes she cast, or those she gave this keeper.
   const std::string title =
       Localize(voteCharaCode.empty() ? "ELECT_EVENT_RANKING_LABEL_EVENT_PARAMETER"
                                      : "ELECT_EVENT_RANKING_LABEL_ROUTE_EVENT_PARAMETER",
                _mst->use_action);
-  std::vector<events::RankingPagerRow> rows, borders;
-  for (const UserInfoBase& info : ranking.ranking_list) rows.push_back(ToPagerRow(info, title));
-  for (const UserInfoBase& info : ranking.border_ranking_list) {
-    borders.push_back(ToPagerRow(info, title));
+  const auto read = [&](const RankingListBase& ranking) {
+    for (const UserInfoBase& info : ranking.ranking_list) rows.push_back(ToPagerRow(info, title));
+    for (const UserInfoBase& info : ranking.border_ranking_list) {
+      borders.push_back(ToPagerRow(info, title));
+    }
+  };
+  if (voteCharaCode.empty()) {
+    read(RankingList(_ranking));
+  } else {
+    read(RouteRankingList(_ranking));
   }
-  // Every panel starts at its first page, except on the way back from a profile.
-  _pager->Load(
-      std::move(rows), std::move(borders),
-      [this](const std::string& code) { ToFriendProfileScene(code); }, page);
-  const bool isTallied = _status->ranking_tally_flg;
+}
+
+void ElectEventRankingController::ShowScore(const std::string& voteCharaCode) {
   if (voteCharaCode.empty()) {
     _myRankText->SetText(_status->DisplayRank());
     _myVotesText->SetText(Format("{0:#,0}", _status->total_collect_count()));
@@ -225,23 +333,16 @@ void ElectEventRankingController::ApplyRanking(const RankingListBase& ranking,
       std::ranges::find(_status->vote_chara_list, voteCharaCode, &RouteElectScore::vote_chara_cd);
   const int votes = score == _status->vote_chara_list.end() ? 0 : score->vote_count;
   const JsonObject rankRow{{"rank", _routeRanks->GetAsInt(voteCharaCode, -1)}};
-  const RouteElectScore shown(voteCharaCode, votes,
-                              RouteElectScore::CreateUpdatedRankingClone(rankRow, isTallied));
+  const RouteElectScore shown(
+      voteCharaCode, votes,
+      RouteElectScore::CreateUpdatedRankingClone(rankRow, _status->ranking_tally_flg));
   _myRankText->SetText(shown.DisplayRank());
   _myVotesText->SetText(Format("{0:#,0}", votes));
 }
 
-void ElectEventRankingController::ShowRouteBackground(const std::string& voteCharaCode) {
-  const Ref<Image> background = _characterRankingBackground;
+void ElectEventRankingController::LoadPicture(const std::string& path, Callback<Sprite> loaded) {
   events::AssetsLoader::LoadSprite(_eventComponent->GetPackageTextureElectEvent(), *_mst,
-                                   Callback<Sprite>(this,
-                                                    [background](Sprite sprite) {
-                                                      if (!background) return;
-                                                      background->SetSprite(std::move(sprite));
-                                                      background->Object().SetActive(true);
-                                                    }),
-                                   ElectPictures::RouteRankingTitleBackground(voteCharaCode),
-                                   *this);
+                                   std::move(loaded), path, *this);
 }
 
 void ElectEventRankingController::ApplyRouteSelect() {
@@ -254,28 +355,8 @@ void ElectEventRankingController::ApplyRouteSelect() {
       {this, [this] { OnClickRoute(_characterSelectContent->GetSelectingCharaCode()); }});
 }
 
-void ElectEventRankingController::ApplyHeader(PanelDetailType detail) {
-  const bool isRoute = detail == PanelDetailType::RouteRanking;
-  events::SetUpRankingHeader(
-      *_eventComponent, IsFromEventInside(), isRoute,
-      Localize(isRoute ? "ELECT_EVENT_ROUTE_RANKING_TITLE" : "ELECT_EVENT_TOTAL_RANKING_TITLE"),
-      {this, [this] { StartChangePanel(PanelType::RouteSelect, {}); }},
-      {this, [] { meridian::ElectEventMypageController::ChangeScene(); }});
-}
-
 void ElectEventRankingController::OnClickHistoryButton() {
   meridian::ElectEventCollectItemHistoryController::ChangeScene();
-}
-
-void ElectEventRankingController::ToFriendProfileScene(const std::string& friendSearchCode) {
-  SceneParam param = _param;
-  param.page = _pager->CurrentPage();
-  const auto back = [param] { meridian::ElectEventRankingController::ChangeScene(param); };
-  if (friendSearchCode == UserConfig::GetFrinendSearchCode()) {
-    MyProfileControl::ChangeSceneFromRanking(back);
-  } else {
-    FriendProfileSceneController::ChangeSceneFromRanking(friendSearchCode, back);
-  }
 }
 
 }  // namespace meridian::elect_event

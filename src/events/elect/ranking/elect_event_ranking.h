@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "events/common/ranking/ranking_pager.h"
@@ -14,7 +15,11 @@ namespace meridian {
 class Button;
 class CanvasGroup;
 class Image;
+class Sprite;
 class Text;
+namespace events {
+class EventScene;
+}  // namespace events
 }  // namespace meridian
 
 namespace meridian::elect_event {
@@ -50,61 +55,141 @@ class ElectEventRankingRouteSelectAnnounce : public Component {
 /// A row of the kit's pager, its one score the votes, under `title`.
 events::RankingPagerRow ToPagerRow(const UserInfoBase& info, const std::string& title);
 
-/// The elect event's rankings, a hundred rows a page through the events' pager: the voters of every
-/// keeper, those of one keeper, and the keepers to pick one from. Each entry into a ranking asks
-/// for it again; the player's place for each keeper is asked for once.
-class ElectEventRankingController : public Component {
+/// Which of a vote ranking's objects show on a panel. `condition` is one of "Always", "Depth0"
+/// (the total ranking and the keepers), "Ranking" (either ranking), "TotalRanking",
+/// "RouteRanking", "RouteSelect" or "FromEventInside"; anything else never shows.
+bool IsSceneItemVisible(std::string_view condition, events::RankingParam::PanelType panelType,
+                        const std::string& characterCode, bool isFromEventInside);
+
+/// Put on an object of a vote ranking whose visibility follows the panel.
+class ElectEventRankingSceneItem : public Component {
  public:
-  using SceneParam = meridian::ElectEventRankingController::SceneParam;
+  static void Describe(Schema<ElectEventRankingSceneItem>& schema);
+  void SetCondition(events::RankingParam::PanelType panelType, const std::string& characterCode,
+                    bool isFromEventInside);
+
+ private:
+  std::string _visibleCondition;
+};
+
+/// A vote's rankings, a hundred rows a page through the events' pager: every voter, the keepers
+/// to pick one from, and the voters of one keeper. Each entry into a ranking asks for it again.
+/// The elect event and a scenario event that holds a vote each say which event it shows, how it
+/// knows its keepers, what it asks and how the replies read.
+class ElectRankingScreen : public Component {
+ public:
+  using SceneParam = events::RankingParam;
   using PanelType = SceneParam::PanelType;
 
-  static void Describe(Schema<ElectEventRankingController>& schema);
+  static void Describe(Schema<ElectRankingScreen>& schema);
 
-  void OnClickTotalButton();
-  void OnClickRouteSelectButton();
-  /// A keeper's cell in the select panel, by his character code.
-  void OnClickRoute(std::string charaCd);
-  void OnClickHistoryButton();
+  void OnClickRankingTypeToggleButton(PanelType panelType);
+  void OnClickTotalButton() { OnClickRankingTypeToggleButton(PanelType::Ranking); }
+  void OnClickRouteSelectButton() { OnClickRankingTypeToggleButton(PanelType::RouteSelect); }
+  /// A keeper's cell, by the code that the screen knows him by.
+  void OnClickRoute(std::string code);
   void ToFriendProfileScene(const std::string& friendSearchCode);
+
+ protected:
+  struct Config {
+    /// The header's title over one keeper's ranking.
+    const char* routeTitle;
+    /// The event's my page, where the header's back button leads inside the event.
+    void (*mypage)();
+    /// Opens this ranking again; a profile comes back through it.
+    void (*reopen)(SceneParam param);
+    /// Opened from a banner, the words over the list are hidden.
+    bool hidesNoticeOutside;
+  };
+
+  /// A keeper as the vote knows him, and his character.
+  struct Keeper {
+    std::string voteCharaCode;
+    std::string charaCode;
+  };
+
+  explicit ElectRankingScreen(Config config) : _config(config) {}
+
+  /// Once the frame is done: finds the event, asks what the screen needs before its first panel
+  /// and words the list; false when the screen goes no further (the title or a notice leads on).
+  virtual Task<bool> Open() = 0;
+  virtual events::EventScene& Frame() const = 0;
+  /// The keeper whom the screen knows by `code`; an empty vote character for none.
+  virtual Keeper FindKeeper(const std::string& code) const = 0;
+  /// Asks for what the panel shows, a ranking with `voteCharaCode` that keeper's, and reads the
+  /// reply; false when none came.
+  virtual Task<bool> Ask(PanelType panelType, const std::string& voteCharaCode) = 0;
+  /// The rows and the border rows of the ranking just read.
+  virtual void ReadRanking(const std::string& voteCharaCode,
+                           std::vector<events::RankingPagerRow>& rows,
+                           std::vector<events::RankingPagerRow>& borders) = 0;
+  /// The player's own score and place over that ranking.
+  virtual void ShowScore(const std::string& voteCharaCode) = 0;
+  /// Fills the keepers' panel.
+  virtual void ApplyRouteSelect() = 0;
+  /// Loads a picture of the event's package.
+  virtual void LoadPicture(const std::string& path, Callback<Sprite> loaded) = 0;
+  /// Another player's profile, which comes back through `back`: by default the hub's.
+  virtual void OpenProfile(const std::string& friendSearchCode, std::function<void()> back) const;
+
+  bool IsFromEventInside() const { return _param.headerType == SceneParam::HeaderType::Event; }
+  Text& Notice() const { return *_rankingListViewText; }
 
  private:
   Routine Start() override;
-  Routine ChangePanel(PanelType panelType, std::string charaCode, int page = 1);
-  void StartChangePanel(PanelType panelType, std::string charaCode);
-  void ApplyRanking(const RankingListBase& ranking, const std::string& voteCharaCode, int page);
-  void ApplyRouteSelect();
-  /// The band of the keeper's ranking, shown once its picture has come.
-  void ShowRouteBackground(const std::string& voteCharaCode);
-  void ApplyHeader(PanelDetailType detail);
-  bool IsFromEventInside() const { return _param.headerType == SceneParam::HeaderType::Event; }
-  /// The vote character of the keeper `charaCode`, or empty.
-  std::string VoteCharaOf(const std::string& charaCode) const;
+  void StartChangePanel(PanelType panelType, std::string code);
+  Routine ChangePanel(PanelType panelType, std::string code, int page);
+  void ApplyHeader(bool isRouteRanking);
 
-  Ref<ElectEventScene> _eventComponent;
+  Config _config;
   Ref<events::EventRankingPager> _pager;
   Ref<Button> _totalButton;
   Ref<Button> _routeSelectButton;
-  Ref<GameObject> _rankingPanel;
-  Ref<GameObject> _routeSelectPanel;
-  Ref<Text> _routeTitleText;
   /// The band of a keeper's ranking, with his picture behind his name.
-  Ref<GameObject> _routeBand;
   Ref<Image> _characterRankingBackground;
+  Ref<Text> _routeTitleText;
   Ref<ElectEventRankingRouteSelectAnnounce> _announce;
+  Ref<Text> _rankingListViewText;
+
+  SceneParam _param;
+  bool _isOpen = false;
+  bool _isChanging = false;
+};
+
+/// The elect event's rankings: its voters by their votes; its keepers are known by their
+/// characters. The player's place for each keeper is asked for once.
+class ElectEventRankingController : public ElectRankingScreen {
+ public:
+  ElectEventRankingController();
+  static void Describe(Schema<ElectEventRankingController>& schema);
+
+  void OnClickHistoryButton();
+
+ private:
+  Task<bool> Open() override;
+  events::EventScene& Frame() const override;
+  Keeper FindKeeper(const std::string& charaCode) const override;
+  Task<bool> Ask(PanelType panelType, const std::string& voteCharaCode) override;
+  void ReadRanking(const std::string& voteCharaCode, std::vector<events::RankingPagerRow>& rows,
+                   std::vector<events::RankingPagerRow>& borders) override;
+  void ShowScore(const std::string& voteCharaCode) override;
+  void ApplyRouteSelect() override;
+  void LoadPicture(const std::string& path, Callback<Sprite> loaded) override;
+
+  Ref<ElectEventScene> _eventComponent;
   Ref<Text> _myRankText;
   Ref<Text> _myVotesText;
-  Ref<Text> _rankingListViewText;
   Ref<Text> _rankingAttentionText;
   Ref<ElectEventCharacterSelectContent> _characterSelectContent;
 
-  SceneParam _param;
   ElectMst::EventPtr _mst;
   Option<UserStatus> _status;
   /// The player's place in each keeper's ranking, by vote character.
   Option<JsonObject> _routeRanks;
   /// The reply that gave them, for the keepers' cells.
   JsonObject _voteStatus;
-  bool _isChanging = false;
+  /// The ranking of the panel shown.
+  JsonObject _ranking;
 };
 
 }  // namespace meridian::elect_event

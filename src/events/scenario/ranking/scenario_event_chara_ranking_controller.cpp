@@ -6,13 +6,8 @@
 #include "events/scenario/scenario_event_manager.h"
 
 #include "core/screen.h"
-#include "core/ui_manager/header_controller.h"
-#include "core/ui_manager/ui_manager.h"
-#include "core/user/user_config.h"
 #include "events/common/assets_loader.h"
-#include "events/common/ranking/ranking_pager.h"
 #include "events/common/requests/error_handler.h"
-#include "events/elect/ranking/elect_event_ranking.h"
 #include "events/elect/vote/vote_modals.h"
 #include "events/scenario/common/action_names.h"
 #include "events/scenario/common/scenario_event_scene.h"
@@ -20,20 +15,14 @@
 #include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "events/scenario/screens/scenario_event_ranking_controller.h"
 #include "foundation/text/format.h"
-#include "platform/controls/button.h"
-#include "platform/graphics/canvas_group.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/friend/profile/friend_profile_scene_controller.h"
-#include "scenes/profile/my_profile_control.h"
-#include "ui/input_gate.h"
 #include "ui/localize.h"
-#include "ui/views/tab_view.h"
 
 namespace meridian::scenario_event {
 
-MERIDIAN_COMPONENT(ScenarioEventCharaRankingSceneItem);
 MERIDIAN_COMPONENT(ScenarioEventCharaRankingScoreView);
 MERIDIAN_COMPONENT(ScenarioEventCharaRankingRouteSelectController);
 MERIDIAN_COMPONENT(ScenarioEventCharaRankingRouteSelectGridCell);
@@ -81,35 +70,6 @@ std::string VoteRankingReading::GetRankingText(int rank, bool isRankingTallied) 
   if (!isRankingTallied) return Localize("RANKING_AGGREGATING_LABEL");
   return rank > 0 ? Localize("SCENARIO_EVENT_RANKING_RANK_LABEL", rank)
                   : Localize("RANKING_OUTSIDE_RANGE");
-}
-
-bool IsSceneItemVisible(std::string_view condition, PanelType panelType,
-                        const std::string& voteCharaCode, bool isFromEventInside) {
-  const bool isRanking = panelType == PanelType::Ranking;
-  const bool isTotal = isRanking && voteCharaCode.empty();
-  const bool isRoute = isRanking && !voteCharaCode.empty();
-  const bool isSelect = panelType == PanelType::RouteSelect;
-  if (condition == "Always") return true;
-  if (condition == "Depth0") return isTotal || isSelect;
-  if (condition == "Ranking") return isRanking;
-  if (condition == "TotalRanking") return isTotal;
-  if (condition == "RouteRanking") return isRoute;
-  if (condition == "RouteSelect") return isSelect;
-  if (condition == "FromEventInside") return isFromEventInside;
-  return false;
-}
-
-void ScenarioEventCharaRankingSceneItem::Describe(
-    Schema<ScenarioEventCharaRankingSceneItem>& schema) {
-  schema.Field("_visibleCondition", &ScenarioEventCharaRankingSceneItem::_visibleCondition);
-}
-
-void ScenarioEventCharaRankingSceneItem::SetCondition(PanelType panelType,
-                                                      const std::string& voteCharaCode,
-                                                      bool isFromEventInside) {
-  const bool visible =
-      IsSceneItemVisible(_visibleCondition, panelType, voteCharaCode, isFromEventInside);
-  if (Object().IsActive() != visible) Object().SetActive(visible);
 }
 
 // The score views.
@@ -191,32 +151,36 @@ void ScenarioEventCharaRankingRouteSelectGridCell::OnClick() {
 
 // The scene.
 
+ScenarioEventCharaRankingController::ScenarioEventCharaRankingController()
+    : ElectRankingScreen({
+          .routeTitle = "SCENARIO_EVENT_ROUTE_RANKING_TITLE",
+          .mypage = [] { meridian::ScenarioEventMypageController::ChangeScene(); },
+          .reopen =
+              [](SceneParam param) {
+                meridian::ScenarioEventRankingController::ChangeScene(std::move(param));
+              },
+          .hidesNoticeOutside = true,
+      }) {}
+
 void ScenarioEventCharaRankingController::Describe(
     Schema<ScenarioEventCharaRankingController>& schema) {
   using Self = ScenarioEventCharaRankingController;
+  schema.Inherit<elect_event::ElectRankingScreen>();
   schema.Field("_eventComponent", &Self::_eventComponent);
-  schema.Field("_pager", &Self::_pager);
   schema.Field("_totalStatusArea", &Self::_totalStatusArea);
   schema.Field("_characterStatusArea", &Self::_characterStatusArea);
-  schema.Field("_totalButton", &Self::_totalButton);
-  schema.Field("_routeSelectButton", &Self::_routeSelectButton);
-  schema.Field("_characterRankingBackground", &Self::_characterRankingBackground);
-  schema.Field("_routeTitleText", &Self::_routeTitleText);
   schema.Field("_routeSelectController", &Self::_routeSelectController);
-  schema.Field("_announce", &Self::_announce);
-  schema.Field("_rankingListViewText", &Self::_rankingListViewText);
   schema.Field("backgroundPatternImage", &Self::backgroundPatternImage);
-  schema.Handler("OnClickTotalButton", &Self::OnClickTotalButton);
-  schema.Handler("OnClickRouteSelectButton", &Self::OnClickRouteSelectButton);
 }
 
-Routine ScenarioEventCharaRankingController::Start() {
-  Service<InputGate>().InputNG();
-  if (const auto param = GetSceneParam<SceneParam>()) _sceneParam = *param;
-  co_await Until(
-      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
+events::EventScene& ScenarioEventCharaRankingController::Frame() const { return *_eventComponent; }
+
+Task<bool> ScenarioEventCharaRankingController::Open() {
   _mst = ScenarioEventManager::Instance().ActiveEvent();
-  if (!_mst) co_return ReturnToTitle();
+  if (!_mst) {
+    ReturnToTitle();
+    co_return false;
+  }
   _requestUserAPIWrapper =
       std::make_unique<ElectEventRequestUserAPICoroutineWrapper>(events::kElectKit);
   // The scenario event's own period refusal, and the vote's.
@@ -225,40 +189,24 @@ Routine ScenarioEventCharaRankingController::Start() {
   _requestUserAPIWrapper->SetErrorHandlers(std::move(handlers));
   _requestUserAPIWrapper->AddKey(ActionNames::EventUserStatus,
                                  EventAction(ActionNames::EventUserStatus, *_mst));
-  if (!co_await _requestUserAPIWrapper->Coroutine()) co_return;  // A notice leads on.
-  if (!co_await LoadPackage({_packageTextureScenarioEvent})) co_return;
+  if (!co_await _requestUserAPIWrapper->Coroutine()) co_return false;  // A notice leads on.
+  if (!co_await LoadPackage({_packageTextureScenarioEvent})) co_return false;
   events::AssetsLoader::LoadSprite(_packageTextureScenarioEvent, *_mst, backgroundPatternImage,
                                    "common/bg_pattern.png", *this);
   const auto notice = _mst->event_wording.find("ranking_notice");
-  _rankingListViewText->SetText(notice != _mst->event_wording.end() && notice->second &&
-                                        !notice->second->empty()
-                                    ? *notice->second
-                                    : Localize("SCENARIO_EVENT_RANKING_TITLE"));
-  const bool isFromEventInside = _sceneParam.headerType == SceneParam::HeaderType::Event;
-  co_await SetUpHeader(isFromEventInside ? "ELECT_EVENT_TOTAL_RANKING_TITLE"
-                                         : "ELECT_EVENT_END_RANKING_TITLE_HEAD");
-  if (!isFromEventInside) _rankingListViewText->Object().SetActive(false);
-  _isChanging = true;
-  co_await ChangePanel(isFromEventInside, _sceneParam.panelType, _sceneParam.characterCode,
-                       _sceneParam.page);
-  Reveal();
+  Notice().SetText(notice != _mst->event_wording.end() && notice->second && !notice->second->empty()
+                       ? *notice->second
+                       : Localize("SCENARIO_EVENT_RANKING_TITLE"));
+  co_return true;
 }
 
-void ScenarioEventCharaRankingController::OnClickRankingTypeToggleButton(PanelType panelType) {
-  StartChangePanel(panelType, {});
-}
-
-void ScenarioEventCharaRankingController::OnClickRoute(const std::string& voteCharaCd) {
-  StartChangePanel(PanelType::Ranking, voteCharaCd);
-}
-
-void ScenarioEventCharaRankingController::StartChangePanel(PanelType panelType,
-                                                           std::string voteCharaCode) {
-  // One change at a time.
-  if (_isChanging || !_mst) return;
-  _isChanging = true;
-  StartRoutine(ChangePanel(_sceneParam.headerType == SceneParam::HeaderType::Event, panelType,
-                           std::move(voteCharaCode), 1));
+elect_event::ElectRankingScreen::Keeper ScenarioEventCharaRankingController::FindKeeper(
+    const std::string& voteCharaCode) const {
+  const auto& keepers = _mst->vote_chara_list;
+  if (!keepers) return {};
+  const auto found = std::ranges::find(*keepers, voteCharaCode, &events::VoteChara::vote_chara_cd);
+  if (found == keepers->end()) return {};
+  return {voteCharaCode, found->chara_cd};
 }
 
 void ScenarioEventCharaRankingController::ForceReserveRankingListRequest(
@@ -275,26 +223,14 @@ void ScenarioEventCharaRankingController::ForceReserveRankingListRequest(
   }
 }
 
-Routine ScenarioEventCharaRankingController::ChangePanel(bool isFromEventInside,
-                                                         PanelType panelType,
-                                                         std::string voteCharaCode, int page) {
-  Service<InputGate>().InputNG();
-  _characterRankingBackground->Object().SetActive(false);
-  // A keeper who is not in the vote has no ranking: the total one shows.
-  const auto& keepers = _mst->vote_chara_list;
-  if (!keepers || std::ranges::find(*keepers, voteCharaCode, &events::VoteChara::vote_chara_cd) ==
-                      keepers->end()) {
-    voteCharaCode.clear();
-  }
+Task<bool> ScenarioEventCharaRankingController::Ask(PanelType panelType,
+                                                    const std::string& voteCharaCode) {
   if (panelType == PanelType::Ranking) {
     ForceReserveRankingListRequest(voteCharaCode);
     _requestUserAPIWrapper->AddKey(ActionNames::EventRankingVoteStatus,
                                    EventAction(ActionNames::EventRankingVoteStatus, *_mst));
   }
-  if (!co_await _requestUserAPIWrapper->Coroutine()) {
-    _isChanging = false;
-    co_return;  // A notice leads on.
-  }
+  if (!co_await _requestUserAPIWrapper->Coroutine()) co_return false;
   _timestamp = _requestUserAPIWrapper->GetTimestamp();
   if (const auto status = _requestUserAPIWrapper->GetValue(ActionNames::EventUserStatus)) {
     _userStatus = UserStatus(*status);
@@ -304,51 +240,12 @@ Routine ScenarioEventCharaRankingController::ChangePanel(bool isFromEventInside,
   }
   if (!_userStatus) _userStatus = UserStatus();
   if (!_rankingVoteStatus) _rankingVoteStatus = RankingVoteStatus();
-  for (const auto& item : Object().GetComponentsInChildren<ScenarioEventCharaRankingSceneItem>(
-           /*includeInactive=*/true)) {
-    item->SetCondition(panelType, voteCharaCode, isFromEventInside);
-  }
-  const bool isRouteRanking = panelType == PanelType::Ranking && !voteCharaCode.empty();
-  if (panelType == PanelType::Ranking) ApplyRankingContent(voteCharaCode, page);
-  if (isRouteRanking) {
-    _routeTitleText->SetText(
-        Localize("ELECT_EVENT_RANKING_ROUTE_HEAD", VoteCharaName(voteCharaCode)));
-    const Ref<Image> background = _characterRankingBackground;
-    events::AssetsLoader::LoadSprite(_packageTextureScenarioEvent, *_mst,
-                                     Callback<Sprite>(this,
-                                                      [background](Sprite sprite) {
-                                                        if (!background) return;
-                                                        background->SetSprite(std::move(sprite));
-                                                        background->Object().SetActive(true);
-                                                      }),
-                                     "election/partner_ranking_bg/" + voteCharaCode + ".png",
-                                     *this);
-  }
-  // The button of the panel shown is the pressed one; a keeper's ranking keeps the tabs as they
-  // were, so the keepers' tab stays pressed.
-  if (panelType != PanelType::Ranking || voteCharaCode.empty()) {
-    PressTab(*_totalButton, panelType == PanelType::Ranking);
-    PressTab(*_routeSelectButton, panelType == PanelType::RouteSelect);
-  }
-  if (panelType == PanelType::RouteSelect) {
-    _routeSelectController->Init(_packageTextureScenarioEvent, _mst, *_userStatus,
-                                 *_rankingVoteStatus,
-                                 [this](const std::string& code) { OnClickRoute(code); });
-    if (_announce) _announce->Show();
-  } else if (_announce) {
-    _announce->Hide();
-  }
-  ApplyHeader(isRouteRanking, isFromEventInside);
-  _sceneParam =
-      SceneParam{isFromEventInside ? SceneParam::HeaderType::Event : SceneParam::HeaderType::Normal,
-                 panelType, voteCharaCode};
-  Service<InputGate>().InputOK();
-  _isChanging = false;
+  co_return true;
 }
 
-void ScenarioEventCharaRankingController::ApplyRankingContent(const std::string& voteCharaCode,
-                                                              int page) {
-  std::vector<events::RankingPagerRow> rows, borders;
+void ScenarioEventCharaRankingController::ReadRanking(
+    const std::string&, std::vector<events::RankingPagerRow>& rows,
+    std::vector<events::RankingPagerRow>& borders) {
   if (const auto votes = _requestUserAPIWrapper->GetValue(ActionNames::EventRankingVoteList)) {
     const events::Ranking<VoteRankingUserInfo> ranking(*votes);
     const auto toRow = [](const VoteRankingUserInfo& info) {
@@ -361,23 +258,22 @@ void ScenarioEventCharaRankingController::ApplyRankingContent(const std::string&
     };
     std::ranges::transform(ranking.ranking_list, std::back_inserter(rows), toRow);
     std::ranges::transform(ranking.border_ranking_list, std::back_inserter(borders), toRow);
-  } else {
-    const RankingList ranking(
-        _requestUserAPIWrapper->GetValue(ActionNames::EventRankingList).GetOrElse(JsonObject()));
-    const auto toRow = [](const RankingUserInfo& info) {
-      return events::RankingPagerRow{info.rank,
-                                     info.nickname,
-                                     info.friend_search_code,
-                                     {info.event_parameter, info.avatar_point},
-                                     {Localize("SCENARIO_EVENT_EVENT_PARAMETER")}};
-    };
-    std::ranges::transform(ranking.ranking_list, std::back_inserter(rows), toRow);
-    std::ranges::transform(ranking.border_ranking_list, std::back_inserter(borders), toRow);
+    return;
   }
-  // Every panel starts at its first page, except on the way back from a profile.
-  _pager->Load(
-      std::move(rows), std::move(borders),
-      [this](const std::string& code) { ToFriendProfileScene(code); }, page);
+  const RankingList ranking(
+      _requestUserAPIWrapper->GetValue(ActionNames::EventRankingList).GetOrElse(JsonObject()));
+  const auto toRow = [](const RankingUserInfo& info) {
+    return events::RankingPagerRow{info.rank,
+                                   info.nickname,
+                                   info.friend_search_code,
+                                   {info.event_parameter, info.avatar_point},
+                                   {Localize("SCENARIO_EVENT_EVENT_PARAMETER")}};
+  };
+  std::ranges::transform(ranking.ranking_list, std::back_inserter(rows), toRow);
+  std::ranges::transform(ranking.border_ranking_list, std::back_inserter(borders), toRow);
+}
+
+void ScenarioEventCharaRankingController::ShowScore(const std::string& voteCharaCode) {
   const UserStatus& status = *_userStatus;
   if (voteCharaCode.empty()) {
     _totalStatusArea->Set(status.event_p, status.ranking, status.ranking_tally_flg);
@@ -388,39 +284,27 @@ void ScenarioEventCharaRankingController::ApplyRankingContent(const std::string&
   }
 }
 
-void ScenarioEventCharaRankingController::ApplyHeader(bool isRouteRanking, bool isFromEventInside) {
-  events::SetUpRankingHeader(
-      *_eventComponent, isFromEventInside, isRouteRanking,
-      Localize(isRouteRanking ? "SCENARIO_EVENT_ROUTE_RANKING_TITLE"
-                              : "ELECT_EVENT_TOTAL_RANKING_TITLE"),
-      {this, [this] { StartChangePanel(PanelType::RouteSelect, {}); }},
-      {this, [] { meridian::ScenarioEventMypageController::ChangeScene(); }});
+void ScenarioEventCharaRankingController::ApplyRouteSelect() {
+  _routeSelectController->Init(_packageTextureScenarioEvent, _mst, *_userStatus,
+                               *_rankingVoteStatus,
+                               [this](const std::string& code) { OnClickRoute(code); });
 }
 
-std::string ScenarioEventCharaRankingController::VoteCharaName(
-    const std::string& voteCharaCode) const {
-  if (!_mst->vote_chara_list) return {};
-  const auto found =
-      std::ranges::find(*_mst->vote_chara_list, voteCharaCode, &events::VoteChara::vote_chara_cd);
-  return found == _mst->vote_chara_list->end() ? std::string()
-                                               : meridian::VoteCharaName(found->chara_cd);
+void ScenarioEventCharaRankingController::LoadPicture(const std::string& path,
+                                                      Callback<Sprite> loaded) {
+  events::AssetsLoader::LoadSprite(_packageTextureScenarioEvent, *_mst, std::move(loaded), path,
+                                   *this);
 }
 
-void ScenarioEventCharaRankingController::ToFriendProfileScene(
-    const std::string& friendSearchCode) {
-  SceneParam param = _sceneParam;
-  param.page = _pager->CurrentPage();
-  const auto back = [param] { meridian::ScenarioEventRankingController::ChangeScene(param); };
-  if (friendSearchCode == UserConfig::GetFrinendSearchCode()) {
-    MyProfileControl::ChangeSceneFromRanking(back);
-    return;
-  }
+void ScenarioEventCharaRankingController::OpenProfile(const std::string& friendSearchCode,
+                                                      std::function<void()> back) const {
   // The event may have gone since; then she is shown as anywhere else.
   const auto active = ScenarioEventManager::Instance().ActiveEvent();
-  if (param.headerType == SceneParam::HeaderType::Event && active && active->isActive(_timestamp)) {
-    ScenarioEventFriendProfileSceneController::ChangeSceneFromRanking(friendSearchCode, back);
+  if (IsFromEventInside() && active && active->isActive(_timestamp)) {
+    ScenarioEventFriendProfileSceneController::ChangeSceneFromRanking(friendSearchCode,
+                                                                      std::move(back));
   } else {
-    FriendProfileSceneController::ChangeSceneFromRanking(friendSearchCode, back);
+    FriendProfileSceneController::ChangeSceneFromRanking(friendSearchCode, std::move(back));
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "events/common/ranking/ranking_param.h"
 #include "events/common/requests/request_caches.h"
+#include "events/elect/ranking/elect_event_ranking.h"
 #include "events/scenario/common/replies.h"
 #include "foundation/option.h"
 #include "resources/package_catalogue.h"
@@ -19,14 +20,6 @@ class Button;
 class Image;
 class ScenarioEventScene;
 class Text;
-
-namespace events {
-class EventRankingPager;
-}  // namespace events
-
-namespace elect_event {
-class ElectEventRankingRouteSelectAnnounce;
-}  // namespace elect_event
 
 namespace scenario_event {
 
@@ -56,23 +49,6 @@ struct VoteRankingReading {
   static bool IsRanking(const ScenarioEvent& mst, const std::string& voteCharaCd, int rank);
   /// The place as shown: counting until tallied, then the number, or outside the ranking.
   static std::string GetRankingText(int rank, bool isRankingTallied);
-};
-
-/// Which of the screen's objects show on a panel. `condition` is one of "Always", "Depth0" (the
-/// total ranking and the keepers), "Ranking" (either ranking), "TotalRanking", "RouteRanking",
-/// "RouteSelect" or "FromEventInside"; anything else never shows.
-bool IsSceneItemVisible(std::string_view condition, events::RankingParam::PanelType panelType,
-                        const std::string& voteCharaCode, bool isFromEventInside);
-
-/// Put on an object whose visibility follows the panel.
-class ScenarioEventCharaRankingSceneItem : public Component {
- public:
-  static void Describe(Schema<ScenarioEventCharaRankingSceneItem>& schema);
-  void SetCondition(events::RankingParam::PanelType panelType, const std::string& voteCharaCode,
-                    bool isFromEventInside);
-
- private:
-  std::string _visibleCondition;
 };
 
 /// The player's votes and place, in all or for one keeper.
@@ -131,54 +107,39 @@ class ScenarioEventCharaRankingRouteSelectGridCell : public GridViewCell<RouteSe
   std::string _voteCharaCd;
 };
 
-/// A vote's rankings inside its scenario event, on the vote's pager: every player by her event
-/// parameter, the keepers to choose from, and the players by their votes for one keeper. Each
-/// entry into a ranking asks for it again; the player's status and her place for each keeper are
-/// asked for once.
-class ScenarioEventCharaRankingController : public Component {
+/// A vote's rankings inside its scenario event: every player by her event parameter, the
+/// keepers to choose from, and the players by their votes for one keeper, whom it knows by his
+/// vote character. The player's status and her place for each keeper are asked for once.
+class ScenarioEventCharaRankingController : public elect_event::ElectRankingScreen {
  public:
-  using SceneParam = events::RankingParam;
-  using PanelType = SceneParam::PanelType;
-
+  ScenarioEventCharaRankingController();
   static void Describe(Schema<ScenarioEventCharaRankingController>& schema);
 
-  void OnClickRankingTypeToggleButton(PanelType panelType);
-  void OnClickTotalButton() { OnClickRankingTypeToggleButton(PanelType::Ranking); }
-  void OnClickRouteSelectButton() { OnClickRankingTypeToggleButton(PanelType::RouteSelect); }
-  void OnClickRoute(const std::string& voteCharaCd);
-  void ToFriendProfileScene(const std::string& friendSearchCode);
-
  private:
-  Routine Start() override;
-  void StartChangePanel(PanelType panelType, std::string voteCharaCode);
-  Routine ChangePanel(bool isFromEventInside, PanelType panelType, std::string voteCharaCode,
-                      int page);
+  Task<bool> Open() override;
+  events::EventScene& Frame() const override;
+  Keeper FindKeeper(const std::string& voteCharaCode) const override;
+  Task<bool> Ask(PanelType panelType, const std::string& voteCharaCode) override;
+  void ReadRanking(const std::string& voteCharaCode, std::vector<events::RankingPagerRow>& rows,
+                   std::vector<events::RankingPagerRow>& borders) override;
+  void ShowScore(const std::string& voteCharaCode) override;
+  void ApplyRouteSelect() override;
+  void LoadPicture(const std::string& path, Callback<Sprite> loaded) override;
+  void OpenProfile(const std::string& friendSearchCode, std::function<void()> back) const override;
   void ForceReserveRankingListRequest(const std::string& voteCharaCode);
-  void ApplyRankingContent(const std::string& voteCharaCode, int page);
-  void ApplyHeader(bool isRouteRanking, bool isFromEventInside);
-  std::string VoteCharaName(const std::string& voteCharaCode) const;
 
   Ref<ScenarioEventScene> _eventComponent;
-  Ref<events::EventRankingPager> _pager;
   Ref<ScenarioEventCharaRankingScoreView> _totalStatusArea;
   Ref<ScenarioEventCharaRankingScoreView> _characterStatusArea;
-  Ref<Button> _totalButton;
-  Ref<Button> _routeSelectButton;
-  Ref<Image> _characterRankingBackground;
-  Ref<Text> _routeTitleText;
   Ref<ScenarioEventCharaRankingRouteSelectController> _routeSelectController;
-  Ref<elect_event::ElectEventRankingRouteSelectAnnounce> _announce;
-  Ref<Text> _rankingListViewText;
   Ref<Image> backgroundPatternImage;
 
-  SceneParam _sceneParam;
   std::shared_ptr<const ScenarioEvent> _mst;
   std::unique_ptr<ElectEventRequestUserAPICoroutineWrapper> _requestUserAPIWrapper;
   PackageTextureScenarioevent _packageTextureScenarioEvent;
   Option<UserStatus> _userStatus;
   Option<RankingVoteStatus> _rankingVoteStatus;
   int64_t _timestamp = 0;
-  bool _isChanging = false;
 };
 
 }  // namespace scenario_event
