@@ -110,8 +110,4 @@ PackageDataRequest CollectEventGuideManager::EventPackage() const {
   return PackageTextureCollectevent();
 }
 
-std::string_view CollectEventGuideManager::GuideKey(int type) const {
-  return type >= 0 && type < std::ssize(guideKeys) ? guideKeys[type] : std::string_view();
-}
-
 }  // namespace meridian::collect_event

@@ -84,7 +84,7 @@ class CollectEventGuideManager : public events::GuideManager {
  private:
   std::shared_ptr<const events::EventRecord> ActiveEvent() const override;
   PackageDataRequest EventPackage() const override;
-  std::string_view GuideKey(int type) const override;
+  std::span<const std::string_view> GuideKeys() const override { return guideKeys; }
   /// The touch game's guide shows until the player's first touch, however often it was closed.
   bool KeepsReadMarks() const override {
     return modalType != static_cast<int>(ModalType::TouchGame);

@@ -128,6 +128,11 @@ Routine GuideManager::Prepare() {
   _isPreparing = false;
 }
 
+std::string_view GuideManager::GuideKey() const {
+  const std::span<const std::string_view> keys = GuideKeys();
+  return modalType >= 0 && modalType < std::ssize(keys) ? keys[modalType] : std::string_view();
+}
+
 Task<GuideManager::Loaded> GuideManager::LoadModal() {
   _mst = ActiveEvent();
   if (!_mst || (KeepsReadMarks() && GuideStorage::IsReaded(*_mst, modalType))) {
@@ -136,7 +141,7 @@ Task<GuideManager::Loaded> GuideManager::LoadModal() {
   const PackageDataRequest package = EventPackage();
   if (!co_await LoadPackage({package})) co_return Loaded{};
   const auto text = co_await AssetsLoader::LoadGuides(package, *_mst);
-  auto guide = text ? Guide::Find(*text, GuideKey(modalType)) : Option<Guide>();
+  auto guide = text ? Guide::Find(*text, GuideKey()) : Option<Guide>();
   if (!guide) co_return Loaded{.isLoaded = true};
   const auto modal = CreateDialog<GuideModal>(modalTemplate);
   co_await modal->Init(package, *_mst, std::move(*guide));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "events/common/models/event_record.h"
@@ -94,8 +96,8 @@ class GuideManager : public Component {
  protected:
   virtual std::shared_ptr<const EventRecord> ActiveEvent() const = 0;
   virtual PackageDataRequest EventPackage() const = 0;
-  /// The kind's key of `modalType` in the guide file.
-  virtual std::string_view GuideKey(int modalType) const = 0;
+  /// The kind's keys in the guide file, by modal type.
+  virtual std::span<const std::string_view> GuideKeys() const = 0;
   /// Whether the kind keeps read marks.
   virtual bool KeepsReadMarks() const { return true; }
 
@@ -111,6 +113,8 @@ class GuideManager : public Component {
   };
 
   Task<Loaded> LoadModal();
+  /// The key of `modalType`; empty for a type that the kind does not know.
+  std::string_view GuideKey() const;
   void OnCloseModal();
   void OnDestroy() override;
 

@@ -42,8 +42,4 @@ PackageDataRequest ElectEventGuideManager::EventPackage() const {
   return PackageTextureElectEvent();
 }
 
-std::string_view ElectEventGuideManager::GuideKey(int type) const {
-  return type >= 0 && type < std::ssize(guideKeys) ? guideKeys[type] : std::string_view();
-}
-
 }  // namespace meridian::elect_event

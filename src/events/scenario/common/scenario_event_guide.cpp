@@ -20,8 +20,4 @@ PackageDataRequest ScenarioEventGuideManager::EventPackage() const {
   return PackageTextureScenarioevent();
 }
 
-std::string_view ScenarioEventGuideManager::GuideKey(int type) const {
-  return type >= 0 && type < std::ssize(guideKeys) ? guideKeys[type] : std::string_view();
-}
-
 }  // namespace meridian

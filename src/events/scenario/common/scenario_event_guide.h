@@ -24,7 +24,7 @@ class ScenarioEventGuideManager : public events::GuideManager {
  private:
   std::shared_ptr<const events::EventRecord> ActiveEvent() const override;
   PackageDataRequest EventPackage() const override;
-  std::string_view GuideKey(int type) const override;
+  std::span<const std::string_view> GuideKeys() const override { return guideKeys; }
 };
 
 }  // namespace meridian
