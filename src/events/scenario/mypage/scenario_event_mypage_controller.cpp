@@ -65,19 +65,7 @@ bool CanVote(const ScenarioEvent& mst, const UserStatus& status) {
 
 void ScenarioEventMypageRouteStatus::Describe(Schema<ScenarioEventMypageRouteStatus>& schema) {
   using Self = ScenarioEventMypageRouteStatus;
-  schema.Field("statusImage1", &Self::statusImage1);
-  schema.Field("statusImage2", &Self::statusImage2);
-  schema.Field("statusImage3", &Self::statusImage3);
-  schema.Field("activeStatusSprite", &Self::activeStatusSprite);
-  schema.Field("endClearImageA", &Self::endClearImageA);
-  schema.Field("endClearImageB", &Self::endClearImageB);
-  schema.Field("endClearImageC", &Self::endClearImageC);
-  schema.Field("endNameA", &Self::endNameA);
-  schema.Field("endNameB", &Self::endNameB);
-  schema.Field("endNameC", &Self::endNameC);
-  schema.Field("endImageA", &Self::endImageA);
-  schema.Field("endImageB", &Self::endImageB);
-  schema.Field("endImageC", &Self::endImageC);
+  DescribeRouteProgress(schema);
   schema.Field("notCurrentEndImageA", &Self::notCurrentEndImageA);
   schema.Field("notCurrentEndImageB", &Self::notCurrentEndImageB);
   schema.Field("notCurrentEndImageC", &Self::notCurrentEndImageC);

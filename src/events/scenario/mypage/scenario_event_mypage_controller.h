@@ -45,6 +45,9 @@ class ScenarioEventMypageRouteStatus : public Component {
              float& secretOpenAnimSec);
 
  private:
+  template <class Self>
+  friend void DescribeRouteProgress(Schema<Self>& schema);
+
   Ref<Image> statusImage1, statusImage2, statusImage3;
   Sprite activeStatusSprite;
   Ref<GameObject> endClearImageA, endClearImageB, endClearImageC;

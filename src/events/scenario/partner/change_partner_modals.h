@@ -34,6 +34,24 @@ struct RouteProgressView {
   void Bind(const RouteProgress& progress) const;
 };
 
+/// The fields of a route's marks and endings that each view of them names alike.
+template <class Self>
+void DescribeRouteProgress(Schema<Self>& schema) {
+  schema.Field("statusImage1", &Self::statusImage1);
+  schema.Field("statusImage2", &Self::statusImage2);
+  schema.Field("statusImage3", &Self::statusImage3);
+  schema.Field("activeStatusSprite", &Self::activeStatusSprite);
+  schema.Field("endClearImageA", &Self::endClearImageA);
+  schema.Field("endClearImageB", &Self::endClearImageB);
+  schema.Field("endClearImageC", &Self::endClearImageC);
+  schema.Field("endNameA", &Self::endNameA);
+  schema.Field("endNameB", &Self::endNameB);
+  schema.Field("endNameC", &Self::endNameC);
+  schema.Field("endImageA", &Self::endImageA);
+  schema.Field("endImageB", &Self::endImageB);
+  schema.Field("endImageC", &Self::endImageC);
+}
+
 /// Asks the player to take the centred route, and takes it.
 class ScenarioEventChangePartnerConfirmModal : public Modal {
  public:
@@ -73,6 +91,9 @@ class StoryProgressListViewCell : public ListViewCell<StoryProgressListViewModel
   void UpdateContent(const StoryProgressListViewModel& vm) override;
 
  private:
+  template <class Self>
+  friend void DescribeRouteProgress(Schema<Self>& schema);
+
   Routine Start() override;
 
   std::vector<Ref<GameObject>> currentRouteAppielObjects;
