@@ -144,8 +144,9 @@ TEST(StoryProgress, LightsMarksOnlyOnTheCurrentRouteAndLocksTheSecretEndingUntil
 
 TEST(MypageRouteStatus, OpensTheSecretEndingOnceAndLeavesRoutesWithoutOneAlone) {
   using Lock = MypageRouteStatus::Lock;
-  // Only "r1" has a secret chapter; "r2" names no secret ending, and "r3" gives it no name, so
-  // that the story progress shows none either.
+  // Only "r1" and "r3" have a secret chapter; "r2" lists no secret ending. "r3" lists one without
+  // a name: the my page still locks it, while the story progress, which goes by the name, shows
+  // no secret ending.
   const auto event = Event(R"({
     "end_name_list": [{"event_route_cd": "r1", "route_type": "c", "end_name": "Night"},
                       {"event_route_cd": "r2", "route_type": "a", "end_name": "Rain"},
@@ -161,15 +162,17 @@ TEST(MypageRouteStatus, OpensTheSecretEndingOnceAndLeavesRoutesWithoutOneAlone) 
     const StoryList& cleared;
     bool flagSet;
     Lock lock;
-  } cases[] = {{"r1", apart, false, Lock::Shown},    {"r1", both, false, Lock::Opens},
-               {"r1", both, true, Lock::Hidden},     {"r1", apart, true, Lock::Hidden},
-               {"r2", both, false, Lock::Untouched}, {"r3", both, false, Lock::Untouched}};
-  for (const auto& [route, cleared, flagSet, lock] : cases) {
+    bool progressHasSecret;
+  } cases[] = {{"r1", apart, false, Lock::Shown, true},     {"r1", both, false, Lock::Opens, true},
+               {"r1", both, true, Lock::Hidden, true},      {"r1", apart, true, Lock::Hidden, true},
+               {"r2", both, false, Lock::Untouched, false}, {"r3", both, false, Lock::Opens, false},
+               {"r3", apart, false, Lock::Shown, false}};
+  for (const auto& [route, cleared, flagSet, lock, progressHasSecret] : cases) {
     SCOPED_TRACE(testing::Message() << route << flagSet << cleared.clear_chara_list.size());
     const UserStatus player = Status(R"({"event_route_cd": ")" + route + "\"}");
     EXPECT_EQ(MakeMypageRouteStatus(*event, player, cleared, flagSet).lock, lock);
     EXPECT_EQ(MakeStoryProgressRow(*event, route, player, cleared).HasSecretEnding(),
-              lock != Lock::Untouched);
+              progressHasSecret);
   }
   const auto status =
       MakeMypageRouteStatus(*kEvent, Status(R"({"event_route_cd": "r2", "story_status": "0"})"),

@@ -11,7 +11,13 @@ MypageRouteStatus MakeMypageRouteStatus(const ScenarioEvent& mst, const UserStat
   MypageRouteStatus status{
       MakeRouteProgress(mst, player.event_route_cd, &player.story_status,
                         {storylist.clear_a1_flg, storylist.clear_b1_flg, storylist.clear_c1_flg})};
-  if (!status.HasSecretEnding()) {
+  // The my page goes by the master's list of endings: a secret ending listed without a name still
+  // has its lock, though the panel shows no entry for it.
+  const bool hasSecretEnding = std::ranges::any_of(mst.end_name_list, [&](const Endname& name) {
+    return name.event_route_cd == player.event_route_cd &&
+           name.route_type == UserStatus::RouteTypeC;
+  });
+  if (!hasSecretEnding) {
     status.lock = MypageRouteStatus::Lock::Untouched;
   } else if (secretFlagSet) {
     status.lock = MypageRouteStatus::Lock::Hidden;

@@ -59,7 +59,8 @@ struct RouteProgress {
   /// The master's names of the endings; empty for one it does not name.
   std::array<std::string, 3> endNames;
 
-  /// The route has a secret ending: the master names its ending c.
+  /// The story progress shows a secret ending: the master names its ending c. (The my page goes
+  /// by the list of endings alone.)
   bool HasSecretEnding() const { return !endNames[2].empty(); }
 };
 
