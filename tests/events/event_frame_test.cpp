@@ -4,6 +4,7 @@
 #include "events/common/views/banners.h"
 #include "events/elect/elect_kit.h"
 #include "events/scenario/common/scenario_event_menu.h"
+#include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/common/scenario_kit.h"
 #include "platform/controls/button.h"
 #include "tests/support/engine_test.h"
@@ -128,6 +129,36 @@ TEST_F(EventMenuTemplateTest, EveryButtonOfTheTableIsInTheTemplateAndListed) {
     EXPECT_TRUE(menu->FindButton(button.id)) << button.id;
   }
   EXPECT_TRUE(menu->RouteStatusButton() && menu->FriendButton());
+}
+
+// The scene keeps its menu: closed by its own button, even as it fades out, it opens again with
+// the buttons set up for the state of the new opening.
+TEST_F(EventMenuTemplateTest, AKeptMenuClosesAndOpensAgainWithTheNewState) {
+  const auto menu = Instantiate<ScenarioEventMenuModal>("Prefabs/ScenarioEventMenuModal");
+  ASSERT_TRUE(menu);
+  const Ref<GameObject> host = GameObject::Create("Scene");
+  host->SetActive(false);  // Its start would look for an active event.
+  const Ref<events::EventScene> root = host->AddComponent<ScenarioEventScene>();
+  const int close = static_cast<int>(menu->Buttons.size()) - 1;
+  const auto fever = [&] { return menu->FindButton("FeverScheduleButton")->IsInteractable(); };
+  const auto epilogue = [&] { return menu->FindButton("EpilogButton")->Object().IsActive(); };
+
+  menu->EventMenuModal::Open(root, {.isEntered = false, .hasFever = false, .hasEpilogue = false});
+  Advance(1);
+  ASSERT_TRUE(menu->IsShowing());
+  EXPECT_FALSE(fever() || epilogue() || menu->RouteStatusButton()->IsInteractable());
+
+  for (const float fading : {2.0f, 0.05f}) {
+    menu->OnClickButton(menu, close);
+    Advance(fading);
+    ASSERT_TRUE(menu) << fading;
+    EXPECT_EQ(menu->IsShowing(), fading < Modal::FadeTime) << fading;
+    menu->EventMenuModal::Open(root, {.isEntered = true, .hasFever = true, .hasEpilogue = fading > 1});
+    Advance(1);
+    EXPECT_TRUE(menu->IsShowing()) << fading;
+    EXPECT_TRUE(fever() && menu->RouteStatusButton()->IsInteractable()) << fading;
+    EXPECT_EQ(epilogue(), fading > 1) << fading;
+  }
 }
 
 TEST_F(EventBannerTest, ACollectFeverRowIsMarkedWithTheWholeMultiplierOfItsKind) {

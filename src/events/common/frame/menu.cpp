@@ -73,7 +73,11 @@ void EventMenuModal::Open(Ref<EventScene> root, MenuState state) {
     control->Object().SetActive(shown.isShown);
     control->SetInteractable(shown.isInteractable);
   }
-  Show();
+  if (IsShowing()) {
+    Show_NoActiveCheck();
+  } else {
+    Show();
+  }
 }
 
 void EventMenuModal::OnClickButton(Ref<Modal>, int index) {
@@ -82,15 +86,15 @@ void EventMenuModal::OnClickButton(Ref<Modal>, int index) {
   const auto button = std::ranges::find_if(menu, [&](const MenuButton& each) {
     return pressed && pressed->Object().GetName() == each.id;
   });
-  if (button == menu.end()) return CloseDestroy();  // The close button.
+  if (button == menu.end()) return Dismiss();  // The close button.
   if (button->action == MenuButton::kFeverSchedule) {
     ShowFeverSchedule();
-    return CloseDestroy();
+    return Dismiss();
   }
-  if (OnKindButton(*button)) return CloseDestroy();
+  if (OnKindButton(*button)) return Dismiss();
   if (button->action == MenuButton::kPrologue) {
     PlayDigestStory(_state.prologueTicket);
-    return CloseDestroy();
+    return Dismiss();
   }
   // The scene change covers the menu.
   if (button->open) return button->open();

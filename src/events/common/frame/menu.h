@@ -45,7 +45,8 @@ class EventMenuModal : public Modal {
  public:
   static void Describe(Schema<EventMenuModal>& schema);
 
-  /// Sets the buttons up by their rules and shows the menu.
+  /// Sets the buttons up by their rules and shows the menu. A kept menu opened again as it fades
+  /// out comes back.
   void Open(Ref<EventScene> root, MenuState state);
   /// The button of the kind's table with this id, if the template has it.
   Ref<Button> FindButton(std::string_view id) const;
@@ -57,6 +58,9 @@ class EventMenuModal : public Modal {
   /// A button of the kind's own, such as `MenuButton::kChangePartner`; true when it was handled,
   /// and the menu then closes.
   virtual bool OnKindButton(const MenuButton&) { return false; }
+  /// Takes the menu off the screen after a button of its own; a kind that keeps its menu for the
+  /// next opening only closes it.
+  virtual void Dismiss() { CloseDestroy(); }
 
   Template _feverScheduleModal;
 

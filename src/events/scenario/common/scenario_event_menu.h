@@ -19,7 +19,8 @@ class ScenarioEventFeverScheduleModal : public events::FeverScheduleModal {
   void SetUP(const EventMst::ScenarioEvent& mst);
 };
 
-/// The scenario event's menu of ten buttons (`events::kScenarioMenu`).
+/// The scenario event's menu of ten buttons (`events::kScenarioMenu`). Its scene builds it once
+/// and shows it again at each opening, so it only closes.
 class ScenarioEventMenuModal : public events::EventMenuModal {
  public:
   static void Describe(Schema<ScenarioEventMenuModal>& schema) {
@@ -35,6 +36,7 @@ class ScenarioEventMenuModal : public events::EventMenuModal {
 
  private:
   void ShowFeverSchedule() override;
+  void Dismiss() override { Close(); }
 
   Ref<ScenarioEventScene> _scenarioRoot;
 };

@@ -48,10 +48,12 @@ Routine ScenarioEventScene::Start() {
 
 void ScenarioEventScene::ShowMenuModal() {
   if (!_master) return;
-  const auto menu = CreateDialog<ScenarioEventMenuModal>(
-      _scenarioEventMenuModal ? _scenarioEventMenuModal
-                              : RequireTemplate("Prefabs/ScenarioEventMenuModal"));
-  if (menu) menu->Open(this);
+  if (!_menu) {
+    _menu = CreateDialog<ScenarioEventMenuModal>(
+        _scenarioEventMenuModal ? _scenarioEventMenuModal
+                                : RequireTemplate("Prefabs/ScenarioEventMenuModal"));
+  }
+  if (_menu) _menu->Open(this);
 }
 
 }  // namespace meridian

@@ -6,6 +6,8 @@
 
 namespace meridian {
 
+class ScenarioEventMenuModal;
+
 class ScenarioEventSoundPlayer : public events::EventSoundPlayer {
  public:
   static void Describe(Schema<ScenarioEventSoundPlayer>& schema) {
@@ -27,12 +29,14 @@ class ScenarioEventScene : public events::EventScene {
 
   const EventMst::ScenarioEvent& Master() const { return *_master; }
   EventEntryStatus GetEventEntryStatus() const { return _eventEntryStatus; }
+  /// Builds the menu at its first opening, and sets it up afresh at each.
   void ShowMenuModal() override;
 
  private:
   Routine Start() override;
 
   Template _scenarioEventMenuModal;
+  Ref<ScenarioEventMenuModal> _menu;
   EventMst::EventPtr _master;
   EventEntryStatus _eventEntryStatus = EventEntryStatus::Unknown;
 };
