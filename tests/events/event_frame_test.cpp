@@ -153,7 +153,8 @@ TEST_F(EventMenuTemplateTest, AKeptMenuClosesAndOpensAgainWithTheNewState) {
     Advance(fading);
     ASSERT_TRUE(menu) << fading;
     EXPECT_EQ(menu->IsShowing(), fading < Modal::FadeTime) << fading;
-    menu->EventMenuModal::Open(root, {.isEntered = true, .hasFever = true, .hasEpilogue = fading > 1});
+    menu->EventMenuModal::Open(root,
+                               {.isEntered = true, .hasFever = true, .hasEpilogue = fading > 1});
     Advance(1);
     EXPECT_TRUE(menu->IsShowing()) << fading;
     EXPECT_TRUE(fever() && menu->RouteStatusButton()->IsInteractable()) << fading;
