@@ -30,10 +30,12 @@ before=$(snapshot)
 SDL_VIDEODRIVER=x11 "$build/meridian" --data-dir "$data/game" >"$data/second.log" 2>&1 &
 second=$!
 # The dialog is a bare window of the display's root, which xdotool's search does not list.
+# A busy machine may take its time to start the second game: it is waited for while it runs.
 window=
-for _ in $(seq 100); do
+for _ in $(seq 600); do
   window=$(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "Meridian".*/\1/p')
   [ -n "$window" ] && break
+  kill -0 "$second" 2>/dev/null || break
   sleep 0.2
 done
 [ -n "$window" ] || fail "The second game showed no dialog."
