@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "events/scenario/epilogue/epilog_shop.h"
+#include "core/user/user_config.h"
 #include "events/scenario/story/list/route_mission_confirm_modal.h"
+#include "events/scenario/story/play_story.h"
 #include "events/scenario/story/story_models.h"
 #include "platform/graphics/image.h"
 #include "resources/resource_data_manager.h"
+#include "story/driver/story_driver.h"
 #include "tests/support/core_test.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/parse_json.h"
@@ -221,6 +224,62 @@ TEST(RouteStoryCompletionTest, ARewardCardNamesTheCountAndTheStarsOfACard) {
   EXPECT_EQ(ClearCardName(presents, "p_card"), "Dawn\n★4");
   EXPECT_EQ(ClearCardName(presents, "p_gems"), "Gem × 30");
   EXPECT_EQ(ClearCardName(presents, "none"), "");
+}
+
+}  // namespace
+}  // namespace meridian::scenario_event::story
+
+namespace meridian::scenario_event::story {
+namespace {
+
+using Driver = ::meridian::story::StoryDriver;
+class PreparedPlayStoryTest : public CoreTest {
+ protected:
+  /// Inactive ones too.
+  static Ref<GameObject> FindRoot(std::string_view name) {
+    Ref<GameObject> found;
+    World::Get().VisitRoots([&](GameObject& root) {
+      if (root.GetName() == name) found = &root;
+    });
+    return found;
+  }
+};
+
+TEST_F(PreparedPlayStoryTest, WaitsAsleepWithItsDriverAndStartsWithTheSettingsOfTheMomentItIsTaken) {
+  const Template player = RequireTemplate("Prefabs/ScenarioEventPlayStory");
+  UserConfig::SetStoryTextSpeed(1);
+  PreparedPlayStory prepared;
+  prepared.Prepare(player);
+  prepared.Prepare(player);  // Kept: no second player.
+  Step(3);
+  const Ref<GameObject> holder = FindRoot("PreparedStoryPlayer");
+  ASSERT_TRUE(holder);
+  ASSERT_EQ(holder->GetChildCount(), 1);
+  const Ref<GameObject> driverObject = holder->FindDescendant("StoryDriver");
+  ASSERT_TRUE(driverObject);
+  EXPECT_FALSE(driverObject->IsActiveInHierarchy());
+  EXPECT_FALSE(Shown("StoryScreen"));
+  const Ref<Driver> driver = driverObject->GetComponent<Driver>();
+  ASSERT_TRUE(driver);
+  EXPECT_NE(driver->GetContext().Speed, ::meridian::story::TextSpeed::VerySlow)
+      << "it started a reading before it was taken";
+
+  // The player changes her settings while the list is shown.
+  UserConfig::SetStoryTextSpeed(5);
+  const Ref<ScenarioEventPlayStory> story = prepared.Take(player);
+  EXPECT_FALSE(prepared.IsPrepared());
+  ASSERT_TRUE(story);
+  EXPECT_FALSE(story->Object().GetParent());
+  EXPECT_TRUE(story->Object().IsActiveInHierarchy());
+  Step();
+  EXPECT_FALSE(FindRoot("PreparedStoryPlayer"));
+  // The reading starts with the driver built ahead, set up as it starts.
+  ASSERT_TRUE(driver);
+  EXPECT_TRUE(driverObject->IsChildOf(story->Object()));
+  EXPECT_EQ(story->Object().GetComponentsInChildren<Driver>().size(), 1u);
+  EXPECT_EQ(driver->GetContext().Speed, ::meridian::story::TextSpeed::VeryFast);
+  story->Object().Destroy();
+  Step();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "events/scenario/story/play_story.h"
 
+#include <utility>
+
 #include "core/user/user_config.h"
 #include "events/common/requests/error_handler.h"
 #include "events/scenario/common/action_names.h"
@@ -69,10 +71,28 @@ Routine ScenarioEventPlayStory::Complete() {
 
 void ScenarioEventPlayStory::ReturnToTop() { MyPageScene::ChangeScene(); }
 
+void PreparedPlayStory::Prepare(const Template& player) {
+  if (_player) return;
+  _holder = GameObject::Create("PreparedStoryPlayer");
+  // Under an inactive holder nothing of it wakes, starts or draws until it is taken.
+  _holder->SetActive(false);
+  _player = player.Instantiate<ScenarioEventPlayStory>(_holder);
+  _player->PrepareDriver();
+}
+
+Ref<ScenarioEventPlayStory> PreparedPlayStory::Take(const Template& player) {
+  if (!_player) return player.Instantiate<ScenarioEventPlayStory>();
+  const Ref<ScenarioEventPlayStory> taken = std::exchange(_player, {});
+  taken->Object().SetParent({});
+  std::exchange(_holder, {})->Destroy();
+  return taken;
+}
+
 void PlayTicket(const Template& player, Ref<ScenarioEventStoryRootSceneController> root,
                 Ref<ScenarioEventScene> eventComponent, const std::string& ticketCode,
-                Option<std::string> sceneCode) {
-  const auto story = player.Instantiate<ScenarioEventPlayStory>();
+                Option<std::string> sceneCode, PreparedPlayStory* prepared) {
+  const auto story =
+      prepared ? prepared->Take(player) : player.Instantiate<ScenarioEventPlayStory>();
   eventComponent->DeleteHeaderUI();
   story->Play(ticketCode, UserConfig::GetNickname(""), root, std::move(sceneCode));
   // The scene's backdrop would cover the story.

@@ -40,10 +40,27 @@ class ScenarioEventPlayStory : public meridian::story::StoryPlayerControllerBase
   Option<std::string> _sceneCode;
 };
 
-/// Starts the event's story player from its template over the scene.
+/// The event's story player built ahead of a reading, its driver included, and kept inactive in
+/// a holder of its own until the reading starts, so that the frame that answers the tap builds
+/// nothing.
+class PreparedPlayStory {
+ public:
+  /// Builds it from `player`, unless it is built already.
+  void Prepare(const Template& player);
+  bool IsPrepared() const { return static_cast<bool>(_player); }
+  /// The prepared player, taken out of its holder as a root of the scene and so made active; one
+  /// built now from `player` when none is prepared. The next `Prepare` builds another.
+  Ref<ScenarioEventPlayStory> Take(const Template& player);
+
+ private:
+  Ref<GameObject> _holder;
+  Ref<ScenarioEventPlayStory> _player;
+};
+
+/// Starts the event's story player over the scene: the prepared one, or one built from `player`.
 void PlayTicket(const Template& player, Ref<ScenarioEventStoryRootSceneController> root,
                 Ref<ScenarioEventScene> eventComponent, const std::string& ticketCode,
-                Option<std::string> sceneCode = {});
+                Option<std::string> sceneCode = {}, PreparedPlayStory* prepared = nullptr);
 
 }  // namespace scenario_event::story
 }  // namespace meridian

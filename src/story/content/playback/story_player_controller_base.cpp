@@ -48,9 +48,14 @@ Routine StoryPlayerControllerBase::Start() {
   Reveal({this, &StoryPlayerControllerBase::BeginReading});
 }
 
-void StoryPlayerControllerBase::LoadDriver() {
+void StoryPlayerControllerBase::PrepareDriver() {
+  if (Driver) return;
   const Template prefab = _driverPrefab ? _driverPrefab : RequireTemplate(StoryDriver::kTemplate);
   Driver = prefab.Instantiate<StoryDriver>(&Object());
+}
+
+void StoryPlayerControllerBase::LoadDriver() {
+  PrepareDriver();
   NovelContext& context = Driver->GetContext();
   context.AnimationLoaderFactory = GetAnimationLoaderFactory();
   context.CharacterImageLoaderFactory = GetCharacterImageLoaderFactory();

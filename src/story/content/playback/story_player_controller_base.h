@@ -35,6 +35,10 @@ class StoryPlayerControllerBase : public Component {
     schema.template Inherit<StoryPlayerControllerBase>();
   }
 
+  /// Builds the driver ahead of the reading, while the player is not yet active, so that the frame
+  /// that starts it builds nothing; the start sets it up as it would a driver of its own.
+  void PrepareDriver();
+
  protected:
   virtual std::string GetTicketCode() = 0;
   /// The ticket was read to its end.

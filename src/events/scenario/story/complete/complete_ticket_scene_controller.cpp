@@ -118,6 +118,8 @@ Routine ScenarioEventStoryCompleteTicketSceneController::Start() {
   _eventComponent->DeleteHeaderUI();
   co_await UIManager::Instance().DeleteHeader();
   co_await UIManager::Instance().CreateFooter();
+  // While the screen is still covered: the tap on the next ticket then only starts the reading.
+  if (ChooseWayOn(_param, _unlockEpilogue) == WayOn::NextTicket) _preparedStory.Prepare(_playStory);
   Reveal({this, [this] {
             _eventComponent->PlayBgm(SoundSceneName);
             _voiceController->PlayVoice();
@@ -250,7 +252,7 @@ void ScenarioEventStoryCompleteTicketSceneController::OnNextReward() {
 
 void ScenarioEventStoryCompleteTicketSceneController::OnClickNextSceneButton() {
   PlayTicket(_playStory, _rootSceneController, _eventComponent,
-             _rootSceneController->Container().nextticket.ticket_cd);
+             _rootSceneController->Container().nextticket.ticket_cd, {}, &_preparedStory);
 }
 
 void ScenarioEventStoryCompleteTicketSceneController::OnClickStoryListButton() {

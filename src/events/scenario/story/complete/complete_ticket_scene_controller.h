@@ -7,6 +7,7 @@
 #include "core/presents/present_catalogue.h"
 #include "core/presents/present_pictures.h"
 #include "events/scenario/common/voices.h"
+#include "events/scenario/story/play_story.h"
 #include "events/scenario/story/story_models.h"
 #include "platform/scene/templates/template.h"
 #include "resources/package_catalogue.h"
@@ -57,6 +58,8 @@ class ScenarioEventStoryCompleteTicketSceneController : public Component {
   Ref<ScenarioEventScene> _eventComponent;
   Ref<ScenarioEventStoryRootSceneController> _rootSceneController;
   Template _playStory;
+  /// Built from `_playStory` as the screen opens, when the next ticket is the way on.
+  PreparedPlayStory _preparedStory;
   Ref<CompleteButtonController> _completeButtonController;
   Ref<Image> _headerImage;
   Ref<Image> backgroundImage;

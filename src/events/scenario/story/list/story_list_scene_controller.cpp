@@ -110,6 +110,8 @@ Routine ScenarioEventStoryListSceneController::Start() {
   co_await EndOfFrame();
   UIManager::Instance().Header()->SetOnClickBack(
       {this, [] { ScenarioEventMypageController::ChangeScene(); }});
+  // While the screen is still covered: the tap on the chapter then only starts the reading.
+  _preparedStory.Prepare(_playStory);
   Reveal({this, [this, explainsSecretEnd] {
             CallChapterVoice();
             if (explainsSecretEnd) StartRoutine(guideModalManager->ShowModal({}, {}));
@@ -236,7 +238,8 @@ Routine ScenarioEventStoryListSceneController::PlayStory(Option<std::string> sce
     UIManager::Instance().InputOK();
     co_return;
   }
-  PlayTicket(_playStory, _rootSceneController, _eventComponent, ticket, std::move(sceneCode));
+  PlayTicket(_playStory, _rootSceneController, _eventComponent, ticket, std::move(sceneCode),
+             &_preparedStory);
 }
 
 }  // namespace meridian::scenario_event::story

@@ -5,6 +5,7 @@
 
 #include "events/scenario/common/voices.h"
 #include "events/scenario/story/list/chapter_list_view.h"
+#include "events/scenario/story/play_story.h"
 #include "events/scenario/story/story_root_scene_controller.h"
 #include "platform/scene/templates/template.h"
 #include "resources/package_catalogue.h"
@@ -53,6 +54,8 @@ class ScenarioEventStoryListSceneController : public Component {
   Ref<ScenarioEventScene> _eventComponent;
   Ref<ScenarioEventStoryRootSceneController> _rootSceneController;
   Template _playStory;
+  /// Built from `_playStory` as the screen opens.
+  PreparedPlayStory _preparedStory;
   Ref<ScenarioEventStoryChapterListViewController> chapterListViewController;
   Ref<RouteMissionConfirmModal> routeMissionConfirmModal;
   Ref<Text> eventParameterText;
