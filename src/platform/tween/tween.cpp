@@ -1,5 +1,6 @@
 #include "platform/tween/tween.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -14,6 +15,7 @@ struct Tween::State {
   };
 
   bool IsLive() const { return !killed && owner.IsAlive(); }
+  bool IsHidden() const { return shownWith && !shownWith->IsActiveInHierarchy(); }
   float Total() const {
     return loops < 0 ? std::numeric_limits<float>::infinity() : delay + length * loops;
   }
@@ -73,6 +75,7 @@ struct Tween::State {
   int loops = 1;
   LoopType loopType = LoopType::Restart;
   Callback<> onComplete;
+  Ref<GameObject> shownWith;
 
   double elapsed = 0;
   int cycle = 0;
@@ -99,10 +102,14 @@ class Tweens : public Tracked {
     for (const auto& state : std::vector(_playing)) {
       if (state->nested || state->ended) continue;
       state->elapsed += Time::Delta();
+      if (state->IsHidden()) continue;
       if (!RunGuarded([&] { state->Seek(state->elapsed); })) state->killed = true;
     }
     std::erase_if(_playing, [](const auto& s) { return s->nested || s->ended || !s->IsLive(); });
-    if (!_playing.empty()) Engine::KeepAwake();
+    // What is hidden waits for the frame that shows it, which input or another change brings.
+    if (std::ranges::any_of(_playing, [](const auto& s) { return !s->IsHidden(); })) {
+      Engine::KeepAwake();
+    }
   }
 
   std::vector<std::shared_ptr<State>> _playing;
@@ -142,6 +149,11 @@ Tween Tween::SetLoops(int count, LoopType type) const {
 
 Tween Tween::OnComplete(Callback<> callback) const {
   if (const auto state = _state.lock()) state->onComplete = std::move(callback);
+  return *this;
+}
+
+Tween Tween::ShownWith(Ref<GameObject> object) const {
+  if (const auto state = _state.lock()) state->shownWith = std::move(object);
   return *this;
 }
 

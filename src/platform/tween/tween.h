@@ -37,6 +37,10 @@ class Tween {
   Tween SetDelay(float seconds) const;
   Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
   Tween OnComplete(Callback<> callback) const;
+  /// While `object` is hidden, the animation shows nothing and keeps the game awake no longer;
+  /// its time runs on with the frames, so that once the object shows again, so does the
+  /// animation, where it then stands.
+  Tween ShownWith(Ref<GameObject> object) const;
 
   bool IsPlaying() const;
   /// Jumps to the end and runs what is still due. An endless tween is left alone.

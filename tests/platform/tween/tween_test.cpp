@@ -1,5 +1,7 @@
 #include "platform/tween/tween.h"
 
+#include <cmath>
+
 #include "tests/support/engine_test.h"
 
 namespace meridian {
@@ -67,6 +69,26 @@ TEST_F(Tweening, LoopsRestartOrSwingBack) {
   endless.Kill();
   Advance(1);
   EXPECT_NEAR(X(), 2, 0.01);
+}
+
+TEST_F(Tweening, WhileTheObjectItIsShownWithIsHiddenATweenWaitsWithoutKeepingTheGameAwake) {
+  const Ref<GameObject> page = GameObject::Create("Page");
+  const double start = Time::Now();
+  Sequence(object).Append(MoveTo(10, 1)).SetLoops(Tween::kForever).ShownWith(page);
+  Advance(0.5f);
+  const float shown = X();
+  EXPECT_FALSE(engine->IsAtRest());
+
+  page->SetActive(false);
+  Advance(1.2f);
+  EXPECT_EQ(X(), shown);
+  EXPECT_TRUE(engine->IsAtRest());
+
+  // Shown again, it stands where it would have stood had it never been hidden.
+  page->SetActive(true);
+  Step();
+  EXPECT_FALSE(engine->IsAtRest());
+  EXPECT_NEAR(X(), 10 * std::fmod(Time::Now() - start, 1.0), 0.01);
 }
 
 TEST(Easing, EveryCurveIsContinuous) {

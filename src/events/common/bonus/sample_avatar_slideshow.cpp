@@ -55,7 +55,9 @@ Routine SampleAvatarSlideshow::Start(Component& owner, PackageDataRequest packag
       _sequence.Append(Tween::Run(&owner, 0.5f, [setAlpha](float t) { setAlpha(1 - t); }));
     }
   }
-  _sequence.SetLoops(-1);
+  // On a tab that is not shown, fading the slides would only keep the game awake: they wait for
+  // the page to show, and then show where the loop stands.
+  _sequence.SetLoops(-1).ShownWith(area);
 }
 
 }  // namespace meridian::events

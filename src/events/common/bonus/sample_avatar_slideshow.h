@@ -23,7 +23,8 @@ std::vector<int> SampleAvatarSlides(Option<int> imageCount);
 /// that the first picture still shows; none without the file.
 Option<int> SampleAvatarCount(const std::optional<std::string>& meta);
 
-/// The bonus list's page of sample avatars: each in turn fades in over the one before, for ever.
+/// The bonus list's page of sample avatars: each in turn fades in over the one before, for ever,
+/// and only while `area` shows.
 /// The slides are copies of `clone` under `area`; "common/sample_avatars/meta.json" counts them.
 class SampleAvatarSlideshow {
  public:
