@@ -32,6 +32,9 @@ class FriendListCell : public ListViewCell<FriendPtr> {
 
  private:
   void Update() override;
+  /// It follows its player, who changes only with input or a reply, in a frame that changes the
+  /// picture.
+  bool CanRest() override { return true; }
   void OnClickMessage();
   void OnClickGreet();
   void OnClickCancel();
@@ -114,6 +117,9 @@ class FriendListScreen : public Component {
  private:
   Routine Start() override;
   void Update() override;
+  /// It follows its lists and their players, which change only with input or a reply, in a
+  /// frame that changes the picture.
+  bool CanRest() override { return true; }
   void OnClickAllGreetButton();
   void OnClickAllCheckButton();
   void OnClickAllAcceptButton();
