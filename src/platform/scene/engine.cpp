@@ -4,8 +4,11 @@
 #include <stdexcept>
 
 #include "foundation/files.h"
+#include "foundation/text/strings.h"
 #include "platform/scene/scheduler.h"
+#include "platform/scene/templates/schema.h"
 #include "platform/scene/time_scale.h"
+#include "platform/scene/unrest.h"
 #include "platform/scene/world.h"
 
 namespace meridian {
@@ -99,7 +102,33 @@ void Engine::Step(float seconds) {
   // Both are asked, since each also names the moments that its timers fall due.
   const bool routinesRest = routines.IsResting();
   const bool worldRests = world.IsResting();
-  _atRest = routinesRest && worldRests && changes == _changeCount && awake == _awakeCount;
+  detail::Unrest& unrest = detail::LastUnrest();
+  unrest.changed = changes != _changeCount;
+  unrest.keptAwake = awake != _awakeCount;
+  _atRest = routinesRest && worldRests && !unrest.changed && !unrest.keptAwake;
+}
+
+detail::Unrest& detail::LastUnrest() {
+  static Unrest last;
+  return last;
+}
+
+double SleptSince(double previous) {
+  // Summed frame lengths round: less than a millisecond is no sleep.
+  const double slept = Time::Now() - previous - Time::Delta();
+  return slept < 1e-3 ? 0 : slept;
+}
+
+std::string DescribeUnrest() {
+  if (Engine::Get().IsAtRest()) return {};
+  const detail::Unrest& last = detail::LastUnrest();
+  std::vector<std::string> causes;
+  if (last.waiting) causes.emplace_back(last.waiting);
+  if (last.update) causes.push_back("the update of " + TypeName(*last.update));
+  if (last.routine) causes.push_back("a routine of " + TypeName(*last.routine) + " polls");
+  if (last.changed) causes.emplace_back("the picture changed");
+  if (last.keptAwake) causes.emplace_back("work was waiting");
+  return Join(causes, "; ");
 }
 
 void Engine::PassTime(float seconds) { _time += seconds * Service<TimeScale>().value; }

@@ -4,6 +4,7 @@
 
 #include "platform/scene/engine.h"
 #include "platform/scene/scheduler.h"
+#include "platform/scene/unrest.h"
 
 namespace meridian {
 
@@ -157,10 +158,17 @@ void Scheduler::Resume(Wait::Point point) {
 }
 
 bool Scheduler::IsResting() const {
+  const std::type_info*& polling = detail::LastUnrest().routine;
+  polling = nullptr;
   bool resting = true;
   for (const auto& fiber : _fibers) {
     // A fiber that has stopped is let go of in the next frame, with nothing to do.
     if (!fiber->IsRunning()) continue;
+    if (!polling &&
+        (fiber->point == Wait::Point::EndOfFrame || fiber->wake == Wait::Wake::EveryFrame)) {
+      const Tracked& owner = *fiber->owner.GetTracked();
+      polling = &typeid(owner);
+    }
     if (fiber->point == Wait::Point::EndOfFrame) return false;
     switch (fiber->wake) {
       case Wait::Wake::EveryFrame:

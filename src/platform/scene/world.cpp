@@ -2,6 +2,7 @@
 
 #include "foundation/log.h"
 #include "platform/scene/templates/template.h"
+#include "platform/scene/unrest.h"
 
 namespace meridian {
 namespace {
@@ -94,7 +95,13 @@ void World::LateUpdateComponents() {
 }
 
 bool World::IsResting() {
-  if (!_unstarted.empty() || !_changes.empty() || !_doomedComponents.empty()) return false;
+  detail::Unrest& unrest = detail::LastUnrest();
+  unrest.update = nullptr;
+  unrest.waiting = !_unstarted.empty()          ? "a component waits to start"
+                   : !_changes.empty()          ? "a scene waits to change"
+                   : !_doomedComponents.empty() ? "a component waits to be destroyed"
+                                                : nullptr;
+  if (unrest.waiting) return false;
   for (const Doomed& doomed : _doomed) {
     if (doomed.object) Engine::WakeAt(doomed.at);
   }
@@ -103,7 +110,9 @@ bool World::IsResting() {
     Component* component = listed.Get();
     if (!component || !component->_running || !component->_started) continue;
     // Each is asked, so that each names its own moments.
-    if (!component->CanRest()) resting = false;
+    if (component->CanRest()) continue;
+    if (resting) unrest.update = &typeid(*component);
+    resting = false;
   }
   return resting;
 }

@@ -1,15 +1,21 @@
+#include <gmock/gmock.h>
+
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/reactive/observable.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/unrest.h"
 #include "platform/scene/world.h"
 #include "platform/tween/tween.h"
 #include "tests/support/engine_test.h"
 
 namespace meridian {
 namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
 
 /// An update that polls, as every update is taken to unless it says otherwise.
 class Poller : public Component {
@@ -139,6 +145,24 @@ TEST_F(Rest, TimePassedAtRestBringsTheTimersDue) {
   EXPECT_NEAR(Time::Now() - before, 2, 1e-6);
   Step();
   EXPECT_TRUE(host->flag);
+  EXPECT_NEAR(SleptSince(before), 2, 1e-6) << "beyond the frame after the sleep";
+  const double previous = Time::Now();
+  Step();
+  EXPECT_EQ(SleptSince(previous), 0) << "frames that follow each other";
+}
+
+TEST_F(Rest, AFrameAwakeTellsWhatKeptIt) {
+  Settle();
+  EXPECT_EQ(DescribeUnrest(), "");
+
+  host->Object().AddComponent<Poller>();
+  host->StartRoutine(host->AwaitFrames());
+  Lifetime listening;
+  engine->On(Phase::Layout).AddListener(listening, &Engine::MarkChanged);
+  Step();
+  EXPECT_THAT(DescribeUnrest(),
+              AllOf(HasSubstr("the update of "), HasSubstr("Poller"), HasSubstr("a routine of "),
+                    HasSubstr("Host polls"), HasSubstr("the picture changed")));
 }
 
 }  // namespace

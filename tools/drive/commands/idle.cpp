@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/scene/unrest.h"
 #include "platform/scene/world.h"
 #include "tools/drive/command.h"
 
@@ -47,7 +48,8 @@ ThreadUse MeasureSoundThreads() {
 }
 
 /// Leaves the game to its own loop, in real time, and prints what the whole process spent, then
-/// what the main thread and the sound device's thread spent and how often each woke.
+/// what the main thread and the sound device's thread spent and how often each woke, and what kept
+/// the last frame awake if it was.
 void Idle(Journey& journey, const Arguments& words) {
   const std::uint64_t changes = Engine::GetChangeCount();
   WindowLoop& loop = journey.GetWindowLoop();
@@ -62,6 +64,7 @@ void Idle(Journey& journey, const Arguments& words) {
   const double spent = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
   const ThreadUse mainAfter = MeasureThisThread();
   const ThreadUse soundAfter = MeasureSoundThreads();
+  const std::string unrest = DescribeUnrest();
   const auto percent = [&](const ThreadUse& before, const ThreadUse& after) {
     return 100 * std::chrono::duration<double>(after.spent - before.spent) / passed;
   };
@@ -70,12 +73,13 @@ void Idle(Journey& journey, const Arguments& words) {
   };
   fmt::print(
       "{:.2f} percent of a core, {} changes, in {}, at {:.1f} frames a second{}{}; the main thread "
-      "{:.3f} percent, waking {:.1f} times a second; the sound's {:.3f} percent, waking {:.1f}\n",
+      "{:.3f} percent, waking {:.1f} times a second; the sound's {:.3f} percent, waking {:.1f}{}\n",
       100 * spent / passed.count(), Engine::GetChangeCount() - changes,
       World::Get().GetActiveSceneName(), static_cast<double>(frames) / passed.count(),
       loop.IsFocused() ? "" : ", out of focus", loop.IsOutOfSight() ? ", out of sight" : "",
       percent(mainBefore, mainAfter), wakes(mainBefore, mainAfter),
-      percent(soundBefore, soundAfter), wakes(soundBefore, soundAfter));
+      percent(soundBefore, soundAfter), wakes(soundBefore, soundAfter),
+      unrest.empty() ? "" : "; the last frame did not rest, as " + unrest);
   std::fflush(stdout);
 }
 
