@@ -81,6 +81,13 @@ void Animator::LateUpdate() {
   OnClipEnd.Invoke(ended.name);
 }
 
+bool Animator::CanRest() {
+  if (!_clips) return true;
+  if (IsPlaying()) return false;
+  return std::ranges::none_of(
+      _clips->transitions, [this](const ClipTransition& transition) { return IsDue(transition); });
+}
+
 void Animator::EnterDefault() {
   _initialized = true;
   // A clip that was asked for before the first activation goes first.

@@ -56,6 +56,8 @@ class Animator : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
+  /// Once its clip has ended, it waits for a call or a change of its parameters.
+  bool CanRest() override;
 
   void EnterDefault();
   void Enter(int index);

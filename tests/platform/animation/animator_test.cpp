@@ -73,6 +73,33 @@ TEST_F(AnimatorTest, FollowsTriggersAndIntegers) {
   EXPECT_EQ(stateAfter(3), "Hidden") << "the trigger was used up";
 }
 
+TEST_F(AnimatorTest, AsksForFramesOnlyWhileAClipPlaysOrATransitionIsDue) {
+  Animate(R"(<Clip name="Idle"/><Clip name="Wave" when="Go" from="Idle" length="0.2"/>)");
+  Step(2);
+  EXPECT_TRUE(engine->IsAtRest()) << "the first clip has ended";
+
+  animator->SetTrigger("Go");
+  Step();
+  EXPECT_EQ(animator->GetStateName(), "Wave");
+  EXPECT_FALSE(engine->IsAtRest());
+  Step(6);
+  EXPECT_FALSE(animator->IsPlaying());
+  EXPECT_TRUE(engine->IsAtRest());
+
+  // Set after the animators' turn in a frame, a trigger brings the next frame.
+  animator->Play("Idle");
+  Step();
+  Lifetime once;
+  engine->On(Phase::EndOfFrame).AddListener(once, [this, &once] {
+    animator->SetTrigger("Go");
+    once.Reset();
+  });
+  Step();
+  EXPECT_FALSE(engine->IsAtRest());
+  Step();
+  EXPECT_EQ(animator->GetStateName(), "Wave");
+}
+
 TEST_F(AnimatorTest, OffsetsRideOnThePositionAndAreTakenBack) {
   Animate(R"(<Clip name="Idle"/>
       <Clip name="Nod" loop="true"><Track target="Part" dy="0: 0 | 1: -30"/></Clip>)");
