@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "foundation/encoding.h"
+#include "platform/animation/animator.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/camera_capture.h"
 #include "scenes/avatar/figure/avatar_controller.h"
@@ -325,6 +326,48 @@ TEST_F(AvatarFigureTest, RoomFiguresKeepTheirPlaceTurnAndDepth) {
   std::vector<float> depths;
   for (const auto& item : items) depths.push_back(item->Z);
   EXPECT_THAT(depths, testing::ElementsAre(200, 50, 100, 150));
+}
+
+// The blink comes on the same frame as it always did when every frame runs, and a loop that
+// sleeps between blinks wakes for the next one.
+using AvatarBlinkTest = EngineTest;
+
+TEST_F(AvatarBlinkTest, BetweenBlinksTheLoopSleepsUntilTheNextIsDue) {
+  engine->Display.targetFrameRate = 30;
+  const Ref<GameObject> eyes = Build(R"(<Object>
+      <AvatarAnimeContoroller _animation="#."/>
+      <Animator autoPlay="false"><Field name="clips"><Clip name="Blink" length="0.2">
+        <Track target="m_eyes_close" color="0: #ffffff | 0.16: #ffffff00 Step"/>
+        <Track target="m_eyes_open" color="0: #ffffff00 | 0.16: #ffffff Step"/>
+      </Clip></Field></Animator>
+      <Image id="m_eyes_open"/><Image id="m_eyes_close"/>
+    </Object>)");
+  const Ref<AvatarAnimeContoroller> blink = eyes->GetComponent<AvatarAnimeContoroller>();
+  const Ref<Animator> clip = eyes->GetComponent<Animator>();
+  const auto blinkEnds = [&] {
+    ASSERT_TRUE(StepUntil([&] { return clip->IsPlaying(); }, 1));
+    ASSERT_TRUE(StepUntil([&] { return !clip->IsPlaying(); }, 1));
+    Step();  // The frame after shows the eyes open.
+  };
+
+  blinkEnds();
+  const int frames = blink->RemainingFrames();
+  EXPECT_GE(frames, 270);
+  EXPECT_TRUE(engine->IsAtRest());
+  Step(frames);
+  EXPECT_FALSE(clip->IsPlaying());
+  Step();
+  EXPECT_TRUE(clip->IsPlaying()) << "the frame after the last counted";
+
+  blinkEnds();
+  ASSERT_TRUE(engine->IsAtRest());
+  const std::optional<double> wake = engine->GetWakeTime();
+  ASSERT_TRUE(wake);
+  EXPECT_NEAR(*wake - Time::Now(), (blink->RemainingFrames() + 1) * kFrame, 1e-3);
+  // The loop sleeps until then, and the frame after the sleep lasts one frame.
+  engine->PassTime(static_cast<float>(*wake - Time::Now() - kFrame));
+  Step();
+  EXPECT_TRUE(clip->IsPlaying());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/animation/animator.h"
 #include "platform/controls/button.h"
 #include "platform/input/box_collider.h"
+#include "platform/scene/unrest.h"
 #include "scenes/avatar/figure/avatar_status.h"
 #include "scenes/avatar/figure/transform_controller.h"
 #include "scenes/avatar/models/avatar_config.h"
@@ -37,6 +38,12 @@ Sprite WholePicture(const std::shared_ptr<Texture>& texture, std::string name) {
       texture,
       {0, 0, static_cast<float>(texture->GetWidth()), static_cast<float>(texture->GetHeight())}, 1,
       {}, std::move(name));
+}
+
+/// The frames a second at which the window's loop runs the game.
+double FrameRate() {
+  const int rate = Engine::Get().Display.targetFrameRate;
+  return rate > 0 ? rate : DisplaySettings().targetFrameRate;
 }
 
 }  // namespace
@@ -437,11 +444,25 @@ Routine AvatarAnimeContoroller::Start() {
 
 void AvatarAnimeContoroller::Update() {
   if (_isStopping || !_started) return;
-  --_remainNextAnimFrame;
+  _remainNextAnimFrame -= FramesSinceLastUpdate();
+  _lastUpdate = Time::Now();
   if (_remainNextAnimFrame >= 0) return;
   if (_animation && _animation->IsPlaying()) return;
   setNextAnimFrame();
   if (_animation) _animation->Play(kClip);
+}
+
+bool AvatarAnimeContoroller::CanRest() {
+  if (_isStopping || !_started) return true;
+  // Waiting for the clip to end, it looks again in every frame.
+  if (_remainNextAnimFrame < 0 || !_lastUpdate) return false;
+  Engine::WakeAt(*_lastUpdate + (_remainNextAnimFrame + 1.0) / FrameRate());
+  return true;
+}
+
+int AvatarAnimeContoroller::FramesSinceLastUpdate() const {
+  if (!_lastUpdate) return 1;
+  return 1 + static_cast<int>(std::lround(SleptSince(*_lastUpdate) * FrameRate()));
 }
 
 void AvatarAnimeContoroller::StopAnimation() {

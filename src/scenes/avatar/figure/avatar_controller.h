@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/graphics/image.h"
@@ -118,7 +119,8 @@ class QuorlAvatarController : public AvatarController {
 };
 
 /// Blinks the eyes of a layered figure through its clip "Blink": the first blink on the first
-/// frame, then every 281 to 320 frames.
+/// frame, then every 281 to 320 frames. Frames that a loop at rest slept through count as well,
+/// as the frames of the game's rate that fit in the sleep.
 class AvatarAnimeContoroller : public Component {
  public:
   static constexpr int animeFrequency = 300;
@@ -133,10 +135,17 @@ class AvatarAnimeContoroller : public Component {
  protected:
   Routine Start() override;
   void Update() override;
+  /// Between blinks it waits for the moment of the next.
+  bool CanRest() override;
+  void OnDisable() override { _lastUpdate.reset(); }
 
  private:
+  /// The frames since the last update: this one, and those that a rest slept through.
+  int FramesSinceLastUpdate() const;
+
   Ref<Animator> _animation;
   int _remainNextAnimFrame = 0;
+  std::optional<double> _lastUpdate;
   bool _isStopping = false;
   bool _started = false;
 };

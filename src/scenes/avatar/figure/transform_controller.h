@@ -34,6 +34,8 @@ class TransformController : public Component {
 
  protected:
   void Update() override { Exec(); }
+  /// It waits for the finger.
+  bool CanRest() override { return !_isAction; }
   /// A drag that ends with the figure gives the footer back.
   void OnDisable() override;
 

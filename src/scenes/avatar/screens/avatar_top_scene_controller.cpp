@@ -7,6 +7,7 @@
 #include "foundation/log.h"
 #include "net/request.h"
 #include "platform/graphics/image.h"
+#include "platform/scene/unrest.h"
 #include "platform/text/text.h"
 #include "scenes/avatar/avatar_load_scene.h"
 #include "scenes/avatar/avatar_top_scene.h"
@@ -122,9 +123,21 @@ void AvatarTopSceneController::ShowPortrait(const JsonObject& status) {
 }
 
 void AvatarTopSceneController::Update() {
-  if (!_isVoiceCycleOn || _isVoicePlaying) return;
-  _voiceTimer += Time::Delta();
+  if (!_isVoiceCycleOn || _isVoicePlaying) {
+    _voiceCountedAt.reset();
+    return;
+  }
+  _voiceTimer +=
+      Time::Delta() + static_cast<float>(_voiceCountedAt ? SleptSince(*_voiceCountedAt) : 0);
+  _voiceCountedAt = Time::Now();
   if (_voiceTimer > AvatarConfig::VoiceInterval) PlayVoice();
+}
+
+bool AvatarTopSceneController::CanRest() {
+  if (!_isVoiceCycleOn || _isVoicePlaying) return true;
+  if (!_voiceCountedAt) return false;
+  Engine::WakeAt(*_voiceCountedAt + AvatarConfig::VoiceInterval - _voiceTimer);
+  return true;
 }
 
 void AvatarTopSceneController::PlayVoice() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "scenes/avatar/screens/avatar_scene_base_controller.h"
 
 namespace meridian {
@@ -28,6 +30,8 @@ class AvatarTopSceneController : public AvatarSceneBaseController {
  private:
   Routine Start() override;
   void Update() override;
+  /// Between voices it waits for the moment of the next, or for input.
+  bool CanRest() override;
   /// The footer outlives the hub: a hidden one is shown again for the next screen.
   void OnDestroy() override;
   void PlayVoice();
@@ -48,6 +52,8 @@ class AvatarTopSceneController : public AvatarSceneBaseController {
   Template _tutorial;
   bool _isAction = true;
   float _voiceTimer = 0;
+  /// The moment up to which the voice's wait was counted; empty while it does not count.
+  std::optional<double> _voiceCountedAt;
   bool _isVoiceCycleOn = false;
   Ref<AvatarRoomThumbnailCapture> _roomThumbnailCapture;
 };

@@ -60,6 +60,8 @@ class RoomAvatarClothesSceneController : public MyAvatarClothesSceneController {
  private:
   void Awake() override;
   void Update() override;
+  /// It waits for a tap on a figure.
+  bool CanRest() override { return true; }
   void StartTutorial();
   Routine OnClickThumbnail(Ref<AvatarThumbnailController> thumbnail);
   Routine OnClickBgThumbnail(Ref<AvatarThumbnailController> thumbnail);
