@@ -32,6 +32,8 @@ class AvatarTopSceneController : public AvatarSceneBaseController {
   void Update() override;
   /// Between voices it waits for the moment of the next, or for input.
   bool CanRest() override;
+  /// A hidden hub's wait does not count on.
+  void OnDisable() override { _voiceCountedAt.reset(); }
   /// The footer outlives the hub: a hidden one is shown again for the next screen.
   void OnDestroy() override;
   void PlayVoice();
