@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "events/scenario/epilogue/epilog_shop.h"
 #include "core/user/user_config.h"
+#include "events/scenario/epilogue/epilog_shop.h"
 #include "events/scenario/story/list/route_mission_confirm_modal.h"
 #include "events/scenario/story/play_story.h"
 #include "events/scenario/story/story_models.h"
@@ -245,7 +245,8 @@ class PreparedPlayStoryTest : public CoreTest {
   }
 };
 
-TEST_F(PreparedPlayStoryTest, WaitsAsleepWithItsDriverAndStartsWithTheSettingsOfTheMomentItIsTaken) {
+TEST_F(PreparedPlayStoryTest,
+       WaitsAsleepWithItsDriverAndStartsWithTheSettingsOfTheMomentItIsTaken) {
   const Template player = RequireTemplate("Prefabs/ScenarioEventPlayStory");
   UserConfig::SetStoryTextSpeed(1);
   PreparedPlayStory prepared;
