@@ -8,6 +8,7 @@
 #include <ranges>
 #include <span>
 
+#include "app/allocator.h"
 #include "platform/scene/engine.h"
 #include "tools/bench/program.h"
 
@@ -54,10 +55,26 @@ std::filesystem::path PrepareOutput(const std::filesystem::path& name) {
 
 std::filesystem::path FromProject(const char* path) { return Engine::BuildDir() / ".." / path; }
 
-Frames Record(const char* journey) {
+constexpr const char* kTunables = "GLIBC_TUNABLES";
+
+/// Started directly, a program of the game finds no allocator's setting and starts itself again
+/// with it.
+Environment StartDirectly() { return {{kTunables, std::nullopt}}; }
+
+/// Started with the setting already made, as `./play` starts the game: once.
+Environment StartOnce() {
+  const char* tunables = std::getenv(kTunables);
+  return {{kTunables, WithAllocatorSettings(tunables ? tunables : "")}};
+}
+
+/// The frame log is named after the journey, and `variant` when one journey is played in more
+/// than one way.
+Frames Record(const char* journey, const Environment& start = {}, std::string_view variant = "") {
   const std::filesystem::path file = FromProject(journey);
-  const std::filesystem::path log = PrepareOutput(file.filename().replace_extension("frames"));
-  Program("meridian-drive", {"--window", "--size", kSize, "--frame-log", log, file}).AwaitEnd();
+  const std::filesystem::path log =
+      PrepareOutput(file.stem().concat(variant).replace_extension("frames"));
+  Program("meridian-drive", {"--window", "--size", kSize, "--frame-log", log, file}, start)
+      .AwaitEnd();
   std::ifstream lines(log);
   return {std::istream_iterator<Frame>(lines), {}};
 }
@@ -69,11 +86,12 @@ double Percentile(std::vector<double> values, double percent) {
   return values[static_cast<size_t>(std::ceil(values.size() * percent / 100)) - 1];
 }
 
-double TimeFirstPicture(const std::string& name, std::vector<std::string> arguments) {
-  const auto start = std::chrono::steady_clock::now();
-  Program program(name, std::move(arguments));
+double TimeFirstPicture(const std::string& name, std::vector<std::string> arguments,
+                        const Environment& start = {}) {
+  const auto launched = std::chrono::steady_clock::now();
+  Program program(name, std::move(arguments), start);
   program.AwaitLine(kFirstPicture);
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched)
       .count();
 }
 
@@ -117,18 +135,27 @@ void ReportFrames(benchmark::State& state, const Frames& frames) {
   state.counters["picture_wait"] = FindLongestWait(frames);
 }
 
-/// The two take turns, so that a busy moment costs both alike. Each launch is a player's first.
+/// The bare window, the game started directly, which starts itself again, and the game started
+/// once, as `./play` starts it. They take turns, so that a busy moment costs each alike. Each
+/// launch is a player's first.
 void FirstPicture(benchmark::State& state) {
   constexpr int kLaunches = 21;
-  std::vector<double> bare, game;
+  const auto launchGame = [](const Environment& start) {
+    return TimeFirstPicture("meridian", {"--size", kSize, "--data-dir", PrepareOutput("data")},
+                            start);
+  };
+  std::vector<double> bare, game, once;
   for (int launch = 0; launch < kLaunches; ++launch) {
     bare.push_back(TimeFirstPicture("meridian-bare-window", {}));
-    game.push_back(
-        TimeFirstPicture("meridian", {"--size", kSize, "--data-dir", PrepareOutput("data")}));
+    game.push_back(launchGame(StartDirectly()));
+    once.push_back(launchGame(StartOnce()));
   }
-  state.counters["bare_ms"] = Percentile(bare, 50);
+  const double bareMs = Percentile(bare, 50);
+  state.counters["bare_ms"] = bareMs;
   state.counters["game_ms"] = Percentile(game, 50);
-  state.counters["ratio"] = Percentile(game, 50) / Percentile(bare, 50);
+  state.counters["once_ms"] = Percentile(once, 50);
+  state.counters["ratio"] = Percentile(game, 50) / bareMs;
+  state.counters["once_ratio"] = Percentile(once, 50) / bareMs;
 }
 
 /// `./play` with nothing to rebuild, against the game's binary alone, taking turns.
@@ -198,9 +225,13 @@ size_t FindRound(const Frames& changes, size_t start) {
 /// Compares the second round, when all has been seen, with the first round at least 200 changes
 /// later, and gives the peak of the whole run, which visits the hub, above the bare window's. A
 /// single scene's memory swings by a megabyte or two from one visit to the next; a round's mean by
-/// less.
-void MeasureSceneChanges(benchmark::State& state, const char* journey) {
-  Frames changes = Record(journey);
+/// less. Each counter's name begins with `variant`, the way the driver was started, if it has one.
+void MeasureSceneChanges(benchmark::State& state, const char* journey,
+                         const std::string& variant = "", const Environment& start = {}) {
+  Frames changes = Record(journey, start, variant.empty() ? "" : "_" + variant);
+  const auto counter = [&](const char* name) -> benchmark::Counter& {
+    return state.counters[variant.empty() ? name : variant + "_" + name];
+  };
   const double peak = std::ranges::max(changes, {}, &Frame::peakMegabytes).peakMegabytes;
   std::erase_if(changes, [](const Frame& frame) { return frame.sceneAge != 0; });
   const auto home = std::ranges::find(changes, "MyPageScene", &Frame::scene);
@@ -222,19 +253,23 @@ void MeasureSceneChanges(benchmark::State& state, const char* journey) {
   for (size_t start = warm; start + round <= changes.size(); start += round) {
     means.emplace_back(static_cast<double>(start - warm), MeasureRound(changes, start, round));
   }
-  state.counters["trend_mb"] = FitSlope(means) * kSceneChanges;
+  counter("trend_mb") = FitSlope(means) * kSceneChanges;
   const auto [lowest, highest] = std::ranges::minmax(means | std::views::values);
-  state.counters["rounds_spread_mb"] = highest - lowest;
+  counter("rounds_spread_mb") = highest - lowest;
   const double bare = MeasureBareMegabytes();
-  state.counters["round_changes"] = round;
-  state.counters["above_bare_mb"] = peak - bare;
-  state.counters["before_mb"] = before;
-  state.counters["growth_mb"] = MeasureRound(changes, later, round) - before;
-  state.counters["round_swing_mb"] = high - low;
+  counter("round_changes") = round;
+  counter("above_bare_mb") = peak - bare;
+  counter("before_mb") = before;
+  counter("growth_mb") = MeasureRound(changes, later, round) - before;
+  counter("round_swing_mb") = high - low;
 }
 
+/// Started directly and started once, side by side: either way the driver plays with the
+/// allocator's setting, so their memory should match.
 void SceneChanges(benchmark::State& state) {
-  MeasureSceneChanges(state, "tools/bench/journeys/scene_changes.journey");
+  constexpr const char* kJourney = "tools/bench/journeys/scene_changes.journey";
+  MeasureSceneChanges(state, kJourney, "", StartDirectly());
+  MeasureSceneChanges(state, kJourney, "once", StartOnce());
 }
 
 /// Twenty rounds, some 2,400 changes, for the line through their means; about twenty minutes.
@@ -252,6 +287,44 @@ void UnchangedScreen(benchmark::State& state) {
 }
 
 constexpr std::string_view kRestPercent = "percent of a core";
+
+/// The number that follows `label` in a line, from `from` on; throws when there is none.
+double ReadAfter(const std::string& line, std::string_view label, size_t from = 0) {
+  const size_t found = line.find(label, from);
+  if (found == std::string::npos) {
+    throw std::runtime_error("no \"" + std::string(label) + "\" in: " + line);
+  }
+  return std::stod(line.substr(found + label.size()));
+}
+
+/// A sitting, as the driver's `idle` and the bare window print it: the whole process's share of a
+/// core, then the main thread's and how often it woke a second, then, but for the bare window,
+/// the sound device's thread's.
+struct Rest {
+  double percent = 0;
+  double mainPercent = 0;
+  double mainWakes = 0;
+  double soundPercent = 0;
+  double soundWakes = 0;
+};
+
+Rest ReadRest(const std::string& line) {
+  constexpr std::string_view kMain = "the main thread ";
+  constexpr std::string_view kSound = "the sound's ";
+  constexpr std::string_view kWaking = ", waking ";
+  Rest rest{.percent = std::stod(line),
+            .mainPercent = ReadAfter(line, kMain),
+            .mainWakes = ReadAfter(line, kWaking, line.find(kMain))};
+  const size_t sound = line.find(kSound);
+  if (sound != std::string::npos) {
+    rest.soundPercent = ReadAfter(line, kSound);
+    rest.soundWakes = ReadAfter(line, kWaking, sound);
+  }
+  return rest;
+}
+
+/// The bare window sitting as long as a screen is sat on.
+Rest SitBare() { return ReadRest(Program("meridian-bare-window", {"30"}).AwaitLine(kRestPercent)); }
 
 /// Where a player sits, 30 s each with music: a counter, its scene and the journey that idles
 /// there.
@@ -364,28 +437,39 @@ constexpr Sitting kSittings[] = {
     {"vote_rankings", "ElectEventRankingScene", kRestEvents},
 };
 
-/// Plays a journey that idles on each of its screens in turn, and gives each idle's percentage of
-/// a core for the whole process.
+/// Plays a journey that idles on each of its screens in turn, then the bare window as long. For
+/// each sitting: the whole process's share of a core, the main thread's and the sound device's
+/// thread's with their wake-ups a second, and the whole's and the main thread's against the bare
+/// window's. Goals: a still screen's main thread at most twice the bare window's.
 void SitThrough(benchmark::State& state, const char* journey) {
+  std::vector<std::pair<std::string, Rest>> rests;
   Program driver("meridian-drive", {"--window", "--size", kSize, FromProject(journey)});
   for (const Sitting& sitting : kSittings) {
     if (sitting.journey != journey) continue;
     const std::string line = driver.AwaitLine(kRestPercent);
     if (line.find(sitting.scene) == std::string::npos)
       throw std::runtime_error(std::string(journey) + " sat in another scene: " + line);
-    state.counters[std::string(sitting.counter) + "_percent"] = std::stod(line);
+    rests.emplace_back(sitting.counter, ReadRest(line));
   }
   driver.AwaitEnd();
+  const Rest bare = SitBare();
+  state.counters["bare_percent"] = bare.percent;
+  state.counters["bare_main_percent"] = bare.mainPercent;
+  state.counters["bare_main_wakes"] = bare.mainWakes;
+  for (const auto& [counter, rest] : rests) {
+    state.counters[counter + "_percent"] = rest.percent;
+    state.counters[counter + "_main_percent"] = rest.mainPercent;
+    state.counters[counter + "_main_wakes"] = rest.mainWakes;
+    state.counters[counter + "_sound_percent"] = rest.soundPercent;
+    state.counters[counter + "_sound_wakes"] = rest.soundWakes;
+    state.counters[counter + "_ratio"] = rest.percent / bare.percent;
+    state.counters[counter + "_main_ratio"] = rest.mainPercent / bare.mainPercent;
+  }
 }
 
-/// The screens where a player sits, as percentages of a core for the whole process, and the bare
-/// window's sitting as long, in the same run. Goals: the home under 25, a waiting story page under
-/// 15.
-void AtRest(benchmark::State& state) {
-  SitThrough(state, kRest);
-  const std::string bare = Program("meridian-bare-window", {"30"}).AwaitLine(kRestPercent);
-  state.counters["bare_percent"] = std::stod(bare);
-}
+/// The screens where a player sits. Goals: the home under 25% of a core, a waiting story page
+/// under 15.
+void AtRest(benchmark::State& state) { SitThrough(state, kRest); }
 
 /// The hub's further screens where a player sits, as the screens above, each goal as the home's.
 void AtRestHub(benchmark::State& state) { SitThrough(state, kRestHub); }
@@ -409,8 +493,7 @@ void AtRestWindow(benchmark::State& state) {
     }
   }
   driver.AwaitEnd();
-  const std::string bare = Program("meridian-bare-window", {"30"}).AwaitLine(kRestPercent);
-  state.counters["bare_percent"] = std::stod(bare);
+  state.counters["bare_percent"] = SitBare().percent;
 }
 
 /// Twelve changes of clothes a second apart, then a save that photographs the figure: the changes'

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <filesystem>
@@ -12,8 +13,29 @@
 #include <utility>
 
 namespace meridian::bench {
+namespace {
 
-Program::Program(const std::string& name, std::vector<std::string> arguments) : _name(name) {
+/// This process's variables, with the changes made.
+std::vector<std::string> Change(const Environment& changes) {
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string_view entry(*variable);
+    const std::string_view name = entry.substr(0, entry.find('='));
+    if (std::ranges::find(changes, name, &Environment::value_type::first) == changes.end()) {
+      variables.emplace_back(entry);
+    }
+  }
+  for (const auto& [name, value] : changes) {
+    if (value) variables.push_back(name + '=' + *value);
+  }
+  return variables;
+}
+
+}  // namespace
+
+Program::Program(const std::string& name, std::vector<std::string> arguments,
+                 const Environment& changes)
+    : _name(name) {
   std::string path =
       name.starts_with('/')
           ? name
@@ -21,6 +43,10 @@ Program::Program(const std::string& name, std::vector<std::string> arguments) : 
   std::vector<char*> words{path.data()};
   for (std::string& argument : arguments) words.push_back(argument.data());
   words.push_back(nullptr);
+  std::vector<std::string> variables = Change(changes);
+  std::vector<char*> environment;
+  for (std::string& variable : variables) environment.push_back(variable.data());
+  environment.push_back(nullptr);
 
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
@@ -28,7 +54,8 @@ Program::Program(const std::string& name, std::vector<std::string> arguments) : 
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
-  const int error = posix_spawn(&_id, path.c_str(), &actions, nullptr, words.data(), environ);
+  const int error =
+      posix_spawn(&_id, path.c_str(), &actions, nullptr, words.data(), environment.data());
   posix_spawn_file_actions_destroy(&actions);
   close(ends[1]);
   if (error != 0) {

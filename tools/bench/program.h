@@ -3,16 +3,22 @@
 #include <sys/types.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace meridian::bench {
 
+/// Variables that a program starts with other than this one's: each with its value, or with none
+/// to start without it.
+using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
 /// One of the programs beside this one, or the one at an absolute path, running.
 class Program {
  public:
-  Program(const std::string& name, std::vector<std::string> arguments);
+  Program(const std::string& name, std::vector<std::string> arguments,
+          const Environment& changes = {});
   Program(const Program&) = delete;
   /// Ends it, if it still runs.
   ~Program();
