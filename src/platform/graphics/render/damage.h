@@ -14,13 +14,13 @@ class Region {
   static constexpr size_t kMostBoxes = 16;
 
   /// Drawing a box of its own costs about as much as drawing `boxCost` more pixels, so two boxes
-  /// whose union holds no more than that beyond the two join.
+  /// that overlap join where their union holds no more than that beyond the two.
   explicit Region(float boxCost = 0) : _boxCost(boxCost) {}
 
   /// Grows the box to whole pixels, and to one more on each side. A box that it overlaps joins it
   /// where their union is no larger than the two and a box's cost; elsewhere it adds the parts
-  /// that the region lacks. Then boxes join as long as that costs no more, and when there would
-  /// be too many, the two that grow least by it join.
+  /// that the region lacks. Boxes apart stay apart, which draws fewer pixels than their union,
+  /// but for when there would be too many: then the two that grow least by it join.
   void Add(const Box& box);
   void Clear() { _boxes.clear(); }
 
