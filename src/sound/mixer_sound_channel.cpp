@@ -1,6 +1,9 @@
 #include "sound/mixer_sound_channel.h"
 
+#include <utility>
+
 #include "platform/scene/engine.h"
+#include "platform/scene/unrest.h"
 #include "sound/mixer_sound_setting.h"
 
 namespace meridian {
@@ -55,8 +58,12 @@ bool MixerSoundChannel::CanRest() {
   return true;
 }
 
+void MixerSoundChannel::OnEnable() { _advancedAt = Time::Now(); }
+
 void MixerSoundChannel::Update() {
-  for (SoundSource& source : _sources) source.Advance(Time::Delta());
+  // The frame's length leaves out what a loop at rest slept through.
+  const double passed = Time::Delta() + SleptSince(std::exchange(_advancedAt, Time::Now()));
+  for (SoundSource& source : _sources) source.Advance(passed);
   const bool ended = MainSource().GetStatus() == SoundSource::Status::Ended;
   if (ended && _listener) Complete(MainSource().GetCueName());
 }

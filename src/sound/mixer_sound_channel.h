@@ -30,6 +30,7 @@ class MixerSoundChannel : public Component {
   double GetLastPlayTime() const { return _lastPlayTime; }
 
  private:
+  void OnEnable() override;
   void Update() override;
   /// Each cue that ends by itself wakes the loop when it ends.
   bool CanRest() override;
@@ -40,6 +41,8 @@ class MixerSoundChannel : public Component {
   int _main = 0;
   MixerCueInfo _cue;
   double _lastPlayTime = 0;
+  /// Where on the clock the sources' cues were last advanced to.
+  double _advancedAt = 0;
   Listener _listener;
 };
 

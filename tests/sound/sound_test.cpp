@@ -148,6 +148,22 @@ TEST_F(SoundTest, CuesEndWithNoDeviceAndReportOnce) {
   EXPECT_THAT(completed, ElementsAre("left", "right"));
 }
 
+// A still screen sleeps while a cue plays, until the cue's end, and its clock then passes the
+// time slept without a frame: the cue still ends, and reports, in the frame that the loop wakes to.
+TEST_F(SoundTest, ACueThatALoopRestsThroughEndsWhenItWakes) {
+  AddTestSheet();
+  GetSound().Play(Voice, "TEST/left");
+  Step(2);
+  ASSERT_TRUE(engine->IsAtRest());
+  const std::optional<double> wake = engine->GetWakeTime();
+  ASSERT_TRUE(wake);
+  EXPECT_NEAR(*wake - Time::Now(), kHalfSecond - 2 * kFrame, 1e-3);
+  engine->PassTime(static_cast<float>(*wake - Time::Now()));
+  Step();
+  EXPECT_FALSE(GetSound().IsPlaying(Voice));
+  EXPECT_THAT(completed, ElementsAre("left"));
+}
+
 TEST_F(SoundTest, TheDeviceReceivesTheMix) {
   const std::filesystem::path recording = engine->GetDataDir() / "device.raw";
   std::filesystem::create_directories(recording.parent_path());
