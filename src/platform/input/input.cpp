@@ -33,6 +33,8 @@ void Input::BeginFrame() {
     _queue.pop_front();
     std::visit([this](const auto& input) { Handle(input); }, event);
   }
+  // No new event may come to end a rest, so the frame for what waits must come by itself.
+  if (!_queue.empty()) Engine::KeepAwake();
 }
 
 void Input::Handle(const PointerInput& pointer) {

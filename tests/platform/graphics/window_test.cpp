@@ -13,6 +13,7 @@
 #include "platform/graphics/render/draw_list.h"
 #include "platform/graphics/render/renderer.h"
 #include "platform/graphics/render/window_loop.h"
+#include "platform/input/input.h"
 #include "platform/text/text.h"
 #include "platform/tween/tween.h"
 #include "tests/support/engine_test.h"
@@ -186,6 +187,33 @@ TEST_F(WindowTest, AStillWindowSleepsUntilAnEventOrATimer) {
   loop.RunFor(1.5);
   later.join();
   EXPECT_LT(firstFrameAfter(pushed), soon);
+}
+
+// A quick tap's press and release may reach a still window together. The release waits for the
+// frame after the press, which must come at once even where the press changed nothing.
+TEST_F(WindowTest, AStillWindowTakesATapsReleaseInTheFrameAfterItsPress) {
+  using Clock = std::chrono::steady_clock;
+  WindowLoop loop(window);
+  const auto root = Build(R"(<Canvas><Image color="#f00" fill="0"/></Canvas>)");
+  Clock::time_point released{};
+  engine->On(Phase::Update).AddListener(root, [&] {
+    if (Input::WasPointerReleased()) released = Clock::now();
+  });
+  loop.Run(3);
+  for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.windowID = window.GetId();
+    event.button.x = 90;
+    event.button.y = 180;
+    SDL_PushEvent(&event);
+  }
+  const Clock::time_point pushed = Clock::now();
+  // Only the run's end would take a release that the loop slept through.
+  loop.RunFor(1.5);
+  ASSERT_NE(released, Clock::time_point{});
+  EXPECT_LT(released - pushed, std::chrono::milliseconds(300));
 }
 
 TEST_F(WindowTest, APictureThatIsStillDecodingHoldsBackItsFrameAndNotTheGame) {
