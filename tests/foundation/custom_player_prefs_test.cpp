@@ -190,5 +190,25 @@ TEST_F(CustomPlayerPrefsTest, AFlushAtTheEndOfTheFrameIsWrittenOrReportedByTheNe
   EXPECT_EQ(Open().GetString("k"), "w");
 }
 
+// A flush asked for after the store's turn in a frame, as a routine at the frame's end or a later
+// listener asks, is the next frame's work: that frame must come by itself, on a still screen too.
+TEST_F(CustomPlayerPrefsTest, AFlushAskedAfterTheStoresTurnBringsTheNextFrame) {
+  auto prefs = Open();
+  Step(2);
+  ASSERT_TRUE(engine->IsAtRest());
+  bool asked = false;
+  Lifetime listening;
+  engine->On(Phase::EndOfFrame).AddListener(listening, [&] {
+    if (std::exchange(asked, true)) return;
+    prefs.SetString("k", "v");
+    prefs.FlushAtEndOfFrame();
+  });
+  Step();
+  EXPECT_FALSE(engine->IsAtRest());
+  Step(2);
+  EXPECT_EQ(Open().GetString("k"), "v");
+  EXPECT_TRUE(engine->IsAtRest());
+}
+
 }  // namespace
 }  // namespace meridian

@@ -110,6 +110,12 @@ void CustomPlayerPrefs::DeleteAll() {
   _tableChanged = true;
 }
 
+void CustomPlayerPrefs::FlushAtEndOfFrame() {
+  _isFlushDue = true;
+  // That of this frame may be past already.
+  Engine::KeepAwake();
+}
+
 bool CustomPlayerPrefs::Flush() {
   LogInfo("call CustomPlayerPrefs Flush Call");
   // A flush still under way would otherwise land after this one.

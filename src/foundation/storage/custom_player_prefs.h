@@ -49,7 +49,7 @@ class CustomPlayerPrefs : public Tracked {
   /// The same at the end of the frame, on another thread, for what need not wait for the disk, or
   /// at the end of the run. A failure is logged, and the next flush tries again, by the end of the
   /// next frame.
-  void FlushAtEndOfFrame() { _isFlushDue = true; }
+  void FlushAtEndOfFrame();
   /// From a failed flush until one succeeds.
   bool HasFlushFailed() const { return _hasFlushFailed; }
 

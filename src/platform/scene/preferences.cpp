@@ -114,16 +114,22 @@ std::string Preferences::GetString(std::string_view key, std::string_view defaul
 void Preferences::Set(std::string_view key, Json value) {
   if (_values.Get(key) == value) return;
   _values.Set(key, std::move(value));
-  _state = State::Changed;
+  Change();
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-  if (_values.Remove(key)) _state = State::Changed;
+  if (_values.Remove(key)) Change();
 }
 
 void Preferences::DeleteAll() {
   _values = {};
+  Change();
+}
+
+void Preferences::Change() {
   _state = State::Changed;
+  // The write falls to the end of a frame, which may be this one's, past already.
+  Engine::KeepAwake();
 }
 
 bool Preferences::Save() {

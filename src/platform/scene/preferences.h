@@ -51,6 +51,8 @@ class Preferences : public Tracked {
   enum class State { Saved, Changed, SaveFailed };
 
   void Load();
+  /// Has the end of a frame write the values.
+  void Change();
   void Set(std::string_view key, Json value);
   /// Takes the outcome of the write that the last frame started: its error, or "".
   std::string FinishWriting();

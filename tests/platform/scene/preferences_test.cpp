@@ -35,6 +35,24 @@ TEST_F(PreferencesTest, ChangesReachTheDiskByTheNextFrameOrByTheEndOfTheRun) {
   EXPECT_FALSE(Store().HasKey("gone"));
 }
 
+// A change made after the store's turn in a frame, as a routine at the frame's end makes it, is the
+// next frame's to write: that frame must come by itself, on a still screen too.
+TEST_F(PreferencesTest, AChangeAfterTheStoresTurnBringsTheFrameThatWritesIt) {
+  Store();
+  Step(2);
+  ASSERT_TRUE(engine->IsAtRest());
+  bool changed = false;
+  Lifetime listening;
+  engine->On(Phase::EndOfFrame).AddListener(listening, [&] {
+    if (!std::exchange(changed, true)) Store().SetString("name", "late");
+  });
+  Step();
+  EXPECT_FALSE(engine->IsAtRest());
+  Step(2);
+  EXPECT_EQ(Json::Parse(*ReadFile(file))["name"], "late");
+  EXPECT_TRUE(engine->IsAtRest());
+}
+
 TEST_F(PreferencesTest, ADamagedFileKeepsWhatCameBeforeTheDamageAndEveryCopy) {
   ExpectError("The preferences are damaged");
   const std::string cut = R"({"id": "A\",}", "list": [1, {"x": 2}], "n": 1, "last": "12)";
