@@ -1,10 +1,13 @@
 #include "platform/controls/text_input.h"
 
+#include <cmath>
+
 #include "foundation/text/unicode.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/mask.h"
 #include "platform/graphics/screen_space.h"
 #include "platform/input/clipboard.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
 
@@ -121,6 +124,18 @@ void TextInput::LateUpdate() {
   if (!CanInteract() || _readOnly) return KeyboardFocus::Get().SetHolder({});
   if (_caret)
     _caret->SetActive(std::fmod(Time::Now() - _blinkStart, kBlinkPeriod) < kBlinkPeriod / 2);
+}
+
+bool TextInput::CanRest() {
+  if (!IsFocused()) return true;
+  if (!CanInteract() || _readOnly) return false;  // The next frame lets go of the focus.
+  if (_caret) {
+    // The caret turns on or off every half period from the moment that it was placed.
+    const double half = kBlinkPeriod / 2;
+    const double turns = std::floor((Time::Now() - _blinkStart) / half);
+    Engine::WakeAt(_blinkStart + (turns + 1) * half);
+  }
+  return true;
 }
 
 void TextInput::OnDisable() {

@@ -45,6 +45,8 @@ class TextInput : public Selectable, public IDragHandler, public IKeyboardHandle
  protected:
   void Awake() override;
   void LateUpdate() override;
+  /// Unfocused, it waits for a tap; focused, for input or the caret's next turn, which it names.
+  bool CanRest() override;
   void OnDisable() override;
 
  private:

@@ -156,6 +156,29 @@ TEST_F(TextInputTest, PastesAndSlidesToKeepTheCaretInView) {
   EXPECT_TRUE(GetScreenRect(Named("Field")).Contains(CenterOf("Mark")));
 }
 
+// A focused field sleeps between the caret's turns, and each sleep ends on the next turn.
+TEST_F(TextInputTest, TheCaretBlinksOnTimeWhileTheLoopSleepsBetweenItsTurns) {
+  ShowField();
+  GameObject& caret = Named("Mark");
+  Step();
+  for (const bool shown : {false, true, false}) {
+    ASSERT_TRUE(engine->IsAtRest());
+    const std::optional<double> wake = engine->GetWakeTime();
+    ASSERT_TRUE(wake);
+    EXPECT_LE(*wake - Time::Now(), 0.53 + 1e-6);
+    // The loop sleeps whole milliseconds, and so wakes at the moment or just after it.
+    engine->PassTime(static_cast<float>(*wake - Time::Now() - kFrame) + 1e-4f);
+    Step();
+    EXPECT_EQ(caret.IsActive(), shown);
+    EXPECT_FALSE(engine->IsAtRest()) << "the caret's turn changed the picture";
+    Step();
+  }
+  Send(KeyInput{Key::Escape});
+  Step();
+  EXPECT_TRUE(engine->IsAtRest());
+  EXPECT_FALSE(engine->GetWakeTime()) << "an unfocused field waits for a tap";
+}
+
 TEST_F(TextInputTest, PasswordIsNeitherShownNorCopied) {
   TextInput& field = ShowField(R"(password="true" text="秘密")");
   for (const Key key : {Key::SelectAll, Key::Copy, Key::End, Key::Paste}) Send(KeyInput{key});
