@@ -31,6 +31,7 @@ class PageScripts {
 
   /// What the scripts have asked for since the last call.
   std::vector<PageRequest> TakeRequests() { return std::exchange(_requests, {}); }
+  bool HasRequests() const { return !_requests.empty(); }
 
  private:
   using Arguments = std::vector<std::string>;

@@ -90,6 +90,12 @@ std::shared_ptr<const PagePicture> WebPage::GetPicture() {
   return _layout->picture;
 }
 
+bool WebPage::IsPictureCurrent(Vec2 viewport) const {
+  if (!_isReady) return true;
+  return _layout && _layout->revision == _dom.GetRevision() + _resources.GetRevision() &&
+         _layout->viewport == viewport;
+}
+
 void WebPage::Click(Vec2 point) {
   if (!_isReady) return;
   const int x = static_cast<int>(point.x);

@@ -26,6 +26,8 @@ class WebPage {
   void SetViewport(Vec2 size) { _viewport = size; }
   /// Laid out anew when anything has changed. Null until the page is fit to be seen.
   std::shared_ptr<const PagePicture> GetPicture();
+  /// Whether `GetPicture` would answer the picture that it answered last, for that viewport.
+  bool IsPictureCurrent(Vec2 viewport) const;
   void Click(Vec2 point);
   /// The top of the element with that id.
   std::optional<float> FindAnchor(const std::string& id);

@@ -104,6 +104,10 @@ void WebView::Update() {
   RefreshLayout();
 }
 
+bool WebView::CanRest() {
+  return !_page || (!_page->GetScripts().HasRequests() && _page->IsPictureCurrent(GetViewport()));
+}
+
 void WebView::HandleRequests() {
   const auto page = _page;
   if (!page) return;

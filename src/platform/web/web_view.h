@@ -68,6 +68,9 @@ class WebView : public Component, public IPointerClickHandler {
 
   void Awake() override;
   void Update() override;
+  /// Its page changes only with a load, a click, a script or something that arrives; what is
+  /// still to be taken up keeps the loop awake.
+  bool CanRest() override;
   void Navigate(Visit visit);
   void OpenHistory(int index);
   Routine Load(Visit visit);
