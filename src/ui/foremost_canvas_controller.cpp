@@ -90,7 +90,8 @@ void ForemostCanvasController::StartSurveillant() {
 Routine ForemostCanvasController::Watch() {
   if (IsActiveChildren()) Camera->SetEnabled(true);
   co_await EndOfFrame();
-  co_await While([this] { return IsActiveChildren(); });
+  // A dialog goes, or hides, only in a frame that changes the picture, which brings the next.
+  co_await UntilSignalled([this] { return !IsActiveChildren(); });
   Camera->SetEnabled(false);
 }
 
