@@ -31,6 +31,8 @@ class FriendHistoryViewController : public DataListView<FriendMessagePtr> {
 
  private:
   void Update() override;
+  /// It follows the messages, which change only with a reply, in a frame that changes the rows.
+  bool CanRest() override { return true; }
 
   Ref<GameObject> _cautionText;
 };
@@ -58,6 +60,9 @@ class FriendHistoryViewCell : public ListViewCell<FriendMessagePtr> {
 
  private:
   void Update() override;
+  /// It follows its tick and the delete mode, which change only with a tap or a reply, in a frame
+  /// that changes the picture.
+  bool CanRest() override { return true; }
 
   Ref<FriendHistorySceneController> _root;
   Ref<GameObject> _friendPanel;
@@ -108,6 +113,8 @@ class FriendHistorySceneController : public Component {
  private:
   Routine Start() override;
   void Update() override;
+  /// It follows the tabs and the ticks, which change only with a tap or a reply.
+  bool CanRest() override { return true; }
   Task<bool> ReloadMessages();
   Routine DoDelete();
   Routine RunReply(FriendMessagePtr message);
