@@ -41,6 +41,10 @@ class ScenariosaleController : public Component {
  private:
   Routine Start() override;
   void Update() override;
+  /// Once what it shows follows the sale, it waits for the next reply.
+  bool CanRest() override;
+  /// What shows only with more than two bundles; false before the sale has arrived.
+  bool ShowsMoreThanTwo() const;
   /// The sale and its pictures; false when there is no such sale running.
   Task<bool> Init();
   void PutTextures();

@@ -1,5 +1,7 @@
 #include "scenes/shop/scenariosale_controller.h"
 
+#include <algorithm>
+
 #include "core/user/user_config.h"
 #include "events/common/frame/simple_digest_story_player.h"
 #include "net/request.h"
@@ -138,12 +140,25 @@ Routine ScenariosaleController::LeaveForMissingSale() {
   ReturnToPreviousScene();
 }
 
+bool ScenariosaleController::ShowsMoreThanTwo() const {
+  return communicator->ShopScenariosale &&
+         communicator->ShopScenariosale->combinedsaleItemList.size() > 2;
+}
+
 void ScenariosaleController::Update() {
   if (!communicator->ShopScenariosale) return;
-  const bool many = communicator->ShopScenariosale->combinedsaleItemList.size() > 2;
+  const bool many = ShowsMoreThanTwo();
   for (const Ref<GameObject>& object : hiddenObjectsCaseOf2NotMoreThan) {
     if (object->IsActive() != many) object->SetActive(many);
   }
+}
+
+bool ScenariosaleController::CanRest() {
+  if (!communicator->ShopScenariosale) return true;
+  return std::ranges::all_of(hiddenObjectsCaseOf2NotMoreThan, [many = ShowsMoreThanTwo()](
+                                                                  const Ref<GameObject>& object) {
+    return object->IsActive() == many;
+  });
 }
 
 void ScenariosaleController::PutTextures() {

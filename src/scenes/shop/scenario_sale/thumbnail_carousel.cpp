@@ -148,6 +148,11 @@ void ThumbnailScrollController::Update() {
   }
 }
 
+bool ThumbnailScrollController::CanRest() {
+  return _isDragging || (_scrollPosX == static_cast<float>(_targetPosX) &&
+                         _markerController->GetActiveIndex() == _targetPosX);
+}
+
 void ThumbnailScrollController::OnLeftArrowClick() {
   if (IsScrollEnabled() && _targetPosX > 0) --_targetPosX;
 }

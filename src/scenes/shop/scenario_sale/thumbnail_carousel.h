@@ -69,6 +69,8 @@ class ThumbnailScrollController : public Component, public IDragHandler {
  private:
   void Awake() override;
   void Update() override;
+  /// Held by a finger, or come to rest on its thumbnail, it waits for input.
+  bool CanRest() override;
   bool WantsDrag(Vec2 direction) const override;
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
