@@ -187,7 +187,8 @@ Routine BarterstampController::LoadAvatarSample() {
     slideshow.Append(TweenAlpha(images[index], 3, kRiseSeconds));
     slideshow.Append(TweenAlpha(images[index - 1], 0, kFallSeconds));
   }
-  slideshow.SetLoops(Tween::kForever);
+  // While its tab is not shown, the fades wait for it, and then show where the loop stands.
+  slideshow.SetLoops(Tween::kForever).ShownWith(_avatarSampleImage->Object().GetParent());
 }
 
 void BarterstampController::OnDetailButtonClicked(const BarterstampModel& selectedItem) {

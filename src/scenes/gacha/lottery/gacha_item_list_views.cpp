@@ -87,12 +87,16 @@ Routine GachaItemGridCell::Start() {
   co_return;
 }
 
+// On a list that is not shown, the blink waits for it to show.
 void GachaItemGridCell::FadeOutBlink() {
-  TweenAlpha(_pickupFrame, 0.2f, kBlinkSeconds).OnComplete({this, &GachaItemGridCell::FadeInBlink});
+  TweenAlpha(_pickupFrame, 0.2f, kBlinkSeconds)
+      .ShownWith(_pickupFrame->Object())
+      .OnComplete({this, &GachaItemGridCell::FadeInBlink});
 }
 
 void GachaItemGridCell::FadeInBlink() {
   TweenAlpha(_pickupFrame, 1.0f, kBlinkSeconds)
+      .ShownWith(_pickupFrame->Object())
       .OnComplete({this, &GachaItemGridCell::FadeOutBlink});
 }
 
