@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "platform/controls/scroll_view.h"
 #include "platform/graphics/render/renderer.h"
 #include "platform/input/input.h"
@@ -93,6 +95,27 @@ TEST_F(WebViewTest, RunsScriptsInOrderAndShowsInjectedHtml) {
   Step();
   EXPECT_EQ(view->GetPageText(), "新<");
   EXPECT_EQ(messages.back(), "🕰");
+}
+
+// A page that is drawn lets the loop rest; what a script changes or asks for after the view's
+// update keeps it awake until the next frame has shown it.
+TEST_F(WebViewTest, RestsOnceItsPageIsDrawnAndNothingItAskedForWaits) {
+  Show(R"(<div id="news">old</div>)");
+  Step();
+  ASSERT_TRUE(engine->IsAtRest());
+  bool evaluated = false;
+  engine->On(Phase::EndOfFrame).AddListener(view, [this, &evaluated] {
+    if (std::exchange(evaluated, true)) return;
+    view->EvaluateScript("document.getElementById('news').innerHTML = '新'; App.call('done')");
+  });
+  Step();
+  EXPECT_FALSE(engine->IsAtRest());
+  EXPECT_THAT(messages, ElementsAre());
+  Step();
+  EXPECT_EQ(view->GetPageText(), "新");
+  EXPECT_THAT(messages, ElementsAre("done"));
+  Step();
+  EXPECT_TRUE(engine->IsAtRest());
 }
 
 TEST_F(WebViewTest, FollowsLinksAndScrolls) {
