@@ -22,10 +22,17 @@ class DeferredValue {
   }
 
   /// Once a frame.
-  void Update() {
+  void Update() { Update(Time::Delta()); }
+  /// Counts `seconds` off its timer: a frame's, with the time that a rest slept through.
+  void Update(float seconds) {
     if (_status != Status::Running) return;
-    _duration.Update(Time::Delta());
+    _duration.Update(seconds);
     if (_duration.IsFinished()) Flush();
+  }
+  /// The seconds left until it switches; 0 unless its timer runs.
+  float Remaining() const {
+    if (_status != Status::Running || _duration.Length <= 0) return 0;
+    return (1 - _duration.Value) * _duration.Length;
   }
 
   void Flush() {

@@ -194,6 +194,52 @@ TEST_F(StageTest, AKeeperBlinksUnlessToldNotTo) {
   EXPECT_FALSE(StepUntil([&] { return eyes() > 0; }, 6));
 }
 
+// Between blinks the eyes name the moment that they close next: a loop that runs every frame
+// closes them in the frame that reaches it, and one that sleeps closes them in the frame after its
+// sleep. While the keeper is hidden, the wait does not count on.
+TEST_F(StageTest, BetweenBlinksTheEyesWaitForTheMomentOfTheNext) {
+  ShowKeeper();
+  const Ref<CharacterImage2D> keeper = Keeper();
+  keeper->SetEyeBlink(false);
+  ExpressionAnimation blink(keeper->Expressions.front(), keeper->Face,
+                            CharacterImage2D::TransitionSeconds);
+  const auto frame = [&] {
+    Step();
+    blink.Update();
+  };
+  const auto eyes = [&] { return keeper->Face->GetMaterial()->GetFloat("_BlendRatio"); };
+  const auto nextOpenWait = [&] {
+    for (int frames = 0; frames < 300 && !(blink.NextMoment() && eyes() == 0); ++frames) frame();
+    return blink.NextMoment().value_or(0);
+  };
+
+  frame();
+  const double due = blink.NextMoment().value_or(0);
+  EXPECT_GE(due - Time::Now(), 2.4);
+  while (blink.NextMoment() && Time::Now() < due + 1) frame();
+  EXPECT_NEAR(Time::Now(), due, kFrame) << "the wait ends in the frame that reaches its moment";
+  EXPECT_GE(Time::Now(), due - 1e-3);
+  frame();
+  EXPECT_GT(eyes(), 0);
+
+  const double next = nextOpenWait();
+  ASSERT_GT(next, Time::Now());
+  engine->PassTime(static_cast<float>(next - Time::Now() - 2 * kFrame + 1e-3));
+  frame();
+  ASSERT_TRUE(blink.NextMoment()) << "a sleep short of the moment leaves it waiting";
+  EXPECT_NEAR(*blink.NextMoment(), next, 1e-3);
+  frame();
+  EXPECT_FALSE(blink.NextMoment()) << "the frame after the sleep reaches the moment";
+
+  const double later = nextOpenWait();
+  ASSERT_GT(later, Time::Now());
+  blink.Pause();
+  engine->PassTime(10);
+  frame();
+  ASSERT_TRUE(blink.NextMoment());
+  EXPECT_NEAR(*blink.NextMoment(), later + 10, 1e-3) << "the hidden time does not count";
+}
+
 TEST_F(StageTest, EveryMotionMovesTheKeeperAndPutsHimBack) {
   ShowKeeper();
   const GameObject& face = Keeper()->Face->Object();

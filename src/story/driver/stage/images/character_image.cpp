@@ -55,6 +55,14 @@ void CharacterImage2D::Update() {
   if (EnableEyeBlink && _expressionAnimation) _expressionAnimation->Update();
 }
 
+bool CharacterImage2D::CanRest() {
+  return !EnableEyeBlink || !_expressionAnimation || _expressionAnimation->CanRest();
+}
+
+void CharacterImage2D::OnDisable() {
+  if (_expressionAnimation) _expressionAnimation->Pause();
+}
+
 void CharacterImage2D::SetColorPropertyInner(const ColorProperty& property) {
   Body->ApplyColor(property);
   // The face lies over the body's, and would stand out if both faded alike.

@@ -34,6 +34,9 @@ class CharacterImage2D : public INovelImage {
 
  private:
   void Update() override;
+  /// Between blinks it waits for the moment of the next.
+  bool CanRest() override;
+  void OnDisable() override;
   void SetColorPropertyInner(const ColorProperty& property) override;
 
   Sprite _bodyImage;

@@ -2,6 +2,7 @@
 
 #include "foundation/sampling.h"
 #include "platform/scene/templates/schema.h"
+#include "platform/scene/unrest.h"
 
 namespace meridian::story {
 namespace {
@@ -30,12 +31,27 @@ ExpressionAnimation::ExpressionAnimation(const CharacterExpression& expression,
 }
 
 void ExpressionAnimation::Update() {
-  if (_status == Status::Wait) return WaitExpression();
+  const double slept = _countedAt ? SleptSince(*_countedAt) : 0;
+  _countedAt = Time::Now();
+  if (_status == Status::Wait) return WaitExpression(Time::Delta() + static_cast<float>(slept));
   TransitExpression();
 }
 
 void ExpressionAnimation::SetEnable(bool enableEyeBlink) {
-  if (!enableEyeBlink) _eyes->SetShaderFloat(kBlendRatio, 0);
+  if (enableEyeBlink) return;
+  _eyes->SetShaderFloat(kBlendRatio, 0);
+  Pause();
+}
+
+std::optional<double> ExpressionAnimation::NextMoment() const {
+  if (_status != Status::Wait || !_countedAt) return std::nullopt;
+  return *_countedAt + _stayExpression.Remaining();
+}
+
+bool ExpressionAnimation::CanRest() const {
+  const std::optional<double> moment = NextMoment();
+  if (moment) Engine::WakeAt(*moment);
+  return moment.has_value();
 }
 
 void ExpressionAnimation::StartTimer() {
@@ -43,8 +59,8 @@ void ExpressionAnimation::StartTimer() {
   _stayExpression.Start((_areEyesOpened ? kOpenSeconds : kClosedSeconds).Sample());
 }
 
-void ExpressionAnimation::WaitExpression() {
-  _stayExpression.Update();
+void ExpressionAnimation::WaitExpression(float seconds) {
+  _stayExpression.Update(seconds);
   if (!_stayExpression.Value()) _status = Status::Transit;
 }
 

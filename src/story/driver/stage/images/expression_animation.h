@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "foundation/deferred_value.h"
@@ -22,16 +23,23 @@ class ExpressionAnimation {
   ExpressionAnimation(const CharacterExpression& expression, Ref<CharacterRenderer> eyes,
                       float swapSeconds);
 
-  /// Once a frame.
+  /// Once a frame. A wait between blinks also counts the time that a rest slept through.
   void Update();
   /// Turning it off opens the eyes, but keeps the blink's place in its cycle.
   void SetEnable(bool enableEyeBlink);
+  /// While the eyes stay as they are, the moment that they move next; none while they close or
+  /// open, or before the first update.
+  std::optional<double> NextMoment() const;
+  /// Names that moment to `Engine::WakeAt`; without one, it needs every frame.
+  bool CanRest() const;
+  /// Until the next update, the time passing does not count: its figure is hidden or stands still.
+  void Pause() { _countedAt.reset(); }
 
  private:
   enum class Status { Wait, Transit };
 
   void StartTimer();
-  void WaitExpression();
+  void WaitExpression(float seconds);
   void TransitExpression();
 
   Ref<CharacterRenderer> _eyes;
@@ -41,6 +49,8 @@ class ExpressionAnimation {
   float _blendRatio = 0;
   bool _areEyesOpened = true;
   DeferredValue<bool> _stayExpression{true, false};
+  /// The moment of the last update; empty while the time passing does not count.
+  std::optional<double> _countedAt;
 };
 
 }  // namespace meridian::story
