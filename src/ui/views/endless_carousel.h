@@ -27,6 +27,8 @@ class EndlessCarousel : public Component, public IDragHandler {
 
  private:
   void Update() override;
+  /// Once its strip has arrived, it waits for a drag or a turn.
+  bool CanRest() override { return !_isMoving; }
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;

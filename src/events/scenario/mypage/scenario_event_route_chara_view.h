@@ -65,6 +65,8 @@ class ScenarioEventRouteCharaSizeFitter : public Component {
 
  private:
   void Update() override { UpdateScale(); }
+  /// The screen changes only with the window's events.
+  bool CanRest() override { return true; }
 };
 
 }  // namespace scenario_event
