@@ -40,6 +40,9 @@ class CollectEventChangePartnerController : public Component {
  private:
   Routine Start() override;
   void Update() override;
+  /// It follows the grid's showing, which changes only with input, in a frame that changes the
+  /// picture.
+  bool CanRest() override { return true; }
   Routine LoadStatus();
   Routine BackToGrid();
 
