@@ -32,6 +32,7 @@
 #include "platform/graphics/image.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/math.h"
+#include "platform/scene/unrest.h"
 #include "platform/text/text.h"
 #include "platform/tween/tween.h"
 #include "resources/resource_data_manager.h"
@@ -303,14 +304,29 @@ void ElectEventMypageController::PlayVoice(bool isAuto) {
   if (!sound.empty()) Speak(sound);
 }
 
+bool ElectEventMypageController::WaitsForVoice() const {
+  return _voiceList.size() >= 2 && !_charaSelectModal &&
+         !GetSound().IsPlaying(SoundChannelKind::Voice);
+}
+
 void ElectEventMypageController::Update() {
-  if (_voiceList.size() < 2 || _charaSelectModal || GetSound().IsPlaying(SoundChannelKind::Voice)) {
+  if (!WaitsForVoice()) {
+    _voiceCountedAt.reset();
     return;
   }
-  _voiceWaitSec -= Time::Delta();
+  _voiceWaitSec -=
+      Time::Delta() + static_cast<float>(_voiceCountedAt ? SleptSince(*_voiceCountedAt) : 0);
+  _voiceCountedAt = Time::Now();
   if (_voiceWaitSec > 0) return;
   _voiceWaitSec = VOICE_WAIT_SEC;
   PlayVoice(true);
+}
+
+bool ElectEventMypageController::CanRest() {
+  if (!WaitsForVoice()) return true;
+  if (!_voiceCountedAt) return false;
+  Engine::WakeAt(*_voiceCountedAt + _voiceWaitSec);
+  return true;
 }
 
 void ElectEventMypageController::OnClickMessagePanel() { PlayVoice(true); }

@@ -97,6 +97,10 @@ class ElectEventMypageController : public Component {
   Task<std::optional<UserStatus>> FetchStatus();
   Routine SetUP(UserStatus status);
   void Update() override;
+  /// Between his lines it waits for the moment of the next, or for input.
+  bool CanRest() override;
+  /// Whether his next line is being waited for: two or more lines, no dialog, no voice playing.
+  bool WaitsForVoice() const;
   void ShowStatus();
   /// The first reward of the next collection bonus, once the rewards' pictures can be drawn.
   Routine ShowNextCollectionBonus();
@@ -176,6 +180,8 @@ class ElectEventMypageController : public Component {
   std::vector<std::pair<std::string, std::string>> _voiceList;
   int _voiceIdx = 0;
   float _voiceWaitSec = VOICE_WAIT_SEC;
+  /// The moment up to which the wait for his next line was counted; empty while it does not count.
+  std::optional<double> _voiceCountedAt;
   int _currCharaEffectCd = 0;
   /// Where the figure on show was placed, and its size then: his entrance and exit start there.
   Vec3 _charaBasePos;
