@@ -104,6 +104,28 @@ TEST_F(ModalTest, TheForemostCameraIsOnWhileAnyDialogShows) {
   EXPECT_FALSE(Foremost().Camera->IsEnabled());
 }
 
+// Its watch over a dialog that stands still lets the loop rest; the dialog's going changes the
+// picture, and the frame that this keeps awake turns the camera off.
+TEST_F(ModalTest, TheForemostCanvasRestsWhileItsDialogStandsStill) {
+  const Ref<Modal> dialog = MakeDialog();
+  dialog->Show();
+  Advance(1);
+  ASSERT_TRUE(Foremost().IsActive());
+  EXPECT_TRUE(engine->IsAtRest());
+  // Hidden late in a frame, after the watch has looked.
+  Lifetime once;
+  engine->On(Phase::EndOfFrame).AddListener(once, [&] {
+    dialog->Object().SetActive(false);
+    once.Reset();
+  });
+  Step();
+  EXPECT_FALSE(engine->IsAtRest());
+  EXPECT_TRUE(Foremost().Camera->IsEnabled());
+  Step();
+  EXPECT_FALSE(Foremost().Camera->IsEnabled());
+  EXPECT_FALSE(Foremost().IsActive());
+}
+
 TEST_F(ModalTest, AQuestionWhoseAskerIsGoneCanStillBeClosed) {
   Lifetime asker;
   std::optional<bool> answer;
