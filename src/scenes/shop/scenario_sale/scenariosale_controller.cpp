@@ -155,10 +155,10 @@ void ScenariosaleController::Update() {
 
 bool ScenariosaleController::CanRest() {
   if (!communicator->ShopScenariosale) return true;
-  return std::ranges::all_of(hiddenObjectsCaseOf2NotMoreThan, [many = ShowsMoreThanTwo()](
-                                                                  const Ref<GameObject>& object) {
-    return object->IsActive() == many;
-  });
+  return std::ranges::all_of(hiddenObjectsCaseOf2NotMoreThan,
+                             [many = ShowsMoreThanTwo()](const Ref<GameObject>& object) {
+                               return object->IsActive() == many;
+                             });
 }
 
 void ScenariosaleController::PutTextures() {
