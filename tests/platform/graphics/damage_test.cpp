@@ -169,6 +169,28 @@ TEST(RegionTest, LeavesOutWhatBoxesThatMeetSurround) {
   }
 }
 
+// Boxes join for showing where their union adds little to what they cover, the closest first,
+// whether they overlap, lie side by side or one in another; boxes far apart stay apart.
+TEST(RegionTest, BoxesJoinForShowingWhereTheirUnionAddsLittle) {
+  const Box a{{0, 0}, {20, 20}};
+  const struct {
+    std::string_view name;
+    std::vector<Box> boxes;
+    std::vector<Box> joined;
+  } cases[] = {
+      {"beside", {a, {{30, 0}, {50, 20}}}, {{{0, 0}, {50, 20}}}},
+      {"overlapping", {a, {{10, 10}, {30, 30}}}, {{{0, 0}, {30, 30}}}},
+      {"inside", {a, {{5, 5}, {10, 10}}}, {a}},
+      {"far apart", {a, {{200, 200}, {220, 220}}}, {a, {{200, 200}, {220, 220}}}},
+      {"a row and one far off",
+       {a, {{200, 300}, {220, 320}}, {{60, 0}, {80, 20}}, {{30, 0}, {50, 20}}},
+       {{{0, 0}, {80, 20}}, {{200, 300}, {220, 320}}}},
+  };
+  for (const auto& [name, boxes, joined] : cases) {
+    EXPECT_EQ(JoinNearby(boxes, 1000), joined) << name;
+  }
+}
+
 /// Frames are drawn into the screen's own picture, which the window then shows whole; or, with
 /// the parameter, on an X display, where they are drawn straight into the window's back buffer,
 /// and only the parts that changed are shown. Such a test that shares its process with others, or

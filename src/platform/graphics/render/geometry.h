@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "platform/scene/math.h"
 
@@ -44,6 +46,11 @@ struct Box {
   Vec2 min{kFar, kFar};
   Vec2 max{-kFar, -kFar};
 };
+
+/// Fewer boxes that hold all of `boxes`, where a call for each box costs about as much as `spare`
+/// pixels: two join, the pair that grows least first, while their union holds no more than that
+/// beyond what they cover. The union may hold pixels of neither.
+std::vector<Box> JoinNearby(std::span<const Box> boxes, float spare);
 
 /// A map from one plane to another. Cameras are orthographic, so this is all that is left of an
 /// object's matrix once it is seen.

@@ -244,13 +244,20 @@ void Window::Present() { SDL_GL_SwapWindow(_window); }
 void Window::PresentParts(std::span<const Box> parts) {
   const PixelSize size = GetPixelSize();
   const Box whole{{0, 0}, Vec2(size.width, size.height)};
+  std::vector<Box> shown;
   for (const Box& part : parts.empty() ? std::span(&whole, 1) : parts) {
-    const Box shown = part.Intersect(whole);
-    if (shown.IsEmpty()) continue;
-    const auto left = static_cast<int>(std::floor(shown.min.x));
-    const auto bottom = static_cast<int>(std::floor(shown.min.y));
-    _copyPart(_display, _drawable, left, bottom, static_cast<int>(std::ceil(shown.max.x)) - left,
-              static_cast<int>(std::ceil(shown.max.y)) - bottom);
+    const Box inside = part.Intersect(whole);
+    if (inside.IsEmpty()) continue;
+    shown.push_back({{std::floor(inside.min.x), std::floor(inside.min.y)},
+                     {std::ceil(inside.max.x), std::ceil(inside.max.y)}});
+  }
+  // Each copy waits for the X server, which copies pixels far quicker than it answers a call.
+  constexpr float kCopyCost = 16384;
+  for (const Box& part : JoinNearby(shown, kCopyCost)) {
+    const auto left = static_cast<int>(part.min.x);
+    const auto bottom = static_cast<int>(part.min.y);
+    _copyPart(_display, _drawable, left, bottom, static_cast<int>(part.max.x) - left,
+              static_cast<int>(part.max.y) - bottom);
   }
 }
 

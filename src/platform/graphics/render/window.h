@@ -48,6 +48,8 @@ class Window {
   /// from one frame to the next, until the window's size changes. The X server's GL offers it.
   bool ShowsParts() const { return _copyPart != nullptr; }
   /// Shows these parts of the back buffer, in pixels from the bottom left; none shows it whole.
+  /// Parts that lie near one another are shown in one copy, with what lies between them, which the
+  /// back buffer holds as the window shows it.
   void PresentParts(std::span<const Box> parts);
   /// In pixels.
   PixelSize GetPixelSize() const;
