@@ -94,6 +94,8 @@ class Tweens : public Tracked {
   Tweens() { Engine::Get().On(Phase::Animation).AddListener(this, &Tweens::Advance); }
 
   std::shared_ptr<State> Add(State state) {
+    // One started after this frame's turn moves first in the next, which must come by itself.
+    Engine::KeepAwake();
     return _playing.emplace_back(std::make_shared<State>(std::move(state)));
   }
 

@@ -1,6 +1,7 @@
 #include "platform/tween/tween.h"
 
 #include <cmath>
+#include <utility>
 
 #include "tests/support/engine_test.h"
 
@@ -89,6 +90,20 @@ TEST_F(Tweening, WhileTheObjectItIsShownWithIsHiddenATweenWaitsWithoutKeepingThe
   Step();
   EXPECT_FALSE(engine->IsAtRest());
   EXPECT_NEAR(X(), 10 * std::fmod(Time::Now() - start, 1.0), 0.01);
+}
+
+TEST_F(Tweening, ATweenStartedAfterTheTweensTurnInAFrameKeepsTheGameAwakeForTheNext) {
+  Step(2);
+  ASSERT_TRUE(engine->IsAtRest());
+  // As from a clip's end, a layout or a routine at the end of the frame.
+  bool start = true;
+  engine->On(Phase::EndOfFrame).AddListener(object, [&] {
+    if (std::exchange(start, false)) MoveTo(10, 1);
+  });
+  Step();
+  EXPECT_FALSE(engine->IsAtRest());
+  Step();
+  EXPECT_GT(X(), 0);
 }
 
 TEST(Easing, EveryCurveIsContinuous) {
