@@ -15,6 +15,10 @@ constexpr float kPrewarmStep = 0.1f;
 constexpr float kShortestLife = 0.01f;
 /// Radians a second.
 constexpr float kSwayRate = 2;
+/// A step comes in the frame nearest its moment: so much of a step early, rather than a frame late.
+constexpr double kStepLead = 0.25;
+/// After a stall, the particles go on from where they were rather than leaping ahead.
+constexpr float kLongestStep = 1.0f / 3;
 
 Vec2 Heading(float radians) { return {std::cos(radians), std::sin(radians)}; }
 
@@ -52,6 +56,7 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
   schema.Field("gravity", &ParticleSystem::_gravity);
   schema.Field("drag", &ParticleSystem::_drag);
   schema.Field("sway", &ParticleSystem::_sway);
+  schema.Field("stepRate", &ParticleSystem::_stepRate);
   schema.Field("sizeOverLife", &ParticleSystem::_sizeOverLife);
   schema.Field("alphaOverLife", &ParticleSystem::_alphaOverLife);
   schema.Handler("Play", &ParticleSystem::Play);
@@ -63,6 +68,7 @@ void ParticleSystem::Play() {
   _startIsDue = true;
   _time = 0;
   _due = 0;
+  _lastStep.reset();
 }
 
 void ParticleSystem::Clear() {
@@ -80,7 +86,11 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::LateUpdate() {
-  if (_paused || !IsAlive()) return;
+  if (_paused || !IsAlive()) {
+    // Started or unpaused, it moves a frame's worth at once, as it does without steps of its own.
+    _lastStep.reset();
+    return;
+  }
   // The start waits for this moment, when the creator has given the object its size.
   if (std::exchange(_startIsDue, false) && _emitting) {
     Emit(_burst);
@@ -88,7 +98,21 @@ void ParticleSystem::LateUpdate() {
       Simulate(kPrewarmStep);
     }
   }
-  Simulate(Time::Delta());
+  if (_stepRate <= 0) {
+    Simulate(Time::Delta());
+    SetMeshDirty();
+    return;
+  }
+  // In steps of its own, the frames between them change nothing, and a still screen rests.
+  const double now = Time::Now();
+  const double step = 1 / static_cast<double>(_stepRate);
+  if (_lastStep && !Time::HasReached(*_lastStep + step * (1 - kStepLead))) {
+    Engine::WakeAt(*_lastStep + step);
+    return;
+  }
+  Simulate(_lastStep ? std::min(static_cast<float>(now - *_lastStep), kLongestStep)
+                     : Time::Delta());
+  _lastStep = now;
   SetMeshDirty();
 }
 

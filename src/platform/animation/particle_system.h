@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -76,6 +77,8 @@ class ParticleSystem : public Graphic {
   Vec2 _gravity{0, 0};
   float _drag = 0;
   float _sway = 0;
+  /// Steps a second, for drifting decoration that need not move in every frame; 0 for every frame.
+  float _stepRate = 0;
   // Parsed once, since an effect is made for every tap.
   Curve _sizeOverLife = DefaultSizeOverLife();
   Curve _alphaOverLife = DefaultAlphaOverLife();
@@ -89,6 +92,8 @@ class ParticleSystem : public Graphic {
   float _time = 0;
   /// The fraction of a particle that the rate has earned so far.
   float _due = 0;
+  /// The moment of the last step, while the system moves in steps of its own.
+  std::optional<double> _lastStep;
 };
 
 }  // namespace meridian

@@ -69,5 +69,40 @@ TEST_F(ParticleSystemTest, APausedSystemHoldsItsParticles) {
   EXPECT_FALSE(sparks->IsAlive());
 }
 
+// Drifting decoration that moves in steps of its own changes nothing in the frames between, so that
+// a still screen rests until the next step is due, and its particles fly as far as in every frame.
+TEST_F(ParticleSystemTest, AStepRateMovesInStepsAndWakesTheLoopForTheNext) {
+  const auto sparks = Build(R"(<ParticleSystem burst="1" direction="90" particleSize="20"
+      lifetime="5" stepRate="10"/>)")
+                          ->GetComponent<ParticleSystem>();
+  const auto height = [&] {
+    float sum = 0;
+    for (const Vertex& corner : sparks->GetMesh().GetVertices().first(4)) sum += corner.position.y;
+    return sum / 4;
+  };
+  // The start moves a frame's worth at once, as without steps.
+  Step();
+  EXPECT_NEAR(height(), 100 * kFrame, 0.01);
+  const double stepped = Time::Now();
+
+  // A step lasts three frames: the two between change nothing and ask for the step's moment.
+  for (int frame = 0; frame < 2; ++frame) {
+    const auto changes = Engine::GetChangeCount();
+    Step();
+    EXPECT_EQ(Engine::GetChangeCount(), changes);
+    ASSERT_TRUE(Engine::Get().GetWakeTime());
+    EXPECT_NEAR(*Engine::Get().GetWakeTime(), stepped + 0.1, 1e-4);
+  }
+  Step();
+  EXPECT_NEAR(height(), 4 * 100 * kFrame, 0.01);
+
+  // A pause of any length is not made up for when it ends.
+  sparks->SetPaused(true);
+  Advance(2);
+  sparks->SetPaused(false);
+  Step();
+  EXPECT_NEAR(height(), 5 * 100 * kFrame, 0.01);
+}
+
 }  // namespace
 }  // namespace meridian
