@@ -105,16 +105,21 @@ void ParticleSystem::LateUpdate() {
   }
   // In steps of its own, the frames between them change nothing, and a still screen rests.
   const double now = Time::Now();
-  const double step = 1 / static_cast<double>(_stepRate);
-  if (_lastStep && !Time::HasReached(*_lastStep + step * (1 - kStepLead))) {
-    Engine::WakeAt(*_lastStep + step);
-    return;
-  }
+  if (_lastStep && !Time::HasReached(*_lastStep + StepLength() * (1 - kStepLead))) return;
   Simulate(_lastStep ? std::min(static_cast<float>(now - *_lastStep), kLongestStep)
                      : Time::Delta());
   _lastStep = now;
   SetMeshDirty();
 }
+
+bool ParticleSystem::CanRest() {
+  // Between steps of its own nothing moves until the next, whose moment it names.
+  if (_stepRate <= 0 || !_lastStep || _paused || !IsAlive() || _startIsDue) return false;
+  Engine::WakeAt(*_lastStep + StepLength());
+  return true;
+}
+
+double ParticleSystem::StepLength() const { return 1 / static_cast<double>(_stepRate); }
 
 void ParticleSystem::Simulate(float seconds) {
   const float slowing = std::exp(-_drag * seconds);

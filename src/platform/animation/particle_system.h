@@ -49,7 +49,10 @@ class ParticleSystem : public Graphic {
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
+  bool CanRest() override;
 
+  /// Seconds, while the system moves in steps of its own.
+  double StepLength() const;
   void Simulate(float seconds);
   void Emit(int count);
   Particle MakeParticle();

@@ -90,6 +90,7 @@ TEST_F(ParticleSystemTest, AStepRateMovesInStepsAndWakesTheLoopForTheNext) {
     const auto changes = Engine::GetChangeCount();
     Step();
     EXPECT_EQ(Engine::GetChangeCount(), changes);
+    EXPECT_TRUE(engine->IsAtRest());
     ASSERT_TRUE(Engine::Get().GetWakeTime());
     EXPECT_NEAR(*Engine::Get().GetWakeTime(), stepped + 0.1, 1e-4);
   }
