@@ -189,6 +189,39 @@ TEST_F(WindowTest, AStillWindowSleepsUntilAnEventOrATimer) {
   EXPECT_LT(firstFrameAfter(pushed), soon);
 }
 
+// A timer wakes a still window in the frame of its moment rather than one frame late, so that what
+// falls due again and again keeps its pace: the rest is counted from the start of the frame, before
+// its work and its wait for the next frame's turn.
+TEST_F(WindowTest, AStillWindowWakesForATimerInTheFrameOfItsMoment) {
+  struct Ticker : Component {
+    void Update() override {
+      if (!Time::HasReached(next)) return;
+      late.push_back(Time::Now() - next);
+      next += 0.1;
+      // It moves something, so that an ordinary frame follows before the rest.
+      Engine::MarkChanged();
+    }
+    bool CanRest() override {
+      Engine::WakeAt(next);
+      return true;
+    }
+    double next = 0;
+    std::vector<double> late;
+  };
+  engine->Display.targetFrameRate = 30;
+  WindowLoop loop(window);
+  const auto root = Build(R"(<Canvas><Image color="#f00" fill="0"/></Canvas>)");
+  loop.Run(3);
+  const Ref<Ticker> ticker = root->AddComponent<Ticker>();
+  ticker->next = Time::Now() + 0.1;
+  loop.RunFor(1.05);
+  std::vector<double> late = ticker->late;
+  ASSERT_GE(late.size(), 5u);
+  // A busy machine may be late now and then; a frame late in each is what this looks for.
+  std::ranges::nth_element(late, late.begin() + late.size() / 2);
+  EXPECT_LT(late[late.size() / 2], 0.012);
+}
+
 // A quick tap's press and release may reach a still window together. The release waits for the
 // frame after the press, which must come at once even where the press changed nothing.
 TEST_F(WindowTest, AStillWindowTakesATapsReleaseInTheFrameAfterItsPress) {

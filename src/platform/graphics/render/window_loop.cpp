@@ -130,7 +130,7 @@ void WindowLoop::RunUntil(const std::function<bool(int64_t frame)>& isOver,
 
     due = std::max(due + GetFramePeriod(engine.Display, _focused), Clock::now());
     SleepUntil(due);
-    if (mayRest && engine.IsAtRest()) hasRested = Rest(end);
+    if (mayRest && engine.IsAtRest()) hasRested = Rest(end, previous);
     // Back in focus, or woken, the next frame comes now.
     if (_focused || hasRested) due = std::min(due, Clock::now());
   }
@@ -140,16 +140,17 @@ void WindowLoop::RunUntil(const std::function<bool(int64_t frame)>& isOver,
   }
 }
 
-bool WindowLoop::Rest(std::optional<Clock::time_point> end) {
+bool WindowLoop::Rest(std::optional<Clock::time_point> end, Clock::time_point frameStart) {
   std::optional<Clock::time_point> until = end;
   if (const std::optional<double> moment = Engine::Get().GetWakeTime()) {
     const float scale = Service<TimeScale>().value;
     // A stopped clock reaches no moment.
     if (scale > 0) {
+      // The clock stands where it stood when the frame began, not after its work and its sleep.
       const double seconds = std::max(0.0, (*moment - Time::Now()) / scale);
       const Clock::time_point at =
-          Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                             std::chrono::duration<double>(std::min(seconds, kLongestRest)));
+          frameStart + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double>(std::min(seconds, kLongestRest)));
       until = until ? std::min(*until, at) : at;
     }
   }

@@ -37,9 +37,10 @@ class WindowLoop : public Tracked {
  private:
   void RunUntil(const std::function<bool(int64_t frame)>& isOver,
                 std::optional<std::chrono::steady_clock::time_point> end, bool mayRest);
-  /// After a frame at rest: sleeps until an event comes, the engine's next timer is due, or `end`.
-  /// Whether it slept.
-  bool Rest(std::optional<std::chrono::steady_clock::time_point> end);
+  /// After a frame at rest that began at `frameStart`: sleeps until an event comes, the engine's
+  /// next timer is due, or `end`. Whether it slept.
+  bool Rest(std::optional<std::chrono::steady_clock::time_point> end,
+            std::chrono::steady_clock::time_point frameStart);
   void HandleEvents();
   void FollowWindowSize();
   /// Sleeps until `due`, and wakes early when the window takes the focus.
