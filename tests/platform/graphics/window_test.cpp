@@ -217,9 +217,9 @@ TEST_F(WindowTest, AStillWindowWakesForATimerInTheFrameOfItsMoment) {
   loop.RunFor(1.05);
   std::vector<double> late = ticker->late;
   ASSERT_GE(late.size(), 5u);
-  // A busy machine may be late now and then; a frame late in each is what this looks for.
+  // A busy machine may be late now and then; a frame late in each (0.033) is what this looks for.
   std::ranges::nth_element(late, late.begin() + late.size() / 2);
-  EXPECT_LT(late[late.size() / 2], 0.012);
+  EXPECT_LT(late[late.size() / 2], 0.02);
 }
 
 // A quick tap's press and release may reach a still window together. The release waits for the
