@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -33,18 +34,31 @@ struct XWindow {
   unsigned height = 0;
 };
 
-/// The window whose context is current, if it is the X server's.
-std::optional<XWindow> FindXWindow() {
-  using GetDisplay = Display* (*)();
-  using GetDrawable = Drawable (*)();
-  const auto getDisplay =
-      reinterpret_cast<GetDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
-  const auto getDrawable =
-      reinterpret_cast<GetDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+/// The window of SDL's number `id`, or else the window whose context is current, if it is the X
+/// server's. The game's window makes its context through the X server's GL, the tests' through
+/// SDL's, and both load the same library.
+std::optional<XWindow> FindXWindow(std::optional<uint32_t> id = std::nullopt) {
+  XWindow window;
+  if (id) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    SDL_Window* shown = SDL_GetWindowFromID(*id);
+    if (!shown || !SDL_GetWindowWMInfo(shown, &info) || info.subsystem != SDL_SYSWM_X11) {
+      return std::nullopt;
+    }
+    window = {.display = info.info.x11.display, .drawable = info.info.x11.window};
+  } else {
+    static void* const library = dlopen("libGL.so.1", RTLD_NOW | RTLD_NOLOAD);
+    if (!library) return std::nullopt;
+    using GetDisplay = Display* (*)();
+    using GetDrawable = Drawable (*)();
+    const auto getDisplay = reinterpret_cast<GetDisplay>(dlsym(library, "glXGetCurrentDisplay"));
+    const auto getDrawable = reinterpret_cast<GetDrawable>(dlsym(library, "glXGetCurrentDrawable"));
+    if (!getDisplay || !getDrawable) return std::nullopt;
+    window = {.display = getDisplay(), .drawable = getDrawable()};
+  }
   const auto getGeometry = FindX<decltype(XGetGeometry)>("XGetGeometry");
-  if (!getDisplay || !getDrawable || !getGeometry) return std::nullopt;
-  XWindow window{.display = getDisplay(), .drawable = getDrawable()};
-  if (!window.display || !window.drawable) return std::nullopt;
+  if (!getGeometry || !window.display || !window.drawable) return std::nullopt;
   int x = 0;
   int y = 0;
   unsigned border = 0;
@@ -109,12 +123,12 @@ void CoverAndUncoverWindow() {
   sync(window->display, False);
 }
 
-Bitmap ReadShownWindow() {
-  const std::optional<XWindow> window = FindXWindow();
+Bitmap ReadShownWindow(std::optional<uint32_t> id) {
+  const std::optional<XWindow> window = FindXWindow(id);
   const auto getImage = FindX<decltype(XGetImage)>("XGetImage");
   if (!window || !getImage) return {};
   // What was drawn reaches the server before the picture is asked for.
-  glFinish();
+  if (!id) glFinish();
   XImage* image = getImage(window->display, window->drawable, 0, 0, window->width, window->height,
                            AllPlanes, ZPixmap);
   if (!image) return {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/graphics/render/bitmap.h"
@@ -17,8 +19,9 @@ void SpoilBackBuffer();
 /// Covers the window with another and takes that away, which leaves its own colour where it was:
 /// the X server keeps no picture of what it covered.
 void CoverAndUncoverWindow();
-/// What the X server shows of the window whose context is current, top row first, opaque. Empty
-/// when the context is not the X server's, or its pixels are not of 8 bits a channel.
-Bitmap ReadShownWindow();
+/// What the X server shows of the window of SDL's number `id`, or without it of the window whose
+/// context is current, top row first, opaque. Empty when the window is not the X server's, or its
+/// pixels are not of 8 bits a channel.
+Bitmap ReadShownWindow(std::optional<uint32_t> id = std::nullopt);
 
 }  // namespace meridian

@@ -210,7 +210,8 @@ class DamageTest : public EngineTest, public testing::WithParamInterface<bool> {
     ASSERT_FALSE(SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetCurrentVideoDriver() != driver)
         << "an earlier test set the video up for " << SDL_GetCurrentVideoDriver();
     setenv("SDL_VIDEODRIVER", driver.data(), 1);
-    window.emplace("Test", kWindow);
+    // As the game opens it: on a display, without GL, and then with a context of its own.
+    window.emplace("Test", kWindow, /*isContextLater=*/true).TakeContext();
     loop.emplace(*window);
     ASSERT_EQ(window->ShowsParts(), IsOnDisplay());
   }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "foundation/log.h"
 #include "platform/graphics/camera.h"
 
 namespace meridian {
@@ -16,6 +17,7 @@ namespace {
 /// Leaves room for the title bar.
 constexpr float kDesktopShare = 0.9f;
 constexpr int kMinimumSide = 160;
+constexpr Uint32 kFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 
 [[noreturn]] void ThrowNoOpenGl() {
   throw std::runtime_error(fmt::format(
@@ -76,36 +78,55 @@ Vec2 GetSize(void (*get)(SDL_Window*, int*, int*), SDL_Window* window) {
 
 // The context serves every later run of the process, so it is never closed.
 void Window::RequireContext() {
-  if (SDL_GL_GetCurrentContext()) return;
+  if (SDL_GL_GetCurrentContext() || GlxWindow::IsCurrent()) return;
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowNoOpenGl();
   CreateContext(CreateWindow("", {1, 1}, SDL_WINDOW_HIDDEN));
 }
 
-Window::Window(const std::string& title, std::optional<PixelSize> size)
-    : _shape(size.value_or(PixelSize{kReferenceWidth, kReferenceHeight})) {
+Window::Window(const std::string& title, std::optional<PixelSize> size, bool isContextLater)
+    : _shape(size.value_or(PixelSize{kReferenceWidth, kReferenceHeight})), _title(title) {
   StartDisplay();
-  _window = CreateWindow(title.c_str(), size.value_or(FitDesktop(_shape)),
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  _context = CreateContext(_window);
-  // Keeps the driver loaded until the process ends: Mesa leaks its tables when it is unloaded.
-  SDL_GL_LoadLibrary(nullptr);
+  const PixelSize opened = size.value_or(FitDesktop(_shape));
+  if (isContextLater && std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               opened.width, opened.height, kFlags);
+    if (_window) _glx = GlxWindow::Find(_window);
+    if (_glx) {
+      _display = _glx->GetDisplay();
+      _drawable = _glx->GetDrawable();
+    } else if (_window) {
+      SDL_DestroyWindow(std::exchange(_window, nullptr));
+    }
+  }
+  if (!_glx) OpenForGl(opened);
   SDL_SetWindowMinimumSize(_window, kMinimumSide, kMinimumSide);
-  SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
-  FindPartialCopy();
+  if (_context) FindPartialCopy();
   WatchVisibility();
 }
 
-// Through the X server's GL, for a context that SDL made with it, the back buffer can be copied
-// to the window in parts, and is then never swapped, so it keeps its pixels.
+void Window::OpenForGl(PixelSize size) {
+  _window = CreateWindow(_title.c_str(), size, kFlags);
+  _context = CreateContext(_window);
+  // Keeps the driver loaded until the process ends: Mesa leaks its tables when it is unloaded.
+  SDL_GL_LoadLibrary(nullptr);
+  SDL_GL_SetSwapInterval(1);
+  _display = nullptr;
+  _drawable = 0;
+}
+
+// Through the X server's GL, for a context made with it, the back buffer can be copied to the
+// window in parts, and is then never swapped, so it keeps its pixels.
 void Window::FindPartialCopy() {
   if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
   using GetPointer = void* (*)();
   using GetDrawable = unsigned long (*)();
   using QueryExtensions = const char* (*)(void* display, int screen);
-  const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+  const auto find = [this](const char* name) {
+    return _glx ? _glx->FindFunction(name) : SDL_GL_GetProcAddress(name);
+  };
   const auto getContext = reinterpret_cast<GetPointer>(find("glXGetCurrentContext"));
   const auto getDisplay = reinterpret_cast<GetPointer>(find("glXGetCurrentDisplay"));
   const auto getDrawable = reinterpret_cast<GetDrawable>(find("glXGetCurrentDrawable"));
@@ -204,17 +225,56 @@ bool Window::IsOutOfSight() const {
   return _covered || (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
 }
 
-void Window::LetGoOfContext() { SDL_GL_MakeCurrent(_window, nullptr); }
+void Window::LetGoOfContext() {
+  if (!_glx) {
+    SDL_GL_MakeCurrent(_window, nullptr);
+  } else if (_context) {
+    _glx->LetGo();
+  }
+}
 
 void Window::TakeContext() {
+  if (_glx && _context) {
+    if (!_glx->MakeCurrent()) ThrowNoOpenGl();
+    return;
+  }
+  if (_glx) {
+    if (_glx->CreateContext()) {
+      _context = _glx->GetContext();
+      FindPartialCopy();
+      return;
+    }
+    // The server's GL offers nothing for the window's kind of pixels: SDL's window for GL chooses
+    // one that it does, in place of this one.
+    PixelSize size;
+    SDL_GetWindowSize(_window, &size.width, &size.height);
+    _visibility.reset();
+    _glx.reset();
+    SDL_DestroyWindow(std::exchange(_window, nullptr));
+    OpenForGl(size);
+    SDL_SetWindowMinimumSize(_window, kMinimumSide, kMinimumSide);
+    FindPartialCopy();
+    WatchVisibility();
+    return;
+  }
   if (SDL_GL_MakeCurrent(_window, _context) != 0) ThrowNoOpenGl();
+}
+
+bool Window::ShowPicture(const Bitmap& picture) {
+  if (!CanShowPicture() || !_glx->ShowPicture(picture)) return false;
+  if (!std::exchange(_hasShownPicture, true)) LogInfo("The first picture is shown");
+  return true;
 }
 
 void Window::EndThread() { SDL_TLSCleanup(); }
 
 Window::~Window() {
   _visibility.reset();
-  SDL_GL_DeleteContext(_context);
+  if (_glx) {
+    _glx.reset();
+  } else {
+    SDL_GL_DeleteContext(_context);
+  }
   SDL_DestroyWindow(_window);
 }
 
@@ -239,7 +299,10 @@ bool Window::IsMinimized() const {
 
 void Window::Resize(PixelSize size) { SDL_SetWindowSize(_window, size.width, size.height); }
 
-void Window::Present() { SDL_GL_SwapWindow(_window); }
+void Window::Present() {
+  if (_glx) return _glx->Swap();
+  SDL_GL_SwapWindow(_window);
+}
 
 void Window::PresentParts(std::span<const Box> parts) {
   const PixelSize size = GetPixelSize();

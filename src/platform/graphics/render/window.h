@@ -9,6 +9,7 @@
 
 #include "platform/graphics/render/bitmap.h"
 #include "platform/graphics/render/geometry.h"
+#include "platform/graphics/render/glx_window.h"
 
 struct SDL_Window;
 
@@ -22,8 +23,10 @@ class Window {
   static void RequireContext();
 
   /// Without a size, the screen has the reference shape and fits the desktop. Throws, with a
-  /// sentence for the player, when there is no display or no OpenGL ES 3.
-  Window(const std::string& title, std::optional<PixelSize> size);
+  /// sentence for the player, when there is no display or no OpenGL ES 3. With `isContextLater`,
+  /// where the display can show a picture before the window has a context (an X server), the
+  /// window opens without one, at once, and `TakeContext` makes it; elsewhere it opens with it.
+  Window(const std::string& title, std::optional<PixelSize> size, bool isContextLater = false);
   Window(const Window&) = delete;
   ~Window();
 
@@ -43,6 +46,14 @@ class Window {
   void Resize(PixelSize size);
   /// Shows the back buffer, whose pixels are then lost.
   void Present();
+  /// Whether `ShowPicture` can show a picture: the window opened without its context, which it has
+  /// not taken yet.
+  bool CanShowPicture() const { return _glx && !_context; }
+  /// Before the window's context: shows a picture of its pixel size, top row first and opaque, and
+  /// waits until the display has it. False when it cannot.
+  bool ShowPicture(const Bitmap& picture);
+  /// Whether `ShowPicture` has shown one.
+  bool HasShownPicture() const { return _hasShownPicture; }
 
   /// Whether the window can show parts of its back buffer instead, which then keeps its pixels
   /// from one frame to the next, until the window's size changes. The X server's GL offers it.
@@ -55,7 +66,8 @@ class Window {
   PixelSize GetPixelSize() const;
 
   /// A window may be opened on one thread and drawn from another: the first lets its context go,
-  /// and the second then takes it.
+  /// and the second then takes it. Of a window that opened without its context, the first
+  /// `TakeContext` makes it, on its thread, which may wait for the graphics driver.
   void LetGoOfContext();
   void TakeContext();
   /// For the end of a thread of the game's own that opened a window, or failed to: SDL keeps
@@ -71,9 +83,16 @@ class Window {
   /// Asks the X server, on a connection of its own, to report when the window is covered.
   void WatchVisibility();
 
+  /// SDL's window for GL, with its context.
+  void OpenForGl(PixelSize size);
+
   SDL_Window* _window = nullptr;
+  /// SDL's context, or the game's own through `_glx`.
   void* _context = nullptr;
+  std::unique_ptr<GlxWindow> _glx;
+  bool _hasShownPicture = false;
   PixelSize _shape;
+  std::string _title;
   CopyPart _copyPart = nullptr;
   void* _display = nullptr;
   unsigned long _drawable = 0;

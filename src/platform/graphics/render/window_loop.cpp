@@ -94,7 +94,11 @@ void WindowLoop::ShowFirstPicture() {
   do {
     Step(0);
   } while (Service<Renderer>().IsAwaitingPictures());
-  LogInfo("The first picture is shown");
+  if (_window.HasShownPicture()) {
+    LogInfo("The window's context draws the picture that it showed");
+  } else {
+    LogInfo("The first picture is shown");
+  }
 }
 
 void WindowLoop::Run(std::optional<int> frames) {

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/graphics/render/bitmap.h"
+
+struct SDL_Window;
+
+namespace meridian {
+
+/// SDL's window on an X server, opened without GL, with a GL context of the game's own. SDL's
+/// window for GL loads the graphics driver and makes a trial context before the window exists;
+/// this one is open at once, can show pictures that the processor drew while the driver loads, and
+/// then takes its context through the X server's GL.
+class GlxWindow {
+ public:
+  /// Nothing unless the window lies on an X server whose libraries can be found, and its pixels
+  /// are of the usual kind: 8 bits of red, green and blue in 32.
+  static std::unique_ptr<GlxWindow> Find(SDL_Window* window);
+  /// Whether a context that this made is current on this thread.
+  static bool IsCurrent();
+
+  GlxWindow(const GlxWindow&) = delete;
+  ~GlxWindow();
+
+  /// Puts a picture of the window's size into it, top row first and opaque, and waits until the
+  /// server has it. False when the sizes differ.
+  bool ShowPicture(const Bitmap& picture);
+  /// Makes an OpenGL ES 3 context for the window, current on this thread, and has swaps wait for
+  /// the display. False when the server offers none for the window's kind of pixels.
+  bool CreateContext();
+  /// Of the context, on this thread. False when it cannot be taken.
+  bool MakeCurrent();
+  void LetGo();
+  /// Shows the back buffer.
+  void Swap();
+  /// A function of the X server's GL; null when there is none.
+  void* FindFunction(const char* name) const;
+
+  /// Null until `CreateContext`.
+  void* GetContext() const { return _context; }
+  void* GetDisplay() const { return _display; }
+  unsigned long GetDrawable() const { return _drawable; }
+
+ private:
+  struct Functions;
+
+  GlxWindow(void* display, unsigned long drawable, std::unique_ptr<Functions> functions);
+
+  void* _display;
+  unsigned long _drawable;
+  std::unique_ptr<Functions> _functions;
+  void* _context = nullptr;
+};
+
+}  // namespace meridian

@@ -1,0 +1,67 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <thread>
+
+#include "platform/graphics/render/renderer.h"
+#include "platform/graphics/render/window.h"
+#include "platform/graphics/render/window_loop.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/on_display.h"
+#include "tests/support/window_pictures.h"
+
+namespace meridian {
+namespace {
+
+class WindowContextLaterTest : public EngineTest {
+ protected:
+  ~WindowContextLaterTest() override { engine.reset(); }
+
+  std::optional<Window> window;
+};
+
+// The game's window opens on one thread without GL, shows a picture that the processor drew while
+// the graphics driver loads, and then makes a context of its own on the thread that draws.
+TEST_F(WindowContextLaterTest, OnDisplayItShowsAPictureBeforeItsContextAndThenDrawsWithIt) {
+  if (!CanUseDisplayHere()) {
+    ASSERT_TRUE(RunOnDisplayElsewhere());
+    return;
+  }
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  constexpr PixelSize kSize{180, 360};
+  std::jthread([&] {
+    window.emplace("Test", kSize, /*isContextLater=*/true).LetGoOfContext();
+    Window::EndThread();
+  }).join();
+  ASSERT_TRUE(window->CanShowPicture());
+
+  Bitmap picture{kSize.width, kSize.height};
+  for (int y = 0; y < kSize.height; ++y) {
+    for (int x = 0; x < kSize.width; ++x) {
+      picture.pixels.insert(picture.pixels.end(), {static_cast<uint8_t>(x), static_cast<uint8_t>(y),
+                                                   static_cast<uint8_t>(x ^ y), 255});
+    }
+  }
+  EXPECT_FALSE(window->ShowPicture(Bitmap{2, 2, std::vector<uint8_t>(16, 255)})) << "another size";
+  ASSERT_TRUE(window->ShowPicture(picture));
+  EXPECT_EQ(ReadShownWindow(window->GetId()).pixels, picture.pixels);
+
+  window->TakeContext();
+  EXPECT_FALSE(window->CanShowPicture());
+  EXPECT_FALSE(window->ShowPicture(picture));
+  EXPECT_FALSE(SDL_GL_GetCurrentContext()) << "the context is the game's own, not SDL's";
+  WindowLoop loop(*window);
+  Build(R"(<Canvas><Image color="#0f0" fill="0"/></Canvas>)");
+  loop.ShowFirstPicture();
+  EXPECT_TRUE(window->ShowsParts());
+  const Bitmap shown = ReadShownWindow(window->GetId());
+  ASSERT_EQ(shown.width, kSize.width);
+  EXPECT_EQ(shown.GetPixel(0, 0), 0x00ff00ffu);
+  EXPECT_EQ(shown.GetPixel(kSize.width - 1, kSize.height - 1), 0x00ff00ffu);
+  EXPECT_EQ(ReadShownWindow().pixels, shown.pixels) << "the context draws into that window";
+}
+
+}  // namespace
+}  // namespace meridian
