@@ -27,7 +27,8 @@ int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Jour
 Journey::Journey(JourneyOptions options) : _options(std::move(options)) {
   if (_options.window) {
     const glm::ivec2 size = _options.application.engine.screenSize;
-    _window.emplace("Meridian", PixelSize{size.x, size.y});
+    // As the game opens it: on an X display, without GL and then with a context of its own.
+    _window.emplace("Meridian", PixelSize{size.x, size.y}, /*isContextLater=*/true).TakeContext();
   }
   // The server's seconds pass when the frames say so, however slow the machine.
   std::atomic<std::int64_t>* const clock = _options.clock;
@@ -65,6 +66,11 @@ server::LocalServer& Journey::GetServer() {
 WindowLoop& Journey::GetWindowLoop() {
   if (!_windowLoop) throw Failure("this needs --window");
   return *_windowLoop;
+}
+
+Window& Journey::GetWindow() {
+  if (!_window) throw Failure("this needs --window");
+  return *_window;
 }
 
 void Journey::BeginPreview() {

@@ -60,8 +60,9 @@ class Journey {
   const JourneyOptions& GetOptions() const { return _options; }
   /// Throws when the game talks to another server.
   server::LocalServer& GetServer();
-  /// Throws when there is no window.
+  /// These two throw when there is no window.
   WindowLoop& GetWindowLoop();
+  Window& GetWindow();
 
   /// Starts the game, unless it runs already or the journey is a preview.
   void Launch();

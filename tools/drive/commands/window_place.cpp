@@ -17,8 +17,8 @@ SDL_Window* GetOther() {
   return other;
 }
 
-SDL_Window* GetGame() {
-  SDL_Window* game = SDL_GL_GetCurrentWindow();
+SDL_Window* GetGame(Journey& journey) {
+  SDL_Window* game = SDL_GetWindowFromID(journey.GetWindow().GetId());
   if (!game) throw Failure("the game has no window");
   return game;
 }
@@ -31,8 +31,7 @@ void Settle(Journey& journey) {
 
 void PlaceWindow(Journey& journey, const Arguments& words) {
   words.RequireAtMost(1);
-  journey.GetWindowLoop();
-  SDL_Window* game = GetGame();
+  SDL_Window* game = GetGame(journey);
   const std::string& where = words[0];
   if (where == "back") {
     SDL_HideWindow(GetOther());
