@@ -141,6 +141,11 @@ struct Texture::Decoding {
   std::future<std::optional<Mipmaps>> result;
   /// Instead, of a large picture that goes to the graphics card a band at a time.
   std::shared_ptr<PictureBands> bands;
+  /// The levels that `result` holds.
+  bool withSmaller = false;
+  bool withoutLargest = false;
+  /// `result`, once it was awaited ahead of the upload.
+  std::optional<std::optional<Mipmaps>> kept;
 };
 
 std::shared_ptr<Texture> Texture::Decode(std::string file, std::string name) {
@@ -291,6 +296,8 @@ void Texture::StartDecoding(bool isWhole) {
   job->bytes = static_cast<size_t>(_size.width) * _size.height * Bitmap::kChannels *
                (withSmaller ? 4 : 3) / 3;
   _decoding = std::make_unique<Decoding>(job, task->get_future());
+  _decoding->withSmaller = withSmaller;
+  _decoding->withoutLargest = _lacksLargest;
   DecodingQueue::Get().Add(job);
 }
 
@@ -326,6 +333,17 @@ bool Texture::AwaitDecoding(std::chrono::steady_clock::time_point deadline) cons
   return _decoding->result.wait_until(deadline) == std::future_status::ready;
 }
 
+const Mipmaps* Texture::AwaitDecodedFile() {
+  if (_source != Source::File || _isKeptAsCoverage) return nullptr;
+  StartDecoding(/*isWhole=*/true);
+  if (!_decoding || _decoding->bands) return nullptr;
+  if (_decoding->withSmaller == LacksMipmaps() || _decoding->withoutLargest != _lacksLargest) {
+    return nullptr;
+  }
+  if (!_decoding->kept) _decoding->kept = _decoding->result.get();
+  return *_decoding->kept ? &**_decoding->kept : nullptr;
+}
+
 Bitmap Texture::ReadPixels() const {
   if (_source == Source::File) return Bitmap::Decode(_readFile().value_or("")).value_or(Bitmap{});
   if (_source != Source::Pixels) return {};
@@ -338,6 +356,7 @@ std::optional<Mipmaps> Texture::TakeDecodedFile() {
   std::optional<Mipmaps> picture = !_decoding
                                        ? DecodeFile(_readFile, !LacksMipmaps(), _lacksLargest)
                                    : _decoding->bands ? _decoding->bands->TakeResult()
+                                   : _decoding->kept  ? std::move(*_decoding->kept)
                                                       : _decoding->result.get();
   _decoding = nullptr;
   _isOpaque = picture && picture->isOpaque;

@@ -62,6 +62,16 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Waits for the thread that decodes it, if there is one. False when `deadline` comes first. Of a
   /// picture that goes to the graphics card a band at a time: until a band is ready.
   bool AwaitDecoding(std::chrono::steady_clock::time_point deadline) const;
+  /// The file's picture as the next upload will take it, for drawing it before there is a graphics
+  /// card: starts the decoding if it has not begun, waits for it and keeps the result for the
+  /// upload. Null for a picture that goes to the card in bands, one kept as coverage, one whose
+  /// decoding lacks the levels that it now needs, or one that cannot be decoded.
+  const Mipmaps* AwaitDecodedFile();
+  /// Of a texture made from pixels, those pixels, premultiplied; empty for any other.
+  std::span<const uint8_t> GetPremultipliedPixels() const {
+    return _source == Source::Pixels ? std::span<const uint8_t>(_pixels)
+                                     : std::span<const uint8_t>();
+  }
   /// Whether it is known to hide all that lies behind it. Of a JPEG, or a PNG whose header shows
   /// neither an alpha channel nor a transparent colour, that is known at once; of another file once
   /// it is drawn.

@@ -15,6 +15,7 @@
 #include "platform/graphics/render/digest.h"
 #include "platform/graphics/render/draw_list.h"
 #include "platform/graphics/render/prefetch.h"
+#include "platform/graphics/render/processor_drawing.h"
 #include "platform/graphics/render/window.h"
 #include "platform/text/glyph_atlas.h"
 
@@ -243,6 +244,53 @@ void Renderer::DecodeAhead() {
   for (const Batcher::Piece& piece : _batcher.GetPieces()) {
     if (piece.state.texture) piece.state.texture->StartDecoding(/*isWhole=*/true);
   }
+  _decodedAheadChangeCount = Engine::GetChangeCount();
+}
+
+std::optional<Bitmap> Renderer::DrawFirstPicture(PixelSize size, const Box& area) {
+  if (!Bitmap::IsValidSize(size)) return std::nullopt;
+  if (_decodedAheadChangeCount != Engine::GetChangeCount()) DecodeAhead();
+  const DrawList& list = GetDrawList();
+  if (_lacksGlyphs || !list.GetTextureCameras().empty()) return std::nullopt;
+  const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+  const int left = round(area.min.x);
+  const int bottom = round(area.min.y);
+  Bitmap screen{round(area.max.x) - left, round(area.max.y) - bottom};
+  if (!Bitmap::IsValidSize({screen.width, screen.height})) return std::nullopt;
+
+  constexpr std::array<uint8_t, 4> kBlack = {0, 0, 0, 255};
+  const auto fillBlack = [&](Bitmap& bitmap) {
+    bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height * Bitmap::kChannels);
+    for (size_t at = 0; at < bitmap.pixels.size(); at += Bitmap::kChannels) {
+      std::ranges::copy(kBlack, bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+  };
+  const bool fillsWindow =
+      left == 0 && bottom == 0 && PixelSize{screen.width, screen.height} == size;
+  const std::optional<Color> background =
+      _batcher.HidesBackground() ? std::nullopt : std::optional(list.GetBackground().WithAlpha(1));
+  // The first batch hides all of the screen when there is no background, but the pixels that it
+  // leaves out between its quads' centres are black in the window too.
+  if (!background) fillBlack(screen);
+  if (!DrawOnProcessor(_batcher.GetBatches(), background, screen)) return std::nullopt;
+  if (fillsWindow) return screen;
+
+  Bitmap window{size.width, size.height};
+  fillBlack(window);
+  const size_t windowRow = static_cast<size_t>(size.width) * Bitmap::kChannels;
+  const size_t screenRow = static_cast<size_t>(screen.width) * Bitmap::kChannels;
+  const int fromX = std::max(0, left);
+  const int toX = std::min(size.width, left + screen.width);
+  for (int y = std::max(0, bottom);
+       y < std::min(size.height, bottom + screen.height) && fromX < toX; ++y) {
+    const uint8_t* from = screen.pixels.data() +
+                          static_cast<size_t>(screen.height - 1 - (y - bottom)) * screenRow +
+                          static_cast<size_t>(fromX - left) * Bitmap::kChannels;
+    std::copy_n(from, static_cast<size_t>(toX - fromX) * Bitmap::kChannels,
+                window.pixels.data() + static_cast<size_t>(size.height - 1 - y) * windowRow +
+                    static_cast<size_t>(fromX) * Bitmap::kChannels);
+  }
+  return window;
 }
 
 bool Renderer::Preload(Texture& texture) {

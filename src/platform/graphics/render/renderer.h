@@ -67,6 +67,14 @@ class Renderer {
   /// Starts to decode what is on the screen, before there is a window to show it in. Large pictures
   /// are decoded whole, since their bands would wait for the window.
   void DecodeAhead();
+  /// The window's first picture as the processor draws it, for a window that has no context yet: a
+  /// picture of the window's `size`, top row first and opaque, with the screen drawn in `area`
+  /// (pixels from the window's bottom left, as `Window::GetScreenArea` gives it) and black around
+  /// it, as `Present` would draw it. It waits for the pictures that `DecodeAhead` started, and
+  /// batches the screen again if it has changed since. Nothing when some of the screen needs the
+  /// graphics card (a shader of its own, a mask, a camera that draws into a picture, glyphs) or a
+  /// picture cannot be decoded.
+  std::optional<Bitmap> DrawFirstPicture(PixelSize size, const Box& area);
   /// Readies a picture ahead of its first frame, with at most one upload in each frame. Call it
   /// until it answers true, which without a window it does at once.
   bool Preload(Texture& texture);
@@ -159,6 +167,8 @@ class Renderer {
   /// Whether the last `Present` that batched the screen lacked some of its pictures.
   bool _waitsForPictures = false;
   bool _mustShow = false;
+  /// The engine's change count when `DecodeAhead` last batched the screen.
+  std::optional<uint64_t> _decodedAheadChangeCount;
 };
 
 }  // namespace meridian
