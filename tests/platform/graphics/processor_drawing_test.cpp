@@ -155,7 +155,9 @@ TEST_F(ProcessorDrawingTest, LeavesToTheCardWhatOnlyItCanDraw) {
   const auto grey = Material::Create("Grey");
   const auto coverage = Texture::CreateCoverage(8, 8);
   const auto target = RenderTexture::Create(8, 8);
-  const auto damaged = Texture::Decode(std::string(MakePicture(8, 8, Opaque).EncodePng(), 0, 60));
+  const std::string file = MakePicture(8, 8, Opaque).EncodePng();
+  const auto damaged = Texture::Open(file, [] { return std::string("no picture"); }, "damaged");
+  ASSERT_TRUE(picture && grey && coverage && target && damaged);
 
   struct Case {
     std::string name;
@@ -169,7 +171,6 @@ TEST_F(ProcessorDrawingTest, LeavesToTheCardWhatOnlyItCanDraw) {
       {"a picture that cannot be decoded", {.texture = damaged.get()}},
   };
   for (const Case& each : cases) {
-    if (!each.state.texture) continue;
     Batcher::Batch batch{.state = each.state};
     batch.state.clip = Box::Everything();
     batch.vertices = {{0, 0, 0, 0, {255, 255, 255, 255}},
