@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -77,13 +78,18 @@ class ProcessorDrawingTest : public EngineTest {
     return batcher.GetBatches();
   }
 
-  /// As the card draws into the window: bottom row first, read back top row first.
+  /// As the card draws into the window, bottom row first; turned top row first.
   Bitmap DrawOnCard(std::span<const Batcher::Batch> batches, Color background) {
     Device device;
     const auto target = RenderTexture::Create(kTarget.width, kTarget.height);
     device.DrawToTexture(batches, background, *target, /*isBottomRowFirst=*/true);
     Bitmap drawn;
     device.ReadPixels(*target, drawn);
+    const size_t row = static_cast<size_t>(drawn.width) * Bitmap::kChannels;
+    for (int y = 0; y < drawn.height / 2; ++y) {
+      std::swap_ranges(drawn.pixels.begin() + y * row, drawn.pixels.begin() + (y + 1) * row,
+                       drawn.pixels.end() - (y + 1) * row);
+    }
     return drawn;
   }
 
@@ -186,7 +192,7 @@ TEST_F(ProcessorDrawingTest, LeavesToTheCardWhatOnlyItCanDraw) {
 TEST_F(ProcessorDrawingTest, TheFirstPictureIsTheScreenInItsAreaWithBlackAround) {
   engine->SetScreen({60, 100});
   const Ref<GameObject> root = Build(R"(<Canvas><Image color="#468" fill="0"/>
-    <Image id="Figure" size="500" rotation="20" color="#fffc"/></Canvas>)");
+    <Image id="Figure" size="500" rotation="20" color="#ffffffcc"/></Canvas>)");
   root->FindDescendant("Figure")->GetComponent<Image>()->SetSprite(Sprite::Decode(
       MakePicture(64, 64, [](int x, int) { return x * 4; }).EncodePng(true), "figure"));
   Step();
