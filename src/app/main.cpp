@@ -52,10 +52,11 @@ void Describe(CLI::App& parser, CommandLine& options) {
 void Play(const CommandLine& options) {
   std::optional<DriverLoading> driver;
   std::optional<Window> window;  // It outlives the engine.
-  // Opening the window takes about as long as all the rest before the first picture, so it opens
-  // on another thread meanwhile, and is then drawn from this one; the graphics driver loads on a
-  // third meanwhile. Both wait for the data folder, so that a game already open there shows only
-  // its dialog.
+  // The window opens on another thread while this one starts the game, and is then drawn from this
+  // one; the graphics driver loads on a third meanwhile. On an X display the window opens without
+  // GL, and this thread shows the first picture, drawn by the processor, before the driver is
+  // loaded; the window's context comes after it. Both threads wait for the data folder, so that a
+  // game already open there shows only its dialog.
   std::exception_ptr windowError;
   std::jthread opening;
   ApplicationOptions setup = options.application;
@@ -66,7 +67,8 @@ void Play(const CommandLine& options) {
     driver.emplace();
     opening = std::jthread([&] {
       try {
-        window.emplace(kTitle, ParseScreenSize(options.size)).LetGoOfContext();
+        window.emplace(kTitle, ParseScreenSize(options.size), /*isContextLater=*/true)
+            .LetGoOfContext();
       } catch (...) {
         windowError = std::current_exception();
       }
@@ -78,9 +80,16 @@ void Play(const CommandLine& options) {
   // The game's first frame comes first, so that its pictures are decoded while the window opens.
   application.GetEngine().Launch();
   application.GetEngine().Step(0);
-  Service<Renderer>().DecodeAhead();
+  Renderer& renderer = Service<Renderer>();
+  renderer.DecodeAhead();
   opening.join();
   if (windowError) std::rethrow_exception(windowError);
+  if (window->CanShowPicture()) {
+    if (const std::optional<Bitmap> picture =
+            renderer.DrawFirstPicture(window->GetPixelSize(), window->GetScreenArea())) {
+      window->ShowPicture(*picture);
+    }
+  }
   window->TakeContext();
   WindowLoop loop(*window);
   loop.ShowFirstPicture();

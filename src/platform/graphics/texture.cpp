@@ -330,7 +330,8 @@ bool Texture::AwaitDecoding(std::chrono::steady_clock::time_point deadline) cons
     _decoding->bands->Await(deadline);
     return _decoding->bands->HasNews();
   }
-  return _decoding->result.wait_until(deadline) == std::future_status::ready;
+  // Once taken ahead of the upload, the result is no longer the future's.
+  return _decoding->kept || _decoding->result.wait_until(deadline) == std::future_status::ready;
 }
 
 const Mipmaps* Texture::AwaitDecodedFile() {

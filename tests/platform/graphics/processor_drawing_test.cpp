@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -204,6 +206,10 @@ TEST_F(ProcessorDrawingTest, TheFirstPictureIsTheScreenInItsAreaWithBlackAround)
   const std::optional<Bitmap> first = renderer.DrawFirstPicture(window, area);
   ASSERT_TRUE(first);
   ASSERT_EQ(PixelSize(first->width, first->height), window);
+  // The picture decoded for it stays for the upload, which awaits it as it awaits any other.
+  const auto figure =
+      root->FindDescendant("Figure")->GetComponent<Image>()->GetSprite().GetTexture();
+  EXPECT_TRUE(figure->AwaitDecoding(std::chrono::steady_clock::now()));
   const Bitmap screen = renderer.Capture();
   int worst = 0;
   for (int y = 0; y < window.height; ++y) {

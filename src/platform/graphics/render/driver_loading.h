@@ -5,9 +5,10 @@
 
 namespace meridian {
 
-/// Loading the graphics driver takes about as long as connecting to the display. A window opens
-/// after both, one after the other, so this loads the driver meanwhile, on a thread of its own and
-/// through a display connection of its own, for the window to find it loaded. It then compiles a
+/// Loading the graphics driver takes longer than opening the window and showing its first picture,
+/// which the processor draws; the window's context needs the driver, so this loads it meanwhile, on
+/// a thread of its own and through a display connection of its own, for the context to find it
+/// loaded. It then compiles a
 /// shader in a context of its own, which readies the compiler for the window's first frame. Only
 /// for the X server, and only where the window will open there; elsewhere it does nothing.
 class DriverLoading {
