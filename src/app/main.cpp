@@ -85,8 +85,15 @@ void Play(const CommandLine& options) {
   opening.join();
   if (windowError) std::rethrow_exception(windowError);
   if (window->CanShowPicture()) {
+    // The first frame was laid out before the window's shape was known.
+    Engine& engine = application.GetEngine();
+    const Box area = window->GetScreenArea();
+    if (const Vec2 screen = area.ToRect().Size(); screen != engine.GetScreenSize()) {
+      engine.SetScreen(screen, engine.GetSafeInsets());
+      engine.Step(0);
+    }
     if (const std::optional<Bitmap> picture =
-            renderer.DrawFirstPicture(window->GetPixelSize(), window->GetScreenArea())) {
+            renderer.DrawFirstPicture(window->GetPixelSize(), area)) {
       window->ShowPicture(*picture);
     }
   }
