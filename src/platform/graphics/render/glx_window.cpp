@@ -4,9 +4,11 @@
 #include <SDL_syswm.h>
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/io/shared_libraries.h"
@@ -36,6 +38,14 @@ constexpr int kEsProfileBit = 0x4;
 /// The context that `GlxWindow` last made current on this thread, if it still is.
 thread_local bool isCurrent = false;
 
+/// Whether the X server refused a request while `RefusalWatch` watched.
+std::atomic<bool> wasRefused = false;
+
+int NoteRefusal(Display*, XErrorEvent*) {
+  wasRefused = true;
+  return 0;
+}
+
 bool HasExtension(std::string_view extensions, std::string_view name) {
   for (size_t start = 0; start < extensions.size();) {
     const size_t end = std::min(extensions.find(' ', start), extensions.size());
@@ -49,13 +59,48 @@ bool HasExtension(std::string_view extensions, std::string_view name) {
 
 #define MERIDIAN_X_FUNCTIONS(EACH) \
   EACH(XGetWindowAttributes)       \
-  EACH(XDefaultGC)                 \
+  EACH(XCreateGC)                  \
+  EACH(XFreeGC)                    \
+  EACH(XSetErrorHandler)           \
   EACH(XScreenNumberOfScreen)      \
   EACH(XInitImage)                 \
   EACH(XPutImage)                  \
   EACH(XSync)                      \
   EACH(XVisualIDFromVisual)        \
   EACH(XFree)
+
+namespace {
+
+/// The X library ends the process when the server refuses a request, unless told otherwise; while
+/// this lives, a refusal is noted instead, for the requests that it follows to the server. The
+/// handler is the process's, as SDL's own are while it makes a context.
+class RefusalWatch {
+ public:
+  using Handler = int (*)(Display*, XErrorEvent*);
+
+  RefusalWatch(Display* display, Handler (*setHandler)(Handler), int (*sync)(Display*, Bool))
+      : _display(display), _setHandler(setHandler), _sync(sync) {
+    _sync(_display, False);
+    wasRefused = false;
+    _previous = _setHandler(NoteRefusal);
+  }
+  RefusalWatch(const RefusalWatch&) = delete;
+  ~RefusalWatch() { _setHandler(_previous); }
+
+  /// Waits for the server to answer what came before.
+  bool WasRefused() {
+    _sync(_display, False);
+    return wasRefused;
+  }
+
+ private:
+  Display* _display;
+  Handler (*_setHandler)(Handler);
+  int (*_sync)(Display*, Bool);
+  Handler _previous = nullptr;
+};
+
+}  // namespace
 
 struct GlxWindow::Functions {
   MERIDIAN_FUNCTION_TABLE(MERIDIAN_X_FUNCTIONS)
@@ -146,12 +191,12 @@ bool GlxWindow::ShowPicture(const Bitmap& picture) {
   image.blue_mask = attributes.visual->blue_mask;
   if (!_functions->XInitImage(&image)) return false;
   auto* display = static_cast<Display*>(_display);
-  GC context =
-      _functions->XDefaultGC(display, _functions->XScreenNumberOfScreen(attributes.screen));
+  RefusalWatch watch(display, _functions->XSetErrorHandler, _functions->XSync);
+  GC context = _functions->XCreateGC(display, _drawable, 0, nullptr);
   _functions->XPutImage(display, _drawable, context, &image, 0, 0, 0, 0, picture.width,
                         picture.height);
-  _functions->XSync(display, False);
-  return true;
+  _functions->XFreeGC(display, context);
+  return !watch.WasRefused();
 }
 
 bool GlxWindow::CreateContext() {
@@ -199,7 +244,13 @@ bool GlxWindow::CreateContext() {
   }
   constexpr std::array<int, 7> kVersion = {kMajorVersion, 3, kMinorVersion, 0, kProfileMask,
                                            kEsProfileBit, 0};
-  if (chosen) _context = functions.createContext(display, chosen, nullptr, 1, kVersion.data());
+  if (chosen) {
+    RefusalWatch watch(display, functions.XSetErrorHandler, functions.XSync);
+    _context = functions.createContext(display, chosen, nullptr, 1, kVersion.data());
+    if (watch.WasRefused() && _context) {
+      functions.destroyContext(display, std::exchange(_context, nullptr));
+    }
+  }
   functions.XFree(configs);
   if (!_context || !MakeCurrent()) return false;
   // Swaps wait for the display where the server's GL can say so.
