@@ -3,19 +3,25 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/io/shared_libraries.h"
 
-// Last, for its macros.
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+// Last, for their macros.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 
 namespace meridian {
 namespace {
@@ -30,6 +36,10 @@ constexpr int kDoubleBuffer = 5;
 constexpr int kRedSize = 8;
 constexpr int kGreenSize = 9;
 constexpr int kBlueSize = 10;
+constexpr int kDepthSize = 12;
+constexpr int kStencilSize = 13;
+constexpr int kAccumRedSize = 14;
+constexpr int kSamples = 100001;
 constexpr int kMajorVersion = 0x2091;
 constexpr int kMinorVersion = 0x2092;
 constexpr int kProfileMask = 0x9126;
@@ -102,8 +112,20 @@ class RefusalWatch {
 
 }  // namespace
 
+#define MERIDIAN_X_SHARED_MEMORY_FUNCTIONS(EACH) \
+  EACH(XShmQueryExtension)                       \
+  EACH(XShmAttach)                               \
+  EACH(XShmDetach)                               \
+  EACH(XShmPutImage)
+
+/// The X server's extension for pictures in shared memory, which it reads without a copy.
+struct SharedMemoryFunctions {
+  MERIDIAN_FUNCTION_TABLE(MERIDIAN_X_SHARED_MEMORY_FUNCTIONS)
+};
+
 struct GlxWindow::Functions {
   MERIDIAN_FUNCTION_TABLE(MERIDIAN_X_FUNCTIONS)
+  SharedMemoryFunctions sharedMemory;
   void* (*getProcAddress)(const unsigned char* name) = nullptr;
   const char* (*queryExtensions)(Display* display, int screen) = nullptr;
   void** (*chooseConfig)(Display* display, int screen, const int* attributes, int* count) = nullptr;
@@ -136,6 +158,8 @@ std::unique_ptr<GlxWindow> GlxWindow::Find(SDL_Window* window) {
   auto functions = std::make_unique<Functions>();
   MERIDIAN_LOAD_FUNCTION_TABLE(*functions, kLibraries, MERIDIAN_X_FUNCTIONS);
   if (!functions->isLoaded) return nullptr;
+  MERIDIAN_LOAD_FUNCTION_TABLE(functions->sharedMemory, std::array{"libXext.so.6"},
+                               MERIDIAN_X_SHARED_MEMORY_FUNCTIONS);
   std::vector<void*> libraries;
   if (!OpenLibraries(std::array{"libGL.so.1"}, libraries) ||
       !FindSymbol(libraries, "glXGetProcAddressARB", functions->getProcAddress)) {
@@ -159,26 +183,65 @@ GlxWindow::GlxWindow(void* display, unsigned long drawable, std::unique_ptr<Func
     : _display(display), _drawable(drawable), _functions(std::move(functions)) {}
 
 GlxWindow::~GlxWindow() {
+  LetGoOfSharedPicture();
   if (!_context) return;
   LetGo();
   _functions->destroyContext(static_cast<Display*>(_display), _context);
 }
 
+namespace {
+
+/// The server's pixels are 0x00RRGGBB words, which the X library sends in the server's order.
+void ToWords(const Bitmap& picture, uint32_t* words) {
+  const size_t count = static_cast<size_t>(picture.width) * picture.height;
+  const uint8_t* from = picture.pixels.data();
+  for (size_t i = 0; i < count; ++i) {
+    uint32_t pixel;
+    std::memcpy(&pixel, from + i * Bitmap::kChannels, sizeof(pixel));
+    if constexpr (std::endian::native == std::endian::little) {
+      // Red is the lowest byte and alpha the highest: red and blue change places.
+      pixel = (pixel & 0xff) << 16 | (pixel & 0xff00) | (pixel >> 16 & 0xff);
+    } else {
+      pixel >>= 8;
+    }
+    words[i] = pixel;
+  }
+}
+
+/// A segment of shared memory, which the system hands back once both sides have let go of it.
+class SharedSegment {
+ public:
+  explicit SharedSegment(size_t bytes) : _bytes(bytes) {
+    _id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    if (_id < 0) return;
+    void* memory = shmat(_id, nullptr, 0);
+    if (memory != reinterpret_cast<void*>(-1)) _memory = memory;
+  }
+  SharedSegment(const SharedSegment&) = delete;
+  ~SharedSegment() {
+    if (_memory) shmdt(_memory);
+    if (_id >= 0) shmctl(_id, IPC_RMID, nullptr);
+  }
+
+  int GetId() const { return _id; }
+  size_t GetBytes() const { return _bytes; }
+  void* GetMemory() const { return _memory; }
+
+ private:
+  size_t _bytes;
+  int _id = -1;
+  void* _memory = nullptr;
+};
+
+}  // namespace
+
 bool GlxWindow::ShowPicture(const Bitmap& picture) {
   const XWindowAttributes& attributes = _functions->attributes;
   if (picture.width != attributes.width || picture.height != attributes.height) return false;
-  // The server's pixels are 0x00RRGGBB words, which the X library sends in the server's order.
-  std::vector<uint32_t> words(static_cast<size_t>(picture.width) * picture.height);
-  const uint8_t* from = picture.pixels.data();
-  for (uint32_t& word : words) {
-    word = uint32_t{from[0]} << 16 | uint32_t{from[1]} << 8 | from[2];
-    from += Bitmap::kChannels;
-  }
   XImage image{};
   image.width = picture.width;
   image.height = picture.height;
   image.format = ZPixmap;
-  image.data = reinterpret_cast<char*>(words.data());
   image.byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
   image.bitmap_unit = 32;
   image.bitmap_bit_order = image.byte_order;
@@ -191,6 +254,12 @@ bool GlxWindow::ShowPicture(const Bitmap& picture) {
   image.blue_mask = attributes.visual->blue_mask;
   if (!_functions->XInitImage(&image)) return false;
   auto* display = static_cast<Display*>(_display);
+  // Through shared memory where the server is on this machine, which spares it reading the
+  // picture from the connection; else through the connection.
+  if (ShowShared(image, picture)) return true;
+  std::vector<uint32_t> words(static_cast<size_t>(picture.width) * picture.height);
+  ToWords(picture, words.data());
+  image.data = reinterpret_cast<char*>(words.data());
   RefusalWatch watch(display, _functions->XSetErrorHandler, _functions->XSync);
   GC context = _functions->XCreateGC(display, _drawable, 0, nullptr);
   _functions->XPutImage(display, _drawable, context, &image, 0, 0, 0, 0, picture.width,
@@ -199,7 +268,76 @@ bool GlxWindow::ShowPicture(const Bitmap& picture) {
   return !watch.WasRefused();
 }
 
+struct GlxWindow::SharedPicture {
+  explicit SharedPicture(size_t bytes) : segment(bytes) {}
+
+  SharedSegment segment;
+  XShmSegmentInfo info{};
+  bool isAttached = false;
+};
+
+void GlxWindow::PrepareSharedPicture() {
+  const SharedMemoryFunctions& shared = _functions->sharedMemory;
+  auto* display = static_cast<Display*>(_display);
+  if (!shared.isLoaded || !shared.XShmQueryExtension(display)) return;
+  const XWindowAttributes& attributes = _functions->attributes;
+  const size_t bytes = static_cast<size_t>(attributes.width) * attributes.height * 4;
+  auto prepared = std::make_unique<SharedPicture>(bytes);
+  void* memory = prepared->segment.GetMemory();
+  if (!memory) return;
+  // Its pages are made now, rather than one at a time as the picture is written.
+  std::memset(memory, 0, bytes);
+  prepared->info = {.shmseg = 0,
+                    .shmid = prepared->segment.GetId(),
+                    .shmaddr = static_cast<char*>(memory),
+                    .readOnly = True};
+  // A server elsewhere refuses the segment.
+  RefusalWatch watch(display, _functions->XSetErrorHandler, _functions->XSync);
+  prepared->isAttached = shared.XShmAttach(display, &prepared->info);
+  const bool isRefused = watch.WasRefused();
+  _sharedPicture = std::move(prepared);
+  if (isRefused) LetGoOfSharedPicture();
+}
+
+bool GlxWindow::ShowShared(XImage& image, const Bitmap& picture) {
+  if (!_sharedPicture || !_sharedPicture->isAttached ||
+      _sharedPicture->segment.GetBytes() !=
+          static_cast<size_t>(image.bytes_per_line) * image.height) {
+    return false;
+  }
+  auto* display = static_cast<Display*>(_display);
+  ToWords(picture, reinterpret_cast<uint32_t*>(_sharedPicture->info.shmaddr));
+  image.data = _sharedPicture->info.shmaddr;
+  image.obdata = reinterpret_cast<char*>(&_sharedPicture->info);
+  bool isShown = false;
+  {
+    RefusalWatch watch(display, _functions->XSetErrorHandler, _functions->XSync);
+    GC context = _functions->XCreateGC(display, _drawable, 0, nullptr);
+    _functions->sharedMemory.XShmPutImage(display, _drawable, context, &image, 0, 0, 0, 0,
+                                          image.width, image.height, False);
+    _functions->XFreeGC(display, context);
+    isShown = !watch.WasRefused();
+  }
+  image.data = nullptr;
+  image.obdata = nullptr;
+  // The server lets go of the segment later, off the way to the picture.
+  if (!isShown) LetGoOfSharedPicture();
+  return isShown;
+}
+
+void GlxWindow::LetGoOfSharedPicture() {
+  if (!_sharedPicture) return;
+  if (_sharedPicture->isAttached) {
+    auto* display = static_cast<Display*>(_display);
+    RefusalWatch watch(display, _functions->XSetErrorHandler, _functions->XSync);
+    _functions->sharedMemory.XShmDetach(display, &_sharedPicture->info);
+    watch.WasRefused();
+  }
+  _sharedPicture.reset();
+}
+
 bool GlxWindow::CreateContext() {
+  LetGoOfSharedPicture();
   Functions& functions = *_functions;
   auto* display = static_cast<Display*>(_display);
   const int screen = functions.XScreenNumberOfScreen(functions.attributes.screen);
@@ -233,13 +371,24 @@ bool GlxWindow::CreateContext() {
   int count = 0;
   void** configs = functions.chooseConfig(display, screen, kConfig.data(), &count);
   if (!configs) return false;
-  // The window's pixels are of its visual's kind, which the context must draw.
+  // The window's pixels are of its visual's kind, which the context must draw; of the kinds of
+  // context that draw them, the game takes the one with the least beside its colours, since it
+  // draws without depth, stencil or samples, which each would cost a buffer of the window's size.
   const auto visual = static_cast<int>(functions.XVisualIDFromVisual(functions.attributes.visual));
   void* chosen = nullptr;
-  for (int i = 0; i < count && !chosen; ++i) {
-    int id = 0;
-    if (functions.getConfigAttribute(display, configs[i], kVisualId, &id) == 0 && id == visual) {
+  std::array<int, 4> least{};
+  for (int i = 0; i < count; ++i) {
+    const auto get = [&](int attribute) {
+      int value = 0;
+      return functions.getConfigAttribute(display, configs[i], attribute, &value) == 0 ? value : -1;
+    };
+    if (get(kVisualId) != visual) continue;
+    const std::array<int, 4> extras = {get(kSamples), get(kDepthSize), get(kStencilSize),
+                                       get(kAccumRedSize)};
+    if (std::ranges::any_of(extras, [](int value) { return value < 0; })) continue;
+    if (!chosen || extras < least) {
       chosen = configs[i];
+      least = extras;
     }
   }
   constexpr std::array<int, 7> kVersion = {kMajorVersion, 3, kMinorVersion, 0, kProfileMask,

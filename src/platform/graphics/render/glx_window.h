@@ -5,6 +5,7 @@
 #include "platform/graphics/render/bitmap.h"
 
 struct SDL_Window;
+struct _XImage;
 
 namespace meridian {
 
@@ -23,6 +24,9 @@ class GlxWindow {
   GlxWindow(const GlxWindow&) = delete;
   ~GlxWindow();
 
+  /// Readies the server's shared memory for a picture of the window's size, where it has some for
+  /// this process, so that `ShowPicture` finds it ready.
+  void PrepareSharedPicture();
   /// Puts a picture of the window's size into it, top row first and opaque, and waits until the
   /// server has it. False when the sizes differ.
   bool ShowPicture(const Bitmap& picture);
@@ -46,11 +50,18 @@ class GlxWindow {
   struct Functions;
 
   GlxWindow(void* display, unsigned long drawable, std::unique_ptr<Functions> functions);
+  struct SharedPicture;
+
+  /// Through the shared memory readied for it; false where there is none.
+  bool ShowShared(_XImage& image, const Bitmap& picture);
+  /// Has the server let go of the shared memory of the picture that it showed, if it did.
+  void LetGoOfSharedPicture();
 
   void* _display;
   unsigned long _drawable;
   std::unique_ptr<Functions> _functions;
   void* _context = nullptr;
+  std::unique_ptr<SharedPicture> _sharedPicture;
 };
 
 }  // namespace meridian

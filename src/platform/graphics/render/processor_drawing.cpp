@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "platform/graphics/render/mipmaps.h"
@@ -15,6 +16,9 @@ namespace {
 using PackedVertex = Batcher::PackedVertex;
 
 constexpr int kQuadCorners = 4;
+/// Bands of rows drawn side by side.
+constexpr int kMostBands = 4;
+constexpr int kFewestRowsInBand = 16;
 /// The card prefers the sharper of two mipmap levels by this much.
 constexpr double kLevelBias = -0.35;
 /// Texel positions carry this many bits of fraction, and filtering weighs with the top eight.
@@ -287,6 +291,38 @@ uint8_t ToByte(float value) {
 
 }  // namespace
 
+namespace {
+
+/// The rows of `into` from `bottom` to `top`, y up: cleared to `background` if given, then drawn.
+void DrawRows(std::span<const Batcher::Batch> batches, std::span<const Picture> pictures,
+              const std::optional<std::array<uint8_t, 4>>& background, Bitmap& into, int bottom,
+              int top) {
+  const size_t rowBytes = static_cast<size_t>(into.width) * Bitmap::kChannels;
+  if (background) {
+    uint8_t* const end = into.pixels.data() + static_cast<size_t>(into.height - bottom) * rowBytes;
+    for (uint8_t* at = into.pixels.data() + static_cast<size_t>(into.height - top) * rowBytes;
+         at != end; at += Bitmap::kChannels) {
+      std::memcpy(at, background->data(), background->size());
+    }
+  }
+  const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+  for (size_t i = 0; i < batches.size(); ++i) {
+    const Batcher::Batch& batch = batches[i];
+    const Box& clip = batch.state.clip;
+    const Target target{into, std::max(0, round(clip.min.x)), std::max(bottom, round(clip.min.y)),
+                        std::min(into.width, round(clip.max.x)), std::min(top, round(clip.max.y))};
+    if (target.left >= target.right || target.bottom >= target.top) continue;
+    const std::vector<PackedVertex>& vertices = batch.vertices;
+    for (size_t quad = 0; quad + kQuadCorners <= vertices.size(); quad += kQuadCorners) {
+      const PackedVertex* corners = &vertices[quad];
+      DrawTriangle(target, pictures[i], !batch.isOpaque, {&corners[0], &corners[1], &corners[2]});
+      DrawTriangle(target, pictures[i], !batch.isOpaque, {&corners[2], &corners[3], &corners[0]});
+    }
+  }
+}
+
+}  // namespace
+
 bool DrawOnProcessor(std::span<const Batcher::Batch> batches, std::optional<Color> background,
                      Bitmap& into) {
   std::vector<Picture> pictures;
@@ -298,27 +334,24 @@ bool DrawOnProcessor(std::span<const Batcher::Batch> batches, std::optional<Colo
     pictures.push_back(std::move(*picture));
   }
   into.pixels.resize(static_cast<size_t>(into.width) * into.height * Bitmap::kChannels);
+  std::optional<std::array<uint8_t, 4>> clear;
   if (background) {
-    const std::array<uint8_t, 4> clear = {ToByte(background->r), ToByte(background->g),
-                                          ToByte(background->b), 255};
-    for (size_t at = 0; at < into.pixels.size(); at += Bitmap::kChannels) {
-      std::memcpy(&into.pixels[at], clear.data(), clear.size());
-    }
+    clear = {ToByte(background->r), ToByte(background->g), ToByte(background->b), 255};
   }
-  const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
-  for (size_t i = 0; i < batches.size(); ++i) {
-    const Batcher::Batch& batch = batches[i];
-    const Box& clip = batch.state.clip;
-    const Target target{into, std::max(0, round(clip.min.x)), std::max(0, round(clip.min.y)),
-                        std::min(into.width, round(clip.max.x)),
-                        std::min(into.height, round(clip.max.y))};
-    if (target.left >= target.right || target.bottom >= target.top) continue;
-    const std::vector<PackedVertex>& vertices = batch.vertices;
-    for (size_t quad = 0; quad + kQuadCorners <= vertices.size(); quad += kQuadCorners) {
-      const PackedVertex* corners = &vertices[quad];
-      DrawTriangle(target, pictures[i], !batch.isOpaque, {&corners[0], &corners[1], &corners[2]});
-      DrawTriangle(target, pictures[i], !batch.isOpaque, {&corners[2], &corners[3], &corners[0]});
+  // It lies on the way to the first picture: bands of rows are drawn side by side, each with every
+  // batch in order, so that each pixel is drawn as it would be in one go.
+  const int bands =
+      std::clamp(into.height / kFewestRowsInBand, 1,
+                 std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostBands));
+  const auto bandEdge = [&](int band) { return into.height * band / bands; };
+  {
+    std::vector<std::jthread> others;
+    for (int band = 1; band < bands; ++band) {
+      others.emplace_back([&, band] {
+        DrawRows(batches, pictures, clear, into, bandEdge(band), bandEdge(band + 1));
+      });
     }
+    DrawRows(batches, pictures, clear, into, 0, bandEdge(1));
   }
   return true;
 }

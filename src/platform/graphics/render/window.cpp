@@ -96,6 +96,7 @@ Window::Window(const std::string& title, std::optional<PixelSize> size, bool isC
     if (_glx) {
       _display = _glx->GetDisplay();
       _drawable = _glx->GetDrawable();
+      _glx->PrepareSharedPicture();
     } else if (_window) {
       SDL_DestroyWindow(std::exchange(_window, nullptr));
     }
