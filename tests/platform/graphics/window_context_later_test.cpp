@@ -63,5 +63,30 @@ TEST_F(WindowContextLaterTest, OnDisplayItShowsAPictureBeforeItsContextAndThenDr
   EXPECT_EQ(ReadShownWindow().pixels, shown.pixels) << "the context draws into that window";
 }
 
+// The window's size is the server's at the time of the picture, not at its opening.
+TEST_F(WindowContextLaterTest, OnDisplayAWindowResizedBeforeItsPictureShowsOneOfItsNewSize) {
+  if (!CanUseDisplayHere()) {
+    ASSERT_TRUE(RunOnDisplayElsewhere());
+    return;
+  }
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  window.emplace("Test", PixelSize{180, 360}, /*isContextLater=*/true);
+  ASSERT_TRUE(window->CanShowPicture());
+  window->Resize({240, 300});
+  const PixelSize size = window->GetPixelSize();
+  ASSERT_EQ(size, (PixelSize{240, 300}));
+  Bitmap picture{size.width, size.height};
+  for (int y = 0; y < size.height; ++y) {
+    for (int x = 0; x < size.width; ++x) {
+      picture.pixels.insert(picture.pixels.end(), {static_cast<uint8_t>(x), static_cast<uint8_t>(y),
+                                                   static_cast<uint8_t>(x ^ y), 255});
+    }
+  }
+  EXPECT_FALSE(window->ShowPicture(Bitmap{180, 360, std::vector<uint8_t>(180 * 360 * 4, 255)}))
+      << "the size that it opened with";
+  ASSERT_TRUE(window->ShowPicture(picture));
+  EXPECT_EQ(ReadShownWindow(window->GetId()).pixels, picture.pixels);
+}
+
 }  // namespace
 }  // namespace meridian

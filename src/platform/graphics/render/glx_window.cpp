@@ -236,8 +236,13 @@ class SharedSegment {
 }  // namespace
 
 bool GlxWindow::ShowPicture(const Bitmap& picture) {
-  const XWindowAttributes& attributes = _functions->attributes;
-  if (picture.width != attributes.width || picture.height != attributes.height) return false;
+  auto* display = static_cast<Display*>(_display);
+  // The window may have been resized since it opened.
+  XWindowAttributes& attributes = _functions->attributes;
+  if (!_functions->XGetWindowAttributes(display, _drawable, &attributes) ||
+      picture.width != attributes.width || picture.height != attributes.height) {
+    return false;
+  }
   XImage image{};
   image.width = picture.width;
   image.height = picture.height;
@@ -253,7 +258,6 @@ bool GlxWindow::ShowPicture(const Bitmap& picture) {
   image.green_mask = attributes.visual->green_mask;
   image.blue_mask = attributes.visual->blue_mask;
   if (!_functions->XInitImage(&image)) return false;
-  auto* display = static_cast<Display*>(_display);
   // Through shared memory where the server is on this machine, which spares it reading the
   // picture from the connection; else through the connection.
   if (ShowShared(image, picture)) return true;
