@@ -11,6 +11,7 @@
 
 // Last, for its macros.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace meridian {
 namespace {
@@ -153,6 +154,42 @@ Bitmap ReadShownWindow(std::optional<uint32_t> id) {
   image->f.destroy_image(image);
   MakeOpaque(bitmap);
   return bitmap;
+}
+
+std::optional<unsigned long> FindVisualOfDepth(int depth) {
+  const auto open = FindX<decltype(XOpenDisplay)>("XOpenDisplay");
+  const auto close = FindX<decltype(XCloseDisplay)>("XCloseDisplay");
+  const auto match = FindX<decltype(XMatchVisualInfo)>("XMatchVisualInfo");
+  Display* display = open && close && match ? open(nullptr) : nullptr;
+  if (!display) return std::nullopt;
+  XVisualInfo info{};
+  const bool isFound = match(display, DefaultScreen(display), depth, TrueColor, &info);
+  close(display);
+  if (!isFound) return std::nullopt;
+  return info.visualid;
+}
+
+bool IsShownOpaque(uint32_t id) {
+  const std::optional<XWindow> window = FindXWindow(id);
+  const auto getImage = FindX<decltype(XGetImage)>("XGetImage");
+  if (!window || !getImage) return false;
+  XImage* image = getImage(window->display, window->drawable, 0, 0, window->width, window->height,
+                           AllPlanes, ZPixmap);
+  if (!image) return false;
+  // The bits that are none of the colours' hold the opacity, where there are any.
+  const uint32_t depthBits = image->depth >= 32 ? 0xffffffff : (1u << image->depth) - 1;
+  const uint32_t opacity =
+      depthBits & ~static_cast<uint32_t>(image->red_mask | image->green_mask | image->blue_mask);
+  bool isOpaque = image->bits_per_pixel == 32;
+  for (int row = 0; row < image->height && isOpaque; ++row) {
+    for (int column = 0; column < image->width && isOpaque; ++column) {
+      uint32_t pixel = 0;
+      std::memcpy(&pixel, image->data + row * image->bytes_per_line + column * 4, 4);
+      isOpaque = (pixel & opacity) == opacity;
+    }
+  }
+  image->f.destroy_image(image);
+  return isOpaque;
 }
 
 }  // namespace meridian

@@ -23,5 +23,10 @@ void CoverAndUncoverWindow();
 /// context is current, top row first, opaque. Empty when the window is not the X server's, or its
 /// pixels are not of 8 bits a channel.
 Bitmap ReadShownWindow(std::optional<uint32_t> id = std::nullopt);
+/// A true-colour visual of the X server's with `depth` bits, if it has one.
+std::optional<unsigned long> FindVisualOfDepth(int depth);
+/// Whether every pixel that the X server shows of the window of SDL's number `id` is opaque: of a
+/// window whose pixels have bits for opacity, those bits are all set.
+bool IsShownOpaque(uint32_t id);
 
 }  // namespace meridian

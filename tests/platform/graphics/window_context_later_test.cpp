@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "platform/graphics/render/renderer.h"
@@ -86,6 +87,26 @@ TEST_F(WindowContextLaterTest, OnDisplayAWindowResizedBeforeItsPictureShowsOneOf
       << "the size that it opened with";
   ASSERT_TRUE(window->ShowPicture(picture));
   EXPECT_EQ(ReadShownWindow(window->GetId()).pixels, picture.pixels);
+}
+
+// A window whose pixels have bits for opacity, as a compositing desktop reads them, shows its first
+// picture opaque there too.
+TEST_F(WindowContextLaterTest, OnDisplayAWindowWithOpacityShowsItsPictureOpaque) {
+  if (!CanUseDisplayHere()) {
+    ASSERT_TRUE(RunOnDisplayElsewhere());
+    return;
+  }
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+  const std::optional<unsigned long> visual = FindVisualOfDepth(32);
+  ASSERT_TRUE(visual) << "the virtual display has one";
+  SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(*visual).c_str());
+  window.emplace("Test", PixelSize{180, 200}, /*isContextLater=*/true);
+  SDL_ResetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  ASSERT_TRUE(window->CanShowPicture());
+  ASSERT_TRUE(window->ShowPicture(Bitmap{180, 200, std::vector<uint8_t>(180 * 200 * 4, 200)}));
+  EXPECT_TRUE(IsShownOpaque(window->GetId()));
 }
 
 }  // namespace

@@ -191,8 +191,9 @@ GlxWindow::~GlxWindow() {
 
 namespace {
 
-/// The server's pixels are 0x00RRGGBB words, which the X library sends in the server's order.
-void ToWords(const Bitmap& picture, uint32_t* words) {
+/// The server's pixels are 0xAARRGGBB words, which the X library sends in the server's order;
+/// `opaque` holds the bits of opacity, where the window has them.
+void ToWords(const Bitmap& picture, uint32_t opaque, uint32_t* words) {
   const size_t count = static_cast<size_t>(picture.width) * picture.height;
   const uint8_t* from = picture.pixels.data();
   for (size_t i = 0; i < count; ++i) {
@@ -204,8 +205,16 @@ void ToWords(const Bitmap& picture, uint32_t* words) {
     } else {
       pixel >>= 8;
     }
-    words[i] = pixel;
+    words[i] = opaque | pixel;
   }
+}
+
+/// Of a window 32 bits deep, the bits that are none of the colours' are its opacity, which a
+/// compositing desktop reads.
+uint32_t GetOpaqueBits(const XImage& image) {
+  return image.depth == 32
+             ? ~static_cast<uint32_t>(image.red_mask | image.green_mask | image.blue_mask)
+             : 0;
 }
 
 /// A segment of shared memory, which the system hands back once both sides have let go of it.
@@ -262,7 +271,7 @@ bool GlxWindow::ShowPicture(const Bitmap& picture) {
   // picture from the connection; else through the connection.
   if (ShowShared(image, picture)) return true;
   std::vector<uint32_t> words(static_cast<size_t>(picture.width) * picture.height);
-  ToWords(picture, words.data());
+  ToWords(picture, GetOpaqueBits(image), words.data());
   image.data = reinterpret_cast<char*>(words.data());
   RefusalWatch watch(display, _functions->XSetErrorHandler, _functions->XSync);
   GC context = _functions->XCreateGC(display, _drawable, 0, nullptr);
@@ -310,7 +319,7 @@ bool GlxWindow::ShowShared(XImage& image, const Bitmap& picture) {
     return false;
   }
   auto* display = static_cast<Display*>(_display);
-  ToWords(picture, reinterpret_cast<uint32_t*>(_sharedPicture->info.shmaddr));
+  ToWords(picture, GetOpaqueBits(image), reinterpret_cast<uint32_t*>(_sharedPicture->info.shmaddr));
   image.data = _sharedPicture->info.shmaddr;
   image.obdata = reinterpret_cast<char*>(&_sharedPicture->info);
   bool isShown = false;
