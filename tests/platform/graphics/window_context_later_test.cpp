@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -53,6 +54,13 @@ TEST_F(WindowContextLaterTest, OnDisplayItShowsAPictureBeforeItsContextAndThenDr
   EXPECT_FALSE(window->CanShowPicture());
   EXPECT_FALSE(window->ShowPicture(picture));
   EXPECT_FALSE(SDL_GL_GetCurrentContext()) << "the context is the game's own, not SDL's";
+  // Nothing is drawn with depth or stencil, whose buffers would each cost the window's size.
+  for (const GLenum buffer : {GL_DEPTH, GL_STENCIL}) {
+    GLint kind = -1;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, buffer,
+                                          GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &kind);
+    EXPECT_EQ(kind, GL_NONE) << buffer;
+  }
   WindowLoop loop(*window);
   Build(R"(<Canvas><Image color="#0f0" fill="0"/></Canvas>)");
   loop.ShowFirstPicture();

@@ -8,7 +8,9 @@
 #include <atomic>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -22,6 +24,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <xcb/xcb.h>
 
 namespace meridian {
 namespace {
@@ -178,6 +181,99 @@ std::unique_ptr<GlxWindow> GlxWindow::Find(SDL_Window* window) {
 }
 
 bool GlxWindow::IsCurrent() { return isCurrent; }
+
+namespace {
+
+// Names and values of the GLX protocol's properties of a kind of drawing.
+constexpr uint32_t kLevel = 3;
+constexpr uint32_t kAlphaSize = 11;
+constexpr uint32_t kVisualType = 0x22;
+constexpr uint32_t kTrueColor = 0x8002;
+
+/// The start of the server's answer to a request for its kinds of drawing.
+struct ConfigsReply {
+  uint8_t responseType;
+  uint8_t unused;
+  uint16_t sequence;
+  uint32_t length;
+  uint32_t configCount;
+  uint32_t propertyCount;
+};
+
+/// The few calls of the X protocol's library, and of its part for GL, that ask for them.
+#define MERIDIAN_XCB_FUNCTIONS(EACH) \
+  EACH(xcb_connect)                  \
+  EACH(xcb_connection_has_error)     \
+  EACH(xcb_disconnect)
+
+struct XcbFunctions {
+  MERIDIAN_FUNCTION_TABLE(MERIDIAN_XCB_FUNCTIONS)
+  unsigned (*getConfigs)(xcb_connection_t* connection, uint32_t screen) = nullptr;
+  ConfigsReply* (*getConfigsReply)(xcb_connection_t* connection, unsigned request,
+                                   void** error) = nullptr;
+  uint32_t* (*getProperties)(const ConfigsReply* reply) = nullptr;
+  int (*getPropertiesLength)(const ConfigsReply* reply) = nullptr;
+};
+
+}  // namespace
+
+std::optional<unsigned long> GlxWindow::FindPlainVisual() {
+  XcbFunctions functions;
+  constexpr std::array kLibraries = {"libxcb.so.1", "libxcb-glx.so.0"};
+  MERIDIAN_LOAD_FUNCTION_TABLE(functions, kLibraries, MERIDIAN_XCB_FUNCTIONS);
+  std::vector<void*> libraries;
+  if (!functions.isLoaded || !OpenLibraries(std::array{"libxcb-glx.so.0"}, libraries) ||
+      !FindSymbol(libraries, "xcb_glx_get_fb_configs", functions.getConfigs) ||
+      !FindSymbol(libraries, "xcb_glx_get_fb_configs_reply", functions.getConfigsReply) ||
+      !FindSymbol(libraries, "xcb_glx_get_fb_configs_property_list", functions.getProperties) ||
+      !FindSymbol(libraries, "xcb_glx_get_fb_configs_property_list_length",
+                  functions.getPropertiesLength)) {
+    return std::nullopt;
+  }
+  int screen = 0;
+  xcb_connection_t* connection = functions.xcb_connect(nullptr, &screen);
+  std::optional<unsigned long> chosen;
+  if (connection && !functions.xcb_connection_has_error(connection)) {
+    void* error = nullptr;
+    ConfigsReply* reply = functions.getConfigsReply(
+        connection, functions.getConfigs(connection, static_cast<uint32_t>(screen)), &error);
+    std::free(error);
+    if (reply) {
+      const uint32_t* properties = functions.getProperties(reply);
+      const auto length = static_cast<size_t>(functions.getPropertiesLength(reply));
+      const size_t perConfig = size_t{reply->propertyCount} * 2;
+      std::array<uint32_t, 4> least{};
+      for (size_t start = 0; perConfig > 0 && start + perConfig <= length; start += perConfig) {
+        const auto get = [&](uint32_t name) -> std::optional<uint32_t> {
+          for (size_t at = start; at < start + perConfig; at += 2) {
+            if (properties[at] == name) return properties[at + 1];
+          }
+          return std::nullopt;
+        };
+        const auto is = [&](uint32_t name, uint32_t value) { return get(name) == value; };
+        const auto has = [&](uint32_t name, uint32_t bit) { return (get(name).value_or(0) & bit); };
+        if (!get(kVisualId).value_or(0) || !is(kVisualType, kTrueColor) || !is(kLevel, 0) ||
+            !is(kDoubleBuffer, 1) || !has(kDrawableType, kWindowBit) ||
+            !has(kRenderType, kRgbaBit) || !is(kRedSize, 8) || !is(kGreenSize, 8) ||
+            !is(kBlueSize, 8) || !is(kAlphaSize, 0)) {
+          continue;
+        }
+        if (!get(kDepthSize)) continue;
+        const std::array<uint32_t, 4> extras = {get(kSamples).value_or(0), *get(kDepthSize),
+                                                get(kStencilSize).value_or(0),
+                                                get(kAccumRedSize).value_or(0)};
+        if (!chosen || extras < least) {
+          chosen = *get(kVisualId);
+          least = extras;
+        }
+      }
+      if (least != std::array<uint32_t, 4>{}) chosen.reset();
+      std::free(reply);
+    }
+  }
+  if (connection) functions.xcb_disconnect(connection);
+  return chosen;
+}
 
 GlxWindow::GlxWindow(void* display, unsigned long drawable, std::unique_ptr<Functions> functions)
     : _display(display), _drawable(drawable), _functions(std::move(functions)) {}

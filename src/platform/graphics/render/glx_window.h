@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/graphics/render/bitmap.h"
 
@@ -18,6 +19,12 @@ class GlxWindow {
   /// Nothing unless the window lies on an X server whose libraries can be found, and its pixels
   /// are of the usual kind: 8 bits of red, green and blue in 32.
   static std::unique_ptr<GlxWindow> Find(SDL_Window* window);
+  /// Of the X server's kinds of GL drawing on its first screen, the visual of one that draws 8 bits
+  /// of red, green and blue into a window, double-buffered, with nothing beside them: no alpha,
+  /// depth, stencil or samples, which each would cost a buffer of the window's size. It asks the
+  /// server, on a connection of its own, and so does not load the graphics driver. Nothing when the
+  /// server has no GL or no such kind.
+  static std::optional<unsigned long> FindPlainVisual();
   /// Whether a context that this made is current on this thread.
   static bool IsCurrent();
 

@@ -90,8 +90,17 @@ Window::Window(const std::string& title, std::optional<PixelSize> size, bool isC
   StartDisplay();
   const PixelSize opened = size.value_or(FitDesktop(_shape));
   if (isContextLater && std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+    // Of the visuals that the X server's GL draws, the plainest, as SDL's window for GL takes it;
+    // only for this window.
+    const std::optional<unsigned long> visual = GlxWindow::FindPlainVisual();
+    const char* const chosen = SDL_GetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID);
+    const std::string before = chosen ? chosen : "";
+    if (visual && before.empty()) {
+      SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, fmt::format("{:#x}", *visual).c_str());
+    }
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                opened.width, opened.height, kFlags);
+    if (visual && before.empty()) SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, "");
     if (_window) _glx = GlxWindow::Find(_window);
     if (_glx) {
       _display = _glx->GetDisplay();
