@@ -6,7 +6,10 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include "platform/graphics/render/glx_window.h"
 #include "platform/graphics/render/renderer.h"
 #include "platform/graphics/render/window.h"
 #include "platform/graphics/render/window_loop.h"
@@ -115,6 +118,90 @@ TEST_F(WindowContextLaterTest, OnDisplayAWindowWithOpacityShowsItsPictureOpaque)
   ASSERT_TRUE(window->CanShowPicture());
   ASSERT_TRUE(window->ShowPicture(Bitmap{180, 200, std::vector<uint8_t>(180 * 200 * 4, 200)}));
   EXPECT_TRUE(IsShownOpaque(window->GetId()));
+}
+
+// A kind of drawing as the X server lists it: pairs of a property's name and value.
+using Kind = std::vector<std::pair<uint32_t, uint32_t>>;
+
+enum : uint32_t {
+  kVisual = 0x800B,
+  kDepth = 12,
+  kStencil = 13,
+  kSrgb = 0x20B2,
+  kVisualType = 0x22,
+};
+
+/// A visual's kind: TrueColor, of the main level, double-buffered, for windows, RGBA, 8 bits of
+/// red, green and blue, and no alpha, depth, stencil, accumulation, samples or sRGB.
+Kind Plain(uint32_t visual) {
+  return {{kVisual, visual},
+          {kVisualType, 0x8002},
+          {3, 0},
+          {5, 1},
+          {0x8010, 1},
+          {0x8011, 1},
+          {8, 8},
+          {9, 8},
+          {10, 8},
+          {11, 0},
+          {kDepth, 0},
+          {kStencil, 0},
+          {14, 0},
+          {100001, 0},
+          {kSrgb, 0}};
+}
+
+Kind With(Kind kind, uint32_t name, uint32_t value) {
+  for (auto& [has, is] : kind) {
+    if (has == name) is = value;
+  }
+  return kind;
+}
+
+/// In place of the property, one of no name.
+Kind Without(Kind kind, uint32_t name) {
+  for (auto& [has, is] : kind) {
+    if (has == name) has = 0;
+  }
+  return kind;
+}
+
+std::vector<uint32_t> List(const std::vector<Kind>& kinds, size_t cut = 0) {
+  std::vector<uint32_t> list;
+  for (const Kind& kind : kinds) {
+    for (const auto& [name, value] : kind) list.insert(list.end(), {name, value});
+  }
+  list.resize(list.size() - cut);
+  return list;
+}
+
+// Of the server's kinds of drawing, the window takes the visual of one with nothing beside its
+// colours, which draws them as they are given; the list is read no further than it goes.
+TEST(PlainVisualTest, TakesTheKindWithNothingBesideItsColours) {
+  const size_t pairs = Plain(0).size();
+  struct Case {
+    const char* what;
+    std::vector<uint32_t> list;
+    size_t pairsEach;
+    std::optional<unsigned long> visual;
+  };
+  const Case cases[] = {
+      {"the plainest", List({With(Plain(0x30), kDepth, 24), Plain(0x31), Plain(0x32)}), pairs,
+       0x31},
+      {"not one that encodes its colours", List({With(Plain(0x40), kSrgb, 1), Plain(0x41)}), pairs,
+       0x41},
+      {"none with nothing beside",
+       List({With(Plain(0x50), kDepth, 16), With(Plain(0x51), kStencil, 8)}),
+       pairs,
+       {}},
+      {"a property missing", List({Without(Plain(0x60), kVisualType), Plain(0x61)}), pairs, 0x61},
+      {"a last kind cut short", List({With(Plain(0x70), kDepth, 24), Plain(0x71)}, 2), pairs, {}},
+      {"no kinds", {}, pairs, {}},
+      {"no properties", List({Plain(0x80)}), 0, {}},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(GlxWindow::ChoosePlainVisual(test.list, test.pairsEach), test.visual) << test.what;
+  }
 }
 
 }  // namespace

@@ -189,6 +189,7 @@ constexpr uint32_t kLevel = 3;
 constexpr uint32_t kAlphaSize = 11;
 constexpr uint32_t kVisualType = 0x22;
 constexpr uint32_t kTrueColor = 0x8002;
+constexpr uint32_t kSrgbCapable = 0x20B2;
 
 /// The start of the server's answer to a request for its kinds of drawing.
 struct ConfigsReply {
@@ -239,39 +240,48 @@ std::optional<unsigned long> GlxWindow::FindPlainVisual() {
         connection, functions.getConfigs(connection, static_cast<uint32_t>(screen)), &error);
     std::free(error);
     if (reply) {
-      const uint32_t* properties = functions.getProperties(reply);
-      const auto length = static_cast<size_t>(functions.getPropertiesLength(reply));
-      const size_t perConfig = size_t{reply->propertyCount} * 2;
-      std::array<uint32_t, 4> least{};
-      for (size_t start = 0; perConfig > 0 && start + perConfig <= length; start += perConfig) {
-        const auto get = [&](uint32_t name) -> std::optional<uint32_t> {
-          for (size_t at = start; at < start + perConfig; at += 2) {
-            if (properties[at] == name) return properties[at + 1];
-          }
-          return std::nullopt;
-        };
-        const auto is = [&](uint32_t name, uint32_t value) { return get(name) == value; };
-        const auto has = [&](uint32_t name, uint32_t bit) { return (get(name).value_or(0) & bit); };
-        if (!get(kVisualId).value_or(0) || !is(kVisualType, kTrueColor) || !is(kLevel, 0) ||
-            !is(kDoubleBuffer, 1) || !has(kDrawableType, kWindowBit) ||
-            !has(kRenderType, kRgbaBit) || !is(kRedSize, 8) || !is(kGreenSize, 8) ||
-            !is(kBlueSize, 8) || !is(kAlphaSize, 0)) {
-          continue;
-        }
-        if (!get(kDepthSize)) continue;
-        const std::array<uint32_t, 4> extras = {get(kSamples).value_or(0), *get(kDepthSize),
-                                                get(kStencilSize).value_or(0),
-                                                get(kAccumRedSize).value_or(0)};
-        if (!chosen || extras < least) {
-          chosen = *get(kVisualId);
-          least = extras;
-        }
-      }
-      if (least != std::array<uint32_t, 4>{}) chosen.reset();
+      chosen = ChoosePlainVisual(
+          {functions.getProperties(reply),
+           static_cast<size_t>(std::max(functions.getPropertiesLength(reply), 0))},
+          reply->propertyCount);
       std::free(reply);
     }
   }
   if (connection) functions.xcb_disconnect(connection);
+  return chosen;
+}
+
+std::optional<unsigned long> GlxWindow::ChoosePlainVisual(std::span<const uint32_t> properties,
+                                                          size_t pairsEach) {
+  std::optional<unsigned long> chosen;
+  const size_t perConfig = pairsEach * 2;
+  std::array<uint32_t, 4> least{};
+  for (size_t start = 0; perConfig > 0 && start + perConfig <= properties.size();
+       start += perConfig) {
+    const auto get = [&](uint32_t name) -> std::optional<uint32_t> {
+      for (size_t at = start; at < start + perConfig; at += 2) {
+        if (properties[at] == name) return properties[at + 1];
+      }
+      return std::nullopt;
+    };
+    const auto is = [&](uint32_t name, uint32_t value) { return get(name) == value; };
+    const auto has = [&](uint32_t name, uint32_t bit) { return (get(name).value_or(0) & bit); };
+    if (!get(kVisualId).value_or(0) || !is(kVisualType, kTrueColor) || !is(kLevel, 0) ||
+        !is(kDoubleBuffer, 1) || !has(kDrawableType, kWindowBit) || !has(kRenderType, kRgbaBit) ||
+        !is(kRedSize, 8) || !is(kGreenSize, 8) || !is(kBlueSize, 8) || !is(kAlphaSize, 0) ||
+        get(kSrgbCapable).value_or(0) != 0) {
+      continue;
+    }
+    if (!get(kDepthSize)) continue;
+    const std::array<uint32_t, 4> extras = {get(kSamples).value_or(0), *get(kDepthSize),
+                                            get(kStencilSize).value_or(0),
+                                            get(kAccumRedSize).value_or(0)};
+    if (!chosen || extras < least) {
+      chosen = *get(kVisualId);
+      least = extras;
+    }
+  }
+  if (least != std::array<uint32_t, 4>{}) chosen.reset();
   return chosen;
 }
 

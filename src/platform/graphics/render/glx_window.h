@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "platform/graphics/render/bitmap.h"
 
@@ -25,6 +27,11 @@ class GlxWindow {
   /// server, on a connection of its own, and so does not load the graphics driver. Nothing when the
   /// server has no GL or no such kind.
   static std::optional<unsigned long> FindPlainVisual();
+  /// Of the server's kinds of drawing, each given as `pairsEach` pairs of a property's name and
+  /// value, the visual that `FindPlainVisual` takes. A kind that writes its colours encoded for
+  /// the eye (sRGB), as a context for OpenGL ES does wherever it can, is not plain.
+  static std::optional<unsigned long> ChoosePlainVisual(std::span<const uint32_t> properties,
+                                                        size_t pairsEach);
   /// Whether a context that this made is current on this thread.
   static bool IsCurrent();
 
