@@ -218,7 +218,7 @@ struct XcbFunctions {
 
 }  // namespace
 
-std::optional<unsigned long> GlxWindow::FindPlainVisual() {
+GlxWindow::PlainVisual GlxWindow::FindPlainVisual() {
   XcbFunctions functions;
   constexpr std::array kLibraries = {"libxcb.so.1", "libxcb-glx.so.0"};
   MERIDIAN_LOAD_FUNCTION_TABLE(functions, kLibraries, MERIDIAN_XCB_FUNCTIONS);
@@ -229,26 +229,30 @@ std::optional<unsigned long> GlxWindow::FindPlainVisual() {
       !FindSymbol(libraries, "xcb_glx_get_fb_configs_property_list", functions.getProperties) ||
       !FindSymbol(libraries, "xcb_glx_get_fb_configs_property_list_length",
                   functions.getPropertiesLength)) {
-    return std::nullopt;
+    return {};
   }
   int screen = 0;
   xcb_connection_t* connection = functions.xcb_connect(nullptr, &screen);
-  std::optional<unsigned long> chosen;
-  if (connection && !functions.xcb_connection_has_error(connection)) {
+  PlainVisual found;
+  if (!connection) return found;
+  found.connection =
+      std::shared_ptr<void>(connection, [close = functions.xcb_disconnect](void* open) {
+        close(static_cast<xcb_connection_t*>(open));
+      });
+  if (!functions.xcb_connection_has_error(connection)) {
     void* error = nullptr;
     ConfigsReply* reply = functions.getConfigsReply(
         connection, functions.getConfigs(connection, static_cast<uint32_t>(screen)), &error);
     std::free(error);
     if (reply) {
-      chosen = ChoosePlainVisual(
+      found.visual = ChoosePlainVisual(
           {functions.getProperties(reply),
            static_cast<size_t>(std::max(functions.getPropertiesLength(reply), 0))},
           reply->propertyCount);
       std::free(reply);
     }
   }
-  if (connection) functions.xcb_disconnect(connection);
-  return chosen;
+  return found;
 }
 
 std::optional<unsigned long> GlxWindow::ChoosePlainVisual(std::span<const uint32_t> properties,

@@ -21,12 +21,20 @@ class GlxWindow {
   /// Nothing unless the window lies on an X server whose libraries can be found, and its pixels
   /// are of the usual kind: 8 bits of red, green and blue in 32.
   static std::unique_ptr<GlxWindow> Find(SDL_Window* window);
+  /// What `FindPlainVisual` found, and the connection that asked, which stays open until this is
+  /// let go of: an X server with no other client starts afresh as the last one closes, and refuses
+  /// the connections that come meanwhile, SDL's among them.
+  struct PlainVisual {
+    std::optional<unsigned long> visual;
+    std::shared_ptr<void> connection;
+  };
+
   /// Of the X server's kinds of GL drawing on its first screen, the visual of one that draws 8 bits
   /// of red, green and blue into a window, double-buffered, with nothing beside them: no alpha,
   /// depth, stencil or samples, which each would cost a buffer of the window's size. It asks the
   /// server, on a connection of its own, and so does not load the graphics driver. Nothing when the
   /// server has no GL or no such kind.
-  static std::optional<unsigned long> FindPlainVisual();
+  static PlainVisual FindPlainVisual();
   /// Of the server's kinds of drawing, each given as `pairsEach` pairs of a property's name and
   /// value, the visual that `FindPlainVisual` takes. A kind that writes its colours encoded for
   /// the eye (sRGB), as a context for OpenGL ES does wherever it can, is not plain.

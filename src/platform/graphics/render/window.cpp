@@ -89,14 +89,15 @@ void Window::RequireContext() {
 Window::Window(const std::string& title, std::optional<PixelSize> size, bool isContextLater)
     : _shape(size.value_or(PixelSize{kReferenceWidth, kReferenceHeight})), _title(title) {
   // Asking the X server which visual to take is a round trip of its own, which goes meanwhile.
-  std::future<std::optional<unsigned long>> plainVisual;
+  std::future<GlxWindow::PlainVisual> plainVisual;
   if (isContextLater) plainVisual = std::async(std::launch::async, &GlxWindow::FindPlainVisual);
   StartDisplay();
   const PixelSize opened = size.value_or(FitDesktop(_shape));
   if (isContextLater && std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
     // Of the visuals that the X server's GL draws, the plainest, as SDL's window for GL takes it;
-    // only for this window.
-    const std::optional<unsigned long> visual = plainVisual.get();
+    // only for this window. Its question's connection closes once the window is made.
+    const GlxWindow::PlainVisual found = plainVisual.get();
+    const std::optional<unsigned long> visual = found.visual;
     const char* const chosen = SDL_GetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID);
     const std::string before = chosen ? chosen : "";
     if (visual && before.empty()) {
