@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <regex>
 #include <set>
 
 #include "foundation/text/display_width.h"
@@ -14,30 +13,38 @@
 
 namespace meridian::server {
 
-const FriendTables& HubFriendTables() {
-  static const FriendTables kHub{"friends",        "friend_requests_out", "friend_requests_in",
-                                 "friend_refused", "friend_refused_by",   50};
+/// The hub's circle keeps each player's count of friends and the menu's badge of applications in
+/// her record. As its withdrawal takes any open application, two players who apply to each other
+/// stand in two applications until one of them accepts.
+const FriendCircle& HubFriends() {
+  static const FriendCircle kHub{
+      .tables = {.friends = "friends",
+                 .sent = "friend_requests_out",
+                 .received = "friend_requests_in",
+                 .refused = "friend_refused",
+                 .refusedBy = "friend_refused_by"},
+      .maxFriends = 50,
+      .maxApplications = 20,
+      .friendCountKey = "friend_count",
+      .badgeKey = "friend",
+      .befriendsMutualApplicants = false,
+  };
   return kHub;
+}
+
+const JsonArray& SamplePlayerRows(const MasterCall& call) {
+  return call.ReadContent("data/friends/players.json").Elements();
 }
 
 namespace {
 
-// The tables of a player's record, each keyed by the other player's friend search code.
-constexpr char kFriends[] = "friends";           // the time the friendship began
-constexpr char kSent[] = "friend_requests_out";  // {message, request_date}
-constexpr char kReceived[] = "friend_requests_in";
-constexpr char kRefused[] = "friend_refused";       // applications this player turned down
-constexpr char kRefusedBy[] = "friend_refused_by";  // this player's, turned down
-constexpr char kBlacklist[] = "blacklist";
+const FriendTables& kTables = HubFriends().tables;
 constexpr char kGreeted[] = "friend_greeted";  // the day of the last greeting
 constexpr char kMessages[] = "friend_messages";
 
-constexpr size_t kMaxFriends = 50;
-constexpr size_t kMaxApplications = 20;
 constexpr size_t kRecommendCount = 20;
 constexpr size_t kMaxBlacklist = 100;
 constexpr size_t kMaxMessages = 200;
-constexpr int kMaxMessageWidth = 100;
 constexpr int64_t kGreetGold = 20;
 constexpr int64_t kMessageGold = 10;
 
@@ -45,12 +52,8 @@ constexpr int64_t kMessageGold = 10;
 /// rooms' pieces from data/friends/rooms.json: most of the sample's bytes, read only to make them.
 constexpr char kSampleSetting[] = "sample_players";
 
-const JsonArray& SampleRows(const MasterCall& call) {
-  return call.ReadContent("data/friends/players.json").Elements();
-}
-
 void EnsureSamplePlayers(Call& call) {
-  const JsonArray& rows = SampleRows(call);
+  const JsonArray& rows = SamplePlayerRows(call);
   Database& database = call.world.database;
   if (database.GetSetting(kSampleSetting) == static_cast<int64_t>(rows.size())) return;
   const Json rooms = call.ReadContentUnkept("data/friends/rooms.json");
@@ -73,73 +76,11 @@ void EnsureSamplePlayers(Call& call) {
   database.SetSetting(kSampleSetting, static_cast<int64_t>(rows.size()));
 }
 
-}  // namespace
-
-std::string CodeOf(const Player& player) { return player.GetText("friend_search_code"); }
-
-bool HasIn(const Player& player, const std::string& table, const std::string& code) {
-  return player.Get(table).Members().Contains(code);
-}
-
-size_t CountIn(const Player& player, const std::string& table) {
-  return player.Get(table).Members().size();
-}
-
-namespace {
-
-bool Has(const Player& player, const char* table, const std::string& code) {
-  return HasIn(player, table, code);
-}
-
-size_t CountOf(const Player& player, const char* table) { return CountIn(player, table); }
-
-void KeepBadge(Player& player) {
-  player.Table("badges").Set("friend", static_cast<int64_t>(CountOf(player, kReceived)));
-}
-
-}  // namespace
-
-/// Another player, changed beside the caller and saved with the batch's transaction.
-Player LoadOther(Call& call, const std::string& code) {
-  if (code.empty() || code == CodeOf(call.player)) {
-    throw Refusal("0115", "FriendSearchCodeError", "no other player " + code);
-  }
-  auto other = call.world.database.LoadPlayerByCode(code);
-  if (!other) throw Refusal("0115", "FriendSearchCodeError", "no player " + code);
-  return std::move(*other);
-}
-
-void SaveOther(Call& call, const Player& other) { call.world.database.SaveOtherPlayer(other); }
-
-void ApplyIn(const FriendTables& t, Player& from, Player& to, const std::string& message,
-             int64_t now) {
-  from.Table(t.sent).Set(CodeOf(to), JsonObject{{"message", message}, {"request_date", now}});
-  to.Table(t.received).Set(CodeOf(from), JsonObject{{"message", message}, {"request_date", now}});
-  if (&t == &HubFriendTables()) KeepBadge(to);
-}
-
-void BefriendIn(const FriendTables& t, Player& one, Player& two, int64_t now) {
-  for (auto [self, other] : {std::pair{&one, &two}, std::pair{&two, &one}}) {
-    const std::string code = CodeOf(*other);
-    self->Table(t.sent).Remove(code);
-    self->Table(t.received).Remove(code);
-    self->Table(t.friends).Set(code, now);
-    if (&t == &HubFriendTables()) {
-      self->Set("friend_count", static_cast<int64_t>(CountIn(*self, t.friends)));
-      KeepBadge(*self);
-    }
-  }
-}
-
-namespace {
-
 void Apply(Player& from, Player& to, const std::string& message, int64_t now) {
-  ApplyIn(HubFriendTables(), from, to, message, now);
+  ApplyIn(HubFriends(), from, to, message, now);
 }
 
-void Befriend(Player& one, Player& two, int64_t now) {
-  BefriendIn(HubFriendTables(), one, two, now);
-}
+void Befriend(Player& one, Player& two, int64_t now) { BefriendIn(HubFriends(), one, two, now); }
 
 void AddMessage(Player& owner, const std::string& with, int sender, const std::string& text,
                 int64_t now, bool greeting);
@@ -154,7 +95,7 @@ void EnsureRelations(Call& call) {
   if (me.GetNumber("friends_seeded") || CodeOf(me).empty()) return;
   me.Set("friends_seeded", 1);
   int64_t step = 0;
-  for (const Json& row : SampleRows(call)) {
+  for (const Json& row : SamplePlayerRows(call)) {
     const JsonObject sample = row.Members();
     const std::string relation = sample.GetAsString("relation");
     if (relation.empty() || relation == "none") continue;
@@ -170,11 +111,11 @@ void EnsureRelations(Call& call) {
     } else if (relation == "i_applied") {
       Apply(me, other, "請多指教！", when);
     } else if (relation == "refused_me") {
-      me.Table(kRefusedBy).Set(CodeOf(other), when);
-      other.Table(kRefused).Set(CodeOf(me), when);
+      me.Table(kTables.refusedBy).Set(CodeOf(other), when);
+      other.Table(kTables.refused).Set(CodeOf(me), when);
     } else if (relation == "i_refused") {
-      me.Table(kRefused).Set(CodeOf(other), when);
-      other.Table(kRefusedBy).Set(CodeOf(me), when);
+      me.Table(kTables.refused).Set(CodeOf(other), when);
+      other.Table(kTables.refusedBy).Set(CodeOf(me), when);
     } else if (relation == "blocked") {
       me.Table(kBlacklist).Set(CodeOf(other), when);
     }
@@ -196,21 +137,10 @@ std::string PartnerCard(const Player& player) {
 
 }  // namespace
 
-int StatusIn(const FriendTables& t, const Player& me, const std::string& other) {
-  if (HasIn(me, t.friends, other)) return 1;
-  if (HasIn(me, t.received, other)) return 2;
-  if (HasIn(me, t.sent, other)) return 3;
-  if (HasIn(me, t.refused, other)) return 4;
-  if (HasIn(me, t.refusedBy, other)) return 5;
-  return 0;
-}
-
 namespace {
 
 /// The player's standing towards `other`, as "friend_status".
-int StatusOf(const Player& me, const std::string& other) {
-  return StatusIn(HubFriendTables(), me, other);
-}
+int StatusOf(const Player& me, const std::string& other) { return StatusIn(kTables, me, other); }
 
 }  // namespace
 
@@ -224,11 +154,11 @@ JsonObject FriendRow(const Call& call, const Player& other) {
       {"chara_cd", other.GetText("chara_cd")},
       {"minigame_point", other.GetNumber("minigame_point")},
       {"avatar_point", CountCharm(call, other)},
-      {"friend_count", static_cast<int64_t>(CountOf(other, kFriends))},
+      {"friend_count", static_cast<int64_t>(CountIn(other, kTables.friends))},
       {"greeting_flg", me.Get(kGreeted).Members().GetAsLong(code) >= StartOfDay(call.now) ? 1 : 0},
       {"message_flg", 0},
       {"last_login", LastLogin(other)},
-      {"friend_date", me.Get(kFriends).Members().GetAsLong(code)},
+      {"friend_date", me.Get(kTables.friends).Members().GetAsLong(code)},
       {"request_date", 0},
       {"message", ""},
       {"partner_card_cd", PartnerCard(other)},
@@ -256,21 +186,15 @@ JsonArray FriendRowsOf(Call& call, const std::string& table, const char* dateKey
 
 namespace {
 
-JsonObject Row(const Call& call, const Player& other) { return FriendRow(call, other); }
-
-JsonArray RowsOf(Call& call, const char* table, const char* dateKey) {
-  return FriendRowsOf(call, table, dateKey);
-}
-
 JsonArray Recommended(Call& call) {
   JsonArray list;
   const Player& me = call.player;
-  for (const Json& sample : SampleRows(call)) {
+  for (const Json& sample : SamplePlayerRows(call)) {
     const std::string code = sample.Members().GetAsString("friend_search_code");
-    if (StatusOf(me, code) != 0 || Has(me, kBlacklist, code)) continue;
+    if (StatusOf(me, code) != 0 || HasIn(me, kBlacklist, code)) continue;
     auto other = call.world.database.LoadPlayerByCode(code);
-    if (!other || Has(*other, kBlacklist, CodeOf(me))) continue;
-    list.push_back(Row(call, *other));
+    if (!other || HasIn(*other, kBlacklist, CodeOf(me))) continue;
+    list.push_back(FriendRow(call, *other));
     if (list.size() == kRecommendCount) break;
   }
   return list;
@@ -280,11 +204,11 @@ Json ListFriends(Call& call) {
   EnsureRelations(call);
   switch (call.GetNumber("friend_key")) {
     case 1:
-      return JsonObject{{"friend_list", RowsOf(call, kFriends, "friend_date")}};
+      return JsonObject{{"friend_list", FriendRowsOf(call, kTables.friends, "friend_date")}};
     case 2:
-      return JsonObject{{"friend_list", RowsOf(call, kReceived, "request_date")}};
+      return JsonObject{{"friend_list", FriendRowsOf(call, kTables.received, "request_date")}};
     case 3:
-      return JsonObject{{"friend_list", RowsOf(call, kSent, "request_date")}};
+      return JsonObject{{"friend_list", FriendRowsOf(call, kTables.sent, "request_date")}};
     case 4:
       return JsonObject{{"friend_list", Recommended(call)}};
     default:
@@ -307,10 +231,10 @@ Json GetStatus(Call& call) {
     throw Refusal("0321", "UserFriendDataError", "no other player " + code);
   }
   const Player& other = *found;
-  if (Has(other, kBlacklist, CodeOf(call.player))) {
+  if (HasIn(other, kBlacklist, CodeOf(call.player))) {
     throw Refusal("0321", "UserFriendDataError", "that player has blocked this one");
   }
-  JsonObject row = Row(call, other);
+  JsonObject row = FriendRow(call, other);
   const int status = StatusOf(call.player, CodeOf(other));
   row.Set("friend_status", status);
   row.Set("friend_flg", status == 1 ? 1 : 0);
@@ -322,116 +246,33 @@ Json GetStatus(Call& call) {
   return row;
 }
 
-}  // namespace
-
-/// What a text that other players read may not hold.
-void CheckFriendText(const std::string& text) {
-  static const std::regex email(R"([A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,})");
-  static const std::regex phone(R"(\d[\d -]{8,}\d)");
-  static const std::regex url(R"((https?://|www\.)\S+)", std::regex::icase);
-  if (std::regex_search(text, email)) throw Refusal("0201", "TextContainsEmailAddr");
-  if (std::regex_search(text, phone)) throw Refusal("0202", "TextContainsPhoneNumber");
-  if (std::regex_search(text, url)) throw Refusal("0205", "TextContainsURL");
-  if (CountDisplayWidth(text) > kMaxMessageWidth) throw Refusal("0208", "TextLengthIsOutOfRange");
-}
-
-namespace {
-
-void CheckText(const std::string& text) { CheckFriendText(text); }
-
-std::vector<JsonObject> Targets(const Call& call) {
-  const auto targets = call.params.GetAsArray<JsonObject>("friend_list");
-  if (targets.empty()) throw Refusal::BadParameters("friend_list names nobody");
-  return targets;
-}
-
-}  // namespace
-
-void CheckNotBlocked(const Player& me, const Player& other) {
-  if (Has(me, kBlacklist, CodeOf(other)) || Has(other, kBlacklist, CodeOf(me))) {
-    throw Refusal("0301", "BlacklistUserError", "one of the two has blocked the other");
-  }
-}
-
-namespace {
-
 Json Request(Call& call) {
   EnsureRelations(call);
-  for (const JsonObject& target : Targets(call)) {
-    Player other = LoadOther(call, target.GetAsString("friend_search_code"));
-    const std::string code = CodeOf(other);
-    CheckNotBlocked(call.player, other);
-    const std::string message = target.GetAsString("message");
-    CheckText(message);
-    if (Has(call.player, kFriends, code)) throw Refusal("0320", "ApplyErrorByFriendAlready");
-    if (Has(call.player, kSent, code)) continue;  // A lost reply's retry.
-    if (CountOf(call.player, kFriends) >= kMaxFriends)
-      throw Refusal("0312", "UsesrFriendMaxMeError");
-    if (CountOf(other, kFriends) >= kMaxFriends) throw Refusal("0304", "UsesrFriendMaxError");
-    if (CountOf(call.player, kSent) >= kMaxApplications) {
-      throw Refusal("0315", "UsesrFriendApplyMaxError");
-    }
-    if (CountOf(other, kReceived) >= kMaxApplications) {
-      throw Refusal("0316", "UsesrFriendInviteMaxError");
-    }
-    call.player.Table(kRefusedBy).Remove(code);
-    other.Table(kRefused).Remove(CodeOf(call.player));
-    Apply(call.player, other, message, call.now);
-    SaveOther(call, other);
+  for (const JsonObject& target : NamedPlayers(call)) {
+    RequestFriendship(call, HubFriends(), target.GetAsString("friend_search_code"),
+                      target.GetAsString("message"));
   }
   return JsonObject();
 }
 
 Json Cancel(Call& call) {
   EnsureRelations(call);
-  for (const JsonObject& target : Targets(call)) {
-    Player other = LoadOther(call, target.GetAsString("friend_search_code"));
-    const std::string code = CodeOf(other);
-    if (Has(call.player, kFriends, code)) {
-      throw Refusal("0323", "CancelErrorByFriendAlready", "the application was accepted already");
-    }
-    if (!Has(call.player, kSent, code)) throw Refusal("0308", "NotFriendApplyError");
-    call.player.Table(kSent).Remove(code);
-    other.Table(kReceived).Remove(CodeOf(call.player));
-    KeepBadge(other);
-    SaveOther(call, other);
+  for (const JsonObject& target : NamedPlayers(call)) {
+    WithdrawApplication(call, HubFriends(), target.GetAsString("friend_search_code"));
   }
   return JsonObject();
 }
 
 Json Approve(Call& call) {
   EnsureRelations(call);
-  const auto targets = Targets(call);
-  for (const JsonObject& target : targets) {
-    if (!Has(call.player, kReceived, target.GetAsString("friend_search_code"))) {
-      throw Refusal("0307", "NotFriendInviteError", "no application from that player");
-    }
-  }
-  if (CountOf(call.player, kFriends) + targets.size() > kMaxFriends) {
-    if (targets.size() > 1) throw Refusal("0313", "UsesrFriendMaxMeAllError");
-    throw Refusal("0314", "UsesrFriendMaxMeSingleError");
-  }
-  for (const JsonObject& target : targets) {
-    Player other = LoadOther(call, target.GetAsString("friend_search_code"));
-    if (CountOf(other, kFriends) >= kMaxFriends) throw Refusal("0304", "UsesrFriendMaxError");
-    Befriend(call.player, other, call.now);
-    SaveOther(call, other);
-  }
+  ApproveApplications(call, HubFriends(), NamedPlayers(call));
   return JsonObject();
 }
 
 Json Refuse(Call& call) {
   EnsureRelations(call);
-  for (const JsonObject& target : Targets(call)) {
-    Player other = LoadOther(call, target.GetAsString("friend_search_code"));
-    const std::string code = CodeOf(other);
-    if (!Has(call.player, kReceived, code)) throw Refusal("0307", "NotFriendInviteError");
-    call.player.Table(kReceived).Remove(code);
-    call.player.Table(kRefused).Set(code, call.now);
-    other.Table(kSent).Remove(CodeOf(call.player));
-    other.Table(kRefusedBy).Set(CodeOf(call.player), call.now);
-    KeepBadge(call.player);
-    SaveOther(call, other);
+  for (const JsonObject& target : NamedPlayers(call)) {
+    RefuseApplication(call, HubFriends(), target.GetAsString("friend_search_code"));
   }
   return JsonObject();
 }
@@ -439,16 +280,8 @@ Json Refuse(Call& call) {
 /// Ends a friendship on both sides.
 Json DeleteFriend(Call& call) {
   EnsureRelations(call);
-  for (const JsonObject& target : Targets(call)) {
-    Player other = LoadOther(call, target.GetAsString("friend_search_code"));
-    const std::string code = CodeOf(other);
-    if (!Has(call.player, kFriends, code)) throw Refusal("0305", "NotFriendError");
-    call.player.Table(kFriends).Remove(code);
-    other.Table(kFriends).Remove(CodeOf(call.player));
-    for (Player* self : {&call.player, &other}) {
-      self->Set("friend_count", static_cast<int64_t>(CountOf(*self, kFriends)));
-    }
-    SaveOther(call, other);
+  for (const JsonObject& target : NamedPlayers(call)) {
+    EndFriendship(call, HubFriends(), target.GetAsString("friend_search_code"));
   }
   return JsonObject();
 }
@@ -457,20 +290,21 @@ Json DeleteFriend(Call& call) {
 /// no longer finds this one.
 Json AddBlacklist(Call& call) {
   EnsureRelations(call);
-  for (const JsonObject& target : Targets(call)) {
+  for (const JsonObject& target : NamedPlayers(call)) {
     Player other = LoadOther(call, target.GetAsString("friend_search_code"));
     const std::string code = CodeOf(other);
-    if (Has(call.player, kBlacklist, code)) {
+    if (HasIn(call.player, kBlacklist, code)) {
       throw Refusal("0301", "BlacklistUserError", "on the blacklist already");
     }
-    if (CountOf(call.player, kBlacklist) >= kMaxBlacklist) {
+    if (CountIn(call.player, kBlacklist) >= kMaxBlacklist) {
       throw Refusal("0303", "BlacklistMaxError");
     }
     for (auto [self, them] : {std::pair{&call.player, &other}, std::pair{&other, &call.player}}) {
       const std::string theirs = CodeOf(*them);
-      for (const char* table : {kFriends, kSent, kReceived}) self->Table(table).Remove(theirs);
-      self->Set("friend_count", static_cast<int64_t>(CountOf(*self, kFriends)));
-      KeepBadge(*self);
+      for (const std::string* table : {&kTables.friends, &kTables.sent, &kTables.received}) {
+        self->Table(*table).Remove(theirs);
+      }
+      KeepCounts(HubFriends(), *self);
     }
     call.player.Table(kBlacklist).Set(code, call.now);
     SaveOther(call, other);
@@ -481,7 +315,7 @@ Json AddBlacklist(Call& call) {
 Json ListBlacklist(Call& call) {
   EnsureRelations(call);
   JsonArray rows;
-  for (const Json& entry : RowsOf(call, kBlacklist, "blacklist_date")) {
+  for (const Json& entry : FriendRowsOf(call, kBlacklist, "blacklist_date")) {
     JsonObject row = entry.Members();
     row.Set("minigame_p", row.GetAsLong("minigame_point"));
     row.Set("avatar_p", row.GetAsLong("avatar_point"));
@@ -492,7 +326,7 @@ Json ListBlacklist(Call& call) {
 
 Json DeleteBlacklist(Call& call) {
   EnsureRelations(call);
-  for (const JsonObject& target : Targets(call)) {
+  for (const JsonObject& target : NamedPlayers(call)) {
     const std::string code = target.GetAsString("friend_search_code");
     if (!call.player.Table(kBlacklist).Remove(code)) {
       throw Refusal("0309", "NotMatchFriendStatusError", "not on the blacklist");
@@ -519,10 +353,10 @@ Json Greet(Call& call) {
   EnsureRelations(call);
   const int64_t today = StartOfDay(call.now);
   const int64_t before = call.player.GetNumber("gold");
-  for (const JsonObject& target : Targets(call)) {
+  for (const JsonObject& target : NamedPlayers(call)) {
     Player other = LoadOther(call, target.GetAsString("friend_search_code"));
     const std::string code = CodeOf(other);
-    if (!Has(call.player, kFriends, code)) throw Refusal("0305", "NotFriendError");
+    if (!HasIn(call.player, kTables.friends, code)) throw Refusal("0305", "NotFriendError");
     if (call.player.Get(kGreeted).Members().GetAsLong(code) >= today) {
       throw Refusal("0306", "TodaySocialError", "greeted today already");
     }
@@ -539,10 +373,10 @@ Json SendMessage(Call& call) {
   Player other = LoadOther(call, call.GetText("friend_search_code"));
   const std::string code = CodeOf(other);
   CheckNotBlocked(call.player, other);
-  if (!Has(call.player, kFriends, code)) throw Refusal("0305", "NotFriendError");
+  if (!HasIn(call.player, kTables.friends, code)) throw Refusal("0305", "NotFriendError");
   const std::string text = call.GetText("message");
   if (CountDisplayWidth(text) == 0) throw Refusal("0207", "TextNotInput");
-  CheckText(text);
+  CheckFriendText(text);
   const int64_t before = call.player.GetNumber("gold");
   // Gold for the first message of the day to each friend.
   const JsonObject& written = call.player.Get("friend_messaged").Members();

@@ -449,6 +449,34 @@ TEST_F(EventServerTest, TheEventsFriendActionsAreRefusedByTheStandingAndTheLimit
   }
 }
 
+// The event's withdrawal names both standings, so two applications to each other could not be
+// withdrawn there: they make friends. The hub's takes any, and there the two stand side by side.
+TEST_F(EventServerTest, AnApplicationToAnApplicantBefriendsInTheEventAndNotInTheHub) {
+  server->Control("player event_entrant");
+  const JsonObject applicant = Naming(kStars, {{"friend_search_code", "1000000047"}});
+  EXPECT_EQ(CallUser("event/friend/status", applicant)["friend_status"], 2);
+  CallUser("event/friend/request",
+           Naming(kStars, {{"friend_search_code", "1000000047"}, {"message", "一起看星星吧"}}));
+  EXPECT_EQ(CallUser("event/friend/status", applicant)["friend_status"], 1);
+
+  const std::string hubApplicant = CallUser("friend/list", {{"friend_key", 2}})
+                                       .Members()
+                                       .GetAsArray<JsonObject>("friend_list")
+                                       .at(0)
+                                       .GetAsString("friend_search_code");
+  const JsonObject target{{"friend_search_code", hubApplicant}, {"message", "你好"}};
+  CallUser("friend/request", {{"friend_list", JsonArray{target}}});
+  for (const int key : {2, 3}) {
+    const Json list = CallUser("friend/list", {{"friend_key", key}});
+    EXPECT_EQ(std::ranges::count(list["friend_list"].Elements(), Json(hubApplicant),
+                                 [](const Json& row) { return row["friend_search_code"]; }),
+              1)
+        << key;
+  }
+  const JsonObject status{{"friend_search_code", hubApplicant}, {"user_status_type", 1}};
+  EXPECT_EQ(CallUser("friend/status", status)["friend_status"], 2);
+}
+
 TEST_F(EventServerTest, TheEventsStatusTellsThePlayersPlaceInItsRanking) {
   server->Control("player event_entrant");
   EXPECT_EQ(CallUser("event/user/status", Naming(kStars))["rankin_flg"], 0);

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <functional>
-#include <regex>
 
 #include "server/core/world.h"
 #include "server/features/avatar.h"
@@ -8,6 +7,7 @@
 #include "server/features/events/event_ranking.h"
 #include "server/features/events/sample_events.h"
 #include "server/features/events/scenario_state.h"
+#include "server/features/friend_circle.h"
 #include "server/features/friends.h"
 
 // A scenario event's own friends, kept apart from the hub's in tables of the event's code, with
@@ -15,17 +15,9 @@
 namespace meridian::server::events {
 namespace {
 
-constexpr size_t kMaxFriends = 30;
-constexpr size_t kMaxApplications = 20;
 constexpr size_t kRecommendCount = 20;
 /// The places whose scores the border list shows.
 constexpr int64_t kBorders[] = {1, 10, 50, 100, 120, 150, 300, 500, 1000};
-
-FriendTables TablesOf(const std::string& eventCode) {
-  const std::string prefix = "event_" + eventCode + "_";
-  return {prefix + "friends", prefix + "requests_out", prefix + "requests_in",
-          prefix + "refused", prefix + "refused_by",   kMaxFriends};
-}
 
 /// The sample's players take part in every event; a real player once she has entered it.
 bool TakesPart(const Player& player, const std::string& eventCode) {
@@ -33,34 +25,55 @@ bool TakesPart(const Player& player, const std::string& eventCode) {
          player.Get("scenario_events").Members().Contains(eventCode);
 }
 
-const JsonArray& SampleRows(const MasterCall& call) {
-  return call.ReadContent("data/friends/players.json").Elements();
+/// Refuses a player who has not entered the event.
+void RequireTakingPart(const Player& player, const std::string& eventCode) {
+  if (!TakesPart(player, eventCode)) {
+    throw Refusal("3007", "ScenarioEventFriendSearchNoError", "not in the event");
+  }
+}
+
+/// An event's circle, whose badge and counts are taken from its tables when they are asked for.
+/// As its withdrawal names the standings of both sides, two players who apply to each other
+/// become friends rather than stand in two applications that neither could withdraw.
+FriendCircle CircleOf(const std::string& eventCode) {
+  const std::string prefix = "event_" + eventCode + "_";
+  return {
+      .tables = {.friends = prefix + "friends",
+                 .sent = prefix + "requests_out",
+                 .received = prefix + "requests_in",
+                 .refused = prefix + "refused",
+                 .refusedBy = prefix + "refused_by"},
+      .maxFriends = 30,
+      .maxApplications = 20,
+      .befriendsMutualApplicants = true,
+      .takesPart = [eventCode](const Player& player) { return TakesPart(player, eventCode); },
+  };
 }
 
 /// A player entering the event's friends finds the sample's players in every standing towards
 /// her, once per event.
-void EnsureEventRelations(Call& call, const std::string& eventCode, const FriendTables& t) {
+void EnsureEventRelations(Call& call, const std::string& eventCode, const FriendCircle& c) {
   EnsureRelations(call);
   Player& me = call.player;
   const std::string seeded = "event_friends_seeded_" + eventCode;
   if (me.GetNumber(seeded) || CodeOf(me).empty()) return;
   me.Set(seeded, 1);
   int64_t step = 0;
-  for (const Json& row : SampleRows(call)) {
+  for (const Json& row : SamplePlayerRows(call)) {
     const JsonObject sample = row.Members();
     const std::string relation = sample.GetAsString("event_relation");
     if (relation.empty()) continue;
     Player other = LoadOther(call, sample.GetAsString("friend_search_code"));
     const int64_t when = call.now - 3600 * (++step * 5);
     if (relation == "friend") {
-      BefriendIn(t, me, other, when);
+      BefriendIn(c, me, other, when);
     } else if (relation == "applied_to_me") {
-      ApplyIn(t, other, me, sample.GetAsString("message"), when);
+      ApplyIn(c, other, me, sample.GetAsString("message"), when);
     } else if (relation == "i_applied") {
-      ApplyIn(t, me, other, "活動期間請多指教！", when);
+      ApplyIn(c, me, other, "活動期間請多指教！", when);
     } else if (relation == "refused_me") {
-      me.Table(t.refusedBy).Set(CodeOf(other), when);
-      other.Table(t.refused).Set(CodeOf(me), when);
+      me.Table(c.tables.refusedBy).Set(CodeOf(other), when);
+      other.Table(c.tables.refused).Set(CodeOf(me), when);
     }
     SaveOther(call, other);
   }
@@ -69,14 +82,14 @@ void EnsureEventRelations(Call& call, const std::string& eventCode, const Friend
 struct Circle {
   JsonObject event;
   std::string code;
-  FriendTables tables;
+  FriendCircle friends;
 };
 
 Circle Open(Call& call) {
   Circle circle{RequireScenarioEvent(call), "", {}};
   circle.code = circle.event.GetAsString("event_cd");
-  circle.tables = TablesOf(circle.code);
-  EnsureEventRelations(call, circle.code, circle.tables);
+  circle.friends = CircleOf(circle.code);
+  EnsureEventRelations(call, circle.code, circle.friends);
   return circle;
 }
 
@@ -105,7 +118,7 @@ JsonArray EventRowsOf(Call& call, const std::string& eventCode, const std::strin
 
 Json ListFriends(Call& call) {
   const Circle circle = Open(call);
-  const FriendTables& t = circle.tables;
+  const FriendTables& t = circle.friends.tables;
   // The top asks without a key: the friends, whose new ones it counts.
   switch (call.params.GetAsInt("friend_key", 1)) {
     case 1:
@@ -124,7 +137,7 @@ Json ListFriends(Call& call) {
 /// not yet her friends here.
 Json Search(Call& call) {
   const Circle circle = Open(call);
-  const FriendTables& t = circle.tables;
+  const FriendTables& t = circle.friends.tables;
   const Player& me = call.player;
   JsonArray list;
   const auto offer = [&](const std::string& code) {
@@ -140,12 +153,12 @@ Json Search(Call& call) {
   };
   const int key = call.params.GetAsInt("friend_key");
   if (key == 1) {
-    for (const Json& sample : SampleRows(call)) {
+    for (const Json& sample : SamplePlayerRows(call)) {
       const std::string code = sample.Members().GetAsString("friend_search_code");
-      if (!HasIn(me, HubFriendTables().friends, code)) offer(code);
+      if (!HasIn(me, HubFriends().tables.friends, code)) offer(code);
     }
   } else if (key == 2) {
-    for (const auto& [code, since] : me.Get(HubFriendTables().friends).Members()) offer(code);
+    for (const auto& [code, since] : me.Get(HubFriends().tables.friends).Members()) offer(code);
   } else {
     throw Refusal("0311", "FriendKeyError", "unknown friend_key");
   }
@@ -164,14 +177,12 @@ Json GetStatus(Call& call) {
     throw Refusal("3006", "ScenarioEventFriendSearchCodeError", "no other player " + code);
   }
   const Player& other = *found;
-  if (!TakesPart(other, circle.code)) {
-    throw Refusal("3007", "ScenarioEventFriendSearchNoError", "not in the event");
-  }
+  RequireTakingPart(other, circle.code);
   CheckNotBlocked(call.player, other);
   JsonObject row = EventRow(call, other, circle.code);
   row.Set("friend_nickname", other.GetText("nickname"));
-  row.Set("friend_count", static_cast<int64_t>(CountIn(other, circle.tables.friends)));
-  row.Set("friend_status", StatusIn(circle.tables, call.player, code));
+  row.Set("friend_count", static_cast<int64_t>(CountIn(other, circle.friends.tables.friends)));
+  row.Set("friend_status", StatusIn(circle.friends.tables, call.player, code));
   const std::string route = RouteOf(other, circle.code);
   row.Set("event_route_cd", route.empty() ? other.GetText("event_route_cd") : route);
   // What the player's room shows of her.
@@ -183,123 +194,44 @@ Json GetStatus(Call& call) {
 
 Json Request(Call& call) {
   const Circle circle = Open(call);
-  const FriendTables& t = circle.tables;
-  Player other = LoadOther(call, call.GetText("friend_search_code"));
-  const std::string code = CodeOf(other);
-  if (!TakesPart(other, circle.code)) throw Refusal("0115", "FriendSearchCodeError");
-  CheckNotBlocked(call.player, other);
-  const std::string message = call.params.GetAsString("message");
-  CheckFriendText(message);
-  if (HasIn(call.player, t.friends, code)) throw Refusal("0320", "ApplyErrorByFriendAlready");
-  if (HasIn(call.player, t.sent, code)) return JsonObject();  // A lost reply's retry.
-  if (CountIn(call.player, t.friends) >= t.maxFriends) {
-    throw Refusal("0312", "UsesrFriendMaxMeError");
-  }
-  if (CountIn(other, t.friends) >= t.maxFriends) throw Refusal("0304", "UsesrFriendMaxError");
-  if (CountIn(call.player, t.sent) >= kMaxApplications) {
-    throw Refusal("0315", "UsesrFriendApplyMaxError");
-  }
-  if (CountIn(other, t.received) >= kMaxApplications) {
-    throw Refusal("0316", "UsesrFriendInviteMaxError");
-  }
-  call.player.Table(t.refusedBy).Remove(code);
-  other.Table(t.refused).Remove(CodeOf(call.player));
-  // Applied to by her already: the two become friends.
-  if (HasIn(call.player, t.received, code)) {
-    BefriendIn(t, call.player, other, call.now);
-  } else {
-    ApplyIn(t, call.player, other, message, call.now);
-  }
-  SaveOther(call, other);
+  RequestFriendship(call, circle.friends, call.GetText("friend_search_code"),
+                    call.params.GetAsString("message"));
   return JsonObject();
 }
-
-Json Release(Call& call);
 
 /// Withdraws an application that still stands as both sides say; asked without the two
-/// standings, the profile's release of a friend.
+/// standings, the profile's release of a friend, whose friendship in the hub stays.
 Json Cancel(Call& call) {
-  if (!call.params.Contains("self_friend_status_key")) return Release(call);
   const Circle circle = Open(call);
-  const FriendTables& t = circle.tables;
-  Player other = LoadOther(call, call.GetText("friend_search_code"));
-  const std::string code = CodeOf(other);
-  if (HasIn(call.player, t.friends, code)) {
-    throw Refusal("0323", "CancelErrorByFriendAlready", "the application was accepted already");
+  const std::string code = call.GetText("friend_search_code");
+  if (!call.params.Contains("self_friend_status_key")) {
+    EndFriendship(call, circle.friends, code);
+  } else {
+    WithdrawApplication(call, circle.friends, code,
+                        Standings{.mine = call.params.GetAsInt("self_friend_status_key", 3),
+                                  .theirs = call.params.GetAsInt("to_friend_status_key", 2)});
   }
-  const int mine = StatusIn(t, call.player, code);
-  const int theirs = StatusIn(t, other, CodeOf(call.player));
-  if (mine != call.params.GetAsInt("self_friend_status_key", 3) ||
-      theirs != call.params.GetAsInt("to_friend_status_key", 2)) {
-    if (mine == 0) throw Refusal("0308", "NotFriendApplyError");
-    throw Refusal("0309", "NotMatchFriendStatusError", "the standing is no longer an application");
-  }
-  call.player.Table(t.sent).Remove(code);
-  other.Table(t.received).Remove(CodeOf(call.player));
-  SaveOther(call, other);
   return JsonObject();
-}
-
-std::vector<JsonObject> Targets(const Call& call) {
-  const auto targets = call.params.GetAsArray<JsonObject>("friend_list");
-  if (targets.empty()) throw Refusal::BadParameters("friend_list names nobody");
-  return targets;
 }
 
 Json Approve(Call& call) {
   const Circle circle = Open(call);
-  const FriendTables& t = circle.tables;
-  const auto targets = Targets(call);
-  for (const JsonObject& target : targets) {
-    if (!HasIn(call.player, t.received, target.GetAsString("friend_search_code"))) {
-      throw Refusal("0307", "NotFriendInviteError", "no application from that player");
-    }
-  }
-  if (CountIn(call.player, t.friends) + targets.size() > t.maxFriends) {
-    if (targets.size() > 1) throw Refusal("0313", "UsesrFriendMaxMeAllError");
-    throw Refusal("0314", "UsesrFriendMaxMeSingleError");
-  }
-  for (const JsonObject& target : targets) {
-    Player other = LoadOther(call, target.GetAsString("friend_search_code"));
-    if (CountIn(other, t.friends) >= t.maxFriends) throw Refusal("0304", "UsesrFriendMaxError");
-    BefriendIn(t, call.player, other, call.now);
-    SaveOther(call, other);
-  }
+  ApproveApplications(call, circle.friends, NamedPlayers(call));
   return JsonObject();
 }
 
 Json Refuse(Call& call) {
   const Circle circle = Open(call);
-  const FriendTables& t = circle.tables;
-  for (const JsonObject& target : Targets(call)) {
-    Player other = LoadOther(call, target.GetAsString("friend_search_code"));
-    const std::string code = CodeOf(other);
-    if (!HasIn(call.player, t.received, code)) throw Refusal("0307", "NotFriendInviteError");
-    call.player.Table(t.received).Remove(code);
-    call.player.Table(t.refused).Set(code, call.now);
-    other.Table(t.sent).Remove(CodeOf(call.player));
-    other.Table(t.refusedBy).Set(CodeOf(call.player), call.now);
-    SaveOther(call, other);
+  for (const JsonObject& target : NamedPlayers(call)) {
+    RefuseApplication(call, circle.friends, target.GetAsString("friend_search_code"));
   }
-  return JsonObject();
-}
-
-/// Ends a friendship of the event on both sides; the hub's stays.
-Json Release(Call& call) {
-  const Circle circle = Open(call);
-  const FriendTables& t = circle.tables;
-  Player other = LoadOther(call, call.GetText("friend_search_code"));
-  const std::string code = CodeOf(other);
-  if (!HasIn(call.player, t.friends, code)) throw Refusal("0305", "NotFriendError");
-  call.player.Table(t.friends).Remove(code);
-  other.Table(t.friends).Remove(CodeOf(call.player));
-  SaveOther(call, other);
   return JsonObject();
 }
 
 Json GetBadge(Call& call) {
   const Circle circle = Open(call);
-  return JsonObject{{"friend", static_cast<int64_t>(CountIn(call.player, circle.tables.received))}};
+  return JsonObject{
+      {"friend", static_cast<int64_t>(CountIn(call.player, circle.friends.tables.received))}};
 }
 
 struct Ranked {
@@ -426,13 +358,13 @@ const UserAction kVoteStatus("event/ranking/votestatus", GetVoteStatus);
 
 }  // namespace
 
-FriendTables EventFriendTables(const std::string& eventCode) { return TablesOf(eventCode); }
+FriendTables EventFriendTables(const std::string& eventCode) { return CircleOf(eventCode).tables; }
 int64_t FindEventRank(Call& call, const std::string& eventCode) {
   return RankEveryone(call, eventCode, ParameterIn(eventCode)).myRank;
 }
 
 size_t CountEventFriends(const Player& player, const std::string& eventCode) {
-  return CountIn(player, TablesOf(eventCode).friends);
+  return CountIn(player, EventFriendTables(eventCode).friends);
 }
 
 }  // namespace meridian::server::events

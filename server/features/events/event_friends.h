@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "server/features/friends.h"
+#include "server/features/friend_circle.h"
 
 namespace meridian::server::events {
 
