@@ -449,6 +449,24 @@ TEST_F(EventServerTest, TheEventsFriendActionsAreRefusedByTheStandingAndTheLimit
   }
 }
 
+// Whoever she applies to would find her among his applicants with no points, and her profile
+// there refused.
+TEST_F(EventServerTest, OnlyAPlayerWhoHasEnteredTheEventAppliesThere) {
+  server->Control("player after_tutorial");
+  const JsonObject apply =
+      Naming(kStars, {{"friend_search_code", "1000000071"}, {"message", "嗨"}});
+  const auto sentTo71 = [&] {
+    const Json sent = CallUser("event/friend/list", Naming(kStars, {{"friend_key", 3}}));
+    return std::ranges::count(sent["friend_list"].Elements(), Json("1000000071"),
+                              [](const Json& row) { return row["friend_search_code"]; });
+  };
+  EXPECT_EQ(GetRefusal("event/friend/request", apply), "3007");
+  EXPECT_EQ(sentTo71(), 0);
+  CallUser("event/user/entry", Naming(kStars));
+  EXPECT_EQ(GetRefusal("event/friend/request", apply), "");
+  EXPECT_EQ(sentTo71(), 1);
+}
+
 // The event's withdrawal names both standings, so two applications to each other could not be
 // withdrawn there: they make friends. The hub's takes any, and there the two stand side by side.
 TEST_F(EventServerTest, AnApplicationToAnApplicantBefriendsInTheEventAndNotInTheHub) {

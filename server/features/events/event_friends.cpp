@@ -25,7 +25,7 @@ bool TakesPart(const Player& player, const std::string& eventCode) {
          player.Get("scenario_events").Members().Contains(eventCode);
 }
 
-/// Refuses a player who has not entered the event.
+/// Refuses a player who has not entered the event, as her profile there is refused.
 void RequireTakingPart(const Player& player, const std::string& eventCode) {
   if (!TakesPart(player, eventCode)) {
     throw Refusal("3007", "ScenarioEventFriendSearchNoError", "not in the event");
@@ -192,8 +192,10 @@ Json GetStatus(Call& call) {
   return row;
 }
 
+/// Only a player who has entered the event applies there.
 Json Request(Call& call) {
   const Circle circle = Open(call);
+  RequireTakingPart(call.player, circle.code);
   RequestFriendship(call, circle.friends, call.GetText("friend_search_code"),
                     call.params.GetAsString("message"));
   return JsonObject();
