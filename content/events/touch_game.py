@@ -11,10 +11,12 @@ TOUCH_SOUND = ("BUILDIN_SE", "2110")
 BULK_SOUND = ("BUILDIN_SE", "2019")
 ITEMS_PER_TOUCH = 2
 
-# Places to touch, about the keeper standing in the middle: head, shoulders, hands, heart, hem.
+# Places to touch, about the keeper standing in the middle: beside his shoulders, at his heart and
+# arms, his hands, his hem. None is on his face, which lies from 199 to 386 above the middle and
+# within 94 of it on either side, farther than a marker reaches (73); and no two markers overlap.
 SPOTS = [
-    (0, 300, 0), (-170, 210, -12), (170, 210, 12), (-250, 30, -20), (250, 30, 20),
-    (0, 130, 0), (-120, -110, -8), (120, -110, 8), (-260, -260, -16), (260, -260, 16),
+    (-210, 220, -12), (210, 220, 12), (0, 60, 0), (-250, 60, -20), (250, 60, 20),
+    (-130, -100, -8), (130, -100, 8), (-270, -260, -16), (0, -260, 0), (270, -260, 16),
 ]
 
 # (code, keeper, route name, stages); a stage is (name, background, music, chara lines, bulk line).

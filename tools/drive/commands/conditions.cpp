@@ -135,16 +135,18 @@ Verdict Picture(Journey&, const Arguments& words) {
   return {MatchesPattern(name, words[1]), "it shows \"" + name + "\""};
 }
 
+/// With a third word, the targets' place is that many units right of the middle.
 Verdict Centred(Journey&, const Arguments& words) {
-  words.RequireAtMost(2);
+  words.RequireAtMost(3);
   const auto frames = Select(words[1]);
   if (frames.empty()) return {false, words[1] + " is not shown"};
   const float scale = GetPixelsPerUnit();
-  const float middle = GetScreenRect(*frames.front()).Center().x / scale;
+  const float wanted = words.size() > 2 ? words.GetNumber(2) : 0;
+  const float middle = GetScreenRect(*frames.front()).Center().x / scale + wanted;
   Verdict verdict{false, words[0] + " is not shown"};
   for (const Ref<GameObject>& object : Select(words[0])) {
     const float offset = GetScreenRect(*object).Center().x / scale - middle;
-    if (std::abs(offset) < 1) return {true, object->GetPath() + " is centred"};
+    if (std::abs(offset) < 1) return {true, object->GetPath() + " stands in its place"};
     verdict.found = fmt::format("{} is {} units off", object->GetPath(), std::lround(offset));
   }
   return verdict;
@@ -203,6 +205,26 @@ Verdict Reaches(Journey&, const Arguments& words) {
   return {true, fmt::format("{} come down to {}", objects.size(), words[1])};
 }
 
+/// One of the targets covers part of the frame, as a marker laid over a face.
+Verdict Overlaps(Journey&, const Arguments& words) {
+  words.RequireAtMost(2);
+  const auto frame = GetFrame(words[1]);
+  if (!frame) return {false, words[1] + " is not shown"};
+  const auto objects = Select(words[0]);
+  if (objects.empty()) return {false, words[0] + " is not shown"};
+  const float scale = GetPixelsPerUnit();
+  for (const Ref<GameObject>& object : objects) {
+    const Rect rect = GetScreenRect(*object);
+    const float across = std::min(rect.Max().x, frame->Max().x) - std::max(rect.x, frame->x);
+    const float down = std::min(rect.Max().y, frame->Max().y) - std::max(rect.y, frame->y);
+    if (across > 0 && down > 0) {
+      return {true, fmt::format("{} covers {} by {} units", object->GetPath(), words[1],
+                                std::lround(std::min(across, down) / scale))};
+    }
+  }
+  return {false, fmt::format("none of {} covers {}", objects.size(), words[1])};
+}
+
 Verdict Locked(Journey&, const Arguments&) {
   const bool locked = EventSystem::IsLocked();
   return {locked, locked ? "input is locked" : "input is not locked"};
@@ -228,6 +250,7 @@ const Condition kConditions[] = {
     {"centred", Centred},
     {"within", Within},
     {"reaches", Reaches},
+    {"overlaps", Overlaps},
     {"enabled", Interactable<true>},
     {"disabled", Interactable<false>},
     {"tappable", Tappable},
