@@ -2,6 +2,7 @@
 
 #include "core/screen.h"
 #include "events/collect/bonus_data_loader.h"
+#include "events/collect/collect_kit.h"
 #include "events/collect/frame/collect_event_scene.h"
 #include "events/collect/screens/collect_event_change_partner_controller.h"
 #include "events/collect/screens/collect_event_mypage_controller.h"
@@ -12,6 +13,7 @@
 #include "events/collect/touch/views/touch_game_presentation.h"
 #include "events/collect/touch/views/touch_game_views.h"
 #include "events/common/assets_loader.h"
+#include "events/common/requests/error_handler.h"
 #include "foundation/log.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
@@ -168,7 +170,8 @@ Task<bool> CollectEventTouchGameSceneController::InitializeStage() {
     co_return false;
   }
   EventCode = _master->event_cd;
-  co_await RequestApi();
+  // Without a reply, its notice leads to the title: the period's end among them.
+  if (!co_await RequestApi()) co_return false;
   if (!SetupRouteAndStage()) {
     Abort();
     co_return false;
@@ -196,11 +199,13 @@ Task<bool> CollectEventTouchGameSceneController::InitializeStage() {
   co_return true;
 }
 
-Routine CollectEventTouchGameSceneController::RequestApi() {
+Task<bool> CollectEventTouchGameSceneController::RequestApi() {
   const auto reply = co_await RequestUser(
-      this, {{events::ActionNames::CollectUserStatus, {{"event_cd", EventCode}}}});
+      this, {{events::ActionNames::CollectUserStatus, {{"event_cd", EventCode}}}},
+      events::ErrorHandler::CommonHandler(events::kCollectKit));
   Status.reset();
   if (reply) Status.emplace(reply->GetObject(events::ActionNames::CollectUserStatus));
+  co_return static_cast<bool>(reply);
 }
 
 // However the game is left, taps sparkle again.

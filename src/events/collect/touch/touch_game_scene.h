@@ -157,7 +157,8 @@ class CollectEventTouchGameSceneController : public Component {
   Routine Start() override;
   void OnDestroy() override;
   Routine PrepareResources();
-  Routine RequestApi();
+  /// False when no reply came.
+  Task<bool> RequestApi();
   bool SetupRouteAndStage();
   void DispatchBulkTouchEvent(TouchGameTask::BulkTouchEvent event);
 
