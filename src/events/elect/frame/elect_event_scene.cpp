@@ -120,7 +120,6 @@ void ElectEventScene::OpenChangePartnerModal() {
 void ElectEventScene::OnClickChangePartnerModalButton(ElectEventChangePartnerModal::ButtonType type,
                                                       std::string charaCd) {
   if (type != ElectEventChangePartnerModal::ButtonType::Decide) return;
-  if (_onPartnerDecided) return _onPartnerDecided(std::move(charaCd));
   StartRoutine(OnRouteChanged(std::move(charaCd)));
 }
 

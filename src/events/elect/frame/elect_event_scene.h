@@ -51,13 +51,9 @@ class ElectEventScene : public events::EventScene {
   void ApplyUserStatus(const JsonObject& userStatus);
   const PackageDataRequest& GetPackageTextureElectEvent() const { return _packageElectEvent; }
   void ShowMenuModal() override;
-  /// The choice of the keeper that the my page shows. Deciding hands the character code (empty
-  /// for chance) to the scene's own handler, or else sends it, lets him greet her and then opens
-  /// the my page.
+  /// The choice of the keeper that the my page shows. Deciding sends it, lets him greet her and
+  /// then opens the my page, which shows him as it shows him on any visit.
   void OpenChangePartnerModal();
-  void SetOnPartnerDecided(Callback<std::string> onDecided) {
-    _onPartnerDecided = std::move(onDecided);
-  }
 
  private:
   Routine Start() override;
@@ -76,7 +72,6 @@ class ElectEventScene : public events::EventScene {
   ElectMst::EventPtr _master;
   std::shared_ptr<VariableElectSceneDatabase> _sceneDatabase;
   Option<JsonObject> _characterMaster;
-  Callback<std::string> _onPartnerDecided;
   PackageDataRequest _packageElectEvent = PackageTextureElectEvent();
   bool _requested = false;
 };

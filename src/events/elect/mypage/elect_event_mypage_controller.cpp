@@ -119,7 +119,6 @@ void ElectEventMypageController::Describe(Schema<ElectEventMypageController>& sc
   schema.Field("rewardModalTemplate", &Self::rewardModalTemplate);
   schema.Field("bonusDataLoader", &Self::bonusDataLoader);
   schema.Optional("guideManager", &Self::guideManager);
-  schema.Field("changePartnerSelectedModalTemplate", &Self::changePartnerSelectedModalTemplate);
   schema.Handler("OnClickChangePartnerButton", &Self::OnClickChangePartnerButton);
   schema.Handler("OnClickRankingButton", &Self::OnClickRankingButton);
   schema.Handler("OnClickMenuButton", &Self::OnClickMenuButton);
@@ -144,8 +143,6 @@ Task<std::optional<UserStatus>> ElectEventMypageController::FetchStatus() {
 
 Routine ElectEventMypageController::Start() {
   _eventComponent->RequestInitialize({}, _userWrapper);
-  _eventComponent->SetOnPartnerDecided(
-      {this, [this](std::string charaCd) { StartRoutine(ChangeKeeper(std::move(charaCd))); }});
   co_await Until(
       [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
   _mst = _eventComponent->Master();
@@ -483,29 +480,6 @@ void ElectEventMypageController::OnClickShopButton() {
 
 void ElectEventMypageController::OnClickSpecialPageButton() {
   if (_mst && _status) SceneMove::MoveToSpecialPage(*_mst, *_status);
-}
-
-/// The keeper chosen takes his place on the page and greets her.
-Routine ElectEventMypageController::ChangeKeeper(std::string charaCd) {
-  // None for the cell of chance: the server picks him.
-  const std::string chosen =
-      _eventComponent->GetElectEventSceneDatabase()->CharaCodeToVoteCharaCode(charaCd);
-  UIManager::Instance().InputNG();
-  const auto reply = co_await RequestUser(
-      this,
-      {{ActionNames::ElectMypageSelect, {{"event_cd", _mst->event_cd}, {"vote_chara_cd", chosen}}}},
-      events::ErrorHandler::CommonHandler(Kit()));
-  if (!reply) co_return;  // A notice leads back to the title.
-  UIManager::Instance().InputOK();
-  const TouchSelect selected(reply->GetObject(ActionNames::ElectMypageSelect));
-  const std::string code = selected.route_cd.empty() ? chosen : selected.route_cd;
-  auto status = co_await FetchStatus();
-  if (!status) co_return;
-  TakeStatus(std::move(*status));
-  ShowKeeper();
-  co_await InitCharacter();
-  co_await ShowPartnerSelected(changePartnerSelectedModalTemplate, code, _package, _mst, selected,
-                               {this, [this] { PlayVoice(false); }});
 }
 
 void ElectEventMypageController::FinishVote() {

@@ -121,7 +121,6 @@ class ElectEventMypageController : public Component {
   /// The how-to-collect button, his words and the counts slide in from the left, one after
   /// another.
   void MoveUI();
-  Routine ChangeKeeper(std::string charaCd);
   /// Takes a fresh status, and with it the keeper to show.
   void TakeStatus(UserStatus status);
 
@@ -160,7 +159,6 @@ class ElectEventMypageController : public Component {
   Template voteCategorySelectModalTemplate;
   Template voteConfirmModalTemplate;
   Template voteResultModalTemplate;
-  Template changePartnerSelectedModalTemplate;
   Template _collectItemModal;
 
   ElectMst::EventPtr _mst;
