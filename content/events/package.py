@@ -95,8 +95,12 @@ def logo(title, caption, look):
     body = glow(280, 120, 220, look.light, 0.35, 0.45)
     body += headline(280, 128, title, min(76, 500 // len(title)), look.ink)
     body += line("M60,160 H240 M320,160 H500", GOLD_FLAT, 2) + sparkle(280, 160, 12, GOLD_FLAT)
-    body += text(280, 206, caption, 28, "#fffaf0", 4, look.ink, 5) + text(280, 206, caption, 28,
-                                                                         "#fffaf0", 4)
+    # The caption rides on a ribbon of its own, to read over a pale sky as over a dark one.
+    half = (len(caption) * 32 + 48) / 2
+    ribbon = (f"M{280 - half - 18},198 L{280 - half},178 H{280 + half} L{280 + half + 18},198 "
+              f"L{280 + half},218 H{280 - half}Z")
+    body += path(ribbon, linear("#b83a56", "#6c1834"), GOLD_FLAT, 2)
+    body += text(280, 208, caption, 26, "#fff4d8", 6)
     return document(560, 240, body)
 
 
