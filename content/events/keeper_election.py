@@ -372,11 +372,11 @@ def add_sale(build):
     more = add_item_present(build, ITEM, 30)
     tea = add_item_present(build, "drink", 1)
     bundles = (
-        Bundle(f"{CODE}_first", "初次應援組合", "只能購買一次：選票 ×10，附一杯提神花茶。", gold=1000,
-               limit=1, most=1, presents=((first, "選票 ×10"), (tea, "提神花茶 ×1")),
+        Bundle(f"{CODE}_first", "初次應援組合", "只能購買一次：選票 × 10，附一杯提神花茶。", gold=1000,
+               limit=1, most=1, presents=((first, "選票 × 10"), (tea, "提神花茶 × 1")),
                props=("ballot", "drink")),
-        Bundle(f"{CODE}_cheer", "大力應援組合", "選票 ×30。活動期間限購三次。", gems=60, limit=3,
-               most=1, presents=((more, "選票 ×30"),), props=("ballot", "gift")),
+        Bundle(f"{CODE}_cheer", "大力應援組合", "選票 × 30。活動期間限購三次。", gems=60, limit=3,
+               most=1, presents=((more, "選票 × 30"),), props=("ballot", "gift")),
     )
     headline = draw_banner(SALE["name"], "選票與謝禮・總選舉期間限定", 5, "harbour", INK)
     add_set_sale(build, SALE_CODE, SALE, bundles, headline, STARTS, ENDS)

@@ -86,7 +86,7 @@ def _draw_fever(title, keeper, background, ink, decoration):
         + decoration
         + text(176, 66, title, 30, "#fffaf0", 4)
         + headline(176, 150, "狂熱時段", 64, ink)
-        + headline(208, 242, "獎勵 ×2", 44, ink)
+        + headline(208, 242, "獎勵 × 2", 44, ink)
     )
     return document(590, 300, body)
 

@@ -125,7 +125,7 @@ def stamp():
 def _add_stamp(build):
     picture = document(160, 160, place(stamp(), 80, 80, 0.7))
     build.package("PackageTextureItem").picture("thumbnail/stamp.png", picture)
-    add_present(build, STAMP_PRESENT, "item", "stamp", 1, "交換印章 ×1")
+    add_present(build, STAMP_PRESENT, "item", "stamp", 1, "交換印章 × 1")
 
 
 def top_image(title, caption, keepers, background, ink, flourish):

@@ -143,7 +143,7 @@ def recipe(build):
                                               "presents": presents, "hours": 48})
 
     downloads = build.package("NotPackageTextureDownload")
-    pack = "、".join(f"{ITEMS[item].name} ×{count}" for item, count in PACK_PRESENTS)
+    pack = "、".join(f"{ITEMS[item].name} × {count}" for item, count in PACK_PRESENTS)
     downloads.picture("QX_ZEL_3razid_Body.png",
                       _banner(700, 420, "網路商店", "在瀏覽器裡購買寶石", "#2c3a78", place(props.gem(), 170, 210, 1.0)))
     downloads.picture("QX_ZEL_3razid_Button.png",

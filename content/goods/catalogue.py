@@ -52,7 +52,7 @@ ITEMS = {
 
 def add_item_present(build, item_code, count):
     """Makes sure of the present that holds so many of an item, and answers its code."""
-    description = f"{ITEMS[item_code].name} ×{count}"
+    description = f"{ITEMS[item_code].name} × {count}"
     return add_present(build, f"{item_code}_{count}", "item", item_code, count, description)
 
 

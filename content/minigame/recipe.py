@@ -155,7 +155,7 @@ def _add_tonic(build):
     }
     build.master("item/mst", [row])
     build.package("PackageTextureItem").picture(f"thumbnail/{TONIC}.png", art.tonic())
-    add_present(build, f"{TONIC}_1", "item", TONIC, 1, f"{item.name} ×1")
+    add_present(build, f"{TONIC}_1", "item", TONIC, 1, f"{item.name} × 1")
 
 
 def recipe(build):

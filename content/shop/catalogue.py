@@ -102,11 +102,11 @@ SALE = {
 }
 BUNDLES = (
     Bundle("harbour_first", "初次見面禮包", "只能購買一次，內含故事券與心之鑰。", gems=30, limit=1,
-           presents=(("ticket_3", "故事券 ×3"), ("key_1", "心之鑰 ×1")), props=("ticket", "key")),
+           presents=(("ticket_3", "故事券 × 3"), ("key_1", "心之鑰 × 1")), props=("ticket", "key")),
     Bundle("harbour_rose", "玫瑰與黃昏禮包", "不凋的玫瑰，以及港口黃昏的回憶。", gems=120, limit=3,
-           presents=(("rose_1", "不凋的玫瑰 ×1"), ("ticket_3", "故事券 ×3")),
+           presents=(("rose_1", "不凋的玫瑰 × 1"), ("ticket_3", "故事券 × 3")),
            stills=("still_12_2",), props=("rose", "ticket")),
     Bundle("harbour_tea", "午後茶會禮包", "提神花茶與謝禮，用金幣就能買。", gold=2000,
-           presents=(("drink_1", "提神花茶 ×1"), ("gift_1", "守時人的謝禮 ×1"), ("ticket_3", "故事券 ×3")),
+           presents=(("drink_1", "提神花茶 × 1"), ("gift_1", "守時人的謝禮 × 1"), ("ticket_3", "故事券 × 3")),
            props=("drink", "gift")),
 )

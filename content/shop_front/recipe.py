@@ -16,19 +16,19 @@ SALE_START, SALE_END = "${today-3d}", "${today+30d}"
 BUNDLES = (
     (
         f"{SALE}_invitation", "舞會邀請組合", "gems", 120, -1, 10,
-        (("present_list", "rose_1", "不凋的玫瑰 ×1"), ("present_list", "ticket_3", "故事券 ×3"),
-         ("present_list", "charm_1", "相思護符 ×1")),
+        (("present_list", "rose_1", "不凋的玫瑰 × 1"), ("present_list", "ticket_3", "故事券 × 3"),
+         ("present_list", "charm_1", "相思護符 × 1")),
         ("rose", "ticket", "letter"), "#a02848",
     ),
     (
         f"{SALE}_midnight", "午夜之約", "gold", 2400, 1, 1,
-        (("present_list", "card_1206", "卡片［午夜的屋頂］索倫"), ("present_list", "gift_1", "守時人的謝禮 ×1")),
+        (("present_list", "card_1206", "卡片［午夜的屋頂］索倫"), ("present_list", "gift_1", "守時人的謝禮 × 1")),
         ("watch", "gift"), "#2c3a78",
     ),
     (
         f"{SALE}_noon", "正午的誓言", "gems", 300, 3, 3,
-        (("present_list", "key_1", "心之鑰 ×1"), ("present_list", "gear_1", "正午的齒輪 ×1"),
-         ("present_list", "gold_500", "金幣 ×500")),
+        (("present_list", "key_1", "心之鑰 × 1"), ("present_list", "gear_1", "正午的齒輪 × 1"),
+         ("present_list", "gold_500", "金幣 × 500")),
         ("gear", "key", "gold"), "#9a6a1c",
     ),
 )  # fmt: skip

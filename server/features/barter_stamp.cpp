@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/text/game_formats.h"
 #include "server/core/barter_stamps.h"
 #include "server/core/clock.h"
 #include "server/core/prepared_player.h"
@@ -120,14 +121,15 @@ Json Exchange(Call& call) {
   }
   const int64_t after = CountBarterStamps(call);
   JsonArray& history = call.player.List(kHistory);
-  history.insert(history.begin(),
-                 JsonObject{{"exchange_cd", code},
-                            {"exchange_count", count},
-                            {"history_date", call.now},
-                            {"history_from", before},
-                            {"history_to", after},
-                            {"history_text", NamePrize(call, *exchange) +
-                                                 (count > 1 ? " ×" + std::to_string(count) : "")}});
+  history.insert(
+      history.begin(),
+      JsonObject{{"exchange_cd", code},
+                 {"exchange_count", count},
+                 {"history_date", call.now},
+                 {"history_from", before},
+                 {"history_to", after},
+                 {"history_text", count > 1 ? formats::Quantity(NamePrize(call, *exchange), count)
+                                            : NamePrize(call, *exchange)}});
   return JsonObject{{"item_count_before", before}, {"item_count_after", after}};
 }
 

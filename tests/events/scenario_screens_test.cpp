@@ -8,6 +8,8 @@
 #include "events/scenario/mypage/mypage_models.h"
 #include "events/scenario/mypage/route_chara_layout.h"
 #include "events/scenario/partner/change_partner_models.h"
+#include "foundation/text/format.h"
+#include "foundation/text/game_formats.h"
 #include "tests/support/parse_json.h"
 
 namespace meridian::scenario_event {
@@ -285,8 +287,9 @@ TEST_F(BonusList, CountsDownAnEarlyBonusByItsFirstRecord) {
     const auto countdown = ScenarioEventBonusListClearBonus(bonus, items, user).GetCountdown();
     ASSERT_TRUE(countdown);
     EXPECT_EQ(countdown->key, key);
-    EXPECT_EQ(countdown->hours, hours);
-    EXPECT_EQ(countdown->minutes, minutes);
+    const formats::TimeLeft left = formats::HoursLeft(countdown->seconds);
+    EXPECT_EQ(left.hours, FormatNumber(hours, "D2"));
+    EXPECT_EQ(left.minutes, FormatNumber(minutes, "D2"));
   }
   const Bonus plain(ParseObject(R"({"bonus_type": "aeb"})"));
   EXPECT_FALSE(ScenarioEventBonusListClearBonus(plain, {}, model).GetCountdown());

@@ -65,7 +65,7 @@ TEST_F(BarterStampServerTest, AnExchangePaysStampsSendsPresentsAndLowersItsLimit
   const JsonArray history = CallUser("barterstamp/history")["history"].Elements();
   ASSERT_EQ(history.size(), 2u);
   EXPECT_EQ(history[0]["history_text"], "花茶");
-  EXPECT_EQ(history[1]["history_text"], "花茶 ×2");
+  EXPECT_EQ(history[1]["history_text"], "花茶 × 2");
   EXPECT_EQ(history[1]["history_from"], 480);
   EXPECT_EQ(history[1]["history_to"], 460);
 }

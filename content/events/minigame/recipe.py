@@ -71,7 +71,7 @@ def _add_tonic(build):
     }
     build.master("item/mst", [row])
     build.package("PackageTextureItem").picture(f"thumbnail/{TONIC}.png", _tonic())
-    add_present(build, f"{TONIC}_1", "item", TONIC, 1, f"{name} ×1")
+    add_present(build, f"{TONIC}_1", "item", TONIC, 1, f"{name} × 1")
     build.master("shop/item", [{
         "shop_item_cd": f"{TONIC}_gems",
         "shop_item_name": name,

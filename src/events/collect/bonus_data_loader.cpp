@@ -47,10 +47,9 @@ std::string PresentNameOf(const PresentCatalogue& catalogue, const events::Bonus
   if (item.IsLetter()) return catalogue.GetLetterName(item.letter_cd);
   const auto present = catalogue.Find(item.present_cd);
   if (!present) return {};
-  std::string name =
-      present->Qt > 1 ? present->Name + "×" + std::to_string(present->Qt) : present->Name;
   const int rarity = withRarity ? catalogue.GetRarity(present->Kind, present->TargetCode) : 0;
-  return rarity < 1 ? name : name + "\n★" + std::to_string(rarity);
+  return PresentCatalogue::Caption(PresentCatalogue::CaptionStyle::NameFirstTight, present->Name,
+                                   present->Qt, rarity);
 }
 
 std::string BonusDataLoader::GetDisplayPresentName(const events::BonusItem& item) const {

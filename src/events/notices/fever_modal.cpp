@@ -69,10 +69,7 @@ Task<bool> PromoteFeverModal::Fill(Notice notice) {
     co_await notice.eventPackage.LoadSprite(_bannerImage, *banner);
   }
   co_await charas.LoadSprite(_charaThumbnailImage, GetFacePath(_charaCode));
-  const int64_t hours = notice.secondsLeft / kSecondsPerHour;
-  const int minutes = TimeSpan{notice.secondsLeft}.Minutes();
-  _limitText->SetText(
-      Localize(notice.timeLeftKey, FormatNumber(hours, "D2"), FormatNumber(minutes, "D2")));
+  _limitText->SetText(LocalizeTimeLeft(notice.timeLeftKey, notice.secondsLeft));
   _feverMessage->SetText(notice.message);
   co_return true;
 }

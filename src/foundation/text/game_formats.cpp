@@ -1,10 +1,16 @@
 #include "foundation/text/game_formats.h"
 
+#include <algorithm>
+
 #include "foundation/text/format.h"
 
 namespace meridian::formats {
 
 std::string Amount(int64_t value) { return FormatNumber(value, kAmount); }
+
+std::string Amount(int64_t value, Digits digits) {
+  return digits == Digits::Grouped ? Amount(value) : std::to_string(value);
+}
 
 std::string Decimal(double value) { return FormatNumber(value, kDecimal); }
 
@@ -25,6 +31,22 @@ std::string Labelled(std::string_view word, std::string_view number) {
 
 std::string Quantity(std::string_view name, int64_t count) {
   return Labelled(name, "× " + Amount(count));
+}
+
+namespace {
+
+std::string TwoDigits(int64_t value) { return FormatNumber(value, "D2"); }
+
+}  // namespace
+
+TimeLeft HoursLeft(int64_t seconds) {
+  const TimeSpan left{std::max<int64_t>(seconds, 0)};
+  return {"", TwoDigits(left.totalSeconds / kSecondsPerHour), TwoDigits(left.Minutes())};
+}
+
+TimeLeft DaysLeft(int64_t seconds) {
+  const TimeSpan left{std::max<int64_t>(seconds, 0)};
+  return {TwoDigits(left.Days()), TwoDigits(left.Hours()), TwoDigits(left.Minutes())};
 }
 
 }  // namespace meridian::formats

@@ -27,7 +27,12 @@ inline constexpr std::string_view kDateTime = "yyyy.MM.dd HH:mm";
 /// A deadline, a period's end, or a moment of the coming weeks: "12月30日 09:05".
 inline constexpr std::string_view kDeadline = "M'月'd'日' HH:mm";
 
+/// Whether a number is written in the game's grouped digits or, where a screen's form fixes it so,
+/// in plain ones: "12,400" or "12400".
+enum class Digits { Grouped, Plain };
+
 std::string Amount(int64_t value);
+std::string Amount(int64_t value, Digits digits);
 /// An amount that may have a fraction, such as an outfit's charm: "2.5", "1,200".
 std::string Decimal(double value);
 std::string Change(int64_t value);
@@ -39,5 +44,17 @@ std::string Deadline(const DateTime& value);
 std::string Labelled(std::string_view word, std::string_view number);
 /// A thing and how many of it, the sign standing apart from both: "寶石 × 50", "金幣 × 1,200".
 std::string Quantity(std::string_view name, int64_t count);
+
+/// What is left of a time, as every count-down writes it: each part two digits at least ("05",
+/// "09"; 100 hours stay "100"). A time already past leaves nothing, "00".
+struct TimeLeft {
+  std::string days;
+  std::string hours;
+  std::string minutes;
+};
+/// In whole hours and the minutes within the hour; `days` is empty.
+TimeLeft HoursLeft(int64_t seconds);
+/// In whole days, the hours within the day and the minutes within the hour.
+TimeLeft DaysLeft(int64_t seconds);
 
 }  // namespace meridian::formats

@@ -23,7 +23,8 @@ Option<JsonObject> FindClosetShopRow(const std::vector<JsonObject>& shopRows) {
 
 Task<shop::PurchaseResult> BuyClosetRoom(Owner owner, const JsonObject& shopRow,
                                          const shop::UserStatus& status, PackageDataRequest items,
-                                         std::optional<shop::ShortageTexts> gemShortage) {
+                                         std::optional<shop::ShortageTexts> gemShortage,
+                                         formats::Digits changeDigits) {
   const int64_t perUnit = shopRow.GetAsLong("item_effect", 1) * shopRow.GetAsLong("item_count", 1);
   shop::PurchasePlan plan{
       .offer = {.shopItemCd = shopRow.GetAsString("shop_item_cd"),
@@ -37,6 +38,7 @@ Task<shop::PurchaseResult> BuyClosetRoom(Owner owner, const JsonObject& shopRow,
       .picture = std::string("thumbnail/") + ItemCodeCloset + ".png",
       .extraParams = {{"buy_closet_flg", 0}},
       .gemShortage = std::move(gemShortage),
+      .changeDigits = changeDigits,
   };
   plan.previews = [status, perUnit](int count) {
     return NameCapacity(shop::RaiseFields({kCapacity}, status, perUnit, count));

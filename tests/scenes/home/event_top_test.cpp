@@ -38,7 +38,7 @@ TEST_F(EventTopBannerTest, TheLimitIsATextADateOrACountdown) {
       {{{"text", "soon"}, {"end", end}}, "soon"},
       {{{"start", 1}, {"end", end}}, "至 2031.04.09"},
       {{{"start", 1}, {"end", end}, {"limit", now}}, "至 2031.04.08"},
-      {{{"end", end}}, "剩餘 01 天 02 時 03 分"},
+      {{{"end", end}}, "剩餘 01 天 02 小時 03 分"},
   };
   for (const auto& [record, text] : cases) EXPECT_EQ(Banner(record, now).ToLimitFormat(), text);
 }

@@ -16,8 +16,7 @@ std::string Key(const BonusListKind& kind, std::string_view name) {
 std::string CountdownText(const events::EarlyBonus* early, const BonusListKind& kind) {
   if (!early) return "";
   if (!early->IsAvaiable()) return Localize(Key(kind, "LIMIT_EXPIRED"));
-  const int64_t seconds = std::max<int64_t>(early->limit, 0);
-  return Localize(Key(kind, "LIMIT_TIME_FORMAT"), seconds / 3600, seconds % 3600 / 60);
+  return LocalizeTimeLeft(Key(kind, "LIMIT_TIME_FORMAT"), early->limit);
 }
 
 int64_t Touches(int64_t items, int unit) { return unit > 0 ? items / unit : 0; }

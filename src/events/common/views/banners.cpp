@@ -12,10 +12,7 @@ MERIDIAN_COMPONENT(EventBannerController);
 
 std::optional<std::string> BannerLimitText(const Kit& kit, const BannerList::Banner& banner,
                                            bool isEntered) {
-  const auto timeLeft = [&] {
-    return Localize(kit.bannerTimeKey, Format("{0:D2}", banner.limit_time / 3600),
-                    Format("{0:D2}", banner.limit_time % 3600 / 60));
-  };
+  const auto timeLeft = [&] { return LocalizeTimeLeft(kit.bannerTimeKey, banner.limit_time); };
   const auto expired = [&] { return Localize(kit.bannerExpiredKey); };
   if (kit.kind != Kit::Kind::Scenario) {
     // A collect event's banner counts down from 0 on; below 0 it has no time of its own.

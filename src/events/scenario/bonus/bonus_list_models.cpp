@@ -100,8 +100,7 @@ auto ScenarioEventBonusListClearBonus::GetCountdown() const -> Option<Countdown>
     return Countdown{"SCENARIO_EVENT_BONUS_LIST_NOT_SELECT_ROUTE"};
   }
   if (getFlg == 1 || limitTime == -1) return Countdown{"SCENARIO_EVENT_BONUS_LIST_BONUS_FINISHED"};
-  return Countdown{"SCENARIO_EVENT_BONUS_LIST_RANKING_TIME_FORMAT", limitTime / 3600,
-                   limitTime % 3600 / 60};
+  return Countdown{"SCENARIO_EVENT_BONUS_LIST_RANKING_TIME_FORMAT", limitTime};
 }
 
 ScenarioEventBonusListRankingBonus::ScenarioEventBonusListRankingBonus(const Bonus& bonus,

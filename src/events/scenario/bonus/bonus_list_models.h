@@ -60,11 +60,10 @@ using ScenarioEventBonusListClearItem = BonusListItem;
 using ScenarioEventBonusListRankingItem = BonusListItem;
 
 struct ScenarioEventBonusListClearBonus {
-  /// What the countdown says: a key, with hours and minutes for the time left.
+  /// What the countdown says: a key, with the seconds left for its hours and minutes.
   struct Countdown {
     std::string key;
-    int hours = 0;
-    int minutes = 0;
+    int64_t seconds = 0;
   };
 
   /// The first record of `specialItems` for the bonus counts.

@@ -125,7 +125,7 @@ void ScenarioEventBonusListViewCell::UpdateContent(const ScenarioEventBonusListC
   const auto countdown = bonus.GetCountdown();
   _countdownImage->SetActive(countdown.NonEmpty());
   if (countdown) {
-    _countdownText->SetText(Localize(countdown->key, countdown->hours, countdown->minutes));
+    _countdownText->SetText(LocalizeTimeLeft(countdown->key, countdown->seconds));
   }
   _iconAlready->SetActive(bonus.getFlg != 0);
   const auto list = Object().GetComponentInParent<ScenarioEventBonusListViewController>();

@@ -33,7 +33,6 @@ namespace {
 constexpr int64_t kBattleCost = minigame::MinigameConfig::MinimumRequiredStaminaPerPlay;
 constexpr int kSingle = minigame::MinigameConfig::MINIGAME_EXEC_ONCE;
 constexpr int kMultiple = minigame::MinigameConfig::MINIGAME_EXEC_SUMMARY;
-constexpr int64_t kSecondsPerHour = 3600;
 
 }  // namespace
 
@@ -129,10 +128,8 @@ void FriendSelectListCell::UpdateContent(const FriendSelectRow& row) {
   if (isResting) {
     _checkButton->SetInteractable(false);
     _cover->SetActive(true);
-    const int64_t hours = row->next_reset_limit / kSecondsPerHour;
-    const int64_t minutes = row->next_reset_limit % kSecondsPerHour / 60;
-    _coverText->SetText(
-        Localize("SCENARIO_EVENT_MINIGAME_FRIEND_SELECT_REMAINING_RESET_TIME", hours, minutes));
+    _coverText->SetText(LocalizeTimeLeft(
+        "SCENARIO_EVENT_MINIGAME_FRIEND_SELECT_REMAINING_RESET_TIME", row->next_reset_limit));
     // Only a friend who is back before the event ends says when.
     const bool isBackInTime = list && row->next_reset_limit > 0 &&
                               list->timestamp + row->next_reset_limit < list->eventEndedAt;

@@ -341,7 +341,8 @@ Routine PresentBoxSceneController::ShowBuyDialog(bool isReload) {
       co_await closet::BuyClosetRoom(this, *_closetShopInstance, status, _items,
                                      shop::ShortageTexts{.titleKey = "PRESENT_MODAL_TITLE_02",
                                                          .messageKey = "PRESENT_MODAL_07",
-                                                         .buttonKey = "PRESENT_MODAL_08"});
+                                                         .buttonKey = "PRESENT_MODAL_08"},
+                                     formats::Digits::Plain);
   if (result.isLeaving) co_return;
   if (result.bought) {
     co_await ReloadList(static_cast<int>(ItemType::avatar));

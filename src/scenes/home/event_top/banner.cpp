@@ -74,9 +74,7 @@ std::string Banner::ToLimitFormat() const {
     return Localize("EVENT_TOP_PERIOD", date.Year(), TwoDigits(date.Month()),
                     TwoDigits(date.Day()));
   }
-  const TimeSpan left{End - Now};
-  return Localize("EVENT_TOP_COUNTDOWN", TwoDigits(left.Days()), TwoDigits(left.Hours()),
-                  TwoDigits(left.Minutes()));
+  return LocalizeDaysLeft("EVENT_TOP_COUNTDOWN", End - Now);
 }
 
 void InterruptRoundBanner(std::vector<Banner>& banners, Banner round) {

@@ -59,6 +59,8 @@ Routine CardShopController::Purchase(StillList offer, Ref<CardShopListViewContro
   plan.package = resourceLoader->packageCard;
   plan.picture = "thumbnail/" + offer.cardCd + ".png";
   plan.finishMessageKey = "MODAL_TEXT_CARD_PURCHASE_FINISH";
+  // The change rows of this shop write plain digits.
+  plan.changeDigits = formats::Digits::Plain;
   const auto result = co_await shop::RunPurchase(this, std::move(plan));
   if (!result.bought) co_return;
   communicator->SetUserStatus(result.status);

@@ -233,7 +233,7 @@ Routine GemShopRootController::ShowCompleteBuyItemDialog(std::string text,
   const auto dialog =
       CreateDialog<shop::PurchaseFinishDialogController>("Prefabs/Shop/PurchaseFinishDialog");
   if (!visibleChangeViewer) _textOnlyDialog = dialog;
-  dialog->Init(text, changes, "");
+  dialog->Init(text, changes, "", formats::Digits::Plain);
   co_await AwaitButton(dialog);
   if (dialog) dialog->Object().Destroy();
   // The balance changes once the player has seen the completion.

@@ -91,9 +91,8 @@ Routine New48saleController::ShowPack(JsonObject new48Status) {
   _purchaseButtonControl->SetInteractable(!purchased && _gemShopData);
   _remainTimeTitle->SetText(
       Localize(purchased ? "NEW48_REMAIN_TIME_PURCHASED" : "NEW48_REMAIN_TIME_COUNT_DOWN_TITLE"));
-  _remainTimeText->SetText(purchased ? std::string()
-                                     : Localize("NEW48_REMAIN_TIME_COUNT_DOWN_TEXT",
-                                                remaining / 3600, remaining % 3600 / 60));
+  _remainTimeText->SetText(
+      purchased ? std::string() : LocalizeTimeLeft("NEW48_REMAIN_TIME_COUNT_DOWN_TEXT", remaining));
   LoadPicture(_thumbnail, _pictures, "/QX_ZEL_New48_Thumbnail.png");
 }
 

@@ -95,6 +95,8 @@ Routine ItemShopController::Purchase(ShopItem row) {
   PurchasePlan plan{.offer = row.ToOffer(_status), .status = _status};
   plan.package = _itemPictures;
   plan.picture = GetThumbnailPath(row.itemCd);
+  // The change rows of this shop write plain digits.
+  plan.changeDigits = formats::Digits::Plain;
   plan.previews = [row, status = _status](int count) { return row.Preview(status, count); };
   plan.results = [row, before = _status](int count, const UserStatus& after) {
     return row.Finish(before, after, count);

@@ -178,6 +178,7 @@ Routine FriendshipItemController::Purchase(ShopItem row) {
   PurchasePlan plan{.offer = row.ToOffer(), .status = _userStatus};
   plan.package = _itemPictures;
   plan.picture = GetThumbnailPath(row.itemCd);
+  plan.changeDigits = _frame->ChangeDigits();
   const auto& targets = _kind.GetTargets();
   plan.previews = [targets, row, status = _userStatus](int count) {
     return RaiseFields(targets, status, row.itemEffect, count);
@@ -207,6 +208,7 @@ Routine FriendshipItemController::Use(ItemList item) {
                    .targets = _kind.GetTargets(),
                    .effect = item.itemEffect,
                    .status = _userStatus,
+                   .changeDigits = _frame->ChangeDigits(),
                    .package = &_itemPictures,
                    .picture = GetThumbnailPath(item.itemCd),
                    .wayOutKey = _frame->WayOutKey(),

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/text/game_formats.h"
 #include "net/recoverable_error.h"
 #include "net/response.h"
 #include "platform/scene/routine.h"
@@ -36,6 +37,8 @@ class ParameterShopFrame : public Component {
   virtual std::string WayOutKey() const = 0;
   /// Where a shortage of gold sends her to earn it; empty for the hub's mini-game.
   virtual Callback<> EarnGold() { return {}; }
+  /// How the dialogs' change rows write their numbers: the hub's shop in plain digits.
+  virtual formats::Digits ChangeDigits() const { return formats::Digits::Plain; }
 
  private:
   std::string _itemCategoryCd = ParameterShopKind().itemCategoryCd;

@@ -58,10 +58,12 @@ Task<ItemUseResult> RunItemUse(Owner owner, ItemUsePlan plan) {
   ItemUseResult result;
   const auto dialog = CreateDialog<PurchaseDialogController>(plan.useDialog);
   if (!plan.countLabelKey.empty()) dialog->SetCountLabel(plan.countLabelKey);
-  dialog->InitUse(plan.name, plan.description, plan.held, plan.choices,
-                  [targets = plan.targets, status = plan.status, effect = plan.effect](int count) {
-                    return RaiseFields(targets, status, effect, count);
-                  });
+  dialog->InitUse(
+      plan.name, plan.description, plan.held, plan.choices,
+      [targets = plan.targets, status = plan.status, effect = plan.effect](int count) {
+        return RaiseFields(targets, status, effect, count);
+      },
+      plan.changeDigits);
   if (plan.package) LoadPicture(dialog->GetThumbnail(), *plan.package, plan.picture);
   const int button = co_await AwaitButton(dialog);
   result.count = dialog ? dialog->PurchaseNum : 1;
@@ -90,7 +92,8 @@ Task<ItemUseResult> RunItemUse(Owner owner, ItemUsePlan plan) {
   result.status = UpdateUserStatusByItemUse(plan.status, reply->GetObject("item/use"));
   const auto finish = CreateDialog<PurchaseFinishDialogController>(plan.finishDialog);
   finish->Init(FinishMessage(plan, result.count),
-               ChangedFields(plan.targets, plan.status, result.status), plan.wayOutKey);
+               ChangedFields(plan.targets, plan.status, result.status), plan.wayOutKey,
+               plan.changeDigits);
   result.finishButton = co_await AwaitButton(finish);
   if (finish) finish->Object().Destroy();
   co_return result;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/text/game_formats.h"
 #include "net/recoverable_error.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/templates/template.h"
@@ -30,6 +31,8 @@ struct ItemUsePlan {
   std::vector<std::string> targets;
   int64_t effect = 0;
   UserStatus status;
+  /// How the rows of both dialogs write their numbers: plain where a shop's form fixes them so.
+  formats::Digits changeDigits = formats::Digits::Grouped;
   /// Where the thumbnail is read; none shows no picture.
   const PackageDataRequest* package = nullptr;
   std::string picture;

@@ -2,6 +2,7 @@
 
 #include "core/widgets/value_change_viewer_manager.h"
 #include "foundation/engine/game_object_extension.h"
+#include "foundation/text/game_formats.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
@@ -33,15 +34,16 @@ MERIDIAN_COMPONENT(PurchaseDialogController);
 MERIDIAN_COMPONENT(PurchaseFinishDialogController);
 MERIDIAN_COMPONENT(UniversalDialogController);
 
-void ShowValueChanges(Ref<GameObject> panel, const std::vector<ValueChange>& changes) {
+void ShowValueChanges(Ref<GameObject> panel, const std::vector<ValueChange>& changes,
+                      formats::Digits digits) {
   if (!panel) return;
   DestroyAllChildren(panel);
   for (const ValueChange& change : changes) {
     const auto row = AddChild(panel, kValueChangeViewer, change.title + "ValueChangeViewer");
     const auto viewer = row->GetComponent<ValueChangeViewerManager>();
     viewer->SetTitle(change.title);
-    viewer->SetBeforeValueInt(change.before);
-    viewer->SetAfterValueInt(change.after);
+    viewer->SetBeforeValueString(formats::Amount(change.before, digits));
+    viewer->SetAfterValueString(formats::Amount(change.after, digits));
   }
   panel->SetActive(!changes.empty());
 }
@@ -74,9 +76,10 @@ void PurchaseDialogController::Describe(Schema<PurchaseDialogController>& schema
 }
 
 void PurchaseDialogController::Init(const PurchaseOffer& offer, const UserStatus& status,
-                                    int64_t choices, Previews previews) {
+                                    int64_t choices, Previews previews, formats::Digits digits) {
   _offer = offer;
   _previews = std::move(previews);
+  _digits = digits;
   const bool gems = offer.GetCurrency() == PayingCurrency::Gems;
   SetTextIf(_name, offer.name);
   SetTextIf(_description, offer.description);
@@ -102,8 +105,9 @@ void PurchaseDialogController::Init(const PurchaseOffer& offer, const UserStatus
 }
 
 void PurchaseDialogController::InitUse(std::string name, std::string description, int64_t held,
-                                       int64_t choices, Previews previews) {
+                                       int64_t choices, Previews previews, formats::Digits digits) {
   _previews = std::move(previews);
+  _digits = digits;
   SetTextIf(_name, std::move(name));
   SetTextIf(_description, std::move(description));
   SetTextIf(_count, std::to_string(held));
@@ -132,7 +136,7 @@ void PurchaseDialogController::ChangeNum(int index) {
                                 : Localize(_countLabelKey) + std::to_string(PurchaseNum));
   const std::string total = _offer.FormatTotal(PurchaseNum);
   SetTextIf(_offer.GetCurrency() == PayingCurrency::Gems ? _pointPrice : _goldPrice, total);
-  if (_previews) ShowValueChanges(_changeValuePanel, _previews(PurchaseNum));
+  if (_previews) ShowValueChanges(_changeValuePanel, _previews(PurchaseNum), _digits);
 }
 
 void PurchaseDialogController::OnNumButton() {
@@ -158,9 +162,9 @@ void PurchaseFinishDialogController::Describe(Schema<PurchaseFinishDialogControl
 
 void PurchaseFinishDialogController::Init(const std::string& message,
                                           const std::vector<ValueChange>& changes,
-                                          const std::string& wayOutKey) {
+                                          const std::string& wayOutKey, formats::Digits digits) {
   SetTextIf(_finishMessage, message);
-  ShowValueChanges(_changeValuePanel, changes);
+  ShowValueChanges(_changeValuePanel, changes, digits);
   if (!_wayOutButton) return;
   _wayOutButton->Object().SetActive(!wayOutKey.empty());
   if (const auto label = _wayOutButton->Object().FindDescendant("ButtonText")) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/text/game_formats.h"
 #include "scenes/shop/purchase/purchase_offer.h"
 #include "ui/modal.h"
 
@@ -17,8 +18,10 @@ class Text;
 // gives its own template to the same component.
 namespace meridian::shop {
 
-/// Makes the before and after rows under `panel`, in place of those there.
-void ShowValueChanges(Ref<GameObject> panel, const std::vector<ValueChange>& changes);
+/// Makes the before and after rows under `panel`, in place of those there, their numbers in
+/// `digits`.
+void ShowValueChanges(Ref<GameObject> panel, const std::vector<ValueChange>& changes,
+                      formats::Digits digits);
 
 /// The purchase dialog: a count picker, the price of that count, and the rows that the count
 /// would change. Its `Buttons` are close, buy for gems, buy for gold; of a use dialog close and
@@ -29,12 +32,13 @@ class PurchaseDialogController : public Modal {
 
   static void Describe(Schema<PurchaseDialogController>& schema);
 
-  /// `choices` is the most that the picker offers; below 2 the count stays 1.
+  /// `choices` is the most that the picker offers; below 2 the count stays 1. The previews write
+  /// their numbers in `digits`.
   void Init(const PurchaseOffer& offer, const UserStatus& status, int64_t choices,
-            Previews previews);
+            Previews previews, formats::Digits digits = formats::Digits::Grouped);
   /// For using held items: no price, no balance.
   void InitUse(std::string name, std::string description, int64_t held, int64_t choices,
-               Previews previews);
+               Previews previews, formats::Digits digits = formats::Digits::Grouped);
   Ref<Image> GetThumbnail() const { return _thumbnail; }
 
   /// The count button shows the key's text directly followed by the count.
@@ -53,6 +57,7 @@ class PurchaseDialogController : public Modal {
 
   PurchaseOffer _offer;
   Previews _previews;
+  formats::Digits _digits = formats::Digits::Grouped;
   std::string _numberKey = "LABEL_PURCHASE_NUMBER_WITH_UNIT";
   std::string _countLabelKey;
   int _choices = 1;
@@ -92,7 +97,7 @@ class PurchaseFinishDialogController : public Modal {
   static void Describe(Schema<PurchaseFinishDialogController>& schema);
 
   void Init(const std::string& message, const std::vector<ValueChange>& changes,
-            const std::string& wayOutKey);
+            const std::string& wayOutKey, formats::Digits digits = formats::Digits::Grouped);
 
  private:
   Ref<Text> _finishMessage;

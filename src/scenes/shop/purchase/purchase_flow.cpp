@@ -82,7 +82,7 @@ Task<int> ShowFinish(PurchasePlan plan, int count, UserStatus after, ShopBuyItem
   const std::string note = plan.finishNote ? plan.finishNote(reply) : "";
   if (!note.empty()) message += "\n" + note;
   const auto dialog = CreateDialog<PurchaseFinishDialogController>(plan.finishDialog);
-  dialog->Init(message, rows, plan.wayOutKey);
+  dialog->Init(message, rows, plan.wayOutKey, plan.changeDigits);
   const int button = co_await AwaitButton(dialog);
   if (dialog) dialog->Object().Destroy();
   co_return button;
@@ -160,7 +160,8 @@ Routine ShowNotedRefusal(const Template& dialog, std::string status, PayingCurre
 Task<PurchaseResult> RunPurchase(Owner owner, PurchasePlan plan) {
   const PurchaseOffer& offer = plan.offer;
   const auto dialog = CreateDialog<PurchaseDialogController>(plan.purchaseDialog);
-  dialog->Init(offer, plan.status, CountChoices(offer, plan.status), plan.previews);
+  dialog->Init(offer, plan.status, CountChoices(offer, plan.status), plan.previews,
+               plan.changeDigits);
   if (!plan.picture.empty() && dialog->GetThumbnail()) {
     LoadPicture(dialog->GetThumbnail(), plan.package, plan.picture);
   }

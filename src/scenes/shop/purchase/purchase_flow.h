@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/text/game_formats.h"
 #include "net/recoverable_error.h"
 #include "net/request.h"
 #include "platform/scene/templates/template.h"
@@ -50,6 +51,8 @@ struct PurchasePlan {
   std::function<std::vector<ValueChange>(int count)> previews;
   /// The finish dialog's rows before that of the paid currency.
   Results results;
+  /// How the rows of both dialogs write their numbers: plain where a shop's form fixes them so.
+  formats::Digits changeDigits = formats::Digits::Grouped;
   std::string goldTitleKey = "GOLD";
   std::string finishMessageKey = "MESSAGE_FINISH_PURCHASE_ITEM";
   /// Lines under the finish message that depend on the reply, such as the presents exchanged.

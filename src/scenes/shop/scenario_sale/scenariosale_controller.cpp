@@ -241,6 +241,8 @@ Routine ScenariosaleController::Purchase(std::string combinedsaleItemCd) {
   plan.package = resourceLoader->GetPackage();
   plan.picture = sale.combinedsaleCd + "/thumbnails/" + item->combinedsaleItemCd + ".png";
   plan.ownDialogs = {"1402"};
+  // The change rows of this shop write plain digits.
+  plan.changeDigits = formats::Digits::Plain;
   plan.shortageShowsTotal = true;
   plan.finishNote = [communicator = communicator](const shop::ShopBuyItem& reply) {
     return communicator ? DescribeExchanges(*communicator, reply) : std::string();

@@ -188,6 +188,8 @@ void CombinedsaleController::OnClickDetail(const CombinedsaleItemList& bundle) {
 Routine CombinedsaleController::Purchase(CombinedsaleItemList bundle) {
   PurchasePlan plan{.offer = bundle.ToOffer(), .status = _userStatus};
   plan.package = _salePictures;
+  // The change rows of this shop write plain digits.
+  plan.changeDigits = formats::Digits::Plain;
   for (const ShopListCombinedsale& sale : _sales) {
     for (const CombinedsaleItemList& each : sale.combinedsaleItemList) {
       if (each.shopItemCd == bundle.shopItemCd) {
