@@ -9,6 +9,7 @@
 
 #include "foundation/files.h"
 #include "foundation/log.h"
+#include "server/core/save_salvage.h"
 
 namespace meridian::server {
 namespace {
@@ -104,6 +105,15 @@ Option<std::string> FindDamage(sqlite3* connection) {
   return first;
 }
 
+/// So that the next reading comes from the disk itself, and not from what the system kept of the
+/// last one.
+void ForgetCachedPages(const std::filesystem::path& file) {
+  const int opened = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (opened < 0) return;
+  posix_fadvise(opened, 0, 0, POSIX_FADV_DONTNEED);
+  close(opened);
+}
+
 Option<Player> ToPlayer(const JsonArray& row) {
   if (row.empty()) return {};
   return Player(*row[0].AsLong(), Json::Parse(*row[1].AsString()).Members());
@@ -117,17 +127,26 @@ Database::Database(const std::filesystem::path& folder) : _connection(nullptr, s
   Open(file);
   // The save is checked before anything is written to it: played on, damage spreads, and a
   // damaged header or schema would stop every launch.
-  if (const Option<std::string> damage = FindDamage(_connection.get())) {
-    // Closing would otherwise move its journal into it.
-    sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    _connection.reset();
+  Option<std::string> damage = FindDamage(_connection.get());
+  // A read that went wrong on its way from the disk would cost a sound save: it is read again.
+  if (damage) {
+    LogWarning("The players' database reads as damaged ({}); it is read again from the disk",
+               *damage);
+    Close();
+    ForgetCachedPages(file);
+    Open(file);
+    damage = FindDamage(_connection.get());
+  }
+  if (damage) {
+    Close();
     std::string error;
-    _damagedCopy = SetAsideDamaged(file, {"-wal", "-journal"}, &error);
+    const std::filesystem::path damagedCopy = SetAsideDamaged(file, {"-wal", "-journal"}, &error);
     if (!error.empty()) throw std::runtime_error(fmt::format("players' database: {}", error));
     std::error_code ignored;
     std::filesystem::remove(file.string() + "-shm", ignored);
     LogError("The players' database is damaged ({}). It is kept as {}, and a new one begins",
-             *damage, _damagedCopy.string());
+             *damage, damagedCopy.string());
+    _salvage.damagedCopy = damagedCopy;
     Open(file);
   }
   sqlite3* connection = _connection.get();
@@ -149,6 +168,13 @@ Database::Database(const std::filesystem::path& folder) : _connection(nullptr, s
   Run("CREATE INDEX IF NOT EXISTS replies_by_time ON replies (at)");
   Run("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value INTEGER NOT NULL)");
   Run("CREATE TABLE IF NOT EXISTS texts (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
+  if (!_salvage.damagedCopy.empty()) _salvage = SalvageSave(_salvage.damagedCopy, connection);
+}
+
+void Database::Close() {
+  // Closing would otherwise move its journal into it.
+  sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  _connection.reset();
 }
 
 void Database::Open(const std::filesystem::path& file) {

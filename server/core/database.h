@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "server/core/player.h"
+#include "server/core/save_salvage.h"
 
 struct sqlite3;
 
@@ -16,11 +17,14 @@ namespace meridian::server {
 /// std::runtime_error.
 class Database {
  public:
-  /// A damaged database is set aside, unchanged, and a new one begins.
+  /// A database that reads as damaged twice is set aside, unchanged, and a new one begins with
+  /// every row of it that still reads soundly.
   explicit Database(const std::filesystem::path& folder);
 
   /// Where the database that was found damaged at the opening now lies; empty when it was sound.
-  const std::filesystem::path& GetDamagedCopy() const { return _damagedCopy; }
+  const std::filesystem::path& GetDamagedCopy() const { return _salvage.damagedCopy; }
+  /// What the new one took over from the damaged one.
+  const SaveSalvage& GetSalvage() const { return _salvage; }
 
   /// Keeps all the changes that `work` makes, or none when it throws.
   void InTransaction(const std::function<void()>& work);
@@ -76,9 +80,10 @@ class Database {
   /// Runs a statement with `values` bound to its parameters, and gives its first row, if any.
   JsonArray Run(const char* sql, const JsonArray& values = {});
   void Open(const std::filesystem::path& file);
+  void Close();
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
-  std::filesystem::path _damagedCopy;
+  SaveSalvage _salvage;
 };
 
 }  // namespace meridian::server

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "foundation/files.h"
+#include "server/core/testing/garbled_reads.h"
 #include "tests/support/engine_test.h"
 
 namespace meridian::server {
@@ -43,44 +44,56 @@ class DatabaseTest : public EngineTest {
 };
 
 // A damaged database would stop every launch, or be played on and damaged further: it is moved
-// aside as it stands, and a sound one begins in its place.
-TEST_F(DatabaseTest, ADamagedOneIsSetAsideUnchangedAndANewOneBegins) {
+// aside as it stands, and a sound one begins in its place, with every row that still reads.
+TEST_F(DatabaseTest, ADamagedOneIsSetAsideUnchangedAndANewOneTakesWhatReads) {
   constexpr int kPageSize = 4096;
   const struct {
     const char* what;
     std::function<void(std::string&, int64_t indexPage)> damage;
+    std::vector<std::string> kept;  // The codes of the players carried over.
+    bool isWhole;
   } cases[] = {
-      {"header", [](std::string& bytes, int64_t) { bytes.replace(0, 16, 16, 'x'); }},
+      {"header", [](std::string& bytes, int64_t) { bytes.replace(0, 16, 16, 'x'); }, {}, false},
       {"schema",
        [](std::string& bytes, int64_t) {
          const size_t at = bytes.find("CREATE INDEX players_by_code");
          ASSERT_NE(at, std::string::npos);
          bytes[at + 11] = 'Z';
-       }},
-      // Either passes the full check, and every query of the table would fail.
+       },
+       {"111", "222", "333"},
+       true},
+      // Either passes the full check, and every query of the table by its columns would fail.
       {"a column of the players",
        [](std::string& bytes, int64_t) {
          const size_t at = bytes.find("device TEXT NOT NULL UNIQUE");
          ASSERT_NE(at, std::string::npos);
          bytes[at + 5] = 'f';
-       }},
+       },
+       {"111", "222", "333"},
+       true},
       {"a column of the kept replies",
        [](std::string& bytes, int64_t) {
          const size_t at = bytes.find("requests TEXT");
          ASSERT_NE(at, std::string::npos);
          bytes[at + 5] = 'z';
-       }},
+       },
+       {"111", "222", "333"},
+       true},
       {"a player's state",
        [](std::string& bytes, int64_t) {
          const size_t at = bytes.find("222\"}");
          ASSERT_NE(at, std::string::npos);
          bytes[at + 4] = ' ';
-       }},
+       },
+       {"111", "333"},
+       false},
       {"index",
        [](std::string& bytes, int64_t indexPage) {
          ASSERT_GT(indexPage, 1);
          bytes.replace((indexPage - 1) * kPageSize, kPageSize, kPageSize, '\0');
-       }},
+       },
+       {"111", "222", "333"},
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -95,14 +108,87 @@ TEST_F(DatabaseTest, ADamagedOneIsSetAsideUnchangedAndANewOneBegins) {
     {
       Database database(Folder());
       EXPECT_EQ(database.GetDamagedCopy(), Folder() / "players.sqlite.damaged");
-      EXPECT_EQ(database.GetSetting("made_at"), 0);
-      EXPECT_FALSE(database.LoadPlayerByCode("111"));
-      database.CreateHeldPlayer("new", {{"friend_search_code", "111"}});
+      EXPECT_EQ(database.GetSalvage().isWhole, c.isWhole);
+      EXPECT_EQ(database.GetSetting("made_at"), c.kept.empty() ? 0 : 7);
+      for (const char* code : {"111", "222", "333"}) {
+        EXPECT_EQ(static_cast<bool>(database.LoadPlayerByCode(code)),
+                  std::ranges::count(c.kept, code) > 0)
+            << code;
+      }
+      database.CreateHeldPlayer("new", {{"friend_search_code", "444"}});
     }
     EXPECT_EQ(ReadFile(Folder() / "players.sqlite.damaged").GetOrElse(""), bytes);
-    const Database reopened(Folder());
+    EXPECT_FALSE(FileExists(Folder() / "players.sqlite.damaged.reading"));
+    Database reopened(Folder());
     EXPECT_TRUE(reopened.GetDamagedCopy().empty());
+    EXPECT_TRUE(reopened.LoadPlayerByCode("444"));
   }
+}
+
+// Her row is carried over first and whole, with what she did, wherever the damage lies among the
+// others; the server's own players on the damaged page are gone, and made again from its content.
+TEST_F(DatabaseTest, ADamagedPageOutsideHerRecordKeepsHerAccount) {
+  constexpr int kPageSize = 4096;
+  const std::string filler(1500, 'f');  // About two players to a page.
+  int64_t herId = 0;
+  {
+    Database database(Folder());
+    for (int n = 0; n < 40; ++n) {
+      database.CreateHeldPlayer(std::to_string(n), {{"friend_search_code", std::to_string(n)},
+                                                    {"room", filler}});
+    }
+    Player her = database.CreatePlayer("HER-DEVICE");
+    her.Set("nickname", "艾琳");
+    her.Set("friend_search_code", "777");
+    database.SavePlayer(her);
+    herId = her.GetId();
+    database.SetSetting("sample_players", 40);
+    database.SetSetting("made_at", 7);
+  }
+  std::string bytes = ReadFile(File()).GetOrElse("");
+  // A page that holds the sample players' rows, far from hers and from the table's root.
+  const size_t at = bytes.find("\"friend_search_code\":\"12\"");
+  ASSERT_NE(at, std::string::npos);
+  const size_t page = at / kPageSize;
+  ASSERT_EQ(bytes.find("HER-DEVICE") / kPageSize == page, false);
+  bytes.replace(page * kPageSize, kPageSize, kPageSize, '\0');
+  ASSERT_TRUE(WriteFileAtomically(File(), bytes));
+
+  ExpectError("The players' database is damaged");
+  Database database(Folder());
+  const SaveSalvage& salvage = database.GetSalvage();
+  EXPECT_FALSE(salvage.damagedCopy.empty());
+  EXPECT_EQ(salvage.keptDevices, std::vector<std::string>{"HER-DEVICE"});
+  EXPECT_FALSE(salvage.isWhole);
+  const Option<Player> her = database.LoadPlayer("HER-DEVICE");
+  ASSERT_TRUE(her);
+  EXPECT_EQ(her->GetId(), herId);
+  EXPECT_EQ(her->GetText("nickname"), "艾琳");
+  EXPECT_EQ(database.LoadLatestPlayer()->GetId(), herId);
+  EXPECT_EQ(database.GetSetting("made_at"), 7);
+  // The count of the sample is left behind, so that the missing ones are made again.
+  EXPECT_EQ(database.GetSetting("sample_players"), 0);
+  EXPECT_FALSE(database.LoadPlayerByCode("12"));
+  EXPECT_TRUE(database.LoadPlayerByCode("39"));
+  // A new player takes no number of a lost one.
+  EXPECT_GT(database.CreatePlayer("NEW-DEVICE").GetId(), herId);
+}
+
+// A read that goes wrong once on its way from the disk leaves the file as it is.
+TEST_F(DatabaseTest, AReadThatFailsOnceSetsNothingAside) {
+  Play();
+  const std::string before = ReadFile(File()).GetOrElse("");
+  const auto stop = [](void*) { GarbleFirstRead("", 0); };
+  const std::unique_ptr<void, decltype(stop)> stopping(this, stop);
+  for (uint32_t seed = 0; seed < 4; ++seed) {
+    SCOPED_TRACE(seed);
+    GarbleFirstRead("players.sqlite", seed);
+    Database database(Folder());
+    EXPECT_TRUE(database.GetDamagedCopy().empty());
+    EXPECT_TRUE(database.LoadPlayerByCode("222"));
+    EXPECT_EQ(database.GetSetting("made_at"), 7);
+  }
+  EXPECT_FALSE(FileExists(Folder() / "players.sqlite.damaged"));
 }
 
 TEST_F(DatabaseTest, EachDamageIsKeptUnderANameOfItsOwn) {
