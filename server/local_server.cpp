@@ -85,4 +85,6 @@ std::filesystem::path LocalServer::GetDamagedSave() const {
   return _world->database.GetDamagedCopy();
 }
 
+SaveSalvage LocalServer::GetSalvage() const { return _world->database.GetSalvage(); }
+
 }  // namespace meridian::server

@@ -10,6 +10,7 @@
 
 #include "foundation/files.h"
 #include "foundation/json/json.h"
+#include "server/core/save_salvage.h"
 #include "server/core/testing/recorded_request.h"
 
 namespace meridian::server {
@@ -67,6 +68,8 @@ class LocalServer {
   /// Where the players' database, found damaged at the start, was set aside; empty when it was
   /// sound.
   std::filesystem::path GetDamagedSave() const;
+  /// What the new database took over from that damaged one.
+  SaveSalvage GetSalvage() const;
 
  private:
   FolderLock _lock;

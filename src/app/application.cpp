@@ -68,7 +68,13 @@ Application::Application(ApplicationOptions options) {
     OverrideSetting(kServerListUrl.name, _server->GetServerListUrl());
   }
   _engine = std::make_unique<Engine>(std::move(config));
-  if (_server && !_server->GetDamagedSave().empty()) Service<NoticeFlags>().isSaveSetAside = true;
+  if (_server && !_server->GetDamagedSave().empty()) {
+    const server::SaveSalvage salvage = _server->GetSalvage();
+    NoticeFlags& flags = Service<NoticeFlags>();
+    flags.isSaveSetAside = true;
+    flags.keptDevices = salvage.keptDevices;
+    flags.isSaveWhole = salvage.isWhole;
+  }
 }
 
 Application::~Application() {

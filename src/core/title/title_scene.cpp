@@ -13,6 +13,7 @@
 #include "core/title/required_data.h"
 #include "core/title/tutorial_scene_branch.h"
 #include "core/ui_manager/loading_tips.h"
+#include "core/ui_manager/ui_manager.h"
 #include "core/user/user_config.h"
 #include "core/user/user_identifier.h"
 #include "foundation/log.h"
@@ -92,6 +93,8 @@ void TitleScene::Describe(Schema<TitleScene>& schema) {
   schema.Field("_ReDownloadModal", &Self::_ReDownloadModal);
   schema.Field("_ReDownloadCompleteModal", &Self::_ReDownloadCompleteModal);
   schema.Field("_BannedNoticeModal", &Self::_BannedNoticeModal);
+  schema.Field("_AccountLostModal", &Self::_AccountLostModal);
+  schema.Field("_accountLostMessage", &Self::_accountLostMessage);
   schema.Field("_logo", &Self::_logo);
   schema.Field("_appliVersionAndFriendSearchCode", &Self::_appliVersionAndFriendSearchCode);
   schema.Field("_attention1Button", &Self::_attention1Button);
@@ -109,6 +112,7 @@ void TitleScene::Describe(Schema<TitleScene>& schema) {
   schema.Handler("OnClickReDownloadInnerButton", &Self::OnClickReDownloadInnerButton);
   schema.Handler("OnClickReDownloadCompleteInnerButton",
                  &Self::OnClickReDownloadCompleteInnerButton);
+  schema.Handler("OnClickAccountLostInnerButton", &Self::OnClickAccountLostInnerButton);
 }
 
 Routine TitleScene::Start() {
@@ -228,7 +232,17 @@ void TitleScene::ApplyGameStart(const JsonObject& result, const JsonObject& stat
   }
 
   // The reset comes first, so that the new code survives it.
-  if (result.GetAsInt("init_user_flg") == 1) UserConfig::ClearByInitUser();
+  const std::string codeBefore = UserConfig::GetFrinendSearchCode();
+  const bool isNewAccount = result.GetAsInt("init_user_flg") == 1;
+  if (isNewAccount) UserConfig::ClearByInitUser();
+  if (UserIdentifier::HasLostId()) {
+    _accountLossKey = "TITLE_DEVICE_ID_LOST_MESSAGE";
+  } else if (isNewAccount && !codeBefore.empty() &&
+             // The notice of the damaged save has told of that loss already.
+             !Service<NoticeFlags>().HasSaveLost(UserIdentifier::GetUUID())) {
+    // The device had played an account, which the server no longer gives it.
+    _accountLossKey = "TITLE_ACCOUNT_NOT_FOUND_MESSAGE";
+  }
   const std::string code = result.GetAsString("friend_search_code");
   UserConfig::SetFriendSearchCode(code);
   _appliVersionAndFriendSearchCode->SetText(
@@ -237,8 +251,23 @@ void TitleScene::ApplyGameStart(const JsonObject& result, const JsonObject& stat
   Service<CrashReports>().SetUserId(code);
 }
 
+void TitleScene::TellOfLostAccount() {
+  struct Told {
+    bool isTold = false;
+  };
+  if (_accountLossKey.empty() || std::exchange(Service<Told>().isTold, true)) return;
+  _accountLostMessage->SetText(Localize(_accountLossKey));
+  _AccountLostModal->Show();
+}
+
+void TitleScene::OnClickAccountLostInnerButton(Ref<Modal> modal, int index) {
+  modal->Close();
+  if (index == ModalButtonTypeOK) OnClickTakeOverButton();
+}
+
 Routine TitleScene::ShowTitle() {
   UIManager::Instance().InputOK();
+  TellOfLostAccount();
   StartVoice();
   _startButton->SetInteractable(true);
   TweenAlpha(_startButton->GetComponent<CanvasGroup>(), 1, ShowTitleTime)

@@ -27,6 +27,7 @@ class TitleScene : public Component {
   void OnClickReDownloadButton();
   void OnClickReDownloadInnerButton(Ref<Modal> modal, int index);
   void OnClickReDownloadCompleteInnerButton(Ref<Modal> modal, int index);
+  void OnClickAccountLostInnerButton(Ref<Modal> modal, int index);
   void OnClickAttention1() { _isSkipTap1 = true; }
   void OnClickAttention2() { _isSkipTap2 = true; }
 
@@ -48,6 +49,8 @@ class TitleScene : public Component {
   Task<bool> RequestLoadingTips(std::int64_t timeStamp);
   void ApplyGameStart(const JsonObject& result, const JsonObject& status);
 
+  /// Tells her, once in a run, that the device no longer reaches the account it played.
+  void TellOfLostAccount();
   Routine ShowTitle();
   void StartVoice();
   void OnVoisePlayEnd(const std::string& tag);
@@ -58,6 +61,8 @@ class TitleScene : public Component {
   Ref<Modal> _ReDownloadModal;
   Ref<Modal> _ReDownloadCompleteModal;
   Ref<BannedNoticeModalController> _BannedNoticeModal;
+  Ref<Modal> _AccountLostModal;
+  Ref<Text> _accountLostMessage;
   Ref<CanvasGroup> _logo;
   Ref<Text> _appliVersionAndFriendSearchCode;
   Ref<Button> _attention1Button;
@@ -75,6 +80,8 @@ class TitleScene : public Component {
   bool _isSkipTap1 = false;
   bool _isSkipTap2 = false;
   std::string _appliVersionText;
+  /// The message of the account's loss that the title tells of as it appears; empty for none.
+  std::string _accountLossKey;
   std::string _titlecallVoice;
   Subscription _voiceListener;
 };

@@ -8,6 +8,7 @@
 #include "core/ui_manager/header_controller.h"
 #include "core/ui_manager/loading_display_control.h"
 #include "core/ui_manager/modeless.h"
+#include "core/user/user_identifier.h"
 #include "foundation/engine/activity_bridge.h"
 #include "foundation/files.h"
 #include "foundation/storage/custom_player_prefs.h"
@@ -25,15 +26,24 @@ namespace {
 
 constexpr float kRetryLimitPause = 1;
 
-/// Damage found at the start, each told once.
-struct DamageNotice {
-  const char* keyStem;
-  bool (*hasHappened)();
-};
-constexpr DamageNotice kDamageNotices[] = {
-    {"SAVE_DAMAGED", [] { return Service<NoticeFlags>().isSaveSetAside; }},
-    {"PREFERENCES_DAMAGED", [] { return !Service<Preferences>().GetDamagedCopy().empty(); }},
-};
+/// The players' save: whether her account came through it, and whether all of it did.
+const char* TellOfSave() {
+  const NoticeFlags& flags = Service<NoticeFlags>();
+  if (!flags.isSaveSetAside) return nullptr;
+  if (flags.HasSaveLost(UserIdentifier::GetUUID())) return "SAVE_DAMAGED";
+  return flags.isSaveWhole ? "SAVE_SALVAGED_WHOLE" : "SAVE_SALVAGED";
+}
+
+/// Its notice says that the account is kept, which holds only while its id is; the title tells of
+/// an id that is lost.
+const char* TellOfPreferences() {
+  if (Service<Preferences>().GetDamagedCopy().empty()) return nullptr;
+  UserIdentifier::GetUUID();  // Settles whether the id came through.
+  return UserIdentifier::HasLostId() ? nullptr : "PREFERENCES_DAMAGED";
+}
+
+/// Damage found at the start, each told once: the key stem of its notice, or nothing.
+constexpr const char* (*kDamageNotices[])() = {TellOfSave, TellOfPreferences};
 
 void ClearHistoryAndReturnToTitle() {
   AppSceneManager::Instance().ClearSceneHistory();
@@ -243,9 +253,10 @@ class MeridianUIManager : public Persistent<MeridianUIManager>, public IUIManage
     // Once each, so that the player knows why her game or her settings went back to the start.
     for (size_t n = 0; n < std::size(kDamageNotices); ++n) {
       if (_hasToldOfDamage[n] || _forceNoticeModal->IsShowing()) continue;
-      if (!kDamageNotices[n].hasHappened()) continue;
+      const char* keyStem = kDamageNotices[n]();
+      if (!keyStem) continue;
       _hasToldOfDamage[n] = true;
-      ShowNotice(kDamageNotices[n].keyStem, {this, [this] { RefreshInput(); }});
+      ShowNotice(keyStem, {this, [this] { RefreshInput(); }});
     }
     RefreshInput();
   }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/scene/event.h"
 #include "platform/scene/routine.h"
@@ -40,6 +43,15 @@ struct NoticeFlags {
   bool isOpeningContactPage = false;
   /// The local server found the players' save damaged as it started, and set it aside.
   bool isSaveSetAside = false;
+  /// The devices whose accounts it carried over from the damaged save into the new one.
+  std::vector<std::string> keptDevices;
+  /// Whether everything that the damaged save held came through.
+  bool isSaveWhole = false;
+
+  /// Whether the damaged save took the account of `device` with it.
+  bool HasSaveLost(std::string_view device) const {
+    return isSaveSetAside && std::ranges::find(keptDevices, device) == keptDevices.end();
+  }
 };
 
 /// The parts of the interface that outlive a scene. screen.h has the usual steps built on it.

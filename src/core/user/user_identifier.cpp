@@ -63,6 +63,20 @@ void KeepAside(const std::string& stored) {
            name);
 }
 
+/// Of this run.
+struct LostId {
+  bool isLost = false;
+};
+
+/// Something of an id was there before: a copy that does not decipher, the file beside the
+/// preferences, or preferences that were found damaged. A first run has none of these, and an id
+/// saved empty on purpose leaves its entry in sound preferences.
+bool HadId(const std::string& stored, const std::string& kept) {
+  const Preferences& preferences = Service<Preferences>();
+  if (!stored.empty() || !kept.empty() || !preferences.GetDamagedCopy().empty()) return true;
+  return !preferences.HasKey(kEntry) && FileExists(GetFile());
+}
+
 }  // namespace
 
 std::string UserIdentifier::GetUUID() {
@@ -80,10 +94,16 @@ std::string UserIdentifier::GetUUID() {
     preferences.Save();
     return *uuid;
   }
+  if (HadId(stored, kept)) {
+    LogError("Neither copy of the device id can be read; the device begins a new account");
+    Service<LostId>().isLost = true;
+  }
   const std::string uuid = GenerateUUID();
   SaveUUID(uuid);
   return uuid;
 }
+
+bool UserIdentifier::HasLostId() { return Service<LostId>().isLost; }
 
 std::string UserIdentifier::GetUUID(std::string_view uuid) {
   SaveUUID(uuid);

@@ -24,6 +24,9 @@ struct UserIdentifier {
   static bool isUUID(std::string_view text);
   /// Whether the whole text is one hyphenated UUID, as every id that the device keeps is.
   static bool IsDeviceId(std::string_view text);
+  /// Whether this run made a new id in place of one that the device had kept and could no longer
+  /// read: its account is out of this device's reach.
+  static bool HasLostId();
 };
 
 struct UserTakeoverRecovery {
