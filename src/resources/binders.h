@@ -53,6 +53,8 @@ class ArchiveBinder : public BaseBinder {
 
  private:
   ArchiveFileSystem _files;
+  /// Those of `_files` that were downloaded, and can be again.
+  std::vector<std::shared_ptr<const Archive>> _downloaded;
 };
 
 /// For "dir" packages: fetches a file when it is first read and keeps it on the device.

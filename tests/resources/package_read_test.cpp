@@ -105,6 +105,36 @@ TEST_F(PackageReadTest, ALoaderAlwaysFinishesAndSaysWhy) {
   }
 }
 
+// An installed archive whose entry no longer reads would fail at every launch: it goes, the player
+// is told, and the next load downloads it again.
+TEST_F(PackageReadTest, ADamagedDownloadIsToldOfAndDownloadedAgain) {
+  std::filesystem::path installed;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(config.dataDir)) {
+    if (entry.is_regular_file() && ReadFile(entry.path()).GetOrElse("").find(R"({"count": 3})") !=
+                                       std::string::npos) {
+      installed = entry.path();
+    }
+  }
+  ASSERT_FALSE(installed.empty());
+  std::string bytes = *ReadFile(installed);
+  bytes[bytes.find(R"("count")") + 1] = 'k';
+  ASSERT_TRUE(WriteFileAtomically(installed, bytes));
+  Restart();
+  ASSERT_TRUE(Load({packed}));
+  EXPECT_THAT(TakeDownloads(), IsEmpty());
+
+  ExpectError("Cannot read meta.json");
+  ExpectError("is damaged; it is removed");
+  EXPECT_EQ(Read(packed, "meta.json"), "(none)");
+  EXPECT_THAT(host->notices, ElementsAre("unreadable"));
+  EXPECT_FALSE(FileExists(installed));
+
+  Manager().ClearManifestData();
+  ASSERT_TRUE(Load({packed}));
+  EXPECT_THAT(TakeDownloads(), ElementsAre("/P/1.zip"));
+  EXPECT_EQ(Read(packed, "meta.json"), R"({"count": 3})");
+}
+
 TEST_F(PackageReadTest, APlainFileIsFetchedOncePerVersion) {
   EXPECT_EQ(Read(plain, "/a b+c?.txt"), "plain");
   Restart();

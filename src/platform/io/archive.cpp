@@ -129,6 +129,7 @@ std::optional<std::string> Archive::Read(std::string_view path, FilePart part) c
     return ReadFromZip(_zip, index, part);
   } catch (const std::runtime_error& error) {
     LogError("Cannot read {} from the archive {}: {}", path, _name, error.what());
+    _isDamaged = true;
     return {};
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -35,6 +36,10 @@ class Archive {
   std::optional<std::string> Read(std::string_view path, FilePart part = {}) const;
   /// The entry's first `count` bytes, or all of it when it is shorter.
   std::optional<std::string> ReadStart(std::string_view path, std::size_t count) const;
+  /// Whether a read has found an entry damaged.
+  bool IsDamaged() const { return _isDamaged; }
+  /// The file, or the name that was given for the log.
+  const std::string& GetName() const { return _name; }
 
  private:
   /// Negative when absent. The caller holds the mutex.
@@ -45,6 +50,7 @@ class Archive {
   std::string _bytes;
   zip* _zip = nullptr;
   mutable std::mutex _mutex;
+  mutable std::atomic<bool> _isDamaged = false;
 };
 
 std::string_view WithoutLeadingSlashes(std::string_view path);
