@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/allocator.h"
+#include "server/core/testing/garbled_reads.h"
 #include "tools/drive/runner.h"
 
 namespace meridian::drive {
@@ -31,7 +32,12 @@ int Main(int argc, char** argv) {
   cli.add_option("--frame-log", options.frameLog, "Write the cost of each frame here")
       ->needs(window);
   cli.add_flag("-v,--verbose", options.verbose, "Print each line and the whole log");
+  std::optional<uint32_t> garbledPage;
+  cli.add_option("--garble-save-read", garbledPage,
+                 "The first read of one page of the players' database, which this picks, comes "
+                 "back garbled; the file stays sound");
   CLI11_PARSE(cli, argc, argv);
+  if (garbledPage) server::GarbleFirstRead("players.sqlite", *garbledPage);
 
   if (!options.window) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

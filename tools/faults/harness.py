@@ -78,14 +78,14 @@ def read_journey(name):
     return [line for line in lines if not line.startswith(("screenshot ", "size "))]
 
 
-def drive(build, lines, data=None):
+def drive(build, lines, data=None, options=()):
     folder = ["--data-dir", data] if data else []
-    return run([build / "meridian-drive", *folder, "-"], "\n".join(lines) + "\n")
+    return run([build / "meridian-drive", *folder, *options, "-"], "\n".join(lines) + "\n")
 
 
-def play(build, lines, data=None):
+def play(build, lines, data=None, options=()):
     """Like drive, for a journey that must pass. Answers what it printed."""
-    result = drive(build, lines, data)
+    result = drive(build, lines, data, options)
     require(result.returncode == 0, "\n".join([*lines, "", result.stdout]))
     return result.stdout
 
