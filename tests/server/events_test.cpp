@@ -588,6 +588,8 @@ TEST_F(EventServerTest, ASaveOfOneSharedParameterKeepsItForTheEventsThatEarnedIt
   const std::string harbour =
       R"("harbour_vote": {"entry_at": 200, "event_route_cd": "harbour_vote_5", "user_status": 1,)"
       R"( "vote_parameter": 5, "votes": {"harbour_vote_5": 5}})";
+  const std::string harbourWithLessons =
+      harbour.substr(0, harbour.size() - 1) + R"(, "minigame_history": [{"add_event_parameter": 20}]})";
   const struct {
     const char* what;
     std::string entries;
@@ -597,6 +599,8 @@ TEST_F(EventServerTest, ASaveOfOneSharedParameterKeepsItForTheEventsThatEarnedIt
       {"entered in the harbour alone", "{" + harbour + "}", 8, 0, 8},
       {"both, with more than they show", "{" + stars + ", " + harbour + "}", 80, 75, 5},
       {"both, with less than they show", "{" + stars + ", " + harbour + "}", 30, 25, 5},
+      // The harbour's lessons earned beyond its votes: what a vote spends there is its own.
+      {"both, the harbour with lessons", "{" + stars + ", " + harbourWithLessons + "}", 80, 65, 15},
   };
   for (const auto& each : kCases) {
     server->Control("player after_tutorial");
@@ -607,6 +611,15 @@ TEST_F(EventServerTest, ASaveOfOneSharedParameterKeepsItForTheEventsThatEarnedIt
     };
     EXPECT_EQ(parameter(kStars), each.inStars) << each.what;
     EXPECT_EQ(parameter(kVote), each.inHarbour) << each.what;
+    // Votes leave the save in its old shape, and spend only what the harbour holds: however it is
+    // handed out again, neither event's parameter moves.
+    if (const int left = each.inHarbour - 5; left > 0) {
+      CallUser("event/parameter/vote",
+               Naming(kVote, {{"vote_chara_cd", "harbour_vote_5"}, {"vote_parameter", left}}));
+      EXPECT_EQ(server->GetPlayerState()["scenario_event_parameter"], each.shared) << each.what;
+      EXPECT_EQ(parameter(kStars), each.inStars) << each.what;
+      EXPECT_EQ(parameter(kVote), each.inHarbour) << each.what;
+    }
     // Entering, which keeps the parameters apart in the save, moves none of them.
     CallUser("event/user/entry", Naming(kStars));
     EXPECT_EQ(parameter(kStars), each.inStars) << each.what;
