@@ -81,8 +81,9 @@ struct TableRows {
 /// pages beyond it, and the scan goes on from the first that reads.
 TableRows ReadTable(sqlite3* connection, const std::string& table, int columns) {
   TableRows found;
-  const Statement scan = Prepare(
-      connection, fmt::format("SELECT rowid, * FROM \"{}\" WHERE rowid >= ? ORDER BY rowid", table));
+  const Statement scan =
+      Prepare(connection,
+              fmt::format("SELECT rowid, * FROM \"{}\" WHERE rowid >= ? ORDER BY rowid", table));
   const Statement lookup =
       Prepare(connection, fmt::format("SELECT rowid, * FROM \"{}\" WHERE rowid = ?", table));
   if (!scan || !lookup || sqlite3_column_count(scan.get()) != columns + 1) {
@@ -151,9 +152,7 @@ const TableRule kRules[] = {
               IsNumber(row[5]);
      }},
     {"settings", "name, value", 2,
-     [](const Row& row) {
-       return IsText(row[1]) && IsNumber(row[2]);
-     }},
+     [](const Row& row) { return IsText(row[1]) && IsNumber(row[2]); }},
     {"texts", "name, value", 2, [](const Row& row) { return IsText(row[1]) && IsText(row[2]); }},
 };
 
@@ -174,8 +173,8 @@ bool Insert(sqlite3* fresh, sqlite3_stmt* insert, const Row& row) {
     if (IsNumber(value)) {
       sqlite3_bind_int64(insert, position, value.number);
     } else {
-      sqlite3_bind_text64(insert, position, value.text.data(), value.text.size(),
-                          SQLITE_TRANSIENT, SQLITE_UTF8);
+      sqlite3_bind_text64(insert, position, value.text.data(), value.text.size(), SQLITE_TRANSIENT,
+                          SQLITE_UTF8);
     }
   }
   return sqlite3_step(insert) == SQLITE_DONE && sqlite3_changes(fresh) > 0;
@@ -197,8 +196,8 @@ class ReadingCopy {
       std::error_code absent;
       if (fs::exists(journal, absent)) fs::copy_file(journal, _file.string() + companion, error);
     }
-    if (error) LogError("The damaged players' database could not be copied to be read: {}",
-                        error.message());
+    if (error)
+      LogError("The damaged players' database could not be copied to be read: {}", error.message());
   }
   ReadingCopy(const ReadingCopy&) = delete;
   ~ReadingCopy() { Remove(); }
@@ -246,9 +245,8 @@ SaveSalvage SalvageSave(const fs::path& damagedCopy, sqlite3* fresh) {
     }
     const std::string placeholders =
         fmt::format("{}", fmt::join(std::vector<std::string>(rule.count, "?"), ", "));
-    const Statement insert =
-        Prepare(fresh, fmt::format("INSERT OR IGNORE INTO {} ({}) VALUES ({})", rule.name,
-                                   rule.columns, placeholders));
+    const Statement insert = Prepare(fresh, fmt::format("INSERT OR IGNORE INTO {} ({}) VALUES ({})",
+                                                        rule.name, rule.columns, placeholders));
     if (!insert) continue;
     for (const Row& row : read.rows) {
       if (!Insert(fresh, insert.get(), row)) {
@@ -262,8 +260,8 @@ SaveSalvage SalvageSave(const fs::path& damagedCopy, sqlite3* fresh) {
     }
   }
   // A player made later takes no number that a lost one had.
-  if (const auto sequence = ReadNumber(
-          damaged.get(), "SELECT seq FROM sqlite_sequence WHERE name = 'players'")) {
+  if (const auto sequence =
+          ReadNumber(damaged.get(), "SELECT seq FROM sqlite_sequence WHERE name = 'players'")) {
     for (const char* sql : {"UPDATE sqlite_sequence SET seq = max(seq, ?) WHERE name = 'players'",
                             "INSERT INTO sqlite_sequence (name, seq) SELECT 'players', ? WHERE NOT"
                             " EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'players')"}) {

@@ -110,8 +110,8 @@ TEST_F(PackageReadTest, ALoaderAlwaysFinishesAndSaysWhy) {
 TEST_F(PackageReadTest, ADamagedDownloadIsToldOfAndDownloadedAgain) {
   std::filesystem::path installed;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(config.dataDir)) {
-    if (entry.is_regular_file() && ReadFile(entry.path()).GetOrElse("").find(R"({"count": 3})") !=
-                                       std::string::npos) {
+    if (entry.is_regular_file() &&
+        ReadFile(entry.path()).GetOrElse("").find(R"({"count": 3})") != std::string::npos) {
       installed = entry.path();
     }
   }

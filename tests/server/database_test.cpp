@@ -134,8 +134,8 @@ TEST_F(DatabaseTest, ADamagedPageOutsideHerRecordKeepsHerAccount) {
   {
     Database database(Folder());
     for (int n = 0; n < 40; ++n) {
-      database.CreateHeldPlayer(std::to_string(n), {{"friend_search_code", std::to_string(n)},
-                                                    {"room", filler}});
+      database.CreateHeldPlayer(std::to_string(n),
+                                {{"friend_search_code", std::to_string(n)}, {"room", filler}});
     }
     Player her = database.CreatePlayer("HER-DEVICE");
     her.Set("nickname", "艾琳");

@@ -588,8 +588,8 @@ TEST_F(EventServerTest, ASaveOfOneSharedParameterKeepsItForTheEventsThatEarnedIt
   const std::string harbour =
       R"("harbour_vote": {"entry_at": 200, "event_route_cd": "harbour_vote_5", "user_status": 1,)"
       R"( "vote_parameter": 5, "votes": {"harbour_vote_5": 5}})";
-  const std::string harbourWithLessons =
-      harbour.substr(0, harbour.size() - 1) + R"(, "minigame_history": [{"add_event_parameter": 20}]})";
+  const std::string harbourWithLessons = harbour.substr(0, harbour.size() - 1) +
+                                         R"(, "minigame_history": [{"add_event_parameter": 20}]})";
   const struct {
     const char* what;
     std::string entries;
