@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/meridian_app_manager.h"
 #include "core/user/user_config.h"
 #include "core/user/user_identifier.h"
@@ -37,6 +39,7 @@ TEST_F(Device, TheIdIsKeptEncipheredAndAnUnreadableOneIsSetAside) {
   EXPECT_EQ(Service<Preferences>().GetString(entry + ".unreadable1"), damaged);
   Service<Preferences>().SetString(entry, damaged);
   ASSERT_TRUE(WriteFileAtomically(config.dataDir / "device_id", damaged));
+  ExpectError("Neither copy of the device id can be read");
   EXPECT_NE(UserIdentifier::GetUUID(), id);
   EXPECT_EQ(Service<Preferences>().GetString(entry + ".unreadable2"), damaged);
 }
@@ -86,6 +89,62 @@ TEST_F(Device, OnlyAnIdTakesThePlaceOfTheStoredOne) {
     Restart();
     EXPECT_EQ(UserIdentifier::GetUUID(), c.isTaken ? c.uuid : own);
     EXPECT_EQ(UserConfig::GetNickname(), c.isTaken ? "" : "Mei");
+  }
+}
+
+// A new id in place of one that the device kept leaves its account out of reach, and the title
+// tells of it; a first run, or an id emptied on purpose, does not.
+TEST_F(Device, ANewIdSaysWhetherTheDeviceHadOne) {
+  const std::filesystem::path preferences = config.dataDir / "preferences.json";
+  const std::filesystem::path kept = config.dataDir / "device_id";
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool isLost;
+  } cases[] = {
+      {"a first run",
+       [&] {
+         for (const auto& file : {preferences, kept, config.dataDir / "AdvancedPlayerPrefs.txt"}) {
+           std::filesystem::remove(file);
+         }
+       },
+       false},
+      {"an id emptied on purpose", [] { UserIdentifier::SaveUUID(""); }, false},
+      {"both copies damaged",
+       [&] {
+         const std::string damaged = ReadFile(kept).GetOrElse("").substr(4);
+         Service<Preferences>().SetString("vCLqIp78gzr2X6iMhAsD9hngU97QHyqA", damaged);
+         Service<Preferences>().Save();
+         ASSERT_TRUE(WriteFileAtomically(kept, damaged));
+       },
+       true},
+      {"unreadable preferences and an empty copy",
+       [&] {
+         ASSERT_TRUE(WriteFileAtomically(preferences, "{\"garbled"));
+         ASSERT_TRUE(WriteFileAtomically(kept, ""));
+       },
+       true},
+      {"both copies gone from a device that played",
+       [&] {
+         UserConfig::SetFriendSearchCode("123456789");
+         std::filesystem::remove(preferences);
+         std::filesystem::remove(kept);
+       },
+       true},
+  };
+  ExpectError("does not decipher to an id");
+  ExpectError("The preferences are damaged");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string id = UserIdentifier::GetUUID();
+    c.change();
+    Restart();
+    if (c.isLost) ExpectError("Neither copy of the device id can be read");
+    EXPECT_NE(UserIdentifier::GetUUID(), id);
+    EXPECT_EQ(UserIdentifier::HasLostId(), c.isLost);
+    UserConfig::SetFriendSearchCode("");
+    Restart();
+    EXPECT_FALSE(UserIdentifier::HasLostId());
   }
 }
 

@@ -141,6 +141,13 @@ ACCOUNT_LOST = ["carry-on until tappable AccountLostModal/Cancel", "tree Account
                 "tap AccountLostModal/Cancel"]
 
 
+def is_new_account(before, after):
+    """Whether the one account of `after` lacks what she had done on the one of `before`, such as
+    the ticket read: a new account may take the old one's number on the same device."""
+    (old,), (new,) = before.values(), after.values()
+    return bool(old.keys() - new.keys())
+
+
 def check_database(build, data, damaged, before, options):
     """The save as the first launch leaves it, and what the player was told."""
     file = data / DATABASE
@@ -149,9 +156,7 @@ def check_database(build, data, damaged, before, options):
         output = play(build, ["allow-errors", *ACCOUNT_LOST, HOME], data, options)
         require("TITLE_ACCOUNT_NOT_FOUND_MESSAGE" in tell(output), "the empty save was not told")
         after = read_players(data)
-        # What she had done on the old account, such as the ticket read, the new one has not.
-        (old,), (new,) = before[0].values(), after.values()
-        require(len(after) == 1 and old.keys() - new.keys(), "no new account began")
+        require(len(after) == 1 and is_new_account(before[0], after), "no new account began")
         return TOLD
     if is_sound(file):
         play(build, ["allow-errors", HOME], data, options)
@@ -163,7 +168,7 @@ def check_database(build, data, damaged, before, options):
     output = play(build, ["allow-errors", *NOTICE, HOME], data, options)
     require(Path(data, SET_ASIDE).read_bytes() == damaged, "the set-aside file has changed")
     after = read_players(data)
-    if after.keys() == before[0].keys():
+    if after.keys() == before[0].keys() and not is_new_account(before[0], after):
         require(tell(output) & {"SAVE_SALVAGED_MESSAGE", "SAVE_SALVAGED_WHOLE_MESSAGE"},
                 "she was not told that her account came through")
         return SALVAGED

@@ -69,12 +69,14 @@ struct LostId {
 };
 
 /// Something of an id was there before: a copy that does not decipher, the file beside the
-/// preferences, or preferences that were found damaged. A first run has none of these, and an id
-/// saved empty on purpose leaves its entry in sound preferences.
+/// preferences, preferences that were found damaged, or the code of an account that the device
+/// played. A first run has none of these, and an id saved empty on purpose leaves its entry in
+/// sound preferences.
 bool HadId(const std::string& stored, const std::string& kept) {
   const Preferences& preferences = Service<Preferences>();
   if (!stored.empty() || !kept.empty() || !preferences.GetDamagedCopy().empty()) return true;
-  return !preferences.HasKey(kEntry) && FileExists(GetFile());
+  if (preferences.HasKey(kEntry)) return false;
+  return FileExists(GetFile()) || !UserConfig::GetFrinendSearchCode().empty();
 }
 
 }  // namespace
