@@ -237,7 +237,9 @@ class FixedRewards : public BonusRewardSource {
   std::string GetDisplayPresentName(const events::BonusItem& item) const override {
     return item.present_cd;
   }
-  int GetPresentCharmParameter(const events::BonusItem&) const override { return 0; }
+  int GetPresentCharmParameter(const events::BonusItem&) const override { return charm; }
+
+  int charm = 0;
 };
 
 MERIDIAN_COMPONENT(FixedRewards);
@@ -268,6 +270,17 @@ constexpr char kDialogs[] = R"(
           <Text id="Card" style="body"/>
         </Object>
         <Button id="Ok" slot="buttons" style="ok"/>
+      </Modal>
+      <Modal id="Result" style="dialog" Buttons="#Back">
+        <TouchGameResultModalController _foremostCanvasController="#Canvas" _modal="#."
+            _title="#Lead" _changeTitle="#Held" _before="#Before" _after="#After"
+            _overallTouchCount="#Touches"/>
+        <Text id="Lead" style="body"/>
+        <Text id="Held" style="body"/>
+        <Text id="Before" style="body"/>
+        <Text id="After" style="body"/>
+        <Text id="Touches" style="body"/>
+        <Button id="Back" slot="buttons" style="ok"/>
       </Modal>
     </Include>
   </Object>)";
@@ -305,6 +318,29 @@ TEST_F(TouchGameTest, TheQuitDialogLeavesOnceAndTheRewardsShowOverAnotherDialog)
   rewards->HandleModalButtons(rewardModal, 0);
   ASSERT_TRUE(StepUntil([&] { return !showing.IsRunning(); }));
   ASSERT_TRUE(StepUntil([&] { return !rewardModal->IsShowing(); }));
+}
+
+// The result's change row and a card's charm write plain digits, however large.
+TEST_F(TouchGameTest, TheResultsCountsAndACardsCharmArePlainDigits) {
+  const Ref<GameObject> root = Build(kDialogs);
+  const auto text = [&root](const char* name) {
+    return root->FindDescendant(name)->GetComponent<Text>()->GetText();
+  };
+  TouchGameCollectItemData items(2);
+  items.SetQt(1205);
+  items.Consume(items.GetRequiredForTouch(3));
+  root->FindDescendant("Result")->GetComponent<TouchGameResultModalController>()->Show("{0}", items,
+                                                                                       3, 1200);
+  EXPECT_EQ(text("Before"), "1205");
+  EXPECT_EQ(text("After"), "1199");
+
+  const auto charms = root->FindDescendant("Reward")->GetComponent<FixedRewards>();
+  charms->charm = 1500;
+  const auto view = root->FindDescendant("Value")->GetComponent<BonusItemParameterView>();
+  events::BonusItem card;
+  card.item_type = events::BonusItem::ItemType::Card;
+  view->Show(*charms, card);
+  EXPECT_EQ(text("Card"), "1500");
 }
 
 TEST_F(TouchGameTest, NoRewardsEndAtOnceAndShowNothing) {

@@ -122,8 +122,10 @@ void TouchGameResultModalController::Show(const std::string& title,
   const std::string name = ActiveItemName();
   _title->SetText(Format(title, name));
   _changeTitle->SetText(Localize("COLLECT_EVENT_TOUCH_GAME_RESULT_ITEM_LABEL", name));
-  _before->SetText(formats::Amount(collectItem.Qt() + collectItem.ConsumeQt));
-  _after->SetText(formats::Amount(collectItem.Qt()));
+  // Plain digits, as the dialogs' change rows write them.
+  _before->SetText(
+      formats::Amount(collectItem.Qt() + collectItem.ConsumeQt, formats::Digits::Plain));
+  _after->SetText(formats::Amount(collectItem.Qt(), formats::Digits::Plain));
   _overallTouchCount->SetText(ConfirmQuitModalController::FormatTouchTimes(overallTouchCount));
   _foremostCanvasController->ShowModal(_modal);
 }
@@ -161,7 +163,10 @@ void BonusItemParameterView::Show(const BonusRewardSource& loader, const events:
   const bool isAvatar = item.item_type == events::BonusItem::ItemType::Avatar;
   _cardParamBase->SetActive(value >= 1 && !isAvatar);
   _avatarParamBase->SetActive(value >= 1 && isAvatar);
-  (isAvatar ? _avatarParam : _cardParam)->SetText(formats::Amount(value));
+  // A card's charm is written in plain digits, an outfit's as other amounts are.
+  (isAvatar ? _avatarParam : _cardParam)
+      ->SetText(
+          formats::Amount(value, isAvatar ? formats::Digits::Grouped : formats::Digits::Plain));
 }
 
 void TouchGameRewardModalController::Describe(Schema<TouchGameRewardModalController>& schema) {
