@@ -22,6 +22,6 @@ Option<JsonObject> FindClosetShopRow(const std::vector<JsonObject>& shopRows);
 Task<shop::PurchaseResult> BuyClosetRoom(
     Owner owner, const JsonObject& shopRow, const shop::UserStatus& status,
     PackageDataRequest items, std::optional<shop::ShortageTexts> gemShortage = std::nullopt,
-    formats::Digits changeDigits = formats::Digits::Grouped);
+    formats::Digits changeDigits = formats::Digits::Plain);
 
 }  // namespace meridian::closet

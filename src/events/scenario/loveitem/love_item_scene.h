@@ -31,7 +31,6 @@ class LoveItemScene : public shop::parameter_item::ParameterShopFrame {
   std::string WayOutKey() const override;
   /// The event's own lesson.
   Callback<> EarnGold() override;
-  formats::Digits ChangeDigits() const override { return formats::Digits::Grouped; }
 
  private:
   Ref<ScenarioEventScene> _eventComponent;

@@ -37,7 +37,8 @@ class ParameterShopFrame : public Component {
   virtual std::string WayOutKey() const = 0;
   /// Where a shortage of gold sends her to earn it; empty for the hub's mini-game.
   virtual Callback<> EarnGold() { return {}; }
-  /// How the dialogs' change rows write their numbers: the hub's shop in plain digits.
+  /// How the dialogs' change rows write their numbers: plain digits, as the change
+  /// viewer writes whole numbers.
   virtual formats::Digits ChangeDigits() const { return formats::Digits::Plain; }
 
  private:

@@ -31,8 +31,9 @@ struct ItemUsePlan {
   std::vector<std::string> targets;
   int64_t effect = 0;
   UserStatus status;
-  /// How the rows of both dialogs write their numbers: plain where a shop's form fixes them so.
-  formats::Digits changeDigits = formats::Digits::Grouped;
+  /// How the rows of both dialogs write their numbers: plain digits, as the change
+  /// viewer writes whole numbers.
+  formats::Digits changeDigits = formats::Digits::Plain;
   /// Where the thumbnail is read; none shows no picture.
   const PackageDataRequest* package = nullptr;
   std::string picture;

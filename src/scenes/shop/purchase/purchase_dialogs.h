@@ -35,10 +35,10 @@ class PurchaseDialogController : public Modal {
   /// `choices` is the most that the picker offers; below 2 the count stays 1. The previews write
   /// their numbers in `digits`.
   void Init(const PurchaseOffer& offer, const UserStatus& status, int64_t choices,
-            Previews previews, formats::Digits digits = formats::Digits::Grouped);
+            Previews previews, formats::Digits digits = formats::Digits::Plain);
   /// For using held items: no price, no balance.
   void InitUse(std::string name, std::string description, int64_t held, int64_t choices,
-               Previews previews, formats::Digits digits = formats::Digits::Grouped);
+               Previews previews, formats::Digits digits = formats::Digits::Plain);
   Ref<Image> GetThumbnail() const { return _thumbnail; }
 
   /// The count button shows the key's text directly followed by the count.
@@ -57,7 +57,7 @@ class PurchaseDialogController : public Modal {
 
   PurchaseOffer _offer;
   Previews _previews;
-  formats::Digits _digits = formats::Digits::Grouped;
+  formats::Digits _digits = formats::Digits::Plain;
   std::string _numberKey = "LABEL_PURCHASE_NUMBER_WITH_UNIT";
   std::string _countLabelKey;
   int _choices = 1;
@@ -97,7 +97,7 @@ class PurchaseFinishDialogController : public Modal {
   static void Describe(Schema<PurchaseFinishDialogController>& schema);
 
   void Init(const std::string& message, const std::vector<ValueChange>& changes,
-            const std::string& wayOutKey, formats::Digits digits = formats::Digits::Grouped);
+            const std::string& wayOutKey, formats::Digits digits = formats::Digits::Plain);
 
  private:
   Ref<Text> _finishMessage;

@@ -51,8 +51,9 @@ struct PurchasePlan {
   std::function<std::vector<ValueChange>(int count)> previews;
   /// The finish dialog's rows before that of the paid currency.
   Results results;
-  /// How the rows of both dialogs write their numbers: plain where a shop's form fixes them so.
-  formats::Digits changeDigits = formats::Digits::Grouped;
+  /// How the rows of both dialogs write their numbers: plain digits, as the change
+  /// viewer writes whole numbers.
+  formats::Digits changeDigits = formats::Digits::Plain;
   std::string goldTitleKey = "GOLD";
   std::string finishMessageKey = "MESSAGE_FINISH_PURCHASE_ITEM";
   /// Lines under the finish message that depend on the reply, such as the presents exchanged.
