@@ -102,6 +102,10 @@ TEST(JourneyTest, FailsOnWhatAPlayerWouldRunInto) {
       {Key("A") + R"(<Object id="Frame" size="200 200"/>)", "expect within A Frame", "beyond it"},
       {Key("A", R"(anchor="left")"), "size 1366x768\nexpect within A column", "beyond it"},
       {Key("A"), "expect within A Absent", "Absent is not shown"},
+      // Inside the window on every side, as a face that its top edge would cut; or covering it.
+      {Key("A", R"(y="660")"), "expect inside A window", "reaches 43 units beyond it"},
+      {Key("A", R"(x="-260")"), "expect inside A window", "reaches 35 units beyond it"},
+      {Key("A"), "expect covers A window", "leaves 617 units of it bare"},
   };
   for (const auto& [xml, lines, failure] : cases) {
     EXPECT_THAT(Play(xml, lines), HasSubstr(failure)) << lines;
@@ -121,6 +125,10 @@ TEST(JourneyTest, PassesWhatWasAnnounced) {
   EXPECT_EQ(Play(KeysInARow(), "expect count type:Row 1\ntap type:Row/A"), "");
   EXPECT_EQ(Play(Key("A") + R"(<Object id="Frame" size="400 200"/>)", "expect within A Frame"), "");
   EXPECT_EQ(Play(Key("A"), "size 1366x768\nexpect within A column"), "");
+  EXPECT_EQ(Play(Key("A", R"(y="610")"), "expect inside A window"), "");
+  EXPECT_EQ(
+      Play(Key("A") + R"(<Image id="Back" fill="0" plain="true"/>)", "expect covers Back window"),
+      "");
 }
 
 TEST(JourneyTest, FindsScrollsToAndKeepsTappingItsTarget) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "foundation/text/strings.h"
 #include "platform/controls/selectable.h"
 #include "platform/controls/slider.h"
@@ -152,11 +154,15 @@ Verdict Centred(Journey&, const Arguments& words) {
   return verdict;
 }
 
-/// The frame's rectangle on the screen: a target's, or the word `column` for the centred column
-/// of a tablet's shape that a portrait screen keeps to in a wider window.
+/// A pixel's give, for edges that fall between pixels.
+constexpr float kGive = 1;
+
+/// The frame's rectangle on the screen: a target's, the word `column` for the centred column of a
+/// tablet's shape that a portrait screen keeps to in a wider window, or `window` for all of it.
 std::optional<Rect> GetFrame(const std::string& frame) {
+  const Vec2 screen = Engine::Get().GetScreenSize();
+  if (frame == "window") return Rect{0, 0, screen.x, screen.y};
   if (frame == "column") {
-    const Vec2 screen = Engine::Get().GetScreenSize();
     const Vec2 column = PortraitColumn::GetColumn(screen);
     return Rect{(screen.x - column.x) / 2, 0, column.x, column.y};
   }
@@ -165,24 +171,55 @@ std::optional<Rect> GetFrame(const std::string& frame) {
   return GetScreenRect(*frames.front());
 }
 
-Verdict Within(Journey&, const Arguments& words) {
+/// How far the rectangle reaches beyond the frame's sides, and with `andEnds` beyond its top and
+/// bottom too; none when it lies inside.
+float GetOverreach(const Rect& rect, const Rect& frame, bool andEnds = true) {
+  const float sides = std::max({frame.x - rect.x, rect.Max().x - frame.Max().x, 0.f});
+  if (!andEnds) return sides;
+  return std::max({sides, frame.y - rect.y, rect.Max().y - frame.Max().y});
+}
+
+/// Every one of the targets lies inside the frame: between its sides, and with `andEnds` between
+/// its top and bottom too.
+Verdict LieInside(const Arguments& words, bool andEnds) {
   words.RequireAtMost(2);
   const auto frame = GetFrame(words[1]);
   if (!frame) return {false, words[1] + " is not shown"};
   const auto objects = Select(words[0]);
   if (objects.empty()) return {false, words[0] + " is not shown"};
-  // A pixel's give, for edges that fall between pixels.
-  constexpr float kGive = 1;
   const float scale = GetPixelsPerUnit();
   for (const Ref<GameObject>& object : objects) {
-    const Rect rect = GetScreenRect(*object);
-    const float out = std::max(frame->x - rect.x, rect.Max().x - frame->Max().x);
+    const float out = GetOverreach(GetScreenRect(*object), *frame, andEnds);
     if (out > kGive) {
       return {false, fmt::format("{} reaches {} units beyond it", object->GetPath(),
                                  std::lround(out / scale))};
     }
   }
-  return {true, fmt::format("{} lie between the sides of {}", objects.size(), words[1])};
+  return {true, fmt::format("{} lie {} {}", objects.size(),
+                            andEnds ? "inside" : "between the sides of", words[1])};
+}
+
+Verdict Within(Journey&, const Arguments& words) { return LieInside(words, false); }
+
+/// As a face that no edge of the window cuts.
+Verdict Inside(Journey&, const Arguments& words) { return LieInside(words, true); }
+
+/// One of the targets covers the whole frame, as a background that leaves no band of the window
+/// bare.
+Verdict Covers(Journey&, const Arguments& words) {
+  words.RequireAtMost(2);
+  const auto frame = GetFrame(words[1]);
+  if (!frame) return {false, words[1] + " is not shown"};
+  const auto objects = Select(words[0]);
+  Verdict verdict{false, words[0] + " is not shown"};
+  const float scale = GetPixelsPerUnit();
+  for (const Ref<GameObject>& object : objects) {
+    const float bare = GetOverreach(*frame, GetScreenRect(*object));
+    if (bare <= kGive) return {true, object->GetPath() + " covers " + words[1]};
+    verdict.found =
+        fmt::format("{} leaves {} units of it bare", object->GetPath(), std::lround(bare / scale));
+  }
+  return verdict;
 }
 
 /// Every one of the targets comes down to the frame's upper edge or below it, as a figure that
@@ -193,7 +230,6 @@ Verdict Reaches(Journey&, const Arguments& words) {
   if (!frame) return {false, words[1] + " is not shown"};
   const auto objects = Select(words[0]);
   if (objects.empty()) return {false, words[0] + " is not shown"};
-  constexpr float kGive = 1;
   const float scale = GetPixelsPerUnit();
   for (const Ref<GameObject>& object : objects) {
     const float gap = GetScreenRect(*object).y - frame->Max().y;
@@ -249,6 +285,8 @@ const Condition kConditions[] = {
     {"picture", Picture},
     {"centred", Centred},
     {"within", Within},
+    {"inside", Inside},
+    {"covers", Covers},
     {"reaches", Reaches},
     {"overlaps", Overlaps},
     {"enabled", Interactable<true>},
