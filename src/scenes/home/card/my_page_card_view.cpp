@@ -22,7 +22,8 @@ namespace meridian::home {
 namespace {
 
 constexpr float kFadeSeconds = 0.2f;
-/// A press that moves further, as a share of the screen's width, is a swipe.
+/// A press that moves further, as a share of the width of the column that the home keeps to, is a
+/// swipe: in a wide window as on a phone.
 constexpr float kTapReach = 0.1f;
 
 /// Any of `count` but `last`, unless there is no other.
@@ -158,7 +159,8 @@ void MyPageCardView::UpdateCard() {
 
   const float moved = pointer.x - _cardDragBeginX;
   if (Input::IsPointerHeld()) {
-    const float reach = Engine::Get().GetScreenSize().x * kTapReach;
+    const Vec2 column = PortraitColumn::GetCoveredSize(Object(), Engine::Get().GetScreenSize());
+    const float reach = column.x * kTapReach;
     return _hideUIButton->SetInteractable(std::abs(moved) <= reach);
   }
   const bool isSwipe = !_hideUIButton->IsInteractable();
