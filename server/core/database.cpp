@@ -15,6 +15,8 @@ namespace meridian::server {
 namespace {
 
 constexpr char kFileName[] = "players.sqlite";
+/// Beside it, the new save made from a damaged one, until it takes its place.
+constexpr char kSalvagedSuffix[] = ".salvaged";
 constexpr char kLatestPlayerSetting[] = "latest_player";
 constexpr int kBusyMilliseconds = 5000;
 // The replies that a device's retries may still ask for.
@@ -114,6 +116,14 @@ void ForgetCachedPages(const std::filesystem::path& file) {
   close(opened);
 }
 
+/// With the journals that SQLite may have left beside it.
+void RemoveWithJournals(const std::filesystem::path& file) {
+  std::error_code ignored;
+  for (const char* companion : {"", "-journal", "-wal", "-shm"}) {
+    std::filesystem::remove(file.string() + companion, ignored);
+  }
+}
+
 Option<Player> ToPlayer(const JsonArray& row) {
   if (row.empty()) return {};
   return Player(*row[0].AsLong(), Json::Parse(*row[1].AsString()).Members());
@@ -124,6 +134,15 @@ Option<Player> ToPlayer(const JsonArray& row) {
 Database::Database(const std::filesystem::path& folder) : _connection(nullptr, sqlite3_close) {
   std::filesystem::create_directories(folder);
   const std::filesystem::path file = folder / kFileName;
+  const std::filesystem::path salvaged = file.string() + kSalvagedSuffix;
+  std::error_code absent;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file, absent)) &&
+      FileExists(salvaged)) {
+    // A launch killed after it set the damaged save aside left the new one whole beside it.
+    LogWarning("The players' database begins with the rows carried over from the damaged one");
+    std::filesystem::rename(salvaged, file);
+  }
+  RemoveWithJournals(salvaged);
   Open(file);
   // The save is checked before anything is written to it: played on, damage spreads, and a
   // damaged header or schema would stop every launch.
@@ -139,14 +158,20 @@ Database::Database(const std::filesystem::path& folder) : _connection(nullptr, s
   }
   if (damage) {
     Close();
+    // The new save is made whole beside the damaged one before either moves, so that a launch
+    // killed meanwhile finds one of the two in its place.
+    Open(salvaged);
+    MakeTables();
+    _salvage = SalvageSave(file, _connection.get());
+    _connection.reset();
     std::string error;
-    const std::filesystem::path damagedCopy = SetAsideDamaged(file, {"-wal", "-journal"}, &error);
+    _salvage.damagedCopy = SetAsideDamaged(file, {"-wal", "-journal"}, &error);
     if (!error.empty()) throw std::runtime_error(fmt::format("players' database: {}", error));
     std::error_code ignored;
     std::filesystem::remove(file.string() + "-shm", ignored);
     LogError("The players' database is damaged ({}). It is kept as {}, and a new one begins",
-             *damage, damagedCopy.string());
-    _salvage.damagedCopy = damagedCopy;
+             *damage, _salvage.damagedCopy.string());
+    std::filesystem::rename(salvaged, file);
     Open(file);
   }
   sqlite3* connection = _connection.get();
@@ -158,6 +183,10 @@ Database::Database(const std::filesystem::path& folder) : _connection(nullptr, s
   // The system keeps the file's pages in its cache already; a copy of 2 MB more in the process,
   // which is the game's own when the server runs inside it, makes no query of a player quicker.
   Run("PRAGMA cache_size = -256");
+  MakeTables();
+}
+
+void Database::MakeTables() {
   Run("CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY AUTOINCREMENT,"
       " device TEXT NOT NULL UNIQUE, state TEXT NOT NULL)");
   Run("CREATE INDEX IF NOT EXISTS players_by_code"
@@ -168,7 +197,6 @@ Database::Database(const std::filesystem::path& folder) : _connection(nullptr, s
   Run("CREATE INDEX IF NOT EXISTS replies_by_time ON replies (at)");
   Run("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value INTEGER NOT NULL)");
   Run("CREATE TABLE IF NOT EXISTS texts (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
-  if (!_salvage.damagedCopy.empty()) _salvage = SalvageSave(_salvage.damagedCopy, connection);
 }
 
 void Database::Close() {

@@ -81,6 +81,9 @@ class Database {
   JsonArray Run(const char* sql, const JsonArray& values = {});
   void Open(const std::filesystem::path& file);
   void Close();
+  /// The server's tables and indexes, those of them that the file lacks: all in a new one, a few
+  /// in an older save.
+  void MakeTables();
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
   SaveSalvage _salvage;

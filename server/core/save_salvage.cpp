@@ -217,21 +217,21 @@ class ReadingCopy {
 
 }  // namespace
 
-SaveSalvage SalvageSave(const fs::path& damagedCopy, sqlite3* fresh) {
-  SaveSalvage salvage{.damagedCopy = damagedCopy};
-  const ReadingCopy copy(damagedCopy);
+SaveSalvage SalvageSave(const fs::path& damaged, sqlite3* fresh) {
+  SaveSalvage salvage;
+  const ReadingCopy copy(damaged);
   sqlite3* opened = nullptr;
   sqlite3_open_v2(copy.GetFile().c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
-  const Connection damaged(opened, sqlite3_close);
+  const Connection reading(opened, sqlite3_close);
   // A schema that fails to parse in part still names the tables that parse; cells whose sizes
   // are wrong fail as they are read, rather than passing on what lies beside them.
-  Run(damaged.get(), "PRAGMA writable_schema = ON");
-  Run(damaged.get(), "PRAGMA cell_size_check = ON");
+  Run(reading.get(), "PRAGMA writable_schema = ON");
+  Run(reading.get(), "PRAGMA cell_size_check = ON");
 
   bool isWhole = true;
   if (!Run(fresh, "BEGIN IMMEDIATE")) return salvage;
   for (const TableRule& rule : kRules) {
-    TableRows read = ReadTable(damaged.get(), rule.name, rule.count);
+    TableRows read = ReadTable(reading.get(), rule.name, rule.count);
     isWhole = isWhole && read.isWhole;
     std::erase_if(read.rows, [&](const Row& row) {
       if (IsSampleCount(rule, row)) return true;
@@ -261,7 +261,7 @@ SaveSalvage SalvageSave(const fs::path& damagedCopy, sqlite3* fresh) {
   }
   // A player made later takes no number that a lost one had.
   if (const auto sequence =
-          ReadNumber(damaged.get(), "SELECT seq FROM sqlite_sequence WHERE name = 'players'")) {
+          ReadNumber(reading.get(), "SELECT seq FROM sqlite_sequence WHERE name = 'players'")) {
     for (const char* sql : {"UPDATE sqlite_sequence SET seq = max(seq, ?) WHERE name = 'players'",
                             "INSERT INTO sqlite_sequence (name, seq) SELECT 'players', ? WHERE NOT"
                             " EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'players')"}) {
@@ -275,7 +275,7 @@ SaveSalvage SalvageSave(const fs::path& damagedCopy, sqlite3* fresh) {
     Run(fresh, "ROLLBACK");
     LogError("What the damaged players' database still held could not be saved: {}",
              sqlite3_errmsg(fresh));
-    return {.damagedCopy = damagedCopy};
+    return {};
   }
   salvage.isWhole = isWhole;
   LogWarning("From the damaged players' database, {} rows were carried over{}", salvage.keptRows,

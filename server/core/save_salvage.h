@@ -20,10 +20,11 @@ struct SaveSalvage {
   bool isWhole = false;
 };
 
-/// Carries every row of the damaged database `damagedCopy` that reads soundly into `fresh`, whose
+/// Carries every row of the damaged database `damaged` that reads soundly into `fresh`, whose
 /// tables are made and empty: the players that devices answer to first, so that no damaged row
 /// takes a device's place. What the server made from its content is made again where a row of it
-/// is lost. The damaged file is read through a copy beside it, and stays as it is.
-SaveSalvage SalvageSave(const std::filesystem::path& damagedCopy, sqlite3* fresh);
+/// is lost. The damaged file is read through a copy beside it, and stays as it is; where it is set
+/// aside is for the caller to fill in.
+SaveSalvage SalvageSave(const std::filesystem::path& damaged, sqlite3* fresh);
 
 }  // namespace meridian::server

@@ -1,6 +1,8 @@
 #include "server/core/database.h"
 
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -118,7 +120,9 @@ TEST_F(DatabaseTest, ADamagedOneIsSetAsideUnchangedAndANewOneTakesWhatReads) {
       database.CreateHeldPlayer("new", {{"friend_search_code", "444"}});
     }
     EXPECT_EQ(ReadFile(Folder() / "players.sqlite.damaged").GetOrElse(""), bytes);
-    EXPECT_FALSE(FileExists(Folder() / "players.sqlite.damaged.reading"));
+    for (const char* copy : {"players.sqlite.reading", "players.sqlite.damaged.reading"}) {
+      EXPECT_FALSE(FileExists(Folder() / copy)) << copy;
+    }
     Database reopened(Folder());
     EXPECT_TRUE(reopened.GetDamagedCopy().empty());
     EXPECT_TRUE(reopened.LoadPlayerByCode("444"));
@@ -189,6 +193,62 @@ TEST_F(DatabaseTest, AReadThatFailsOnceSetsNothingAside) {
     EXPECT_EQ(database.GetSetting("made_at"), 7);
   }
   EXPECT_FALSE(FileExists(Folder() / "players.sqlite.damaged"));
+}
+
+// A launch killed as it carries the rows over, or before the new save takes the damaged one's
+// place, loses nothing: the next launch finds the damaged save where it was, or the new one
+// beside it, whole.
+TEST_F(DatabaseTest, ALaunchKilledAsItSalvagesLosesNoAccount) {
+  constexpr int kKilled = 42;
+  Play();
+  ASSERT_TRUE(WriteFileAtomically(Folder() / "players.sqlite.salvaged", "left by another kill"));
+  std::string bytes = ReadFile(File()).GetOrElse("");
+  const int64_t index = FindRootPage("players_by_code");
+  ASSERT_GT(index, 1);
+  bytes.replace((index - 1) * 4096, 4096, 4096, '\0');
+  ASSERT_TRUE(WriteFileAtomically(File(), bytes));
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(60);  // Rather than leave the test waiting.
+    // Killed as the damaged rows are first read.
+    static sqlite3_vfs killing = *sqlite3_vfs_find(nullptr);
+    killing.zName = "killing";
+    killing.pAppData = sqlite3_vfs_find(nullptr);
+    killing.xOpen = [](sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags,
+                       int* outFlags) {
+      if (name && std::string_view(name).ends_with(".reading")) _exit(kKilled);
+      auto* real = static_cast<sqlite3_vfs*>(vfs->pAppData);
+      return real->xOpen(real, name, file, flags, outFlags);
+    };
+    sqlite3_vfs_register(&killing, /*makeDflt=*/1);
+    try {
+      Database database(Folder());
+    } catch (...) {
+    }
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kKilled);
+
+  ExpectError("The players' database is damaged");
+  {
+    Database database(Folder());
+    EXPECT_EQ(database.GetDamagedCopy(), Folder() / "players.sqlite.damaged");
+    EXPECT_TRUE(database.GetSalvage().isWhole);
+    EXPECT_TRUE(database.LoadPlayerByCode("222"));
+  }
+  EXPECT_EQ(ReadFile(Folder() / "players.sqlite.damaged").GetOrElse(""), bytes);
+  for (const char* left : {"players.sqlite.salvaged", "players.sqlite.reading"}) {
+    EXPECT_FALSE(FileExists(Folder() / left)) << left;
+  }
+
+  // Killed once the damaged save is set aside, before the new one takes its name.
+  fs::rename(File(), Folder() / "players.sqlite.salvaged");
+  Database database(Folder());
+  EXPECT_TRUE(database.GetDamagedCopy().empty());
+  EXPECT_TRUE(database.LoadPlayerByCode("222"));
+  EXPECT_EQ(database.GetSetting("made_at"), 7);
 }
 
 TEST_F(DatabaseTest, EachDamageIsKeptUnderANameOfItsOwn) {
