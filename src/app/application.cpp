@@ -68,6 +68,7 @@ Application::Application(ApplicationOptions options) {
     OverrideSetting(kServerListUrl.name, _server->GetServerListUrl());
   }
   _engine = std::make_unique<Engine>(std::move(config));
+  if (_server) Service<NoticeFlags>().isSaveOnDevice = true;
   if (_server && !_server->GetDamagedSave().empty()) {
     const server::SaveSalvage salvage = _server->GetSalvage();
     NoticeFlags& flags = Service<NoticeFlags>();

@@ -89,12 +89,19 @@ JOURNEY
 [ "$(accounts "$data/both_ids" | head -n 1)" = "$name" ] || fail "The old account is gone."
 [ "$(accounts "$data/both_ids" | wc -l)" = 2 ] || fail "No new account was begun beside it."
 
-# The save cut to nothing opens as a new one: the device is told that its account is not found.
+# The save cut to nothing opens as a new one: the device is told that its account is not in it,
+# and that no take-over brings it back, as the take-over went with the save.
 : >"$data/empty_save/server/players.sqlite"
 "$drive" --data-dir "$data/empty_save" --screenshots "$shots" - <<'JOURNEY'
 carry-on until tappable AccountLostModal/Cancel
-expect text:TITLE_ACCOUNT_NOT_FOUND_MESSAGE
-screenshot account_not_found
+expect text:TITLE_ACCOUNT_NOT_IN_SAVE_MESSAGE
+expect text:TITLE_ACCOUNT_NOT_IN_SAVE_NOTE
+expect-no text:TITLE_ACCOUNT_LOST_NOTE
+expect-no AccountLostModal/Restore
+screenshot account_not_in_save
+size 1600x1000
+screenshot account_not_in_save_1600x1000
+size 750x1334
 tap AccountLostModal/Cancel
 wait-no AccountLostModal
 carry-on until scene MyPageScene

@@ -154,7 +154,7 @@ def check_database(build, data, damaged, before, options):
     (number, device), = before[0].keys()
     if not damaged:
         output = play(build, ["allow-errors", *ACCOUNT_LOST, HOME], data, options)
-        require("TITLE_ACCOUNT_NOT_FOUND_MESSAGE" in tell(output), "the empty save was not told")
+        require("TITLE_ACCOUNT_NOT_IN_SAVE_MESSAGE" in tell(output), "the empty save was not told")
         after = read_players(data)
         require(len(after) == 1 and is_new_account(before[0], after), "no new account began")
         return TOLD

@@ -95,6 +95,8 @@ void TitleScene::Describe(Schema<TitleScene>& schema) {
   schema.Field("_BannedNoticeModal", &Self::_BannedNoticeModal);
   schema.Field("_AccountLostModal", &Self::_AccountLostModal);
   schema.Field("_accountLostMessage", &Self::_accountLostMessage);
+  schema.Field("_accountLostNote", &Self::_accountLostNote);
+  schema.Field("_accountLostRestoreButton", &Self::_accountLostRestoreButton);
   schema.Field("_logo", &Self::_logo);
   schema.Field("_appliVersionAndFriendSearchCode", &Self::_appliVersionAndFriendSearchCode);
   schema.Field("_attention1Button", &Self::_attention1Button);
@@ -240,8 +242,12 @@ void TitleScene::ApplyGameStart(const JsonObject& result, const JsonObject& stat
   } else if (isNewAccount && !codeBefore.empty() &&
              // The notice of the damaged save has told of that loss already.
              !Service<NoticeFlags>().HasSaveLost(UserIdentifier::GetUUID())) {
-    // The device had played an account, which the server no longer gives it.
-    _accountLossKey = "TITLE_ACCOUNT_NOT_FOUND_MESSAGE";
+    // The device had played an account, which the server no longer gives it. The game's own
+    // server keeps every account in its save on this device: one that the save has lost, no
+    // take-over brings back.
+    _isAccountGone = Service<NoticeFlags>().isSaveOnDevice;
+    _accountLossKey =
+        _isAccountGone ? "TITLE_ACCOUNT_NOT_IN_SAVE_MESSAGE" : "TITLE_ACCOUNT_NOT_FOUND_MESSAGE";
   }
   const std::string code = result.GetAsString("friend_search_code");
   UserConfig::SetFriendSearchCode(code);
@@ -257,6 +263,10 @@ void TitleScene::TellOfLostAccount() {
   };
   if (_accountLossKey.empty() || std::exchange(Service<Told>().isTold, true)) return;
   _accountLostMessage->SetText(Localize(_accountLossKey));
+  if (_isAccountGone) {
+    _accountLostNote->SetText(Localize("TITLE_ACCOUNT_NOT_IN_SAVE_NOTE"));
+    _accountLostRestoreButton->Object().SetActive(false);
+  }
   _AccountLostModal->Show();
 }
 

@@ -63,6 +63,8 @@ class TitleScene : public Component {
   Ref<BannedNoticeModalController> _BannedNoticeModal;
   Ref<Modal> _AccountLostModal;
   Ref<Text> _accountLostMessage;
+  Ref<Text> _accountLostNote;
+  Ref<Button> _accountLostRestoreButton;
   Ref<CanvasGroup> _logo;
   Ref<Text> _appliVersionAndFriendSearchCode;
   Ref<Button> _attention1Button;
@@ -82,6 +84,8 @@ class TitleScene : public Component {
   std::string _appliVersionText;
   /// The message of the account's loss that the title tells of as it appears; empty for none.
   std::string _accountLossKey;
+  /// Whether that account is gone for good, so that the dialog leads to no take-over.
+  bool _isAccountGone = false;
   std::string _titlecallVoice;
   Subscription _voiceListener;
 };

@@ -41,6 +41,8 @@ struct NoticeFlags {
   bool isDownloadHeld = false;
   /// The new-version notice stays away while the contact page is being opened.
   bool isOpeningContactPage = false;
+  /// The players' save lies on this device, kept by the game's own server.
+  bool isSaveOnDevice = false;
   /// The local server found the players' save damaged as it started, and set it aside.
   bool isSaveSetAside = false;
   /// The devices whose accounts it carried over from the damaged save into the new one.
