@@ -40,8 +40,18 @@ TEST_F(Device, TheIdIsKeptEncipheredAndAnUnreadableOneIsSetAside) {
   Service<Preferences>().SetString(entry, damaged);
   ASSERT_TRUE(WriteFileAtomically(config.dataDir / "device_id", damaged));
   ExpectError("Neither copy of the device id can be read");
-  EXPECT_NE(UserIdentifier::GetUUID(), id);
+  const std::string newId = UserIdentifier::GetUUID();
+  EXPECT_NE(newId, id);
   EXPECT_EQ(Service<Preferences>().GetString(entry + ".unreadable2"), damaged);
+
+  // With the preferences' copy gone, the one beside them is the last link to the account: where it
+  // does not decipher, as under another key, it is kept before the new id takes its place.
+  const std::string underAnotherKey =
+      Crypt::EncryptUTF8Base64(newId, "another 16 chars", "nW4kXz7PbF2tRy5C");
+  Service<Preferences>().DeleteKey(entry);
+  ASSERT_TRUE(WriteFileAtomically(config.dataDir / "device_id", underAnotherKey));
+  EXPECT_NE(UserIdentifier::GetUUID(), newId);
+  EXPECT_EQ(Service<Preferences>().GetString(entry + ".unreadable3"), underAnotherKey);
 }
 
 // A damaged character in the first block of the stored text still deciphers, to something that

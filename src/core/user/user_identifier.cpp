@@ -96,6 +96,8 @@ std::string UserIdentifier::GetUUID() {
     preferences.Save();
     return *uuid;
   }
+  // The new id takes the file's place too; without the preferences' copy, this one is the last.
+  if (!kept.empty() && kept != stored) KeepAside(kept);
   if (HadId(stored, kept)) {
     LogError("Neither copy of the device id can be read; the device begins a new account");
     Service<LostId>().isLost = true;
