@@ -627,6 +627,63 @@ TEST_F(EventServerTest, ASaveOfOneSharedParameterKeepsItForTheEventsThatEarnedIt
   }
 }
 
+// The votes' history of such a save counted what was left of the shared parameter: once it is
+// read, and from then on, it counts what is left of the event's own, as the votes cast since do.
+TEST_F(EventServerTest, AnOldSavesVoteHistoryCountsWhatWasLeftOfTheEventsOwnParameter) {
+  const auto entries = [](int starsEntry, int harbourEntry) {
+    return R"({"star_night": {"entry_at": )" + std::to_string(starsEntry) +
+           R"(, "event_route_cd": "star_night_1", "user_status": 1,)"
+           R"( "minigame_history": [{"add_event_parameter": 65}]},)"
+           R"( "harbour_vote": {"entry_at": )" +
+           std::to_string(harbourEntry) +
+           R"(, "event_route_cd": "harbour_vote_5", "user_status": 1, "vote_parameter": 35,)"
+           R"( "votes": {"harbour_vote_5": 30, "harbour_vote_10": 5}, "history": [)"
+           R"({"history_date": 1, "vote_chara_cd": "harbour_vote_5", "history_param": 30,)"
+           R"( "history_from": 120, "history_to": 90},)"
+           R"( {"history_date": 2, "vote_chara_cd": "harbour_vote_10", "history_param": 5,)"
+           R"( "history_from": 90, "history_to": 85}]}})";
+  };
+  using Rows = std::vector<std::pair<int, int>>;  // Newest first: from, to.
+  const struct {
+    const char* what;
+    std::string entries;
+    int inHarbour;
+    Rows rows;
+  } kCases[] = {
+      // The harbour keeps its votes alone; the rest went to the star night, entered first.
+      {"entered second", entries(100, 200), 35, {{5, 0}, {35, 5}}},
+      {"entered first", entries(200, 100), 55, {{25, 20}, {55, 25}}},
+  };
+  const auto history = [&](const char* event) {
+    Rows rows;
+    for (const Json& row :
+         CallUser("event/parameter/history", Naming(event))["history"].Elements()) {
+      rows.emplace_back(row["history_from"].AsLong().GetOrElse(-1),
+                        row["history_to"].AsLong().GetOrElse(-1));
+    }
+    return rows;
+  };
+  for (const auto& each : kCases) {
+    server->Control("player after_tutorial");
+    server->Control("player set scenario_events " + each.entries);
+    server->Control("player set scenario_event_parameter 120");
+    EXPECT_EQ(CallUser("event/user/status", Naming(kVote))["event_p"], each.inHarbour) << each.what;
+    EXPECT_EQ(history(kVote), each.rows) << each.what;
+    EXPECT_EQ(history(kStars), Rows()) << each.what;
+    // A vote, which leaves the save as it was, follows on from the last row; an entry keeps them
+    // apart in the save, and the history reads the same.
+    Rows expected = each.rows;
+    if (const int left = expected.front().second; left > 0) {
+      CallUser("event/parameter/vote",
+               Naming(kVote, {{"vote_chara_cd", "harbour_vote_5"}, {"vote_parameter", 1}}));
+      expected.insert(expected.begin(), {left, left - 1});
+      EXPECT_EQ(history(kVote), expected) << each.what;
+    }
+    CallUser("event/user/entry", Naming(kStars));
+    EXPECT_EQ(history(kVote), expected) << each.what;
+  }
+}
+
 // A save whose shared parameter waits for her first event: a love item bought before she enters
 // counts in its event beside it.
 TEST_F(EventServerTest, WhatAnEventEarnsBeforeTheFirstEntryAddsToTheSharedParameterOfAnOldSave) {

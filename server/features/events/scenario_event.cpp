@@ -196,6 +196,10 @@ Json Vote(Call& call) {
   if (count <= 0 || count > left) {
     throw Refusal::BadParameters("votes must be between 1 and what is left");
   }
+  // A save that still shares one parameter stays as it is; its row counts what was left of the
+  // shared one, as the rows before it do, and reads as the event's own (`ListVoteHistory`).
+  const auto shared = FindSharedParameter(call.player);
+  const int64_t counted = shared ? *shared - entry.GetAsLong("vote_parameter") : left;
   JsonObject votes = entry.GetAsDictionary("votes");
   votes.Set(character, votes.GetAsLong(character) + count);
   entry.Set("votes", std::move(votes));
@@ -203,15 +207,15 @@ Json Vote(Call& call) {
   entry["history"].MakeArray().push_back(JsonObject{{"history_date", call.now},
                                                     {"vote_chara_cd", character},
                                                     {"history_param", count},
-                                                    {"history_from", left},
-                                                    {"history_to", left - count}});
+                                                    {"history_from", counted},
+                                                    {"history_to", counted - count}});
   return JsonObject();
 }
 
 /// Newest first.
 Json ListHistory(Call& call) {
   const JsonObject event = RequireScenarioEvent(call);
-  JsonArray history = FindEntry(call, event.GetAsString("event_cd"))["history"].Elements();
+  JsonArray history = ListVoteHistory(call.player, event.GetAsString("event_cd"));
   std::ranges::reverse(history);
   return JsonObject{{"history", history}};
 }

@@ -19,6 +19,8 @@ constexpr char kParameters[] = "scenario_event_parameters";
 /// theirs in every event.
 constexpr char kSharedParameter[] = "scenario_event_parameter";
 constexpr char kBonuses[] = "bonuses";
+/// The votes cast in an event, oldest first.
+constexpr char kHistory[] = "history";
 constexpr char kRouteChosenAt[] = "route_chosen_at";
 constexpr const char* kEarlyBonuses[] = {"eab", "eapb", "easb", "eascb", "egb", "esb"};
 /// Of those, the ones earned by an ending read soon enough after the route's choice.
@@ -72,13 +74,52 @@ JsonObject SplitShared(const Player& player) {
   return parameters;
 }
 
+/// The votes' history of a save that shared one parameter counts what was left of the pool: it is
+/// made to count what was left of the event's own `parameter`, as the votes cast since do. Each
+/// row keeps what it cast. Between two votes, and since the last, the event is taken to have
+/// earned what the pool did, as far as what was left of its own allows.
+void RebaseHistory(JsonObject& entry, int64_t shared, int64_t parameter) {
+  const int64_t votes = entry.GetAsLong("vote_parameter");
+  int64_t poolAfter = shared - votes;
+  int64_t ownAfter = std::max<int64_t>(parameter - votes, 0);
+  JsonArray& history = entry[kHistory].MakeArray();
+  for (auto row = history.rbegin(); row != history.rend(); ++row) {
+    JsonObject& vote = row->MakeObject();
+    const int64_t earnedSince = std::max<int64_t>(poolAfter - vote.GetAsLong("history_to"), 0);
+    const int64_t to = ownAfter - std::min(earnedSince, ownAfter);
+    poolAfter = vote.GetAsLong("history_from");
+    ownAfter = to + vote.GetAsLong("history_param");
+    vote.Set("history_from", ownAfter);
+    vote.Set("history_to", to);
+  }
+}
+
 }  // namespace
 
 void KeepEventParametersApart(Player& player) {
   if (player.GetNumber("sample_player") != 0 || player.Get(kEntries).Members().empty()) return;
   if (player.Get(kSharedParameter).IsNull()) return;
-  player.Set(kParameters, SplitShared(player));
+  const int64_t shared = player.GetNumber(kSharedParameter);
+  const JsonObject parameters = SplitShared(player);
+  JsonObject& entries = player.Table(kEntries);
+  std::vector<std::string> codes;
+  for (const auto& [code, entry] : entries) codes.push_back(code);
+  for (const std::string& code : codes) {
+    RebaseHistory(entries[code].MakeObject(), shared, parameters.GetAsLong(code));
+  }
+  player.Set(kParameters, parameters);
   player.Remove(kSharedParameter);
+}
+
+Option<int64_t> FindSharedParameter(const Player& player) {
+  if (player.GetNumber("sample_player") != 0) return {};
+  return player.Get(kSharedParameter).AsLong();
+}
+
+JsonArray ListVoteHistory(const Player& player, const std::string& eventCode) {
+  Player apart = player;
+  KeepEventParametersApart(apart);
+  return apart.Get(kEntries)[eventCode][kHistory].Elements();
 }
 
 int64_t GetEventParameter(const Player& player, const std::string& eventCode) {

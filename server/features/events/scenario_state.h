@@ -30,9 +30,16 @@ JsonObject& Enter(Call& call, const std::string& eventCode);
 int64_t GetEventParameter(const Player& player, const std::string& eventCode);
 void SetEventParameter(Call& call, const std::string& eventCode, int64_t value);
 void AddEventParameter(Call& call, const std::string& eventCode, int64_t amount);
-/// A save made while every event shared one parameter keeps it for the events that earned it;
-/// nothing changes for a save that keeps them apart already.
+/// A save made while every event shared one parameter keeps it for the events that earned it, and
+/// their votes' histories count what was left of their own; nothing changes for a save that keeps
+/// them apart already.
 void KeepEventParametersApart(Player& player);
+/// The one parameter that a save made while every event shared it still holds; none once they are
+/// kept apart, and none for the sample's players, who have it in every event.
+Option<int64_t> FindSharedParameter(const Player& player);
+/// The votes cast in the event, oldest first, with what was left of its parameter before and
+/// after each; those of a save that still shares one read as they will once it is kept apart.
+JsonArray ListVoteHistory(const Player& player, const std::string& eventCode);
 
 /// Whether the love mission in front of the player's next ticket waits for her with its event
 /// parameter reached, so that she only has to go and clear it.
