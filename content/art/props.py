@@ -577,6 +577,130 @@ def loaf():
     return crust + cuts
 
 
+HEART = "M0,10 C-22,-6 -14,-24 0,-14 C14,-24 22,-6 0,10Z"
+SEA = "#2a8ca0"
+
+
+def cheer_flag(colour=SEA):
+    """A pennant waved on the quay for a keeper: a gilt pole with a ribbon at its finial, the flag
+    billowing with a heart sewn on it, and a cream stripe along its hoist."""
+    flag = "M-58,-84 C-14,-78 34,-70 92,-46 C40,-36 10,-26 -20,-18 C-34,-14 -46,-6 -58,-2Z"
+    wave = "M-58,-84 C-14,-78 34,-70 92,-46 C56,-52 8,-60 -58,-66Z"
+    pole = "M-66,-90 H-58 V96 Q-62,102 -66,96Z"
+    return (
+        ellipse(-50, 98, 40, 7, "#1c1030", opacity=0.12)
+        + path(pole, GOLD, GOLD_LINE, 1.5)
+        + circle(-62, -96, 9, GOLD, GOLD_LINE, 1.5)
+        + path(flag, linear(tint(colour, 0.35), colour, shade(colour, 0.35), to=(1, 0.6)),
+               shade(colour, 0.6), 2)
+        + path(wave, "#ffffff", opacity=0.16)
+        + line("M-52,-80 V-8", "#fff4d8", 7, 0.9)
+        + line("M-52,-80 V-8", GOLD_FLAT, 1.2)
+        + place(path(HEART, "#fff4d8", GOLD_LINE, 0.8), 10, -46, 1.7, -6)
+        + place(path(HEART, "#e04860"), 10, -47, 1.2, -6)
+        + ink("M-62,-96 C-78,-86 -92,-68 -86,-44", "#e04860", 9)
+        + ink("M-62,-96 C-72,-78 -76,-62 -96,-56", "#f4c040", 7)
+        + sparkle(70, -66, 12, "#fff")
+    )
+
+
+def postcard():
+    """A postcard to canvass with: the lighthouse at dusk on its face, a heart stamp, a postmark
+    and a few lines of good wishes."""
+    sky = linear("#f4a888", "#f8d8b0", "#bfe0e4")
+    sea = rect(-84, 20, 82, 34, linear("#3c98b0", "#1e5a6c"))
+    tower = "M-52,22 L-47,-26 H-35 L-30,22Z"
+    bands = rect(-56, -12, 30, 8, "#c0283c") + rect(-56, 6, 30, 8, "#c0283c")
+    beam = path("M-41,-32 L-2,-48 L-2,-18Z", "#fff6c8", opacity=0.7)
+    picture = clip(
+        "M-84,-54 H-2 V54 H-84Z",
+        rect(-84, -54, 82, 108, sky),
+        circle(-20, 6, 16, "#ffd890", opacity=0.9),
+        sea,
+        line("M-80,32 Q-70,28 -60,32 T-40,32 M-30,42 Q-20,38 -10,42", "#e8f4f8", 1.5, 0.7),
+        path(tower, "#fffaf0", "#5c3c24", 1.2),
+        clip(tower, bands),
+        rect(-48, -36, 14, 10, "#fff0b8", "#5c3c24", 1.2),
+        path("M-50,-36 L-41,-46 L-32,-36Z", BURGUNDY, "#5c3c24", 1.2),
+        beam,
+    )
+    stamp = (
+        rect(48, -50, 34, 40, "#fff8ec", "#c0283c", 2, corner=2)
+        + rect(52, -46, 26, 32, None, "#c0283c", 1, opacity=0.6)
+        + place(path(HEART, "#c0283c"), 65, -28, 1.1)
+    )
+    postmark = (
+        circle(42, -22, 15, None, "#5c3c24", 1.5, 0.55)
+        + line("M58,-28 Q66,-32 74,-28 T90,-28 M58,-20 Q66,-24 74,-20 T90,-20", "#5c3c24", 1.2,
+               0.5)
+    )
+    return place(
+        rect(-94, -64, 188, 128, linear("#fffaea", "#ecd6ae"), "#96764c", 1.5, corner=6)
+        + picture
+        + rect(-84, -54, 82, 108, None, GOLD_FLAT, 1.4)
+        + line("M10,-44 V48", "#b89c6c", 1.5)
+        + ink("M18,-2 C26,-12 30,6 38,-4 C44,-12 48,4 56,-6", "#7c1f38", 3)
+        + line("M18,18 H84 M18,34 H84 M18,50 H70", "#b89c6c", 2.5, 0.8)
+        + stamp
+        + postmark,
+        angle=-8,
+    )
+
+
+def sea_soda(colour="#3cb4d4"):
+    """A bottle of sea-salt soda from a stall on the quay: a glass marble in its pinched neck, the
+    blue soda fizzing below a label with a wave on it."""
+    glass = (
+        "M-13,-88 H13 V-64 C13,-52 26,-46 26,-32 C26,-20 16,-16 16,-6 C38,4 42,28 42,48"
+        " V74 Q42,92 26,92 H-26 Q-42,92 -42,74 V48 C-42,28 -38,4 -16,-6 C-16,-16 -26,-20"
+        " -26,-32 C-26,-46 -13,-52 -13,-64Z"
+    )
+    soda = linear(tint(colour, 0.45), colour, shade(colour, 0.35))
+    bubbles = "".join(
+        circle(x, y, r, "#ffffff", opacity=0.75)
+        for x, y, r in ((-20, 70, 4), (-8, 50, 3), (14, 64, 5), (22, 34, 3), (-24, 30, 2.5),
+                        (6, 16, 3.5), (-4, 82, 2.5), (28, 80, 3))
+    )
+    label = (
+        rect(-42, 36, 84, 30, "#fff8ec", opacity=0.95)
+        + line("M-42,36 H42 M-42,66 H42", GOLD_FLAT, 1.5)
+        + ink("M-36,54 C-28,44 -20,44 -12,52 C-4,60 4,60 12,52 C20,44 28,44 36,52", SEA, 5)
+    )
+    return (
+        ellipse(0, 94, 50, 8, "#1c1030", opacity=0.12)
+        + path(glass, "#e8f6fa", opacity=0.9)
+        + clip(glass, rect(-44, -20, 88, 114, soda), ellipse(0, -20, 30, 5, tint(colour, 0.6)),
+               bubbles, label)
+        + circle(0, -32, 11, radial("#ffffff", "#c8ecf4", "#6cc0d8", centre=(0.35, 0.35)),
+                 "#4c8898", 1.2)
+        + line(glass, "#4c7888", 2.5)
+        + rect(-16, -100, 32, 14, linear("#48a8c8", "#1e5a6c"), GOLD_LINE, 1.5, corner=4)
+        + ink("M-32,10 C-40,30 -40,60 -32,80", "#fff", 7, 0.6)
+        + sparkle(28, -50, 12, "#fff")
+    )
+
+
+def anchor_cookie():
+    """Two butter cookies, the front one iced with a white anchor and ringed with blue dots."""
+    scallops = polygon([polar(76 if index % 2 else 84, index * 7.5) for index in range(48)])
+    dough = radial("#f8dca0", "#e8b464", "#b8742c", centre=(0.4, 0.35), radius=0.7)
+    cookie = path(scallops, dough, "#7c4818", 1.5) + circle(0, 0, 62, None, "#c8883c", 1.5, 0.7)
+    anchor = (
+        circle(0, -38, 9, None, "#fffaf0", 6)
+        + line("M0,-28 V42 M-26,-14 H26", "#fffaf0", 9)
+        + line("M-40,14 C-36,36 -18,46 0,46 C18,46 36,36 40,14", "#fffaf0", 8)
+        + path("M-50,18 L-40,4 L-32,20Z", "#fffaf0")
+        + path("M50,18 L40,4 L32,20Z", "#fffaf0")
+    )
+    dots = "".join(circle(*polar(52, index * 30), 3.5, "#4ca8c8") for index in range(12))
+    return (
+        ellipse(6, 96, 80, 9, "#1c1030", opacity=0.12)
+        + place(cookie, 30, -24, 0.8)
+        + place(cookie + anchor + dots, -6, 14, 1)
+        + sparkle(-58, -52, 12, "#fff")
+    )
+
+
 PROPS = {
     "watch": watch,
     "letter": letter,
@@ -603,4 +727,8 @@ PROPS = {
     "star_bread": loaf,
     "petal": petals,
     "ballot": ballot,
+    "cheer_flag": cheer_flag,
+    "campaign_postcard": postcard,
+    "sea_soda": sea_soda,
+    "anchor_cookie": anchor_cookie,
 }

@@ -2,6 +2,7 @@
 
 from content.friends.recipe import FIRST_CODE, PLAYER_COUNT, event_parameter
 
+from .earning import Lesson, LoveItem, Rival, Tonic
 from .star_night import Route
 
 CODE = "harbour_vote"
@@ -105,3 +106,36 @@ LETTERS = {
         "選票的事，我知道是妳。謝謝妳比我更早相信我。",
     )),
 }
+
+
+# The lesson's other clock-menders, out canvassing: only the second, with her flag and her charm,
+# holds a newcomer or a player of the sample to a draw.
+LESSON = Lesson(
+    rivals=(
+        Rival("300000044", "發傳單的小葵", 0, 620, "411", "1111"),
+        Rival("300000055", "掌旗手瑪蓮", 9800, 1880, "702", "311"),
+        Rival("300000066", "碼頭唱票員安琪", 0, 310, "911"),
+    ),
+    # His and the gardener's.
+    gain_cards=("511", "1011"),
+    gain_message="港都總選舉的加成卡片在牌組中！\n每堂修鐘課的心動值 +15",
+    tonic=Tonic(
+        "港都的海風特調",
+        "裝著港口海風的小瓶。回復 100 點體力。",
+        "體力立刻全部回滿。總選舉限定的特調。",
+        ("#3ca0b8", "#123c4c"),
+        "#9fe0e8",
+        "anchor",
+    ),
+)
+
+LOVE_ITEMS = (
+    LoveItem("campaign_postcard", "拉票明信片", "印著燈塔的明信片，寫上一句應援，心動值上升 20 點。",
+             20, "心動值立刻上升 20 點。活動期間限定。", gems=20, at_once=True),
+    LoveItem("sea_soda", "海鹽汽水", "碼頭小攤的藍色汽水，氣泡裡有海風，心動值上升 60 點。", 60,
+             "心動值立刻上升 60 點。活動期間限定。", gems=50, at_once=True, most=3),
+    LoveItem("cheer_flag", "應援彩旗", "在碼頭揮舞的三角彩旗，心動值上升 10 點。", 10,
+             "心動值上升 10 點。每天可購買五面。", gold=500, most=5, limit=5, constraint="daily"),
+    LoveItem("anchor_cookie", "船錨餅乾", "糖霜畫著船錨的奶油餅乾，心動值上升 30 點。", 30,
+             "心動值上升 30 點。限購三個。", gold=1200, most=3, limit=3, constraint="total"),
+)

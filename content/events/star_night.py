@@ -3,6 +3,8 @@ who wait for them with the clock-mender. Its chapters are the scripts of content
 
 from dataclasses import dataclass
 
+from .earning import Lesson, LoveItem, Rival, Tonic
+
 CODE = "star_night"
 TITLE = "流星夜的約定"
 VOICE_SHEET = "VOICE_EVENT"
@@ -130,3 +132,35 @@ LETTERS = {
         "那樣的表情，請只給我看。作為交換，往後的每一首安可都是妳的。",
     )),
 }
+
+
+# The lesson's other clock-menders: only the second, whose own charm is high, holds a player of
+# the sample to a draw.
+LESSON = Lesson(
+    rivals=(
+        Rival("300000011", "追星的莉雅", 0, 860, "211", "501"),
+        Rival("300000022", "夜航的凱特", 9600, 1540, "601", "1011"),
+        Rival("300000033", "觀星台的小茉", 0, 240, "811"),
+    ),
+    gain_cards=("1211", "111"),
+    gain_message="流星夜的加成卡片在牌組中！\n每堂修鐘課的心動值 +15",
+    tonic=Tonic(
+        "流星夜的星光特調",
+        "裝著流星夜空的小瓶。回復 100 點體力。",
+        "體力立刻全部回滿。流星夜限定的特調。",
+        ("#4858b8", "#1c2460"),
+        "#a8c0ff",
+        "star",
+    ),
+)
+
+LOVE_ITEMS = (
+    LoveItem("letter", "心願信箋", "寫下心願寄往活動會場，心動值上升 20 點。", 20,
+             "心動值立刻上升 20 點。活動期間限定。", gems=20, at_once=True),
+    LoveItem("comet_tea", "彗星花茶", "彗星尾巴般的金色花茶，心動值上升 60 點。", 60,
+             "心動值立刻上升 60 點。活動期間限定。", gems=50, at_once=True, most=3),
+    LoveItem("meteor_ticket", "流星許願券", "對著流星許下的願望，心動值上升 10 點。", 10,
+             "心動值上升 10 點。每天可購買五張。", gold=500, most=5, limit=5, constraint="daily"),
+    LoveItem("star_bread", "星空麵包", "撒滿糖星的夜市麵包，心動值上升 30 點。", 30,
+             "心動值上升 30 點。限購三個。", gold=1200, most=3, limit=3, constraint="total"),
+)

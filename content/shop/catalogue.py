@@ -2,17 +2,21 @@
 
 from dataclasses import dataclass, field
 
-from content.events import star_night
+from content.events import harbour_vote, star_night
+
+# The scenario events whose love items the shops sell. Each item raises its event's parameter and
+# leaves the shop with the event, also when it ends early; the server reads the event from
+# "event_cd".
+LOVE_ITEM_EVENTS = (star_night, harbour_vote)
+LOVE_ITEMS = {item.code: event for event in LOVE_ITEM_EVENTS for item in event.LOVE_ITEMS}
 
 # Items that only the shops bring. Their codes are also the names of their pictures.
 ITEMS = {
     "tea": ("鐘樓午茶", "nml_002", "鐘樓頂上泡的紅茶，一杯就能讓體力全部回滿。", 100),
     "book": ("練習手冊", "nml_003", "守時人們練習時翻的手冊，小遊戲點數上升 10 點。", 10),
     "violin": ("名家小提琴", "nml_003", "名家留下的小提琴，拉上一曲，小遊戲點數上升 30 點。", 30),
-    "letter": ("心願信箋", "nml_008", "寫下心願寄往活動會場，心動值上升 20 點。", 20),
-    "meteor_ticket": ("流星許願券", "nml_008", "對著流星許下的願望，心動值上升 10 點。", 10),
-    "comet_tea": ("彗星花茶", "nml_008", "彗星尾巴般的金色花茶，心動值上升 60 點。", 60),
-    "star_bread": ("星空麵包", "nml_008", "撒滿糖星的夜市麵包，心動值上升 30 點。", 30),
+    **{item.code: (item.name, "nml_008", item.about, item.effect)
+       for event in LOVE_ITEM_EVENTS for item in event.LOVE_ITEMS},
     "cex_001_001": ("衣櫥擴充券", "cex_001", "衣櫥可以多放 10 件衣裝。", 10),
 }
 CATEGORY_NAMES = {
@@ -44,12 +48,17 @@ class Row:
     event: str = ""
 
 
-# The love items are the star night's: they raise its parameter and leave the shop with it, and
-# so when it ends early. The server reads their event from "event_cd".
-LOVE_ITEMS_EVENT = star_night.CODE
-EVENT_ENDS = star_night.ENDS
+def _love_rows(event):
+    return tuple(
+        Row(item.shop_code, item.code, item.name, item.sale, "10", gold=item.gold, gems=item.gems,
+            effect=item.effect, target="event_parameter", at_once=item.at_once, most=item.most,
+            limit=item.limit, constraint=item.constraint, end=event.ENDS, event=event.CODE)
+        for item in event.LOVE_ITEMS
+    )
 
-# The shop categories: 1 tickets, 2 stamina, 4 parameter items, 5 love items, 10 event items.
+
+# The shop categories: 1 tickets, 2 stamina, 3 the closet, 4 parameter items, 5 love items, 10 the
+# events' love items.
 ROWS = (
     Row("ticket_gold", "ticket", "故事券", "可以閱讀一節故事。", "1", gold=300),
     Row("ticket_daily", "ticket", "故事券・每日特價", "每天可以用優惠價購買三張。", "1",
@@ -64,18 +73,7 @@ ROWS = (
         gold=200, effect=10, target="minigame_p", at_once=True),
     Row("violin_gems", "violin", "名家小提琴", "小遊戲點數立刻上升 30 點。", "4",
         gems=20, effect=30, target="minigame_p", at_once=True),
-    Row("letter_gems", "letter", "心願信箋", "心動值立刻上升 20 點。活動期間限定。", "10",
-        gems=20, effect=20, target="event_parameter", at_once=True, end=EVENT_ENDS,
-        event=LOVE_ITEMS_EVENT),
-    Row("comet_tea_gems", "comet_tea", "彗星花茶", "心動值立刻上升 60 點。活動期間限定。", "10",
-        gems=50, effect=60, target="event_parameter", at_once=True, most=3, end=EVENT_ENDS,
-        event=LOVE_ITEMS_EVENT),
-    Row("meteor_ticket_gold", "meteor_ticket", "流星許願券", "心動值上升 10 點。每天可購買五張。",
-        "10", gold=500, effect=10, target="event_parameter", limit=5, constraint="daily", most=5,
-        end=EVENT_ENDS, event=LOVE_ITEMS_EVENT),
-    Row("star_bread_gold", "star_bread", "星空麵包", "心動值上升 30 點。限購三個。", "10",
-        gold=1200, effect=30, target="event_parameter", limit=3, constraint="total", most=3,
-        end=EVENT_ENDS, event=LOVE_ITEMS_EVENT),
+    *(row for event in LOVE_ITEM_EVENTS for row in _love_rows(event)),
     Row("cex_001_001", "cex_001_001", "衣櫥擴充券", "衣櫥可以多放 10 件衣裝。", "3",
         gems=100, effect=10, target="room_avatar_max", at_once=True, most=5),
 )

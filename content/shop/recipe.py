@@ -4,7 +4,7 @@ from content.art import ornaments, props
 from content.art.svg import BURGUNDY, document, glow, place, radial, rect
 from content.home.banners import add_banner, draw_banner
 
-from .catalogue import BUNDLES, CATEGORY_NAMES, ITEMS, LOVE_ITEMS_EVENT, ROWS, SALE, SALE_CODE
+from .catalogue import BUNDLES, CATEGORY_NAMES, ITEMS, LOVE_ITEMS, ROWS, SALE, SALE_CODE
 
 VOUCHER = "#6c4c94"
 
@@ -24,8 +24,8 @@ def _add_items(build):
             "use_start": 0,
             "use_end": 0,
         }
-        if category == "nml_008":
-            row["event_cd"] = LOVE_ITEMS_EVENT
+        if code in LOVE_ITEMS:
+            row["event_cd"] = LOVE_ITEMS[code].CODE
         build.master("item/mst", [row])
     pictures = build.package("PackageTextureItem")
     pictures.picture("thumbnail/cex_001_001.png", _voucher())

@@ -578,6 +578,47 @@ TEST_F(EventServerTest, EachOfTwoEventsKeepsItsOwnPointsRankingHistoryAndFriends
   EXPECT_EQ(sent(kVote), sentInHarbour);
 }
 
+// Each event gives its players its own ways to earn its points: its lesson against its own rivals,
+// and its love items. Both raise its parameter and no other's.
+TEST_F(EventServerTest, EachEventsLessonAndLoveItemsEarnItsOwnPoints) {
+  const struct {
+    const char* event;
+    const char* other;
+    const char* route;
+    const char* rival;
+    const char* loveItem;
+  } kCases[] = {
+      {kStars, kVote, "star_night_1", "300000033", "comet_tea_gems"},
+      {kVote, kStars, "harbour_vote_5", "300000066", "sea_soda_gems"},
+  };
+  for (const auto& each : kCases) {
+    server->Control("player after_tutorial");
+    CallUser("event/user/entry", Naming(each.event));
+    CallUser("event/chara/change", Naming(each.event, {{"event_route_cd", each.route}}));
+    const auto parameter = [&](const char* event) {
+      return CallUser("event/user/status", Naming(event))["event_p"].AsLong().GetOrElse(-1);
+    };
+    const JsonArray rivals = CallUser("event/deck/rival", Naming(each.event))["rivals"].Elements();
+    EXPECT_EQ(rivals.size(), 3u) << each.event;
+    EXPECT_EQ(std::ranges::count_if(rivals,
+                                    [&](const Json& rival) {
+                                      return rival["friend_search_code"] == Json(each.rival);
+                                    }),
+              1)
+        << each.event;
+    const Json lesson =
+        CallUser("event/minigame/exec",
+                 Naming(each.event, {{"friend_search_code", each.rival}, {"summary_flg", 0}}));
+    const int64_t earned = lesson["add_event_parameter"].AsLong().GetOrElse(0);
+    EXPECT_GT(earned, 0) << each.event;
+    EXPECT_EQ(parameter(each.event), earned) << each.event;
+    const JsonObject buy{{"shop_item_cd", each.loveItem}, {"buy_count", 1}, {"buy_type", 1}};
+    EXPECT_EQ(CallUser("shop/buyitem", buy)["scenario_event_parameter"], earned + 60) << each.event;
+    EXPECT_EQ(parameter(each.event), earned + 60) << each.event;
+    EXPECT_EQ(parameter(each.other), 0) << each.event;
+  }
+}
+
 // A save made while the events shared one parameter gives each event what its own records show it
 // earned: first the votes cast in it, then its lessons' gains; the rest stays with the event
 // entered first. The records stand as the old save left them.

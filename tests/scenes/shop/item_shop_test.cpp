@@ -140,5 +140,29 @@ TEST_F(ItemShopTest, TheFinishRowsOfAnImmediateRow) {
   EXPECT_EQ(finish[0].after, 7);
 }
 
+// The status names the first event's parameter; each event's goods raise, and preview, their own
+// event's, named by the row or else by its item.
+TEST_F(ItemShopTest, AnEventsGoodsPreviewTheirOwnEventsParameter) {
+  UserStatus status = Status();
+  status.scenarioStatus = {{{"event_cd", "stars"}, {"entry_at", 10}, {"event_parameter", 40}},
+                           {{"event_cd", "harbour"}, {"entry_at", 20}, {"event_parameter", 3}}};
+  status.scenarioEventParameter = 40;
+  const auto preview = [&](JsonObject row, JsonObject item) {
+    item.Set("category_cd", "nml_008");
+    const auto changes = ShopItem(row, item).Preview(status, 2);
+    return changes.empty() ? std::pair<int64_t, int64_t>{-1, -1}
+                           : std::pair{changes[0].before, changes[0].after};
+  };
+  // Used as they are bought.
+  const JsonObject effect{{"item_effect", 10}, {"immediate_use_flg", 1}};
+  using Change = std::pair<int64_t, int64_t>;
+  JsonObject harbours = effect;
+  harbours.Set("event_cd", "harbour");
+  EXPECT_EQ(preview(Row("flag", "flag", harbours), {}), Change(3, 23));
+  EXPECT_EQ(preview(Row("flag", "flag", effect), {{"event_cd", "harbour"}}), Change(3, 23));
+  EXPECT_EQ(preview(Row("wish", "wish", effect), {{"event_cd", "stars"}}), Change(40, 60));
+  EXPECT_EQ(preview(Row("plain", "plain", effect), {}), Change(40, 60));
+}
+
 }  // namespace
 }  // namespace meridian::shop::item_shop

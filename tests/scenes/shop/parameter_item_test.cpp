@@ -80,6 +80,50 @@ TEST_F(ParameterItemTest, TheGoodsAreTheEventsThatTheirItemsAllName) {
   }
 }
 
+// Two events sell love items side by side: an event's shop holds and sells its own alone, by the
+// row's event or else its item's, and its goods are its event's.
+TEST_F(ParameterItemTest, AnEventsShopDealsInItsOwnGoodsAlone) {
+  const auto item = [](const char* code, const char* event) {
+    return JsonObject{{"item_cd", code}, {"category_cd", "nml_008"}, {"event_cd", event}};
+  };
+  const RowsByCode items =
+      KeyRows({item("wish", "stars"), item("flag", "harbour"), item("bread", "stars")}, "item_cd");
+  const auto row = [](const char* code, const char* itemCd, JsonObject more = {}) {
+    more.Set("shop_item_cd", code);
+    more.Set("item_cd", itemCd);
+    more.Set("shop_category_cd", "10");
+    more.Set("show_flg", 1);
+    return more;
+  };
+  const std::vector<JsonObject> rows{row("wish_gold", "wish", {{"buy_limit", 5}}),
+                                     row("flag_gold", "flag"),
+                                     // A row of the harbour's that sells the star night's bread.
+                                     row("bread_gold", "bread", {{"event_cd", "harbour"}})};
+  const JsonObject held{
+      {"item_list", JsonArray{JsonObject{{"item_cd", "wish"}, {"item_count", 2}},
+                              JsonObject{{"item_cd", "flag"}, {"item_count", 1}}}}};
+  const struct {
+    const char* event;
+    const char* held;
+    const char* sold;
+  } kCases[] = {
+      {"stars", "wish ", "wish_gold:stars:limited "},
+      {"harbour", "flag ", "flag_gold:harbour bread_gold:harbour "},
+      {"", "flag wish ", "wish_gold:stars:limited flag_gold:harbour bread_gold:harbour "},
+  };
+  for (const auto& each : kCases) {
+    const ParameterShopKind kind{"nml_008", "10", each.event};
+    std::string heldCodes, soldCodes;
+    for (const ItemList& one : ListHeld(held, items, kind, kNow)) heldCodes += one.itemCd + " ";
+    for (const ShopItem& one : ListOnSale(rows, items, kind, kNow)) {
+      soldCodes += one.shopItemCd + ":" + one.eventCd + (one.isLimited ? ":limited " : " ");
+    }
+    EXPECT_EQ(heldCodes, each.held) << each.event;
+    EXPECT_EQ(soldCodes, each.sold) << each.event;
+  }
+  EXPECT_EQ(FindGoodsEvent(items, {"nml_008", "10", "harbour"}), "harbour");
+}
+
 }  // namespace
 }  // namespace meridian::shop::parameter_item
 

@@ -31,6 +31,12 @@ void LoveItemScene::ChangeScene(std::string buttonTextKey, std::function<void()>
              SceneParam{std::move(buttonTextKey), std::move(returnAction)});
 }
 
+shop::parameter_item::ParameterShopKind LoveItemScene::Kind() const {
+  shop::parameter_item::ParameterShopKind kind = ParameterShopFrame::Kind();
+  kind.eventCd = _eventComponent->Master().event_cd;
+  return kind;
+}
+
 Task<bool> LoveItemScene::Admit() {
   co_await Until(
       [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });

@@ -24,6 +24,8 @@ class LoveItemScene : public shop::parameter_item::ParameterShopFrame {
   static void Describe(Schema<LoveItemScene>& schema);
   static void ChangeScene(std::string buttonTextKey, std::function<void()> returnAction);
 
+  /// The items of the event in which she is: each event sells its own.
+  shop::parameter_item::ParameterShopKind Kind() const override;
   Task<bool> Admit() override;
   ErrorHandlers Handlers() const override;
   Routine SetUpHeader() override;

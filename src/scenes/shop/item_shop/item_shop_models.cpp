@@ -98,7 +98,9 @@ ShopItem::ShopItem(const JsonObject& row, const JsonObject& itemMst)
       end(row.GetAsLong("end")),
       immediateUseFlg(row.GetAsLong("immediate_use_flg")),
       itemCategoryCd(itemMst.GetAsString("category_cd")),
-      itemEffectTarget(ItemShopConfig::FindEffectTargets(itemCategoryCd)) {
+      itemEffectTarget(ItemShopConfig::FindEffectTargets(itemCategoryCd)),
+      eventCd(row.GetAsString("event_cd")) {
+  if (eventCd.empty()) eventCd = itemMst.GetAsString("event_cd");
   if (!itemEffectTarget) {
     LogInfo("Not user status target (itemEffectTarget) item category code : {}", itemCategoryCd);
   }
@@ -144,7 +146,12 @@ std::vector<ValueChange> ShopItem::Preview(const UserStatus& status, int count) 
     return {{Localize("USER_ITEM_COUNT"), before, before + count}};
   }
   if (!itemEffectTarget) return {};
-  return RaiseFields(*itemEffectTarget, status, itemEffect, count);
+  // The status holds the first event's parameter; an event's goods raise their own event's.
+  UserStatus raised = status;
+  if (!eventCd.empty()) {
+    raised.scenarioEventParameter = status.GetEnteredScenarioEventParameter(eventCd);
+  }
+  return RaiseFields(*itemEffectTarget, raised, itemEffect, count);
 }
 
 std::vector<ValueChange> ShopItem::Finish(const UserStatus& before, const UserStatus& after,

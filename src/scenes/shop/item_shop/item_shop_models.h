@@ -81,6 +81,9 @@ struct ShopItem {
   int64_t immediateUseFlg = 0;
   std::string itemCategoryCd;
   const std::vector<std::string>* itemEffectTarget = nullptr;
+  /// The scenario event whose goods the row is, by its "event_cd" or its item's; empty for none.
+  /// Its parameter is the one that the row raises.
+  std::string eventCd;
 
   int64_t userItemCount = 0;
   std::string constraintType;

@@ -121,8 +121,8 @@ void FriendshipItemController::Describe(Schema<FriendshipItemController>& schema
 Routine FriendshipItemController::Start() {
   co_await CoverScreen();
   _frame = Object().GetComponentInParent<ParameterShopFrame>();
-  _kind = _frame->Kind();
   if (!co_await _frame->Admit()) co_return;
+  _kind = _frame->Kind();
   if (!co_await LoadPackage({_itemPictures})) co_return;
   const auto replies =
       co_await RequestUserAndMaster(this, {"user/statusmin", "user/eventstatus", "item/list"},

@@ -8,6 +8,14 @@
 #include "ui/localize.h"
 
 namespace meridian::shop::parameter_item {
+namespace {
+
+/// Whether goods of the event `eventCd` are of the kind, which takes any when it names none.
+bool IsOfKindsEvent(const ParameterShopKind& kind, const std::string& eventCd) {
+  return kind.eventCd.empty() || kind.eventCd == eventCd;
+}
+
+}  // namespace
 
 const std::vector<std::string>& ParameterShopKind::GetTargets() const {
   static const std::vector<std::string> kNone;
@@ -42,6 +50,7 @@ std::vector<ItemList> ListHeld(const JsonObject& itemList, const RowsByCode& ite
     }
     const JsonObject& item = master->second;
     if (item.GetAsString("category_cd") != kind.itemCategoryCd) continue;
+    if (!IsOfKindsEvent(kind, item.GetAsString("event_cd"))) continue;
     held.push_back(
         {.itemCd = code,
          .itemCount = row.GetAsLong("item_count"),
@@ -56,6 +65,7 @@ std::vector<ItemList> ListHeld(const JsonObject& itemList, const RowsByCode& ite
 }
 
 std::string FindGoodsEvent(const RowsByCode& itemMst, const ParameterShopKind& kind) {
+  if (!kind.eventCd.empty()) return kind.eventCd;
   std::set<std::string> events;
   for (const auto& [code, item] : itemMst) {
     if (item.GetAsString("category_cd") != kind.itemCategoryCd) continue;
@@ -76,10 +86,14 @@ std::vector<ShopItem> ListOnSale(const std::vector<JsonObject>& shopRows, const 
       LogWarning("The shop row {} is given twice; the first stands", code);
       continue;
     }
-    if (!itemMst.contains(row.GetAsString("item_cd"))) {
+    const auto item = itemMst.find(row.GetAsString("item_cd"));
+    if (item == itemMst.end()) {
       LogWarning("The shop row {} names the unknown item {}", code, row.GetAsString("item_cd"));
       continue;
     }
+    std::string eventCd = row.GetAsString("event_cd");
+    if (eventCd.empty()) eventCd = item->second.GetAsString("event_cd");
+    if (!IsOfKindsEvent(kind, eventCd)) continue;
     rows.push_back({.shopItemCd = code,
                     .shopItemName = row.GetAsString("shop_item_name"),
                     .shopItemDescription = row.GetAsString("shop_item_description"),
@@ -89,6 +103,8 @@ std::vector<ShopItem> ListOnSale(const std::vector<JsonObject>& shopRows, const 
                     .goldPrice = row.GetAsLong("gold_price"),
                     .oneTimeLimitCount = row.GetAsLong("one_time_limit_count"),
                     .orderNo = row.GetAsLong("order_no"),
+                    .isLimited = row.GetAsLong("buy_limit") > 0,
+                    .eventCd = eventCd,
                     .availability = Availability::Of(row.GetAsLong("start"), row.GetAsLong("end"),
                                                      now, "ATTENTION_OUT_OF_TERM_CANT_PURCHASE")});
   }

@@ -19,6 +19,9 @@ struct ParameterShopKind {
   std::string itemCategoryCd = "nml_003";
   /// "shop_category_cd" of "shop/item".
   std::string shopCategoryCd = "4";
+  /// The scenario event whose goods it deals in, by the "event_cd" of the rows; empty for the
+  /// goods of any or none. Two events each sell their own love items.
+  std::string eventCd;
 
   /// The status fields that one item raises, from the item shop's table.
   const std::vector<std::string>& GetTargets() const;
@@ -62,19 +65,24 @@ struct ShopItem {
   int64_t goldPrice = 0;
   int64_t oneTimeLimitCount = 0;
   int64_t orderNo = 0;
+  /// So many can be bought in all or in a day ("buy_limit").
+  bool isLimited = false;
+  /// The scenario event whose goods it is; empty for none.
+  std::string eventCd;
   Availability availability;
 
   PurchaseOffer ToOffer() const;
 };
 
 /// The held items of the kind, by item code. Items that the master lacks are left out with a
-/// warning.
+/// warning, and so are another event's.
 std::vector<ItemList> ListHeld(const JsonObject& itemList, const RowsByCode& itemMst,
                                const ParameterShopKind& kind, int64_t now);
-/// The event whose goods the items of the kind are, by the "event_cd" of their master rows; empty
-/// when they name none, or more than one.
+/// The event whose goods the items of the kind are: the kind's, else the one that the "event_cd"
+/// of their master rows names; empty when they name none, or more than one.
 std::string FindGoodsEvent(const RowsByCode& itemMst, const ParameterShopKind& kind);
-/// The shop's rows of the kind that are on show, by "order_no".
+/// The shop's rows of the kind that are on show, by "order_no": those that sell an item of the
+/// kind, of the kind's event if it has one. A row's event is its "event_cd", else its item's.
 std::vector<ShopItem> ListOnSale(const std::vector<JsonObject>& shopRows, const RowsByCode& itemMst,
                                  const ParameterShopKind& kind, int64_t now);
 

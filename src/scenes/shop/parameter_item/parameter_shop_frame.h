@@ -19,7 +19,8 @@ class ParameterShopFrame : public Component {
  public:
   static void Describe(Schema<ParameterShopFrame>& schema);
 
-  ParameterShopKind Kind() const { return {_itemCategoryCd, _shopCategoryCd}; }
+  /// Read once the frame has admitted her.
+  virtual ParameterShopKind Kind() const { return {_itemCategoryCd, _shopCategoryCd}; }
   /// The status field whose balance the shop shows beside gems and gold; empty for none.
   const std::string& ShownParameter() const { return _shownParameter; }
   /// The status as the shop reads it: an event's shop takes the parameter of the event whose
