@@ -376,10 +376,13 @@ Routine ScenarioEventMypageController::OpenVoteConfirmModal() {
 Routine ScenarioEventMypageController::Vote() {
   const ElectEventVoteParam vote = *_voteParam;
   UIManager::Instance().InputNG();
+  // An event that ends as she votes is told as the event's other requests tell it.
   const auto reply = co_await RequestUser(
-      this, {EventAction(ActionNames::EventParameterVote, *_mst,
-                         {{"vote_parameter", vote.VoteNum}, {"vote_chara_cd", vote.VoteCharaCd}})});
-  if (!reply) co_return;  // The common notice leads back to the title.
+      this,
+      {EventAction(ActionNames::EventParameterVote, *_mst,
+                   {{"vote_parameter", vote.VoteNum}, {"vote_chara_cd", vote.VoteCharaCd}})},
+      events::ErrorHandler::CommonHandler(events::kScenarioKit));
+  if (!reply) co_return;  // A notice leads back to the title.
   UIManager::Instance().InputOK();
   const auto result = CreateDialog<ElectEventVoteResultModal>(voteResultModalTemplate);
   result->Init(_packageTextureChara, *_mst->vote_chara_list, vote,
