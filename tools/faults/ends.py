@@ -48,10 +48,11 @@ SHOP_ACTIONS = ("shop/buyitem",)
 # A tap cut short by the fault leaves the finger down, and the first tap after it may be lost.
 TO_THE_NOTICE = ["interrupted", "wait text:EVENT_PERIOD_ERROR_MESSAGE",
                  "tap NoticeButton until scene TitleScene"]
-# A purchase refused: the player is told that it failed, and the shop takes her back.
-TO_THE_REFUSAL = ["interrupted", "wait text:ERROR_ITEM_PURCHASE_TITLE",
+# A purchase refused: the player is told that the goods' sale has ended with the event, and the
+# shop takes her back.
+TO_THE_REFUSAL = ["interrupted", "wait text:ERROR_1402_EVENT_GOODS_DIALOG_TITLE",
                   "expect-no PurchaseFinishDialog", "tap CloseButton",
-                  "wait-no text:ERROR_ITEM_PURCHASE_TITLE"]
+                  "wait-no text:ERROR_1402_EVENT_GOODS_DIALOG_TITLE"]
 
 
 def event_of(road, scene):

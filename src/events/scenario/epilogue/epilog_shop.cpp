@@ -17,6 +17,7 @@
 #include "foundation/text/format.h"
 #include "foundation/text/game_formats.h"
 #include "net/request.h"
+#include "net/statuses.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
@@ -319,6 +320,8 @@ Routine ScenarioEventEpilogShopSceneController::Purchase(EpilogPage page) {
   plan.picture = "/" + page.epilog.chara_cd + "/thumbnail/common.png";
   plan.finishMessageKey = "SCENARIO_EVENT_EPILOGUE_BOUGHT_MESSAGE";
   plan.handlers = Handlers();
+  // Each is sold once, and one that is hers is offered no more: a refusal is the event's end.
+  plan.ownDialogs = {{Statuses::NotCanBuyShopItemError, shop::EventGoodsRefusalKeys(false)}};
   const shop::PurchaseResult result = co_await shop::RunPurchase(this, std::move(plan));
   if (!result.bought) co_return;
   _userStatus = result.status;

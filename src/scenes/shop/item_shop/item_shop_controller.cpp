@@ -104,6 +104,9 @@ Routine ItemShopController::Purchase(ShopItem row) {
   plan.goldTitleKey = "GOLD_ORIGINAL";
   plan.handlers = {
       {Statuses::NotPeriodScenarioEventError, events::ErrorHandler::ShowEventPeriodErrorModal}};
+  if (!row.eventCd.empty()) {
+    plan.ownDialogs = {{Statuses::NotCanBuyShopItemError, EventGoodsRefusalKeys(row.buyLimit > 0)}};
+  }
   const PurchaseResult result = co_await RunPurchase(this, std::move(plan));
   if (!result.bought || result.isLeaving) co_return;
   _status = result.status;

@@ -4,6 +4,7 @@
 #include "core/ui_manager/header_controller.h"
 #include "foundation/engine/game_object_extension.h"
 #include "net/request.h"
+#include "net/statuses.h"
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
@@ -190,6 +191,9 @@ Routine FriendshipItemController::Purchase(ShopItem row) {
   plan.wayOut = {this, &FriendshipItemController::GoToMission};
   plan.earnGold = _frame->EarnGold();
   plan.handlers = _frame->Handlers();
+  if (!row.eventCd.empty()) {
+    plan.ownDialogs = {{Statuses::NotCanBuyShopItemError, EventGoodsRefusalKeys(row.isLimited)}};
+  }
   const PurchaseResult result = co_await RunPurchase(this, std::move(plan));
   if (!result.bought) co_return;
   // Whichever way the finish dialog was closed.

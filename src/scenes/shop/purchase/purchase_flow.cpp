@@ -44,7 +44,7 @@ ErrorHandlers MakeHandlers(const PurchasePlan& plan, const std::shared_ptr<Refus
   };
   note(Statuses::NotGoldOrPointError);
   note(Statuses::NotGemQuantityError);
-  for (const auto& code : plan.ownDialogs) note(code);
+  for (const auto& [code, keys] : plan.ownDialogs) note(code);
   for (const auto& code : GetUnforeseenRefusals()) note(code);
   return handlers;
 }
@@ -65,10 +65,9 @@ Routine ShowRefusal(PurchasePlan plan, std::string status, int count) {
                           gems ? plan.gemShortage : std::nullopt, plan.earnGold);
     co_return;
   }
-  if (std::ranges::count(plan.ownDialogs, status) > 0) {
-    const std::string prefix = "ERROR_" + status + "_DIALOG_";
-    co_await ShowShopMessage(plan.messageDialog, Localize(prefix + "TITLE"),
-                             Localize(prefix + "MESSAGE"));
+  if (const auto own = plan.ownDialogs.find(status); own != plan.ownDialogs.end()) {
+    co_await ShowShopMessage(plan.messageDialog, Localize(own->second + "_TITLE"),
+                             Localize(own->second + "_MESSAGE"));
     co_return;
   }
   co_await ShowPurchaseError(plan.messageDialog);
@@ -89,6 +88,10 @@ Task<int> ShowFinish(PurchasePlan plan, int count, UserStatus after, ShopBuyItem
 }
 
 }  // namespace
+
+std::string EventGoodsRefusalKeys(bool isLimited) {
+  return isLimited ? "ERROR_1402_DIALOG" : "ERROR_1402_EVENT_GOODS_DIALOG";
+}
 
 JsonObject MakeBuyItemParams(const std::string& shopItemCd, int count, PayingCurrency currency) {
   return {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,9 +65,10 @@ struct PurchasePlan {
   Callback<> wayOut;
   /// Refusals with a handler of their own, such as the event's "3001".
   ErrorHandlers handlers;
-  /// Refusals that show the dialog "ERROR_<code>_DIALOG_TITLE" and "..._MESSAGE" and leave the
-  /// shop as it was, such as "1402".
-  std::vector<std::string> ownDialogs;
+  /// Refusals that show a dialog of their own and leave the shop as it was: by the code, such as
+  /// "1402", the start of the keys of its title and message ("ERROR_1402_DIALOG" for
+  /// "ERROR_1402_DIALOG_TITLE" and "ERROR_1402_DIALOG_MESSAGE").
+  std::map<std::string, std::string> ownDialogs;
   /// The shortage dialog names the price of the whole count, not of one.
   bool shortageShowsTotal = false;
   Template purchaseDialog = RequireTemplate("Prefabs/Shop/PurchaseDialog");
@@ -83,6 +85,11 @@ struct PurchaseResult {
   /// The finish dialog's way out was taken: the scene is being left.
   bool isLeaving = false;
 };
+
+/// The keys of the dialog that a refusal "1402" of an event's goods shows (`PurchasePlan::
+/// ownDialogs`): their sale has ended with the event, or for goods that have a limit, that or the
+/// limit is reached.
+std::string EventGoodsRefusalKeys(bool isLimited);
 
 /// The parameters of buying `count` of a shop row in one currency.
 JsonObject MakeBuyItemParams(const std::string& shopItemCd, int count, PayingCurrency currency);

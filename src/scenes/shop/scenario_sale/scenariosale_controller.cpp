@@ -240,7 +240,7 @@ Routine ScenariosaleController::Purchase(std::string combinedsaleItemCd) {
   shop::PurchasePlan plan{.offer = MakeOffer(*item), .status = communicator->UserStatus};
   plan.package = resourceLoader->GetPackage();
   plan.picture = sale.combinedsaleCd + "/thumbnails/" + item->combinedsaleItemCd + ".png";
-  plan.ownDialogs = {"1402"};
+  plan.ownDialogs = {{"1402", "ERROR_1402_DIALOG"}};
   // The change rows of this shop write plain digits.
   plan.changeDigits = formats::Digits::Plain;
   plan.shortageShowsTotal = true;
