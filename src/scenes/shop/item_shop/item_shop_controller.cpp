@@ -48,6 +48,8 @@ void ItemShopListViewCell::Describe(Schema<ItemShopListViewCell>& schema) {
 
 void ItemShopListViewCell::UpdateContent(const ShopItem& row) {
   _row = row;
+  // A recycled cell takes the name of the row that it shows.
+  Object().SetName("Item_" + row.shopItemCd);
   if (!_controller) _controller = Object().GetComponentInParent<ItemShopController>();
   LoadPicture(_thumbnail, _controller->GetItemPictures(), GetThumbnailPath(row.itemCd));
   _title->SetText(row.shopItemName);
