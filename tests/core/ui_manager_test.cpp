@@ -8,6 +8,7 @@
 #include "core/ui_manager/modeless.h"
 #include "core/user/user_badge.h"
 #include "core/user/user_config.h"
+#include "core/user/user_identifier.h"
 #include "net/request.h"
 #include "platform/device/browser.h"
 #include "platform/graphics/image.h"
@@ -124,6 +125,8 @@ TEST_F(Interface, OnTheDownloadScreenEitherNoticeAlsoAnswersForTheOneItReplaced)
 }
 
 TEST_F(Interface, TheVersionNoticeCanBeAnsweredAgainAfterTheSupportPage) {
+  // A device that has played an account has its id: without one, the code would mean a lost id.
+  UserIdentifier::GetUUID();
   UserConfig::SetFriendSearchCode("123");
   UserConfig::SetNickname("a/b");
   MeridianAppManager::OnHttpHeaderRecieve(
