@@ -80,6 +80,37 @@ void Point(Journey& journey, Kind kind, Vec2 position) {
   journey.Step();
 }
 
+/// A finger on the screen from its press to its release. When the journey is interrupted while it
+/// is down, as by a fault that strikes, the press is called off, as the system does when a touch is
+/// taken away: otherwise the finger would stay pressed, and the next press would be lost.
+class Finger {
+ public:
+  /// Presses; the press reaches the game in the next step.
+  Finger(Journey& journey, Vec2 point) : _journey(journey), _point(point) {
+    Input::Get().Feed(PointerInput{Kind::Down, point});
+  }
+  Finger(const Finger&) = delete;
+  Finger& operator=(const Finger&) = delete;
+  ~Finger() {
+    if (_isDown) Input::Get().Feed(PointerInput{Kind::Cancel, _point});
+  }
+
+  void MoveTo(Vec2 point) {
+    _point = point;
+    Point(_journey, Kind::Move, point);
+  }
+
+  void Lift() {
+    _isDown = false;
+    Point(_journey, Kind::Up, _point);
+  }
+
+ private:
+  Journey& _journey;
+  Vec2 _point;
+  bool _isDown = true;
+};
+
 }  // namespace
 
 Aim AimAt(GameObject& object, Touch touch, std::optional<Vec2> share) {
@@ -144,13 +175,17 @@ bool TakesPresses(const GameObject& object) {
 float GetPixelsPerUnit() { return CanvasScaler().GetScaleFactor(Engine::Get().GetScreenSize()); }
 
 void Tap(Journey& journey, Vec2 point, float holdSeconds) {
-  Point(journey, Kind::Down, point);
-  journey.Advance(holdSeconds);
-  // The common notice that came up while the finger was down, such as the retry notice of a lost
-  // reply, locks the screen, and the finger's release is lost: once the notice has been answered
-  // (by a watch) the player taps again. A lock of the game's own is the tap's doing.
-  const bool isLost = EventSystem::IsLocked() && !Select("ForceNotice").empty();
-  Point(journey, Kind::Up, point);
+  bool isLost = false;
+  {
+    Finger finger(journey, point);
+    journey.Step();
+    journey.Advance(holdSeconds);
+    // The common notice that came up while the finger was down, such as the retry notice of a
+    // lost reply, locks the screen, and the finger's release is lost: once the notice has been
+    // answered (by a watch) the player taps again. A lock of the game's own is the tap's doing.
+    isLost = EventSystem::IsLocked() && !Select("ForceNotice").empty();
+    finger.Lift();
+  }
   journey.Step();
   if (!isLost) return;
   journey.Await([] { return Verdict{!EventSystem::IsLocked(), "input is locked"}; });
@@ -158,14 +193,14 @@ void Tap(Journey& journey, Vec2 point, float holdSeconds) {
 }
 
 void Drag(Journey& journey, Vec2 from, Vec2 to, bool flick) {
-  Point(journey, Kind::Down, from);
+  Finger finger(journey, from);
+  journey.Step();
   const int frames = flick ? kFlickFrames : kDragFrames;
   for (int frame = 1; frame <= frames; ++frame) {
-    Point(journey, Kind::Move,
-          Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+    finger.MoveTo(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
   }
   if (!flick) journey.Step(kDragRestFrames);
-  Point(journey, Kind::Up, to);
+  finger.Lift();
   journey.Step();
 }
 

@@ -7,6 +7,7 @@
 #include "core/app_scene_manager.h"
 #include "platform/controls/button.h"
 #include "platform/input/event_system.h"
+#include "platform/input/input.h"
 #include "platform/scene/templates/template.h"
 #include "platform/scene/world.h"
 #include "platform/text/text.h"
@@ -22,8 +23,10 @@ Routine Travel() {
   World::Get().LoadScene("ThemeSheetScene");
 }
 
-/// Plays `lines` on a screen whose buttons act by their names. Answers why it failed, if it did.
-std::string Play(const std::string& xml, const std::string& lines) {
+/// Plays `lines` on a screen whose buttons act by their names, after `setUp`. A line that is
+/// interrupted gives way to the next. Answers why it failed, if it did.
+std::string Play(const std::string& xml, const std::string& lines,
+                 const std::function<void(Journey&)>& setUp = {}) {
   JourneyOptions options{.application = {.engine = {.seed = 1}, .testControls = true}};
   const auto dataDir = options.application.engine.dataDir =
       std::filesystem::temp_directory_path() / fmt::format("meridian-journey-{}", getpid());
@@ -50,9 +53,15 @@ std::string Play(const std::string& xml, const std::string& lines) {
         if (label) label->SetText(label->GetText() + "!");
       });
     }
+    if (setUp) setUp(journey);
     journey.Step();
     std::istringstream text(lines);
-    for (const Step& step : ParseScript(text, "test")) RunCommand(journey, step);
+    for (const Step& step : ParseScript(text, "test")) {
+      try {
+        RunCommand(journey, step);
+      } catch (const Interruption&) {
+      }
+    }
     journey.Finish(/*killed=*/false);
   } catch (const Failure& error) {
     failure = error.what();
@@ -129,6 +138,22 @@ TEST(JourneyTest, PassesWhatWasAnnounced) {
   EXPECT_EQ(
       Play(Key("A") + R"(<Image id="Back" fill="0" plain="true"/>)", "expect covers Back window"),
       "");
+}
+
+TEST(JourneyTest, ATapCutShortByAFaultLiftsTheFingerForTheNextTap) {
+  const auto strikeOnce = [](Journey& journey) {
+    journey.Watch([hasStruck = false]() mutable {
+      if (hasStruck || !Input::IsPointerHeld()) return;
+      hasStruck = true;
+      throw Interruption();
+    });
+  };
+  const std::string keys =
+      R"(<Button id="A" size="300 100"><Text fill="0" text="a"/></Button>)"
+      R"(<Button id="B" y="200" size="300 100"><Text fill="0" text="b"/></Button>)";
+  // The press that the fault cut short counts for nothing; the next one is a whole tap.
+  EXPECT_EQ(Play(keys, "tap A\ntap B\nexpect text B b!\nexpect text A a", strikeOnce), "");
+  EXPECT_EQ(Play(keys, "drag A 0 300\ntap B\nexpect text B b!", strikeOnce), "");
 }
 
 TEST(JourneyTest, FindsScrollsToAndKeepsTappingItsTarget) {
