@@ -31,6 +31,8 @@ const std::vector<std::string> kWaysOn = {
     // What greets the player.
     "TutorialNext", "TutorialClose", "LoginBonusCloseButton", "NewsModal/Close", "New48CloseButton",
     "RoundCloseButton", "FeverClose",
+    // A look saved in a dressing room, whose word of it covers the screen until tapped.
+    "FinishedDisplay",
     // The partner and his story.
     "SkipNoticeOk", "ComicClose", "FarewellNext", "CompleteNext", "ChooseButton", "ChangeButton",
     "Chara_12", "ComicPages", "OkButton", "ConfirmYes", "Answer0", "MissionStart",
