@@ -192,6 +192,7 @@ ApiReply AnswerBatch(World& world, Api api, const std::string& body) {
       if (fault.kind == Kind::EndEvent) world.EndNow("event", *fault.value.AsString());
     }
     reply.body = RunBatch(world, api, batch, reply.faults);
+    world.RecordStates();
     // What the batch did stands, and its reply is lost on the way.
     if (reply.faults.Find(Kind::Lose)) reply.faults.list.push_back({Kind::Drop, "*"});
   } catch (const Refusal& refusal) {

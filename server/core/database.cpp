@@ -282,6 +282,25 @@ std::vector<Player> Database::LoadPlayersWithCode() {
   return players;
 }
 
+std::vector<std::pair<std::string, Player>> Database::LoadCallingPlayers() {
+  sqlite3* connection = _connection.get();
+  sqlite3_stmt* statement = nullptr;
+  Check(connection, sqlite3_prepare_v2(connection,
+                                       "SELECT id, device, state FROM players"
+                                       " WHERE device NOT LIKE ' held %' ORDER BY id",
+                                       -1, &statement, nullptr));
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(statement, sqlite3_finalize);
+  std::vector<std::pair<std::string, Player>> players;
+  for (int result = sqlite3_step(statement); result != SQLITE_DONE;
+       result = sqlite3_step(statement)) {
+    Check(connection, result);
+    const auto* state = reinterpret_cast<const char*>(sqlite3_column_text(statement, 2));
+    players.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)),
+                         Player(sqlite3_column_int64(statement, 0), Json::Parse(state).Members()));
+  }
+  return players;
+}
+
 void Database::SaveOtherPlayer(const Player& player) {
   Run("UPDATE players SET state = ? WHERE id = ?", {player.ToJson().Serialize(), player.GetId()});
 }

@@ -40,6 +40,8 @@ class Database {
   /// Every player that holds a friend search code, the caller's own included, in the order they
   /// were made.
   std::vector<Player> LoadPlayersWithCode();
+  /// Every player whose device can call, with that device: not those that the server holds.
+  std::vector<std::pair<std::string, Player>> LoadCallingPlayers();
   /// Saves a player other than the one calling: the latest player stays who it was.
   void SaveOtherPlayer(const Player& player);
   /// A player that the server keeps for itself, such as a sample player: its device cannot call.

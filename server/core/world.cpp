@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "foundation/crypto.h"
 
@@ -86,6 +87,21 @@ Faults World::Receive(std::vector<RecordedRequest> batch) {
     requests.push_back(std::move(request));
   }
   return TakeFaults(plannedFaults, actions);
+}
+
+void World::RecordStates() {
+  if (stateRecord.empty()) return;
+  JsonArray players;
+  for (const auto& [device, player] : database.LoadCallingPlayers()) {
+    players.push_back(
+        JsonObject{{"id", player.GetId()}, {"device", device}, {"state", player.ToJson()}});
+  }
+  std::string line = Json(std::move(players)).Serialize();
+  if (line == lastRecordedStates) return;
+  std::ofstream file(stateRecord, std::ios::app);
+  file << line << '\n';
+  if (!file.flush()) throw std::runtime_error("cannot add to " + stateRecord.string());
+  lastRecordedStates = std::move(line);
 }
 
 }  // namespace meridian::server

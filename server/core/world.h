@@ -46,6 +46,9 @@ struct World {
   std::string GetResourceHash() const;
   /// Records the requests of one HTTP exchange and says what should go wrong with it.
   Faults Receive(std::vector<RecordedRequest> batch);
+  /// Adds the state of every player who can call to `stateRecord`, if it names a file, unless
+  /// nothing changed since the last line.
+  void RecordStates();
 
   std::mutex mutex;
   const bool hasTestControls;
@@ -64,6 +67,10 @@ struct World {
   Holds holds;
   std::vector<RecordedRequest> requests;
   int batchCount = 0;
+  /// A file of JSON lines, one for each state that the players stood in after a batch or a control
+  /// since the record began: what a test may find after a kill at any moment.
+  std::filesystem::path stateRecord;
+  std::string lastRecordedStates;
 };
 
 }  // namespace meridian::server

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <ctime>
+#include <fstream>
 #include <memory>
 
 #include "net/client_conf.h"
@@ -193,6 +194,33 @@ TEST_F(LocalServerTest, RetryAfterALostReplyIsAnsweredAsBefore) {
   EXPECT_EQ(answerCount, 1);
   EXPECT_EQ(GetSentActions(), (std::vector<std::string>{"test/pay", "test/pay"}));
   EXPECT_EQ(GetStatus("gold"), 70);
+}
+
+TEST_F(LocalServerTest, RecordsEachStateThatThePlayersStoodInAfterABatchOrAControl) {
+  const int64_t start = GetGold("A");
+  const std::filesystem::path record = config.dataDir / "states.jsonl";
+  server->Control("server record-states " + record.string());
+  EXPECT_EQ(SendBatch("A", "b1", PayGold(30)).status, 200);
+  // Neither a refusal nor a retry changes what the players hold.
+  EXPECT_EQ(SendBatch("A", "b2", PayGold(1 << 30)).status, 400);
+  EXPECT_EQ(SendBatch("A", "b1", PayGold(30)).status, 200);
+  server->Control("player set gold 5");
+  GetGold("B");
+
+  std::ifstream file(record);
+  std::vector<std::vector<std::pair<std::string, int64_t>>> lines;
+  for (std::string line; std::getline(file, line);) {
+    const Json parsed = Json::Parse(line);
+    auto& players = lines.emplace_back();
+    for (const Json& player : parsed.Elements()) {
+      players.emplace_back(*player["device"].AsString(), *player["state"]["gold"].AsLong());
+    }
+  }
+  using Players = std::vector<std::pair<std::string, int64_t>>;
+  const int64_t startOfB = lines.empty() ? 0 : lines.back().back().second;
+  EXPECT_EQ(lines,
+            (std::vector<Players>{
+                {{"A", start}}, {{"A", start - 30}}, {{"A", 5}}, {{"A", 5}, {"B", startOfB}}}));
 }
 
 TEST_F(LocalServerTest, FreeGemsAreSpentFirstAndStaminaRefills) {

@@ -163,7 +163,7 @@ class FiguresTest(unittest.TestCase):
     def test_a_kill_may_leave_only_what_some_place_of_the_road_held(self):
         before = {1: {key: None for key in kills.FIGURES} | {"gold": 3000}}
         after = {1: before[1] | {"gold": 2400, "items": {"ticket": 47}}}
-        states = [kills.State(before, {}), kills.State(after, {})]
+        states = [before, after]
         kills.require_one_of(states, after, "after the kill")
         charged_twice = {1: before[1] | {"gold": 1800, "items": {"ticket": 47}}}
         with self.assertRaisesRegex(Failure, "gold: \\[2400, 1800\\]"):
@@ -173,7 +173,7 @@ class FiguresTest(unittest.TestCase):
         own = {"player_name": "艾琳", "google_user_email": None, "key_name_list": "storyListFlg"}
         other = {"player_name": "", "google_user_email": "mei@example.invalid",
                  "key_name_list": None}
-        states = [kills.State({}, own), kills.State({}, other)]
+        states = [own, other]
         holder, free = {"sign_in_account_provider_id": "mei"}, {}
         cases = [
             (own, free, None),

@@ -256,15 +256,25 @@ ROADS = [
 ]
 
 
-def read_figures(data):
-    """Each account's figures, by its id. Of the take-over password, whether one is set: its hash
-    is salted afresh on each run."""
+def figures_of(players):
+    """Each account's figures, by its id, of players by their id and device. Of the take-over
+    password, whether one is set: its hash is salted afresh on each run."""
     accounts = {}
-    for (number, _), state in read_players(data).items():
+    for (number, _), state in players.items():
         figures = without_times({key: state.get(key) for key in FIGURES})
         figures["take_over_password_hash"] = bool(figures["take_over_password_hash"])
         accounts[number] = figures
     return accounts
+
+
+def read_figures(data):
+    return figures_of(read_players(data))
+
+
+def read_record(file):
+    """The players of each line that the server added to its record of states."""
+    lines = Path(file).read_text(encoding="utf-8").splitlines() if Path(file).exists() else []
+    return [{(row["id"], row["device"]): row["state"] for row in json.loads(line)} for line in lines]
 
 
 def is_owed(data):
@@ -286,30 +296,37 @@ def read_account(data):
 
 
 @dataclass(frozen=True)
-class State:
-    figures: dict
-    # What the device keeps of the account that it plays.
-    account: dict
+class References:
+    # The figures of every place of the uninterrupted road, in its order: as the server stood
+    # after each of its batches, from the record that it keeps, which no speed of the machine can
+    # place on the wrong side of a request.
+    figures: list
+    # What the device keeps of the account that it plays, around the requests and at the end.
+    accounts: list
 
 
-def find_states(build, road, requests, frames):
-    """The figures just before each of the frames' requests, once it is answered, just before the
+def find_references(build, road, requests, frames):
+    """The figures of each place of the road; and, for a road that moves the device, what the
+    device keeps just before each of the frames' requests, once it is answered, just before the
     request that follows it, and at the road's end."""
+    with tempfile.TemporaryDirectory() as data, tempfile.TemporaryDirectory() as record:
+        states = Path(record, "states.jsonl")
+        play(build, road.lines(f"server record-states {states}"), data)
+        figures = [*map(figures_of, read_record(states)), read_figures(data)]
+        accounts = [read_account(data)]
+    if not road.moves_device:
+        return References(figures, accounts)
     stops = set()
     for frame in frames:
         stops.update((frame - 1, frame + ANSWERED))
         later = [request.frame for request in requests if request.frame > frame]
         if later:
             stops.add(later[0] - 1)
-    states = []
     for stop in sorted(stops):
         with tempfile.TemporaryDirectory() as data:
             drive(build, [*road.lines(f"kill-at {stop} 0"), "wait seconds 5"], data)
-            states.append(State(read_figures(data), read_account(data)))
-    with tempfile.TemporaryDirectory() as data:
-        play(build, road.lines(), data)
-        states.append(State(read_figures(data), read_account(data)))
-    return states
+            accounts.insert(-1, read_account(data))
+    return References(figures, accounts)
 
 
 def describe_difference(allowed, found):
@@ -323,7 +340,7 @@ def describe_difference(allowed, found):
 
 def require_one_of(states, found, moment):
     for number, value in found.items():
-        allowed = [state.figures[number] for state in states if number in state.figures]
+        allowed = [state[number] for state in states if number in state]
         if value not in allowed:
             raise Failure(f"{moment}, account {number} holds what no place of the road does:\n"
                           + describe_difference(allowed, value))
@@ -337,18 +354,18 @@ def find_device_account(data, output):
     return found[0]
 
 
-def require_whole_account(states, found, account):
+def require_whole_account(accounts, found, account):
     """The device keeps the data of the account that it answers to, as at some place of the road:
     the sign-in shows on the device that plays the account that holds it."""
     shown = json.dumps(found, ensure_ascii=False, indent=1)
-    require(found in [state.account for state in states],
+    require(found in accounts,
             f"after the kill, the device keeps a mix of accounts:\n{shown}")
     holds = bool(account.get("sign_in_account_provider_id"))
     require((found["google_user_email"] is not None) == holds,
             f"after the kill, the device keeps another account's data:\n{shown}")
 
 
-def check_road(build, road, states, kill):
+def check_road(build, road, references, kill):
     """Killed so, the account holds what it held at some place of the road, and the next launch
     plays home without charging or granting anything, but what the store was paid for."""
     with tempfile.TemporaryDirectory() as data:
@@ -356,6 +373,7 @@ def check_road(build, road, states, kill):
         require(result.returncode != 0, "nothing killed the process")
         require(f"FAILED: {signal.strsignal(signal.SIGKILL)}" in result.stdout, result.stdout)
         killed, owed, kept = read_figures(data), is_owed(data), read_account(data)
+        states = references.figures
         require_one_of(states, killed, "after the kill")
 
         output = play(build, [*(["device-id"] if road.moves_device else []), *road.play_on,
@@ -365,19 +383,19 @@ def check_road(build, road, states, kill):
         for number, value in killed.items():
             if owed and road.collect:
                 # Paid for in the store: granted once now, whether or not the server had heard.
-                require(after[number] == states[-1].figures[number],
+                require(after[number] == states[-1][number],
                         "the store's purchase was not granted")
             else:
                 require(after[number] == value, f"the next launch changed what {number} holds")
         if road.moves_device:
             account = find_device_account(data, output)
-            require_whole_account(states, read_account(data) if road.hands_device_over else kept,
-                                  account)
+            require_whole_account(references.accounts,
+                                  read_account(data) if road.hands_device_over else kept, account)
             name = read_account(data)["player_name"]
             nickname = account["nickname"]
             require(name == nickname, f"the account of {nickname} goes by {name}")
         require(not list_unfinished(Path(data)), f"{list_unfinished(Path(data))} were left behind")
-    place = next(turn for turn, state in enumerate(states) if state.figures == killed)
+    place = next(turn for turn, state in enumerate(states) if state == killed)
     played = f", and plays on as {account['nickname']}" if road.moves_device else ""
     return f"holds as at place {place} of {len(states)}{played}"
 
@@ -414,13 +432,13 @@ def list_road_cases(options):
             frames = [chance.choice(frames)]
         kills = list(pick_road_kills(road, requests, frames, chance))
         kills = kills if options.long else [chance.choice(kills)]
-        return kills, find_states(options.build, road, requests, frames)
+        return kills, find_references(options.build, road, requests, frames)
 
     with ThreadPoolExecutor(options.jobs) as pool:
         prepared = list(pool.map(prepare, roads))
-    for road, (kills, states) in zip(roads, prepared):
+    for road, (kills, references) in zip(roads, prepared):
         for kill in kills:
-            yield f"{road.name} {kill}", partial(check_road, options.build, road, states, kill)
+            yield f"{road.name} {kill}", partial(check_road, options.build, road, references, kill)
 
 
 def main():

@@ -138,6 +138,12 @@ void PublishResources(World& world, Words&) {
   world.ReloadContent();
 }
 
+/// "record-states FILE": from now on, the players' state after each batch and control.
+void RecordStates(World& world, Words& words) {
+  world.stateRecord = words.Take("a file");
+  world.lastRecordedStates.clear();
+}
+
 void ControlServer(World& world, Words& words) {
   static const std::map<std::string, void (*)(World&, Words&)> kControls = {
       {"clear", Clear},
@@ -151,6 +157,7 @@ void ControlServer(World& world, Words& words) {
       {"clock", MoveClock},
       {"switch", SetSwitch},
       {"end", EndEarly},
+      {"record-states", RecordStates},
   };
   const int sparedCount = words.TakeIf("after") ? std::stoi(words.Take("a count")) : 0;
   const bool isLasting = words.TakeIf("always");
@@ -207,6 +214,7 @@ void RunControl(World& world, HttpFront& front, std::string_view line) {
     throw std::runtime_error(fmt::format("a number is malformed in '{}'", line));
   }
   if (!words.IsAtEnd()) throw std::runtime_error("unexpected word " + words.Take("a word"));
+  world.RecordStates();
 }
 
 }  // namespace meridian::server
