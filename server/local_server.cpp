@@ -1,5 +1,7 @@
 #include "server/local_server.h"
 
+#include <latch>
+
 #include "server/core/http_front.h"
 #include "server/core/testing/controls.h"
 #include "server/core/world.h"
@@ -7,17 +9,18 @@
 namespace meridian::server {
 namespace {
 
-constexpr char kPortSetting[] = "port";
-
-void Listen(HttpFront& front, Database& database, int wantedPort) {
+/// Answers the port to keep for the next run, or 0 when the database already keeps it.
+int Listen(HttpFront& front, World& world, int wantedPort) {
   if (wantedPort != 0) {
-    if (front.Bind(wantedPort)) return;
+    if (front.Bind(wantedPort)) return 0;
     throw std::runtime_error(fmt::format("port {} is not free", wantedPort));
   }
-  const int lastPort = static_cast<int>(database.GetSetting(kPortSetting));
-  if (lastPort != 0 && front.Bind(lastPort)) return;
+  if (!world.isDatabaseLater) {
+    const int lastPort = static_cast<int>(world.database.GetSetting(kPortSetting));
+    if (lastPort != 0 && front.Bind(lastPort)) return 0;
+  }
   if (!front.Bind(0)) throw std::runtime_error("the local server found no free port");
-  database.SetSetting(kPortSetting, front.GetPort());
+  return front.GetPort();
 }
 
 FolderLock LockFolder(const std::filesystem::path& folder) {
@@ -40,7 +43,21 @@ LocalServer::LocalServer(const ServerOptions& options)
     : _lock(LockFolder(options.dataFolder)),
       _world(std::make_unique<World>(options)),
       _front(std::make_unique<HttpFront>(*_world)) {
-  Listen(*_front, _world->database, options.port);
+  const int newPort = Listen(*_front, *_world, options.port);
+  // A new folder holds no database to check, nor any to set aside.
+  if (_world->isDatabaseLater) {
+    std::latch isHeld(1);
+    _making = std::jthread([this, &isHeld, folder = options.dataFolder, newPort] {
+      const std::lock_guard lock(_world->mutex);
+      isHeld.count_down();
+      _world->MakeDatabase(folder, newPort);
+    });
+    isHeld.wait();
+  } else {
+    if (newPort != 0) _world->database.SetSetting(kPortSetting, newPort);
+    _salvage = _world->database.GetSalvage();
+  }
+  // The database, which the thread may still be making, is not needed here.
   _world->address = fmt::format("http://127.0.0.1:{}/{}/", _front->GetPort(), _world->secret);
   _world->ReloadContent();
   if (!options.answersLater) _front->Start();
@@ -77,14 +94,13 @@ int LocalServer::GetHeldCount() const { return _world->holds.GetCount(); }
 
 JsonObject LocalServer::GetPlayerState() const {
   const std::lock_guard lock(_world->mutex);
+  _world->RequireDatabase();
   const auto player = _world->database.LoadLatestPlayer();
   return player ? player->ToJson() : JsonObject();
 }
 
-std::filesystem::path LocalServer::GetDamagedSave() const {
-  return _world->database.GetDamagedCopy();
-}
+std::filesystem::path LocalServer::GetDamagedSave() const { return _salvage.damagedCopy; }
 
-SaveSalvage LocalServer::GetSalvage() const { return _world->database.GetSalvage(); }
+SaveSalvage LocalServer::GetSalvage() const { return _salvage; }
 
 }  // namespace meridian::server

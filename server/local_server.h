@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "foundation/files.h"
@@ -75,6 +76,10 @@ class LocalServer {
   FolderLock _lock;
   std::unique_ptr<World> _world;
   std::unique_ptr<HttpFront> _front;
+  /// What the opening of the database set aside and took over; a new folder's holds nothing.
+  SaveSalvage _salvage;
+  /// Makes the database of a new folder.
+  std::jthread _making;
 };
 
 }  // namespace meridian::server

@@ -185,6 +185,7 @@ ApiReply AnswerBatch(World& world, Api api, const std::string& body) {
   const std::lock_guard lock(world.mutex);
   ApiReply reply{.headers = MakeHttpHeaders(world)};
   try {
+    world.RequireDatabase();
     const Batch batch = ParseBatch(body);
     reply.faults = world.Receive(batch.requests);
     // The player sat on a screen of the event while its period ran out.

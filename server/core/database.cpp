@@ -205,6 +205,18 @@ void Database::Close() {
   _connection.reset();
 }
 
+Database::Database() : _connection(nullptr, sqlite3_close) {}
+
+bool Database::IsMissing(const std::filesystem::path& folder) {
+  // A link counts as there, so that opening refuses it as it starts; so does a new save made
+  // from a damaged one that has yet to take its place.
+  const std::filesystem::path file = folder / kFileName;
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status(file, error);
+  return status.type() == std::filesystem::file_type::not_found &&
+         !FileExists(file.string() + kSalvagedSuffix);
+}
+
 void Database::Open(const std::filesystem::path& file) {
   // Made for its user alone before SQLite opens it; the journals take the same mode.
   // Never through a link, which would lead the players' database elsewhere.

@@ -20,6 +20,10 @@ class Database {
   /// A database that reads as damaged twice is set aside, unchanged, and a new one begins with
   /// every row of it that still reads soundly.
   explicit Database(const std::filesystem::path& folder);
+  /// None yet: one is opened into it later.
+  Database();
+  /// Whether the folder holds no database yet, and one made there would be new.
+  static bool IsMissing(const std::filesystem::path& folder);
 
   /// Where the database that was found damaged at the opening now lies; empty when it was sound.
   const std::filesystem::path& GetDamagedCopy() const { return _salvage.damagedCopy; }

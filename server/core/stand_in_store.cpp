@@ -38,6 +38,7 @@ Option<std::string> TakeStorePurchase(World& world, const JsonObject& request) {
     return {};
   }
   const std::lock_guard lock(world.mutex);
+  world.RequireDatabase();
   const std::string key = GetKey(world);
   const std::string transaction = "GPA." + MakeUuid();
   std::string payload;

@@ -25,9 +25,15 @@ World::World(const ServerOptions& options)
     : hasTestControls(options.testControls),
       refusesStandInStore(options.refusesStandInStore),
       secret(Hash::MakeSHA1(RandomBytes(32)).substr(0, 32)),
-      database(options.dataFolder),
+      isDatabaseLater(Database::IsMissing(options.dataFolder)),
+      database(isDatabaseLater ? Database() : Database(options.dataFolder)),
       content(options.contentFolder) {
   clock.systemTime = options.systemTime;
+  // A new folder holds no settings: its clock is the system's, made now.
+  if (isDatabaseLater) {
+    clock.madeAt = clock.GetSystemTime();
+    return;
+  }
   clock.madeAt = database.GetSetting(kMadeAtSetting);
   if (clock.madeAt == 0) {
     clock.madeAt = clock.GetSystemTime();
@@ -40,6 +46,22 @@ World::World(const ServerOptions& options)
   // one stopped, so that nothing it stamped lies in the future.
   const int64_t latest = database.GetSetting(kLatestTimeSetting);
   clock.shift += std::max<int64_t>(0, latest - clock.Now());
+}
+
+void World::MakeDatabase(const std::filesystem::path& folder, int port) {
+  try {
+    database = Database(folder);
+    database.InTransaction([&] {
+      database.SetSetting(kMadeAtSetting, clock.madeAt);
+      if (port != 0) database.SetSetting(kPortSetting, port);
+    });
+  } catch (const std::exception&) {
+    databaseFailure = std::current_exception();
+  }
+}
+
+void World::RequireDatabase() const {
+  if (databaseFailure) std::rethrow_exception(databaseFailure);
 }
 
 void World::KeepTime(int64_t now) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <mutex>
 #include <set>
 
@@ -16,6 +17,9 @@ namespace meridian::server {
 /// name it.
 constexpr char kUnclaimedDevice[] = "";
 
+/// The setting that keeps the port of the last run.
+constexpr char kPortSetting[] = "port";
+
 /// What the reply headers tell every client.
 struct Announcements {
   bool isInMaintenance = false;
@@ -30,7 +34,17 @@ struct Announcements {
 /// The whole state of a running server. Whoever reads or changes it holds `mutex`, so actions run
 /// one at a time.
 struct World {
+  /// On a folder that holds no database yet, the database is left for `MakeDatabase`.
   explicit World(const ServerOptions& options);
+
+  /// Makes the database of a new folder; `port` is kept as the port to take again, unless it is 0.
+  /// Meant for a thread of its own that holds `mutex` from before anyone else could take it, so
+  /// that whatever needs the database waits for it: a new database takes several syncs of the
+  /// disk, which the game's first picture should not wait for. A failure is kept and thrown by
+  /// `RequireDatabase`.
+  void MakeDatabase(const std::filesystem::path& folder, int port);
+  /// Under `mutex`: throws what kept the database from being made, if anything did.
+  void RequireDatabase() const;
 
   void ReloadContent();
   /// Keeps a test's clock for the next run on the same data.
@@ -58,7 +72,10 @@ struct World {
   const std::string secret;
   /// "http://127.0.0.1:PORT/SECRET/"
   std::string address;
+  /// Whether the database is yet to be made by `MakeDatabase`.
+  const bool isDatabaseLater;
   Database database;
+  std::exception_ptr databaseFailure;
   Content content;
   Clock clock;
   Announcements announcements;

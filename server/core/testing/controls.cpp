@@ -208,6 +208,7 @@ void RunControl(World& world, HttpFront& front, std::string_view line) {
   if (words.TakeIf("up")) return BringUp(front);
 
   const std::lock_guard lock(world.mutex);
+  world.RequireDatabase();
   try {
     (words.TakeIf("player") ? ControlPlayer : ControlServer)(world, words);
   } catch (const std::invalid_argument&) {
