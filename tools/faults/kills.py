@@ -99,14 +99,21 @@ def check(build, published, kill):
     return f"at step {steps[0] if steps else 'none'}, {len(unfinished)} file(s) half written"
 
 
+# So long after the first frame, the local server may still be making the players' database of a
+# new folder.
+MAKING_SAVES_US = 20000
+
+
 def pick_kills(requests, count, chance):
-    """By turns: at any frame, in a small file's write, near a request, and in a download."""
+    """By turns: at any frame, in a small file's write, near a request, in a download, and as the
+    first launch makes its saves."""
     archives = [request for request in requests if request.action.endswith(".zip")]
     ways = [
         lambda: f"kill-at {chance.randrange(requests[-1].frame)} {chance.randrange(2000)}",
         lambda: f"kill-in-write {chance.choice(requests).frame - 2} {chance.randrange(1, 200)}",
         lambda: f"kill-at {chance.choice(requests).frame - 2} {chance.randrange(5000)}",
         lambda: f"kill-in-write {chance.choice(archives[:4]).frame} {chance.randrange(1 << 22)}",
+        lambda: f"kill-at 0 {chance.randrange(MAKING_SAVES_US)}",
     ]
     return [ways[turn % len(ways)]() for turn in range(count)]
 
