@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <atomic>
+#include <csignal>
 #include <ctime>
 #include <fstream>
 #include <memory>
@@ -10,6 +12,7 @@
 #include "net/request.h"
 #include "net/request_www.h"
 #include "platform/io/http.h"
+#include "platform/scene/engine.h"
 #include "platform/web/web_address.h"
 #include "server/core/clock.h"
 #include "server/core/database.h"
@@ -124,6 +127,36 @@ TEST_F(LocalServerTest, HoldsItsFolderForItselfAlone) {
     ASSERT_EQ(stat((config.dataDir.string() + "/server" + name).c_str(), &status), 0) << name;
     EXPECT_EQ(status.st_mode & 077, 0) << name;
   }
+}
+
+TEST_F(LocalServerTest, ANewFolderWhoseDatabaseCannotBeMadeRefusesWhatNeedsIt) {
+  // Room for the lock, not for a page of the database: the server starts all the same, and makes
+  // its database after.
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit full{.rlim_cur = 512, .rlim_max = limit.rlim_max};
+  const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  std::string failure;
+  {
+    LocalServer other({.contentFolder = Engine::BuildDir() / "content",
+                       .dataFolder = config.dataDir / "other",
+                       .testControls = true});
+    try {
+      other.Control("player set gold 1");
+    } catch (const std::runtime_error& error) {
+      failure = error.what();
+    }
+  }
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, ignored);
+  EXPECT_THAT(failure, testing::HasSubstr("players' database"));
+  // Once there is room, the next start makes it.
+  LocalServer again({.contentFolder = Engine::BuildDir() / "content",
+                     .dataFolder = config.dataDir / "other",
+                     .testControls = true});
+  again.Control("player set gold 1");
+  EXPECT_EQ(again.GetPlayerState().GetAsLong("gold"), 1);
 }
 
 TEST_F(LocalServerTest, RefusalUndoesItsWholeBatch) {
