@@ -73,19 +73,71 @@ install_packages() {
       "them: apt-get install $missing"
 }
 
+# watcher_says_same FOLDER
+# Whether a watcher of FOLDER answers that nothing it watches has changed since it began: a few
+# built-in tests of the shell, where walking the folders takes tens of milliseconds.
+watcher_says_same() {
+  local folder=$1 pid words answer ask reply
+  [ -r "$folder/pid" ] && read -r pid <"$folder/pid" && [ -r "/proc/$pid/cmdline" ] || return 1
+  # The process of that id is the watcher of this folder, not another that took its id.
+  mapfile -d "" words 2>/dev/null <"/proc/$pid/cmdline" && [ "${words[3]-}" = "$folder" ] || return 1
+  exec {ask}<>"$folder/ask" {reply}<>"$folder/answer" || return 1
+  printf 'ask\n' >&"$ask"
+  read -r -t 1 -u "$reply" answer || answer=
+  exec {ask}>&- {reply}>&-
+  [ "$answer" = same ]
+}
+
+stop_watcher() {
+  local folder=$1 pid words
+  [ -r "$folder/pid" ] && read -r pid <"$folder/pid" || return 0
+  mapfile -d "" words 2>/dev/null <"/proc/$pid/cmdline" && [ "${words[3]-}" = "$folder" ] &&
+    kill "$pid" 2>/dev/null
+  rm -f "$folder/pid"
+}
+
+# start_watcher FOLDER MADE...
+# Starts a watcher of the sources and of the MADE paths, in a session of its own, so that the
+# game's terminal does not stop it, and waits until its watches are set.
+start_watcher() {
+  local folder=$1 tries
+  shift
+  stop_watcher "$folder"
+  mkdir -p "$folder"
+  setsid -w /usr/bin/python3 -B "$(dirname "${BASH_SOURCE[0]}")/watch_build.py" "$folder" . "$@" \
+    </dev/null >/dev/null 2>&1 &
+  local watcher=$!
+  for ((tries = 0; tries < 500; tries++)); do
+    [ -e "$folder/pid" ] && return 0
+    kill -0 "$watcher" 2>/dev/null || return 1
+    sleep 0.01
+  done
+  return 1
+}
+
 # built_still PRESET TARGET...
 # Whether what the last build through build_once made still stands: nothing of the project outside
 # build/ was written, added or removed since that build began, no package of the system changed,
-# and nothing that it made was touched since it ended. Walking the folders takes milliseconds, where
-# asking the compiler's and the content's builders takes a tenth of a second.
+# and nothing that it made was touched since it ended. A watcher that began before the folders
+# were last found so answers at once; otherwise the folders are walked (tens of milliseconds, where
+# asking the compiler's and the content's builders takes a tenth of a second), with a new watcher
+# begun before, so that nothing written meanwhile escapes it.
 built_still() {
   local preset=$1 began="build/$1/.built-from" ended="build/$1/.built"
   shift
   local made=(build/assets build/content "${@/#/build/$preset/}") path
+  # The watcher of what the build stands on (tools/watch_build.py) keeps its pipes here.
+  local folder="$PWD/build/$preset/.watch"
   for path in "$began" "$ended" "${made[@]}"; do [ -e "$path" ] || return 1; done
-  [ "$began" -nt /var/lib/dpkg/status ] &&
-    [ -z "$(find . \( -path ./build -o -path ./.git \) -prune -o -newer "$began" -print -quit)" ] &&
-    [ -z "$(find "${made[@]}" -newer "$ended" -print -quit)" ]
+  [ "$began" -nt /var/lib/dpkg/status ] || return 1
+  watcher_says_same "$folder" && return 0
+  start_watcher "$folder" "${made[@]}" || true
+  if [ -z "$(find . \( -path ./build -o -path ./.git \) -prune -o -newer "$began" -print -quit)" ] &&
+    [ -z "$(find "${made[@]}" -newer "$ended" -print -quit)" ]; then
+    return 0
+  fi
+  stop_watcher "$folder"
+  return 1
 }
 
 # build_once PRESET TARGET...
@@ -99,6 +151,8 @@ build_once() {
   touch "build/$preset/.built-from"
   build "$@" || return
   touch "build/$preset/.built"
+  # Walks the folders once more, and leaves a watcher for the next launch if nothing changed.
+  built_still "$@" || true
 }
 
 # build PRESET [TARGET...]

@@ -4,7 +4,9 @@
 set -euo pipefail
 tools=$PWD/tools
 project=$(mktemp -d)
-trap 'rm -rf "$project"' EXIT
+# Outside the project, where it would count as a change.
+walks=$(mktemp -u)
+trap 'rm -rf "$project" "$walks"' EXIT
 cd "$project"
 source "$tools/prepare.sh"
 # Stands for the real build, which ./check makes anyway; it counts how often it ran.
@@ -40,6 +42,20 @@ build_once release meridian
 [ "$builds" = 1 ] || fail "./play did not build the first time."
 build_once release meridian
 [ "$builds" = 1 ] || fail "./play built again with nothing changed."
+
+# With nothing changed, the watcher that the last launch left answers, and no folder is walked.
+find() {
+  echo walked >>"$walks"
+  command find "$@"
+}
+build_once release meridian
+build_once release meridian
+[ ! -e "$walks" ] || fail "./play walked the folders with its watcher there."
+# A watcher that is gone, as after a restart of the machine, is made up for by a walk.
+kill "$(cat build/release/.watch/pid)"
+sleep 0.2
+build_once release meridian
+[ "$builds" = 1 ] && [ -s "$walks" ] || fail "./play did not walk the folders without its watcher."
 
 expect_build "a source was written" eval 'echo "// more" >>src/scenes/home.cpp'
 expect_build "a source was added" touch src/scenes/shop.cpp
