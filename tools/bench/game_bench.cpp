@@ -1,12 +1,15 @@
 // The whole game in a real window, as other processes. docs/benchmarks.md has the goals.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <iterator>
 #include <ranges>
 #include <span>
+#include <thread>
 
 #include "app/allocator.h"
 #include "platform/scene/engine.h"
@@ -156,6 +159,57 @@ void FirstPicture(benchmark::State& state) {
   state.counters["once_ms"] = Percentile(once, 50);
   state.counters["ratio"] = Percentile(game, 50) / bareMs;
   state.counters["once_ratio"] = Percentile(once, 50) / bareMs;
+}
+
+/// Writes to a file of the benchmarks' folder and syncs it, over and over, until stopped: a disk
+/// that another program keeps busy, as a download or a backup would.
+std::jthread KeepDiskBusy() {
+  return std::jthread([](std::stop_token stop) {
+    constexpr size_t kBlock = 1 << 20;
+    constexpr int kBlocksPerSync = 8;
+    const std::vector<char> block(kBlock, 'x');
+    const std::filesystem::path file = PrepareOutput("busy_disk");
+    while (!stop.stop_requested()) {
+      std::ofstream out(file, std::ios::binary | std::ios::trunc);
+      for (int count = 0; count < kBlocksPerSync && !stop.stop_requested(); ++count) {
+        out.write(block.data(), kBlock);
+      }
+      out.close();
+      const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+      fsync(descriptor);
+      close(descriptor);
+    }
+    std::filesystem::remove(file);
+  });
+}
+
+/// The share of the launches that showed their first picture after `limit` ms.
+double ShareOver(const std::vector<double>& times, double limit) {
+  return static_cast<double>(std::ranges::count_if(times, [&](double ms) { return ms > limit; })) /
+         static_cast<double>(times.size());
+}
+
+/// The bare window and the game, started once, each launch on a new data folder, while another
+/// thread keeps writing to the disk and syncing it: the game's first picture should wait for no
+/// sync of the disk, as the bare window's does not.
+void FirstPictureBusyDisk(benchmark::State& state) {
+  constexpr int kLaunches = 40;
+  constexpr double kLate = 600;
+  std::vector<double> bare, once;
+  {
+    const std::jthread writer = KeepDiskBusy();
+    for (int launch = 0; launch < kLaunches; ++launch) {
+      bare.push_back(TimeFirstPicture("meridian-bare-window", {}));
+      once.push_back(TimeFirstPicture(
+          "meridian", {"--size", kSize, "--data-dir", PrepareOutput("data")}, StartOnce()));
+    }
+  }
+  state.counters["bare_ms"] = Percentile(bare, 50);
+  state.counters["once_ms"] = Percentile(once, 50);
+  state.counters["bare_worst_ms"] = Percentile(bare, 100);
+  state.counters["once_worst_ms"] = Percentile(once, 100);
+  state.counters["bare_late_share"] = ShareOver(bare, kLate);
+  state.counters["once_late_share"] = ShareOver(once, kLate);
 }
 
 /// `./play` with nothing to rebuild, against the game's binary alone, taking turns.
@@ -662,6 +716,7 @@ std::set<std::string> ListScenes() {
 
 [[maybe_unused]] const bool kIsRegistered = [] {
   Register("FirstPicture", FirstPicture);
+  Register("FirstPictureBusyDisk", FirstPictureBusyDisk);
   Register("PlayStart", PlayStart);
   Register("UnchangedScreen", UnchangedScreen);
   Register("AtRest", AtRest);
