@@ -84,15 +84,20 @@ std::string GetCompanionCharaCode(const UserStatus& status) {
 
 namespace meridian::avatar {
 
+bool IsPartnerDefaultFor(const UserAvatarItem& item, std::string_view charaCd) {
+  return item.InitEquipFlg && item.AvatarType == AvatarConfig::PartnerAvatarType &&
+         (item.CharaCd.empty() || item.CharaCd == charaCd);
+}
+
 void ApplyPartnerEquipReset(const UserAvatarList& items, const std::string& charaCd) {
   constexpr char kPartnerBody[] = "pav_01";
-  UserAvatarItemRef oldBody;
-  for (const UserAvatarItemRef& item : items) {
-    if (item->EquipFlg && item->ItemCategoryCd == kPartnerBody) oldBody = item;
-  }
+  const auto worn = std::ranges::find_if(items, [&](const UserAvatarItemRef& item) {
+    return item->EquipFlg && item->ItemCategoryCd == kPartnerBody;
+  });
+  const UserAvatarItemRef oldBody = worn == items.end() ? nullptr : *worn;
   for (const UserAvatarItemRef& item : items) {
     if (item->AvatarType != AvatarConfig::PartnerAvatarType) continue;
-    item->EquipFlg = item->InitEquipFlg && (item->CharaCd.empty() || item->CharaCd == charaCd);
+    item->EquipFlg = IsPartnerDefaultFor(*item, charaCd);
     if (item->EquipFlg && item->ItemCategoryCd == kPartnerBody && oldBody && oldBody != item) {
       item->X = oldBody->X;
       item->Y = oldBody->Y;

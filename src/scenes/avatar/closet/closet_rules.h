@@ -43,6 +43,9 @@ std::string GetCompanionCharaCode(const UserStatus& status);
 
 namespace meridian::avatar {
 
+/// Whether a partner item is one of a keeper's defaults: worn at first, and his own or shared.
+bool IsPartnerDefaultFor(const UserAvatarItem& item, std::string_view charaCd);
+
 /// The equip reset of a keeper: of the partner items of `items`, his defaults and the shared
 /// ones are worn and nothing else. His body stands where the body worn before stood.
 void ApplyPartnerEquipReset(const UserAvatarList& items, const std::string& charaCd);

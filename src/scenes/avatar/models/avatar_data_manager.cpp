@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/log.h"
+#include "scenes/avatar/closet/closet_rules.h"
 #include "scenes/avatar/models/avatar_config.h"
 
 namespace meridian::avatar {
@@ -36,11 +37,6 @@ bool IsClothingOf(std::string_view code, std::string_view type, int last) {
   const auto& codes = AvatarConfig::ClosetFilterCategory().at(std::string(type));
   return std::ranges::any_of(codes.begin(), codes.begin() + (last - 1),
                              [&](const std::string& clothing) { return clothing == code; });
-}
-
-bool IsPartnerDefaultFor(const UserAvatarItem& item, std::string_view charaCd) {
-  return item.InitEquipFlg && item.AvatarType == AvatarConfig::PartnerAvatarType &&
-         (item.CharaCd.empty() || item.CharaCd == charaCd);
 }
 
 }  // namespace

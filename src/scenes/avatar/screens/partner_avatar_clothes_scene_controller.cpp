@@ -7,6 +7,7 @@
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
+#include "scenes/avatar/closet/closet_rules.h"
 #include "scenes/avatar/figure/avatar_controller.h"
 #include "scenes/avatar/figure/avatar_thumbnail_controller.h"
 #include "scenes/avatar/models/avatar_data_manager.h"
@@ -17,10 +18,6 @@ namespace meridian::avatar {
 namespace {
 
 constexpr char kPartnerBody[] = "pav_01";
-
-bool IsDefaultFor(const UserAvatarItem& item, const std::string& charaCd) {
-  return item.InitEquipFlg && (item.CharaCd.empty() || item.CharaCd == charaCd);
-}
 
 }  // namespace
 
@@ -160,22 +157,6 @@ void PartnerAvatarClothesSceneController::PartnerButtonAddListner(
   });
 }
 
-void PartnerAvatarClothesSceneController::WearDefaultsOf(const std::string& charaCd) {
-  const UserAvatarItemRef oldBody = _avatarDataManager->GetEquipPartnerAvatarBody();
-  for (const UserAvatarItemRef& item : _avatarDataManager->GetTempAvatarList()) {
-    if (item->AvatarType != AvatarConfig::PartnerAvatarType) continue;
-    item->EquipFlg = IsDefaultFor(*item, charaCd);
-    // The new keeper stands where the old one stood.
-    if (item->EquipFlg && item->ItemCategoryCd == kPartnerBody && oldBody && oldBody != item) {
-      item->X = oldBody->X;
-      item->Y = oldBody->Y;
-      item->Z = oldBody->Z;
-      item->Angle = oldBody->Angle;
-      item->ReverseFlg = oldBody->ReverseFlg;
-    }
-  }
-}
-
 Routine PartnerAvatarClothesSceneController::OnClickPartnerThumbnail(
     Ref<AvatarThumbnailController> thumbnail) {
   const std::string charaCd = thumbnail->CharaCd();
@@ -186,7 +167,7 @@ Routine PartnerAvatarClothesSceneController::OnClickPartnerThumbnail(
   // Every partner item comes off but the new keeper's own defaults, which go on, as the reset
   // puts them on: drawn and saved alike. The keeper changes with them, at once, so that what is
   // saved always wears one keeper's clothes; no other tap is taken while the figure loads.
-  WearDefaultsOf(charaCd);
+  ApplyPartnerEquipReset(_avatarDataManager->GetTempAvatarList(), charaCd);
   _avatarDataManager->MutableUserStatus().AvatarCharaCd = charaCd;
   UIManager::Instance().InputNG();
   ++_figuresDressing;
@@ -216,7 +197,7 @@ void PartnerAvatarClothesSceneController::ReDispPartnerAvatar() {
 Routine PartnerAvatarClothesSceneController::ResetAvatar() {
   const std::string charaCd = _avatarDataManager->MutableUserStatus().AvatarCharaCd;
   const Ref<AvatarController> temp = exchangeToTempAvatar(_partnerAvatar);
-  WearDefaultsOf(charaCd);
+  ApplyPartnerEquipReset(_avatarDataManager->GetTempAvatarList(), charaCd);
   ++_figuresDressing;
   if (_partnerAvatar) {
     co_await _partnerAvatar->InitAvatarStatus(_avatarDataManager->GetDefaultPartnerAvatar(charaCd),

@@ -37,8 +37,6 @@ class PartnerAvatarClothesSceneController : public MyAvatarClothesSceneControlle
   void ReDispPartnerAvatar();
   /// Puts the equipped body where he first stands, and renumbers the room's depths.
   void PlaceBodyAtDefault(UserAvatarItem& body);
-  /// Wears the initial items of the keeper and nothing else of his kind.
-  void WearDefaultsOf(const std::string& charaCd);
 
   Template _tutorial;
   Ref<GameObject> _AvatarDrawPanel;
