@@ -8,7 +8,6 @@
 #include "foundation/log.h"
 #include "platform/controls/button.h"
 #include "platform/controls/scroll_view.h"
-#include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "scenes/avatar/buy_dialog/buy_avatar_dialog_controller.h"
 #include "scenes/avatar/closet/closet_rules.h"
@@ -191,23 +190,6 @@ void AvatarShopSceneController::OnClickShopListPrev() {
 void AvatarShopSceneController::OnClickShopListNext() {
   ++_shopPage;
   StartRoutine(ShowShopList(_shopCategory));
-}
-
-void AvatarShopSceneController::CopyCategoryHeader(const std::string& buttonName) {
-  const Ref<GameObject> button =
-      _categoryPanel ? _categoryPanel->FindDescendant(buttonName) : Ref<GameObject>();
-  const Ref<GameObject> header =
-      _itemPanel ? _itemPanel->Find("ItemList/Header") : Ref<GameObject>();
-  if (!button || !header) return;
-  const Ref<Image> from = button->Find("Image")->GetComponent<Image>();
-  const Ref<Image> to = header->Find("Image")->GetComponent<Image>();
-  if (from && to) {
-    to->SetSprite(from->GetSprite());
-    to->SetColor(from->GetColor());
-  }
-  const Ref<Text> label = button->Find("Text")->GetComponent<Text>();
-  const Ref<Text> title = header->Find("Text")->GetComponent<Text>();
-  if (label && title) title->SetText(label->GetText());
 }
 
 Routine AvatarShopSceneController::ShowShopList(std::string itemCategoryCd) {

@@ -74,8 +74,6 @@ class AvatarShopSceneController : public AvatarSceneBaseController {
   Routine ShowShopList(std::string itemCategoryCd);
   Routine DressFigure();
   Routine ReloadScene();
-  /// The item list's header takes the look of the button that opened it.
-  void CopyCategoryHeader(const std::string& buttonName);
 
   Ref<GameObject> _pagingArrowBase;
   std::optional<AvatarItem> _selectedAvatarItem;

@@ -314,6 +314,23 @@ void AvatarSceneBaseController::SwitchDispCategoryPanel(bool isShow) {
   if (_itemPanel) _itemPanel->SetActive(!isShow);
 }
 
+void AvatarSceneBaseController::CopyCategoryHeader(std::string_view buttonName) {
+  const Ref<GameObject> button =
+      _categoryPanel ? _categoryPanel->FindDescendant(buttonName) : Ref<GameObject>();
+  const Ref<GameObject> header =
+      _itemPanel ? _itemPanel->Find("ItemList/Header") : Ref<GameObject>();
+  if (!button || !header) return;
+  const Ref<Image> from = button->Find("Image")->GetComponent<Image>();
+  const Ref<Image> to = header->Find("Image")->GetComponent<Image>();
+  if (from && to) {
+    to->SetSprite(from->GetSprite());
+    to->SetColor(from->GetColor());
+  }
+  const Ref<Text> label = button->Find("Text")->GetComponent<Text>();
+  const Ref<Text> title = header->Find("Text")->GetComponent<Text>();
+  if (label && title) title->SetText(label->GetText());
+}
+
 bool AvatarSceneBaseController::IsShown(const ShownPage& page) const {
   if (!_shownPage || _shownPage->category != page.category || _shownPage->page != page.page ||
       _shownPage->charaCd != page.charaCd || _shownPage->ids != page.ids ||
@@ -357,18 +374,7 @@ Routine AvatarSceneBaseController::ShowThumbnailList(std::string itemCategoryCd,
   _itemList.clear();
   if (_itemScroll) _itemScroll->StopMovement();
 
-  if (const Ref<GameObject> button = _categoryList->Find(itemCategoryCd)) {
-    const Ref<GameObject> header = _itemPanel->Find("ItemList/Header");
-    const Ref<Image> from = button->Find("Image")->GetComponent<Image>();
-    const Ref<Image> to = header ? header->Find("Image")->GetComponent<Image>() : Ref<Image>();
-    if (from && to) {
-      to->SetSprite(from->GetSprite());
-      to->SetColor(from->GetColor());
-    }
-    const Ref<Text> label = button->Find("Text")->GetComponent<Text>();
-    const Ref<Text> title = header ? header->Find("Text")->GetComponent<Text>() : Ref<Text>();
-    if (label && title) title->SetText(label->GetText());
-  }
+  CopyCategoryHeader(itemCategoryCd);
 
   _pageBeginIndex = page.page;
   if (_textPageCurr) _textPageCurr->SetText(std::to_string(_pageBeginIndex + 1));

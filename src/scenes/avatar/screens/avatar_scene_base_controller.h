@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/option.h"
@@ -94,6 +95,8 @@ class AvatarSceneBaseController : public Component {
   Routine ShowThumbnailList(std::string itemCategoryCd, bool isAfterChange = false);
   Routine CreateThumbnailList(UserAvatarList avatarList, int beginIdx);
   void SwitchDispCategoryPanel(bool isShow);
+  /// The item list's header takes the look of the category panel's button that opened it.
+  void CopyCategoryHeader(std::string_view buttonName);
   /// The thumbnails shown, for a screen that lists other things than items. The list is then no
   /// longer a page of items, and is built anew by the next `ShowThumbnailList`.
   std::vector<Ref<AvatarThumbnailController>>& MutableItemList() {

@@ -5,8 +5,6 @@
 #include "foundation/engine/game_object_extension.h"
 #include "foundation/log.h"
 #include "platform/controls/button.h"
-#include "platform/graphics/image.h"
-#include "platform/text/text.h"
 #include "scenes/avatar/closet/closet_rules.h"
 #include "scenes/avatar/figure/avatar_controller.h"
 #include "scenes/avatar/figure/avatar_thumbnail_controller.h"
@@ -102,21 +100,7 @@ Routine PartnerAvatarClothesSceneController::SaveFirstPartner(std::string charaC
 }
 
 void PartnerAvatarClothesSceneController::OnSelectChangePartner() {
-  const Ref<GameObject> button =
-      _categoryPanel ? _categoryPanel->FindDescendant("ChangePartnerButton") : Ref<GameObject>();
-  const Ref<GameObject> header =
-      _itemPanel ? _itemPanel->Find("ItemList/Header") : Ref<GameObject>();
-  if (button && header) {
-    const Ref<Image> from = button->Find("Image")->GetComponent<Image>();
-    const Ref<Image> to = header->Find("Image")->GetComponent<Image>();
-    if (from && to) {
-      to->SetSprite(from->GetSprite());
-      to->SetColor(from->GetColor());
-    }
-    const Ref<Text> label = button->Find("Text")->GetComponent<Text>();
-    const Ref<Text> title = header->Find("Text")->GetComponent<Text>();
-    if (label && title) title->SetText(label->GetText());
-  }
+  CopyCategoryHeader("ChangePartnerButton");
   MutableItemList().clear();
   if (_pagingArrowBase) _pagingArrowBase->SetActive(false);
   if (_sortButton) _sortButton->SetActive(false);
