@@ -212,16 +212,6 @@ TEST(MypageBonuses, AnnouncesEntryThenFirstEntryForEachCodeThenTheVisitBonuses) 
     names.push_back(bonus->bonus_name);
   }
   EXPECT_EQ(names, (std::vector<std::string>{"x entry", "y entry", "y first", "v visit"}));
-
-  InitInsertWindowController queue;
-  std::vector<int> shown;
-  for (int modal = 0; modal < 2; ++modal) queue.Add([&, modal] { shown.push_back(modal); });
-  queue.Next();
-  queue.Next();
-  EXPECT_FALSE(queue.IsFinish());
-  queue.Next();
-  EXPECT_EQ(shown, (std::vector<int>{0, 1}));
-  EXPECT_TRUE(queue.IsFinish());
 }
 
 class BonusList : public testing::Test {

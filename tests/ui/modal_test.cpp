@@ -5,6 +5,7 @@
 #include "tests/platform/controls/controls_test.h"
 #include "ui/dialogs.h"
 #include "ui/foremost_canvas_controller.h"
+#include "ui/init_insert_window_controller.h"
 #include "ui/pickers/picker_controller.h"
 
 namespace meridian {
@@ -154,6 +155,24 @@ TEST_F(ModalTest, APickerOfFewRowsShrinksToThem) {
   EXPECT_EQ(few, 300);
   EXPECT_EQ(many, 550);
   EXPECT_NEAR(manyFrame - fewFrame, 250, 1);
+}
+
+TEST(InitInsertWindows, OpenInTurnAndFinishOnceTheLastHasClosed) {
+  Lifetime screen, gone;
+  InitInsertWindowController queue;
+  std::vector<int> shown;
+  for (int window = 0; window < 2; ++window) {
+    queue.Add({screen, [&, window] { shown.push_back(window); }});
+  }
+  queue.Add({gone, [&] { shown.push_back(2); }});
+  gone.Reset();
+  queue.Next();
+  queue.Next();
+  queue.Next();
+  EXPECT_FALSE(queue.IsFinish());
+  queue.Next();
+  EXPECT_EQ(shown, (std::vector<int>{0, 1}));
+  EXPECT_TRUE(queue.IsFinish());
 }
 
 }  // namespace

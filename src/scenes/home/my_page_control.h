@@ -7,7 +7,7 @@
 #include "net/response.h"
 #include "platform/scene/templates/schema.h"
 #include "resources/package_catalogue.h"
-#include "scenes/home/windows/init_insert_window_controller.h"
+#include "ui/init_insert_window_controller.h"
 
 namespace meridian {
 
@@ -140,7 +140,7 @@ class MyPageControl : public Component {
   Response _masterApiResponse;
   Response _masterApiResponse2;
   MyPageDataResources _data;
-  home::InitInsertWindowController _iiwController;
+  InitInsertWindowController _iiwController;
   RoutineHandle _newsClosing;
   bool _isLeaving = false;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,26 +52,5 @@ class ScenarioEventMyPageVoiceController : public VoiceControllerBase {
 std::vector<const Bonus*> BonusesToAnnounce(const ScenarioEvent& mst,
                                             const std::vector<std::string>& entryCodes,
                                             const std::vector<std::string>& visitCodes);
-
-/// The modals that follow one another after the my page shows, each opening the next as it
-/// closes.
-class InitInsertWindowController {
- public:
-  void Add(std::function<void()> action) { _actions.push_back(std::move(action)); }
-  bool HasNext() const { return _cursor < std::ssize(_actions); }
-  void Next() {
-    if (!HasNext()) {
-      _finish = true;
-      return;
-    }
-    _actions[_cursor++]();
-  }
-  bool IsFinish() const { return _finish; }
-
- private:
-  std::vector<std::function<void()>> _actions;
-  int _cursor = 0;
-  bool _finish = false;
-};
 
 }  // namespace meridian::scenario_event

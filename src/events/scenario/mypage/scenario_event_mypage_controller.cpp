@@ -260,7 +260,7 @@ void ScenarioEventMypageController::PostFadeIn() {
   const std::vector<std::string> entryCodes =
       GetSceneParam<SceneParam>().value_or(SceneParam()).entry_bonus_cd_list;
   for (const Bonus* bonus : BonusesToAnnounce(*_mst, entryCodes, MypageVisitModel.bonus_list)) {
-    iiwController.Add([this, shown = *bonus] { StartRoutine(ShowBonus(shown)); });
+    iiwController.Add({this, [this, shown = *bonus] { StartRoutine(ShowBonus(shown)); }});
   }
   iiwController.Next();
   UIManager::Instance().InputOK();

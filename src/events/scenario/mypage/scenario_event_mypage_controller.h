@@ -11,6 +11,7 @@
 #include "events/scenario/common/replies.h"
 #include "events/scenario/mypage/mypage_models.h"
 #include "resources/package_catalogue.h"
+#include "ui/init_insert_window_controller.h"
 
 namespace meridian {
 

@@ -4,9 +4,10 @@
 
 #include "platform/scene/callback.h"
 
-namespace meridian::home {
+namespace meridian {
 
-/// The windows that greet the player at home, one after another. Each calls `Next` as it closes.
+/// The windows that greet the player on arriving at a screen, one after another. Each calls `Next`
+/// as it closes. A window whose owner has gone opens nothing.
 class InitInsertWindowController {
  public:
   void Add(Callback<> action) { _actions.push_back(std::move(action)); }
@@ -26,4 +27,4 @@ class InitInsertWindowController {
   bool _finish = false;
 };
 
-}  // namespace meridian::home
+}  // namespace meridian
