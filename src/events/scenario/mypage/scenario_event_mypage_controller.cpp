@@ -61,6 +61,12 @@ bool CanVote(const ScenarioEvent& mst, const UserStatus& status) {
   return hasKeepers && status.event_p - status.vote_parameter > 0;
 }
 
+/// Calls `then` once `seconds` have passed, unless its owner is gone by then.
+Routine After(float seconds, Callback<> then) {
+  co_await Seconds(seconds);
+  then();
+}
+
 }  // namespace
 
 void ScenarioEventMypageRouteStatus::Describe(Schema<ScenarioEventMypageRouteStatus>& schema) {
@@ -232,10 +238,7 @@ Routine ScenarioEventMypageController::SetUP(UserStatus status) {
   if (_secretOpenAnimSec > 0) {
     // The unlock effect goes first; the voice waits for it.
     ShowVoiceMessage("");
-    StartRoutine([](ScenarioEventMypageController* self, float seconds) -> Routine {
-      co_await Seconds(seconds);
-      self->ShowVoiceMessage(self->PlayVoice());
-    }(this, _secretOpenAnimSec));
+    StartRoutine(After(_secretOpenAnimSec, {this, [this] { ShowVoiceMessage(PlayVoice()); }}));
   } else {
     ShowVoiceMessage(PlayVoice());
   }
@@ -244,10 +247,7 @@ Routine ScenarioEventMypageController::SetUP(UserStatus status) {
   if (_secretOpenAnimSec > 0) {
     // Input stays locked until the effect is over and the bonuses follow it.
     UIManager::Instance().FadeIn();
-    StartRoutine([](ScenarioEventMypageController* self, float seconds) -> Routine {
-      co_await Seconds(seconds);
-      self->PostFadeIn();
-    }(this, _secretOpenAnimSec));
+    StartRoutine(After(_secretOpenAnimSec, {this, &ScenarioEventMypageController::PostFadeIn}));
   } else {
     Reveal({this, &ScenarioEventMypageController::PostFadeIn});
   }

@@ -63,8 +63,6 @@ class ScenarioEventMypageRouteStatus : public Component {
 /// The hub of a scenario event for a player who has entered it and chosen a route.
 class ScenarioEventMypageController : public Component {
  public:
-  enum class WaitSequence { UserAPIS = 1, MasterAPIS = 2 };
-
   static void Describe(Schema<ScenarioEventMypageController>& schema);
 
   void OnClickStoryButton();
@@ -114,7 +112,6 @@ class ScenarioEventMypageController : public Component {
   std::shared_ptr<const ScenarioEvent> _mst;
   float _secretOpenAnimSec = 0;
   InitInsertWindowController iiwController;
-  std::vector<WaitSequence> waitSequences;
   UserStatus eventStatus;
   StoryList _storyList;
   events::Style style = events::Style::Fallback();
