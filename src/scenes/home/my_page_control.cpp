@@ -9,8 +9,6 @@
 #include "core/ui_manager/menu_popup.h"
 #include "core/user/user_badge.h"
 #include "core/user/user_config.h"
-#include "events/collect/collect_event_manager.h"
-#include "events/elect/elect_event_manager.h"
 #include "events/notices/main_part_scene_component.h"
 #include "events/notices/modeless_launcher.h"
 #include "foundation/engine/game_object_extension.h"
@@ -24,6 +22,7 @@
 #include "scenes/avatar/avatar_top_scene.h"
 #include "scenes/home/banners/my_page_cunstom_scroll_view.h"
 #include "scenes/home/card/my_page_card_control.h"
+#include "scenes/home/fever_ribbons.h"
 #include "scenes/home/my_page_bg_control.h"
 #include "scenes/home/my_page_status_control.h"
 #include "scenes/home/windows/offer_modals.h"
@@ -213,10 +212,8 @@ void MyPageControl::ShowStatus() {
 }
 
 Routine MyPageControl::ShowCollectEvent() {
-  co_await ElectEventManager::SetupCollectEventManagerAndElectEventManager();
-  const int64_t now = _data.labTimestamp;
-  GetComponent<CollectEventMainPartSceneComponent>()->LoadMasterData(
-      CollectEventManager::Instance().DuringTheEvent(now), now, true);
+  co_await SetUpAndShowFeverRibbons(GetComponent<CollectEventMainPartSceneComponent>(),
+                                    _data.labTimestamp);
   co_await CollectEventModelessLauncher::Launch(this, _userApiResponse);
 }
 

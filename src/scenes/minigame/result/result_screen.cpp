@@ -1,14 +1,13 @@
 #include "scenes/minigame/result/result_screen.h"
 
 #include "core/screen.h"
-#include "events/collect/collect_event_manager.h"
-#include "events/elect/elect_event_manager.h"
 #include "events/notices/main_part_scene_component.h"
 #include "events/notices/modeless_launcher.h"
 #include "foundation/text/format.h"
 #include "net/request.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
+#include "scenes/home/fever_ribbons.h"
 #include "scenes/minigame/minigame_views.h"
 #include "sound/mixer_sound_player.h"
 #include "sound/mixer_sound_sub_system.h"
@@ -84,11 +83,7 @@ Task<bool> ResultScreen::ShowCollectEvent(bool reportsItems, int64_t timestamp) 
     gains = co_await RequestUser(this, {"collect/item/info"});
     if (!gains) co_return false;
   }
-  co_await ElectEventManager::SetupCollectEventManagerAndElectEventManager();
-  if (const auto mainPart = GetComponent<CollectEventMainPartSceneComponent>()) {
-    mainPart->LoadMasterData(CollectEventManager::Instance().DuringTheEvent(timestamp), timestamp,
-                             true);
-  }
+  co_await SetUpAndShowFeverRibbons(GetComponent<CollectEventMainPartSceneComponent>(), timestamp);
   if (gains) co_await CollectEventModelessLauncher::Launch(this, *gains);
   co_return true;
 }

@@ -1,10 +1,10 @@
 #include "scenes/story/complete/collect_event_info_view.h"
 
-#include "events/collect/collect_event_manager.h"
 #include "events/elect/elect_event_manager.h"
 #include "events/notices/main_part_scene_component.h"
 #include "events/notices/modeless_launcher.h"
 #include "platform/scene/templates/schema.h"
+#include "scenes/home/fever_ribbons.h"
 #include "scenes/story/complete/dialog.h"
 #include "scenes/story/requests/collect_item_info.h"
 
@@ -38,8 +38,7 @@ void CollectEventInfoView::Setup(const Dialog& dialog) {
   const auto popup = mainPart->MakeCollectItemAppielPpoup(MainPart::MessageType::CompleteTicket,
                                                           _collectItemInfoApi->GetEventStatus());
   if (popup) popup->Show();
-  const std::int64_t now = _collectItemInfoApi->GetTimestamp();
-  mainPart->LoadMasterData(CollectEventManager::Instance().DuringTheEvent(now), now, true);
+  ShowFeverRibbons(mainPart, _collectItemInfoApi->GetTimestamp());
 
   const auto& position = _collectEventInfoPositions.at(dialog.HasAnyInformation() ? 1 : 0);
   _collectEventInfo->SetLocalPosition({position.Info, 0});
