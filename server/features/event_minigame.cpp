@@ -327,25 +327,13 @@ Json ListEventHistory(Call& call) {
   return JsonObject{{"histories", events::FindEntry(call, event.Code())[kHistory].Elements()}};
 }
 
-/// The secret-date rows of the event partner's keeper, in turn from one date to the next.
-std::string ChooseDateEffect(const Call& call, const Event& event) {
-  const auto card = call.FindRow("card/mst", "card_cd", GetDeck(call, DeckType::Event).partnerCard);
-  const std::string keeper = card ? card->GetAsString("chara_cd") : "";
-  std::vector<std::string> codes;
-  for (const JsonMember& effect : call.Master("minigame/effectbonus").Members()) {
-    if (effect.value.Members().GetAsString("chara_cd") == keeper) codes.push_back(effect.key);
-  }
-  if (codes.empty()) return {};
-  const int64_t played = events::FindEntry(call, event.Code()).GetAsLong(kBonusPlays);
-  return codes[played % std::ssize(codes)];
-}
-
 Json PlayEventDate(Call& call) {
   const Event event = RequireEvent(call);
   if (GetCrowns(call, event) < kCrownsForBonus) {
     throw Refusal("1118", "ExcellentCountIsShort", "fewer than five crowns");
   }
-  const std::string effect = ChooseDateEffect(call, event);
+  const std::string effect = ChooseBonusEffect(
+      call, DeckType::Event, events::FindEntry(call, event.Code()).GetAsLong(kBonusPlays));
   SetCrowns(call, event, GetCrowns(call, event) - kCrownsForBonus);
   JsonObject& entry = GetEntry(call, event);
   entry.Set(kBonusPlays, entry.GetAsLong(kBonusPlays) + 1);

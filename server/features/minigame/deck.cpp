@@ -133,4 +133,15 @@ JsonArray ListRivals(const MasterCall& call) {
   return rivals;
 }
 
+std::string ChooseBonusEffect(const Call& call, DeckType type, int64_t played) {
+  const auto card = call.FindRow("card/mst", "card_cd", GetDeck(call, type).partnerCard);
+  const std::string keeper = card ? card->GetAsString("chara_cd") : "";
+  std::vector<std::string> codes;
+  for (const JsonMember& effect : call.Master("minigame/effectbonus").Members()) {
+    if (effect.value.Members().GetAsString("chara_cd") == keeper) codes.push_back(effect.key);
+  }
+  if (codes.empty()) return {};
+  return codes[played % std::ssize(codes)];
+}
+
 }  // namespace meridian::server

@@ -23,5 +23,8 @@ int64_t CountPlayerCharm(const Call& call);
 /// The rival players of "data/minigame_rivals.json", each with the keys of "deck/rival"; never
 /// none.
 JsonArray ListRivals(const MasterCall& call);
+/// The staging of a bonus lesson: the rows of "minigame/effectbonus" of the keeper of the deck's
+/// partner card, in turn, `played` being the bonus lessons played before; none if he has none.
+std::string ChooseBonusEffect(const Call& call, DeckType type, int64_t played);
 
 }  // namespace meridian::server

@@ -99,24 +99,12 @@ Json PlayLessons(Call& call) {
   return reply;
 }
 
-/// The staging rows of the partner's keeper, in turn from one bonus lesson to the next.
-std::string ChooseBonusEffect(const Call& call) {
-  const std::string partner = GetDeck(call, DeckType::Normal).partnerCard;
-  const auto card = call.FindRow("card/mst", "card_cd", partner);
-  const std::string keeper = card ? card->GetAsString("chara_cd") : "";
-  std::vector<std::string> codes;
-  for (const JsonMember& effect : call.Master("minigame/effectbonus").Members()) {
-    if (effect.value.Members().GetAsString("chara_cd") == keeper) codes.push_back(effect.key);
-  }
-  if (codes.empty()) return {};
-  return codes[call.player.GetNumber(kBonusPlays) % std::ssize(codes)];
-}
-
 Json PlayBonusLesson(Call& call) {
   if (call.player.GetNumber(kCrowns) < kCrownsForBonus) {
     throw Refusal("1118", "ExcellentCountIsShort", "fewer than five crowns");
   }
-  const std::string effect = ChooseBonusEffect(call);
+  const std::string effect =
+      ChooseBonusEffect(call, DeckType::Normal, call.player.GetNumber(kBonusPlays));
   call.player.Add(kCrowns, -kCrownsForBonus);
   call.player.Add(kBonusPlays, 1);
   const int64_t charm = CountPlayerCharm(call);
