@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "foundation/log.h"
+#include "platform/graphics/render/glx_protocol.h"
 #include "platform/io/shared_libraries.h"
 
 namespace meridian {
 namespace {
+
+using namespace glx;
 
 /// The few calls of the display's library and of its GL that reach the driver.
 struct Calls {
@@ -48,15 +51,6 @@ std::optional<Calls> FindCalls() {
     return {};
   }
   return calls;
-}
-
-bool HasExtension(std::string_view extensions, std::string_view name) {
-  for (size_t start = 0; start < extensions.size();) {
-    const size_t end = std::min(extensions.find(' ', start), extensions.size());
-    if (extensions.substr(start, end - start) == name) return true;
-    start = end + 1;
-  }
-  return false;
 }
 
 /// A process's first shader compilation readies the compiler's built-in functions, which then
@@ -96,18 +90,6 @@ class FirstCompilation {
   }
 
  private:
-  // Names of the GLX protocol's attributes.
-  static constexpr int kDrawableType = 0x8010;
-  static constexpr int kPbufferBit = 0x4;
-  static constexpr int kRenderType = 0x8011;
-  static constexpr int kRgbaBit = 0x1;
-  static constexpr int kPbufferHeight = 0x8040;
-  static constexpr int kPbufferWidth = 0x8041;
-  static constexpr int kMajorVersion = 0x2091;
-  static constexpr int kMinorVersion = 0x2092;
-  static constexpr int kProfileMask = 0x9126;
-  static constexpr int kEsProfileBit = 0x4;
-
   struct Functions {
     void** (*chooseConfig)(void* display, int screen, const int* attributes, int* count) = nullptr;
     unsigned long (*createPbuffer)(void* display, void* config, const int* attributes) = nullptr;

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/graphics/render/glx_protocol.h"
 #include "platform/io/shared_libraries.h"
 
 #include <sys/ipc.h>
@@ -29,24 +30,7 @@
 namespace meridian {
 namespace {
 
-// Names of the GLX protocol's attributes.
-constexpr int kVisualId = 0x800B;
-constexpr int kDrawableType = 0x8010;
-constexpr int kWindowBit = 0x1;
-constexpr int kRenderType = 0x8011;
-constexpr int kRgbaBit = 0x1;
-constexpr int kDoubleBuffer = 5;
-constexpr int kRedSize = 8;
-constexpr int kGreenSize = 9;
-constexpr int kBlueSize = 10;
-constexpr int kDepthSize = 12;
-constexpr int kStencilSize = 13;
-constexpr int kAccumRedSize = 14;
-constexpr int kSamples = 100001;
-constexpr int kMajorVersion = 0x2091;
-constexpr int kMinorVersion = 0x2092;
-constexpr int kProfileMask = 0x9126;
-constexpr int kEsProfileBit = 0x4;
+using namespace glx;
 
 /// The context that `GlxWindow` last made current on this thread, if it still is.
 thread_local bool isCurrent = false;
@@ -57,15 +41,6 @@ std::atomic<bool> wasRefused = false;
 int NoteRefusal(Display*, XErrorEvent*) {
   wasRefused = true;
   return 0;
-}
-
-bool HasExtension(std::string_view extensions, std::string_view name) {
-  for (size_t start = 0; start < extensions.size();) {
-    const size_t end = std::min(extensions.find(' ', start), extensions.size());
-    if (extensions.substr(start, end - start) == name) return true;
-    start = end + 1;
-  }
-  return false;
 }
 
 }  // namespace
