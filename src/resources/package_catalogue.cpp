@@ -8,7 +8,6 @@
 #include "sound/mixer_sound_sub_system.h"
 
 namespace meridian {
-namespace {
 
 void ReplaceCueSheet(const std::string& name, const std::shared_ptr<BaseBinder>& binder) {
   // A binder that was released in the meantime would leave the game silent.
@@ -17,6 +16,8 @@ void ReplaceCueSheet(const std::string& name, const std::shared_ptr<BaseBinder>&
   GetSound().RemoveCueSheet(name);
   GetSound().AddCueSheet(name, binder);
 }
+
+namespace {
 
 void ReplaceEffects(const PackageDataRequest& request) {
   ReplaceCueSheet("BUILDIN_SE", request.GetBinder());

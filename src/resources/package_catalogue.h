@@ -66,6 +66,10 @@ using PackageVoiceGacha = detail::Package<"PackageVoiceGacha">;
 using PackageVoiceMinigame = detail::Package<"PackageVoiceMinigame">;
 using PackageVoiceMypage = detail::Package<"PackageVoiceMypage">;
 
+/// The sounds of a bound archive package become the cue sheet `name`, in place of those that it
+/// held. A binder released in the meantime changes nothing: the sheet keeps its sounds.
+void ReplaceCueSheet(const std::string& name, const std::shared_ptr<BaseBinder>& binder);
+
 /// Takes the place of the shipped music when the current scene is unloaded.
 struct PackageBGMBuildin : PackageDataRequest {
   PackageBGMBuildin();

@@ -1,5 +1,9 @@
+#include "events/common/frame/event_voices.h"
 #include "events/scenario/common/voices.h"
 #include "events/scenario/mypage/mypage_models.h"
+#include "sound/buildin_sheets.h"
+#include "sound/mixer_sound_sub_system.h"
+#include "tests/resources/package_test.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/parse_json.h"
@@ -129,6 +133,21 @@ TEST_F(EventVoiceControllerTest, TheMyPageSpeaksWithThePartnerOfARouteOfTwo) {
   ScenarioEventMyPageVoiceController reading(event, status("1"));
   for (int each = 0; each < 3; ++each) EXPECT_EQ(reading.PlayVoice(), "second");
   EXPECT_EQ(ScenarioEventMyPageVoiceController(event, status("4")).PlayVoice(), "over");
+}
+
+class EventVoicePackageTest : public PackageTest {};
+
+TEST_F(EventVoicePackageTest, AReleasedPackageLeavesTheVoicesThatPlay) {
+  Publish("PackageVoiceEvent", 1,
+          {{"VOICE_EVENT.acb", *engine->ReadAsset("Sounds/BUILDIN_VOICE.acb")}});
+  const std::string cue = "VOICE_EVENT/" + BuildinVoiceSheet::TitleCallVoice();
+  const PackageVoiceEvent voices;
+  ASSERT_TRUE(Load({voices}));
+  events::UseEventVoices(voices);
+  EXPECT_TRUE(GetSound().IsSoundAvailable(cue));
+  voices.GetBinder()->Disporse();
+  events::UseEventVoices(voices);
+  EXPECT_TRUE(GetSound().IsSoundAvailable(cue));
 }
 
 }  // namespace

@@ -1,13 +1,9 @@
 #include "events/common/frame/event_voices.h"
 
-#include "sound/mixer_sound_sub_system.h"
-
 namespace meridian::events {
 
 void UseEventVoices(const PackageVoiceEvent& voices) {
-  constexpr char kSheet[] = "VOICE_EVENT";
-  GetSound().RemoveCueSheet(kSheet);
-  GetSound().AddCueSheet(kSheet, voices.GetBinder());
+  ReplaceCueSheet("VOICE_EVENT", voices.GetBinder());
 }
 
 }  // namespace meridian::events
