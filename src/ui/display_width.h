@@ -25,6 +25,4 @@ class MyProfileUnicodeUtil {
   std::string _text;
 };
 
-using FriendProfileUnicodeUtil = MyProfileUnicodeUtil;
-
 }  // namespace meridian

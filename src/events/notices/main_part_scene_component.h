@@ -79,8 +79,6 @@ class CollectEventMainPartSceneComponent : public Component {
   Ref<GameObject> _collectEventCollectItemAppielPopupPrefabTransform;
 };
 
-using ElectEventCollectItemAppielPopup = CollectEventCollectItemAppielPopup;
-
 /// Shows what the screen earns for the running collect event in the balloon's place, which the
 /// template keeps hidden and the balloon hides again when closed; then switches the ribbons of the
 /// event that runs at `timestamp`. `eventStatus` is the data of "user/eventstatus".

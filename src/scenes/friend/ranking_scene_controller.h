@@ -38,8 +38,6 @@ struct RankingItemData {
 
 using RankingItemPtr = std::shared_ptr<RankingItemData>;
 
-using RankingCardModal = CardModal;
-
 /// One of the four rankings.
 class RankingListViewController : public DataListView<RankingItemPtr> {
  public:

@@ -56,8 +56,6 @@ struct BonusListItem {
   const BonusListModel* model = nullptr;
   const Bonus* BonusData = nullptr;
 };
-using ScenarioEventBonusListClearItem = BonusListItem;
-using ScenarioEventBonusListRankingItem = BonusListItem;
 
 struct ScenarioEventBonusListClearBonus {
   /// What the countdown says: a key, with the seconds left for its hours and minutes.

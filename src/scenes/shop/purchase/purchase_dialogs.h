@@ -84,12 +84,6 @@ class PurchaseDialogController : public Modal {
   Ref<Text> _confirmText;
 };
 
-/// The item shop's, the set sale's and the parameter shop's dialogs of the same rules.
-using CombinedsalePurchaseController = PurchaseDialogController;
-using ItemPurchaseController = PurchaseDialogController;
-using ItemUseController = PurchaseDialogController;
-using ScenariosalePurchaseController = PurchaseDialogController;
-
 /// The finish dialog: a message and the rows that the purchase changed. Its `Buttons` begin with
 /// OK; a second one, when the template has it, is the shop's way out (present box, missions).
 class PurchaseFinishDialogController : public Modal {
@@ -104,11 +98,6 @@ class PurchaseFinishDialogController : public Modal {
   Ref<GameObject> _changeValuePanel;
   Ref<Button> _wayOutButton;
 };
-
-using CombinedsaleFinishController = PurchaseFinishDialogController;
-using ItemPurchaseFinishController = PurchaseFinishDialogController;
-using ItemUseFinishController = PurchaseFinishDialogController;
-using ScenariosaleFinishController = PurchaseFinishDialogController;
 
 /// A message with up to two buttons. A button without a text is hidden. Index 0 is the positive
 /// button and 1 the negative; each runs its action, then the dialog closes.
