@@ -70,7 +70,7 @@ void MeridianAppManager::Describe(Schema<MeridianAppManager>& schema) {
 }
 
 void MeridianAppManager::Awake() {
-  if (Instance()) LogError("AppManager」が複数存在するようです。");
+  if (Instance()) LogError("There is more than one app manager");
   Instance() = this;
   InstallAppHost();
   Input::Get().OnFocusChanged.AddListener(this, &MeridianAppManager::SetFocus);
@@ -118,7 +118,7 @@ bool MeridianAppManager::Isinitialized() { return Instance() && Instance()->_isI
 
 void MeridianAppManager::ApplicationReceiveMemoryWarning() {
   if (_framesSinceUnload <= GC_WAIT_FLAME) return;
-  LogWarning("メモリワーニング！");
+  LogWarning("Memory is running low");
   malloc_trim(0);  // Unused assets are freed already; this hands their memory back.
   _framesSinceUnload = 0;
 }

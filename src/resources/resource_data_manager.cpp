@@ -31,10 +31,10 @@ std::int64_t SumMissingBytes(const ResourceDataManager::Requests& requests) {
 void DeleteArchive(const Partition& partition) {
   const std::filesystem::path file = ArchiveCache::DstPath(partition);
   if (!FileExists(file)) return;
-  LogInfo("対象のファイルが期限切れとなったため削除します。: {}", file.string());
+  LogInfo("Deleting an expired partition's file: {}", file.string());
   std::error_code error;
   std::filesystem::remove(file, error);
-  if (error) LogError("期限切れのPartition(Package)の削除に失敗しました: {}", error.message());
+  if (error) LogError("Cannot delete an expired partition: {}", error.message());
 }
 
 void ReportFailure(bool isWriteError = false) {
@@ -139,7 +139,7 @@ void ResourceDataManager::RemoveBinderCache(const std::vector<std::string>& noDe
 bool ResourceDataManager::SetUp(PackageDataRequest& request) const {
   const auto found = _manifests.find(request.Code());
   if (found == _manifests.end()) {
-    LogWarning("<color=red>{}がマニフェストに存在しません</color>", request.Code());
+    LogWarning("The manifest has no package {}", request.Code());
     return false;
   }
   request.Setup(found->second);

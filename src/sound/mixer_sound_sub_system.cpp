@@ -70,7 +70,7 @@ void MixerSoundSubSystem::Play(SoundChannelKind kind, const std::string& sourceN
   const Ref<MixerSoundChannel> channel = FindSoundSource(kind);
   if (!cue || !channel) return;
   if (!Service<MixerSoundSetting>().Exists(*cue)) {
-    LogError("[{}] は登録されていません。", sourceName);
+    LogError("The cue [{}] is not registered", sourceName);
     return;
   }
   if (kind == SoundChannelKind::Bgm && FindPlaying(kind, sourceName)) return;

@@ -236,7 +236,7 @@ TEST_F(Actions, AFailureIsLoggedAndChangesNothing) {
   AddScene("SimpleStoryPlayerScene");
   const std::string before = Scene();
   ExpectError("no such action");
-  ExpectError("[Gacha]のアクションの実行に失敗しました");
+  ExpectError("The action [Gacha] failed");
   Run("Gacha");
   ExpectError("not run by a web view screen");
   ExpectError("[playstory]");

@@ -243,7 +243,7 @@ TEST_F(SoundTest, BadNamesAndBadDataAreOnlyLogged) {
   AddTestSheet();
   GetSound().Play(Se, "no slash");
   GetSound().Play(Se, "TEST/left/");
-  ExpectError("[TEST/none] は登録されていません。");
+  ExpectError("The cue [TEST/none] is not registered");
   GetSound().Play(Se, "TEST/none");
   EXPECT_FALSE(GetSound().IsPlaying(Se));
 

@@ -38,7 +38,7 @@ void ActionRunner::Run(const Parameter& parameter, Component& caller) {
     if (action == table.end()) throw std::invalid_argument("There is no such action");
     action->second(parameter.Param, caller);
   });
-  if (!hasRun) LogError("[{}]のアクションの実行に失敗しました", parameter.Name);
+  if (!hasRun) LogError("The action [{}] failed", parameter.Name);
 }
 
 void ActionRunner::RunWithWebview(std::string message, HBWebViewObject& webview,

@@ -85,7 +85,7 @@ class SceneController : public Component {
         static_cast<int>(BindLocalNotification::NotificationOption::StaminaMax), kTestPushSeconds,
         Localize("LOCAL_NOTIFICATION_AT_STAMINA_MAX_TITLE"),
         Localize("LOCAL_NOTIFICATION_AT_STAMINA_MAX_MESSAGE"));
-    LogInfo("スタミナ全回復時間を{}秒後に設定しました", kTestPushSeconds);
+    LogInfo("The full stamina notice is due in {} seconds", kTestPushSeconds);
   }
 
   void ClearMasterCache() {

@@ -95,7 +95,7 @@ void StoryListSceneController::RouteSelected(const std::string& result) {
   }
   const auto status =
       FirstOption(ChapterStatuses, [&](const auto& each) { return each.RouteType() == result; });
-  if (!status) return LogInfo("ルートがが見当たら無かった。");
+  if (!status) return LogInfo("The chosen route has no chapters");
   OpenPlayDialog(*status, result);
 }
 
