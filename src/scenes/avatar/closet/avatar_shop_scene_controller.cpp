@@ -103,7 +103,6 @@ void AvatarShopSceneController::Describe(Schema<AvatarShopSceneController>& sche
   schema.Field("_roomAvatarCountNumerator", &Self::_roomAvatarCountNumerator);
   schema.Field("_sortFilterModalController", &Self::_sortFilterModalController);
   schema.Optional("_shopSortLabel", &Self::_shopSortLabel);
-  schema.Optional("_pagingArrowBase", &Self::_pagingArrowBase);
   schema.Field("_shopPrevButton", &Self::_shopPrevButton);
   schema.Field("_shopNextButton", &Self::_shopNextButton);
   schema.Handler("OnClickShopListPrev", &Self::OnClickShopListPrev);
@@ -409,38 +408,14 @@ bool PartnerAvatarShopSceneController::IsOtherKeepers(const AvatarItem& item) co
 }
 
 void PartnerAvatarShopSceneController::OnSelectCategory(const std::string& itemCategoryCd) {
-  if (_pagingArrowBase) _pagingArrowBase->SetActive(true);
-  if (_sortButton) _sortButton->SetActive(true);
+  ShowPagerAndSort(true);
   AvatarShopSceneController::OnSelectCategory(itemCategoryCd);
 }
 
 void PartnerAvatarShopSceneController::OnSelectChangePartner() {
-  CopyCategoryHeader("ChangePartnerButton");
-  MutableItemList().clear();
-  if (_pagingArrowBase) _pagingArrowBase->SetActive(false);
-  if (_sortButton) _sortButton->SetActive(false);
-  StartRoutine(DisplayPartnerThumbnailList());
-}
-
-Routine PartnerAvatarShopSceneController::DisplayPartnerThumbnailList() {
-  DestroyAllChildren(_avatarListParent);
-  SwitchDispCategoryPanel(false);  // Only an active cell can load its picture.
-  for (const std::string& code : AvatarConfig::SelectableCharaList()) {
-    const Ref<AvatarThumbnailController> thumbnail =
-        _prefabsInstantiateService->InstantiateThumbnailPrefabs(_thumbnailAvatar, _avatarListParent)
-            .As<AvatarThumbnailController>();
-    if (!thumbnail) continue;
-    thumbnail->Object().SetName("Chara" + code);
-    thumbnail->StartRoutine(thumbnail->InitPartnerThumbnail(code));
-    MutableItemList().push_back(thumbnail);
-    if (const Ref<Button> button = thumbnail->GetButton()) {
-      Ref<AvatarThumbnailController> cell = thumbnail;
-      button->OnClick.AddListener(this, [this, cell] {
-        if (cell) StartRoutine(OnClickPartnerThumbnail(cell));
-      });
-    }
-  }
-  co_await NextFrame();
+  ListKeepers({this, [this](Ref<AvatarThumbnailController> cell) {
+                 StartRoutine(OnClickPartnerThumbnail(cell));
+               }});
 }
 
 Routine PartnerAvatarShopSceneController::OnClickPartnerThumbnail(

@@ -75,7 +75,6 @@ class AvatarShopSceneController : public AvatarSceneBaseController {
   Routine DressFigure();
   Routine ReloadScene();
 
-  Ref<GameObject> _pagingArrowBase;
   std::optional<AvatarItem> _selectedAvatarItem;
 
  private:
@@ -132,7 +131,6 @@ class PartnerAvatarShopSceneController : public AvatarShopSceneController {
   bool IsOtherKeepers(const AvatarItem& item) const override;
 
  private:
-  Routine DisplayPartnerThumbnailList();
   /// The keeper's defaults on, every other partner item off, on the working list.
   void ApplyEquipReset(const std::string& charaCd);
 

@@ -52,6 +52,7 @@ void AvatarSceneBaseController::Describe(Schema<AvatarSceneBaseController>& sche
   schema.Optional("_itemPanel", &Self::_itemPanel);
   schema.Optional("_itemScroll", &Self::_itemScroll);
   schema.Optional("_categoryList", &Self::_categoryList);
+  schema.Optional("_pagingArrowBase", &Self::_pagingArrowBase);
   schema.Optional("_avatarListParent", &Self::_avatarListParent);
   schema.Optional("_thumbnailAvatar", &Self::_thumbnailAvatar);
   schema.Optional("_sortButton", &Self::_sortButton);
@@ -329,6 +330,36 @@ void AvatarSceneBaseController::CopyCategoryHeader(std::string_view buttonName) 
   const Ref<Text> label = button->Find("Text")->GetComponent<Text>();
   const Ref<Text> title = header->Find("Text")->GetComponent<Text>();
   if (label && title) title->SetText(label->GetText());
+}
+
+void AvatarSceneBaseController::ShowPagerAndSort(bool shown) {
+  if (_pagingArrowBase) _pagingArrowBase->SetActive(shown);
+  if (_sortButton) _sortButton->SetActive(shown);
+}
+
+std::vector<RoutineHandle> AvatarSceneBaseController::ListKeepers(
+    Callback<Ref<AvatarThumbnailController>> onTap) {
+  CopyCategoryHeader("ChangePartnerButton");
+  MutableItemList().clear();
+  ShowPagerAndSort(false);
+  DestroyAllChildren(_avatarListParent);
+  SwitchDispCategoryPanel(false);  // Only an active cell can load its picture.
+  std::vector<RoutineHandle> loads;
+  for (const std::string& code : AvatarConfig::SelectableCharaList()) {
+    const Ref<AvatarThumbnailController> thumbnail =
+        _prefabsInstantiateService->InstantiateThumbnailPrefabs(_thumbnailAvatar, _avatarListParent)
+            .As<AvatarThumbnailController>();
+    if (!thumbnail) continue;
+    thumbnail->Object().SetName("Chara" + code);
+    loads.push_back(thumbnail->StartRoutine(thumbnail->InitPartnerThumbnail(code)));
+    _itemList.push_back(thumbnail);
+    if (const Ref<Button> button = thumbnail->GetButton()) {
+      button->OnClick.AddListener(this, [onTap, cell = thumbnail] {
+        if (cell) onTap(cell);
+      });
+    }
+  }
+  return loads;
 }
 
 bool AvatarSceneBaseController::IsShown(const ShownPage& page) const {

@@ -97,6 +97,12 @@ class AvatarSceneBaseController : public Component {
   void SwitchDispCategoryPanel(bool isShow);
   /// The item list's header takes the look of the category panel's button that opened it.
   void CopyCategoryHeader(std::string_view buttonName);
+  /// The item list's pager and sort button, which a list of keepers hides.
+  void ShowPagerAndSort(bool shown);
+  /// The partner's screens list, in place of the items, a cell for each keeper that can be chosen,
+  /// under the look of the category panel's "ChangePartnerButton"; a tap on a cell goes to
+  /// `onTap`. Answers the cells' loads of their faces.
+  std::vector<RoutineHandle> ListKeepers(Callback<Ref<AvatarThumbnailController>> onTap);
   /// The thumbnails shown, for a screen that lists other things than items. The list is then no
   /// longer a page of items, and is built anew by the next `ShowThumbnailList`.
   std::vector<Ref<AvatarThumbnailController>>& MutableItemList() {
@@ -129,6 +135,7 @@ class AvatarSceneBaseController : public Component {
   Ref<GameObject> _itemPanel;
   Ref<ScrollView> _itemScroll;
   Ref<GameObject> _categoryList;
+  Ref<GameObject> _pagingArrowBase;
   Ref<GameObject> _avatarListParent;
   Template _thumbnailAvatar;
   Ref<GameObject> _sortButton;

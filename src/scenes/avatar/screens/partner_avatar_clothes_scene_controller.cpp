@@ -27,13 +27,11 @@ void PartnerAvatarClothesSceneController::Describe(
   schema.Inherit<MyAvatarClothesSceneController>();
   schema.Optional("_tutorial", &Self::_tutorial);
   schema.Optional("_AvatarDrawPanel", &Self::_AvatarDrawPanel);
-  schema.Optional("_pagingArrowBase", &Self::_pagingArrowBase);
   schema.Handler("OnSelectChangePartner", &Self::OnSelectChangePartner);
 }
 
 void PartnerAvatarClothesSceneController::OnSelectCategory(const std::string& itemCategoryCd) {
-  if (_pagingArrowBase) _pagingArrowBase->SetActive(true);
-  if (_sortButton) _sortButton->SetActive(true);
+  ShowPagerAndSort(true);
   MyAvatarClothesSceneController::OnSelectCategory(itemCategoryCd);
 }
 
@@ -100,45 +98,17 @@ Routine PartnerAvatarClothesSceneController::SaveFirstPartner(std::string charaC
 }
 
 void PartnerAvatarClothesSceneController::OnSelectChangePartner() {
-  CopyCategoryHeader("ChangePartnerButton");
-  MutableItemList().clear();
-  if (_pagingArrowBase) _pagingArrowBase->SetActive(false);
-  if (_sortButton) _sortButton->SetActive(false);
   StartRoutine(DisplayPartnerThumbnailList());
 }
 
 Routine PartnerAvatarClothesSceneController::DisplayPartnerThumbnailList() {
-  DestroyAllChildren(_avatarListParent);
   UIManager::Instance().InputNG();
-  SwitchDispCategoryPanel(false);  // Only an active cell can load its picture.
-  for (const RoutineHandle& load : CreateCharaThumbnailList()) co_await load;
+  const auto onTap = [this](Ref<AvatarThumbnailController> cell) {
+    StartRoutine(OnClickPartnerThumbnail(cell));
+  };
+  for (const RoutineHandle& load : ListKeepers({this, onTap})) co_await load;
   co_await NextFrame();
   UIManager::Instance().InputOK();
-}
-
-std::vector<RoutineHandle> PartnerAvatarClothesSceneController::CreateCharaThumbnailList() {
-  std::vector<RoutineHandle> loads;
-  for (const std::string& code : AvatarConfig::SelectableCharaList()) {
-    const Ref<AvatarThumbnailController> thumbnail =
-        _prefabsInstantiateService->InstantiateThumbnailPrefabs(_thumbnailAvatar, _avatarListParent)
-            .As<AvatarThumbnailController>();
-    if (!thumbnail) continue;
-    thumbnail->Object().SetName("Chara" + code);
-    loads.push_back(thumbnail->StartRoutine(thumbnail->InitPartnerThumbnail(code)));
-    PartnerButtonAddListner(*thumbnail);
-  }
-  return loads;
-}
-
-void PartnerAvatarClothesSceneController::PartnerButtonAddListner(
-    AvatarThumbnailController& thumbnail) {
-  Ref<AvatarThumbnailController> cell = thumbnail;
-  MutableItemList().push_back(cell);
-  const Ref<Button> button = thumbnail.GetButton();
-  if (!button) return;
-  button->OnClick.AddListener(this, [this, cell] {
-    if (cell) StartRoutine(OnClickPartnerThumbnail(cell));
-  });
 }
 
 Routine PartnerAvatarClothesSceneController::OnClickPartnerThumbnail(

@@ -31,16 +31,12 @@ class PartnerAvatarClothesSceneController : public MyAvatarClothesSceneControlle
  private:
   void StartTutorial();
   Routine DisplayPartnerThumbnailList();
-  /// One thumbnail for each keeper that can be chosen, and their loads.
-  std::vector<RoutineHandle> CreateCharaThumbnailList();
-  void PartnerButtonAddListner(AvatarThumbnailController& thumbnail);
   void ReDispPartnerAvatar();
   /// Puts the equipped body where he first stands, and renumbers the room's depths.
   void PlaceBodyAtDefault(UserAvatarItem& body);
 
   Template _tutorial;
   Ref<GameObject> _AvatarDrawPanel;
-  Ref<GameObject> _pagingArrowBase;
 };
 
 }  // namespace meridian::avatar
