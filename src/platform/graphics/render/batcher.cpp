@@ -72,6 +72,20 @@ std::pair<float, float> GetShares(float from, float to, float low, float high) {
   return {std::max(first, 0.0f), std::min(last, 1.0f)};
 }
 
+/// Whether four vertices are a quad that `Mesh::MakeQuad` made: upright in its own space, with its
+/// corners' texture coordinates on a rectangle of some width and height, and of one colour.
+bool IsMadeQuad(std::span<const Vertex> vertices) {
+  if (vertices.size() != 4) return false;
+  const Vertex& low = vertices[0];
+  const Vertex& high = vertices[2];
+  const auto isCorner = [&](const Vertex& vertex, const Vertex& x, const Vertex& y) {
+    return vertex.position.x == x.position.x && vertex.position.y == y.position.y &&
+           vertex.uv.x == x.uv.x && vertex.uv.y == y.uv.y && vertex.color == low.color;
+  };
+  return isCorner(vertices[1], low, high) && isCorner(vertices[3], high, low) &&
+         high.color == low.color && low.uv.x != high.uv.x && low.uv.y != high.uv.y;
+}
+
 }  // namespace
 
 void BoxGrid::Reset(const Box& area, size_t expectedBoxes) {
@@ -348,24 +362,15 @@ uint32_t Batcher::FindBatch(const Piece& piece) {
   return index;
 }
 
-// A quad that `Mesh::MakeQuad` made: upright in its own space, with its corners' texture
-// coordinates on a rectangle's, and of one colour.
+// It crops only a quad that `Mesh::MakeQuad` made; any other is drawn whole.
 bool Batcher::CropToVisible(const State& state, std::span<const Vertex>& vertices) {
   if (vertices.size() != 4 || !state.texture || state.texture->GetWrap() == TextureWrap::Repeat) {
     return true;
   }
   const Rect& visible = state.texture->GetVisibleUv();
-  if (visible == Rect{0, 0, 1, 1}) return true;
+  if (visible == Rect{0, 0, 1, 1} || !IsMadeQuad(vertices)) return true;
   const Vertex& low = vertices[0];
   const Vertex& high = vertices[2];
-  const auto isCorner = [&](const Vertex& vertex, const Vertex& x, const Vertex& y) {
-    return vertex.position.x == x.position.x && vertex.position.y == y.position.y &&
-           vertex.uv.x == x.uv.x && vertex.uv.y == y.uv.y && vertex.color == low.color;
-  };
-  if (!isCorner(vertices[1], low, high) || !isCorner(vertices[3], high, low) ||
-      high.color != low.color || low.uv.x == high.uv.x || low.uv.y == high.uv.y) {
-    return true;
-  }
   const auto [left, right] = GetShares(low.uv.x, high.uv.x, visible.x, visible.Max().x);
   const auto [bottom, top] = GetShares(low.uv.y, high.uv.y, visible.y, visible.Max().y);
   if (left >= right || bottom >= top) return false;
@@ -423,17 +428,9 @@ bool Batcher::CutQuadToCells(const State& state, std::span<const Vertex> vertice
     return false;
   }
   const OpacityCells& cells = state.texture->GetOpacityCells();
-  if (cells.IsEmpty()) return false;
+  if (cells.IsEmpty() || !IsMadeQuad(vertices)) return false;
   const Vertex& low = vertices[0];
   const Vertex& high = vertices[2];
-  const auto isCorner = [&](const Vertex& vertex, const Vertex& x, const Vertex& y) {
-    return vertex.position.x == x.position.x && vertex.position.y == y.position.y &&
-           vertex.uv.x == x.uv.x && vertex.uv.y == y.uv.y && vertex.color == low.color;
-  };
-  if (!isCorner(vertices[1], low, high) || !isCorner(vertices[3], high, low) ||
-      high.color != low.color || low.uv.x == high.uv.x || low.uv.y == high.uv.y) {
-    return false;
-  }
   constexpr int kSide = OpacityCells::kSide;
   const auto width = static_cast<float>(state.texture->GetWidth());
   const auto height = static_cast<float>(state.texture->GetHeight());
