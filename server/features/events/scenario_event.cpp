@@ -88,14 +88,6 @@ Json EnterEvent(Call& call) {
   return JsonObject();
 }
 
-JsonArray GrantAll(Call& call, JsonObject& entry, const std::vector<JsonObject>& bonuses) {
-  JsonArray codes;
-  for (const JsonObject& bonus : bonuses) {
-    if (GrantBonus(call, entry, bonus)) codes.push_back(bonus.Get("event_bonus_cd"));
-  }
-  return codes;
-}
-
 /// The route's first choice brings the first-entry bonuses.
 Json ChangePartner(Call& call) {
   const JsonObject event = RequireScenarioEvent(call);

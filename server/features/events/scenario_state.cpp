@@ -234,6 +234,14 @@ bool GrantBonus(Call& call, JsonObject& entry, const JsonObject& bonus) {
   return true;
 }
 
+JsonArray GrantAll(Call& call, JsonObject& entry, const std::vector<JsonObject>& bonuses) {
+  JsonArray codes;
+  for (const JsonObject& bonus : bonuses) {
+    if (GrantBonus(call, entry, bonus)) codes.push_back(bonus.Get("event_bonus_cd"));
+  }
+  return codes;
+}
+
 std::vector<JsonObject> FindRouteCharacters(const JsonObject& event, const std::string& route) {
   std::vector<JsonObject> characters = event.GetAsArray("event_chara");
   std::erase_if(characters, [&](const JsonObject& chara) {

@@ -51,6 +51,8 @@ std::vector<JsonObject> FindBonuses(const JsonObject& event, const std::string& 
 bool HasBonus(const JsonObject& entry, const std::string& bonusCode);
 /// Sends the bonus's presents, letters and special stories, once, and answers whether it was new.
 bool GrantBonus(Call& call, JsonObject& entry, const JsonObject& bonus);
+/// Grants each of the bonuses, and answers the codes of those that were new, in their order.
+JsonArray GrantAll(Call& call, JsonObject& entry, const std::vector<JsonObject>& bonuses);
 
 /// Whether the bonus is one of those earned only while so much of the event is left.
 bool IsEarlyBonus(const JsonObject& bonus);

@@ -206,7 +206,6 @@ Json Validate(Call& call) {
 /// The ending's bonuses, and the first ending's of the event, each once.
 JsonArray GrantEndingBonuses(Call& call, JsonObject& entry, const JsonObject& event,
                              const std::string& route, const std::string& ending) {
-  JsonArray codes;
   const bool isFirst = ListClears(entry).empty();
   std::vector<JsonObject> bonuses;
   for (const JsonObject& bonus : FindBonuses(event, EndingBonusType(ending))) {
@@ -220,10 +219,7 @@ JsonArray GrantEndingBonuses(Call& call, JsonObject& entry, const JsonObject& ev
       if (EarlyBonusTimeLeft(call, event, entry, bonus) >= 0) bonuses.push_back(bonus);
     }
   }
-  for (const JsonObject& bonus : bonuses) {
-    if (GrantBonus(call, entry, bonus)) codes.push_back(bonus.Get("event_bonus_cd"));
-  }
-  return codes;
+  return GrantAll(call, entry, bonuses);
 }
 
 /// Moves on past the ticket; at a route's end, counts the ending and brings its rewards.
