@@ -2,12 +2,12 @@
 
 #include "events/common/bonus/sample_avatar_slideshow.h"
 #include "events/common/views/history_row.h"
-#include "events/elect/vote/vote_param.h"
 #include "events/scenario/bonus/bonus_list_models.h"
 #include "events/scenario/history/parameter_history_models.h"
 #include "events/scenario/mypage/mypage_models.h"
 #include "events/scenario/mypage/route_chara_layout.h"
 #include "events/scenario/partner/change_partner_models.h"
+#include "events/vote/vote_param.h"
 #include "foundation/text/format.h"
 #include "foundation/text/game_formats.h"
 #include "tests/support/parse_json.h"

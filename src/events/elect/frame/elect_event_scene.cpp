@@ -12,7 +12,7 @@
 #include "events/elect/scene_move.h"
 #include "events/elect/screens/elect_event_mypage_controller.h"
 #include "events/elect/user_elect_event.h"
-#include "events/elect/vote/vote_modals.h"
+#include "events/vote/vote_modals.h"
 #include "foundation/log.h"
 #include "net/request.h"
 #include "platform/controls/button.h"

@@ -22,7 +22,7 @@
 #include "events/elect/frame/elect_event_scene.h"
 #include "events/elect/scene_move.h"
 #include "events/elect/screens/elect_event_ranking_controller.h"
-#include "events/elect/vote/vote_modals.h"
+#include "events/vote/vote_modals.h"
 #include "foundation/log.h"
 #include "foundation/sampling.h"
 #include "foundation/text/strings.h"

@@ -10,7 +10,7 @@
 #include "events/elect/elect_kit.h"
 #include "events/elect/elect_mst.h"
 #include "events/elect/user_elect_event.h"
-#include "events/elect/vote/vote_param.h"
+#include "events/vote/vote_param.h"
 #include "platform/scene/component.h"
 #include "resources/package_catalogue.h"
 

@@ -14,7 +14,7 @@
 #include "events/elect/screens/elect_event_collect_item_history_controller.h"
 #include "events/elect/screens/elect_event_mypage_controller.h"
 #include "events/elect/select/character_select_content.h"
-#include "events/elect/vote/vote_modals.h"
+#include "events/vote/vote_modals.h"
 #include "foundation/text/format.h"
 #include "net/request.h"
 #include "platform/controls/button.h"

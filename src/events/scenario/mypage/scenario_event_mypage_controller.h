@@ -7,9 +7,9 @@
 #include "core/presents/present_catalogue.h"
 #include "core/presents/present_pictures.h"
 #include "events/common/models/style.h"
-#include "events/elect/vote/vote_param.h"
 #include "events/scenario/common/replies.h"
 #include "events/scenario/mypage/mypage_models.h"
+#include "events/vote/vote_param.h"
 #include "resources/package_catalogue.h"
 #include "ui/init_insert_window_controller.h"
 

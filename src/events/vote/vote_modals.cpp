@@ -1,4 +1,4 @@
-#include "events/elect/vote/vote_modals.h"
+#include "events/vote/vote_modals.h"
 
 #include "core/user/user_config.h"
 #include "core/widgets/sharing.h"

@@ -8,7 +8,7 @@
 #include "events/collect/partner/collect_event_change_partner_views.h"
 #include "events/common/models/event_record.h"
 #include "events/elect/elect_mst.h"
-#include "events/elect/vote/vote_param.h"
+#include "events/vote/vote_param.h"
 #include "resources/package_catalogue.h"
 #include "ui/modal.h"
 

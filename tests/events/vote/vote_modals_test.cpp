@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "events/elect/vote/vote_modals.h"
+#include "events/vote/vote_modals.h"
 
 namespace meridian {
 namespace {
