@@ -49,12 +49,7 @@ struct Mypage : Record {
   std::vector<Pattern> pattern_list = ReadList<Pattern>("pattern_list");
 };
 
-struct VoteCategory : Record {
-  using Record::Record;
-
-  std::string category_cd = ReadText("category_cd");
-  std::string category_name = ReadText("category_name");
-};
+using events::VoteCategory;
 
 /// An event whose item is a vote ticket.
 struct ElectEvent : events::ItemEvent {

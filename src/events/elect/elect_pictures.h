@@ -20,9 +20,6 @@ struct ElectPictures {
   static std::string PartnerSelectThumbnail(const std::string& voteCharaCd) {
     return "scenes/partner_select/thumbnails/" + voteCharaCd + ".png";
   }
-  static std::string RouteRankingTitleBackground(const std::string& voteCharaCd) {
-    return "election/partner_ranking_bg/" + voteCharaCd + ".png";
-  }
   static std::string VoteCategory(const std::string& categoryCd) {
     return "election/vote_category/" + categoryCd + ".png";
   }

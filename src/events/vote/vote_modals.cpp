@@ -4,7 +4,6 @@
 #include "core/widgets/sharing.h"
 #include "events/common/assets_loader.h"
 #include "events/common/models/style.h"
-#include "events/elect/elect_pictures.h"
 #include "foundation/log.h"
 #include "foundation/text/strings.h"
 #include "platform/controls/button.h"
@@ -39,7 +38,6 @@ MERIDIAN_COMPONENT(ElectEventVoteCategorySelectModal);
 MERIDIAN_COMPONENT(ElectEventVoteConfirmModal);
 MERIDIAN_COMPONENT(ElectEventVoteResultModal);
 MERIDIAN_COMPONENT(ElectEventShareVoteModal);
-MERIDIAN_COMPONENT(ElectEventChangePartnerSelectedModal);
 
 std::string VoteCharaName(const std::string& charaCd) {
   // A keeper whom the texts do not know stays nameless.
@@ -60,17 +58,16 @@ VoteModalTexts VoteModalTexts::FromFile(const std::optional<std::string>& text) 
           modal.GetAsString("category_title")};
 }
 
-Task<VoteModalTexts> LoadVoteModalTexts(const PackageTextureElectEvent& package,
-                                        const elect_event::ElectEvent& mst) {
+Task<VoteModalTexts> LoadVoteModalTexts(const VoteTerms& terms) {
   co_return VoteModalTexts::FromFile(
-      co_await events::AssetsLoader::LoadVoteModalMetaData(package, mst));
+      co_await events::AssetsLoader::LoadVoteModalMetaData(terms.package, *terms.event));
 }
 
-VoteWords::VoteWords(const elect_event::ElectEvent& mst, const ElectEventVoteParam& param)
-    : oneCategory(mst.vote_category_list.size() == 1), name(VoteCharaName(param.CharaCd)) {
-  const auto found = std::ranges::find(mst.vote_category_list, param.VoteCategoryCd,
-                                       &elect_event::VoteCategory::category_cd);
-  if (found != mst.vote_category_list.end()) category = found->category_name;
+VoteWords::VoteWords(const VoteTerms& terms, const ElectEventVoteParam& param)
+    : oneCategory(terms.categories.size() == 1), name(VoteCharaName(param.CharaCd)) {
+  const auto found =
+      std::ranges::find(terms.categories, param.VoteCategoryCd, &events::VoteCategory::category_cd);
+  if (found != terms.categories.end()) category = found->category_name;
 }
 
 void ElectEventCharaSelectModal::Describe(Schema<ElectEventCharaSelectModal>& schema) {
@@ -112,26 +109,22 @@ void ElectEventCharaSelectModal::Init(std::vector<events::VoteChara> voteCharas,
   Refresh();
 }
 
-void ElectEventCharaSelectModal::Init(const PackageTextureElectEvent& package,
-                                      ElectMst::EventPtr mst,
-                                      std::shared_ptr<ElectEventVoteParam> param,
+void ElectEventCharaSelectModal::Init(VoteTerms terms, std::shared_ptr<ElectEventVoteParam> param,
                                       Callback<> onDecide) {
-  _package = package;
-  _mst = std::move(mst);
-  _useUnitText = _mst->use_unit;
-  Init(_mst->vote_chara_list, std::move(param), std::move(onDecide));
+  _terms = std::move(terms);
+  Init(_terms->keepers, std::move(param), std::move(onDecide));
   if (IsChoiceOnly()) return;
-  _voteMaxText->SetText(Localize("ELECT_EVENT_MYPAGE_CHARA_SELECT_VOTE_MAX_TEXT",
-                                 _mst->collect_item_name, _param->VoteMax));
+  _voteMaxText->SetText(
+      Localize("ELECT_EVENT_MYPAGE_CHARA_SELECT_VOTE_MAX_TEXT", _terms->itemName, _param->VoteMax));
   if (_voteSettingText) {
     _voteSettingText->SetText(
-        Localize("ELECT_EVENT_MYPAGE_CHARA_SELECT_VOTE_MESSAGE", _mst->use_action));
+        Localize("ELECT_EVENT_MYPAGE_CHARA_SELECT_VOTE_MESSAGE", _terms->action));
     _voteSettingText->Object().SetActive(true);
   }
   // With one category the next step is the confirmation.
-  SetButtonLabel(_decideButton, Localize(_mst->vote_category_list.size() == 1
-                                             ? "OK"
-                                             : "ELECT_EVENT_MYPAGE_CHARA_SELECT_BUTTON"));
+  SetButtonLabel(
+      _decideButton,
+      Localize(_terms->categories.size() == 1 ? "OK" : "ELECT_EVENT_MYPAGE_CHARA_SELECT_BUTTON"));
   Refresh();
 }
 
@@ -151,8 +144,8 @@ Routine ElectEventCharaSelectModal::LoadAndShow(Ref<ElectEventCharaSelectModal> 
   if (co_await LoadPackage({package})) {
     co_await CharaImageManager::FindOrCreate()->Load(package, entries);
   }
-  if (modal && modal->_mst) {
-    const VoteModalTexts texts = co_await LoadVoteModalTexts(modal->_package, *modal->_mst);
+  if (modal && modal->_terms) {
+    const VoteModalTexts texts = co_await LoadVoteModalTexts(*modal->_terms);
     if (modal) {
       if (!texts.vote_title.empty()) modal->SetTitle(texts.vote_title);
       if (!texts.vote_message.empty()) modal->SetLead(texts.vote_message);
@@ -208,8 +201,8 @@ void ElectEventCharaSelectModal::Refresh() {
   }
   if (IsChoiceOnly()) return _decideButton->SetInteractable(!_param->VoteCharaCd.empty());
   _voteNumText->SetText(
-      _mst ? Localize("ELECT_EVENT_MYPAGE_TAB_TITLE_6", _param->VoteNum, _useUnitText)
-           : Localize("SCENARIO_EVENT_MYPAGE_CHARA_SELECT_VOTE_MESSAGE", _param->VoteNum));
+      _terms ? Localize("ELECT_EVENT_MYPAGE_TAB_TITLE_6", _param->VoteNum, _terms->unit)
+             : Localize("SCENARIO_EVENT_MYPAGE_CHARA_SELECT_VOTE_MESSAGE", _param->VoteNum));
   _decideButton->SetInteractable(_param->CanDecide());
 }
 
@@ -223,12 +216,10 @@ void ElectEventVoteCategorySelectModal::Describe(
   schema.Handler("OnClickDecide", &Self::OnClickDecide);
 }
 
-void ElectEventVoteCategorySelectModal::Init(const PackageTextureElectEvent& package,
-                                             ElectMst::EventPtr mst,
+void ElectEventVoteCategorySelectModal::Init(VoteTerms terms,
                                              std::shared_ptr<ElectEventVoteParam> param,
                                              Callback<> onDecide, Ref<Component> host) {
-  _package = package;
-  _mst = std::move(mst);
+  _terms = std::move(terms);
   _param = std::move(param);
   _onDecide = std::move(onDecide);
   _param->VoteCategoryCd.clear();
@@ -236,12 +227,12 @@ void ElectEventVoteCategorySelectModal::Init(const PackageTextureElectEvent& pac
     const Ref<Toggle> cell = _voteCategoryCellList[index];
     cell->Index = static_cast<int>(index);
     cell->ChangeView(false);
-    cell->Object().SetActive(index < _mst->vote_category_list.size());
+    cell->Object().SetActive(index < _terms.categories.size());
     cell->OnClick.AddListener(this, &ElectEventVoteCategorySelectModal::OnClickToggle);
   }
-  if (_mst->vote_category_list.size() > _voteCategoryCellList.size()) {
-    LogWarning("The vote has {} categories, of which {} can be shown",
-               _mst->vote_category_list.size(), _voteCategoryCellList.size());
+  if (_terms.categories.size() > _voteCategoryCellList.size()) {
+    LogWarning("The vote has {} categories, of which {} can be shown", _terms.categories.size(),
+               _voteCategoryCellList.size());
   }
   _decideButton->SetInteractable(false);
   host->StartRoutine(LoadAndShow(this, host));
@@ -250,18 +241,17 @@ void ElectEventVoteCategorySelectModal::Init(const PackageTextureElectEvent& pac
 Routine ElectEventVoteCategorySelectModal::LoadAndShow(Ref<ElectEventVoteCategorySelectModal> modal,
                                                        Ref<Component> host) {
   Service<InputGate>().InputNG();
-  const PackageTextureElectEvent package = modal->_package;
-  const ElectMst::EventPtr mst = modal->_mst;
-  const VoteModalTexts texts = co_await LoadVoteModalTexts(package, *mst);
-  for (size_t index = 0; modal && index < modal->_voteCategoryCellList.size() &&
-                         index < mst->vote_category_list.size();
+  const VoteTerms terms = modal->_terms;
+  const VoteModalTexts texts = co_await LoadVoteModalTexts(terms);
+  for (size_t index = 0;
+       modal && index < modal->_voteCategoryCellList.size() && index < terms.categories.size();
        ++index) {
-    const elect_event::VoteCategory& category = mst->vote_category_list[index];
+    const events::VoteCategory& category = terms.categories[index];
     const Ref<Toggle> cell = modal->_voteCategoryCellList[index];
     const Ref<GameObject> name = cell->Object().FindDescendant("Name");
     if (name) name->GetComponent<Text>()->SetText(category.category_name);
     const Sprite picture = co_await events::AssetsLoader::LoadSpriteSync(
-        package, *mst, elect_event::ElectPictures::VoteCategory(category.category_cd));
+        terms.package, *terms.event, terms.categoryPicture(category.category_cd));
     if (!modal) break;
     // Without its picture a category still reads by its name.
     const Ref<GameObject> image = cell->Object().FindDescendant("Picture");
@@ -275,8 +265,8 @@ Routine ElectEventVoteCategorySelectModal::LoadAndShow(Ref<ElectEventVoteCategor
 }
 
 void ElectEventVoteCategorySelectModal::OnClickToggle(int index, bool on) {
-  if (index < 0 || static_cast<size_t>(index) >= _mst->vote_category_list.size()) return;
-  const std::string& code = _mst->vote_category_list[index].category_cd;
+  if (index < 0 || static_cast<size_t>(index) >= _terms.categories.size()) return;
+  const std::string& code = _terms.categories[index].category_cd;
   if (on) {
     _param->VoteCategoryCd = code;
     for (const Ref<Toggle>& other : _voteCategoryCellList) {
@@ -302,15 +292,15 @@ void ElectEventVoteConfirmModal::Describe(Schema<ElectEventVoteConfirmModal>& sc
   schema.Handler("OnClickCancel", &Self::OnClickCancel);
 }
 
-void ElectEventVoteConfirmModal::Init(const ElectEventVoteParam& param,
-                                      const elect_event::ElectEvent& mst, Callback<> onDecide) {
+void ElectEventVoteConfirmModal::Init(const ElectEventVoteParam& param, const VoteTerms& terms,
+                                      Callback<> onDecide) {
   _onDecide = std::move(onDecide);
-  const VoteWords words(mst, param);
+  const VoteWords words(terms, param);
   _confirmText->SetText(
       words.oneCategory ? Localize("ELECT_EVENT_MYPAGE_VOTE_CONFIRM_MESSAGE2", words.name,
-                                   param.VoteNum, mst.use_unit, param.ConfirmMsg)
+                                   param.VoteNum, terms.unit, param.ConfirmMsg)
                         : Localize("ELECT_EVENT_MYPAGE_VOTE_CONFIRM_MESSAGE", words.name,
-                                   words.category, param.VoteNum, mst.use_unit, param.ConfirmMsg));
+                                   words.category, param.VoteNum, terms.unit, param.ConfirmMsg));
 }
 
 void ElectEventVoteConfirmModal::OnClickDecide() {
@@ -348,29 +338,25 @@ void ElectEventVoteResultModal::Init(const PackageTextureChara& package,
   PlayVoice();
 }
 
-void ElectEventVoteResultModal::Init(const PackageTextureElectEvent& package,
-                                     ElectMst::EventPtr mst, const ElectEventVoteParam& param,
+void ElectEventVoteResultModal::Init(VoteTerms terms, const ElectEventVoteParam& param,
                                      Callback<> onDecide, Component& host) {
-  _electEventPackage = package;
-  _electEventMst = std::move(mst);
+  _terms = std::move(terms);
   _onDecide = std::move(onDecide);
   _voteParam = param;
-  const elect_event::ElectEvent& event = *_electEventMst;
+  const VoteTerms& event = *_terms;
   if (_shareButton) _shareButton->SetActive(static_cast<bool>(_shareVote));
   const VoteWords words(event, param);
-  _messageText->SetText(
-      words.oneCategory ? Localize("ELECT_EVENT_MYPAGE_VOTE_RESULT_MESSAGE2", words.name,
-                                   param.VoteNum, event.use_unit, param.ResultMsg)
-                        : Localize("ELECT_EVENT_MYPAGE_VOTE_RESULT_MESSAGE", words.name,
-                                   words.category, param.VoteNum, event.use_unit, param.ResultMsg));
-  events::AssetsLoader::LoadSprite(
-      package, event, _thumbnail,
-      elect_event::ElectPictures::PartnerSelectThumbnail(param.VoteCharaCd), host);
-  const auto chara = std::ranges::find(event.vote_chara_list, param.VoteCharaCd,
-                                       &events::VoteChara::vote_chara_cd);
-  _commentText->SetText(chara == event.vote_chara_list.end() ? "" : chara->message_text);
-  if (chara != event.vote_chara_list.end() && !chara->voice_sheet.empty() &&
-      !chara->voice_cd.empty()) {
+  _messageText->SetText(words.oneCategory
+                            ? Localize("ELECT_EVENT_MYPAGE_VOTE_RESULT_MESSAGE2", words.name,
+                                       param.VoteNum, event.unit, param.ResultMsg)
+                            : Localize("ELECT_EVENT_MYPAGE_VOTE_RESULT_MESSAGE", words.name,
+                                       words.category, param.VoteNum, event.unit, param.ResultMsg));
+  events::AssetsLoader::LoadSprite(event.package, *event.event, _thumbnail,
+                                   event.keeperCard(param.VoteCharaCd), host);
+  const auto chara =
+      std::ranges::find(event.keepers, param.VoteCharaCd, &events::VoteChara::vote_chara_cd);
+  _commentText->SetText(chara == event.keepers.end() ? "" : chara->message_text);
+  if (chara != event.keepers.end() && !chara->voice_sheet.empty() && !chara->voice_cd.empty()) {
     _sourceName = chara->voice_sheet + "/" + chara->voice_cd;
   }
   PlayVoice();
@@ -386,7 +372,7 @@ void ElectEventVoteResultModal::OnClickDecide() {
 }
 
 void ElectEventVoteResultModal::OnClickShareButton() {
-  if (_sharing || !_electEventMst || !_shareVote) return;
+  if (_sharing || !_terms || !_shareVote) return;
   _sharing = true;
   StartRoutine(SetShareModal());
 }
@@ -395,7 +381,7 @@ Routine ElectEventVoteResultModal::SetShareModal() {
   Service<InputGate>().InputNG();
   // Off every canvas, so that only its own camera draws it.
   const auto card = _shareVote.Instantiate<ElectEventShareVoteModal>();
-  card->InitShareVote(_electEventPackage, _electEventMst, _voteParam);
+  card->InitShareVote(*_terms, _voteParam);
   co_await card->ShareElect();
   if (card) card->Object().Destroy();
   Service<InputGate>().InputOK();
@@ -412,38 +398,34 @@ void ElectEventShareVoteModal::Describe(Schema<ElectEventShareVoteModal>& schema
   schema.Field("_tempTexCapture", &Self::_tempTexCapture);
 }
 
-void ElectEventShareVoteModal::InitShareVote(const PackageTextureElectEvent& package,
-                                             ElectMst::EventPtr mst,
-                                             const ElectEventVoteParam& param) {
-  _electEventPackage = package;
-  _electEventMst = std::move(mst);
+void ElectEventShareVoteModal::InitShareVote(VoteTerms terms, const ElectEventVoteParam& param) {
+  _terms = std::move(terms);
   _voteParam = param;
 }
 
 Task<bool> ElectEventShareVoteModal::ShareElect() {
-  const elect_event::ElectEvent& mst = *_electEventMst;
+  const VoteTerms& terms = _terms;
   _userName->SetText(Localize("SHARE_VOTE_RESULT_USER_NAME", UserConfig::GetNickname()));
-  const VoteWords words(mst, _voteParam);
+  const VoteWords words(terms, _voteParam);
   const int votes = _voteParam.VoteNum;
   const auto say = [&](const char* one, const char* many) {
-    return words.oneCategory ? Localize(one, words.name, votes, mst.use_unit, _voteParam.ResultMsg)
-                             : Localize(many, words.name, words.category, votes, mst.use_unit,
+    return words.oneCategory ? Localize(one, words.name, votes, terms.unit, _voteParam.ResultMsg)
+                             : Localize(many, words.name, words.category, votes, terms.unit,
                                         _voteParam.ResultMsg);
   };
   _voteNum->SetText(say("SHARE_VOTE_RESULT_MESSAGE2", "SHARE_VOTE_RESULT_MESSAGE"));
   const std::string shareMessage = say("SHARE_VOTE_RESULT_TEXT2", "SHARE_VOTE_RESULT_TEXT");
   // The votes cast before this one, and this one: the page's status may be fresher by now.
   _totalVote->SetText(
-      Localize("SHARE_VOTE_RESULT_TOTAL_NUMBER", _voteParam.TotalVoteNum + votes, mst.use_unit));
+      Localize("SHARE_VOTE_RESULT_TOTAL_NUMBER", _voteParam.TotalVoteNum + votes, terms.unit));
   // Every picture is on the card before it is photographed; a missing one stays hidden.
-  SetPicture(_eventLogo, co_await events::AssetsLoader::LoadSpriteSync(
-                             _electEventPackage, mst, elect_event::ElectPictures::Logo()));
+  SetPicture(_eventLogo, co_await events::AssetsLoader::LoadSpriteSync(terms.package, *terms.event,
+                                                                       terms.logo));
   SetPicture(_thumbnail,
              co_await events::AssetsLoader::LoadSpriteSync(
-                 _electEventPackage, mst,
-                 elect_event::ElectPictures::PartnerSelectThumbnail(_voteParam.VoteCharaCd)));
-  const events::Style style =
-      events::Style::FromFile(co_await events::AssetsLoader::LoadStyle(_electEventPackage, mst));
+                 terms.package, *terms.event, terms.keeperCard(_voteParam.VoteCharaCd)));
+  const events::Style style = events::Style::FromFile(
+      co_await events::AssetsLoader::LoadStyle(terms.package, *terms.event));
   const std::string text = Localize("SHARE_POST_MESSAGE", _userName->GetText(), shareMessage,
                                     Localize("SHARE_MESSAGE_HASHTAG"), style.hashTag);
   const auto path = TemporaryTextureCapture::DefaultTexturePath();
@@ -455,54 +437,6 @@ Task<bool> ElectEventShareVoteModal::ShareElect() {
   }
   AppSocialConnector::ShareImage(text, path);
   co_return true;
-}
-
-}  // namespace meridian
-
-namespace meridian {
-
-void ElectEventChangePartnerSelectedModal::Describe(
-    Schema<ElectEventChangePartnerSelectedModal>& schema) {
-  schema.Inherit<collect_event::CollectEventChangePartnerSelectedModal>();
-  schema.Field("_attentionText", &ElectEventChangePartnerSelectedModal::_attentionText);
-}
-
-Routine ElectEventChangePartnerSelectedModal::Init(const std::string& routeName,
-                                                   std::optional<std::string> voteCharaCd,
-                                                   const PackageDataRequest& package,
-                                                   ElectMst::EventPtr mst,
-                                                   events::TouchSelect select, Callback<> close) {
-  onClose = std::move(close);
-  touchSelect = std::move(select);
-  _messageText->SetText(Localize("ELECT_EVENT_CHANGE_PARTNER_COMPLETE_MESSAGE",
-                                 "<color=#bf0202ff>" + routeName + "</color>"));
-  _attentionText->SetText(
-      Localize("ELECT_EVENT_CHANGE_PARTNER_COMPLETE_ATTENTION", mst->use_action));
-  _voiceText->SetText(touchSelect->message_text);
-  _closeButton->OnClick.RemoveAllListeners();
-  _thumbnailButton->OnClick.RemoveAllListeners();
-  _closeButton->OnClick.AddListener(this,
-                                    &ElectEventChangePartnerSelectedModal::OnCloseButtonClicked);
-  _thumbnailButton->OnClick.AddListener(this, &ElectEventChangePartnerSelectedModal::PlayVoice);
-  _charaImage->Object().SetActive(voteCharaCd && !voteCharaCd->empty());
-  if (!voteCharaCd) {
-    if (BaseObject) BaseObject->SetSizeDelta({BaseObject->GetSizeDelta().x, 496});
-    co_return;
-  }
-  const Sprite picture = co_await events::AssetsLoader::LoadSpriteSync(
-      package, *mst, elect_event::ElectPictures::PartnerSelectThumbnail(*voteCharaCd));
-  if (_charaImage) SetPicture(_charaImage, picture);
-}
-
-Routine ShowPartnerSelected(const Template& dialog, std::string voteCharaCd,
-                            PackageDataRequest package, ElectMst::EventPtr mst,
-                            events::TouchSelect touchSelect, Callback<> close) {
-  const auto& charas = mst->vote_chara_list;
-  const auto chara = std::ranges::find(charas, voteCharaCd, &events::VoteChara::vote_chara_cd);
-  const auto greeting = CreateDialog<ElectEventChangePartnerSelectedModal>(dialog);
-  co_await greeting->Init(VoteCharaName(chara == charas.end() ? voteCharaCd : chara->chara_cd),
-                          voteCharaCd, package, mst, std::move(touchSelect), std::move(close));
-  if (greeting) greeting->Show();
 }
 
 }  // namespace meridian

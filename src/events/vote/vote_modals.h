@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "events/collect/partner/collect_event_change_partner_views.h"
 #include "events/common/models/event_record.h"
-#include "events/elect/elect_mst.h"
 #include "events/vote/vote_param.h"
 #include "resources/package_catalogue.h"
 #include "ui/modal.h"
@@ -21,8 +19,27 @@ class TemporaryTextureCapture;
 class Text;
 class Toggle;
 
-/// How an elect event words its vote dialogs, from its package's "common/meta.json": each empty
-/// when the file lacks it.
+/// What a kind of event tells the vote of itself, in plain values: the event's package and the
+/// event whose folder in it holds the vote's pictures, whom and in which categories the player
+/// votes, and the event's words. A vote that is given none (a scenario event's) speaks with the
+/// vote's own texts.
+struct VoteTerms {
+  PackageDataRequest package;
+  std::shared_ptr<const events::EventRecord> event;
+  std::vector<events::VoteChara> keepers;
+  std::vector<events::VoteCategory> categories;
+  /// What the player spends on votes, the unit that counts them spent, and the word for spending.
+  std::string itemName;
+  std::string unit;
+  std::string action;
+  /// Paths in the event's folder: its logo, a keeper's card and a category's picture.
+  std::string logo;
+  std::string (*keeperCard)(const std::string& voteCharaCd) = nullptr;
+  std::string (*categoryPicture)(const std::string& categoryCd) = nullptr;
+};
+
+/// How an event words its vote dialogs, from its package's "common/meta.json": each empty when
+/// the file lacks it.
 struct VoteModalTexts {
   static VoteModalTexts FromFile(const std::optional<std::string>& text);
 
@@ -32,12 +49,11 @@ struct VoteModalTexts {
   std::string vote_called;
   std::string category_title;
 };
-Task<VoteModalTexts> LoadVoteModalTexts(const PackageTextureElectEvent& package,
-                                        const elect_event::ElectEvent& mst);
+Task<VoteModalTexts> LoadVoteModalTexts(const VoteTerms& terms);
 
-/// The keeper, the category and the votes of `param`, as the elect event's texts name them.
+/// The keeper, the category and the votes of `param`, as the event's terms name them.
 struct VoteWords {
-  VoteWords(const elect_event::ElectEvent& mst, const ElectEventVoteParam& param);
+  VoteWords(const VoteTerms& terms, const ElectEventVoteParam& param);
 
   bool oneCategory;
   std::string name;
@@ -46,7 +62,7 @@ struct VoteWords {
 
 /// The first step of a vote: whom, and how many votes. It writes the choice into the shared vote
 /// and stays open under the steps that follow; a decision only runs `onDecide`. A template
-/// without the elect event's count is a choice of a keeper alone, with his name shown as picked.
+/// without the count of votes is a choice of a keeper alone, with his name shown as picked.
 class ElectEventCharaSelectModal : public Modal {
  public:
   static void Describe(Schema<ElectEventCharaSelectModal>& schema);
@@ -54,10 +70,9 @@ class ElectEventCharaSelectModal : public Modal {
   /// Every keeper has a cell; only those of `voteCharas` can be picked.
   void Init(std::vector<events::VoteChara> voteCharas, std::shared_ptr<ElectEventVoteParam> param,
             Callback<> onDecide);
-  /// The same for an elect event: its keepers, its words for the tickets and the votes, and the
-  /// title and lead of its package's texts, which also give the vote its phrases.
-  void Init(const PackageTextureElectEvent& package, ElectMst::EventPtr mst,
-            std::shared_ptr<ElectEventVoteParam> param, Callback<> onDecide);
+  /// The same with an event's terms: its keepers, its words for the tickets and the votes, and
+  /// the title and lead of its package's texts, which also give the vote its phrases.
+  void Init(VoteTerms terms, std::shared_ptr<ElectEventVoteParam> param, Callback<> onDecide);
   /// Reads the keepers' faces on `host`, since the hidden dialog runs nothing, and then shows.
   void Open(Ref<Component> host);
   void OnClickClose() { CloseDestroy(); }
@@ -87,10 +102,8 @@ class ElectEventCharaSelectModal : public Modal {
   std::vector<events::VoteChara> _voteCharas;
   std::shared_ptr<ElectEventVoteParam> _param;
   Callback<> _onDecide;
-  /// The elect event's, for its texts; none for another kind of event.
-  PackageTextureElectEvent _package;
-  ElectMst::EventPtr _mst;
-  std::string _useUnitText;
+  /// The event's, for its texts; none for a vote that speaks with its own.
+  std::optional<VoteTerms> _terms;
 };
 
 /// A vote's second step: in which category. It closes itself before `onDecide`.
@@ -99,8 +112,8 @@ class ElectEventVoteCategorySelectModal : public Modal {
   static void Describe(Schema<ElectEventVoteCategorySelectModal>& schema);
 
   /// Reads the categories' pictures and the title on `host`, and then shows.
-  void Init(const PackageTextureElectEvent& package, ElectMst::EventPtr mst,
-            std::shared_ptr<ElectEventVoteParam> param, Callback<> onDecide, Ref<Component> host);
+  void Init(VoteTerms terms, std::shared_ptr<ElectEventVoteParam> param, Callback<> onDecide,
+            Ref<Component> host);
   void OnClickClose() { CloseDestroy(); }
   void OnClickDecide();
 
@@ -111,8 +124,7 @@ class ElectEventVoteCategorySelectModal : public Modal {
   Ref<Button> _decideButton;
   /// One for each category, in order; those beyond the categories are hidden.
   std::vector<Ref<Toggle>> _voteCategoryCellList;
-  PackageTextureElectEvent _package;
-  ElectMst::EventPtr _mst;
+  VoteTerms _terms;
   std::shared_ptr<ElectEventVoteParam> _param;
   Callback<> _onDecide;
 };
@@ -123,8 +135,7 @@ class ElectEventVoteConfirmModal : public Modal {
  public:
   static void Describe(Schema<ElectEventVoteConfirmModal>& schema);
 
-  void Init(const ElectEventVoteParam& param, const elect_event::ElectEvent& mst,
-            Callback<> onDecide);
+  void Init(const ElectEventVoteParam& param, const VoteTerms& terms, Callback<> onDecide);
   void OnClickDecide();
   void OnClickCancel() { CloseDestroy(); }
 
@@ -141,10 +152,10 @@ class ElectEventVoteResultModal : public Modal {
   /// `package`, loaded, holds the keepers' faces.
   void Init(const PackageTextureChara& package, const std::vector<events::VoteChara>& voteCharas,
             const ElectEventVoteParam& param, Callback<> onDecide);
-  /// The same for an elect event: the thanks name the category in the event's words, and the
+  /// The same with an event's terms: the thanks name the category in the event's words, and the
   /// keeper's picture is his card of the event's package, loaded, read on `host`.
-  void Init(const PackageTextureElectEvent& package, ElectMst::EventPtr mst,
-            const ElectEventVoteParam& param, Callback<> onDecide, Component& host);
+  void Init(VoteTerms terms, const ElectEventVoteParam& param, Callback<> onDecide,
+            Component& host);
   void OnClickDecide();
   void OnClickThumbnail() { PlayVoice(); }
   void OnClickShareButton();
@@ -160,8 +171,8 @@ class ElectEventVoteResultModal : public Modal {
   Template _shareVote;
   Callback<> _onDecide;
   ElectEventVoteParam _voteParam;
-  PackageTextureElectEvent _electEventPackage;
-  ElectMst::EventPtr _electEventMst;
+  /// The event's, which can share the vote; none for a vote that speaks with its own texts.
+  std::optional<VoteTerms> _terms;
   std::string _sourceName;
   bool _sharing = false;
 };
@@ -173,8 +184,7 @@ class ElectEventShareVoteModal : public Component {
  public:
   static void Describe(Schema<ElectEventShareVoteModal>& schema);
 
-  void InitShareVote(const PackageTextureElectEvent& package, ElectMst::EventPtr mst,
-                     const ElectEventVoteParam& param);
+  void InitShareVote(VoteTerms terms, const ElectEventVoteParam& param);
   /// True when the card was written and handed on.
   Task<bool> ShareElect();
 
@@ -185,33 +195,9 @@ class ElectEventShareVoteModal : public Component {
   Ref<Text> _voteNum;
   Ref<Text> _totalVote;
   Ref<TemporaryTextureCapture> _tempTexCapture;
-  PackageTextureElectEvent _electEventPackage;
-  ElectMst::EventPtr _electEventMst;
+  VoteTerms _terms;
   ElectEventVoteParam _voteParam;
 };
-
-/// The keeper whom the elect event's my page shows from now on, greeting her, and how her votes
-/// count. It is the collect event's dialog with the elect event's words.
-class ElectEventChangePartnerSelectedModal
-    : public collect_event::CollectEventChangePartnerSelectedModal {
- public:
-  static void Describe(Schema<ElectEventChangePartnerSelectedModal>& schema);
-
-  /// Sets the texts, then reads the card of `voteCharaCd` from `package`. Without a
-  /// code the dialog has no picture and is lower.
-  Routine Init(const std::string& routeName, std::optional<std::string> voteCharaCd,
-               const PackageDataRequest& package, ElectMst::EventPtr mst,
-               events::TouchSelect touchSelect, Callback<> close);
-
- private:
-  Ref<Text> _attentionText;
-};
-
-/// The greeting of the vote keeper `voteCharaCd`, who now stands on the my page, made from
-/// `dialog` and shown; `close` runs when she dismisses it. The event's voices must be registered.
-Routine ShowPartnerSelected(const Template& dialog, std::string voteCharaCd,
-                            PackageDataRequest package, ElectMst::EventPtr mst,
-                            events::TouchSelect touchSelect, Callback<> close);
 
 /// The name of a keeper by his code, as the character picker calls him.
 std::string VoteCharaName(const std::string& charaCd);

@@ -33,6 +33,14 @@ struct VoteChara : Record {
   std::string voice_sheet = ReadText("voice_sheet");
 };
 
+/// A category in which votes are cast.
+struct VoteCategory : Record {
+  using Record::Record;
+
+  std::string category_cd = ReadText("category_cd");
+  std::string category_name = ReadText("category_name");
+};
+
 /// What an event of any kind has.
 struct EventRecord : TimedRecord {
   using Bgm = events::Bgm;

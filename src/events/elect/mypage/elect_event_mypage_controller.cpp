@@ -22,6 +22,7 @@
 #include "events/elect/frame/elect_event_scene.h"
 #include "events/elect/scene_move.h"
 #include "events/elect/screens/elect_event_ranking_controller.h"
+#include "events/elect/select/partner_selected_modal.h"
 #include "events/vote/vote_modals.h"
 #include "foundation/log.h"
 #include "foundation/sampling.h"
@@ -50,6 +51,20 @@ MERIDIAN_COMPONENT(ElectEventMypageController);
 namespace {
 
 const events::Kit& Kit() { return events::kElectKit; }
+
+/// What the vote's steps are told of the event.
+VoteTerms TermsOf(const PackageDataRequest& package, ElectMst::EventPtr mst) {
+  return {.package = package,
+          .event = mst,
+          .keepers = mst->vote_chara_list,
+          .categories = mst->vote_category_list,
+          .itemName = mst->collect_item_name,
+          .unit = mst->use_unit,
+          .action = mst->use_action,
+          .logo = ElectPictures::Logo(),
+          .keeperCard = ElectPictures::PartnerSelectThumbnail,
+          .categoryPicture = ElectPictures::VoteCategory};
+}
 
 std::string SoundName(const std::string& sheet, const std::string& cue) {
   return sheet.empty() || cue.empty() ? std::string() : sheet + "/" + cue;
@@ -331,7 +346,7 @@ void ElectEventMypageController::OnClickMessagePanel() { PlayVoice(true); }
 void ElectEventMypageController::OnClickVoteButton() {
   if (!_status) return;
   _charaSelectModal = CreateDialog<ElectEventCharaSelectModal>(voteCharaSelectModalTemplate);
-  _charaSelectModal->Init(_package, _mst, _voteParam,
+  _charaSelectModal->Init(TermsOf(_package, _mst), _voteParam,
                           {this, &ElectEventMypageController::OpenVoteCategoryModal});
   _charaSelectModal->Open(this);
 }
@@ -343,13 +358,13 @@ void ElectEventMypageController::OpenVoteCategoryModal() {
   }
   const auto modal =
       CreateDialog<ElectEventVoteCategorySelectModal>(voteCategorySelectModalTemplate);
-  modal->Init(_package, _mst, _voteParam, {this, &ElectEventMypageController::OpenVoteConfirmModal},
-              this);
+  modal->Init(TermsOf(_package, _mst), _voteParam,
+              {this, &ElectEventMypageController::OpenVoteConfirmModal}, this);
 }
 
 void ElectEventMypageController::OpenVoteConfirmModal() {
   const auto modal = CreateDialog<ElectEventVoteConfirmModal>(voteConfirmModalTemplate);
-  modal->Init(*_voteParam, *_mst, {this, [this] { StartRoutine(Vote()); }});
+  modal->Init(*_voteParam, TermsOf(_package, _mst), {this, [this] { StartRoutine(Vote()); }});
   modal->Show();
 }
 
@@ -370,7 +385,8 @@ Routine ElectEventMypageController::Vote() {
   _bonusItemController->Add(reply->GetObject(ActionNames::CollectItemUse));
   UIManager::Instance().InputOK();
   const auto result = CreateDialog<ElectEventVoteResultModal>(voteResultModalTemplate);
-  result->Init(_package, _mst, vote, {this, &ElectEventMypageController::FinishVote}, *this);
+  result->Init(TermsOf(_package, _mst), vote, {this, &ElectEventMypageController::FinishVote},
+               *this);
   result->Show();
   auto status = co_await FetchStatus();
   if (!status) co_return;

@@ -1,7 +1,6 @@
 #include "events/scenario/ranking/scenario_event_chara_ranking_controller.h"
 
 #include <algorithm>
-#include "events/elect/elect_kit.h"
 #include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/scenario_event_manager.h"
 
@@ -182,11 +181,7 @@ Task<bool> ScenarioEventCharaRankingController::Open() {
     co_return false;
   }
   _requestUserAPIWrapper =
-      std::make_unique<ElectEventRequestUserAPICoroutineWrapper>(events::kElectKit);
-  // The scenario event's own period refusal, and the vote's.
-  ErrorHandlers handlers = events::ErrorHandler::CommonHandler(events::kScenarioKit);
-  handlers.merge(events::ErrorHandler::CommonHandler(events::kElectKit));
-  _requestUserAPIWrapper->SetErrorHandlers(std::move(handlers));
+      std::make_unique<ElectEventRequestUserAPICoroutineWrapper>(events::kScenarioKit);
   _requestUserAPIWrapper->AddKey(ActionNames::EventUserStatus,
                                  EventAction(ActionNames::EventUserStatus, *_mst));
   if (!co_await _requestUserAPIWrapper->Coroutine()) co_return false;  // A notice leads on.

@@ -8,8 +8,8 @@
 
 #include "events/common/ranking/ranking_param.h"
 #include "events/common/requests/request_caches.h"
-#include "events/elect/ranking/elect_event_ranking.h"
 #include "events/scenario/common/replies.h"
+#include "events/vote/vote_ranking.h"
 #include "foundation/option.h"
 #include "resources/package_catalogue.h"
 #include "ui/views/data_view.h"
