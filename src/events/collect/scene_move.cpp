@@ -1,27 +1,43 @@
 #include "events/collect/scene_move.h"
 
+#include <functional>
+#include <map>
+
 #include "events/collect/collect_event_manager.h"
 #include "events/collect/collect_kit.h"
 #include "events/collect/screens/collect_event_mypage_controller.h"
 #include "events/common/frame/scene_move.h"
-#include "events/elect/elect_event_manager.h"
-#include "events/elect/screens/elect_event_mypage_controller.h"
 #include "foundation/log.h"
 
 namespace meridian::collect_event {
+namespace {
+
+std::map<std::string, SceneMove::Opener, std::less<>>& Openers() {
+  static std::map<std::string, SceneMove::Opener, std::less<>> openers;
+  return openers;
+}
+
+}  // namespace
+
+SceneMove::Registration::Registration(std::string_view eventType, Opener open) {
+  Openers().emplace(eventType, open);
+}
 
 Routine SceneMove::MoveToDuringEvent(std::int64_t timestamp,
                                      Callback<CollectMst::EventPtr> preChangeScene,
                                      Callback<> notExistEvent) {
   CollectEventManager& manager = CollectEventManager::Instance();
-  std::string vote;
+  std::string other;
+  Opener open = nullptr;
   co_await manager.ReloadSwitchEnter(
       [timestamp](const auto& loaded) { return loaded.DuringTheEvent(timestamp); },
       {Owner::App(),
-       [preChangeScene, &vote](CollectMst::EventPtr event) {
+       [preChangeScene, &other, &open](CollectMst::EventPtr event) {
          preChangeScene(event);
-         if (event->IsVote()) {
-           vote = event->event_cd;
+         const auto found = Openers().find(event->TypeName());
+         if (found != Openers().end()) {
+           other = event->event_cd;
+           open = found->second;
          } else {
            CollectEventMypageController::ChangeScene(false);
          }
@@ -31,11 +47,8 @@ Routine SceneMove::MoveToDuringEvent(std::int64_t timestamp,
          LogInfo("No collect event runs at {}", timestamp);
          notExistEvent();
        }});
-  if (vote.empty()) co_return;
-  // The running event is a vote: its items lead to its own my page.
-  co_await ElectEventManager::Instance().ReloadSwitchEnter(
-      vote, {Owner::App(), [](ElectMst::EventPtr) { ElectEventMypageController::ChangeScene(); }},
-      {Owner::App(), [vote] { LogInfo("The vote \"{}\" has ended", vote); }});
+  // The running event is of another type, as a vote: its items lead to its own screens.
+  if (open) co_await open(std::move(other));
 }
 
 void SceneMove::MoveToHelp(const CollectEvent& mst) {

@@ -1,10 +1,24 @@
 #include "events/elect/scene_move.h"
 
+#include "events/collect/scene_move.h"
 #include "events/common/frame/scene_move.h"
+#include "events/elect/elect_event_manager.h"
 #include "events/elect/screens/elect_event_mypage_controller.h"
 #include "foundation/log.h"
 
 namespace meridian::elect_event::SceneMove {
+namespace {
+
+/// A vote that comes in the collect events' list, whose items lead to its own my page.
+Routine OpenVote(std::string code) {
+  co_await ElectEventManager::Instance().ReloadSwitchEnter(
+      code, {Owner::App(), [](ElectMst::EventPtr) { ElectEventMypageController::ChangeScene(); }},
+      {Owner::App(), [code] { LogInfo("The vote \"{}\" has ended", code); }});
+}
+
+const collect_event::SceneMove::Registration kVote("vote", OpenVote);
+
+}  // namespace
 
 void MoveToSpecialPage(const ElectEvent& mst, const UserStatus& userStatus) {
   const auto& page = userStatus.vote_specialpage_scene;

@@ -53,7 +53,9 @@ struct ItemEvent : EventRecord {
   ItemEvent(JsonObject json, const Kit& kit);
 
   /// An elect event, which has its own screens, comes in the collect events' list too.
-  bool IsVote() const { return ReadText("event_type") == "vote"; }
+  bool IsVote() const { return TypeName() == "vote"; }
+  /// The event's type as the master writes it: "touch", "vote", ...
+  std::string TypeName() const { return ReadText("event_type"); }
 
   /// The used-item count at which an overflow bonus is first earned.
   int64_t FirstOverflowCount() const {
