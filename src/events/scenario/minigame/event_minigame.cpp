@@ -9,7 +9,6 @@
 #include "core/ui_manager/ui_manager.h"
 #include "events/common/assets_loader.h"
 #include "events/common/requests/error_handler.h"
-#include "events/notices/main_part_scene_component.h"
 #include "events/scenario/common/action_names.h"
 #include "events/scenario/mission/scenario_event_mission_scene_controller.h"
 #include "events/scenario/screens/scenario_event_minigame_scenes.h"
@@ -133,12 +132,7 @@ void ScenarioEventMinigameTopController::OnRevealed() {
 }
 
 Routine ScenarioEventMinigameTopController::AfterReveal(Replies replies) {
-  if (const auto mainPart = GetComponent<CollectEventMainPartSceneComponent>()) {
-    if (const auto popup =
-            mainPart->MakeScenarioBonusAppielPpoup(replies.user.GetObject(_actions.deck))) {
-      popup->Show();
-    }
-  }
+  ShowDeckGain(replies.user.GetObject(_actions.deck));
   const auto param = GetSceneParam<meridian::ScenarioEventMinigameTopController::SceneParam>();
   if (param && param->offersStamina) OfferStamina();
   co_return;

@@ -194,6 +194,12 @@ Routine MinigameTopSceneController::AfterReveal(Replies replies) {
                                  replies.user.GetTimestamp());
 }
 
+void MinigameTopSceneController::ShowDeckGain(const JsonObject& deckReply) {
+  if (const auto mainPart = GetComponent<CollectEventMainPartSceneComponent>()) {
+    if (const auto popup = mainPart->MakeScenarioBonusAppielPpoup(deckReply)) popup->Show();
+  }
+}
+
 /// The server always offers someone; should it not, the player is told and goes back.
 Routine MinigameTopSceneController::ShowNoRival() {
   LogWarning("deck/rival offers no rival");

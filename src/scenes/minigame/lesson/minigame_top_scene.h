@@ -86,6 +86,8 @@ class MinigameTopSceneController : public Component {
   virtual void ToMission();
   /// Opens the stamina offers, as a play short of stamina does.
   void OfferStamina();
+  /// The balloon of what the deck earns for its event, from the deck's reply, if it says anything.
+  void ShowDeckGain(const JsonObject& deckReply);
   void OpenTutorial();
 
   MinigameActions _actions;
