@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "events/elect/ranking/elect_event_ranking.h"
+#include "events/vote/vote_ranking.h"
 #include "platform/graphics/canvas_group.h"
 #include "tests/support/engine_test.h"
 
