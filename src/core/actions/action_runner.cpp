@@ -23,10 +23,21 @@ ActionRunner::Registration::Registration(Table (*make)()) { Registered().push_ba
 
 ActionRunner::Table ActionRunner::Actions() {
   Table table = actions::MakeSceneActions();
-  table.merge(actions::MakePageActions());
   table.merge(actions::MakeSoundActions());
   for (const auto make : Registered()) table.merge(make());
   return table;
+}
+
+ActionRunner::Action ActionRunner::Open(void (*entry)()) {
+  return [entry](const JsonObject&, Component&) { entry(); };
+}
+
+ActionRunner::Action ActionRunner::OpenOnTab(void (*entry)(int)) {
+  return [entry](const JsonObject& param, Component&) { entry(param.GetAsInt("tab")); };
+}
+
+ActionRunner::Action ActionRunner::OpenOnCode(void (*entry)(std::string)) {
+  return [entry](const JsonObject& param, Component&) { entry(param.GetAsString("code")); };
 }
 
 void ActionRunner::Run(const Parameter& parameter, Component& caller) {

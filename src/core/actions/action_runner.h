@@ -34,8 +34,13 @@ struct ActionRunner {
   /// The table of every action: the core's own and those that features add.
   static Table Actions();
 
+  // An action that opens a scene: with no parameter, on its "tab", or with its "code".
+  static Action Open(void (*entry)());
+  static Action OpenOnTab(void (*entry)(int));
+  static Action OpenOnCode(void (*entry)(std::string));
+
   /// A constant of this type, beside the actions that its function makes, adds them to the table:
-  /// `const ActionRunner::Registration kActions(MakeLetterActions);`. A name that is already
+  /// `const ActionRunner::Registration kActions(MakeGachaActions);`. A name that is already
   /// taken keeps its first action.
   struct Registration {
     explicit Registration(Table (*make)());

@@ -2,11 +2,11 @@
 
 #include "core/actions/action_runner.h"
 
-// The parts of the runner's table, one source file each.
+// The core's own parts of the runner's table, one source file each; features register theirs
+// beside their code.
 namespace meridian::actions {
 
 ActionRunner::Table MakeSceneActions();
-ActionRunner::Table MakePageActions();
 ActionRunner::Table MakeSoundActions();
 
 }  // namespace meridian::actions

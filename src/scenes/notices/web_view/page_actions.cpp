@@ -1,6 +1,6 @@
 #include <stdexcept>
 
-#include "core/actions/actions.h"
+#include "core/actions/action_runner.h"
 #include "core/screen.h"
 #include "core/user/user_config.h"
 #include "foundation/encoding.h"
@@ -15,7 +15,7 @@
 #include "scenes/notices/web_view/request_webview_show_service.h"
 #include "scenes/story/simple/simple_story_player_scene_controller.h"
 
-namespace meridian::actions {
+namespace meridian {
 namespace {
 
 enum class BackID { EventTop = 1, Mypage = 2, Title = 3 };
@@ -101,9 +101,7 @@ void WebviewShowAction(const JsonObject& param, Component&) {
   UIManager::Instance().InputOK();
 }
 
-}  // namespace
-
-ActionRunner::Table MakePageActions() {
+ActionRunner::Table MakeActions() {
   return {{"browser", BrowserAction},
           {"webview", WebViewAction},
           {"round", RoundAction},
@@ -111,4 +109,7 @@ ActionRunner::Table MakePageActions() {
           {"webview_show", WebviewShowAction}};
 }
 
-}  // namespace meridian::actions
+const ActionRunner::Registration kActions(MakeActions);
+
+}  // namespace
+}  // namespace meridian
