@@ -7,5 +7,6 @@ namespace meridian {
 template class events::MasterManager<CollectMst>;
 
 MERIDIAN_COMPONENT(CollectEventManager);
+const EventManager::Registration kManager(EventManager::Add<CollectEventManager>);
 
 }  // namespace meridian

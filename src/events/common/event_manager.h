@@ -71,7 +71,7 @@ class MasterManager : public Component {
 }  // namespace events
 
 /// The event directory: the object "EventManager", which lives for the whole run and carries one
-/// manager for each kind of event, as its template adds them. A kind reaches its own through
+/// manager for each kind of event, as each kind registers its own. A kind reaches its own through
 /// `Of` (docs/events.md).
 class EventManager : public Persistent<EventManager> {
  public:
@@ -83,6 +83,19 @@ class EventManager : public Persistent<EventManager> {
   static Manager& Of() {
     return *Instance().Object().template GetComponent<Manager>();
   }
+
+  /// A constant of this type, beside a kind's manager, puts one on the directory as it is made:
+  /// `const EventManager::Registration kManager(EventManager::Add<CollectEventManager>);`.
+  struct Registration {
+    explicit Registration(void (*add)(GameObject& directory));
+  };
+  template <class Manager>
+  static void Add(GameObject& directory) {
+    directory.AddComponent<Manager>();
+  }
+
+ private:
+  void Awake() override;
 };
 
 }  // namespace meridian

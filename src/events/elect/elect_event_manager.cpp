@@ -10,6 +10,7 @@ namespace meridian {
 template class events::MasterManager<ElectMst>;
 
 MERIDIAN_COMPONENT(ElectEventManager);
+const EventManager::Registration kManager(EventManager::Add<ElectEventManager>);
 
 Routine ElectEventManager::SetupCollectEventManagerAndElectEventManager() {
   CollectEventManager& collect = CollectEventManager::Instance();

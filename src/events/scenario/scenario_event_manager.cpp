@@ -7,5 +7,6 @@ namespace meridian {
 template class events::MasterManager<EventMst>;
 
 MERIDIAN_COMPONENT(ScenarioEventManager);
+const EventManager::Registration kManager(EventManager::Add<ScenarioEventManager>);
 
 }  // namespace meridian
