@@ -24,5 +24,7 @@ struct WWWRecoverbleError {
 using OnRecoverbleError = Callback<const WWWRecoverbleError&>;
 /// By status code: `{{Statuses::NotHaveStoryTicketError, {this, &Screen::OnNoTicket}}}`.
 using ErrorHandlers = std::map<std::string, OnRecoverbleError>;
+/// Handlers that need no owner, by status code, as an action carries them wherever it is sent.
+using Refusals = std::map<std::string, void (*)(const WWWRecoverbleError&)>;
 
 }  // namespace meridian

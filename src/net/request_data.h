@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/json/json.h"
+#include "net/recoverable_error.h"
 
 namespace meridian {
 
@@ -23,6 +24,9 @@ struct RequestParam {
   std::string ActionName;
   /// An object, or null.
   Json ApiParameters = JsonObject();
+  /// The refusals that this action expects in whatever batch it is sent, as its kind of action
+  /// answers them; a handler that the batch names for the same status comes first.
+  meridian::Refusals Refusals = {};
 };
 
 using RequestParams = std::vector<RequestParam>;

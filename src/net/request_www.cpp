@@ -20,6 +20,16 @@ void RemoveCachedActions(RequestData& request, const JsonObject& cached) {
   }
 }
 
+/// The handler of a refusal that one of the request's actions expects, if any.
+auto FindRefusal(const RequestData& request, const std::string& status) -> Refusals::mapped_type {
+  for (const RequestParam& action : request.RequestParams) {
+    if (const auto found = action.Refusals.find(status); found != action.Refusals.end()) {
+      return found->second;
+    }
+  }
+  return nullptr;
+}
+
 void ReportToApplication(const Response& response, const RequestParams& sent) {
   ResponseCacheManager::Save(response, sent);
   INetHost& host = GetNetHost();
@@ -109,8 +119,8 @@ class RequestWWW::Run : public std::enable_shared_from_this<Run> {
       run->CountAnswer();
       ReportToApplication(response, request.RequestParams);
     };
-    const auto onError = [run, core](const HttpResponse& answer) {
-      run->ReportRefusal(answer);
+    const auto onError = [run, core, request](const HttpResponse& answer) {
+      run->ReportRefusal(answer, request);
       core.Dispose();
       run->CountAnswer();
     };
@@ -124,11 +134,14 @@ class RequestWWW::Run : public std::enable_shared_from_this<Run> {
     _callBack.mOnFinishedJson(response);
   }
 
-  void ReportRefusal(const HttpResponse& answer) const {
+  void ReportRefusal(const HttpResponse& answer, const RequestData& request) const {
     const WWWRecoverbleError error(answer.body);
     if (const auto handler = GetOption(_callBack.mOnRecoverbleErrors, error.Status)) {
       LogInfo("RequestWWW: the screen answers refusal {}", error.Status);
       (*handler)(error);
+    } else if (const auto refusal = FindRefusal(request, error.Status)) {
+      LogInfo("RequestWWW: the action answers refusal {}", error.Status);
+      refusal(error);
     } else {
       LogError("RequestWWW: not error recovery!!!");
       LogError("RequestWWW: an unexpected error; the common error screen follows");

@@ -26,6 +26,8 @@ TEST(ScenarioActions, EveryPathIsAnEventPathOnceAndCarriesTheEventsCode) {
   EXPECT_EQ(param.ActionName, "event/story/list");
   EXPECT_EQ(param.ApiParameters.Members().GetAsString("event_cd"), "e7");
   EXPECT_EQ(param.ApiParameters.Members().GetAsString("event_route_cd"), "r");
+  // It expects the scenario events' refusal of their period wherever it is sent.
+  EXPECT_TRUE(param.Refusals.contains(Statuses::NotPeriodScenarioEventError));
 }
 
 TEST(ScenarioReplies, StatusReadsChaptersRoutesAndStages) {

@@ -98,6 +98,45 @@ TEST_F(RequestRunner, RefusalGoesToItsHandlerOrElseToTheNoticeAndTheRunGoesOn) {
   EXPECT_THAT(host->notices, ElementsAre("error"));
 }
 
+/// What the refusals that an action carries have heard: they run with no owner to note it in.
+std::vector<std::string>& HeardByTheAction() {
+  static std::vector<std::string> heard;
+  return heard;
+}
+
+TEST_F(RequestRunner, AnActionTakesTheRefusalsThatItExpectsIntoAnyBatch) {
+  HeardByTheAction().clear();
+  RequestParam expecting("user/status");
+  expecting.Refusals = {{"3001", [](const WWWRecoverbleError& error) {
+                           HeardByTheAction().push_back(error.Status);
+                         }}};
+
+  // Beside an action that expects nothing, and with no handlers of the batch's own.
+  server->Control("server fail user/status 3001");
+  RequestWWW(RequestData::User({"user/statusmin", expecting}), Listen()).Request();
+  Step(5);
+  EXPECT_THAT(HeardByTheAction(), ElementsAre("3001"));
+  EXPECT_THAT(host->notices, IsEmpty());
+
+  // A handler that the batch names for the same status comes first.
+  RequestWWW::CallBack callBack = Listen();
+  callBack.mOnRecoverbleErrors["3001"] = {
+      life, [&](const WWWRecoverbleError& error) { events.push_back("batch " + error.Status); }};
+  server->Control("server fail user/status 3001");
+  RequestWWW(RequestData::User({expecting}), callBack).Request();
+  Step(5);
+  EXPECT_THAT(events, testing::Contains("batch 3001"));
+  EXPECT_THAT(HeardByTheAction(), ElementsAre("3001"));
+
+  // A status that neither expects gets the common notice.
+  ExpectUnhandledRefusal();
+  server->Control("server fail user/status 0001");
+  RequestWWW(RequestData::User({expecting}), Listen()).Request();
+  Step(5);
+  EXPECT_THAT(HeardByTheAction(), ElementsAre("3001"));
+  EXPECT_THAT(host->notices, ElementsAre("error"));
+}
+
 TEST_F(RequestRunner, FatalOutcomesShowTheNoticeAndCallNothing) {
   const std::pair<const char*, const char*> cases[] = {
       {"server fail user/status 503", "WWWClient: Server Status Error: 503"},

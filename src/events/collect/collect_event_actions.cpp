@@ -10,6 +10,7 @@
 #include "events/collect/screens/collect_event_mypage_controller.h"
 #include "events/collect/screens/collect_event_ranking_controller.h"
 #include "events/common/event_actions.h"
+#include "events/common/requests/error_handler.h"
 #include "scenes/notices/web_view/basic_webview_controller.h"
 
 namespace meridian::collect_event {

@@ -6,6 +6,7 @@
 #include "events/collect/collect_kit.h"
 #include "events/collect/screens/collect_event_mypage_controller.h"
 #include "events/common/models/item_replies.h"
+#include "events/common/requests/error_handler.h"
 #include "events/elect/elect_event_manager.h"
 #include "events/elect/elect_kit.h"
 #include "events/elect/screens/elect_event_mypage_controller.h"
@@ -111,12 +112,14 @@ Routine AnnounceGain(Kit kit, Owner caller, Response apiResponse) {
   const ItemInfo info(apiResponse.GetObject(events::ActionNames::CollectItemInfo));
   if (info.item_cd.empty() || info.acquisition_list.empty()) co_return;
 
-  const auto masters = co_await RequestMaster(caller, {"item/mst", CollectMst::kAction});
+  // On the event's behalf: a refusal of its period tells her that it has ended.
+  const ErrorHandlers handlers = events::ErrorHandler::CommonHandler(kit);
+  const auto masters = co_await RequestMaster(caller, {"item/mst", CollectMst::kAction}, handlers);
   const PackageTextureItem items;
   if (!masters || !co_await LoadPackage({items})) co_return;
   ModelessParam card;
   card.Thumbnail = co_await items.LoadSprite(GetThumbnailPath(info.item_cd));
-  const auto banners = co_await RequestUser(caller, {"banner/list"});
+  const auto banners = co_await RequestUser(caller, {"banner/list"}, handlers);
   if (!banners) co_return;
 
   const RunningEvents running(masters->GetObject(CollectMst::kAction), banners->GetTimestamp());

@@ -11,6 +11,7 @@
 #include "events/common/assets_loader.h"
 #include "events/common/frame/event_scene.h"
 #include "events/common/requests/error_handler.h"
+#include "events/common/requests/event_action.h"
 #include "foundation/text/strings.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
@@ -163,9 +164,9 @@ Routine ItemEventBonusListController::Start() {
   }
   const auto replies = co_await RequestUserAndMaster(
       this,
-      {{events::ActionNames::CollectBonusEarlylist, {{"event_cd", mst->event_cd}}},
-       {events::ActionNames::CollectUserStatus, {{"event_cd", mst->event_cd}}}},
-      {PresentCatalogue::kSpecialStoryAction}, events::ErrorHandler::CommonHandler(*_kit));
+      {events::EventAction(*_kit, events::ActionNames::CollectBonusEarlylist, mst->event_cd),
+       events::EventAction(*_kit, events::ActionNames::CollectUserStatus, mst->event_cd)},
+      {PresentCatalogue::kSpecialStoryAction});
   if (!replies) co_return;  // A notice leads on.
   const Response& reply = replies->user;
   const std::vector<JsonObject> stories =

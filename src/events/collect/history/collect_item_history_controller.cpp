@@ -4,6 +4,7 @@
 #include "events/collect/collect_kit.h"
 #include "events/collect/screens/collect_event_mypage_controller.h"
 #include "events/common/requests/error_handler.h"
+#include "events/common/requests/event_action.h"
 #include "events/common/views/history_row.h"
 #include "net/request.h"
 #include "ui/localize.h"
@@ -57,8 +58,7 @@ std::shared_ptr<const events::EventRecord> ItemEventHistoryController::FindEvent
 
 Task<Option<events::EventHistoryScreen::Listing>> ItemEventHistoryController::Ask() {
   const auto reply = co_await RequestUser(
-      this, {{events::ActionNames::CollectItemHistory, {{"event_cd", _mst->event_cd}}}},
-      events::ErrorHandler::CommonHandler(*_kit));
+      this, {events::EventAction(*_kit, events::ActionNames::CollectItemHistory, _mst->event_cd)});
   if (!reply) co_return std::nullopt;
   const events::ItemHistory history(reply->GetObject(events::ActionNames::CollectItemHistory));
   Listing listing{.timestamp = reply->GetTimestamp()};

@@ -14,6 +14,7 @@
 #include "events/common/frame/event_voices.h"
 #include "events/common/frame/scene_move.h"
 #include "events/common/requests/error_handler.h"
+#include "events/common/requests/event_action.h"
 #include "events/common/views/banners.h"
 #include "foundation/log.h"
 #include "net/request.h"
@@ -207,16 +208,14 @@ Routine CollectEventMypageController::Start() {
       [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
   _mst = CollectEventManager::Instance().ActiveEvent();
   if (!_mst) co_return ReturnToTitle();
-  const auto handlers = events::ErrorHandler::CommonHandler(events::kCollectKit);
   // The partner's words when the stage she stands at has none of its own.
-  const auto voices = co_await RequestMaster(this, {"voice/mst"}, handlers);
+  const auto voices = co_await RequestMaster(
+      this, {"voice/mst"}, events::ErrorHandler::CommonHandler(events::kCollectKit));
   if (!voices) co_return;  // A notice leads to the title.
   _voices = voices->GetObject("voice/mst");
   const auto reply = co_await RequestUser(
       this,
-      {{"user/status", {}},
-       {events::ActionNames::CollectUserStatus, {{"event_cd", _mst->event_cd}}}},
-      handlers);
+      {{"user/status", {}}, events::EventAction(events::ActionNames::CollectUserStatus, *_mst)});
   if (!reply) co_return;  // The period's notice leads to the title.
   _userStatus = reply->GetObject("user/status");
   _timestamp = reply->GetTimestamp();

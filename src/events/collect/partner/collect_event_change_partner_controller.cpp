@@ -11,6 +11,7 @@
 #include "events/common/assets_loader.h"
 #include "events/common/frame/event_voices.h"
 #include "events/common/requests/error_handler.h"
+#include "events/common/requests/event_action.h"
 #include "net/request.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
@@ -72,8 +73,7 @@ Routine CollectEventChangePartnerController::Start() {
 
 Routine CollectEventChangePartnerController::LoadStatus() {
   const auto reply = co_await RequestUser(
-      this, {{events::ActionNames::CollectUserStatus, {{"event_cd", _mst->event_cd}}}},
-      events::ErrorHandler::CommonHandler(events::kCollectKit));
+      this, {events::EventAction(events::ActionNames::CollectUserStatus, *_mst)});
   if (!reply) co_return;
   userStatus.emplace(reply->GetObject(events::ActionNames::CollectUserStatus));
   _gridViewController->SetData(MakeChangePartnerRoutes(*_mst, *userStatus));

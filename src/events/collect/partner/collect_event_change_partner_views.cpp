@@ -7,6 +7,7 @@
 #include "events/collect/partner/collect_event_change_partner_controller.h"
 #include "events/common/assets_loader.h"
 #include "events/common/requests/error_handler.h"
+#include "events/common/requests/event_action.h"
 #include "foundation/log.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
@@ -173,10 +174,8 @@ Routine CollectEventChangePartnerDetailController::OnRouteChanged(ChangePartnerR
   ui.InputNG();
   const Ref<CollectEventChangePartnerController> scene = _changePartnerController;
   const auto reply = co_await RequestUser(
-      this,
-      {{events::ActionNames::CollectTouchSelect,
-        {{"event_cd", scene->Master()->event_cd}, {"route_cd", chosen.TouchRouteCd}}}},
-      events::ErrorHandler::CommonHandler(events::kCollectKit));
+      this, {events::EventAction(events::ActionNames::CollectTouchSelect, *scene->Master(),
+                                 {{"route_cd", chosen.TouchRouteCd}})});
   if (!reply) co_return;  // A notice leads on.
   events::TouchSelect select(reply->GetObject(events::ActionNames::CollectTouchSelect));
   const Template modalTemplate = scene->SelectedModal();

@@ -6,6 +6,7 @@
 #include "events/collect/screens/collect_event_mypage_controller.h"
 #include "events/collect/screens/collect_event_ranking_controller.h"
 #include "events/common/requests/error_handler.h"
+#include "events/common/requests/event_action.h"
 #include "foundation/text/format.h"
 #include "net/request.h"
 
@@ -45,11 +46,9 @@ std::shared_ptr<const events::EventRecord> CollectEventRankingController::FindEv
 }
 
 Task<Option<events::RankingScreenPage>> CollectEventRankingController::Ask() {
-  const JsonObject params{{"event_cd", _mst->event_cd}};
-  const auto reply = co_await RequestUser(this,
-                                          {{events::ActionNames::CollectUserStatus, params},
-                                           {events::ActionNames::CollectRankingList, params}},
-                                          events::ErrorHandler::CommonHandler(events::kCollectKit));
+  const auto reply = co_await RequestUser(
+      this, {events::EventAction(events::ActionNames::CollectUserStatus, *_mst),
+             events::EventAction(events::ActionNames::CollectRankingList, *_mst)});
   if (!reply) co_return std::nullopt;  // A notice leads on.
   const int unit = _mst->use_unit_count;
   const UserStatus status(reply->GetObject(events::ActionNames::CollectUserStatus));

@@ -14,6 +14,7 @@
 #include "events/collect/touch/views/touch_game_views.h"
 #include "events/common/assets_loader.h"
 #include "events/common/requests/error_handler.h"
+#include "events/common/requests/event_action.h"
 #include "foundation/log.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
@@ -201,8 +202,8 @@ Task<bool> CollectEventTouchGameSceneController::InitializeStage() {
 
 Task<bool> CollectEventTouchGameSceneController::RequestApi() {
   const auto reply = co_await RequestUser(
-      this, {{events::ActionNames::CollectUserStatus, {{"event_cd", EventCode}}}},
-      events::ErrorHandler::CommonHandler(events::kCollectKit));
+      this, {events::EventAction(events::kCollectKit, events::ActionNames::CollectUserStatus,
+                                 EventCode)});
   Status.reset();
   if (reply) Status.emplace(reply->GetObject(events::ActionNames::CollectUserStatus));
   co_return static_cast<bool>(reply);

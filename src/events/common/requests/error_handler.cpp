@@ -13,8 +13,14 @@ void Report(const WWWRecoverbleError& error, void (IUIManager::*showNotice)()) {
 
 }  // namespace
 
-ErrorHandlers CommonHandler(const Kit& kit) {
+Refusals CommonRefusals(const Kit& kit) {
   return {{std::string(kit.periodStatus), ShowEventPeriodErrorModal}};
+}
+
+ErrorHandlers CommonHandler(const Kit& kit) {
+  ErrorHandlers handlers;
+  for (const auto& [status, handler] : CommonRefusals(kit)) handlers.emplace(status, handler);
+  return handlers;
 }
 
 ErrorHandlers CollectEventElectionUseTicketHandler() {

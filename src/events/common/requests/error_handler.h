@@ -7,6 +7,9 @@
 namespace meridian::events::ErrorHandler {
 
 /// What every request of an event of this kind expects: its period's status ends in the notice.
+/// Each action of the kind carries it (`EventAction`); a batch of other actions on the kind's
+/// behalf passes it as its handlers.
+Refusals CommonRefusals(const Kit& kit);
 ErrorHandlers CommonHandler(const Kit& kit);
 /// For spending items as votes from a web page.
 ErrorHandlers CollectEventElectionUseTicketHandler();

@@ -1,6 +1,6 @@
 #include "events/common/views/banners.h"
+#include "events/common/requests/event_action.h"
 
-#include "events/common/requests/error_handler.h"
 #include "net/request.h"
 #include "platform/text/text.h"
 #include "scenes/home/banners/my_page_cunstom_scroll_view.h"
@@ -36,8 +36,7 @@ Routine EventBannerController::InitBanners(const Kit& kit, const EventRecord& ms
   _styleBanner = styleBanner;
   _kit = &kit;
   const std::string action(kit.bannerAction);
-  const auto reply = co_await RequestUser(this, {{action, {{"event_cd", mst.event_cd}}}},
-                                          ErrorHandler::CommonHandler(kit));
+  const auto reply = co_await RequestUser(this, {EventAction(kit, action, mst.event_cd)});
   if (!reply) co_return;  // The period's notice leads to the title.
   const BannerList list(reply->GetObject(action), reply->GetTimestamp());
   for (const BannerList::Banner& banner : list.banner_list) MakeBannerObject(banner, eventEntryFlg);

@@ -7,6 +7,7 @@
 #include "events/common/frame/event_voices.h"
 #include "events/common/models/style.h"
 #include "events/common/requests/error_handler.h"
+#include "events/common/requests/event_action.h"
 #include "events/elect/elect_event_manager.h"
 #include "events/elect/elect_kit.h"
 #include "events/elect/scene_move.h"
@@ -69,7 +70,7 @@ Routine ElectEventScene::Initialize(MasterWrapper master, UserWrapper user,
   if (!co_await master->Coroutine()) co_return;  // A notice leads to the title.
   if (!user) user = std::make_shared<ElectEventRequestUserAPICoroutineWrapper>(events::kElectKit);
   user->AddKey(ActionNames::CollectUserStatus,
-               RequestParam{ActionNames::CollectUserStatus, {{"event_cd", _master->event_cd}}});
+               events::EventAction(ActionNames::CollectUserStatus, *_master));
   if (!co_await user->Coroutine()) co_return;
   _characterMaster = master->GetValue(kCharaMaster);
   ApplyUserStatus(user->GetValue(ActionNames::CollectUserStatus).GetOrElse({}));
@@ -131,11 +132,9 @@ Routine ElectEventScene::OnRouteChanged(std::string charaCd) {
   if (!record) record = table.GetChangePartnerModalContentRandomCellRecord();
   const std::string code = record ? record->GetVoteCharacterCode() : "";
   UIManager::Instance().InputNG();
-  const auto reply =
-      co_await RequestUser(this,
-                           {{ActionNames::ElectMypageSelect,
-                             {{"event_cd", _master->event_cd}, {"vote_chara_cd", code}}}},
-                           events::ErrorHandler::CommonHandler(events::kElectKit));
+  const auto reply = co_await RequestUser(
+      this,
+      {events::EventAction(ActionNames::ElectMypageSelect, *_master, {{"vote_chara_cd", code}})});
   if (!reply) co_return;  // A notice leads back to the title.
   const TouchSelect selected(reply->GetObject(ActionNames::ElectMypageSelect));
   // The keeper picked by chance is the one that the server names.

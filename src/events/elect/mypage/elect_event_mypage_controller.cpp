@@ -15,6 +15,7 @@
 #include "events/common/frame/scene_move.h"
 #include "events/common/models/style.h"
 #include "events/common/requests/error_handler.h"
+#include "events/common/requests/event_action.h"
 #include "events/common/views/banners.h"
 #include "events/elect/elect_kit.h"
 #include "events/elect/elect_pictures.h"
@@ -147,8 +148,7 @@ void ElectEventMypageController::Describe(Schema<ElectEventMypageController>& sc
 
 Task<std::optional<UserStatus>> ElectEventMypageController::FetchStatus() {
   const auto reply =
-      co_await RequestUser(this, {{ActionNames::CollectUserStatus, {{"event_cd", _mst->event_cd}}}},
-                           events::ErrorHandler::CommonHandler(Kit()));
+      co_await RequestUser(this, {events::EventAction(ActionNames::CollectUserStatus, *_mst)});
   if (!reply) co_return std::nullopt;  // The period's notice leads to the title.
   _timestamp = reply->GetTimestamp();
   const JsonObject data = reply->GetObject(ActionNames::CollectUserStatus);
@@ -173,8 +173,7 @@ Routine ElectEventMypageController::Start() {
     // A keeper is picked for her, whom she may change later; the guides follow.
     const auto picked = co_await RequestUser(
         this,
-        {{ActionNames::ElectMypageSelect, {{"event_cd", _mst->event_cd}, {"vote_chara_cd", ""}}}},
-        events::ErrorHandler::CommonHandler(Kit()));
+        {events::EventAction(ActionNames::ElectMypageSelect, *_mst, {{"vote_chara_cd", ""}})});
     if (!picked) co_return;
     status = co_await FetchStatus();
     if (!status) co_return;
@@ -373,13 +372,11 @@ void ElectEventMypageController::OpenVoteConfirmModal() {
 Routine ElectEventMypageController::Vote() {
   const ElectEventVoteParam vote = *_voteParam;
   UIManager::Instance().InputNG();
-  const auto reply = co_await RequestUser(this,
-                                          {{ActionNames::CollectItemUse,
-                                            {{"event_cd", _mst->event_cd},
-                                             {"item_count", vote.VoteNum},
-                                             {"vote_chara_cd", vote.VoteCharaCd},
-                                             {"vote_category", vote.VoteCategoryCd}}}},
-                                          events::ErrorHandler::CommonHandler(Kit()));
+  const auto reply =
+      co_await RequestUser(this, {events::EventAction(ActionNames::CollectItemUse, *_mst,
+                                                      {{"item_count", vote.VoteNum},
+                                                       {"vote_chara_cd", vote.VoteCharaCd},
+                                                       {"vote_category", vote.VoteCategoryCd}})});
   if (!reply) co_return;  // A notice leads back to the title.
   _bonusItemController->Clear();
   _bonusItemController->Add(reply->GetObject(ActionNames::CollectItemUse));

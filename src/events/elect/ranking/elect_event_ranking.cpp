@@ -5,6 +5,7 @@
 #include "core/screen.h"
 #include "events/common/assets_loader.h"
 #include "events/common/requests/error_handler.h"
+#include "events/common/requests/event_action.h"
 #include "events/elect/elect_kit.h"
 #include "events/elect/frame/elect_event_scene.h"
 #include "events/elect/screens/elect_event_collect_item_history_controller.h"
@@ -72,20 +73,20 @@ ElectRankingScreen::Keeper ElectEventRankingController::FindKeeper(
 }
 
 Task<bool> ElectEventRankingController::Ask(PanelType panelType, const std::string& voteCharaCode) {
-  const JsonObject params{{"event_cd", _mst->event_cd}};
   RequestParams actions;
   if (panelType == PanelType::Ranking && voteCharaCode.empty()) {
-    actions.push_back({ActionNames::CollectRankingList, params});
+    actions.push_back(events::EventAction(ActionNames::CollectRankingList, *_mst));
   } else if (panelType == PanelType::Ranking) {
-    actions.push_back({ActionNames::CollectRouteRankingList,
-                       {{"event_cd", _mst->event_cd}, {"vote_chara_cd", voteCharaCode}}});
+    actions.push_back(events::EventAction(ActionNames::CollectRouteRankingList, *_mst,
+                                          {{"vote_chara_cd", voteCharaCode}}));
   }
   // The player's own places are those of the screen's start, whichever panel it opens on.
-  if (!_status) actions.push_back({ActionNames::CollectUserStatus, params});
-  if (!_routeRanks) actions.push_back({ActionNames::CollectUserAllRouteRanking, params});
+  if (!_status) actions.push_back(events::EventAction(ActionNames::CollectUserStatus, *_mst));
+  if (!_routeRanks) {
+    actions.push_back(events::EventAction(ActionNames::CollectUserAllRouteRanking, *_mst));
+  }
   if (actions.empty()) co_return true;
-  const Option<Response> reply = co_await RequestUser(
-      this, std::move(actions), events::ErrorHandler::CommonHandler(events::kElectKit));
+  const Option<Response> reply = co_await RequestUser(this, std::move(actions));
   if (!reply) co_return false;
   if (!_status) _status = UserStatus(reply->GetObject(ActionNames::CollectUserStatus));
   if (!_routeRanks) {

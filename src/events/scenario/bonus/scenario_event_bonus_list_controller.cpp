@@ -211,8 +211,7 @@ Routine ScenarioEventBonusListController::Start() {
                                    EventAction(ActionNames::EventUserStatus, *_mst)};
   const auto replies = co_await RequestUserAndMaster(
       this, withEvent,
-      {"item/mst", "card/mst", "avatar/mst", "letter/mst", "present/mst", "story/special"},
-      events::ErrorHandler::CommonHandler(events::kScenarioKit));
+      {"item/mst", "card/mst", "avatar/mst", "letter/mst", "present/mst", "story/special"});
   if (!replies) co_return;  // A notice leads back to the title.
 
   const Response& master = replies->master;

@@ -1,12 +1,13 @@
 #include "events/scenario/common/action_names.h"
 
+#include "events/common/requests/event_action.h"
+#include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/event_mst.h"
 
 namespace meridian::scenario_event {
 
 RequestParam EventAction(std::string_view path, const ScenarioEvent& mst, JsonObject params) {
-  params.Set("event_cd", mst.event_cd);
-  return RequestParam(std::string(path), std::move(params));
+  return events::EventAction(events::kScenarioKit, path, mst.event_cd, std::move(params));
 }
 
 std::string_view Consts::StoryConfig::MessageTextKey(ClearKind kind) {

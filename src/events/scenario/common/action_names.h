@@ -62,8 +62,9 @@ struct ActionNames {
   };
 };
 
-/// One of the actions above for `mst`: its "event_cd" with `params`. A "event_cd" in `params` is
-/// overruled by the event's own.
+/// One of the actions above for `mst`: its "event_cd" with `params`, expecting the scenario
+/// events' refusals in whatever batch it goes (`events::EventAction`). A "event_cd" in `params`
+/// is overruled by the event's own.
 RequestParam EventAction(std::string_view path, const ScenarioEvent& mst, JsonObject params = {});
 
 /// The constant tables of a scenario event's screens.

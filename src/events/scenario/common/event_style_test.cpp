@@ -75,8 +75,7 @@ Routine EventStyleTest::Start() {
   _logoEpilog->SetActive(_style.isResourceOpt);
 
   const auto banners = co_await RequestUser(
-      this, {scenario_event::EventAction(scenario_event::ActionNames::EventBannerList, *mst)},
-      events::ErrorHandler::CommonHandler(events::kScenarioKit));
+      this, {scenario_event::EventAction(scenario_event::ActionNames::EventBannerList, *mst)});
   if (banners) {
     const events::BannerList list(banners->GetObject(scenario_event::ActionNames::EventBannerList),
                                   banners->GetTimestamp());

@@ -21,9 +21,7 @@ bool InSessionRanking(const ScenarioEvent& mst, int64_t timestamp) {
 }
 
 Task<Option<UserStatus>> FetchUserStatus(Owner owner, const ScenarioEvent& mst) {
-  const auto reply =
-      co_await RequestUser(owner, {EventAction(ActionNames::EventUserStatus, mst)},
-                           events::ErrorHandler::CommonHandler(events::kScenarioKit));
+  const auto reply = co_await RequestUser(owner, {EventAction(ActionNames::EventUserStatus, mst)});
   if (!reply) co_return {};
   co_return UserStatus(reply->GetObject(ActionNames::EventUserStatus));
 }
@@ -36,9 +34,7 @@ Routine EntryCheck(Owner owner, const ScenarioEvent& mst, Callback<const UserSta
 }
 
 Routine EntryRequest(Owner owner, const ScenarioEvent& mst, Callback<> callback) {
-  const auto reply =
-      co_await RequestUser(owner, {EventAction(ActionNames::EventUserEntry, mst)},
-                           events::ErrorHandler::CommonHandler(events::kScenarioKit));
+  const auto reply = co_await RequestUser(owner, {EventAction(ActionNames::EventUserEntry, mst)});
   if (reply) callback();
 }
 

@@ -247,7 +247,7 @@ Routine ScenarioEventEpilogShopSceneController::Load() {
       this,
       {"user/statusmin", EventAction(ActionNames::EventUserStatus, *_mst),
        EventAction(ActionNames::EventEpilogGet, *_mst)},
-      {"story/special", "avatar/mst"}, Handlers());
+      {"story/special", "avatar/mst"});
   if (!replies) co_return;  // The period's notice leads to the title.
   _userStatus = shop::UserStatus::FromJson(replies->user.GetObject("user/statusmin"),
                                            replies->user.GetTimestamp());

@@ -53,11 +53,8 @@ Task<void> ScenarioEventFriendTopScreen::Present() {
 Task<Option<FriendTopCounts>> ScenarioEventFriendTopScreen::AskCounts() {
   const auto event = ScenarioEventManager::Instance().ActiveEvent();
   if (!event) co_return std::nullopt;
-  const auto reply =
-      co_await RequestUser(this,
-                           {EventAction(ActionNames::EventFriendList, *event),
-                            EventAction(ActionNames::EventUserBadge, *event)},
-                           events::ErrorHandler::CommonHandler(events::kScenarioKit));
+  const auto reply = co_await RequestUser(this, {EventAction(ActionNames::EventFriendList, *event),
+                                                 EventAction(ActionNames::EventUserBadge, *event)});
   if (!reply) co_return std::nullopt;
   FriendBadgeManager badges;
   badges.InitializeForEvent(event->event_cd);

@@ -38,8 +38,7 @@ std::shared_ptr<const events::EventRecord> ScenarioEventParameterHistoryControll
 
 Task<Option<events::EventHistoryScreen::Listing>> ScenarioEventParameterHistoryController::Ask() {
   const auto reply =
-      co_await RequestUser(this, {EventAction(ActionNames::EventParameterHistory, *_mst)},
-                           events::ErrorHandler::CommonHandler(events::kScenarioKit));
+      co_await RequestUser(this, {EventAction(ActionNames::EventParameterHistory, *_mst)});
   if (!reply) co_return std::nullopt;
   Listing listing{.timestamp = reply->GetTimestamp()};
   const ParameterHistory history(reply->GetObject(ActionNames::EventParameterHistory));

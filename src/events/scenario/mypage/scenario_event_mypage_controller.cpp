@@ -227,8 +227,7 @@ Routine ScenarioEventMypageController::SetUP(UserStatus status) {
       {EventAction(ActionNames::EventStoryList, *_mst, {{"event_route_cd", route}}),
        EventAction(ActionNames::EventUserMypagevisited, *_mst)},
       {"item/mst", "avatar/mst", "chara/mst", "card/mst", "present/mst", "letter/mst",
-       "story/special"},
-      events::ErrorHandler::CommonHandler(events::kScenarioKit));
+       "story/special"});
   if (!replies) co_return;  // A notice leads back to the title.
   _storyList = StoryList(replies->user.GetObject(ActionNames::EventStoryList));
   MypageVisitModel =

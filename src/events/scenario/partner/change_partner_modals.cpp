@@ -86,11 +86,9 @@ void ScenarioEventChangePartnerConfirmModal::OnClickButton(Ref<Modal>, int index
 /// The dialog stays until the my page replaces the scene.
 Routine ScenarioEventChangePartnerConfirmModal::ChangeRoute(PartnerPage page) {
   UIManager::Instance().InputNG();
-  const auto reply =
-      co_await RequestUser(this,
-                           {EventAction(ActionNames::EventCharaChange, *page.mst,
-                                        {{"event_route_cd", page.eventChara.event_route_cd}})},
-                           events::ErrorHandler::CommonHandler(events::kScenarioKit));
+  const auto reply = co_await RequestUser(
+      this, {EventAction(ActionNames::EventCharaChange, *page.mst,
+                         {{"event_route_cd", page.eventChara.event_route_cd}})});
   if (!reply) co_return;  // A notice leads back to the title.
   const CharaChange change(reply->GetObject(ActionNames::EventCharaChange));
   ScenarioEventMypageController::ChangeSceneWithEntryBonuses(change.bonus_list);

@@ -51,8 +51,7 @@ Routine ScenarioEventChangePartnerController::Start() {
       this,
       {EventAction(ActionNames::EventUserStatus, *_mst),
        EventAction(ActionNames::EventStoryList, *_mst)},
-      {"item/mst", "avatar/mst", "card/mst", "present/mst", "letter/mst", "story/special"},
-      events::ErrorHandler::CommonHandler(events::kScenarioKit));
+      {"item/mst", "avatar/mst", "card/mst", "present/mst", "letter/mst", "story/special"});
   if (!replies || !co_await loaded) co_return;  // A notice leads back to the title.
 
   const PackageTextureScenarioevent& package = state->packageTextureScenarioevent;

@@ -42,10 +42,8 @@ std::shared_ptr<const events::EventRecord> ScenarioEventRankingController::FindE
 
 Task<Option<events::RankingScreenPage>> ScenarioEventRankingController::Ask() {
   const auto reply =
-      co_await RequestUser(this,
-                           {EventAction(ActionNames::EventUserStatus, *_mst),
-                            EventAction(ActionNames::EventRankingList, *_mst)},
-                           events::ErrorHandler::CommonHandler(events::kScenarioKit));
+      co_await RequestUser(this, {EventAction(ActionNames::EventUserStatus, *_mst),
+                                  EventAction(ActionNames::EventRankingList, *_mst)});
   if (!reply) co_return std::nullopt;
   const UserStatus status(reply->GetObject(ActionNames::EventUserStatus));
   events::RankingScreenPage page{.score = Format("{0:#,0}", status.event_p),

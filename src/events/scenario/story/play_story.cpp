@@ -50,10 +50,8 @@ Routine ScenarioEventPlayStory::Complete() {
   const auto& mst = _root->Container().scenarioevent;
   const std::string route = _root->Container().eventStatus.event_route_cd;
   const auto reply = co_await RequestUser(
-      this,
-      {EventAction(ActionNames::EventStoryCompleteticket, *mst, {{"ticket_cd", _ticketCode}}),
-       EventAction(ActionNames::EventUserStatus, *mst)},
-      events::ErrorHandler::CommonHandler(events::kScenarioKit));
+      this, {EventAction(ActionNames::EventStoryCompleteticket, *mst, {{"ticket_cd", _ticketCode}}),
+             EventAction(ActionNames::EventUserStatus, *mst)});
   if (!reply) co_return;  // The period's notice leads to the title.
   TicketProgression::Remove();
   const StoryCompleteticket completion(reply->GetObject(ActionNames::EventStoryCompleteticket));

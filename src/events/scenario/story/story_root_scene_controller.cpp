@@ -51,11 +51,9 @@ void ScenarioEventStoryRootSceneController::HideChildren() {
 Task<bool> FetchRoute(Owner owner, DataContainer& container, const std::string& route) {
   const ScenarioEvent& mst = *container.scenarioevent;
   const auto reply = co_await RequestUser(
-      owner,
-      {EventAction(ActionNames::EventUserStatus, mst),
-       EventAction(ActionNames::EventStoryList, mst, {{"event_route_cd", route}}),
-       EventAction(ActionNames::EventStoryNextticket, mst)},
-      events::ErrorHandler::CommonHandler(events::kScenarioKit));
+      owner, {EventAction(ActionNames::EventUserStatus, mst),
+              EventAction(ActionNames::EventStoryList, mst, {{"event_route_cd", route}}),
+              EventAction(ActionNames::EventStoryNextticket, mst)});
   if (!reply) co_return false;  // The period's notice leads to the title.
   container.eventStatus = UserStatus(reply->GetObject(ActionNames::EventUserStatus));
   container.storyList = StoryList(reply->GetObject(ActionNames::EventStoryList));

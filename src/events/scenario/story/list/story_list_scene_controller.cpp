@@ -213,8 +213,7 @@ Routine ScenarioEventStoryListSceneController::RouteMissionCompleteAPIRequest(
        EventAction(ActionNames::EventStoryList, mst,
                    {{"event_route_cd", container.eventStatus.event_route_cd}}),
        EventAction(ActionNames::EventUserStatus, mst),
-       EventAction(ActionNames::EventStoryNextticket, mst)},
-      events::ErrorHandler::CommonHandler(events::kScenarioKit));
+       EventAction(ActionNames::EventStoryNextticket, mst)});
   UIManager::Instance().InputOK();
   if (!reply) co_return;
   container.eventStatus = UserStatus(reply->GetObject(ActionNames::EventUserStatus));
@@ -227,10 +226,8 @@ Routine ScenarioEventStoryListSceneController::PlayStory(Option<std::string> sce
   DataContainer& container = _rootSceneController->Container();
   const std::string ticket = container.nextticket.ticket_cd;
   const auto reply =
-      co_await RequestUser(this,
-                           {EventAction(ActionNames::EventStoryValid, *container.scenarioevent,
-                                        {{"ticket_cd", ticket}})},
-                           events::ErrorHandler::CommonHandler(events::kScenarioKit));
+      co_await RequestUser(this, {EventAction(ActionNames::EventStoryValid,
+                                              *container.scenarioevent, {{"ticket_cd", ticket}})});
   _isRequesting = false;
   if (!reply) co_return;
   if (!StoryValid(reply->GetObject(ActionNames::EventStoryValid)).readable_flg) {
