@@ -134,6 +134,19 @@ shop::UserStatus ItemBoxStatus::ValuesFor(const UserItem& item) const {
   return forItem;
 }
 
+namespace {
+
+/// Whether the event whose goods an item is runs still, among the events that the status lists;
+/// an item that names none is anyone's.
+bool IsRunning(const shop::UserStatus& values, const std::string& eventCd) {
+  return eventCd.empty() ||
+         std::ranges::any_of(values.scenarioStatus, [&](const JsonObject& event) {
+           return event.GetAsString("event_cd") == eventCd;
+         });
+}
+
+}  // namespace
+
 bool WithinThePeriodCheck(const Item& item, int64_t timestamp) {
   return item.UseStart <= timestamp && (item.UseEnd == 0 || timestamp <= item.UseEnd);
 }
@@ -165,7 +178,7 @@ UserItem::UserItem(const JsonObject& row, const Item& master, const ItemBoxStatu
           Localize("ATTENTION_USAGE_DURATION", end.Month(), end.Day(), end.Hour(), end.Minute()));
     }
     if (CategoryCd == ItemBoxConfig::CategoryCdScenarioEventParameterItem &&
-        !values.IsEntryScenarioEvent()) {
+        (!values.IsEntryScenarioEvent() || !IsRunning(values, EventCd))) {
       Disable("ATTENTION_EVENT_CLOSED");
     } else if (Targets(*this, "staminaPoint") &&
                values.staminaPoint >= ItemBoxConfig::MAX_STAMINA_POINT) {

@@ -180,6 +180,24 @@ TEST_F(ItemBoxModelsTest, AnEventsItemPreviewsFromTheParameterOfItsOwnEvent) {
   EXPECT_EQ(status.ValuesFor(Held(item(""), status)).scenarioEventParameter, 3);
 }
 
+// An event that has ended is no longer among those that the status lists: its items wait, as
+// the server refuses their use, and raise no other event's parameter meanwhile.
+TEST_F(ItemBoxModelsTest, AnItemOfAnEventThatHasEndedIsDisabledWhileAnotherRuns) {
+  const JsonObject events{
+      {"scenario", JsonArray{JsonObject{{"event_cd", "harbour"}, {"event_parameter", 3}}}}};
+  const ItemBoxStatus status = MakeStatus({}, events);
+  const auto held = [&](const char* event) {
+    return Held(
+        Item(JsonObject{{"item_cd", "ticket"}, {"category_cd", "nml_008"}, {"event_cd", event}}),
+        status);
+  };
+  const UserItem ended = held("stars");
+  EXPECT_TRUE(ended.IsDisabled);
+  EXPECT_EQ(ended.Attentions, std::vector<std::string>{Localize("ATTENTION_EVENT_CLOSED")});
+  EXPECT_FALSE(held("harbour").IsDisabled);
+  EXPECT_FALSE(held("").IsDisabled);
+}
+
 TEST_F(ItemBoxModelsTest, CardsSortStablyFromTheWholeListAndFilterAfterwards) {
   const auto mst = KeyCards({JsonObject{{"card_cd", "a"}, {"rarity", 3}, {"chara_cd", "1"}},
                              JsonObject{{"card_cd", "b"}, {"rarity", 4}, {"chara_cd", "2"}},
