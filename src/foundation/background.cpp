@@ -40,6 +40,14 @@ class Pool {
     std::thread([this] { Serve(); }).detach();
   }
 
+  bool Await(std::chrono::milliseconds limit) {
+    std::unique_lock lock(_mutex);
+    const auto isIdle = [this] { return _queue.empty() && _idle == _threads; };
+    if (isIdle()) return false;
+    _settled.wait_for(lock, limit, isIdle);
+    return true;
+  }
+
  private:
   Pool() {
     // A child process has only the thread that forked it, and a mutex as that thread left it.
@@ -69,6 +77,7 @@ class Pool {
       work = nullptr;
       lock.lock();
       ++_idle;
+      _settled.notify_all();
     }
     --_idle;
     --_threads;
@@ -78,6 +87,7 @@ class Pool {
   std::mutex _mutex;
   std::condition_variable _wake;
   std::condition_variable _ended;
+  std::condition_variable _settled;
   std::deque<std::function<void()>> _queue;
   size_t _threads = 0;
   size_t _idle = 0;
@@ -87,5 +97,7 @@ class Pool {
 }  // namespace
 
 void RunInBackground(std::function<void()> work) { Pool::Get().Run(std::move(work)); }
+
+bool AwaitBackgroundWork(std::chrono::milliseconds limit) { return Pool::Get().Await(limit); }
 
 }  // namespace meridian

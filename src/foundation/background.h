@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
@@ -11,6 +12,10 @@ namespace meridian {
 /// thread costs the caller more than handing work to one. No work waits for other work, since a
 /// thread is added whenever all are busy, and a few are kept when there is none.
 void RunInBackground(std::function<void()> work);
+
+/// For a stepped clock, which would otherwise race past work that takes long on a busy machine:
+/// waits, at most `limit`, until no work handed over waits or runs. Answers whether any did.
+bool AwaitBackgroundWork(std::chrono::milliseconds limit);
 
 /// The same, answering what `work` gives or throws. Unlike that of std::async, the future does not
 /// wait when it is dropped, so the work must own what it uses.

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <latch>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace meridian {
@@ -29,6 +30,20 @@ TEST(BackgroundTest, NoWorkWaitsForOtherWork) {
       EXPECT_EQ(results[i].get(), i);
     }
   }
+}
+
+TEST(BackgroundTest, AwaitingWorkWaitsUntilItEndsOrTheLimit) {
+  const auto release = std::make_shared<std::latch>(1);
+  auto result = StartInBackground([release] {
+    release->wait();
+    std::this_thread::sleep_for(100ms);
+  });
+  EXPECT_TRUE(AwaitBackgroundWork(10ms));
+  EXPECT_NE(result.wait_for(0s), std::future_status::ready);
+  release->count_down();
+  EXPECT_TRUE(AwaitBackgroundWork(10s));
+  EXPECT_EQ(result.wait_for(0s), std::future_status::ready);
+  EXPECT_FALSE(AwaitBackgroundWork(10s));
 }
 
 TEST(BackgroundTest, TheFutureCarriesWhatTheWorkThrows) {

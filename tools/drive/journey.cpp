@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "core/app_host.h"
+#include "foundation/background.h"
 #include "foundation/text/strings.h"
 #include "net/client_conf.h"
 #include "platform/graphics/render/draw_list.h"
@@ -16,6 +17,7 @@ namespace {
 
 /// Input that is locked this long, with a still screen and no request, stays locked.
 constexpr float kStuckSeconds = 15;
+constexpr std::chrono::milliseconds kBackgroundPatience{1000};
 constexpr float kSettleLockedSeconds = 8;
 constexpr float kSettleMovingSeconds = 1.5f;
 constexpr int kStillFrames = 8;
@@ -212,7 +214,10 @@ void Journey::CheckErrors() {
 void Journey::CheckLock() {
   const bool moved = _lastChangeCount != Engine::GetChangeCount();
   _lastChangeCount = Engine::GetChangeCount();
-  const bool idle = EventSystem::IsLocked() && !moved && !Service<HttpClient>().IsBusy();
+  // Work on another thread that the screen waits for is waited for, as transfers are, so that a
+  // busy machine does not pass for a stuck game.
+  const bool idle = EventSystem::IsLocked() && !moved && !Service<HttpClient>().IsBusy() &&
+                    !AwaitBackgroundWork(kBackgroundPatience);
   _lockedIdleSeconds = idle ? _lockedIdleSeconds + kFrame : 0;
   if (_lockedIdleSeconds > kStuckSeconds) throw Failure("input stays locked with nothing running");
 }

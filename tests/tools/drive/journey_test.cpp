@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <sstream>
+#include <thread>
 
 #include "core/app_scene_manager.h"
+#include "foundation/background.h"
 #include "platform/controls/button.h"
 #include "platform/input/event_system.h"
 #include "platform/input/input.h"
@@ -21,6 +23,14 @@ using testing::HasSubstr;
 Routine Travel() {
   co_await Seconds(1);
   World::Get().LoadScene("ThemeSheetScene");
+}
+
+/// Input waits for work on another thread that takes long, by the clock, while frames run on.
+Routine WorkSlowly() {
+  auto work = StartInBackground([] { std::this_thread::sleep_for(std::chrono::seconds(2)); });
+  co_await Until(
+      [&work] { return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+  Engine::Get().Quit();
 }
 
 /// Plays `lines` on a screen whose buttons act by their names, after `setUp`. A line that is
@@ -48,6 +58,10 @@ std::string Play(const std::string& xml, const std::string& lines,
         }
         if (name == "Quit") Engine::Get().Quit();
         if (name == "Travel") StartRoutine(root, Travel());
+        if (name == "Slow") {
+          root->GetComponent<EventSystem>()->SetEnabled(false);
+          StartRoutine(root, WorkSlowly());
+        }
         if (name == "Nowhere") AppSceneManager::Instance().LoadScene("NowhereScene", true);
         const Ref<Text> label = button->Object().GetComponentInChildren<Text>();
         if (label) label->SetText(label->GetText() + "!");
@@ -124,6 +138,7 @@ TEST(JourneyTest, FailsOnWhatAPlayerWouldRunInto) {
 TEST(JourneyTest, PassesWhatWasAnnounced) {
   EXPECT_EQ(Play(Key("Break"), "expect-error spring\ntap Break"), "");
   EXPECT_EQ(Play(Key("Quit"), "tap Quit\nexpect quit"), "");
+  EXPECT_EQ(Play(Key("Slow"), "tap Slow\nexpect quit"), "");
   EXPECT_EQ(Play(Key("A") + Key("Quit", R"(y="200")"), "monkey 500\nexpect quit"), "");
   EXPECT_EQ(Play(Key("Answer"), "monkey 500\nexpect quit"), "");
   // A walk taps each button, and once more those that changed nothing.
