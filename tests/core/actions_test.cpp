@@ -2,29 +2,19 @@
 
 #include "core/actions/action_runner.h"
 #include "core/ui_manager/header_controller.h"
-#include "events/scenario/screens/scenario_event_parameter_history_controller.h"
-#include "events/scenario/screens/scenario_event_top_controller.h"
+#include "events/scenario/scenario_event_entries.h"
 #include "foundation/files.h"
 #include "net/client_conf.h"
 #include "platform/device/browser.h"
-#include "scenes/gacha/barterstamp_history_controller.h"
 #include "scenes/gacha/gacha_animation_controller.h"
+#include "scenes/gacha/gacha_entries.h"
 #include "scenes/gacha/gacha_item_list_controller.h"
 #include "scenes/gacha/gacha_result_controller.h"
 #include "scenes/gacha/gacha_top_controller.h"
-#include "scenes/gacha/present_box_history_scene.h"
-#include "scenes/minigame/bonus_minigame_effect_controller.h"
-#include "scenes/minigame/bonus_minigame_result_controller.h"
-#include "scenes/minigame/bonus_minigame_top_scene_controller.h"
-#include "scenes/minigame/deck_organize_controller.h"
-#include "scenes/minigame/minigame_effect_scene_controller.h"
-#include "scenes/minigame/minigame_history_scene_controller.h"
-#include "scenes/minigame/minigame_result_scene_controller.h"
-#include "scenes/minigame/minigame_top_scene_controller.h"
+#include "scenes/minigame/minigame_entries.h"
 #include "scenes/notices/web_view/basic_webview_controller.h"
 #include "scenes/notices/web_view/hb_web_view_object.h"
-#include "scenes/shop/friendship_item_scene.h"
-#include "scenes/shop/item_shop_scene.h"
+#include "scenes/shop/shop_entries.h"
 #include "scenes/story/simple/simple_story_player_scene_controller.h"
 #include "sound/mixer_sound_sub_system.h"
 #include "tests/support/core_test.h"
@@ -204,24 +194,23 @@ TEST_F(Actions, OfTheOtherEntriesOnlyAGamesEffectAndResultStayOutOfTheHistory) {
     std::string scene;
     bool isKept = true;
   } kCases[] = {
-      {ItemShopScene::ChangeScene, "ItemShopScene"},
-      {FriendshipItemScene::ChangeScene, "FriendshipItemScene"},
+      {ItemShopEntry::ChangeScene, "ItemShopScene"},
+      {FriendshipItemEntry::ChangeScene, "FriendshipItemScene"},
       {[] { GachaItemListController::ChangeScene({}, 0); }, "GachaItemListScene"},
       {[] { GachaAnimationController::ChangeScene({}); }, "GachaAnimationScene"},
       {[] { GachaResultController::ChangeScene({}); }, "GachaResultScene"},
-      {BarterstampHistoryController::ChangeScene, "BarterstampHistoryScene"},
-      {[] { PresentBoxHistoryScene::ChangeScene({}); }, "PresentBoxHistoryScene"},
-      {MinigameTopSceneController::ChangeScene, "MinigameTopScene"},
-      {[] { MinigameEffectSceneController::ChangeScene({}); }, "MinigameEffectScene", false},
-      {[] { MinigameResultSceneController::ChangeScene({}); }, "MinigameResultScene", false},
-      {MinigameHistorySceneController::ChangeScene, "MiniGameHistoryScene"},
-      {BonusMinigameTopSceneController::ChangeScene, "BonusMinigameTopScene"},
-      {[] { BonusMinigameEffectController::ChangeScene({}); }, "BonusMinigameEffectScene", false},
-      {[] { BonusMinigameResultController::ChangeScene({}); }, "BonusMinigameResultScene", false},
-      {[] { DeckOrganizeController::ChangeScene(); }, "DeckOrganizeScene"},
-      {ScenarioEventTopController::ChangeScene, "EventScenarioEventTopScene"},
-      {ScenarioEventParameterHistoryController::ChangeScene,
-       "EventScenarioEventParameterHistoryScene"},
+      {BarterstampHistoryEntry::ChangeScene, "BarterstampHistoryScene"},
+      {[] { PresentBoxHistoryEntry::ChangeScene({}); }, "PresentBoxHistoryScene"},
+      {MinigameTopEntry::ChangeScene, "MinigameTopScene"},
+      {[] { MinigameEffectEntry::ChangeScene({}); }, "MinigameEffectScene", false},
+      {[] { MinigameResultEntry::ChangeScene({}); }, "MinigameResultScene", false},
+      {MinigameHistoryEntry::ChangeScene, "MiniGameHistoryScene"},
+      {BonusMinigameTopEntry::ChangeScene, "BonusMinigameTopScene"},
+      {[] { BonusMinigameEffectEntry::ChangeScene({}); }, "BonusMinigameEffectScene", false},
+      {[] { BonusMinigameResultEntry::ChangeScene({}); }, "BonusMinigameResultScene", false},
+      {[] { DeckOrganizeEntry::ChangeScene(); }, "DeckOrganizeScene"},
+      {ScenarioEventTopEntry::ChangeScene, "EventScenarioEventTopScene"},
+      {ScenarioEventParameterHistoryEntry::ChangeScene, "EventScenarioEventParameterHistoryScene"},
   };
   for (const auto& [enter, scene, isKept] : kCases) {
     AddScene(scene);

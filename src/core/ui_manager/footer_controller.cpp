@@ -5,7 +5,7 @@
 #include "platform/controls/button.h"
 #include "platform/graphics/canvas.h"
 #include "platform/scene/templates/schema.h"
-#include "scenes/collection/collection_scene.h"
+#include "scenes/collection/collection_entries.h"
 #include "scenes/gacha/gacha_top_controller.h"
 #include "scenes/home/event_top/event_top_scene_controller.h"
 #include "scenes/home/my_page_scene.h"
@@ -42,6 +42,6 @@ void FooterController::OnClickMyPage() { MyPageScene::ChangeScene(); }
 void FooterController::OnClickMyGacha() { GachaTopController::ChangeScene(); }
 void FooterController::OnClickMyEvent() { EventTopSceneController::ChangeScene(); }
 void FooterController::OnClickShop() { ShopScene::ChangeScene(); }
-void FooterController::OnClickCollection() { CollectionScene::ChangeScene(); }
+void FooterController::OnClickCollection() { CollectionEntry::ChangeScene(); }
 
 }  // namespace meridian

@@ -6,11 +6,10 @@
 #include "foundation/text/format.h"
 #include "scenes/friend/friend_top_scene_control.h"
 #include "scenes/friend/ranking_scene_controller.h"
-#include "scenes/gacha/barterstamp_scene.h"
-#include "scenes/gacha/present_box_scene.h"
-#include "scenes/itembox/item_box_scene.h"
+#include "scenes/gacha/gacha_entries.h"
+#include "scenes/itembox/itembox_entries.h"
 #include "scenes/itembox/partner/change_partner_controller.h"
-#include "scenes/mission/panelmission_controller.h"
+#include "scenes/mission/mission_entries.h"
 #include "scenes/notices/config/config_help_scene.h"
 #include "scenes/notices/news/notice_scene.h"
 #include "scenes/profile/my_profile_control.h"
@@ -80,21 +79,21 @@ void MenuPopup::Show() {
 void MenuPopup::Open(Destination destination) {
   switch (destination) {
     case Destination::Belong:
-      return ItemBoxScene::ChangeScene(0);
+      return ItemBoxEntry::ChangeScene(0);
     case Destination::Friend:
       return FriendTopSceneControl::ChangeScene();
     case Destination::Present:
-      return PresentBoxScene::ChangeScene(0);
+      return PresentBoxEntry::ChangeScene(0);
     case Destination::Notice:
       return NoticeScene::ChangeScene();
     case Destination::PanelMission:
-      return PanelmissionController::ChangeScene(-1);
+      return PanelmissionEntry::ChangeScene(-1);
     case Destination::Profile:
       return MyProfileControl::ChangeScene();
     case Destination::Ranking:
       return RankingSceneController::ChangeScene(0);
     case Destination::Barterstamp:
-      return BarterstampScene::ChangeScene(0);
+      return BarterstampEntry::ChangeScene(0);
     case Destination::ConfigHelp:
       return ConfigHelpScene::ChangeScene();
   }

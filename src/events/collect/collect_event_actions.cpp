@@ -2,13 +2,10 @@
 
 #include "core/actions/action_runner.h"
 #include "core/app_scene_manager.h"
+#include "events/collect/collect_event_entries.h"
 #include "events/collect/collect_event_manager.h"
 #include "events/collect/request_item_use_service.h"
 #include "events/collect/scene_move.h"
-#include "events/collect/screens/collect_event_bonus_list_controller.h"
-#include "events/collect/screens/collect_event_collect_item_history_controller.h"
-#include "events/collect/screens/collect_event_mypage_controller.h"
-#include "events/collect/screens/collect_event_ranking_controller.h"
 #include "events/common/event_actions.h"
 #include "events/common/requests/error_handler.h"
 #include "scenes/notices/web_view/basic_webview_controller.h"
@@ -43,15 +40,15 @@ void ElectionItemHistoryAction(const JsonObject&, Component&) {
   if (!events.empty() && events.front()->election_flg != 0) {
     Collects().SwitchEvent(events.front()->event_cd);
   }
-  CollectEventCollectItemHistoryController::ChangeScene();
+  CollectEventCollectItemHistoryEntry::ChangeScene();
 }
 
 ActionRunner::Table MakeActions() {
   return {
-      {"collectevent_mypage", Open([] { CollectEventMypageController::ChangeScene(); })},
-      {"collectevent_ranking", Open(CollectEventRankingController::ChangeSceneAtBanner)},
-      {"collectevent_bonuslist", Open(CollectEventBonusListController::ChangeScene)},
-      {"collectevent_history", Open(CollectEventCollectItemHistoryController::ChangeScene)},
+      {"collectevent_mypage", Open([] { CollectEventMypageEntry::ChangeScene(); })},
+      {"collectevent_ranking", Open(CollectEventRankingEntry::ChangeSceneAtBanner)},
+      {"collectevent_bonuslist", Open(CollectEventBonusListEntry::ChangeScene)},
+      {"collectevent_history", Open(CollectEventCollectItemHistoryEntry::ChangeScene)},
       {"collectevent_help", Open([] { SceneMove::MoveToHelp(*Collects().ActiveEvent()); })},
       {"collectevent_election", ElectionAction},
       {"collectevent_election_contactus", ElectionContactUsAction},

@@ -3,9 +3,9 @@
 #include <functional>
 #include <map>
 
+#include "events/collect/collect_event_entries.h"
 #include "events/collect/collect_event_manager.h"
 #include "events/collect/collect_kit.h"
-#include "events/collect/screens/collect_event_mypage_controller.h"
 #include "events/common/frame/scene_move.h"
 #include "foundation/log.h"
 
@@ -39,7 +39,7 @@ Routine SceneMove::MoveToDuringEvent(std::int64_t timestamp,
            other = event->event_cd;
            open = found->second;
          } else {
-           CollectEventMypageController::ChangeScene(false);
+           CollectEventMypageEntry::ChangeScene(false);
          }
        }},
       {Owner::App(), [timestamp, notExistEvent] {
@@ -53,7 +53,7 @@ Routine SceneMove::MoveToDuringEvent(std::int64_t timestamp,
 
 void SceneMove::MoveToHelp(const CollectEvent& mst) {
   events::SceneMove::MoveToHelp(events::kCollectKit, mst,
-                                [] { CollectEventMypageController::ChangeScene(); });
+                                [] { CollectEventMypageEntry::ChangeScene(); });
 }
 
 }  // namespace meridian::collect_event

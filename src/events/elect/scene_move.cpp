@@ -2,8 +2,8 @@
 
 #include "events/collect/scene_move.h"
 #include "events/common/frame/scene_move.h"
+#include "events/elect/elect_event_entries.h"
 #include "events/elect/elect_event_manager.h"
-#include "events/elect/screens/elect_event_mypage_controller.h"
 #include "foundation/log.h"
 
 namespace meridian::elect_event::SceneMove {
@@ -12,7 +12,7 @@ namespace {
 /// A vote that comes in the collect events' list, whose items lead to its own my page.
 Routine OpenVote(std::string code) {
   co_await ElectEventManager::Instance().ReloadSwitchEnter(
-      code, {Owner::App(), [](ElectMst::EventPtr) { ElectEventMypageController::ChangeScene(); }},
+      code, {Owner::App(), [](ElectMst::EventPtr) { ElectEventMypageEntry::ChangeScene(); }},
       {Owner::App(), [code] { LogInfo("The vote \"{}\" has ended", code); }});
 }
 
@@ -29,7 +29,7 @@ void MoveToSpecialPage(const ElectEvent& mst, const UserStatus& userStatus) {
   }
   events::SceneMove::MoveToWebView(page->scene_params->title, page->scene_params->url,
                                    std::string(SpecialPageBgm), mst,
-                                   [] { meridian::ElectEventMypageController::ChangeScene(); });
+                                   [] { ElectEventMypageEntry::ChangeScene(); });
 }
 
 }  // namespace meridian::elect_event::SceneMove

@@ -10,7 +10,7 @@
 #include "platform/text/text.h"
 #include "resources/picture_paths.h"
 #include "resources/resource_data_manager.h"
-#include "scenes/shop/combinedsale_controller.h"
+#include "scenes/shop/shop_entries.h"
 #include "ui/dialogs.h"
 #include "ui/foremost_canvas_controller.h"
 #include "ui/localize.h"
@@ -117,7 +117,7 @@ Routine CollectEventPromoteFeverModal::OpenCombinedSale(std::string eventCode) {
   co_await manager.WaitRequestStatus(manager.SetUp());
   const auto event = manager.FindEvent(eventCode);
   if (!event) co_return UIManager::Instance().InputOK();
-  CombinedsaleController::ChangeScene(event->combinedsale_cd);
+  CombinedsaleEntry::ChangeScene(event->combinedsale_cd);
 }
 
 Routine ShowFeverNotice(Template modal, scenario_event::Fever fever, int64_t now,

@@ -2,14 +2,14 @@
 
 #include "core/ui_manager/modeless.h"
 #include "core/ui_manager/ui_manager.h"
+#include "events/collect/collect_event_entries.h"
 #include "events/collect/collect_event_manager.h"
 #include "events/collect/collect_kit.h"
-#include "events/collect/screens/collect_event_mypage_controller.h"
 #include "events/common/models/item_replies.h"
 #include "events/common/requests/error_handler.h"
+#include "events/elect/elect_event_entries.h"
 #include "events/elect/elect_event_manager.h"
 #include "events/elect/elect_kit.h"
-#include "events/elect/screens/elect_event_mypage_controller.h"
 #include "foundation/json/json_rows.h"
 #include "foundation/text/strings.h"
 #include "net/client_conf.h"
@@ -78,13 +78,12 @@ void OpenEvent(Manager& manager, const std::string& eventCode, void (*enter)()) 
 }
 
 void OpenElectEvent(const std::string& eventCode) {
-  OpenEvent(ElectEventManager::Instance(), eventCode,
-            [] { ElectEventMypageController::ChangeScene(); });
+  OpenEvent(ElectEventManager::Instance(), eventCode, [] { ElectEventMypageEntry::ChangeScene(); });
 }
 
 void OpenCollectEvent(const std::string& eventCode) {
   OpenEvent(CollectEventManager::Instance(), eventCode,
-            [] { CollectEventMypageController::ChangeScene(false); });
+            [] { CollectEventMypageEntry::ChangeScene(false); });
 }
 
 Callback<> OnClickModeless(const Kit& kit, const std::string& eventCode,

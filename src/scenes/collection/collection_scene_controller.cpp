@@ -1,16 +1,11 @@
 #include "core/screen.h"
 #include "platform/scene/templates/schema.h"
-#include "scenes/collection/collection_card_scene.h"
-#include "scenes/collection/collection_glossary_scene.h"
-#include "scenes/collection/collection_letter_scene.h"
+#include "scenes/collection/collection_entries.h"
 #include "scenes/collection/collection_movie_scene_controller.h"
-#include "scenes/collection/collection_saved_story_scene.h"
-#include "scenes/collection/collection_still_scene.h"
-#include "scenes/collection/collection_strategy_scene.h"
 
 namespace meridian {
 
-/// The menu of collections, which `CollectionScene` opens.
+/// The menu of collections, which `CollectionEntry` opens.
 class CollectionSceneController : public Component {
  public:
   static void Describe(Schema<CollectionSceneController>& schema) {
@@ -30,12 +25,12 @@ class CollectionSceneController : public Component {
     Reveal();
   }
 
-  void OnSavedStoryButton() { CollectionSavedStoryScene::ChangeScene(); }
-  void OnStillButton() { CollectionStillScene::ChangeScene(); }
-  void OnCardButton() { CollectionCardScene::ChangeScene(); }
-  void OnLetterButton() { CollectionLetterScene::ChangeScene(); }
-  void OnStrategyButton() { CollectionStrategyScene::ChangeScene(); }
-  void OnGlossaryButton() { CollectionGlossaryScene::ChangeScene(); }
+  void OnSavedStoryButton() { CollectionSavedStoryEntry::ChangeScene(); }
+  void OnStillButton() { CollectionStillEntry::ChangeScene(); }
+  void OnCardButton() { CollectionCardEntry::ChangeScene(); }
+  void OnLetterButton() { CollectionLetterEntry::ChangeScene(); }
+  void OnStrategyButton() { CollectionStrategyEntry::ChangeScene(); }
+  void OnGlossaryButton() { CollectionGlossaryEntry::ChangeScene(); }
   void OnMovieButton() { CollectionMovieSceneController::ChangeScene(); }
 };
 

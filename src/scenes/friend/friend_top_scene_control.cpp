@@ -10,7 +10,7 @@
 #include "net/request.h"
 #include "scenes/friend/common/friend_badge_manager.h"
 #include "scenes/friend/common/friend_models.h"
-#include "scenes/friend/friend_scenes.h"
+#include "scenes/friend/friend_entries.h"
 #include "scenes/friend/history/friend_history_scene_controller.h"
 #include "scenes/home/tutorials/tutorial_controller_base.h"
 
@@ -19,10 +19,10 @@ namespace {
 
 /// Search, list, received applications, own applications, history.
 constexpr std::array<FriendTopButton, 5> kHubButtons{{
-    {"/ZEL_friend_btn_search.png", &FriendSearchSceneController::ChangeScene},
-    {"/ZEL_friend_btn_list.png", &FriendListSceneController::ChangeScene},
-    {"/ZEL_friend_btn_wait.png", &FriendApplovalPendingSceneController::ChangeScene},
-    {"/ZEL_friend_btn_apply.png", &FriendApplicateSceneController::ChangeScene},
+    {"/ZEL_friend_btn_search.png", &FriendSearchEntry::ChangeScene},
+    {"/ZEL_friend_btn_list.png", &FriendListEntry::ChangeScene},
+    {"/ZEL_friend_btn_wait.png", &FriendApplovalPendingEntry::ChangeScene},
+    {"/ZEL_friend_btn_apply.png", &FriendApplicateEntry::ChangeScene},
     {"/ZEL_friend_btn_history.png", &FriendHistorySceneController::ChangeScene},
 }};
 

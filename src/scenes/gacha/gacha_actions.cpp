@@ -1,5 +1,5 @@
 #include "core/actions/action_runner.h"
-#include "scenes/gacha/barterstamp_scene.h"
+#include "scenes/gacha/gacha_entries.h"
 #include "scenes/gacha/gacha_top_controller.h"
 
 namespace meridian {
@@ -12,7 +12,7 @@ void GachaAction(const JsonObject& param, Component&) {
 ActionRunner::Table MakeActions() {
   return {
       {"gacha", GachaAction},
-      {"barterstamp", ActionRunner::OpenOnTab(BarterstampScene::ChangeScene)},
+      {"barterstamp", ActionRunner::OpenOnTab(BarterstampEntry::ChangeScene)},
   };
 }
 

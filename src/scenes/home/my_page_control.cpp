@@ -19,19 +19,19 @@
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
-#include "scenes/avatar/avatar_top_scene.h"
+#include "scenes/avatar/avatar_entries.h"
 #include "scenes/home/banners/my_page_cunstom_scroll_view.h"
 #include "scenes/home/card/my_page_card_control.h"
 #include "scenes/home/fever_ribbons.h"
 #include "scenes/home/my_page_bg_control.h"
 #include "scenes/home/my_page_status_control.h"
 #include "scenes/home/windows/offer_modals.h"
-#include "scenes/itembox/item_box_scene.h"
+#include "scenes/itembox/itembox_entries.h"
 #include "scenes/itembox/partner/change_partner_controller.h"
-#include "scenes/minigame/minigame_top_scene_controller.h"
+#include "scenes/minigame/minigame_entries.h"
 #include "scenes/notices/news/news_modal.h"
+#include "scenes/notices/notices_entries.h"
 #include "scenes/notices/private/private_notice.h"
-#include "scenes/notices/private/private_notice_scene.h"
 #include "scenes/shop/gem_shop_root_controller.h"
 #include "scenes/story/prologue/tutorial_requests.h"
 #include "scenes/story/story_scene_controller.h"
@@ -236,10 +236,10 @@ void MyPageControl::SetButtonsEnable(bool enable) {
 }
 
 void MyPageControl::MenuInit() { _menuPupup->Show(); }
-void MyPageControl::ToLessonScene() { MinigameTopSceneController::ChangeScene(); }
-void MyPageControl::ToAvatarScene() { AvatarTopScene::ChangeScene(); }
-void MyPageControl::ToItemBoxScene() { ItemBoxScene::ChangeScene(kCardTab); }
-void MyPageControl::ToPrivateNoticeScene() { PrivateNoticeScene::ChangeScene(); }
+void MyPageControl::ToLessonScene() { MinigameTopEntry::ChangeScene(); }
+void MyPageControl::ToAvatarScene() { AvatarTopEntry::ChangeScene(); }
+void MyPageControl::ToItemBoxScene() { ItemBoxEntry::ChangeScene(kCardTab); }
+void MyPageControl::ToPrivateNoticeScene() { PrivateNoticeEntry::ChangeScene(); }
 void MyPageControl::ToGemShopScene() { GemShopRootController::ChangeScene(); }
 
 void MyPageControl::ToStoryScene() {

@@ -1,5 +1,5 @@
 #include "core/actions/action_runner.h"
-#include "scenes/itembox/item_box_scene.h"
+#include "scenes/itembox/itembox_entries.h"
 #include "scenes/itembox/partner/change_partner_controller.h"
 #include "story/content/ticket_progression.h"
 #include "ui/dialogs.h"
@@ -17,7 +17,7 @@ void ChangePartnerAction(const JsonObject& param, Component&) {
 ActionRunner::Table MakeActions() {
   return {
       {"change_partner", ChangePartnerAction},
-      {"itembox", ActionRunner::OpenOnTab(ItemBoxScene::ChangeScene)},
+      {"itembox", ActionRunner::OpenOnTab(ItemBoxEntry::ChangeScene)},
   };
 }
 

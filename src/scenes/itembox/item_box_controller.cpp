@@ -12,11 +12,11 @@
 #include "platform/text/text.h"
 #include "resources/picture_paths.h"
 #include "resources/resource_data_manager.h"
-#include "scenes/gacha/barterstamp_scene.h"
+#include "scenes/gacha/gacha_entries.h"
 #include "scenes/gacha/gacha_top_controller.h"
 #include "scenes/home/tutorials/tutorial_controller_base.h"
-#include "scenes/itembox/item_box_scene.h"
-#include "scenes/minigame/deck_organize_controller.h"
+#include "scenes/itembox/itembox_entries.h"
+#include "scenes/minigame/minigame_entries.h"
 #include "scenes/shop/purchase/item_use.h"
 #include "scenes/story/story_scene_controller.h"
 #include "ui/dialogs.h"
@@ -92,8 +92,8 @@ Routine ItemBoxController::Start() {
       ListItems(replies->user.GetObject("item/list"), shared.ItemMst, shared.Status));
   _itemListView->Init();
   _cardListView->Init(ListCards(replies->user.GetObject("card/list"), shared.CardMst));
-  const auto param = GetSceneParam<ItemBoxScene::SceneParam>();
-  _itemBoxTabView->ChangeTab(param ? param->tabIndex : ItemBoxScene::ItemTab);
+  const auto param = GetSceneParam<ItemBoxEntry::SceneParam>();
+  _itemBoxTabView->ChangeTab(param ? param->tabIndex : ItemBoxEntry::ItemTab);
   co_await SetUpHeader("ITEM_BOX_SCENE_TITLE", {.backButton = false});
   Reveal();
 }
@@ -109,7 +109,7 @@ void ItemBoxTabViewController::Describe(Schema<ItemBoxTabViewController>& schema
 void ItemBoxTabViewController::OnClickTab(int index) {
   TabBarBase::OnClickTab(index);
   ShowOnly(_pages, index);
-  if (index == ItemBoxScene::CardTab) StartTutorial();
+  if (index == ItemBoxEntry::CardTab) StartTutorial();
 }
 
 void ItemBoxTabViewController::StartTutorial() {
@@ -257,7 +257,7 @@ Routine ItemPagingListViewController::Transition(UserItem item) {
   const std::string scene = ItemBoxConfig::FindTransitionScene(item.CategoryCd);
   if (scene == "StoryList") co_return story::StorySceneController::ChangeScene();
   if (scene == "GachaTop") co_return GachaTopController::ChangeScene();
-  if (scene == "Barterstamp") co_return BarterstampScene::ChangeScene(0);
+  if (scene == "Barterstamp") co_return BarterstampEntry::ChangeScene(0);
   if (scene != "CollectEvent") co_return;
   // The collect event is entered only while one runs at the server's time.
   UIManager::Instance().InputNG();
@@ -368,7 +368,7 @@ Routine CardPagingListViewController::ShowDetail(UserCard card) {
   LoadPicture(dialog->GetPicture(), _communicator->PackageCard, "long/" + card.CardCd + ".png");
   const int button = co_await AwaitButton(dialog);
   if (dialog) dialog->Object().Destroy();
-  if (button == kDeckButton) co_return DeckOrganizeController::ChangeScene(false);
+  if (button == kDeckButton) co_return DeckOrganizeEntry::ChangeScene(false);
   if (button == kPlaceButton) co_await PlaceCard(card);
 }
 

@@ -4,9 +4,9 @@
 #include "core/screen.h"
 #include "core/ui_manager/header_controller.h"
 #include "events/collect/bonus_data_loader.h"
+#include "events/collect/collect_event_entries.h"
 #include "events/collect/collect_event_manager.h"
 #include "events/collect/collect_kit.h"
-#include "events/collect/screens/collect_event_mypage_controller.h"
 #include "events/collect/user_collect_event.h"
 #include "events/common/assets_loader.h"
 #include "events/common/frame/event_scene.h"
@@ -223,8 +223,6 @@ CollectionUnits CollectEventBonusListController::Units(const events::ItemEvent& 
   return {.useUnitCount = static_cast<const CollectEvent&>(mst).use_unit_count};
 }
 
-void CollectEventBonusListController::Back() const {
-  meridian::CollectEventMypageController::ChangeScene(false);
-}
+void CollectEventBonusListController::Back() const { CollectEventMypageEntry::ChangeScene(false); }
 
 }  // namespace meridian::collect_event

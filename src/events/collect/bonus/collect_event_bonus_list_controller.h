@@ -5,7 +5,6 @@
 #include "events/common/bonus/sample_avatar_slideshow.h"
 
 #include "events/collect/bonus/bonus_list_models.h"
-#include "events/collect/screens/collect_event_bonus_list_controller.h"
 #include "resources/package_catalogue.h"
 #include "ui/views/data_view.h"
 
@@ -123,7 +122,6 @@ class CollectEventBonusListController : public ItemEventBonusListController {
  public:
   CollectEventBonusListController();
 
-  static void ChangeScene() { meridian::CollectEventBonusListController::ChangeScene(); }
   static void Describe(Schema<CollectEventBonusListController>& schema) {
     schema.Inherit<ItemEventBonusListController>();
   }

@@ -1,8 +1,8 @@
 #include "events/collect/history/collect_item_history_controller.h"
 
+#include "events/collect/collect_event_entries.h"
 #include "events/collect/collect_event_manager.h"
 #include "events/collect/collect_kit.h"
-#include "events/collect/screens/collect_event_mypage_controller.h"
 #include "events/common/requests/error_handler.h"
 #include "events/common/requests/event_action.h"
 #include "events/common/views/history_row.h"
@@ -85,7 +85,7 @@ std::shared_ptr<const events::ItemEvent> CollectEventCollectItemHistoryControlle
 }
 
 void CollectEventCollectItemHistoryController::Back() const {
-  meridian::CollectEventMypageController::ChangeScene(false);
+  CollectEventMypageEntry::ChangeScene(false);
 }
 
 }  // namespace meridian::collect_event

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "events/collect/screens/collect_event_collect_item_history_controller.h"
 #include "events/common/models/item_event.h"
 #include "events/common/models/item_replies.h"
 #include "events/common/views/history_row.h"
@@ -75,7 +74,6 @@ class CollectEventCollectItemHistoryController : public ItemEventHistoryControll
  public:
   CollectEventCollectItemHistoryController();
 
-  static void ChangeScene() { meridian::CollectEventCollectItemHistoryController::ChangeScene(); }
   static void Describe(Schema<CollectEventCollectItemHistoryController>& schema) {
     schema.Inherit<ItemEventHistoryController>();
   }

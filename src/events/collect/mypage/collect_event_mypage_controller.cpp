@@ -2,11 +2,10 @@
 
 #include "core/screen.h"
 #include "events/collect/bonus_data_loader.h"
+#include "events/collect/collect_event_entries.h"
 #include "events/collect/collect_event_manager.h"
 #include "events/collect/collect_kit.h"
 #include "events/collect/frame/collect_event_scene.h"
-#include "events/collect/screens/collect_event_change_partner_controller.h"
-#include "events/collect/screens/collect_event_ranking_controller.h"
 #include "events/collect/touch/touch_game_scene.h"
 #include "events/common/assets_loader.h"
 #include "events/common/fever/fever_utility.h"
@@ -23,8 +22,8 @@
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/itembox/partner/change_partner_controller.h"
-#include "scenes/minigame/minigame_top_scene_controller.h"
-#include "scenes/shop/item_shop_scene.h"
+#include "scenes/minigame/minigame_entries.h"
+#include "scenes/shop/shop_entries.h"
 #include "scenes/story/story_scene_controller.h"
 #include "sound/mixer_sound_sub_system.h"
 #include "sound/voice.h"
@@ -155,9 +154,9 @@ void CollectEventMypageCollectItemModal::OnClickButton(Ref<Modal>, int buttonInd
     case 2:  // Missions, which go with the stories.
       return GoToStoryListOrChangePartner();
     case 1:
-      return MinigameTopSceneController::ChangeScene();
+      return MinigameTopEntry::ChangeScene();
     case 3:
-      return ItemShopScene::ChangeScene();
+      return ItemShopEntry::ChangeScene();
     case 4:
       if (_mst) events::SceneMove::MoveToCombinedsaleScene(*_mst);
       return;
@@ -221,7 +220,7 @@ Routine CollectEventMypageController::Start() {
   _timestamp = reply->GetTimestamp();
   UserStatus status(reply->GetObject(events::ActionNames::CollectUserStatus));
   if (status.touch_select_route_cd.empty()) {
-    co_return meridian::CollectEventChangePartnerController::ChangeScene();
+    co_return CollectEventChangePartnerEntry::ChangeScene();
   }
   co_await SetUP(std::move(status), reply->GetTimestamp());
 }
@@ -277,7 +276,7 @@ Routine CollectEventMypageController::SetUP(UserStatus status, int64_t timestamp
   if (const auto item = NextCollectionBonusItem(*_mst, *_status)) {
     StartRoutine(bonusDataLoader->LoadItemThumbnail(nextCollectionBonusImage, *item));
   }
-  const auto param = GetSceneParam<meridian::CollectEventMypageController::SceneParam>();
+  const auto param = GetSceneParam<CollectEventMypageEntry::SceneParam>();
   if (param && param->isFirstTime) StartRoutine(ShowFirstGuide());
   co_await SetUpFooter();
   Reveal({this, &CollectEventMypageController::PostFadeIn});
@@ -306,13 +305,13 @@ void CollectEventMypageController::OnClickShopButton() {
 void CollectEventMypageController::OnClickMenuButton() { _eventComponent->ShowMenuModal(); }
 
 void CollectEventMypageController::OnClickRankingButton() {
-  meridian::CollectEventRankingController::ChangeScene();
+  CollectEventRankingEntry::ChangeScene();
 }
 
 void CollectEventMypageController::OnClickMessagePanel() { PlayVoice(); }
 
 void CollectEventMypageController::OnClickChangePartnerButton() {
-  meridian::CollectEventChangePartnerController::ChangeScene();
+  CollectEventChangePartnerEntry::ChangeScene();
 }
 
 void CollectEventMypageController::OnClickCollectItemButton() {

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "events/collect/mypage/mypage_models.h"
-#include "events/collect/screens/collect_event_mypage_controller.h"
 #include "events/common/models/style.h"
 #include "resources/package_catalogue.h"
 #include "ui/modal.h"
@@ -69,9 +68,6 @@ class CollectEventMypageCollectItemModal : public Modal {
 /// choice first.
 class CollectEventMypageController : public Component {
  public:
-  static void ChangeScene(bool isFirstTime = false) {
-    meridian::CollectEventMypageController::ChangeScene(isFirstTime);
-  }
   static void Describe(Schema<CollectEventMypageController>& schema);
 
   void OnClickShopButton();

@@ -2,12 +2,11 @@
 
 #include "core/screen.h"
 #include "core/ui_manager/header_controller.h"
+#include "events/collect/collect_event_entries.h"
 #include "events/collect/collect_event_manager.h"
 #include "events/collect/collect_kit.h"
 #include "events/collect/frame/collect_event_scene.h"
 #include "events/collect/partner/collect_event_change_partner_views.h"
-#include "events/collect/screens/collect_event_change_partner_controller.h"
-#include "events/collect/screens/collect_event_mypage_controller.h"
 #include "events/common/assets_loader.h"
 #include "events/common/frame/event_voices.h"
 #include "events/common/requests/error_handler.h"
@@ -102,8 +101,7 @@ Routine CollectEventChangePartnerController::OnRouteSelected(ChangePartnerRoute 
 }
 
 void CollectEventChangePartnerController::OnClickBack() {
-  if (_baseComponents->IsActive())
-    return meridian::CollectEventMypageController::ChangeScene(false);
+  if (_baseComponents->IsActive()) return CollectEventMypageEntry::ChangeScene(false);
   StartRoutine(BackToGrid());
 }
 
@@ -118,7 +116,7 @@ Routine CollectEventChangePartnerController::BackToGrid() {
 void CollectEventChangePartnerController::OpenMypageAfterChoice() const {
   const bool isFirstTime =
       userStatus && !userStatus->tutorial_end_flg && userStatus->touch_select_route_cd.empty();
-  meridian::CollectEventMypageController::ChangeScene(isFirstTime);
+  CollectEventMypageEntry::ChangeScene(isFirstTime);
 }
 
 }  // namespace meridian::collect_event

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "events/collect/partner/change_partner_models.h"
-#include "events/collect/screens/collect_event_change_partner_controller.h"
 #include "resources/package_catalogue.h"
 
 namespace meridian {
@@ -25,7 +24,6 @@ class CollectEventChangePartnerController : public Component {
  public:
   static constexpr char TitleKey[] = "COLLECT_EVENT_CHANGE_PARTNER_TITLE";
 
-  static void ChangeScene() { meridian::CollectEventChangePartnerController::ChangeScene(); }
   static void Describe(Schema<CollectEventChangePartnerController>& schema);
 
   Routine OnRouteSelected(ChangePartnerRoute model);

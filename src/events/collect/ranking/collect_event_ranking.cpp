@@ -1,10 +1,8 @@
 #include "events/collect/ranking/collect_event_ranking.h"
 
+#include "events/collect/collect_event_entries.h"
 #include "events/collect/collect_event_manager.h"
 #include "events/collect/collect_kit.h"
-#include "events/collect/screens/collect_event_collect_item_history_controller.h"
-#include "events/collect/screens/collect_event_mypage_controller.h"
-#include "events/collect/screens/collect_event_ranking_controller.h"
 #include "events/common/requests/error_handler.h"
 #include "events/common/requests/event_action.h"
 #include "foundation/text/format.h"
@@ -28,10 +26,10 @@ CollectEventRankingController::CollectEventRankingController()
           .title = "COLLECT_EVENT_RANKING_TITLE",
           .endTitle = "COLLECT_EVENT_END_RANKING_TITLE",
           .notice = "COLLECT_EVENT_RANKING_NOTICE",
-          .mypage = [] { meridian::CollectEventMypageController::ChangeScene(false); },
+          .mypage = [] { CollectEventMypageEntry::ChangeScene(false); },
           .reopen =
               [](events::RankingParam param) {
-                meridian::CollectEventRankingController::ChangeScene(std::move(param));
+                CollectEventRankingEntry::ChangeScene(std::move(param));
               },
       }) {}
 
@@ -65,7 +63,7 @@ Task<Option<events::RankingScreenPage>> CollectEventRankingController::Ask() {
 }
 
 void CollectEventRankingController::OnClickHistoryButton() {
-  meridian::CollectEventCollectItemHistoryController::ChangeScene();
+  CollectEventCollectItemHistoryEntry::ChangeScene();
 }
 
 }  // namespace meridian::collect_event

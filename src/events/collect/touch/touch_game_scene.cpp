@@ -2,10 +2,9 @@
 
 #include "core/screen.h"
 #include "events/collect/bonus_data_loader.h"
+#include "events/collect/collect_event_entries.h"
 #include "events/collect/collect_kit.h"
 #include "events/collect/frame/collect_event_scene.h"
-#include "events/collect/screens/collect_event_change_partner_controller.h"
-#include "events/collect/screens/collect_event_mypage_controller.h"
 #include "events/collect/touch/tasks/touch_game_tasks.h"
 #include "events/collect/touch/touch_game_stage.h"
 #include "events/collect/touch/touch_markers.h"
@@ -251,12 +250,12 @@ void CollectEventTouchGameSceneController::ClearStage() {
 }
 
 void CollectEventTouchGameSceneController::Quit() {
-  CollectEventMypageController::ChangeScene(false);
+  CollectEventMypageEntry::ChangeScene(false);
   TapEffectManager::Instance()->IsAvailableTapEffect = true;
 }
 
 void CollectEventTouchGameSceneController::GotoPartnerSelectScene() {
-  CollectEventChangePartnerController::ChangeScene();
+  CollectEventChangePartnerEntry::ChangeScene();
   TapEffectManager::Instance()->IsAvailableTapEffect = true;
 }
 

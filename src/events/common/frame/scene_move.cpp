@@ -3,14 +3,14 @@
 #include "foundation/text/format.h"
 #include "net/client_conf.h"
 #include "scenes/notices/web_view/basic_webview_controller.h"
-#include "scenes/shop/combinedsale_controller.h"
+#include "scenes/shop/shop_entries.h"
 #include "sound/mixer_sound_sub_system.h"
 #include "ui/localize.h"
 
 namespace meridian::events::SceneMove {
 
 void MoveToCombinedsaleScene(const EventRecord& mst) {
-  CombinedsaleController::ChangeScene(mst.combinedsale_cd);
+  CombinedsaleEntry::ChangeScene(mst.combinedsale_cd);
 }
 
 std::string HelpUrl(const Kit& kit, std::string_view siteUrl, const EventRecord& mst) {

@@ -8,10 +8,10 @@
 #include "events/common/models/style.h"
 #include "events/common/requests/error_handler.h"
 #include "events/common/requests/event_action.h"
+#include "events/elect/elect_event_entries.h"
 #include "events/elect/elect_event_manager.h"
 #include "events/elect/elect_kit.h"
 #include "events/elect/scene_move.h"
-#include "events/elect/screens/elect_event_mypage_controller.h"
 #include "events/elect/select/partner_selected_modal.h"
 #include "events/elect/user_elect_event.h"
 #include "foundation/log.h"
@@ -147,7 +147,7 @@ Routine ElectEventScene::OnRouteChanged(std::string charaCd) {
       _selectedModal ? _selectedModal
                      : RequireTemplate("Prefabs/ElectEventChangePartnerSelectedModal"),
       shown, _packageElectEvent, _master, selected,
-      {this, [] { meridian::ElectEventMypageController::ChangeScene(); }});
+      {this, [] { ElectEventMypageEntry::ChangeScene(); }});
   UIManager::Instance().InputOK();
 }
 

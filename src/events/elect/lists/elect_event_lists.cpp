@@ -1,9 +1,9 @@
 #include "events/elect/lists/elect_event_lists.h"
 
+#include "events/elect/elect_event_entries.h"
 #include "events/elect/elect_event_manager.h"
 #include "events/elect/elect_kit.h"
 #include "events/elect/elect_mst.h"
-#include "events/elect/screens/elect_event_mypage_controller.h"
 
 namespace meridian::elect_event {
 
@@ -24,7 +24,7 @@ std::shared_ptr<const events::ItemEvent> ActiveVote() {
 
 }  // namespace
 
-void OpenHistoryInside() { meridian::ElectEventCollectItemHistoryController::ChangeScene(); }
+void OpenHistoryInside() { ElectEventCollectItemHistoryEntry::ChangeScene(); }
 
 collect_event::BonusProgress ReadBonusProgress(const UserStatus& status) {
   using Group = events::GroupedBonus::BonusGroupType;
@@ -57,9 +57,7 @@ collect_event::CollectionUnits ElectEventBonusListController::Units(
   return {.useUnit = static_cast<const ElectEvent&>(mst).use_unit};
 }
 
-void ElectEventBonusListController::Back() const {
-  meridian::ElectEventMypageController::ChangeScene();
-}
+void ElectEventBonusListController::Back() const { ElectEventMypageEntry::ChangeScene(); }
 
 ElectEventCollectItemHistoryController::ElectEventCollectItemHistoryController()
     : ItemEventHistoryController(events::kElectKit, collect_event::HistorySign::FromChange) {}
@@ -69,8 +67,6 @@ std::shared_ptr<const events::ItemEvent> ElectEventCollectItemHistoryController:
   return ActiveVote();
 }
 
-void ElectEventCollectItemHistoryController::Back() const {
-  meridian::ElectEventMypageController::ChangeScene();
-}
+void ElectEventCollectItemHistoryController::Back() const { ElectEventMypageEntry::ChangeScene(); }
 
 }  // namespace meridian::elect_event

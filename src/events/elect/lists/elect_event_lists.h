@@ -2,8 +2,6 @@
 
 #include "events/collect/bonus/collect_event_bonus_list_controller.h"
 #include "events/collect/history/collect_item_history_controller.h"
-#include "events/elect/screens/elect_event_bonus_list_controller.h"
-#include "events/elect/screens/elect_event_collect_item_history_controller.h"
 #include "events/elect/user_elect_event.h"
 
 // The elect event's bonus list and ticket history: the collect event's, with the elect event's
@@ -47,7 +45,6 @@ class ElectEventBonusListController : public collect_event::ItemEventBonusListCo
  public:
   ElectEventBonusListController();
 
-  static void ChangeScene() { meridian::ElectEventBonusListController::ChangeScene(); }
   static void Describe(Schema<ElectEventBonusListController>& schema) {
     schema.Inherit<collect_event::ItemEventBonusListController>();
   }
@@ -75,7 +72,6 @@ class ElectEventCollectItemHistoryController : public collect_event::ItemEventHi
  public:
   ElectEventCollectItemHistoryController();
 
-  static void ChangeScene() { meridian::ElectEventCollectItemHistoryController::ChangeScene(); }
   static void Describe(Schema<ElectEventCollectItemHistoryController>& schema) {
     schema.Inherit<collect_event::ItemEventHistoryController>();
   }

@@ -17,12 +17,12 @@
 #include "events/common/requests/error_handler.h"
 #include "events/common/requests/event_action.h"
 #include "events/common/views/banners.h"
+#include "events/elect/elect_event_entries.h"
 #include "events/elect/elect_kit.h"
 #include "events/elect/elect_pictures.h"
 #include "events/elect/frame/elect_event_guides.h"
 #include "events/elect/frame/elect_event_scene.h"
 #include "events/elect/scene_move.h"
-#include "events/elect/screens/elect_event_ranking_controller.h"
 #include "events/elect/select/partner_selected_modal.h"
 #include "events/vote/vote_modals.h"
 #include "foundation/log.h"
@@ -461,9 +461,7 @@ void ElectEventMypageController::MoveUI() {
   }
 }
 
-void ElectEventMypageController::OnClickRankingButton() {
-  meridian::ElectEventRankingController::ChangeScene();
-}
+void ElectEventMypageController::OnClickRankingButton() { ElectEventRankingEntry::ChangeScene(); }
 
 void ElectEventMypageController::OnClickMenuButton() { _eventComponent->ShowMenuModal(); }
 
@@ -484,7 +482,7 @@ Routine ElectEventMypageController::ShowCollectItemModal() {
 }
 
 void ElectEventMypageController::OnClickChangePartnerButton() {
-  meridian::ElectEventRankingController::ChangeSceneGoToElectCondition();
+  ElectEventRankingEntry::ChangeSceneGoToElectCondition();
 }
 
 void ElectEventMypageController::OnClickShopButton() {

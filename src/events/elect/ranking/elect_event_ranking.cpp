@@ -6,10 +6,9 @@
 #include "events/common/assets_loader.h"
 #include "events/common/requests/error_handler.h"
 #include "events/common/requests/event_action.h"
+#include "events/elect/elect_event_entries.h"
 #include "events/elect/elect_kit.h"
 #include "events/elect/frame/elect_event_scene.h"
-#include "events/elect/screens/elect_event_collect_item_history_controller.h"
-#include "events/elect/screens/elect_event_mypage_controller.h"
 #include "events/elect/select/character_select_content.h"
 #include "foundation/text/format.h"
 #include "net/request.h"
@@ -20,7 +19,7 @@ namespace meridian::elect_event {
 
 MERIDIAN_COMPONENT(ElectEventRankingController);
 
-void OpenRankingInside() { meridian::ElectEventRankingController::ChangeScene(); }
+void OpenRankingInside() { ElectEventRankingEntry::ChangeScene(); }
 
 events::RankingPagerRow ToPagerRow(const UserInfoBase& info, const std::string& title) {
   return {info.rank, info.nickname, info.friend_search_code, {info.HowManyVotes()}, {title}};
@@ -29,11 +28,8 @@ events::RankingPagerRow ToPagerRow(const UserInfoBase& info, const std::string& 
 ElectEventRankingController::ElectEventRankingController()
     : ElectRankingScreen({
           .routeTitle = "ELECT_EVENT_ROUTE_RANKING_TITLE",
-          .mypage = [] { meridian::ElectEventMypageController::ChangeScene(); },
-          .reopen =
-              [](SceneParam param) {
-                meridian::ElectEventRankingController::ChangeScene(std::move(param));
-              },
+          .mypage = [] { ElectEventMypageEntry::ChangeScene(); },
+          .reopen = [](SceneParam param) { ElectEventRankingEntry::ChangeScene(std::move(param)); },
           .hidesNoticeOutside = false,
       }) {}
 
@@ -160,7 +156,7 @@ void ElectEventRankingController::ApplyRouteSelect() {
 }
 
 void ElectEventRankingController::OnClickHistoryButton() {
-  meridian::ElectEventCollectItemHistoryController::ChangeScene();
+  ElectEventCollectItemHistoryEntry::ChangeScene();
 }
 
 }  // namespace meridian::elect_event

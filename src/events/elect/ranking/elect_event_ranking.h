@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "events/elect/elect_event_entries.h"
 #include "events/elect/elect_mst.h"
-#include "events/elect/screens/elect_event_ranking_controller.h"
 #include "events/elect/user_elect_event.h"
 #include "events/vote/vote_ranking.h"
 #include "foundation/json/json.h"

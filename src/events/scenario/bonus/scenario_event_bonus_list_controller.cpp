@@ -7,8 +7,8 @@
 #include "events/scenario/common/action_names.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/common/scenario_kit.h"
+#include "events/scenario/scenario_event_entries.h"
 #include "events/scenario/scenario_event_manager.h"
-#include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "foundation/engine/game_object_extension.h"
 #include "foundation/log.h"
 #include "foundation/text/game_formats.h"
@@ -238,7 +238,7 @@ Routine ScenarioEventBonusListController::Start() {
   _eventComponent->SetUpHeaderUI(true, true, Localize("SCENARIO_EVENT_BONUS_LIST_TITLE"));
   co_await EndOfFrame();
   UIManager::Instance().Header()->SetOnClickBack(
-      {this, [] { meridian::ScenarioEventMypageController::ChangeScene(); }});
+      {this, [] { ScenarioEventMypageEntry::ChangeScene(); }});
   UIManager::Instance().CloseLoadingDisplay();
   Reveal();
 }

@@ -6,12 +6,11 @@
 #include "events/common/assets_loader.h"
 #include "events/scenario/common/action_names.h"
 #include "events/scenario/minigame/event_minigame.h"
-#include "events/scenario/screens/scenario_event_minigame_scenes.h"
-#include "events/scenario/screens/scenario_event_minigame_top_controller.h"
+#include "events/scenario/scenario_event_entries.h"
 #include "foundation/log.h"
 #include "platform/graphics/image.h"
 #include "resources/resource_data_manager.h"
-#include "scenes/minigame/deck_organize_controller.h"
+#include "scenes/minigame/minigame_entries.h"
 #include "ui/localize.h"
 
 namespace meridian::scenario_event {
@@ -46,36 +45,33 @@ Routine ScenarioEventBonusMinigameTopController::Start() {
   // Fewer than five crowns lead to the top, and nothing more happens here.
   if (!co_await Open()) co_return;
   co_await SetUpEventBars(_eventComponent, "SCENARIO_EVENT_BONUS_MINIGAME_TOP_TITLE",
-                          [] { meridian::ScenarioEventMinigameTopController::ChangeScene(); });
+                          [] { ScenarioEventMinigameTopEntry::ChangeScene(); });
   Reveal({this, &ScenarioEventBonusMinigameTopController::OpenTutorial});
 }
 
 void ScenarioEventBonusMinigameTopController::ToTop() {
-  meridian::ScenarioEventMinigameTopController::ChangeScene();
+  ScenarioEventMinigameTopEntry::ChangeScene();
 }
 
-void ScenarioEventBonusMinigameTopController::ToDeck() {
-  DeckOrganizeController::ChangeScene(true);
-}
+void ScenarioEventBonusMinigameTopController::ToDeck() { DeckOrganizeEntry::ChangeScene(true); }
 
 void ScenarioEventBonusMinigameTopController::ToEffect(
     std::shared_ptr<BonusMinigameContainer> container) {
-  meridian::ScenarioEventBonusMinigameEffectController::ChangeScene(std::move(container));
+  ScenarioEventBonusMinigameEffectEntry::ChangeScene(std::move(container));
 }
 
 void ScenarioEventBonusMinigameTopController::ToResult(
     std::shared_ptr<BonusMinigameContainer> container) {
-  meridian::ScenarioEventBonusMinigameResultController::ChangeScene(std::move(container));
+  ScenarioEventBonusMinigameResultEntry::ChangeScene(std::move(container));
 }
 
 Routine ScenarioEventBonusMinigameEffectController::Start() {
-  const auto param =
-      GetSceneParam<meridian::ScenarioEventBonusMinigameEffectController::SceneParam>();
+  const auto param = GetSceneParam<ScenarioEventBonusMinigameEffectEntry::SceneParam>();
   co_await Stage(param ? param->bonusMinigameContainer : nullptr);
 }
 
 void ScenarioEventBonusMinigameEffectController::Leave() {
-  meridian::ScenarioEventBonusMinigameResultController::ChangeScene(_container);
+  ScenarioEventBonusMinigameResultEntry::ChangeScene(_container);
 }
 
 void ScenarioEventBonusMinigameResultController::Describe(
@@ -85,11 +81,10 @@ void ScenarioEventBonusMinigameResultController::Describe(
 }
 
 Routine ScenarioEventBonusMinigameResultController::Start() {
-  const auto param =
-      GetSceneParam<meridian::ScenarioEventBonusMinigameResultController::SceneParam>();
+  const auto param = GetSceneParam<ScenarioEventBonusMinigameResultEntry::SceneParam>();
   if (!param || !param->bonusMinigameContainer) {
     LogWarning("The event's date result opened without a date");
-    meridian::ScenarioEventMinigameTopController::ChangeScene();
+    ScenarioEventMinigameTopEntry::ChangeScene();
     co_return;
   }
   if (_feverRibbon) _feverRibbon->SetActive(IsFeverAt(param->bonusMinigameContainer->Timestamp));
@@ -97,7 +92,7 @@ Routine ScenarioEventBonusMinigameResultController::Start() {
 }
 
 void ScenarioEventBonusMinigameResultController::OnButtonNextScene() {
-  meridian::ScenarioEventMinigameTopController::ChangeScene();
+  ScenarioEventMinigameTopEntry::ChangeScene();
 }
 
 }  // namespace meridian::scenario_event

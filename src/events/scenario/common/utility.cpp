@@ -5,7 +5,7 @@
 #include "events/common/frame/scene_move.h"
 #include "events/common/requests/error_handler.h"
 #include "events/scenario/common/scenario_kit.h"
-#include "events/scenario/screens/scenario_event_mypage_controller.h"
+#include "events/scenario/scenario_event_entries.h"
 #include "foundation/json/json_rows.h"
 #include "foundation/log.h"
 #include "net/request.h"
@@ -162,7 +162,7 @@ void MoveToCombinedsaleScene(const ScenarioEvent& mst) {
 
 void MoveToHelp(const ScenarioEvent& mst) {
   events::SceneMove::MoveToHelp(events::kScenarioKit, mst,
-                                [] { ScenarioEventMypageController::ChangeScene(); });
+                                [] { ScenarioEventMypageEntry::ChangeScene(); });
 }
 
 void PlayBgm(const ScenarioEvent& mst) { events::SceneMove::PlayBgm(events::kScenarioKit, mst); }

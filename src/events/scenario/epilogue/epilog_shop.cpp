@@ -11,8 +11,8 @@
 #include "events/scenario/common/utility.h"
 #include "events/scenario/mypage/scenario_event_mypage_controller.h"
 #include "events/scenario/mypage/scenario_event_route_chara_view.h"
+#include "events/scenario/scenario_event_entries.h"
 #include "events/scenario/scenario_event_manager.h"
-#include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "foundation/log.h"
 #include "foundation/text/format.h"
 #include "foundation/text/game_formats.h"
@@ -22,7 +22,7 @@
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
-#include "scenes/collection/collection_saved_story_scene.h"
+#include "scenes/collection/collection_entries.h"
 #include "scenes/shop/purchase/purchase_flow.h"
 #include "sound/mixer_sound_sub_system.h"
 #include "sound/voice.h"
@@ -238,7 +238,7 @@ Routine ScenarioEventEpilogShopSceneController::Start() {
   _eventComponent->SetUpHeaderUI(true, true, Localize(kTitle));
   co_await EndOfFrame();
   UIManager::Instance().Header()->SetOnClickBack(
-      {this, [] { meridian::ScenarioEventMypageController::ChangeScene(); }});
+      {this, [] { ScenarioEventMypageEntry::ChangeScene(); }});
   Reveal();
 }
 
@@ -375,7 +375,7 @@ Routine ScenarioEventEpilogShopSceneController::ShowBonus(EpilogPage page) {
 
 void ScenarioEventEpilogShopSceneController::Read(const EpilogPage& page) {
   constexpr int kOtherStories = 1;  // The tab that lists the events' stories.
-  CollectionSavedStoryScene::ChangeScene(page.epilog.chara_cd, kOtherStories);
+  CollectionSavedStoryEntry::ChangeScene(page.epilog.chara_cd, kOtherStories);
 }
 
 void ScenarioEventEpilogShopSceneController::PlayFreeDigest(const std::string& ticketCode) {

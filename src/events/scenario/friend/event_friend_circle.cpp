@@ -6,7 +6,7 @@
 #include "events/common/requests/error_handler.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/common/scenario_kit.h"
-#include "events/scenario/friend/scenario_event_friend_profile.h"
+#include "events/scenario/scenario_event_entries.h"
 #include "events/scenario/scenario_event_manager.h"
 #include "foundation/log.h"
 #include "platform/graphics/image.h"
@@ -58,7 +58,7 @@ Task<void> EventHeader(Component* screen, std::string titleKey, void (*back)()) 
 }
 
 void OpenEventProfile(std::string code, void (*back)()) {
-  ScenarioEventFriendProfileSceneController::ChangeScene(std::move(code), back);
+  ScenarioEventFriendProfileEntry::ChangeScene(std::move(code), back);
 }
 
 std::string EventCode() {

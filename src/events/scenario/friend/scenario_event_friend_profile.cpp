@@ -1,10 +1,9 @@
-#include "events/scenario/friend/scenario_event_friend_profile.h"
+#include "events/scenario/scenario_event_entries.h"
 
 #include "events/scenario/common/action_names.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/friend/event_friend_circle.h"
 #include "events/scenario/scenario_event_manager.h"
-#include "events/scenario/screens/scenario_event_friend_scenes.h"
 #include "scenes/friend/profile/friend_profile_scene_controller.h"
 #include "ui/localize.h"
 
@@ -50,7 +49,7 @@ const FriendProfileSource& EventProfileSource() {
       .blockedCodes = {"0321", "3007", "0301"},
       .releaseAction = ActionNames::EventFriendCancel,
       .releaseFlat = true,
-      .afterRelease = FriendListSceneController::ChangeScene,
+      .afterRelease = ScenarioEventFriendListEntry::ChangeScene,
       .titleKey = "SCENARIO_EVENT_FRIEND_PROFILE_HEADER_TITLE",
       .hasBlacklist = false,
       .routeName = RouteName,
@@ -63,14 +62,18 @@ const FriendProfileSource& EventProfileSource() {
 
 }  // namespace
 
-void ScenarioEventFriendProfileSceneController::ChangeScene(std::string friendSearchCode,
-                                                            std::function<void()> back) {
+}  // namespace meridian::scenario_event
+
+namespace meridian {
+
+void ScenarioEventFriendProfileEntry::ChangeScene(std::string friendSearchCode,
+                                                  std::function<void()> back) {
   FriendProfileSceneController::SceneParam param;
   param.FriendSearchCode = std::move(friendSearchCode);
   param.BackButtonPressAction = std::move(back);
-  param.source = &EventProfileSource();
+  param.source = &scenario_event::EventProfileSource();
   param.sceneName = SceneName;
   FriendProfileSceneController::ChangeSceneWith(std::move(param));
 }
 
-}  // namespace meridian::scenario_event
+}  // namespace meridian

@@ -8,9 +8,8 @@
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/friend/event_friend_circle.h"
+#include "events/scenario/scenario_event_entries.h"
 #include "events/scenario/scenario_event_manager.h"
-#include "events/scenario/screens/scenario_event_friend_scenes.h"
-#include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "net/request.h"
 #include "scenes/friend/common/friend_badge_manager.h"
 #include "scenes/friend/common/friend_models.h"
@@ -20,10 +19,10 @@ namespace {
 
 /// Search, friends, received applications, sent applications.
 constexpr std::array<FriendTopButton, 4> kTopButtons{{
-    {"/ZEL_event_btn_friend_search1.png", &FriendSearchSceneController::ChangeScene},
-    {"/ZEL_event_btn_friend_list1.png", &FriendListSceneController::ChangeScene},
-    {"/ZEL_event_btn_friend_wait1.png", &FriendApplovalPendingSceneController::ChangeScene},
-    {"/ZEL_event_btn_friend_apply1.png", &FriendApplicateSceneController::ChangeScene},
+    {"/ZEL_event_btn_friend_search1.png", &ScenarioEventFriendSearchEntry::ChangeScene},
+    {"/ZEL_event_btn_friend_list1.png", &ScenarioEventFriendListEntry::ChangeScene},
+    {"/ZEL_event_btn_friend_wait1.png", &ScenarioEventFriendApplovalPendingEntry::ChangeScene},
+    {"/ZEL_event_btn_friend_apply1.png", &ScenarioEventFriendApplicateEntry::ChangeScene},
 }};
 
 }  // namespace
@@ -46,7 +45,7 @@ Task<void> ScenarioEventFriendTopScreen::Present() {
   // The event's guide of its friends, the first time she comes here in the event.
   StartRoutine(guideModalManager->ShowModal({}, {}));
   co_await EventFriendCircle().header(this, "SCENARIO_EVENT_FRIEND_TITLE",
-                                      [] { ScenarioEventMypageController::ChangeScene(); });
+                                      [] { ScenarioEventMypageEntry::ChangeScene(); });
   Reveal();
 }
 

@@ -5,8 +5,8 @@
 #include "events/scenario/common/action_names.h"
 #include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/history/parameter_history_models.h"
+#include "events/scenario/scenario_event_entries.h"
 #include "events/scenario/scenario_event_manager.h"
-#include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "net/request.h"
 #include "ui/localize.h"
 
@@ -52,7 +52,7 @@ Task<Option<events::EventHistoryScreen::Listing>> ScenarioEventParameterHistoryC
 std::string ScenarioEventParameterHistoryController::Title() const { return Localize(TitleKey()); }
 
 void ScenarioEventParameterHistoryController::Back() const {
-  meridian::ScenarioEventMypageController::ChangeScene();
+  ScenarioEventMypageEntry::ChangeScene();
 }
 
 }  // namespace meridian::scenario_event

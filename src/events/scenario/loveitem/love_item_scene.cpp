@@ -5,8 +5,7 @@
 #include "events/common/requests/error_handler.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/common/scenario_kit.h"
-#include "events/scenario/screens/scenario_event_minigame_top_controller.h"
-#include "events/scenario/screens/scenario_event_top_controller.h"
+#include "events/scenario/scenario_event_entries.h"
 #include "foundation/log.h"
 #include "scenes/home/my_page_scene.h"
 #include "ui/localize.h"
@@ -43,7 +42,7 @@ Task<bool> LoveItemScene::Admit() {
   if (_eventComponent->GetEventEntryStatus() == ScenarioEventScene::EventEntryStatus::NotEntry) {
     // The items are for the event's players: the others are shown the way in.
     LogInfo("A player outside the event is sent to its top from the love items");
-    meridian::ScenarioEventTopController::ChangeScene();
+    ScenarioEventTopEntry::ChangeScene();
     co_return false;
   }
   co_return true;
@@ -67,7 +66,7 @@ void LoveItemScene::WayOut() {
 }
 
 Callback<> LoveItemScene::EarnGold() {
-  return {this, [] { meridian::ScenarioEventMinigameTopController::ChangeScene(); }};
+  return {this, [] { ScenarioEventMinigameTopEntry::ChangeScene(); }};
 }
 
 std::string LoveItemScene::WayOutKey() const {

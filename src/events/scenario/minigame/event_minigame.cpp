@@ -11,13 +11,11 @@
 #include "events/common/requests/error_handler.h"
 #include "events/scenario/common/action_names.h"
 #include "events/scenario/mission/scenario_event_mission_scene_controller.h"
-#include "events/scenario/screens/scenario_event_minigame_scenes.h"
-#include "events/scenario/screens/scenario_event_minigame_top_controller.h"
-#include "events/scenario/screens/scenario_event_mypage_controller.h"
+#include "events/scenario/scenario_event_entries.h"
 #include "foundation/log.h"
 #include "platform/graphics/image.h"
 #include "resources/resource_data_manager.h"
-#include "scenes/minigame/deck_organize_controller.h"
+#include "scenes/minigame/minigame_entries.h"
 #include "ui/localize.h"
 
 namespace meridian::scenario_event {
@@ -119,7 +117,7 @@ bool ScenarioEventMinigameTopController::ReadMissionClear(const Replies&,
 
 Routine ScenarioEventMinigameTopController::SetUpBars() {
   co_await SetUpEventBars(_eventComponent, "SCENARIO_EVENT_MINIGAME_TOP_TITLE",
-                          [] { ScenarioEventMypageController::ChangeScene(); });
+                          [] { ScenarioEventMypageEntry::ChangeScene(); });
 }
 
 Routine ScenarioEventMinigameTopController::BeforeReveal() {
@@ -133,28 +131,28 @@ void ScenarioEventMinigameTopController::OnRevealed() {
 
 Routine ScenarioEventMinigameTopController::AfterReveal(Replies replies) {
   ShowDeckGain(replies.user.GetObject(_actions.deck));
-  const auto param = GetSceneParam<meridian::ScenarioEventMinigameTopController::SceneParam>();
+  const auto param = GetSceneParam<ScenarioEventMinigameTopEntry::SceneParam>();
   if (param && param->offersStamina) OfferStamina();
   co_return;
 }
 
 void ScenarioEventMinigameTopController::Play(int) {
-  FriendSelectScene::ChangeScene({.actions = _actions,
-                                  .user = _user,
-                                  .player = _player,
-                                  .rival = _rival,
-                                  .minigameEffectList = _minigameEffectList});
+  ScenarioEventMinigameFriendSelectEntry::ChangeScene({.actions = _actions,
+                                                       .user = _user,
+                                                       .player = _player,
+                                                       .rival = _rival,
+                                                       .minigameEffectList = _minigameEffectList});
 }
 
 void ScenarioEventMinigameTopController::ToBonusTop() {
-  ScenarioEventBonusMinigameTopController::ChangeScene();
+  ScenarioEventBonusMinigameTopEntry::ChangeScene();
 }
 
 void ScenarioEventMinigameTopController::ToHistory() {
-  meridian::EventMinigameHistorySceneController::ChangeScene();
+  ScenarioEventMinigameHistoryEntry::ChangeScene();
 }
 
-void ScenarioEventMinigameTopController::ToDeck() { DeckOrganizeController::ChangeScene(true); }
+void ScenarioEventMinigameTopController::ToDeck() { DeckOrganizeEntry::ChangeScene(true); }
 
 /// The love mission whose event parameter the lessons have reached, to be cleared there.
 void ScenarioEventMinigameTopController::ToMission() {
@@ -164,12 +162,12 @@ void ScenarioEventMinigameTopController::ToMission() {
 // The staging and the result.
 
 Routine ScenarioEventMinigameEffectController::Start() {
-  const auto param = GetSceneParam<meridian::ScenarioEventMinigameEffectController::SceneParam>();
+  const auto param = GetSceneParam<ScenarioEventMinigameEffectEntry::SceneParam>();
   co_await Stage(param ? param->minigameContainer : nullptr);
 }
 
 void ScenarioEventMinigameEffectController::Leave() {
-  meridian::ScenarioEventMinigameResultController::ChangeScene(_container);
+  ScenarioEventMinigameResultEntry::ChangeScene(_container);
 }
 
 void ScenarioEventMinigameResultController::Describe(
@@ -179,10 +177,10 @@ void ScenarioEventMinigameResultController::Describe(
 }
 
 Routine ScenarioEventMinigameResultController::Start() {
-  const auto param = GetSceneParam<meridian::ScenarioEventMinigameResultController::SceneParam>();
+  const auto param = GetSceneParam<ScenarioEventMinigameResultEntry::SceneParam>();
   if (!param || !param->minigameContainer) {
     LogWarning("The event's result opened without a play");
-    meridian::ScenarioEventMinigameTopController::ChangeScene();
+    ScenarioEventMinigameTopEntry::ChangeScene();
     co_return;
   }
   if (_feverRibbon) _feverRibbon->SetActive(IsFeverAt(param->minigameContainer->Timestamp));
@@ -190,8 +188,8 @@ Routine ScenarioEventMinigameResultController::Start() {
 }
 
 void ScenarioEventMinigameResultController::OnButtonNextScene() {
-  if (IsBonusNext()) return ScenarioEventBonusMinigameTopController::ChangeScene();
-  meridian::ScenarioEventMinigameTopController::ChangeScene();
+  if (IsBonusNext()) return ScenarioEventBonusMinigameTopEntry::ChangeScene();
+  ScenarioEventMinigameTopEntry::ChangeScene();
 }
 
 // The history.
@@ -208,7 +206,7 @@ Routine EventMinigameHistorySceneController::Start() {
   const minigame::ApiLoader loader(this, MinigameErrorHandlers(), MakeMinigameActions(*mst));
   if (!co_await LoadHistory(loader, GetMinigameKeys())) co_return;
   co_await SetUpEventBars(_eventComponent, "SCENARIO_EVENT_MINIGAME_HISTORY_TITLE",
-                          [] { meridian::ScenarioEventMinigameTopController::ChangeScene(); });
+                          [] { ScenarioEventMinigameTopEntry::ChangeScene(); });
   Reveal();
 }
 

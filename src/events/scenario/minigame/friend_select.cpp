@@ -8,8 +8,7 @@
 #include "events/common/assets_loader.h"
 #include "events/scenario/common/action_names.h"
 #include "events/scenario/minigame/event_minigame.h"
-#include "events/scenario/screens/scenario_event_friend_top_root_controller.h"
-#include "events/scenario/screens/scenario_event_minigame_top_controller.h"
+#include "events/scenario/scenario_event_entries.h"
 #include "foundation/log.h"
 #include "foundation/text/format.h"
 #include "net/statuses.h"
@@ -179,10 +178,10 @@ void FriendSelectScene::Describe(Schema<FriendSelectScene>& schema) {
 
 Routine FriendSelectScene::Start() {
   co_await CoverScreen();
-  _param = GetSceneParam<meridian::FriendSelectScene::SceneParam>();
+  _param = GetSceneParam<ScenarioEventMinigameFriendSelectEntry::SceneParam>();
   if (!_param || !_param->user || !_param->player || !_param->rival) {
     LogWarning("The choice of help friends opened without a play");
-    meridian::ScenarioEventMinigameTopController::ChangeScene();
+    ScenarioEventMinigameTopEntry::ChangeScene();
     co_return;
   }
   _battleFrequency = _param->user->StaminaPoint / kBattleCost;
@@ -227,7 +226,7 @@ Routine FriendSelectScene::Start() {
   _battleFrequencyText->SetText(
       Localize("SCENARIO_EVENT_MINIGAME_FRIEND_SELECT_BATTLE_FREQUENCY", _battleFrequency));
   co_await SetUpEventBars(_eventComponent, "SCENARIO_EVENT_MINIGAME_FRIEND_SELECT_SCENE_TITLE",
-                          [] { meridian::ScenarioEventMinigameTopController::ChangeScene(); });
+                          [] { ScenarioEventMinigameTopEntry::ChangeScene(); });
   Reveal();
   if (showsEmptyNotice) {
     co_await ShowMessage(Localize("SCENARIO_EVENT_FRIEND_LIST_EMPTY_TITLE"),
@@ -265,7 +264,7 @@ void FriendSelectScene::OnClickAttentionButton() {
 }
 
 void FriendSelectScene::OnClickMakeFriendButton() {
-  ScenarioEventFriendTopRootController::ChangeScene();
+  ScenarioEventFriendTopRootEntry::ChangeScene();
 }
 
 void FriendSelectScene::StartPlay(int summaryFlg, std::vector<std::string> codes) {
@@ -285,7 +284,7 @@ Routine FriendSelectScene::Execute(int summaryFlg, std::vector<std::string> code
   handlers.try_emplace(Statuses::NotEnoughStaminaError,
                        OnRecoverbleError(Owner::App(), [](const WWWRecoverbleError&) {
                          UIManager::Instance().InputOK();
-                         meridian::ScenarioEventMinigameTopController::ChangeSceneOfferingStamina();
+                         ScenarioEventMinigameTopEntry::ChangeSceneOfferingStamina();
                        }));
   const minigame::ApiLoader loader(this, std::move(handlers), _param->actions);
   auto container = co_await minigame::SendPlay(
@@ -295,10 +294,10 @@ Routine FriendSelectScene::Execute(int summaryFlg, std::vector<std::string> code
   UIManager::Instance().InputOK();
   _param->user->ExcellentCount = container->Result.ExcellentCount;
   if (UserConfig::GetMinigameEffectFlg()) {
-    meridian::ScenarioEventMinigameEffectController::ChangeScene(std::move(container));
+    ScenarioEventMinigameEffectEntry::ChangeScene(std::move(container));
     co_return;
   }
-  meridian::ScenarioEventMinigameResultController::ChangeScene(std::move(container));
+  ScenarioEventMinigameResultEntry::ChangeScene(std::move(container));
 }
 
 }  // namespace meridian::scenario_event

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "events/scenario/common/scenario_event_scene.h"
-#include "events/scenario/screens/scenario_event_minigame_scenes.h"
+#include "events/scenario/scenario_event_entries.h"
 #include "resources/package_catalogue.h"
 #include "ui/views/data_view.h"
 
@@ -128,7 +128,7 @@ class FriendSelectScene : public Component {
   Ref<Button> _takeFriendBattleButton;
   Ref<ThumbnailLoader> _avatarLoader;
 
-  std::optional<meridian::FriendSelectScene::SceneParam> _param;
+  std::optional<ScenarioEventMinigameFriendSelectEntry::SceneParam> _param;
   int64_t _battleFrequency = 0;
   int64_t _enableCount = 0;
   bool _isPlaying = false;

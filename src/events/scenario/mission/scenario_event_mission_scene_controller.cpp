@@ -10,9 +10,8 @@
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/loveitem/love_item_scene.h"
+#include "events/scenario/scenario_event_entries.h"
 #include "events/scenario/scenario_event_manager.h"
-#include "events/scenario/screens/scenario_event_minigame_top_controller.h"
-#include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "events/scenario/story/story_root_scene_controller.h"
 #include "foundation/log.h"
 #include "platform/graphics/image.h"
@@ -131,9 +130,7 @@ Task<bool> ScenarioEventMissionSceneController::Load(const mission::CurrentMissi
   co_return true;
 }
 
-void ScenarioEventMissionSceneController::Leave() {
-  meridian::ScenarioEventMypageController::ChangeScene();
-}
+void ScenarioEventMissionSceneController::Leave() { ScenarioEventMypageEntry::ChangeScene(); }
 
 Routine ScenarioEventMissionSceneController::HideBars() {
   _eventComponent->DeleteHeaderUI();
@@ -170,7 +167,7 @@ void ScenarioEventMissionSceneController::ShowItems() {
 }
 
 void ScenarioEventMissionSceneController::GotoMinigame() {
-  meridian::ScenarioEventMinigameTopController::ChangeScene();
+  ScenarioEventMinigameTopEntry::ChangeScene();
 }
 
 void ScenarioEventMissionSceneController::ReturnToList() {

@@ -15,12 +15,8 @@
 #include "events/scenario/partner/change_partner_modals.h"
 #include "events/scenario/partner/change_partner_models.h"
 #include "events/scenario/partner/scenario_event_change_partner_controller.h"
+#include "events/scenario/scenario_event_entries.h"
 #include "events/scenario/scenario_event_manager.h"
-#include "events/scenario/screens/scenario_event_bonus_list_controller.h"
-#include "events/scenario/screens/scenario_event_minigame_top_controller.h"
-#include "events/scenario/screens/scenario_event_mypage_controller.h"
-#include "events/scenario/screens/scenario_event_ranking_controller.h"
-#include "events/scenario/screens/scenario_event_top_controller.h"
 #include "events/scenario/story/story_root_scene_controller.h"
 #include "events/vote/vote_modals.h"
 #include "foundation/log.h"
@@ -158,7 +154,7 @@ Routine ScenarioEventMypageController::Start() {
   _mst = ScenarioEventManager::Instance().ActiveEvent();
   const auto status = co_await Utility::FetchUserStatus(this, *_mst);
   if (!status) co_return;  // The period's notice leads to the title.
-  if (!status->entry_flg) co_return meridian::ScenarioEventTopController::ChangeScene();
+  if (!status->entry_flg) co_return ScenarioEventTopEntry::ChangeScene();
   if (status->event_route_cd.empty()) {
     co_return ScenarioEventChangePartnerController::ChangeScene();
   }
@@ -255,7 +251,7 @@ Routine ScenarioEventMypageController::SetUP(UserStatus status) {
 /// The bonuses just granted, one after another.
 void ScenarioEventMypageController::PostFadeIn() {
   iiwController = InitInsertWindowController();
-  using SceneParam = meridian::ScenarioEventMypageController::SceneParam;
+  using SceneParam = ScenarioEventMypageEntry::SceneParam;
   const std::vector<std::string> entryCodes =
       GetSceneParam<SceneParam>().value_or(SceneParam()).entry_bonus_cd_list;
   for (const Bonus* bonus : BonusesToAnnounce(*_mst, entryCodes, MypageVisitModel.bonus_list)) {
@@ -324,15 +320,15 @@ void ScenarioEventMypageController::OnClickStoryButton() {
 }
 
 void ScenarioEventMypageController::OnTouchEndMinigameButton() {
-  meridian::ScenarioEventMinigameTopController::ChangeScene();
+  ScenarioEventMinigameTopEntry::ChangeScene();
 }
 
 void ScenarioEventMypageController::OnClickRankingButton() {
-  meridian::ScenarioEventRankingController::ChangeScene();
+  ScenarioEventRankingEntry::ChangeScene();
 }
 
 void ScenarioEventMypageController::OnClickBonusButton() {
-  meridian::ScenarioEventBonusListController::ChangeScene();
+  ScenarioEventBonusListEntry::ChangeScene();
 }
 
 void ScenarioEventMypageController::OnClickShopButton() {

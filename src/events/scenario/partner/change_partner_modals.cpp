@@ -5,7 +5,7 @@
 #include "events/common/requests/error_handler.h"
 #include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/common/utility.h"
-#include "events/scenario/screens/scenario_event_mypage_controller.h"
+#include "events/scenario/scenario_event_entries.h"
 #include "net/request.h"
 #include "platform/controls/button.h"
 #include "platform/controls/scroll_view.h"
@@ -91,7 +91,7 @@ Routine ScenarioEventChangePartnerConfirmModal::ChangeRoute(PartnerPage page) {
                          {{"event_route_cd", page.eventChara.event_route_cd}})});
   if (!reply) co_return;  // A notice leads back to the title.
   const CharaChange change(reply->GetObject(ActionNames::EventCharaChange));
-  ScenarioEventMypageController::ChangeSceneWithEntryBonuses(change.bonus_list);
+  ScenarioEventMypageEntry::ChangeSceneWithEntryBonuses(change.bonus_list);
 }
 
 Routine StoryProgressListView::Start() {

@@ -7,8 +7,8 @@
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/mypage/scenario_event_route_chara_view.h"
+#include "events/scenario/scenario_event_entries.h"
 #include "events/scenario/scenario_event_manager.h"
-#include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "foundation/log.h"
 #include "net/request.h"
 #include "platform/graphics/image.h"
@@ -93,7 +93,7 @@ Routine ScenarioEventChangePartnerController::SetupHeaderFooter(bool hasRoute) {
   // The header forgets its handler after the press, which may be what brought us here.
   co_await EndOfFrame();
   UIManager::Instance().Header()->SetOnClickBack(
-      {this, [] { ScenarioEventMypageController::ChangeScene(); }});
+      {this, [] { ScenarioEventMypageEntry::ChangeScene(); }});
 }
 
 void ScenarioEventChangePartnerController::LoadRewardPicture(Ref<Image> image,

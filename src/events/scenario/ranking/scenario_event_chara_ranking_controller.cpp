@@ -9,9 +9,7 @@
 #include "events/common/requests/error_handler.h"
 #include "events/scenario/common/action_names.h"
 #include "events/scenario/common/scenario_event_scene.h"
-#include "events/scenario/friend/scenario_event_friend_profile.h"
-#include "events/scenario/screens/scenario_event_mypage_controller.h"
-#include "events/scenario/screens/scenario_event_ranking_controller.h"
+#include "events/scenario/scenario_event_entries.h"
 #include "events/vote/vote_modals.h"
 #include "foundation/text/format.h"
 #include "platform/graphics/image.h"
@@ -153,11 +151,9 @@ void ScenarioEventCharaRankingRouteSelectGridCell::OnClick() {
 ScenarioEventCharaRankingController::ScenarioEventCharaRankingController()
     : ElectRankingScreen({
           .routeTitle = "SCENARIO_EVENT_ROUTE_RANKING_TITLE",
-          .mypage = [] { meridian::ScenarioEventMypageController::ChangeScene(); },
+          .mypage = [] { ScenarioEventMypageEntry::ChangeScene(); },
           .reopen =
-              [](SceneParam param) {
-                meridian::ScenarioEventRankingController::ChangeScene(std::move(param));
-              },
+              [](SceneParam param) { ScenarioEventRankingEntry::ChangeScene(std::move(param)); },
           .hidesNoticeOutside = true,
       }) {}
 
@@ -296,8 +292,7 @@ void ScenarioEventCharaRankingController::OpenProfile(const std::string& friendS
   // The event may have gone since; then she is shown as anywhere else.
   const auto active = ScenarioEventManager::Instance().ActiveEvent();
   if (IsFromEventInside() && active && active->isActive(_timestamp)) {
-    ScenarioEventFriendProfileSceneController::ChangeSceneFromRanking(friendSearchCode,
-                                                                      std::move(back));
+    ScenarioEventFriendProfileEntry::ChangeSceneFromRanking(friendSearchCode, std::move(back));
   } else {
     FriendProfileSceneController::ChangeSceneFromRanking(friendSearchCode, std::move(back));
   }

@@ -4,10 +4,8 @@
 #include "events/scenario/common/action_names.h"
 #include "events/scenario/common/replies.h"
 #include "events/scenario/common/scenario_kit.h"
-#include "events/scenario/friend/scenario_event_friend_profile.h"
+#include "events/scenario/scenario_event_entries.h"
 #include "events/scenario/scenario_event_manager.h"
-#include "events/scenario/screens/scenario_event_mypage_controller.h"
-#include "events/scenario/screens/scenario_event_ranking_controller.h"
 #include "foundation/text/format.h"
 #include "net/request.h"
 #include "scenes/friend/profile/friend_profile_scene_controller.h"
@@ -16,7 +14,7 @@ namespace meridian::scenario_event {
 
 MERIDIAN_COMPONENT(ScenarioEventRankingController);
 
-void OpenRankingInside() { meridian::ScenarioEventRankingController::ChangeScene(); }
+void OpenRankingInside() { ScenarioEventRankingEntry::ChangeScene(); }
 
 events::RankingPagerRow ToPagerRow(const RankingUserInfo& info) {
   return {
@@ -28,10 +26,10 @@ ScenarioEventRankingController::ScenarioEventRankingController()
           .title = "SCENARIO_EVENT_RANKING_TITLE",
           .endTitle = "SCENARIO_EVENT_END_RANKING_TITLE",
           .notice = "SCENARIO_EVENT_RANKING_TITLE",
-          .mypage = [] { meridian::ScenarioEventMypageController::ChangeScene(); },
+          .mypage = [] { ScenarioEventMypageEntry::ChangeScene(); },
           .reopen =
               [](events::RankingParam param) {
-                meridian::ScenarioEventRankingController::ChangeScene(std::move(param));
+                ScenarioEventRankingEntry::ChangeScene(std::move(param));
               },
       }) {}
 
@@ -65,8 +63,7 @@ std::string ScenarioEventRankingController::EventNotice() const {
 void ScenarioEventRankingController::OpenProfile(const std::string& friendSearchCode,
                                                  std::function<void()> back) const {
   if (_mst->isActive(Timestamp())) {
-    ScenarioEventFriendProfileSceneController::ChangeSceneFromRanking(friendSearchCode,
-                                                                      std::move(back));
+    ScenarioEventFriendProfileEntry::ChangeSceneFromRanking(friendSearchCode, std::move(back));
   } else {
     // Once the event is over its friends are gone, and the hub shows her.
     FriendProfileSceneController::ChangeSceneFromRanking(friendSearchCode, std::move(back));

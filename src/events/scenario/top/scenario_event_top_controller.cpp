@@ -9,8 +9,8 @@
 #include "events/scenario/common/scenario_kit.h"
 #include "events/scenario/common/utility.h"
 #include "events/scenario/partner/scenario_event_change_partner_controller.h"
+#include "events/scenario/scenario_event_entries.h"
 #include "events/scenario/scenario_event_manager.h"
-#include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "foundation/log.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
@@ -54,7 +54,7 @@ Routine ScenarioEventTopController::Start() {
       bannerController->InitBanners(events::kScenarioKit, *_mst, _package, style.banner, false));
   eventPeriodText->SetText(Formatter::FormatBasicEventPeriod(*_mst));
   co_await Utility::EntryCheck(
-      this, *_mst, {this, [](const UserStatus&) { ScenarioEventMypageController::ChangeScene(); }},
+      this, *_mst, {this, [](const UserStatus&) { ScenarioEventMypageEntry::ChangeScene(); }},
       {this, [this](const UserStatus&) { StartRoutine(Show()); }});
 }
 

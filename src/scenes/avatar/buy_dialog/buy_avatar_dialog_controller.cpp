@@ -12,7 +12,7 @@
 #include "platform/text/text.h"
 #include "resources/picture_paths.h"
 #include "resources/resource_data_manager.h"
-#include "scenes/avatar/avatar_top_scene.h"
+#include "scenes/avatar/avatar_entries.h"
 #include "scenes/shop/purchase/purchase_flow.h"
 #include "ui/dialogs.h"
 #include "ui/localize.h"
@@ -150,9 +150,9 @@ Routine BuyResultDialogController::FadeAndClose() {
 void BuyResultDialogController::ChangeSceneAvatarClothes() {
   const auto last = AppSceneManager::Instance().GetLastSceneHistory();
   if (last && last->sceneName == "PartnerAvatarShopScene") {
-    PartnerAvatarClothesScene::ChangeScene();
+    PartnerAvatarClothesEntry::ChangeScene();
   } else {
-    MyAvatarClothesScene::ChangeScene();
+    MyAvatarClothesEntry::ChangeScene();
   }
 }
 

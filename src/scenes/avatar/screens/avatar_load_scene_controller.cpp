@@ -11,7 +11,7 @@
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
-#include "scenes/avatar/avatar_top_scene.h"
+#include "scenes/avatar/avatar_entries.h"
 #include "scenes/avatar/models/avatar_config.h"
 #include "scenes/avatar/services/avatar_api_load_service.h"
 #include "scenes/avatar/services/avatar_capture.h"
@@ -356,7 +356,7 @@ Routine AvatarLoadSceneController::ExecLoadAvatar(int userAvatarOutfitID) {
   UIManager::Instance().InputOK();
   if (const Ref<AvatarLoadCompleteModal> modal = NewComplete()) {
     modal->Show(Localize("AVATAR_LOAD_COMPLETE_TITLE"), Localize("AVATAR_LOAD_COMPLETE_MESSAGE"),
-                _tmpData._tex, [] { AvatarTopScene::ChangeScene(); });
+                _tmpData._tex, [] { AvatarTopEntry::ChangeScene(); });
   }
 }
 

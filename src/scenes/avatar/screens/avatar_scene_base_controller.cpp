@@ -11,7 +11,7 @@
 #include "platform/graphics/camera_capture.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
-#include "scenes/avatar/avatar_top_scene.h"
+#include "scenes/avatar/avatar_entries.h"
 #include "scenes/avatar/figure/avatar_controller.h"
 #include "scenes/avatar/figure/avatar_thumbnail_controller.h"
 #include "scenes/avatar/models/avatar_config.h"
@@ -497,7 +497,7 @@ void AvatarSceneBaseController::UpdateSortLabel() {
 
 void AvatarSceneBaseController::Leave() {
   if (std::exchange(_isLeaving, true)) return;
-  AvatarTopScene::ChangeScene();
+  AvatarTopEntry::ChangeScene();
 }
 
 void AvatarSceneBaseController::OnTapFinishPanel() { Leave(); }

@@ -9,9 +9,7 @@
 #include "platform/graphics/image.h"
 #include "platform/scene/unrest.h"
 #include "platform/text/text.h"
-#include "scenes/avatar/avatar_load_scene.h"
-#include "scenes/avatar/avatar_top_scene.h"
-#include "scenes/avatar/closet/avatar_closet_scene.h"
+#include "scenes/avatar/avatar_entries.h"
 #include "scenes/avatar/figure/avatar_controller.h"
 #include "scenes/avatar/models/avatar_config.h"
 #include "scenes/avatar/models/avatar_data_manager.h"
@@ -169,19 +167,19 @@ void AvatarTopSceneController::StartTutorial() {
                                          tutorial::TutorialControllerBase::Type::AvatarTop);
 }
 
-void AvatarTopSceneController::OnClickMyClothes() { MyAvatarClothesScene::ChangeScene(); }
+void AvatarTopSceneController::OnClickMyClothes() { MyAvatarClothesEntry::ChangeScene(); }
 
-void AvatarTopSceneController::OnClickPartnerClothes() { PartnerAvatarClothesScene::ChangeScene(); }
+void AvatarTopSceneController::OnClickPartnerClothes() { PartnerAvatarClothesEntry::ChangeScene(); }
 
-void AvatarTopSceneController::OnClickRoomClothes() { RoomAvatarClothesScene::ChangeScene(); }
+void AvatarTopSceneController::OnClickRoomClothes() { RoomAvatarClothesEntry::ChangeScene(); }
 
-void AvatarTopSceneController::OnClickCloset() { AvatarClosetScene::ChangeScene(); }
+void AvatarTopSceneController::OnClickCloset() { AvatarClosetEntry::ChangeScene(); }
 
-void AvatarTopSceneController::OnClickSell() { AvatarSellScene::ChangeScene(); }
+void AvatarTopSceneController::OnClickSell() { AvatarSellEntry::ChangeScene(); }
 
 void AvatarTopSceneController::OnClickSave() {
   if (_roomThumbnailCapture) _roomThumbnailCapture->CaptureTemp();
-  AvatarLoadScene::ChangeScene();
+  AvatarLoadEntry::ChangeScene();
 }
 
 void AvatarTopSceneController::OnDestroy() {

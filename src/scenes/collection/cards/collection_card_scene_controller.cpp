@@ -5,10 +5,10 @@
 #include "foundation/log.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/collection/cards/card_modals.h"
-#include "scenes/collection/collection_scene.h"
+#include "scenes/collection/collection_entries.h"
 #include "scenes/collection/gallery/chara_filter.h"
 #include "scenes/itembox/card_setting_view.h"
-#include "scenes/minigame/deck_organize_controller.h"
+#include "scenes/minigame/minigame_entries.h"
 
 namespace meridian::collection {
 
@@ -52,7 +52,7 @@ Routine CollectionCardSceneController::Start() {
   StartRoutine(_cardView->LoadThumbnails(&_packageCard, _selectCharaCode));
   co_await LoadSpriteCharaFilter(_packageChara, _imageFilter, _selectCharaCode);
   co_await SetUpHeader("TITLE_COLLECITON_CARD");
-  UIManager::Instance().Header()->SetOnClickBack([] { CollectionScene::ChangeScene(); });
+  UIManager::Instance().Header()->SetOnClickBack([] { CollectionEntry::ChangeScene(); });
   Reveal();
 }
 
@@ -106,7 +106,7 @@ Routine CollectionCardSceneController::ShowDetails(std::shared_ptr<Card> card) {
         co_await ShowCard(card);
         continue;  // Back to its details.
       case Details::EditDeckButton:
-        co_return DeckOrganizeController::ChangeScene(false);
+        co_return DeckOrganizeEntry::ChangeScene(false);
       case Details::SetMypageButton:
         co_return co_await ShowConfirmSetMypage(card);
       case Details::CloseButton:

@@ -11,7 +11,7 @@
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
-#include "scenes/collection/collection_letter_scene.h"
+#include "scenes/collection/collection_entries.h"
 #include "scenes/collection/gallery/chara_filter.h"
 #include "scenes/collection/gallery/gallery.h"
 #include "scenes/collection/modal_letter_popup_controller.h"
@@ -41,7 +41,7 @@ Routine CollectionLetterSceneController::Start() {
   if (!replies) co_return;  // A notice leads back to the title.
   const JsonObject statusmin = replies->user.GetObject("user/statusmin");
   _playerName = statusmin.GetAsString("nickname");
-  const auto param = GetSceneParam<CollectionLetterScene::SceneParam>();
+  const auto param = GetSceneParam<CollectionLetterEntry::SceneParam>();
   const std::string first =
       param && !param->charaCd.empty() ? param->charaCd : statusmin.GetAsString("chara_cd");
   _selectCharaCode = GetSelectCharaCode(first);

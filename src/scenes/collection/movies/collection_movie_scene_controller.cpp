@@ -10,7 +10,7 @@
 #include "platform/text/text.h"
 #include "resources/package_catalogue.h"
 #include "resources/resource_data_manager.h"
-#include "scenes/collection/collection_scene.h"
+#include "scenes/collection/collection_entries.h"
 #include "scenes/collection/movies/collection_movie_cell.h"
 #include "ui/pictures.h"
 
@@ -58,7 +58,7 @@ Routine CollectionMovieSceneController::Start() {
     MakeCell(std::move(movie));
   }
   co_await SetUpHeader("COLLECTION_MOVIE_SCENE_TITLE");
-  UIManager::Instance().Header()->SetOnClickBack([] { CollectionScene::ChangeScene(); });
+  UIManager::Instance().Header()->SetOnClickBack([] { CollectionEntry::ChangeScene(); });
   Reveal();
 }
 

@@ -7,7 +7,7 @@
 #include "net/request.h"
 #include "platform/graphics/image.h"
 #include "resources/resource_data_manager.h"
-#include "scenes/collection/collection_saved_story_scene.h"
+#include "scenes/collection/collection_entries.h"
 #include "scenes/collection/saved_stories/saved_story_complete.h"
 #include "scenes/collection/saved_stories/saved_story_player_controller.h"
 #include "scenes/collection/saved_stories/saved_story_views.h"
@@ -56,7 +56,7 @@ Routine CollectionSavedStorySceneController::Start() {
   _selectCharaCode = SavedStory::GetSelectCharaCode(
       replies->user.GetObject("user/statusmin").GetAsString("chara_cd"));
   int tabIndex = 0;
-  if (const auto param = GetSceneParam<CollectionSavedStoryScene::SceneParam>()) {
+  if (const auto param = GetSceneParam<CollectionSavedStoryEntry::SceneParam>()) {
     if (!param->charaCode.empty()) _selectCharaCode = param->charaCode;
     tabIndex = param->tabIdx;
   }

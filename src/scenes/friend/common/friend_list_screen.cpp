@@ -17,7 +17,7 @@
 #include "scenes/friend/common/card_modal.h"
 #include "scenes/friend/common/friend_badge_manager.h"
 #include "scenes/friend/common/friend_search_id_search_control.h"
-#include "scenes/friend/friend_scenes.h"
+#include "scenes/friend/friend_entries.h"
 #include "ui/dialogs.h"
 #include "ui/localize.h"
 #include "ui/pickers/picker_controller.h"
@@ -437,7 +437,7 @@ void FriendListScreen::OnClickAllAcceptButton() {
                           }));
 }
 
-void FriendListScreen::OnClickBlacklistManage() { FriendBlacklistSceneController::ChangeScene(); }
+void FriendListScreen::OnClickBlacklistManage() { FriendBlacklistEntry::ChangeScene(); }
 
 void FriendListScreen::OnClickSortMenu() { RunSort(); }
 

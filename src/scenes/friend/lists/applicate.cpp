@@ -1,5 +1,5 @@
 #include "scenes/friend/common/friend_list_spec.h"
-#include "scenes/friend/friend_scenes.h"
+#include "scenes/friend/friend_entries.h"
 #include "scenes/friend/friend_top_scene_control.h"
 
 // The hub's own applications, each with its date, to withdraw.
@@ -15,7 +15,7 @@ const FriendListSpec kSpec{
     .emptyKey = "FRIEND_APPLICATE_CAUTION",
     .limit = FriendConfig::MaxFriendCount,
     .back = FriendTopSceneControl::ChangeScene,
-    .reopen = FriendApplicateSceneController::ChangeScene,
+    .reopen = FriendApplicateEntry::ChangeScene,
 };
 const bool kRegistered = RegisterFriendListSpec("Applicate", &kSpec);
 

@@ -1,5 +1,5 @@
 #include "scenes/friend/common/friend_list_spec.h"
-#include "scenes/friend/friend_scenes.h"
+#include "scenes/friend/friend_entries.h"
 #include "scenes/friend/friend_top_scene_control.h"
 
 // The applications the hub's player has received, with their words, to accept or turn down.
@@ -18,7 +18,7 @@ const FriendListSpec kSpec{
     .titleKey = "FRIEND_APPLOVAL_PENDING_TITLE",
     .emptyKey = "FRIEND_APPLOVAL_PENDING_CAUTION",
     .back = FriendTopSceneControl::ChangeScene,
-    .reopen = FriendApplovalPendingSceneController::ChangeScene,
+    .reopen = FriendApplovalPendingEntry::ChangeScene,
 };
 const bool kRegistered = RegisterFriendListSpec("ApplovalPending", &kSpec);
 

@@ -1,5 +1,5 @@
 #include "scenes/friend/common/friend_list_spec.h"
-#include "scenes/friend/friend_scenes.h"
+#include "scenes/friend/friend_entries.h"
 #include "scenes/friend/friend_top_scene_control.h"
 
 // The players the hub's player has blocked, each to release.
@@ -14,7 +14,7 @@ const FriendListSpec kSpec{
     .titleKey = "BLACKLIST_TITLE",
     .emptyKey = "BLACKLIST_CAUTION",
     .back = FriendTopSceneControl::ChangeScene,
-    .reopen = FriendBlacklistSceneController::ChangeScene,
+    .reopen = FriendBlacklistEntry::ChangeScene,
     .blacklistReply = true,
 };
 const bool kRegistered = RegisterFriendListSpec("Blacklist", &kSpec);

@@ -1,5 +1,5 @@
 #include "scenes/friend/common/friend_list_spec.h"
-#include "scenes/friend/friend_scenes.h"
+#include "scenes/friend/friend_entries.h"
 #include "scenes/friend/friend_top_scene_control.h"
 
 // The hub's friends: newest friendship first, the new ones marked, each to greet or write to.
@@ -17,7 +17,7 @@ const FriendListSpec kSpec{
     .emptyKey = "FRIEND_LIST_CAUTION",
     .limit = FriendConfig::MaxFriendCount,
     .back = FriendTopSceneControl::ChangeScene,
-    .reopen = FriendListSceneController::ChangeScene,
+    .reopen = FriendListEntry::ChangeScene,
     .marksNew = true,
     .sortByFriendDate = true,
 };

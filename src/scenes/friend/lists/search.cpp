@@ -1,5 +1,5 @@
 #include "scenes/friend/common/friend_list_spec.h"
-#include "scenes/friend/friend_scenes.h"
+#include "scenes/friend/friend_entries.h"
 #include "scenes/friend/friend_top_scene_control.h"
 
 // The hub's search: the players the server recommends, and one found by her code.
@@ -14,7 +14,7 @@ const FriendListSpec kSpec{
     .titleKey = "FRIEND_SERCH_TITLE",
     .emptyKey = "FRIEND_RECOMMAND_CAUTION",
     .back = FriendTopSceneControl::ChangeScene,
-    .reopen = FriendSearchSceneController::ChangeScene,
+    .reopen = FriendSearchEntry::ChangeScene,
 };
 const bool kRegistered = RegisterFriendListSpec("Search", &kSpec);
 

@@ -16,7 +16,7 @@
 #include "scenes/avatar/models/avatar_data_manager.h"
 #include "scenes/avatar/services/avatar_resource_load_service.h"
 #include "scenes/friend/common/friend_list_screen.h"
-#include "scenes/friend/friend_scenes.h"
+#include "scenes/friend/friend_entries.h"
 #include "scenes/friend/friend_top_scene_control.h"
 #include "scenes/profile/my_profile/profile_windows.h"
 #include "ui/dialogs.h"
@@ -105,7 +105,7 @@ const FriendProfileSource& FriendProfileSceneController::Source() const {
       .statusParams = {{"user_status_type", 0}},
       .blockedCodes = {"0321"},
       .releaseAction = "friend/delete",
-      .afterRelease = FriendListSceneController::ChangeScene,
+      .afterRelease = FriendListEntry::ChangeScene,
       .titleKey = "FRIEND_PROFILE_TITLE",
   };
   return _source ? *_source : kHub;

@@ -8,11 +8,9 @@
 #include "platform/text/text.h"
 #include "platform/tween/tween.h"
 #include "resources/resource_data_manager.h"
-#include "scenes/collection/collection_saved_story_scene.h"
+#include "scenes/collection/collection_entries.h"
 #include "scenes/gacha/barter/barterstamp_dialogs.h"
-#include "scenes/gacha/barterstamp_history_controller.h"
-#include "scenes/gacha/barterstamp_scene.h"
-#include "scenes/gacha/present_box_scene.h"
+#include "scenes/gacha/gacha_entries.h"
 #include "ui/dialogs.h"
 #include "ui/localize.h"
 #include "ui/pictures.h"
@@ -144,7 +142,7 @@ Routine BarterstampController::Start() {
   if (!co_await LoadPackage(_resourceLoader.GetPackages())) co_return;
   co_await LoadApi();
   co_await LoadAvatarSample();
-  const auto param = GetSceneParam<BarterstampScene::SceneParam>();
+  const auto param = GetSceneParam<BarterstampEntry::SceneParam>();
   _tabViewController->SwitchTab(
       param && param->tabIndex >= 0 && param->tabIndex <= 3 ? param->tabIndex : 0);
   co_await SetUpHeader("BARTERSTAMP_TITLE", {.backButton = false});
@@ -217,9 +215,9 @@ Routine BarterstampController::Exchange(BarterstampModel model) {
   const int choice = co_await AwaitButton(finish);
   finish->Object().Destroy();
   if (choice == 1 && tab < 0) {
-    CollectionSavedStoryScene::ChangeScene("0", 1);
+    CollectionSavedStoryEntry::ChangeScene("0", 1);
   } else if (choice == 1) {
-    PresentBoxScene::ChangeScene(tab);
+    PresentBoxEntry::ChangeScene(tab);
   } else {
     // Until the lists come back the rows show what was left before this exchange: a row tapped
     // meanwhile would offer more than the server still allows, and its refusal would end the visit.
@@ -237,6 +235,6 @@ Routine BarterstampController::ShowHelp() {
   help->Object().Destroy();
 }
 
-void BarterstampController::OpenHistoryScene() { BarterstampHistoryController::ChangeScene(); }
+void BarterstampController::OpenHistoryScene() { BarterstampHistoryEntry::ChangeScene(); }
 
 }  // namespace meridian::barter

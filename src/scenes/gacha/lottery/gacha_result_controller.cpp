@@ -4,11 +4,11 @@
 #include "core/ui_manager/ui_manager.h"
 #include "net/request.h"
 #include "platform/text/text.h"
-#include "scenes/collection/collection_saved_story_scene.h"
+#include "scenes/collection/collection_entries.h"
+#include "scenes/gacha/gacha_entries.h"
 #include "scenes/gacha/gacha_top_controller.h"
 #include "scenes/gacha/lottery/gacha_draw.h"
 #include "scenes/gacha/lottery/gacha_result_views.h"
-#include "scenes/gacha/present_box_scene.h"
 #include "sound/mixer_sound_sub_system.h"
 #include "ui/dialogs.h"
 
@@ -81,12 +81,12 @@ Routine GachaResultController::Start() {
 
 void GachaResultController::OnPressPresentButton() {
   const int tab = gacha::PresentBoxTabFor(*_gachaResult);
-  if (tab == 1) return PresentBoxScene::ChangeSceneAndSwitchCard();
-  if (tab == 0) return PresentBoxScene::ChangeScene(0);
-  PresentBoxScene::ChangeSceneAndSwitchAvatar();
+  if (tab == 1) return PresentBoxEntry::ChangeSceneAndSwitchCard();
+  if (tab == 0) return PresentBoxEntry::ChangeScene(0);
+  PresentBoxEntry::ChangeSceneAndSwitchAvatar();
 }
 
-void GachaResultController::OnPressStoryButton() { CollectionSavedStoryScene::ChangeScene({}, 0); }
+void GachaResultController::OnPressStoryButton() { CollectionSavedStoryEntry::ChangeScene({}, 0); }
 
 void GachaResultController::OnPressAnnounceBtn() {
   const auto modal = CreateDialog<Modal>(_announceEventModal);

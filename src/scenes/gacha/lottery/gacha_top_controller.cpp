@@ -6,7 +6,7 @@
 #include "platform/text/text.h"
 #include "resources/package_catalogue.h"
 #include "resources/resource_data_manager.h"
-#include "scenes/gacha/barterstamp_scene.h"
+#include "scenes/gacha/gacha_entries.h"
 #include "scenes/gacha/gacha_item_list_controller.h"
 #include "scenes/gacha/gacha_result_controller.h"
 #include "scenes/gacha/lottery/gacha_draw.h"
@@ -139,7 +139,7 @@ Routine GachaTopController::ShowHelp() {
   const auto modal = CreateDialog<Modal>(_helpModal);
   const int button = co_await AwaitButton(modal);
   if (modal) modal->Object().Destroy(1);
-  if (button == kToBarter) BarterstampScene::ChangeScene(kBarterItemTab);
+  if (button == kToBarter) BarterstampEntry::ChangeScene(kBarterItemTab);
 }
 
 }  // namespace meridian

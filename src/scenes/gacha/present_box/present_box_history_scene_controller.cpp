@@ -4,9 +4,8 @@
 #include "core/ui_manager/header_controller.h"
 #include "net/request.h"
 #include "resources/resource_data_manager.h"
+#include "scenes/gacha/gacha_entries.h"
 #include "scenes/gacha/present_box/present_paging.h"
-#include "scenes/gacha/present_box_history_scene.h"
-#include "scenes/gacha/present_box_scene.h"
 #include "scenes/home/my_page_scene.h"
 
 namespace meridian::presents {
@@ -29,7 +28,7 @@ std::string PresentBoxHistorySceneController::GetTitleKey(int itemType) {
 Routine PresentBoxHistorySceneController::Start() {
   co_await CoverScreen();
   if (!co_await LoadPackage({_items, _cards, _avatars})) co_return;
-  const auto param = GetSceneParam<PresentBoxHistoryScene::SceneParam>();
+  const auto param = GetSceneParam<PresentBoxHistoryEntry::SceneParam>();
   Response master;
   PresentMap presents;
   int itemType = 0;
@@ -72,7 +71,7 @@ Routine PresentBoxHistorySceneController::Start() {
     co_await SetUpHeader(GetTitleKey(itemType));
     // Back to the box on the same tab, which loads it anew.
     UIManager::Instance().Header()->SetOnClickBack(
-        {this, [itemType] { PresentBoxScene::ChangeScene(itemType); }});
+        {this, [itemType] { PresentBoxEntry::ChangeScene(itemType); }});
   }
   Reveal();
 }

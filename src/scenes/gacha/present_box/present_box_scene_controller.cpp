@@ -11,10 +11,9 @@
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/closet/closet_purchase.h"
+#include "scenes/gacha/gacha_entries.h"
 #include "scenes/gacha/present_box/present_dialogs.h"
 #include "scenes/gacha/present_box/present_tab_view.h"
-#include "scenes/gacha/present_box_history_scene.h"
-#include "scenes/gacha/present_box_scene.h"
 #include "scenes/home/tutorials/tutorial_controller_base.h"
 #include "scenes/shop/gem_shop_root_controller.h"
 #include "ui/dialogs.h"
@@ -93,7 +92,7 @@ Routine PresentBoxSceneController::Start() {
     SetTabBadge(type);
   }
 
-  const auto param = GetSceneParam<PresentBoxScene::SceneParam>();
+  const auto param = GetSceneParam<PresentBoxEntry::SceneParam>();
   const int tab = param ? param->itemType : 0;
   currentTab = tab >= 0 && tab <= 2 ? tab : 0;
   _presentTabViewController->onTabClick = {this, &PresentBoxSceneController::OnTabClick};
@@ -160,7 +159,7 @@ Routine PresentBoxSceneController::ReloadList(int type) {
 }
 
 void PresentBoxSceneController::OnClickHistory() {
-  PresentBoxHistoryScene::ChangeScene({_masterApiResponse, _presents, currentTab});
+  PresentBoxHistoryEntry::ChangeScene({_masterApiResponse, _presents, currentTab});
 }
 
 void PresentBoxSceneController::StartTutorial() {

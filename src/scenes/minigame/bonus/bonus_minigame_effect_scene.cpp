@@ -1,13 +1,12 @@
 #include "scenes/minigame/bonus/bonus_minigame_effect_scene.h"
 
 #include "core/screen.h"
-#include "scenes/minigame/bonus_minigame_effect_controller.h"
-#include "scenes/minigame/bonus_minigame_result_controller.h"
+#include "scenes/minigame/minigame_entries.h"
 
 namespace meridian::bonus_minigame {
 
 Routine BonusMinigameEffectController::Start() {
-  const auto param = GetSceneParam<meridian::BonusMinigameEffectController::SceneParam>();
+  const auto param = GetSceneParam<BonusMinigameEffectEntry::SceneParam>();
   co_await Stage(param ? param->bonusMinigameContainer : nullptr);
 }
 
@@ -66,9 +65,7 @@ std::string BonusMinigameEffectController::FindVoice(const std::string& voice) {
   return _lastVoice;
 }
 
-void BonusMinigameEffectController::Leave() {
-  meridian::BonusMinigameResultController::ChangeScene(_container);
-}
+void BonusMinigameEffectController::Leave() { BonusMinigameResultEntry::ChangeScene(_container); }
 
 MERIDIAN_COMPONENT(BonusMinigameEffectController);
 

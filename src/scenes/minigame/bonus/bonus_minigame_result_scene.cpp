@@ -1,21 +1,19 @@
 #include "scenes/minigame/bonus/bonus_minigame_result_scene.h"
 
 #include "core/screen.h"
-#include "scenes/minigame/bonus_minigame_result_controller.h"
-#include "scenes/minigame/bonus_minigame_top_scene_controller.h"
-#include "scenes/minigame/minigame_top_scene_controller.h"
+#include "scenes/minigame/minigame_entries.h"
 
 namespace meridian::bonus_minigame {
 
 void BonusMinigameResultController::OnButtonNextScene() {
-  if (IsBonusNext()) return meridian::BonusMinigameTopSceneController::ChangeScene();
-  MinigameTopSceneController::ChangeScene();
+  if (IsBonusNext()) return BonusMinigameTopEntry::ChangeScene();
+  MinigameTopEntry::ChangeScene();
 }
 
 Routine BonusMinigameResultController::Start() {
-  const auto param = GetSceneParam<meridian::BonusMinigameResultController::SceneParam>();
+  const auto param = GetSceneParam<BonusMinigameResultEntry::SceneParam>();
   if (!param || !param->bonusMinigameContainer) {
-    MinigameTopSceneController::ChangeScene();
+    MinigameTopEntry::ChangeScene();
     co_return;
   }
   co_await ShowDate(param->bonusMinigameContainer);

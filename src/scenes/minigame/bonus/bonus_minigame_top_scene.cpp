@@ -6,10 +6,7 @@
 #include "platform/graphics/image.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/home/tutorials/tutorial_controller_base.h"
-#include "scenes/minigame/bonus_minigame_effect_controller.h"
-#include "scenes/minigame/bonus_minigame_result_controller.h"
-#include "scenes/minigame/deck_organize_controller.h"
-#include "scenes/minigame/minigame_top_scene_controller.h"
+#include "scenes/minigame/minigame_entries.h"
 #include "ui/thumbnail_loader.h"
 
 namespace meridian::bonus_minigame {
@@ -37,16 +34,16 @@ void BonusMinigameTopSceneController::OnBonusMinigameButton() {
 
 void BonusMinigameTopSceneController::ChangeDeckOrganizeScene() { ToDeck(); }
 
-void BonusMinigameTopSceneController::ToDeck() { DeckOrganizeController::ChangeScene(false); }
+void BonusMinigameTopSceneController::ToDeck() { DeckOrganizeEntry::ChangeScene(false); }
 
-void BonusMinigameTopSceneController::ToTop() { MinigameTopSceneController::ChangeScene(); }
+void BonusMinigameTopSceneController::ToTop() { MinigameTopEntry::ChangeScene(); }
 
 void BonusMinigameTopSceneController::ToEffect(std::shared_ptr<BonusMinigameContainer> container) {
-  meridian::BonusMinigameEffectController::ChangeScene(std::move(container));
+  BonusMinigameEffectEntry::ChangeScene(std::move(container));
 }
 
 void BonusMinigameTopSceneController::ToResult(std::shared_ptr<BonusMinigameContainer> container) {
-  meridian::BonusMinigameResultController::ChangeScene(std::move(container));
+  BonusMinigameResultEntry::ChangeScene(std::move(container));
 }
 
 Routine BonusMinigameTopSceneController::Start() {

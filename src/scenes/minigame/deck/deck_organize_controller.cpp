@@ -1,4 +1,3 @@
-#include "scenes/minigame/deck_organize_controller.h"
 #include "core/screen.h"
 #include "foundation/log.h"
 #include "net/request.h"
@@ -6,6 +5,7 @@
 #include "platform/graphics/image.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/minigame/deck/deck_organize_scene.h"
+#include "scenes/minigame/minigame_entries.h"
 #include "sound/mixer_sound_sub_system.h"
 #include "ui/dialogs.h"
 #include "ui/localize.h"
@@ -123,7 +123,7 @@ class DeckOrganizeController : public Component {
     _user->SetPartnerCard(DeckType::Event, _user->FindCard(deckCodes[2]));
     _user->SetSubPartnerCard(DeckType::Event, _user->FindCard(deckCodes[3]));
 
-    const auto param = GetSceneParam<meridian::DeckOrganizeController::SceneParam>();
+    const auto param = GetSceneParam<DeckOrganizeEntry::SceneParam>();
     ChangeDeck(param && param->isLoveBattle ? DeckType::Event : DeckType::Normal);
     _selectStatusController->Object().SetActive(false);
     co_await SetUpHeader("TITLE_DECK");

@@ -8,7 +8,6 @@
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
-#include "scenes/minigame/deck_organize_controller.h"
 #include "sound/mixer_sound_sub_system.h"
 #include "ui/dialogs.h"
 #include "ui/localize.h"

@@ -2,8 +2,7 @@
 
 #include "core/screen.h"
 #include "platform/animation/sprite_animation.h"
-#include "scenes/minigame/minigame_effect_scene_controller.h"
-#include "scenes/minigame/minigame_result_scene_controller.h"
+#include "scenes/minigame/minigame_entries.h"
 
 namespace meridian::minigame {
 namespace {
@@ -14,7 +13,7 @@ constexpr char kDummyRival[] = "Textures/EffectPage/dummy_rival";
 }  // namespace
 
 Routine MinigameEffectScene::Start() {
-  const auto param = GetSceneParam<MinigameEffectSceneController::SceneParam>();
+  const auto param = GetSceneParam<MinigameEffectEntry::SceneParam>();
   co_await Stage(param ? param->minigameContainer : nullptr);
 }
 
@@ -82,7 +81,7 @@ std::string MinigameEffectScene::FindVoice(const std::string& voice) {
   return _lastVoice;
 }
 
-void MinigameEffectScene::Leave() { MinigameResultSceneController::ChangeScene(_container); }
+void MinigameEffectScene::Leave() { MinigameResultEntry::ChangeScene(_container); }
 
 MERIDIAN_COMPONENT(MinigameEffectScene);
 

@@ -11,11 +11,7 @@
 #include "platform/scene/engine.h"
 #include "platform/text/text.h"
 #include "scenes/home/tutorials/tutorial_controller_base.h"
-#include "scenes/minigame/bonus_minigame_top_scene_controller.h"
-#include "scenes/minigame/deck_organize_controller.h"
-#include "scenes/minigame/minigame_effect_scene_controller.h"
-#include "scenes/minigame/minigame_history_scene_controller.h"
-#include "scenes/minigame/minigame_result_scene_controller.h"
+#include "scenes/minigame/minigame_entries.h"
 #include "scenes/minigame/minigame_views.h"
 #include "scenes/mission/mission_scene_controller.h"
 #include "scenes/shop/gem_shop_root_controller.h"
@@ -274,11 +270,11 @@ Routine MinigameTopSceneController::AskForPartner() {
 
 void MinigameTopSceneController::Play(int summaryFlg) { StartRoutine(Execute(summaryFlg)); }
 
-void MinigameTopSceneController::ToBonusTop() { BonusMinigameTopSceneController::ChangeScene(); }
+void MinigameTopSceneController::ToBonusTop() { BonusMinigameTopEntry::ChangeScene(); }
 
-void MinigameTopSceneController::ToHistory() { MinigameHistorySceneController::ChangeScene(); }
+void MinigameTopSceneController::ToHistory() { MinigameHistoryEntry::ChangeScene(); }
 
-void MinigameTopSceneController::ToDeck() { DeckOrganizeController::ChangeScene(false); }
+void MinigameTopSceneController::ToDeck() { DeckOrganizeEntry::ChangeScene(false); }
 
 void MinigameTopSceneController::ToMission() { MissionSceneController::ChangeScene(); }
 
@@ -289,10 +285,10 @@ Routine MinigameTopSceneController::Execute(int summaryFlg) {
   if (!container) co_return;  // A refusal for stamina opens the offers instead.
   _user->ExcellentCount = container->Result.ExcellentCount;
   if (UserConfig::GetMinigameEffectFlg()) {
-    MinigameEffectSceneController::ChangeScene(std::move(container));
+    MinigameEffectEntry::ChangeScene(std::move(container));
     co_return;
   }
-  MinigameResultSceneController::ChangeScene(std::move(container));
+  MinigameResultEntry::ChangeScene(std::move(container));
 }
 
 Task<std::shared_ptr<MinigameContainer>> SendPlay(ApiLoader loader, ResourceLoader resources,

@@ -1,9 +1,7 @@
 #include "scenes/minigame/result/minigame_result_scene.h"
 
 #include "core/screen.h"
-#include "scenes/minigame/bonus_minigame_top_scene_controller.h"
-#include "scenes/minigame/minigame_result_scene_controller.h"
-#include "scenes/minigame/minigame_top_scene_controller.h"
+#include "scenes/minigame/minigame_entries.h"
 
 namespace meridian::minigame {
 namespace {
@@ -18,14 +16,14 @@ bool MinigameResultScene::IsBonusNext() const {
 }
 
 void MinigameResultScene::OnButtonNextScene() {
-  if (IsBonusNext()) return BonusMinigameTopSceneController::ChangeScene();
-  MinigameTopSceneController::ChangeScene();
+  if (IsBonusNext()) return BonusMinigameTopEntry::ChangeScene();
+  MinigameTopEntry::ChangeScene();
 }
 
 Routine MinigameResultScene::Start() {
-  const auto param = GetSceneParam<MinigameResultSceneController::SceneParam>();
+  const auto param = GetSceneParam<MinigameResultEntry::SceneParam>();
   if (!param || !param->minigameResultContainer) {
-    MinigameTopSceneController::ChangeScene();
+    MinigameTopEntry::ChangeScene();
     co_return;
   }
   co_await ShowPlay(param->minigameResultContainer, true);

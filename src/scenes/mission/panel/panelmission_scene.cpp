@@ -11,7 +11,7 @@
 #include "platform/tween/tween.h"
 #include "resources/picture_paths.h"
 #include "resources/resource_data_manager.h"
-#include "scenes/mission/panelmission_controller.h"
+#include "scenes/mission/mission_entries.h"
 #include "sound/mixer_sound_sub_system.h"
 #include "sound/sound_manager.h"
 #include "ui/dialogs.h"
@@ -334,7 +334,7 @@ Routine PanelmissionSceneController::Start() {
   _emptyNotice->SetActive(newcommer == nullptr);
   if (campaign) co_await SetUpContents(*campaign, _campaign);
 
-  const auto param = GetSceneParam<PanelmissionController::SceneParam>();
+  const auto param = GetSceneParam<PanelmissionEntry::SceneParam>();
   const int tab = param && param->tabIndex >= 0 ? param->tabIndex : campaign ? 1 : 0;
   _tabview->SwitchTab(tab);
   _campaignBoard->SetActive(campaign != nullptr);

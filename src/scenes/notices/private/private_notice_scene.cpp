@@ -13,8 +13,6 @@ namespace meridian {
 
 MERIDIAN_COMPONENT(PrivateNoticeController);
 
-void PrivateNoticeScene::ChangeScene() { EnterScene("PrivateNoticeScene", SceneParam{}); }
-
 void PrivateNoticeController::Describe(Schema<PrivateNoticeController>& schema) {
   using Self = PrivateNoticeController;
   schema.Field("_privateNoticeListViewController", &Self::_privateNoticeListViewController);

@@ -8,13 +8,6 @@ namespace meridian {
 class PrivateNoticeListViewController;
 class Text;
 
-/// The way in: all that another screen needs of this one.
-struct PrivateNoticeScene {
-  struct SceneParam {};
-
-  static void ChangeScene();
-};
-
 /// Greets the player and lists their private notices.
 class PrivateNoticeController : public Component {
  public:

@@ -7,7 +7,7 @@
 #include "platform/text/text.h"
 #include "platform/tween/tween.h"
 #include "resources/picture_paths.h"
-#include "scenes/profile/login_bonus/login_bonus_history_scene.h"
+#include "scenes/profile/profile_entries.h"
 #include "sound/buildin_sheets.h"
 #include "sound/mixer_sound_sub_system.h"
 #include "sound/voice.h"
@@ -128,6 +128,6 @@ void LoginBonusControl::Close() {
   TweenAlpha(group, 0, kCloseSeconds).OnComplete({this, [this] { Object().SetActive(false); }});
 }
 
-void LoginBonusControl::OnClickHistory() { LoginBonusHistoryScene::ChangeScene(); }
+void LoginBonusControl::OnClickHistory() { LoginBonusHistoryEntry::ChangeScene(); }
 
 }  // namespace meridian

@@ -11,7 +11,7 @@
 #include "platform/input/clipboard.h"
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
-#include "scenes/mission/panelmission_controller.h"
+#include "scenes/mission/mission_entries.h"
 #include "ui/dialogs.h"
 #include "ui/localize.h"
 #include "ui/pictures.h"
@@ -76,7 +76,7 @@ void TakeOverSettingRegistResultModalControl::Init(const std::string& title,
 }
 
 void TakeOverSettingRegistResultModalControl::OnTouchEndPanelmissionButton() {
-  PanelmissionController::ChangeScene(0);
+  PanelmissionEntry::ChangeScene(0);
 }
 
 void TakeOverSettingControl::Describe(Schema<TakeOverSettingControl>& schema) {

@@ -8,7 +8,7 @@
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
-#include "scenes/gacha/present_box_scene.h"
+#include "scenes/gacha/gacha_entries.h"
 #include "scenes/shop/gem_shop/store_purchase_flow.h"
 #include "scenes/shop/gem_shop_root_controller.h"
 #include "scenes/shop/purchase/purchase_dialogs.h"
@@ -130,7 +130,7 @@ Routine New48saleController::Refresh() {
   dialog->Init(Localize("NEW48_REMAIN_TIME_PURCHASED_DIALOG"), {}, "SCENARIO_SALE_TO_PRESENT_BOX");
   const int button = co_await AwaitButton(dialog);
   if (dialog) dialog->Object().Destroy();
-  if (button == 1) PresentBoxScene::ChangeScene(0);
+  if (button == 1) PresentBoxEntry::ChangeScene(0);
 }
 
 }  // namespace meridian

@@ -1,11 +1,9 @@
 #include "scenes/shop/menu/shop_list_controller.h"
 
-#include "scenes/avatar/my_avatar_shop_scene.h"
-#include "scenes/avatar/partner_avatar_shop_scene.h"
+#include "scenes/avatar/avatar_entries.h"
 #include "scenes/shop/card_shop/card_shop_scene.h"
-#include "scenes/shop/combinedsale_controller.h"
 #include "scenes/shop/gem_shop_root_controller.h"
-#include "scenes/shop/item_shop_scene.h"
+#include "scenes/shop/shop_entries.h"
 
 namespace meridian {
 
@@ -22,10 +20,10 @@ void ShopListController::Describe(Schema<ShopListController>& schema) {
 }
 
 void ShopListController::GoToGemShop() { GemShopRootController::ChangeScene(); }
-void ShopListController::GoToCombinedsale() { CombinedsaleController::ChangeScene(); }
-void ShopListController::GoToItemShop() { ItemShopScene::ChangeScene(); }
+void ShopListController::GoToCombinedsale() { CombinedsaleEntry::ChangeScene(); }
+void ShopListController::GoToItemShop() { ItemShopEntry::ChangeScene(); }
 void ShopListController::GoToCardShop() { CardShopScene::ChangeScene(); }
-void ShopListController::GoToMyAvatarShop() { MyAvatarShopScene::ChangeScene(); }
-void ShopListController::GoToPartnerAvatarShop() { PartnerAvatarShopScene::ChangeScene(); }
+void ShopListController::GoToMyAvatarShop() { MyAvatarShopEntry::ChangeScene(); }
+void ShopListController::GoToPartnerAvatarShop() { PartnerAvatarShopEntry::ChangeScene(); }
 
 }  // namespace meridian

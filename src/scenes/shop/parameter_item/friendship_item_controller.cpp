@@ -10,7 +10,6 @@
 #include "platform/text/text.h"
 #include "resources/picture_paths.h"
 #include "resources/resource_data_manager.h"
-#include "scenes/shop/friendship_item_scene.h"
 #include "scenes/shop/gem_shop_root_controller.h"
 #include "scenes/shop/parameter_item/parameter_shop_frame.h"
 #include "scenes/shop/purchase/item_use.h"

@@ -7,7 +7,7 @@
 #include "foundation/text/game_formats.h"
 #include "net/request.h"
 #include "net/statuses.h"
-#include "scenes/minigame/minigame_top_scene_controller.h"
+#include "scenes/minigame/minigame_entries.h"
 #include "scenes/shop/gem_shop_root_controller.h"
 #include "scenes/shop/purchase/purchase_dialogs.h"
 #include "ui/dialogs.h"
@@ -125,7 +125,7 @@ Routine ShowShortage(const Template& dialog, PayingCurrency currency, int64_t pr
                                    .buttonKey = prefix + "_DIALOG_BUTTON1_TEXT"});
   Callback<> wayOut = currency == PayingCurrency::Gems
                           ? Callback<>([] { GemShopRootController::ChangeScene(); })
-                          : Callback<>([] { MinigameTopSceneController::ChangeScene(); });
+                          : Callback<>([] { MinigameTopEntry::ChangeScene(); });
   if (currency == PayingCurrency::Gold && earnGold) wayOut = std::move(earnGold);
   std::string message;
   if (!keys.requiredLabelKey.empty() && !keys.ownLabelKey.empty()) {

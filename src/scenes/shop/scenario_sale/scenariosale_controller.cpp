@@ -8,7 +8,7 @@
 #include "platform/controls/button.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
-#include "scenes/gacha/present_box_scene.h"
+#include "scenes/gacha/gacha_entries.h"
 #include "scenes/shop/purchase/purchase_flow.h"
 #include "scenes/shop/scenario_sale/scenariosale_communicator.h"
 #include "scenes/shop/scenario_sale/scenariosale_help_modal.h"
@@ -248,7 +248,7 @@ Routine ScenariosaleController::Purchase(std::string combinedsaleItemCd) {
     return communicator ? DescribeExchanges(*communicator, reply) : std::string();
   };
   plan.wayOutKey = "SCENARIO_SALE_TO_PRESENT_BOX";
-  plan.wayOut = {this, [] { PresentBoxScene::ChangeScene(0); }};
+  plan.wayOut = {this, [] { PresentBoxEntry::ChangeScene(0); }};
   const auto result = co_await shop::RunPurchase(this, std::move(plan));
   if (!result.bought) co_return;
   communicator->UpdateUserStatusByShopBuyItem(result.reply);

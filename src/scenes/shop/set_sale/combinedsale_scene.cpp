@@ -10,9 +10,9 @@
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
-#include "scenes/gacha/present_box_scene.h"
-#include "scenes/shop/combinedsale_controller.h"
+#include "scenes/gacha/gacha_entries.h"
 #include "scenes/shop/purchase/purchase_flow.h"
+#include "scenes/shop/shop_entries.h"
 #include "scenes/shop/shop_scene.h"
 #include "ui/localize.h"
 #include "ui/pictures.h"
@@ -140,7 +140,7 @@ void CombinedsaleController::Describe(Schema<CombinedsaleController>& schema) {
 Routine CombinedsaleController::Start() {
   co_await CoverScreen();
   if (!co_await LoadPackage({_salePictures, _bannerPictures})) co_return;
-  if (const auto param = GetSceneParam<meridian::CombinedsaleController::SceneParam>()) {
+  if (const auto param = GetSceneParam<CombinedsaleEntry::SceneParam>()) {
     if (!param->code.empty()) _code = param->code;
   }
   if (!co_await Load()) co_return;  // A notice leads back to the title.
@@ -198,7 +198,7 @@ Routine CombinedsaleController::Purchase(CombinedsaleItemList bundle) {
     }
   }
   plan.wayOutKey = "COMBINED_SALE_GO_PRESENT_BOX";
-  plan.wayOut = [] { PresentBoxScene::ChangeScene(kPresentBoxItemTab); };
+  plan.wayOut = [] { PresentBoxEntry::ChangeScene(kPresentBoxItemTab); };
   const PurchaseResult result = co_await RunPurchase(this, std::move(plan));
   if (!result.bought || result.isLeaving) co_return;
   _userStatus = result.status;

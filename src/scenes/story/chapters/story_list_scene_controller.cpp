@@ -6,7 +6,7 @@
 #include "foundation/log.h"
 #include "foundation/sequences.h"
 #include "platform/scene/templates/schema.h"
-#include "scenes/shop/item_shop_scene.h"
+#include "scenes/shop/shop_entries.h"
 #include "scenes/story/chapters/play_steps.h"
 #include "scenes/story/missions/route_select_mission_controller.h"
 #include "scenes/story/voices.h"
@@ -91,7 +91,7 @@ void StoryListSceneController::OnDestroy() {
 void StoryListSceneController::RouteSelected(const std::string& result) {
   if (result == RouteSelectMissionController::ItemShop) {
     AppSceneManager::Instance().SetSceneHistory("StoryScene");
-    return ItemShopScene::ChangeScene();
+    return ItemShopEntry::ChangeScene();
   }
   const auto status =
       FirstOption(ChapterStatuses, [&](const auto& each) { return each.RouteType() == result; });

@@ -13,8 +13,8 @@
 #include "platform/tween/tween.h"
 #include "resources/resource_data_manager.h"
 #include "scenes/home/tutorials/tutorial_controller_base.h"
-#include "scenes/minigame/minigame_top_scene_controller.h"
-#include "scenes/shop/friendship_item_scene.h"
+#include "scenes/minigame/minigame_entries.h"
+#include "scenes/shop/shop_entries.h"
 #include "scenes/story/missions/mission_requests.h"
 #include "scenes/story/story_scene_controller.h"
 #include "scenes/story/voices.h"
@@ -359,9 +359,9 @@ Routine StoryMissionHost::LoadTitle(Ref<RawImage> image, Card card, MissionType 
   co_await LoadMissionTitle(image, card == Card::Start ? _startTitles : _clearTitles, type);
 }
 
-void StoryMissionHost::GotoMinigame() { MinigameTopSceneController::ChangeScene(); }
+void StoryMissionHost::GotoMinigame() { MinigameTopEntry::ChangeScene(); }
 
-void StoryMissionHost::ShowItems() { FriendshipItemScene::ChangeScene(); }
+void StoryMissionHost::ShowItems() { FriendshipItemEntry::ChangeScene(); }
 
 Routine StoryMissionHost::AfterClearShown(Ref<MissionSceneContext> context) {
   // A collect event's notice, when the mission brought one of its items.

@@ -3,8 +3,8 @@
 #include "core/screen.h"
 #include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
-#include "scenes/itembox/item_box_scene.h"
-#include "scenes/shop/item_shop_scene.h"
+#include "scenes/itembox/itembox_entries.h"
+#include "scenes/shop/shop_entries.h"
 #include "sound/mixer_sound_sub_system.h"
 #include "ui/localize.h"
 
@@ -52,13 +52,13 @@ void LetterInfo::PlayVoice() {
 
 void LetterInfo::GotoInventory() {
   UIManager::Instance().InputNG();
-  ItemBoxScene::ChangeScene(0);
+  ItemBoxEntry::ChangeScene(0);
 }
 
 void LetterInfo::GotoShop() {
   UIManager::Instance().InputNG();
   AppSceneManager::Instance().SetSceneHistory("ShopScene");
-  ItemShopScene::ChangeScene();
+  ItemShopEntry::ChangeScene();
 }
 
 }  // namespace meridian::story

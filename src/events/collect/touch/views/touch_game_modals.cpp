@@ -1,8 +1,8 @@
 #include "events/collect/touch/views/touch_game_modals.h"
 
 #include "events/collect/bonus_data_loader.h"
+#include "events/collect/collect_event_entries.h"
 #include "events/collect/collect_event_manager.h"
-#include "events/collect/screens/collect_event_mypage_controller.h"
 #include "foundation/text/format.h"
 #include "foundation/text/game_formats.h"
 #include "platform/graphics/image.h"
@@ -131,7 +131,7 @@ void TouchGameResultModalController::Show(const std::string& title,
 }
 
 void TouchGameResultModalController::ModalButtonHandler(Ref<Modal>, int) {
-  CollectEventMypageController::ChangeScene(false);
+  CollectEventMypageEntry::ChangeScene(false);
 }
 
 void TouchGameGuideModalController::Describe(Schema<TouchGameGuideModalController>& schema) {

@@ -1,6 +1,5 @@
 #include "events/scenario/friend/event_friend_circle.h"
-#include "events/scenario/screens/scenario_event_friend_scenes.h"
-#include "events/scenario/screens/scenario_event_friend_top_root_controller.h"
+#include "events/scenario/scenario_event_entries.h"
 
 // The applications sent in the event, against its limit, each with its date, to withdraw.
 namespace meridian::scenario_event {
@@ -16,8 +15,8 @@ const FriendListSpec kSpec{
     .titleKey = "SCENARIO_EVENT_FRIEND_APPLICATE_SCENE_TITLE",
     .emptyKey = "FRIEND_APPLICATE_CAUTION",
     .limit = 0,
-    .back = ScenarioEventFriendTopRootController::ChangeScene,
-    .reopen = FriendApplicateSceneController::ChangeScene,
+    .back = ScenarioEventFriendTopRootEntry::ChangeScene,
+    .reopen = ScenarioEventFriendApplicateEntry::ChangeScene,
 };
 const bool kRegistered = RegisterFriendListSpec("EventApplicate", &kSpec);
 

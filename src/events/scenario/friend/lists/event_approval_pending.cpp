@@ -1,6 +1,5 @@
 #include "events/scenario/friend/event_friend_circle.h"
-#include "events/scenario/screens/scenario_event_friend_scenes.h"
-#include "events/scenario/screens/scenario_event_friend_top_root_controller.h"
+#include "events/scenario/scenario_event_entries.h"
 
 // The applications received in the event, with their words, to accept or turn down.
 namespace meridian::scenario_event {
@@ -17,8 +16,8 @@ const FriendListSpec kSpec{
             .detail = FriendRowLook::Detail::ApplicationMessage},
     .titleKey = "SCENARIO_EVENT_FRIEND_APPLOVAL_PENDING_SCENE_TITLE",
     .emptyKey = "FRIEND_APPLOVAL_PENDING_CAUTION",
-    .back = ScenarioEventFriendTopRootController::ChangeScene,
-    .reopen = FriendApplovalPendingSceneController::ChangeScene,
+    .back = ScenarioEventFriendTopRootEntry::ChangeScene,
+    .reopen = ScenarioEventFriendApplovalPendingEntry::ChangeScene,
 };
 const bool kRegistered = RegisterFriendListSpec("EventApplovalPending", &kSpec);
 

@@ -1,6 +1,5 @@
 #include "events/scenario/friend/event_friend_circle.h"
-#include "events/scenario/screens/scenario_event_friend_scenes.h"
-#include "events/scenario/screens/scenario_event_friend_top_root_controller.h"
+#include "events/scenario/scenario_event_entries.h"
 
 // The event's friends against the event's limit, newest first and the new ones marked; each
 // opens her event profile.
@@ -17,8 +16,8 @@ const FriendListSpec kSpec{
     .titleKey = "SCENARIO_EVENT_FRIEND_LIST_SCENE_TITLE",
     .emptyKey = "FRIEND_LIST_CAUTION",
     .limit = 0,
-    .back = ScenarioEventFriendTopRootController::ChangeScene,
-    .reopen = FriendListSceneController::ChangeScene,
+    .back = ScenarioEventFriendTopRootEntry::ChangeScene,
+    .reopen = ScenarioEventFriendListEntry::ChangeScene,
     .marksNew = true,
     .sortByFriendDate = true,
     .emptyNoticeKey = "SCENARIO_EVENT_FRIEND_LIST_EMPTY",

@@ -1,6 +1,5 @@
 #include "events/scenario/friend/event_friend_circle.h"
-#include "events/scenario/screens/scenario_event_friend_scenes.h"
-#include "events/scenario/screens/scenario_event_friend_top_root_controller.h"
+#include "events/scenario/scenario_event_entries.h"
 
 // The event's search: the players of the event and the hub's friends whom the server
 // recommends, each in its tab, and one found by her code; a found player leaves once applied to.
@@ -15,8 +14,8 @@ const FriendListSpec kSpec{
             .detail = FriendRowLook::Detail::Points},
     .titleKey = "SCENARIO_EVENT_FRIEND_SEARCH_SCENE_TITLE",
     .emptyKey = "FRIEND_RECOMMAND_CAUTION",
-    .back = ScenarioEventFriendTopRootController::ChangeScene,
-    .reopen = FriendSearchSceneController::ChangeScene,
+    .back = ScenarioEventFriendTopRootEntry::ChangeScene,
+    .reopen = ScenarioEventFriendSearchEntry::ChangeScene,
     .hideFoundAfterApply = true,
 };
 const bool kRegistered = RegisterFriendListSpec("EventSearch", &kSpec);

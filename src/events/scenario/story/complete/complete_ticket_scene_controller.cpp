@@ -6,9 +6,8 @@
 #include "events/common/frame/event_voices.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/common/utility.h"
+#include "events/scenario/scenario_event_entries.h"
 #include "events/scenario/scenario_event_manager.h"
-#include "events/scenario/screens/scenario_event_epilog_shop_controller.h"
-#include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "events/scenario/story/complete/complete_button_controller.h"
 #include "events/scenario/story/complete/route_clear_bonus_view.h"
 #include "events/scenario/story/play_story.h"
@@ -261,12 +260,12 @@ void ScenarioEventStoryCompleteTicketSceneController::OnClickStoryListButton() {
 }
 
 void ScenarioEventStoryCompleteTicketSceneController::OnClickEventMyPageButton() {
-  ScenarioEventMypageController::ChangeScene();
+  ScenarioEventMypageEntry::ChangeScene();
 }
 
 void ScenarioEventStoryCompleteTicketSceneController::OnClickEpilogueButton() {
   AppSceneManager::Instance().SetSceneHistory("EventScenarioEventMypageScene");
-  ScenarioEventEpilogShopController::ChangeScene();
+  ScenarioEventEpilogShopEntry::ChangeScene();
 }
 
 }  // namespace meridian::scenario_event::story

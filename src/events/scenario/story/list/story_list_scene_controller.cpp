@@ -11,8 +11,8 @@
 #include "events/scenario/common/utility.h"
 #include "events/scenario/loveitem/love_item_scene.h"
 #include "events/scenario/mission/scenario_event_mission_scene_controller.h"
+#include "events/scenario/scenario_event_entries.h"
 #include "events/scenario/scenario_event_manager.h"
-#include "events/scenario/screens/scenario_event_mypage_controller.h"
 #include "events/scenario/story/list/route_mission_confirm_modal.h"
 #include "events/scenario/story/play_story.h"
 #include "foundation/log.h"
@@ -109,7 +109,7 @@ Routine ScenarioEventStoryListSceneController::Start() {
                                  Localize("SCENARIO_EVENT_STORY_LIST_SCENE_HEADER_TITLE"));
   co_await EndOfFrame();
   UIManager::Instance().Header()->SetOnClickBack(
-      {this, [] { ScenarioEventMypageController::ChangeScene(); }});
+      {this, [] { ScenarioEventMypageEntry::ChangeScene(); }});
   // While the screen is still covered: the tap on the chapter then only starts the reading.
   _preparedStory.Prepare(_playStory);
   Reveal({this, [this, explainsSecretEnd] {
@@ -170,7 +170,7 @@ bool ScenarioEventStoryListSceneController::CheckRouteMission() {
                                        &RouteMission::mission_cd, next.mission_cd);
   if (!mission) {
     LogWarning("The event has no route mission '{}'; the event's page takes her", next.mission_cd);
-    ScenarioEventMypageController::ChangeScene();
+    ScenarioEventMypageEntry::ChangeScene();
     return true;
   }
   routeMissionConfirmModal->SetUP(

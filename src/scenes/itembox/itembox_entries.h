@@ -5,7 +5,7 @@
 namespace meridian {
 
 /// The player's items (tab 0) and cards (tab 1).
-class ItemBoxScene {
+class ItemBoxEntry {
  public:
   static constexpr int ItemTab = 0;
   static constexpr int CardTab = 1;

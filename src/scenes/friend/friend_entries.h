@@ -4,31 +4,45 @@
 
 namespace meridian {
 
-// The ways into the friend screens. Each loads its scene with a history entry; the list screens'
-// back buttons lead to the hub.
+// Each loads its scene with a history entry; the list screens' back buttons lead to the hub.
 
-struct FriendListSceneController {
+/// The player's friends.
+class FriendListEntry {
+ public:
   struct SceneParam {};
+
   static void ChangeScene() { EnterScene("FriendListScene", SceneParam{}); }
 };
 
-struct FriendSearchSceneController {
+/// The search for new friends, by code or among the suggested players.
+class FriendSearchEntry {
+ public:
   struct SceneParam {};
+
   static void ChangeScene() { EnterScene("FriendSearchScene", SceneParam{}); }
 };
 
-struct FriendApplicateSceneController {
+/// The applications that the player has sent.
+class FriendApplicateEntry {
+ public:
   struct SceneParam {};
+
   static void ChangeScene() { EnterScene("FriendApplicateScene", SceneParam{}); }
 };
 
-struct FriendApplovalPendingSceneController {
+/// The applications that wait for the player's answer.
+class FriendApplovalPendingEntry {
+ public:
   struct SceneParam {};
+
   static void ChangeScene() { EnterScene("FriendApplovalPendingScene", SceneParam{}); }
 };
 
-struct FriendBlacklistSceneController {
+/// The players whom the player has blocked.
+class FriendBlacklistEntry {
+ public:
   struct SceneParam {};
+
   static void ChangeScene() { EnterScene("FriendBlacklistScene", SceneParam{}); }
 };
 

@@ -5,7 +5,7 @@
 namespace meridian {
 
 /// The login bonuses received so far.
-class LoginBonusHistoryScene {
+class LoginBonusHistoryEntry {
  public:
   static void ChangeScene() { EnterScene("LoginBonusHistoryScene"); }
 };

@@ -5,7 +5,7 @@
 namespace meridian {
 
 /// The panel missions. Tab -1 lets the screen choose.
-class PanelmissionController {
+class PanelmissionEntry {
  public:
   struct SceneParam {
     int tabIndex;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/screen.h"
+
+namespace meridian {
+
+/// The item shop.
+class ItemShopEntry {
+ public:
+  struct SceneParam {};
+
+  static void ChangeScene() { EnterScene("ItemShopScene", SceneParam{}); }
+};
+
+/// The shop of items that raise a parameter.
+class FriendshipItemEntry {
+ public:
+  struct SceneParam {};
+
+  static void ChangeScene() { EnterScene("FriendshipItemScene", SceneParam{}); }
+};
+
+/// The set sales.
+class CombinedsaleEntry {
+ public:
+  struct SceneParam {
+    std::string code;
+  };
+
+  static void ChangeScene(std::string code = {}) {
+    EnterScene("CombinedsaleScene", SceneParam{std::move(code)});
+  }
+};
+
+}  // namespace meridian
