@@ -11,7 +11,7 @@
 #include "net/client_conf.h"
 #include "net/request.h"
 #include "scenes/notices/web_view/basic_webview_controller.h"
-#include "scenes/notices/web_view/page_scripts.h"
+#include "scenes/notices/web_view/webview_scripts.h"
 #include "tests/support/core_test.h"
 #include "tests/support/expected_errors.h"
 #include "ui/localize.h"

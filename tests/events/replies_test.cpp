@@ -1,4 +1,4 @@
-#include "events/collect/bonus/bonus_list_models.h"
+#include "events/collect/bonus/collect_event_bonus_list_models.h"
 #include "events/collect/user_collect_event.h"
 #include "events/elect/user_elect_event.h"
 #include "tests/support/core_test.h"

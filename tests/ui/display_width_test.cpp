@@ -1,4 +1,4 @@
-#include "ui/display_width.h"
+#include "ui/profile_unicode_util.h"
 
 #include <gtest/gtest.h>
 

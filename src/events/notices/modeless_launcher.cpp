@@ -18,7 +18,7 @@
 #include "resources/resource_data_manager.h"
 #include "scenes/home/my_page_scene.h"
 #include "scenes/notices/web_view/basic_webview_controller.h"
-#include "scenes/notices/web_view/page_scripts.h"
+#include "scenes/notices/web_view/webview_scripts.h"
 #include "ui/localize.h"
 
 namespace meridian {

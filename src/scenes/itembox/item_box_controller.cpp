@@ -1,7 +1,7 @@
 #include "scenes/itembox/item_box_controller.h"
 
 #include "core/ui_manager/ui_manager.h"
-#include "events/collect/scene_move.h"
+#include "events/collect/collect_event_scene_move.h"
 #include "foundation/engine/game_object_extension.h"
 #include "foundation/log.h"
 #include "foundation/text/format.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "events/collect/bonus_data_loader.h"
-#include "events/collect/mypage/mypage_models.h"
-#include "events/collect/partner/change_partner_models.h"
+#include "events/collect/mypage/collect_event_mypage_models.h"
+#include "events/collect/partner/collect_event_change_partner_models.h"
 #include "events/collect/ranking/collect_event_ranking.h"
 #include "tests/support/parse_json.h"
 

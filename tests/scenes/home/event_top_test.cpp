@@ -1,5 +1,5 @@
 #include "foundation/text/date_time.h"
-#include "scenes/home/event_top/banner.h"
+#include "scenes/home/event_top/event_top_banner.h"
 #include "tests/support/engine_test.h"
 
 namespace meridian::event_top {

@@ -8,7 +8,7 @@
 #include "scenes/notices/web_view/article.h"
 #include "scenes/notices/web_view/basic_webview_controller.h"
 #include "scenes/notices/web_view/hb_web_view_object.h"
-#include "scenes/notices/web_view/page_scripts.h"
+#include "scenes/notices/web_view/webview_scripts.h"
 #include "tests/support/core_test.h"
 
 namespace meridian {

@@ -4,7 +4,7 @@
 
 #include "events/common/bonus/sample_avatar_slideshow.h"
 
-#include "events/collect/bonus/bonus_list_models.h"
+#include "events/collect/bonus/collect_event_bonus_list_models.h"
 #include "resources/package_catalogue.h"
 #include "ui/views/data_view.h"
 

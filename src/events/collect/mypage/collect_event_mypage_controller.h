@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "events/collect/mypage/mypage_models.h"
+#include "events/collect/mypage/collect_event_mypage_models.h"
 #include "events/common/models/style.h"
 #include "resources/package_catalogue.h"
 #include "ui/modal.h"

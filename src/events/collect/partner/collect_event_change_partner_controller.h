@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "events/collect/partner/change_partner_models.h"
+#include "events/collect/partner/collect_event_change_partner_models.h"
 #include "resources/package_catalogue.h"
 
 namespace meridian {

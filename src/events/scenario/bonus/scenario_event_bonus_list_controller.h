@@ -6,7 +6,7 @@
 #include "core/presents/present_catalogue.h"
 #include "core/presents/present_pictures.h"
 #include "events/common/bonus/sample_avatar_slideshow.h"
-#include "events/scenario/bonus/bonus_list_models.h"
+#include "events/scenario/bonus/scenario_event_bonus_list_models.h"
 #include "resources/package_catalogue.h"
 #include "ui/views/data_view.h"
 #include "ui/views/tab_view.h"

@@ -8,7 +8,7 @@
 #include "core/presents/present_pictures.h"
 #include "events/common/models/style.h"
 #include "events/scenario/common/replies.h"
-#include "events/scenario/mypage/mypage_models.h"
+#include "events/scenario/mypage/scenario_event_mypage_models.h"
 #include "events/vote/vote_param.h"
 #include "resources/package_catalogue.h"
 #include "ui/init_insert_window_controller.h"

@@ -2,8 +2,8 @@
 
 #include "events/common/assets_loader.h"
 #include "events/scenario/common/utility.h"
-#include "events/scenario/partner/change_partner_modals.h"
 #include "events/scenario/partner/scenario_event_change_partner_controller.h"
+#include "events/scenario/partner/scenario_event_change_partner_modals.h"
 #include "foundation/sampling.h"
 #include "platform/controls/button.h"
 #include "platform/controls/layout/layout_groups.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "events/common/models/style.h"
-#include "events/scenario/partner/change_partner_models.h"
+#include "events/scenario/partner/scenario_event_change_partner_models.h"
 #include "resources/package_catalogue.h"
 #include "ui/views/carousel_pages.h"
 #include "ui/views/grid_view.h"

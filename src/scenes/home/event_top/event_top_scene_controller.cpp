@@ -3,8 +3,8 @@
 #include "core/screen.h"
 #include "net/request.h"
 #include "resources/resource_data_manager.h"
+#include "scenes/home/event_top/event_top_image_loader.h"
 #include "scenes/home/event_top/event_top_views.h"
-#include "scenes/home/event_top/image_loader.h"
 #include "scenes/notices/promotion/hl_round_banner_request.h"
 
 namespace meridian {

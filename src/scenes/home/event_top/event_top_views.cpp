@@ -4,7 +4,7 @@
 #include "foundation/engine/game_object_extension.h"
 #include "platform/graphics/image.h"
 #include "platform/text/text.h"
-#include "scenes/home/event_top/image_loader.h"
+#include "scenes/home/event_top/event_top_image_loader.h"
 #include "scenes/notices/promotion/hl_round_banner_request.h"
 #include "ui/localize.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/home/event_top/banner.h"
+#include "scenes/home/event_top/event_top_banner.h"
 #include "ui/views/data_view.h"
 #include "ui/views/tab_view.h"
 

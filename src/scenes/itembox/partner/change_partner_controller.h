@@ -7,7 +7,7 @@
 #include "core/screen.h"
 #include "platform/scene/templates/schema.h"
 #include "resources/package_catalogue.h"
-#include "scenes/itembox/partner/chara.h"
+#include "scenes/itembox/partner/partner_chara.h"
 
 namespace meridian {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/itembox/partner/chara.h"
+#include "scenes/itembox/partner/partner_chara.h"
 #include "ui/modal.h"
 
 // The dialogs of the partner choice, in the order in which a player meets them. Each is filled

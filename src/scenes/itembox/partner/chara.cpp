@@ -1,4 +1,4 @@
-#include "scenes/itembox/partner/chara.h"
+#include "scenes/itembox/partner/partner_chara.h"
 
 #include "foundation/json/json_rows.h"
 #include "foundation/log.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "resources/package_catalogue.h"
-#include "scenes/itembox/partner/chara.h"
+#include "scenes/itembox/partner/partner_chara.h"
 #include "ui/views/carousel_pages.h"
 
 namespace meridian {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/itembox/partner/chara.h"
+#include "scenes/itembox/partner/partner_chara.h"
 #include "ui/views/data_view.h"
 
 namespace meridian::partner {

@@ -3,7 +3,7 @@
 #include "core/actions/action_runner.h"
 #include "platform/controls/button.h"
 #include "scenes/notices/web_view/hb_web_view_object.h"
-#include "scenes/notices/web_view/page_scripts.h"
+#include "scenes/notices/web_view/webview_scripts.h"
 
 namespace meridian {
 

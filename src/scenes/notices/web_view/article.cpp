@@ -8,7 +8,7 @@
 #include "net/client_conf.h"
 #include "platform/scene/engine.h"
 #include "scenes/notices/web_view/hb_web_view_object.h"
-#include "scenes/notices/web_view/page_scripts.h"
+#include "scenes/notices/web_view/webview_scripts.h"
 #include "ui/localize.h"
 
 namespace meridian {

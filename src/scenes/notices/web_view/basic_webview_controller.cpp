@@ -11,7 +11,7 @@
 #include "platform/scene/world.h"
 #include "platform/web/web_address.h"
 #include "scenes/notices/web_view/hb_web_view_object.h"
-#include "scenes/notices/web_view/page_scripts.h"
+#include "scenes/notices/web_view/webview_scripts.h"
 #include "ui/localize.h"
 
 namespace meridian {

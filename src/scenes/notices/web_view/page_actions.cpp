@@ -11,8 +11,8 @@
 #include "scenes/home/event_top/event_top_scene_controller.h"
 #include "scenes/home/my_page_scene.h"
 #include "scenes/notices/web_view/basic_webview_controller.h"
-#include "scenes/notices/web_view/page_scripts.h"
 #include "scenes/notices/web_view/request_webview_show_service.h"
+#include "scenes/notices/web_view/webview_scripts.h"
 #include "scenes/story/simple/simple_story_player_scene_controller.h"
 
 namespace meridian {

@@ -12,8 +12,8 @@
 #include "scenes/profile/my_profile/profile_windows.h"
 #include "scenes/profile/nickname_check.h"
 #include "ui/dialogs.h"
-#include "ui/display_width.h"
 #include "ui/localize.h"
+#include "ui/profile_unicode_util.h"
 
 namespace meridian::profile {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/graphics/image.h"
 #include "platform/scene/templates/schema.h"
 #include "platform/text/text.h"
-#include "scenes/home/event_top/image_loader.h"
+#include "scenes/home/event_top/event_top_image_loader.h"
 #include "scenes/story/complete/header.h"
 #include "scenes/story/complete/progression_gauge.h"
 #include "scenes/story/requests/reward_masters.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "scenes/home/event_top/banner.h"
+#include "scenes/home/event_top/event_top_banner.h"
 #include "scenes/story/complete/pages/reward_views.h"
 #include "scenes/story/complete/pages/route_views.h"
 #include "scenes/story/complete/pages/special_story_views.h"

@@ -7,7 +7,7 @@
 #include "foundation/sequences.h"
 #include "net/request.h"
 #include "resources/resource_data_manager.h"
-#include "scenes/home/event_top/image_loader.h"
+#include "scenes/home/event_top/event_top_image_loader.h"
 #include "scenes/home/my_page_scene.h"
 #include "scenes/home/tutorials/tutorial_controller_base.h"
 #include "scenes/shop/gem_shop_root_controller.h"

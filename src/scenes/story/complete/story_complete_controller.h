@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/scene/templates/template.h"
-#include "scenes/home/event_top/banner.h"
+#include "scenes/home/event_top/event_top_banner.h"
 #include "scenes/story/complete/sub_screen.h"
 #include "story/content/chapters/user_chapter_status.h"
 #include "story/content/dialogs/confirm_dialog_result.h"

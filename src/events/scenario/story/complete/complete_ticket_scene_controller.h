@@ -6,7 +6,7 @@
 
 #include "core/presents/present_catalogue.h"
 #include "core/presents/present_pictures.h"
-#include "events/scenario/common/voices.h"
+#include "events/scenario/common/scenario_event_voices.h"
 #include "events/scenario/story/play_story.h"
 #include "events/scenario/story/story_models.h"
 #include "platform/scene/templates/template.h"

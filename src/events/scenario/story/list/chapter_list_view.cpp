@@ -1,6 +1,6 @@
 #include "events/scenario/story/list/chapter_list_view.h"
 
-#include "events/scenario/story/list/story_list_scene_controller.h"
+#include "events/scenario/story/list/scenario_event_story_list_scene_controller.h"
 #include "foundation/log.h"
 #include "platform/controls/button.h"
 #include "platform/text/text.h"

@@ -1,4 +1,4 @@
-#include "events/scenario/partner/change_partner_modals.h"
+#include "events/scenario/partner/scenario_event_change_partner_modals.h"
 
 #include "core/ui_manager/ui_manager.h"
 #include "events/common/assets_loader.h"

@@ -1,4 +1,4 @@
-#include "scenes/home/event_top/banner.h"
+#include "scenes/home/event_top/event_top_banner.h"
 
 #include <algorithm>
 

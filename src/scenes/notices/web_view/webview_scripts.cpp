@@ -1,4 +1,4 @@
-#include "scenes/notices/web_view/page_scripts.h"
+#include "scenes/notices/web_view/webview_scripts.h"
 
 #include <fmt/format.h>
 

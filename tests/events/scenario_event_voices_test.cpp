@@ -1,6 +1,6 @@
+#include "events/scenario/common/scenario_event_voices.h"
 #include "events/common/frame/event_voices.h"
-#include "events/scenario/common/voices.h"
-#include "events/scenario/mypage/mypage_models.h"
+#include "events/scenario/mypage/scenario_event_mypage_models.h"
 #include "sound/buildin_sheets.h"
 #include "sound/mixer_sound_sub_system.h"
 #include "tests/resources/package_test.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 
-#include "events/scenario/partner/change_partner_models.h"
 #include "events/scenario/partner/change_partner_views.h"
+#include "events/scenario/partner/scenario_event_change_partner_models.h"
 #include "ui/modal.h"
 #include "ui/views/data_view.h"
 

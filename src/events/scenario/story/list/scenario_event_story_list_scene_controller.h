@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "events/scenario/common/voices.h"
+#include "events/scenario/common/scenario_event_voices.h"
 #include "events/scenario/story/list/chapter_list_view.h"
 #include "events/scenario/story/play_story.h"
 #include "events/scenario/story/story_root_scene_controller.h"

@@ -1,4 +1,4 @@
-#include "events/scenario/mypage/mypage_models.h"
+#include "events/scenario/mypage/scenario_event_mypage_models.h"
 
 #include <algorithm>
 

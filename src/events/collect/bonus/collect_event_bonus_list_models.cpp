@@ -1,4 +1,4 @@
-#include "events/collect/bonus/bonus_list_models.h"
+#include "events/collect/bonus/collect_event_bonus_list_models.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "events/collect/scene_move.h"
+#include "events/collect/collect_event_scene_move.h"
 
 #include <functional>
 #include <map>

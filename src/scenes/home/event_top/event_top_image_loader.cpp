@@ -1,9 +1,9 @@
-#include "scenes/home/event_top/image_loader.h"
+#include "scenes/home/event_top/event_top_image_loader.h"
 
 #include "foundation/text/format.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/templates/schema.h"
-#include "scenes/home/event_top/banner.h"
+#include "scenes/home/event_top/event_top_banner.h"
 #include "ui/pictures.h"
 
 namespace meridian::event_top {

@@ -1,4 +1,4 @@
-#include "events/scenario/partner/change_partner_models.h"
+#include "events/scenario/partner/scenario_event_change_partner_models.h"
 
 #include <algorithm>
 

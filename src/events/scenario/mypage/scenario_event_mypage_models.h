@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "events/scenario/common/replies.h"
-#include "events/scenario/common/voices.h"
+#include "events/scenario/common/scenario_event_voices.h"
 #include "events/scenario/event_mst.h"
-#include "events/scenario/partner/change_partner_models.h"
+#include "events/scenario/partner/scenario_event_change_partner_models.h"
 
 namespace meridian::scenario_event {
 

@@ -1,4 +1,4 @@
-#include "events/scenario/bonus/bonus_list_models.h"
+#include "events/scenario/bonus/scenario_event_bonus_list_models.h"
 
 #include <algorithm>
 #include <array>

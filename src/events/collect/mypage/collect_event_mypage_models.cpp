@@ -1,4 +1,4 @@
-#include "events/collect/mypage/mypage_models.h"
+#include "events/collect/mypage/collect_event_mypage_models.h"
 
 #include <algorithm>
 

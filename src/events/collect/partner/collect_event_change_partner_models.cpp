@@ -1,4 +1,4 @@
-#include "events/collect/partner/change_partner_models.h"
+#include "events/collect/partner/collect_event_change_partner_models.h"
 
 #include <algorithm>
 

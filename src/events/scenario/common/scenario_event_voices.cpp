@@ -1,4 +1,4 @@
-#include "events/scenario/common/voices.h"
+#include "events/scenario/common/scenario_event_voices.h"
 
 #include "foundation/sampling.h"
 #include "sound/mixer_sound_sub_system.h"

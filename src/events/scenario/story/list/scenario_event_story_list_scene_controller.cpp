@@ -1,4 +1,4 @@
-#include "events/scenario/story/list/story_list_scene_controller.h"
+#include "events/scenario/story/list/scenario_event_story_list_scene_controller.h"
 
 #include "core/ui_manager/header_controller.h"
 #include "events/common/assets_loader.h"

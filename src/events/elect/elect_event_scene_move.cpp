@@ -1,6 +1,6 @@
-#include "events/elect/scene_move.h"
+#include "events/elect/elect_event_scene_move.h"
 
-#include "events/collect/scene_move.h"
+#include "events/collect/collect_event_scene_move.h"
 #include "events/common/frame/scene_move.h"
 #include "events/elect/elect_event_entries.h"
 #include "events/elect/elect_event_manager.h"
