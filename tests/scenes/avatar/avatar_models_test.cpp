@@ -56,9 +56,10 @@ TEST(AvatarModels, ReadRowsWithTheirDefaultsAndFlagsOnlyAtOne) {
   EXPECT_FALSE(placed.ReverseFlg);
 
   // Balances past 2^24 keep every unit.
-  const UserStatus status(JsonObject{{"gold", 16'777'217}, {"point", 123'456'789'012}});
-  EXPECT_EQ(status.Gold, 16'777'217);
-  EXPECT_EQ(status.Point, 123'456'789'012);
+  const auto status =
+      shop::UserStatus::FromJson(JsonObject{{"gold", 16'777'217}, {"point", 123'456'789'012}}, 0);
+  EXPECT_EQ(status.gold, 16'777'217);
+  EXPECT_EQ(status.point, 123'456'789'012);
 }
 
 TEST(AvatarModels, TablesOfTheConfiguration) {

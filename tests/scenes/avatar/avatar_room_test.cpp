@@ -178,7 +178,8 @@ class FinishChangeDialogTest : public EngineTest {
       <Object id="Figure"><QuorlAvatarController/></Object>
     </Object>)");
     data = services->GetComponent<AvatarDataManager>();
-    data->SetUserStatus(UserStatus(JsonObject{{"chara_cd", "7"}, {"avatar_chara_cd", "1000"}}));
+    data->SetUserStatus(
+        shop::UserStatus::FromJson(JsonObject{{"chara_cd", "7"}, {"avatar_chara_cd", "1000"}}, 0));
     voice = std::make_shared<CountingVoice>();
   }
 

@@ -44,9 +44,9 @@ TEST(ClosetRules, ATabListsItsTypeWithoutDefaultsInPagesOfSixteen) {
 }
 
 TEST(ClosetRules, ASaleRaisesGoldAndLowersCharmByTheSumOfTheMarkedItems) {
-  UserStatus status;
-  status.AvatarPoint = 500;
-  status.Gold = 10'000'000'000;  // Beyond 32 bits.
+  shop::UserStatus status;
+  status.avatarPoint = 500;
+  status.gold = 10'000'000'000;  // Beyond 32 bits.
   const SaleFigures figures = ReckonSale({Owned(1, "mav_06", 10), Owned(2, "mav_07", 25)}, status);
   EXPECT_EQ(figures.count, 2);
   EXPECT_EQ(figures.beforeCharm, 500);
@@ -84,12 +84,12 @@ TEST(ClosetRules, TheShopsSellWhatHasStartedAndNotEndedInTheChosenOrder) {
 }
 
 TEST(ClosetRules, TheCompanionIsTheFirstRealKeeper) {
-  UserStatus status;
+  shop::UserStatus status;
   for (const auto& [avatarChara, chara, expected] :
        std::vector<std::tuple<std::string, std::string, std::string>>{
            {"1000", "5", "5"}, {"3", "5", "3"}, {"1000", "1001", "1"}, {"", "", "1"}}) {
-    status.AvatarCharaCd = avatarChara;
-    status.CharaCd = chara;
+    status.avatarCharaCd = avatarChara;
+    status.charaCd = chara;
     EXPECT_EQ(GetCompanionCharaCode(status), expected) << avatarChara << " " << chara;
   }
 }
@@ -114,7 +114,10 @@ buy_avatar::BuyAvatarInfo Info(int64_t held, int64_t capacity, int64_t gems, int
   buy_avatar::BuyAvatarInfo info;
   info.Avatar.PointPrice = 200;
   info.Avatar.GoldPrice = 1500;
-  info.Status = {.NumAvatars = held, .AvatarCapacity = capacity, .Point = gems, .Gold = gold};
+  info.Status.avatarCount = held;
+  info.Status.roomAvatarMax = capacity;
+  info.Status.point = gems;
+  info.Status.gold = gold;
   if (info.IsClosetFull()) info.Closet = buy_avatar::ShopItem{.PointPrice = 100, .ItemEffect = 10};
   return info;
 }

@@ -118,10 +118,10 @@ void BuyResultDialogController::Setup(const BuyAvatarInfo& info, const ShoppingR
   SetShown(_pointChanges, has(ResultRow::PointChange));
   SetShown(_goldChanges, has(ResultRow::GoldChange));
   SetShown(_avatarChanges, has(ResultRow::AvatarChange));
-  SetViewer(_charmChanges, info.Status.CharmValue, result.CharmValue);
-  SetViewer(_closetChanges, info.Status.AvatarCapacity, result.AvatarCapacity);
-  SetViewer(_pointChanges, info.Status.Point, result.Point);
-  SetViewer(_goldChanges, info.Status.Gold, result.Gold);
+  SetViewer(_charmChanges, info.Status.avatarPoint, result.CharmValue);
+  SetViewer(_closetChanges, info.Status.roomAvatarMax, result.AvatarCapacity);
+  SetViewer(_pointChanges, info.Status.point, result.Point);
+  SetViewer(_goldChanges, info.Status.gold, result.Gold);
   LoadPicture(_faceThumbnail, faces, GetFacePath(charaCode));
   _voice = std::move(voice);
   SetShown(_popup, _voice.has_value());
@@ -281,15 +281,15 @@ void BuyAvatarDialogController::Fill(bool isPointOnly, int64_t userAvatarCount) 
   _countValue->SetText(Localize("BUY_AVATAR_OWNED", userAvatarCount));
 
   SetShown(_charmChange, Has(rows, BuyRow::CharmValueChange));
-  SetViewer(_charmChange, info.Status.CharmValue, info.Status.CharmValue + avatar.CharmValue);
+  SetViewer(_charmChange, info.Status.avatarPoint, info.Status.avatarPoint + avatar.CharmValue);
   SetShown(_closetChange, Has(rows, BuyRow::ClosetChange));
   const int64_t room = info.Closet ? info.Closet->ItemEffect : 0;
-  SetViewer(_closetChange, info.Status.AvatarCapacity, info.Status.AvatarCapacity + room);
+  SetViewer(_closetChange, info.Status.roomAvatarMax, info.Status.roomAvatarMax + room);
 
   SetShown(_walletRow, true);
-  _myPoint->SetText(Localize("TAKE_MAGICSTONE_LABEL", info.Status.Point));
+  _myPoint->SetText(Localize("TAKE_MAGICSTONE_LABEL", info.Status.point));
   SetShown(_myGoldRow, Has(rows, BuyRow::GoldAndPointPrice));
-  _myGold->SetText(Localize("TAKE_GOLD_LABEL", info.Status.Gold));
+  _myGold->SetText(Localize("TAKE_GOLD_LABEL", info.Status.gold));
 
   SetShown(_closetView, Has(rows, BuyRow::Closet));
   if (info.Closet) {
@@ -331,7 +331,7 @@ Routine BuyAvatarDialogController::Pay(PaymentMethod method) {
   // routine to go on.
   if (!check.canBuy) {
     const int64_t balance =
-        check.shortOf == PaymentMethod::Gold ? info.Status.Gold : info.Status.Point;
+        check.shortOf == PaymentMethod::Gold ? info.Status.gold : info.Status.point;
     co_await shop::ShowShortage(_messageDialog, ToCurrency(check.shortOf), check.required, balance,
                                 GetLackOfPropertyTexts(check.shortOf));
     // The way to the gem shop or the mini-game leaves the scene, and this with it.
@@ -355,7 +355,7 @@ Routine BuyAvatarDialogController::Pay(PaymentMethod method) {
     if (refused->empty()) co_return;  // The common notice leads on.
     const int64_t price =
         method == PaymentMethod::Point ? info.Avatar.PointPrice : info.Avatar.GoldPrice;
-    const int64_t balance = method == PaymentMethod::Point ? info.Status.Point : info.Status.Gold;
+    const int64_t balance = method == PaymentMethod::Point ? info.Status.point : info.Status.gold;
     co_await shop::ShowNotedRefusal(_messageDialog, *refused, ToCurrency(method), price, balance);
     co_return;
   }

@@ -48,14 +48,6 @@ ShopItem ShopItem::Create(const JsonObject& row) {
           .ItemEffect = row.GetAsLong("item_effect")};
 }
 
-UserStatus UserStatus::Create(const JsonObject& data) {
-  return {.NumAvatars = data.GetAsLong("avatar_count"),
-          .AvatarCapacity = data.GetAsLong("room_avatar_max"),
-          .Point = data.GetAsLong("point"),
-          .Gold = data.GetAsLong("gold"),
-          .CharmValue = data.GetAsLong("avatar_point")};
-}
-
 ShoppingResult ShoppingResult::Create(const JsonObject& data) {
   return {.Point = data.GetAsLong("point"),
           .Gold = data.GetAsLong("gold"),
@@ -92,7 +84,8 @@ InfoOrProblem BuildInfo(const std::vector<JsonObject>& avatarRows,
   }
   if (!avatar) return {.problem = "can not found avatar"};
   if (status.empty()) return {.problem = "can not find user status"};
-  BuyAvatarInfo info{.Avatar = AvatarItem::Create(*avatar), .Status = UserStatus::Create(status)};
+  BuyAvatarInfo info{.Avatar = AvatarItem::Create(*avatar),
+                     .Status = shop::UserStatus::FromJson(status, now)};
   if (info.IsClosetFull()) {
     const auto closet = ChooseClosetRow(shopRows, now);
     if (!closet) return {.problem = "can not find shop close "};
@@ -118,14 +111,14 @@ PaymentCheck CheckPayment(const BuyAvatarInfo& info, PaymentMethod method, bool 
   const int64_t closetPrice = withCloset && info.Closet ? info.Closet->PointPrice : 0;
   if (method == PaymentMethod::Point) {
     const int64_t total = info.Avatar.PointPrice + closetPrice;
-    if (info.Status.Point < total) return {.shortOf = PaymentMethod::Point, .required = total};
+    if (info.Status.point < total) return {.shortOf = PaymentMethod::Point, .required = total};
     return {.canBuy = true};
   }
   // The room is always paid in gems.
-  if (withCloset && info.Status.Point < closetPrice) {
+  if (withCloset && info.Status.point < closetPrice) {
     return {.shortOf = PaymentMethod::Point, .required = closetPrice};
   }
-  if (info.Status.Gold < info.Avatar.GoldPrice) {
+  if (info.Status.gold < info.Avatar.GoldPrice) {
     return {.shortOf = PaymentMethod::Gold, .required = info.Avatar.GoldPrice};
   }
   return {.canBuy = true};

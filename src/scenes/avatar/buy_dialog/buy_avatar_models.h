@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/json/json.h"
+#include "scenes/shop/purchase/user_status.h"
 
 // The models of the avatar purchase: one avatar item, the room that a full closet needs with it,
 // the player's balances, and what the purchase brought. Missing keys give zeros and empty texts.
@@ -53,25 +54,13 @@ struct ShopItem {
   int64_t ItemEffect = 0;
 };
 
-/// "user/status".
-struct UserStatus {
-  static UserStatus Create(const JsonObject& data);
-  bool HasEnoughRoom(int64_t count) const { return AvatarCapacity >= NumAvatars + count; }
-
-  int64_t NumAvatars = 0;
-  int64_t AvatarCapacity = 0;
-  int64_t Point = 0;
-  int64_t Gold = 0;
-  int64_t CharmValue = 0;
-};
-
 /// The state before a purchase. Without room in the closet, `Closet` is the room that it adds.
 struct BuyAvatarInfo {
   AvatarItem Avatar;
   std::optional<ShopItem> Closet;
-  UserStatus Status;
+  shop::UserStatus Status;
 
-  bool IsClosetFull() const { return !Status.HasEnoughRoom(1); }
+  bool IsClosetFull() const { return Status.roomAvatarMax < Status.avatarCount + 1; }
 };
 
 /// The data of "shop/buyitem": the player's totals after the purchase.

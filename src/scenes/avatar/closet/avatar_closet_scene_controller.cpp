@@ -261,7 +261,7 @@ Task<bool> AvatarClosetSceneController::LoadAndSetData() {
   }
   _statusRecord = replies->user.GetObject("user/status");
   _timestamp = replies->user.GetTimestamp();
-  _avatarDataManager->SetUserStatus(UserStatus(_statusRecord));
+  _avatarDataManager->SetUserStatus(shop::UserStatus::FromJson(_statusRecord, _timestamp));
   UserAvatarList owned;
   UserAvatarList working;
   const AvatarMst& mst = _avatarDataManager->GetAvatarMst();
@@ -307,9 +307,9 @@ void AvatarClosetSceneController::SetAvatarItemData(const std::string& avatarTyp
 }
 
 void AvatarClosetSceneController::ShowCounts() {
-  const UserStatus& status = _avatarDataManager->MutableUserStatus();
-  _roomAvatarCountDenominator->SetText(std::to_string(status.RoomAvatarMax));
-  _roomAvatarCountNumerator->SetText(std::to_string(status.AvatarCount));
+  const shop::UserStatus& status = _avatarDataManager->MutableUserStatus();
+  _roomAvatarCountDenominator->SetText(std::to_string(status.roomAvatarMax));
+  _roomAvatarCountNumerator->SetText(std::to_string(status.avatarCount));
 }
 
 void AvatarClosetSceneController::StartTutorial() {
@@ -409,7 +409,7 @@ Routine AvatarClosetSceneController::BuyCloset() {
   if (!reply) co_return;  // The common notice keeps input off.
   _statusRecord = reply->GetObject("user/status");
   _timestamp = reply->GetTimestamp();
-  _avatarDataManager->SetUserStatus(UserStatus(_statusRecord));
+  _avatarDataManager->SetUserStatus(shop::UserStatus::FromJson(_statusRecord, _timestamp));
   ShowCounts();
   UIManager::Instance().InputOK();
 }

@@ -161,9 +161,9 @@ Routine AvatarShopSceneController::Start() {
 }
 
 void AvatarShopSceneController::ShowCounts() {
-  const UserStatus& status = _avatarDataManager->MutableUserStatus();
-  _roomAvatarCountDenominator->SetText(std::to_string(status.RoomAvatarMax));
-  _roomAvatarCountNumerator->SetText(std::to_string(status.AvatarCount));
+  const shop::UserStatus& status = _avatarDataManager->MutableUserStatus();
+  _roomAvatarCountDenominator->SetText(std::to_string(status.roomAvatarMax));
+  _roomAvatarCountNumerator->SetText(std::to_string(status.avatarCount));
 }
 
 void AvatarShopSceneController::UpdateCategoryButtons() {
@@ -278,7 +278,7 @@ Routine AvatarShopSceneController::DressFigure() {
   }
   const Ref<AvatarController> temp = exchangeToTempAvatar(figure);
   if (figure == _partnerAvatar) {
-    const std::string charaCd = _avatarDataManager->MutableUserStatus().AvatarCharaCd;
+    const std::string charaCd = _avatarDataManager->MutableUserStatus().avatarCharaCd;
     if (const UserAvatarItemRef body = _avatarDataManager->GetEquipPartnerAvatarBody()) {
       figure->SetAvatarId(*body);
     }
@@ -386,12 +386,12 @@ void PartnerAvatarShopSceneController::Describe(Schema<PartnerAvatarShopSceneCon
 }
 
 void PartnerAvatarShopSceneController::PreparePartner() {
-  UserStatus& status = _avatarDataManager->MutableUserStatus();
-  std::string charaCd = _shownCharaCd.empty() ? status.AvatarCharaCd : _shownCharaCd;
+  shop::UserStatus& status = _avatarDataManager->MutableUserStatus();
+  std::string charaCd = _shownCharaCd.empty() ? status.avatarCharaCd : _shownCharaCd;
   if (charaCd.empty() || charaCd == AvatarConfig::defaultCharaCd) {
     charaCd = AvatarConfig::SelectableCharaList().front();
   }
-  status.AvatarCharaCd = charaCd;
+  status.avatarCharaCd = charaCd;
   _shownCharaCd = charaCd;
   ApplyEquipReset(charaCd);
 }
@@ -404,7 +404,7 @@ void PartnerAvatarShopSceneController::ApplyEquipReset(const std::string& charaC
 
 bool PartnerAvatarShopSceneController::IsOtherKeepers(const AvatarItem& item) const {
   return item.ItemCategoryCd == kPrivateCategory &&
-         item.CharaCd != _avatarDataManager->MutableUserStatus().AvatarCharaCd;
+         item.CharaCd != _avatarDataManager->MutableUserStatus().avatarCharaCd;
 }
 
 void PartnerAvatarShopSceneController::OnSelectCategory(const std::string& itemCategoryCd) {
@@ -420,11 +420,11 @@ void PartnerAvatarShopSceneController::OnSelectChangePartner() {
 
 Routine PartnerAvatarShopSceneController::OnClickPartnerThumbnail(
     Ref<AvatarThumbnailController> thumbnail) {
-  UserStatus& status = _avatarDataManager->MutableUserStatus();
+  shop::UserStatus& status = _avatarDataManager->MutableUserStatus();
   const std::string charaCd = thumbnail->CharaCd();
-  if (charaCd.empty() || charaCd == status.AvatarCharaCd) co_return;
+  if (charaCd.empty() || charaCd == status.avatarCharaCd) co_return;
   UIManager::Instance().InputNG();
-  status.AvatarCharaCd = charaCd;
+  status.avatarCharaCd = charaCd;
   _shownCharaCd = charaCd;
   _selectedAvatarItem.reset();
   co_await DressFigure();

@@ -30,14 +30,14 @@ const std::vector<std::string>& ListClosetFilterCodes(std::string_view avatarTyp
   return found == table.end() ? kNone : found->second;
 }
 
-SaleFigures ReckonSale(const UserAvatarList& marked, const UserStatus& status) {
+SaleFigures ReckonSale(const UserAvatarList& marked, const shop::UserStatus& status) {
   int64_t charm = 0;
   for (const UserAvatarItemRef& item : marked) charm += item->CharmValue;
   return {.count = static_cast<int64_t>(marked.size()),
-          .beforeCharm = status.AvatarPoint,
-          .afterCharm = status.AvatarPoint - charm,
-          .beforeGold = status.Gold,
-          .afterGold = status.Gold + charm};
+          .beforeCharm = status.avatarPoint,
+          .afterCharm = status.avatarPoint - charm,
+          .beforeGold = status.gold,
+          .afterGold = status.gold + charm};
 }
 
 std::vector<AvatarItem> ListShopItems(const std::vector<JsonObject>& masterRows, int64_t now) {
@@ -73,8 +73,8 @@ std::vector<AvatarItem> SortShopItems(std::vector<AvatarItem> items, int index, 
   return items;
 }
 
-std::string GetCompanionCharaCode(const UserStatus& status) {
-  for (const std::string& code : {status.AvatarCharaCd, status.CharaCd}) {
+std::string GetCompanionCharaCode(const shop::UserStatus& status) {
+  for (const std::string& code : {status.avatarCharaCd, status.charaCd}) {
     if (IsValidCharaCode(code)) return code;
   }
   return "1";

@@ -7,6 +7,7 @@
 
 #include "foundation/json/json.h"
 #include "scenes/avatar/models/avatar_models.h"
+#include "scenes/shop/purchase/user_status.h"
 
 // The rules of the closet, the sale and the avatar shops, as plain data.
 namespace meridian::avatar {
@@ -26,7 +27,7 @@ struct SaleFigures {
   int64_t beforeGold = 0;
   int64_t afterGold = 0;
 };
-SaleFigures ReckonSale(const UserAvatarList& marked, const UserStatus& status);
+SaleFigures ReckonSale(const UserAvatarList& marked, const shop::UserStatus& status);
 
 /// The avatar master's rows that the shops sell at `now`, in the master's order: with a shop
 /// code, shown, started and not yet ended ("shop_end" 0 never ends).
@@ -37,7 +38,7 @@ std::vector<AvatarItem> ListShopItems(const std::vector<JsonObject>& masterRows,
 std::vector<AvatarItem> SortShopItems(std::vector<AvatarItem> items, int index, bool goldOnly);
 
 /// The keeper who speaks after a purchase: the partner avatar's, else the chosen keeper, else "1".
-std::string GetCompanionCharaCode(const UserStatus& status);
+std::string GetCompanionCharaCode(const shop::UserStatus& status);
 
 }  // namespace meridian::avatar
 

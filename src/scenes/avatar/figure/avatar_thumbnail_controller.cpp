@@ -43,7 +43,7 @@ Routine AvatarThumbnailController::InitPartnerThumbnail(std::string charaCd) {
   ShowTexture(texture);
   _charaCd = charaCd;
   const auto& data = GetAvatarDataManager();
-  SwitchCheckMark(data && data->GetUserStatus() && data->GetUserStatus()->AvatarCharaCd == charaCd);
+  SwitchCheckMark(data && data->GetUserStatus() && data->GetUserStatus()->avatarCharaCd == charaCd);
 }
 
 Routine AvatarThumbnailController::InitShopAvatarThumbnail(AvatarItem shopAvatarItem, bool isCheck,

@@ -45,7 +45,7 @@ MERIDIAN_COMPONENT(AvatarDataManager);
 
 void AvatarDataManager::Describe(Schema<AvatarDataManager>& /*schema*/) {}
 
-UserStatus& AvatarDataManager::MutableUserStatus() {
+shop::UserStatus& AvatarDataManager::MutableUserStatus() {
   if (!_userStatus) _userStatus.emplace();
   return *_userStatus;
 }
@@ -231,7 +231,8 @@ std::optional<AvatarItem> AvatarDataManager::GetShopAvatarByAvatarItemCd(
 }
 
 void AvatarDataManager::SetAvatarData(const Response& userApiRes, const Response& mstApiRes) {
-  SetUserStatus(UserStatus(userApiRes.GetObject("user/status")));
+  SetUserStatus(
+      shop::UserStatus::FromJson(userApiRes.GetObject("user/status"), userApiRes.GetTimestamp()));
   AvatarMst mst;
   for (const JsonObject& row : mstApiRes.GetRows("avatar/mst")) {
     AvatarItem item(row);

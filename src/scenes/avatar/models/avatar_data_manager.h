@@ -9,6 +9,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/templates/schema.h"
 #include "scenes/avatar/models/avatar_models.h"
+#include "scenes/shop/purchase/user_status.h"
 
 namespace meridian::avatar {
 
@@ -23,9 +24,9 @@ class AvatarDataManager : public Component {
  public:
   static void Describe(Schema<AvatarDataManager>& schema);
 
-  const std::optional<UserStatus>& GetUserStatus() const { return _userStatus; }
-  UserStatus& MutableUserStatus();
-  void SetUserStatus(UserStatus status) { _userStatus = std::move(status); }
+  const std::optional<shop::UserStatus>& GetUserStatus() const { return _userStatus; }
+  shop::UserStatus& MutableUserStatus();
+  void SetUserStatus(shop::UserStatus status) { _userStatus = std::move(status); }
   /// The loader puts the same items into both lists, so that a change shows in each.
   const avatar::UserAvatarList& GetUserAvatarList() const { return _userAvatarList; }
   void SetUserAvatarList(avatar::UserAvatarList list) { _userAvatarList = std::move(list); }
@@ -97,7 +98,7 @@ class AvatarDataManager : public Component {
   AvatarMst _avatarMst;
   VoiceMst _voiceMst;
   std::optional<ShopItem> _closetInfo;
-  std::optional<UserStatus> _userStatus;
+  std::optional<shop::UserStatus> _userStatus;
   avatar::UserAvatarList _userAvatarList;
   avatar::UserAvatarList _tempAvatarList;
   std::vector<AvatarItem> _shopAvatarList;

@@ -134,16 +134,6 @@ void UserAvatarItem::CreateAvatarSprites(const std::shared_ptr<Texture>& texture
       CreateSprites(texture, atlas, AvatarItemCd));
 }
 
-UserStatus::UserStatus(const JsonObject& status)
-    : Nickname(status.GetAsString("nickname")),
-      Gold(status.GetAsLong("gold")),
-      Point(status.GetAsLong("point")),
-      CharaCd(status.GetAsString("chara_cd")),
-      RoomAvatarMax(status.GetAsLong("room_avatar_max")),
-      AvatarCount(status.GetAsLong("avatar_count")),
-      AvatarPoint(status.GetAsLong("avatar_point")),
-      AvatarCharaCd(status.GetAsString("avatar_chara_cd")) {}
-
 ShopItem::ShopItem(const JsonObject& row)
     : ShopItemCd(row.GetAsString("shop_item_cd")),
       ShopItemName(row.GetAsString("shop_item_name")),

@@ -110,23 +110,6 @@ struct UserAvatarItem {
 using UserAvatarItemRef = std::shared_ptr<UserAvatarItem>;
 using UserAvatarList = std::vector<UserAvatarItemRef>;
 
-/// The player's status as the avatar screens show it, from "user/status". Balances are 64-bit, so
-/// that large ones show exactly.
-struct UserStatus {
-  UserStatus() = default;
-  explicit UserStatus(const JsonObject& status);
-
-  std::string Nickname;
-  int64_t Gold = 0;
-  int64_t Point = 0;
-  std::string CharaCd;
-  int64_t RoomAvatarMax = 0;
-  int64_t AvatarCount = 0;
-  int64_t AvatarPoint = 0;
-  /// "1000" while no partner avatar has been chosen.
-  std::string AvatarCharaCd;
-};
-
 /// A row of "shop/item".
 struct ShopItem {
   ShopItem() = default;

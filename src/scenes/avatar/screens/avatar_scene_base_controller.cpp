@@ -166,7 +166,7 @@ Routine AvatarSceneBaseController::LoadMyAvatar() {
 }
 
 Routine AvatarSceneBaseController::LoadPartnerAvatar() {
-  const std::string charaCd = _avatarDataManager->MutableUserStatus().AvatarCharaCd;
+  const std::string charaCd = _avatarDataManager->MutableUserStatus().avatarCharaCd;
   for (const UserAvatarItemRef& item : _avatarDataManager->GetUserAvatarList()) {
     if (IsEquippedIn(*item, kPartnerBody) && _partnerAvatar) {
       _partnerAvatar->SetAvatarId(*item);
@@ -222,7 +222,7 @@ Routine AvatarSceneBaseController::LoadAllAvatar() {
   }
   const UserAvatarItemRef partnerBody = _avatarDataManager->GetEquipPartnerAvatarBody();
   if (_partnerAvatar && partnerBody) {
-    const std::string charaCd = _avatarDataManager->MutableUserStatus().AvatarCharaCd;
+    const std::string charaCd = _avatarDataManager->MutableUserStatus().avatarCharaCd;
     co_await _partnerAvatar->InitAvatarStatus(_avatarDataManager->GetDefaultPartnerAvatar(charaCd),
                                               true);
     co_await _partnerAvatar->SetAvatarItemAll(_avatarDataManager->GetEquipPartnerAvatar());
@@ -288,7 +288,7 @@ Task<bool> AvatarSceneBaseController::OnSaveAvatar() {
     half = images.half;
   }
   const auto reply = co_await _avatarApiLoadService->OnSaveApi(
-      _avatarDataManager->MutableUserStatus().AvatarCharaCd, full, half,
+      _avatarDataManager->MutableUserStatus().avatarCharaCd, full, half,
       AvatarApiLoadService::BuildEquipAvatars(_avatarDataManager->GetEquipAvatarList()),
       SceneType.value_or(""));
   co_return static_cast<bool>(reply);
@@ -383,7 +383,7 @@ Routine AvatarSceneBaseController::ShowThumbnailList(std::string itemCategoryCd,
   const int lastPage = (static_cast<int>(items.size()) - 1) / PAGE_ITEM_NUM;
   ShownPage page{itemCategoryCd,
                  std::clamp(_pageBeginIndex, 0, std::max(lastPage, 0)),
-                 _avatarDataManager->MutableUserStatus().AvatarCharaCd,
+                 _avatarDataManager->MutableUserStatus().avatarCharaCd,
                  {}};
   const size_t first = static_cast<size_t>(page.page) * PAGE_ITEM_NUM;
   for (size_t i = first; i < std::min(items.size(), first + PAGE_ITEM_NUM); ++i) {
@@ -436,7 +436,7 @@ Routine AvatarSceneBaseController::ShowThumbnailList(std::string itemCategoryCd,
 Routine AvatarSceneBaseController::CreateThumbnailList(UserAvatarList avatarList, int beginIdx) {
   const size_t first = static_cast<size_t>(beginIdx) * PAGE_ITEM_NUM;
   const size_t last = std::min(avatarList.size(), first + PAGE_ITEM_NUM);
-  const std::string avatarCharaCd = _avatarDataManager->MutableUserStatus().AvatarCharaCd;
+  const std::string avatarCharaCd = _avatarDataManager->MutableUserStatus().avatarCharaCd;
   std::vector<RoutineHandle> loads;
   for (size_t i = first; i < last; ++i) {
     const UserAvatarItemRef& item = avatarList[i];

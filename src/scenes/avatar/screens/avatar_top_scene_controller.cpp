@@ -52,9 +52,9 @@ Routine AvatarTopSceneController::Start() {
   SetAvatarData(replies->user, replies->master);
   SetVoiceData(replies->master, {AvatarConfig::MyAvatarType, AvatarConfig::PartnerAvatarType,
                                  AvatarConfig::RoomAvatarType});
-  const UserStatus& status = _avatarDataManager->MutableUserStatus();
-  if (_playerName) _playerName->SetText(status.Nickname + Localize("PLAYER_ROOM"));
-  if (_charmValueText) _charmValueText->SetText(Localize("NUM_WITH_COMMA", status.AvatarPoint));
+  const shop::UserStatus& status = _avatarDataManager->MutableUserStatus();
+  if (_playerName) _playerName->SetText(status.nickname + Localize("PLAYER_ROOM"));
+  if (_charmValueText) _charmValueText->SetText(Localize("NUM_WITH_COMMA", status.avatarPoint));
   ShowPortrait(replies->user.GetObject("user/status"));
   if (!co_await RestoreAvatarRoomThumbnail()) co_return;  // A notice leads back to the title.
   co_await LoadAvatar();
@@ -69,10 +69,10 @@ Task<bool> AvatarTopSceneController::RestoreAvatarRoomThumbnail() {
   if (!reply) co_return false;
   const OutfitList outfits(reply->GetObject("outfit/list"));
   if (!_roomThumbnailCapture) co_return true;
-  UserStatus& status = _avatarDataManager->MutableUserStatus();
+  shop::UserStatus& status = _avatarDataManager->MutableUserStatus();
   const UserAvatarList owned = _avatarDataManager->GetUserAvatarList();
   const UserAvatarList working = _avatarDataManager->GetTempAvatarList();
-  const std::string keeper = status.AvatarCharaCd;
+  const std::string keeper = status.avatarCharaCd;
   const AvatarMst& mst = _avatarDataManager->GetAvatarMst();
   // Looked for before any is taken, since looking waits for the photographs being written.
   std::vector<const OutfitList::Outfit*> lost;
@@ -90,13 +90,13 @@ Task<bool> AvatarTopSceneController::RestoreAvatarRoomThumbnail() {
     _avatarDataManager->SetUserAvatarList(placed);
     _avatarDataManager->SetTempAvatarList(placed);
     // The partner of the outfit stands in its photograph, in his own defaults.
-    status.AvatarCharaCd = outfit->selectedChara;
+    status.avatarCharaCd = outfit->selectedChara;
     co_await LoadAvatar();
     co_await _roomThumbnailCapture->UntilReady();
     _roomThumbnailCapture->Capture(outfit->userAvatarOutfitID);
     ClearAvatarAll();
   }
-  status.AvatarCharaCd = keeper;
+  status.avatarCharaCd = keeper;
   _avatarDataManager->SetUserAvatarList(owned);
   _avatarDataManager->SetTempAvatarList(working);
   co_return true;
@@ -141,9 +141,9 @@ bool AvatarTopSceneController::CanRest() {
 void AvatarTopSceneController::PlayVoice() {
   _voiceTimer = 0;
   _isVoicePlaying = true;
-  const UserStatus& status = _avatarDataManager->MutableUserStatus();
+  const shop::UserStatus& status = _avatarDataManager->MutableUserStatus();
   const std::string charaCd =
-      status.AvatarCharaCd == AvatarConfig::defaultCharaCd ? "" : status.AvatarCharaCd;
+      status.avatarCharaCd == AvatarConfig::defaultCharaCd ? "" : status.avatarCharaCd;
   const std::vector<Voice> voices = _avatarDataManager->GetVoiceListByCharaCd(charaCd);
   if (voices.empty()) {
     // The room stays silent for the rest of the visit.

@@ -154,9 +154,9 @@ void FinishChangeAvatarDialogController::CreateEffect() {
 
 std::string FinishChangeAvatarDialogController::GetThumbnailCharaCode() const {
   if (!_dataManager || !_dataManager->GetUserStatus()) return "";
-  const UserStatus& status = *_dataManager->GetUserStatus();
-  return status.AvatarCharaCd == AvatarConfig::defaultCharaCd ? status.CharaCd
-                                                              : status.AvatarCharaCd;
+  const shop::UserStatus& status = *_dataManager->GetUserStatus();
+  return status.avatarCharaCd == AvatarConfig::defaultCharaCd ? status.charaCd
+                                                              : status.avatarCharaCd;
 }
 
 void FinishChangeAvatarDialogController::BuildAvatarEntity() {

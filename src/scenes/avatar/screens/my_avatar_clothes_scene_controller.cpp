@@ -139,9 +139,9 @@ void MyAvatarClothesSceneController::OnClickFinishButton() {
 Routine MyAvatarClothesSceneController::FinishChangeAvatar() {
   if (!co_await OnSaveAvatar()) co_return;  // The common notice leads on.
   _isChangeAvatar = false;
-  const UserStatus& status = _avatarDataManager->MutableUserStatus();
+  const shop::UserStatus& status = _avatarDataManager->MutableUserStatus();
   const std::string charaCd =
-      status.AvatarCharaCd == AvatarConfig::defaultCharaCd ? status.CharaCd : status.AvatarCharaCd;
+      status.avatarCharaCd == AvatarConfig::defaultCharaCd ? status.charaCd : status.avatarCharaCd;
   const auto face = co_await _avatarResourceLoadService->LoadCharaThumbnail(charaCd);
   if (face && _partnerThumbnail) _partnerThumbnail->SetSprite(Sprite(face));
 

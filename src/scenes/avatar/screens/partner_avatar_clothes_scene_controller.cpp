@@ -36,7 +36,7 @@ void PartnerAvatarClothesSceneController::OnSelectCategory(const std::string& it
 }
 
 void PartnerAvatarClothesSceneController::OnLoaded() {
-  if (_avatarDataManager->MutableUserStatus().AvatarCharaCd == AvatarConfig::defaultCharaCd &&
+  if (_avatarDataManager->MutableUserStatus().avatarCharaCd == AvatarConfig::defaultCharaCd &&
       _AvatarDrawPanel) {
     _AvatarDrawPanel->SetActive(false);
   }
@@ -59,7 +59,7 @@ void PartnerAvatarClothesSceneController::StartTutorial() {
     StartRoutine(SaveFirstPartner(std::move(charaCd), std::move(onSaved)));
   });
   const bool force =
-      _avatarDataManager->MutableUserStatus().AvatarCharaCd == AvatarConfig::defaultCharaCd;
+      _avatarDataManager->MutableUserStatus().avatarCharaCd == AvatarConfig::defaultCharaCd;
   tutorial->ForceOpenModal(tutorial::TutorialControllerBase::Type::AvatarPrince, {}, force);
 }
 
@@ -91,7 +91,7 @@ Routine PartnerAvatarClothesSceneController::SaveFirstPartner(std::string charaC
     co_await _partnerAvatar->InitAvatarStatus(first, true);
     co_await _partnerAvatar->SetAvatarItemAll(_avatarDataManager->GetEquipPartnerAvatar());
   }
-  _avatarDataManager->MutableUserStatus().AvatarCharaCd = charaCd;
+  _avatarDataManager->MutableUserStatus().avatarCharaCd = charaCd;
   --_figuresDressing;
   if (!co_await OnSaveAvatar()) co_return;  // The common notice leads on.
   if (callback) callback();
@@ -114,7 +114,7 @@ Routine PartnerAvatarClothesSceneController::DisplayPartnerThumbnailList() {
 Routine PartnerAvatarClothesSceneController::OnClickPartnerThumbnail(
     Ref<AvatarThumbnailController> thumbnail) {
   const std::string charaCd = thumbnail->CharaCd();
-  if (charaCd.empty() || charaCd == _avatarDataManager->MutableUserStatus().AvatarCharaCd) {
+  if (charaCd.empty() || charaCd == _avatarDataManager->MutableUserStatus().avatarCharaCd) {
     co_await NextFrame();
     co_return;
   }
@@ -122,7 +122,7 @@ Routine PartnerAvatarClothesSceneController::OnClickPartnerThumbnail(
   // puts them on: drawn and saved alike. The keeper changes with them, at once, so that what is
   // saved always wears one keeper's clothes; no other tap is taken while the figure loads.
   ApplyPartnerEquipReset(_avatarDataManager->GetTempAvatarList(), charaCd);
-  _avatarDataManager->MutableUserStatus().AvatarCharaCd = charaCd;
+  _avatarDataManager->MutableUserStatus().avatarCharaCd = charaCd;
   UIManager::Instance().InputNG();
   ++_figuresDressing;
   const Ref<AvatarController> temp = exchangeToTempAvatar(_partnerAvatar);
@@ -135,7 +135,7 @@ Routine PartnerAvatarClothesSceneController::OnClickPartnerThumbnail(
   restoreToOriginAvatar(_partnerAvatar, temp);
   --_figuresDressing;
   UIManager::Instance().InputOK();
-  const std::string& chosen = _avatarDataManager->MutableUserStatus().AvatarCharaCd;
+  const std::string& chosen = _avatarDataManager->MutableUserStatus().avatarCharaCd;
   for (const Ref<AvatarThumbnailController>& cell : ItemList()) {
     if (cell) cell->SwitchCheckMark(cell->CharaCd() == chosen);
   }
@@ -149,7 +149,7 @@ void PartnerAvatarClothesSceneController::ReDispPartnerAvatar() {
 }
 
 Routine PartnerAvatarClothesSceneController::ResetAvatar() {
-  const std::string charaCd = _avatarDataManager->MutableUserStatus().AvatarCharaCd;
+  const std::string charaCd = _avatarDataManager->MutableUserStatus().avatarCharaCd;
   const Ref<AvatarController> temp = exchangeToTempAvatar(_partnerAvatar);
   ApplyPartnerEquipReset(_avatarDataManager->GetTempAvatarList(), charaCd);
   ++_figuresDressing;

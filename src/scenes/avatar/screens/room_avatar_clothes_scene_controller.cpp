@@ -77,7 +77,7 @@ void RoomAvatarClothesSceneController::BeforeLoad() {
     if (_partnerAvatar) _partnerAvatar->Object().SetActive(false);
   }
   if (_partnerAvatarButton &&
-      _avatarDataManager->MutableUserStatus().AvatarCharaCd != AvatarConfig::defaultCharaCd) {
+      _avatarDataManager->MutableUserStatus().avatarCharaCd != AvatarConfig::defaultCharaCd) {
     _partnerAvatarButton->SetInteractable(true);
   }
 }
@@ -225,7 +225,7 @@ void RoomAvatarClothesSceneController::SwitchDispTransPanel(bool isShow) {
     if (const Ref<GameObject> title = _transPanelCanvas->FindDescendant("TitlePanel")) {
       if (const Ref<GameObject> label = title->Find("Title/Text")) {
         if (const Ref<Text> text = label->GetComponent<Text>()) {
-          text->SetText(_avatarDataManager->MutableUserStatus().Nickname + Localize("PLAYER_ROOM"));
+          text->SetText(_avatarDataManager->MutableUserStatus().nickname + Localize("PLAYER_ROOM"));
         }
       }
     }

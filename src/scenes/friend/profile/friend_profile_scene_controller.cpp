@@ -48,15 +48,15 @@ Task<bool> FriendProfileAvatarControl::InitializeAvatar(Response mstApiRes, Resp
   Init({}, std::nullopt);  // No kind: the whole room is drawn.
   if (!co_await _avatarResourceLoadService->LoadResource()) co_return false;
   SetAvatarData(userApiRes, mstApiRes);
-  avatar::UserStatus status = CreateUserStatus(userApiRes);
-  status.AvatarCharaCd = userApiRes.GetObject("avatar/list").GetAsString("selected_chara");
+  shop::UserStatus status = CreateUserStatus(userApiRes);
+  status.avatarCharaCd = userApiRes.GetObject("avatar/list").GetAsString("selected_chara");
   _avatarDataManager->SetUserStatus(std::move(status));
   co_await NextFrame();
   co_return true;
 }
 
-avatar::UserStatus FriendProfileAvatarControl::CreateUserStatus(const Response& userApiRes) {
-  return avatar::UserStatus(userApiRes.GetObject(_statusAction));
+shop::UserStatus FriendProfileAvatarControl::CreateUserStatus(const Response& userApiRes) {
+  return shop::UserStatus::FromJson(userApiRes.GetObject(_statusAction), userApiRes.GetTimestamp());
 }
 
 Routine FriendProfileAvatarControl::loadAvatar() { co_await LoadAvatar(); }

@@ -10,6 +10,7 @@
 #include "scenes/avatar/screens/avatar_scene_base_controller.h"
 #include "scenes/friend/common/friend_models.h"
 #include "scenes/friend/profile/friend_profile_data.h"
+#include "scenes/shop/purchase/user_status.h"
 
 namespace meridian {
 
@@ -56,7 +57,7 @@ class FriendProfileAvatarControl : public avatar::AvatarSceneBaseController {
   /// "friend/status". False when the pictures could not be had.
   Task<bool> InitializeAvatar(Response mstApiRes, Response userApiRes);
   /// The status of the player shown; an event's profile builds its own.
-  virtual avatar::UserStatus CreateUserStatus(const Response& userApiRes);
+  virtual shop::UserStatus CreateUserStatus(const Response& userApiRes);
   /// Draws the room.
   Routine loadAvatar();
   void SetStatusAction(std::string action) { _statusAction = std::move(action); }

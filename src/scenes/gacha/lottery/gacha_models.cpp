@@ -5,6 +5,7 @@
 
 #include "foundation/log.h"
 #include "net/response.h"
+#include "scenes/shop/purchase/user_status.h"
 #include "ui/localize.h"
 
 namespace meridian {
@@ -112,10 +113,11 @@ Option<PrizeInfo> DescribePrize(const Masters& masters, const std::string& prese
   return {};
 }
 
-UserStatus UserStatus::FromJson(const JsonObject& statusMin, const JsonObject& gachaList) {
-  UserStatus status;
-  status.PointPurchased = statusMin.GetAsLong("point_purchased");
-  status.PointFree = statusMin.GetAsLong("point_free");
+GachaStatus GachaStatus::FromJson(const JsonObject& statusMin, const JsonObject& gachaList) {
+  const auto player = shop::UserStatus::FromJson(statusMin, 0);
+  GachaStatus status;
+  status.PointPurchased = player.pointPurchased;
+  status.PointFree = player.pointFree;
   status.Point = gachaList.GetAsLong("point");
   status.Gold = gachaList.GetAsLong("gold");
   status.Medal = gachaList.GetAsLong("medal");
@@ -132,33 +134,33 @@ UserStatus UserStatus::FromJson(const JsonObject& statusMin, const JsonObject& g
   return status;
 }
 
-const UserStatus::LimitedMedalStatus* UserStatus::FindLimited(const std::string& gachaCd) const {
+const GachaStatus::LimitedMedalStatus* GachaStatus::FindLimited(const std::string& gachaCd) const {
   const auto found = std::ranges::find(LimitedMedalList, gachaCd, &LimitedMedalStatus::GachaCd);
   return found == LimitedMedalList.end() ? nullptr : &*found;
 }
 
-int UserStatus::GetUserLimitedMedalCount(const std::string& gachaCd) const {
+int GachaStatus::GetUserLimitedMedalCount(const std::string& gachaCd) const {
   const auto* medals = FindLimited(gachaCd);
   return medals ? static_cast<int>(medals->Medal) : 0;
 }
 
-int UserStatus::GetUserLimitedMedalOver4Count(const std::string& gachaCd) const {
+int GachaStatus::GetUserLimitedMedalOver4Count(const std::string& gachaCd) const {
   const auto* medals = FindLimited(gachaCd);
   return medals ? static_cast<int>(medals->MedalOver4) : 0;
 }
 
-int UserStatus::GetUserLimitedMedalOver5Count(const std::string& gachaCd) const {
+int GachaStatus::GetUserLimitedMedalOver5Count(const std::string& gachaCd) const {
   const auto* medals = FindLimited(gachaCd);
   return medals ? static_cast<int>(medals->MedalOver5) : 0;
 }
 
-int UserStatus::GetUserLimitedMedalSum() const {
+int GachaStatus::GetUserLimitedMedalSum() const {
   int64_t sum = 0;
   for (const auto& medals : LimitedMedalList) sum += medals.Medal;
   return static_cast<int>(sum);
 }
 
-int UserStatus::GetUserLimitedMedalOver4Sum() const {
+int GachaStatus::GetUserLimitedMedalOver4Sum() const {
   int64_t sum = 0;
   for (const auto& medals : LimitedMedalList) sum += medals.MedalOver4;
   return static_cast<int>(sum);

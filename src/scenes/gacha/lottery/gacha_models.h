@@ -84,8 +84,8 @@ struct PrizeInfo {
 /// Empty when the present is neither card nor avatar item or its master row is missing.
 Option<PrizeInfo> DescribePrize(const Masters& masters, const std::string& presentCode);
 
-/// The player's gems and medals, from "user/statusmin" and "gacha/list".
-struct UserStatus {
+/// The player's gems, from her status ("user/statusmin"), and her medals, from "gacha/list".
+struct GachaStatus {
   struct LimitedMedalStatus {
     std::string GachaCd;
     int64_t Medal = 0;
@@ -93,7 +93,7 @@ struct UserStatus {
     int64_t MedalOver5 = 0;
   };
 
-  static UserStatus FromJson(const JsonObject& statusMin, const JsonObject& gachaList);
+  static GachaStatus FromJson(const JsonObject& statusMin, const JsonObject& gachaList);
 
   int GetUserLimitedMedalCount(const std::string& gachaCd) const;
   int GetUserLimitedMedalOver4Count(const std::string& gachaCd) const;

@@ -113,9 +113,10 @@ void PresentBoxSceneController::SetClosetInstance() {
 }
 
 void PresentBoxSceneController::SetUserStatus() {
-  _userStatus = UserStatus::FromJson(_userApiResponse.GetObject(kStatus));
-  _userItemCountController->SetAvatarCount(std::to_string(_userStatus.AvatarCount));
-  _userItemCountController->SetRoomAvatarMax(std::to_string(_userStatus.RoomAvatarMax));
+  _userStatus = shop::UserStatus::FromJson(_userApiResponse.GetObject(kStatus),
+                                           _userApiResponse.GetTimestamp());
+  _userItemCountController->SetAvatarCount(std::to_string(_userStatus.avatarCount));
+  _userItemCountController->SetRoomAvatarMax(std::to_string(_userStatus.roomAvatarMax));
 }
 
 PresentRows PresentBoxSceneController::BuildTabRows(ItemType type) const {

@@ -7,6 +7,7 @@
 #include "resources/package_catalogue.h"
 #include "scenes/gacha/present_box/present_models.h"
 #include "scenes/gacha/present_box/present_paging.h"
+#include "scenes/shop/purchase/user_status.h"
 
 namespace meridian {
 
@@ -101,7 +102,7 @@ class PresentBoxSceneController : public Component {
   PackageTextureItem _items;
   PackageTextureCard _cards;
   PackageTextureAvatar _avatars;
-  UserStatus _userStatus;
+  shop::UserStatus _userStatus;
   PresentMap _presents;
   PresentMasters _masters;
   int64_t _presentListResponseTimestamp = 0;

@@ -137,10 +137,6 @@ Shop Shop::FromJson(const JsonObject& json) {
           GetInt(json, "one_time_limit_count")};
 }
 
-UserStatus UserStatus::FromJson(const JsonObject& json) {
-  return {GetInt(json, "avatar_count"), GetInt(json, "room_avatar_max"), GetInt(json, "point")};
-}
-
 BuyItem BuyItem::FromJson(const JsonObject& json) {
   return {GetInt(json, "point"), json.GetAsString("item_cd"), GetInt(json, "room_avatar_max")};
 }

@@ -76,14 +76,6 @@ struct Shop {
   int PointPrice = 0, OneTimeLimitCount = 0;
 };
 
-struct UserStatus {
-  static UserStatus FromJson(const JsonObject& json);
-
-  int AvatarCount = 0;
-  int RoomAvatarMax = 0;
-  int Point = 0;
-};
-
 /// The answer of "shop/buyitem".
 struct BuyItem {
   static BuyItem FromJson(const JsonObject& json);

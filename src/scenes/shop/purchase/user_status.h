@@ -36,8 +36,9 @@ struct ShopBuyItem {
   std::vector<Substitute> substituteList;
 };
 
-/// From "user/status" or "user/statusmin", and "user/eventstatus" when the shop asks for it. A
-/// shop that asks only for the smaller status reads zeros for the rest.
+/// The player's status, from "user/status" or "user/statusmin", and "user/eventstatus" when the
+/// screen asks for it; another player's from "friend/status". A screen that asks only for the
+/// smaller status reads zeros for the rest.
 struct UserStatus {
   static UserStatus FromJson(const JsonObject& status, int64_t timestamp,
                              const JsonObject& eventStatus = {});
@@ -57,6 +58,10 @@ struct UserStatus {
   void UpdateUserStatusByShopBuyItem(const ShopBuyItem& bought);
 
   std::string nickname;
+  /// The partner.
+  std::string charaCd;
+  /// The keeper whose avatar she dresses; "1000" while she has chosen none.
+  std::string avatarCharaCd;
   int64_t staminaPoint = 0;
   int64_t gold = 0;
   /// Gems, free and purchased together.
@@ -67,6 +72,8 @@ struct UserStatus {
   int64_t lovePB = 0;
   int64_t lovePC = 0;
   int64_t gachaPoint = 0;
+  /// The avatar items that she owns, and the room for them.
+  int64_t avatarCount = 0;
   int64_t roomAvatarMax = 0;
   int64_t minigamePoint = 0;
   int64_t avatarPoint = 0;

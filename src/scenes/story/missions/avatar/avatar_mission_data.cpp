@@ -120,7 +120,7 @@ Task<bool> AvatarComponents::ChangeAvatar(Ref<avatar::AvatarController> entity) 
   copy->Object().Destroy();
 
   const auto reply = co_await _avatarApi->OnSaveApi(
-      _dataManager->MutableUserStatus().AvatarCharaCd, images.full, images.half,
+      _dataManager->MutableUserStatus().avatarCharaCd, images.full, images.half,
       avatar::AvatarApiLoadService::BuildEquipAvatars(_dataManager->GetEquipAvatarList()),
       AvatarConfig::MyAvatarType);
   if (!reply) co_return false;
