@@ -76,10 +76,10 @@ TEST(StaminaOfferTest, AHeldRefillWinsThenTheFirstAffordableProductByGemsPerStam
 
 minigame::Player MakePlayer(const std::string& main, const std::string& sub) {
   minigame::Player player({});
-  player.PartnerCard = std::make_shared<minigame::Card>(
+  player.PartnerCard = std::make_shared<minigame::LessonCard>(
       JsonObject{{"card_cd", main + "01"}, {"chara_cd", main}}, JsonObject());
   if (!sub.empty()) {
-    player.SubPartnerCard = std::make_shared<minigame::Card>(
+    player.SubPartnerCard = std::make_shared<minigame::LessonCard>(
         JsonObject{{"card_cd", sub + "01"}, {"chara_cd", sub}}, JsonObject());
   }
   return player;
@@ -131,7 +131,7 @@ TEST(MinigameModelsTest, MissingOrDoubledCardsBecomeEmptyOrKeepTheFirst) {
 
 deck::CardPtr DeckCard(const char* code, const char* chara, int64_t charm, int64_t openedAt,
                        int64_t count = 1) {
-  return std::make_shared<deck::Card>(
+  return std::make_shared<deck::DeckCard>(
       JsonObject{{"card_cd", code}, {"chara_cd", chara}, {"parameter", charm}},
       JsonObject{{"count", count}, {"opened_at", openedAt}}, JsonObject(), JsonObject());
 }

@@ -14,7 +14,7 @@ bool Lists(const JsonObject& deck, const std::string& code) {
 }
 
 const CardPtr& EmptyCard() {
-  static const CardPtr empty = std::make_shared<Card>();
+  static const CardPtr empty = std::make_shared<DeckCard>();
   return empty;
 }
 
@@ -27,8 +27,8 @@ std::string DeckOrganizeConfig::DeckVoice(const std::string& charaCode) {
   return {};
 }
 
-Card::Card(const JsonObject& masterCard, const JsonObject& userCard, const JsonObject& userDeck,
-           const JsonObject& eventUserDeck)
+DeckCard::DeckCard(const JsonObject& masterCard, const JsonObject& userCard,
+                   const JsonObject& userDeck, const JsonObject& eventUserDeck)
     : CardCode(masterCard.GetAsString("card_cd")),
       CharaCode(masterCard.GetAsString("chara_cd")),
       Parameter(masterCard.GetAsLong("parameter")),
@@ -105,8 +105,8 @@ std::vector<CardPtr> MakeCards(const std::vector<JsonObject>& owned,
     const std::string code = row.GetAsString("card_cd");
     const auto master = masters.find(code);
     if (master == masters.end()) LogWarning("card/mst has no card {}", code);
-    cards.push_back(std::make_shared<Card>(master == masters.end() ? JsonObject() : master->second,
-                                           row, deck, eventDeck));
+    cards.push_back(std::make_shared<DeckCard>(
+        master == masters.end() ? JsonObject() : master->second, row, deck, eventDeck));
   }
   return cards;
 }

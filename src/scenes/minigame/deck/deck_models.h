@@ -30,10 +30,10 @@ struct DeckOrganizeConfig {
 enum class DeckType { Normal = 0, Event = 1 };
 
 /// A card that the player owns, or the empty card of an unset slot.
-struct Card {
-  Card() = default;
-  Card(const JsonObject& masterCard, const JsonObject& userCard, const JsonObject& userDeck,
-       const JsonObject& eventUserDeck);
+struct DeckCard {
+  DeckCard() = default;
+  DeckCard(const JsonObject& masterCard, const JsonObject& userCard, const JsonObject& userDeck,
+           const JsonObject& eventUserDeck);
 
   bool IsEmptyCard() const { return CardCode.empty(); }
 
@@ -46,7 +46,7 @@ struct Card {
   bool IsGainScenarioEvent = false;
   bool IsGainCollectEvent = false;
 };
-using CardPtr = std::shared_ptr<const Card>;
+using CardPtr = std::shared_ptr<const DeckCard>;
 
 struct Chara {
   explicit Chara(const JsonObject& row)

@@ -48,7 +48,7 @@ bool IsStaminaRefill(const JsonObject& row) {
 
 }  // namespace
 
-Card::Card(const JsonObject& master, const JsonObject& deck)
+LessonCard::LessonCard(const JsonObject& master, const JsonObject& deck)
     : CardCode(master.GetAsString("card_cd")),
       CharaCode(master.GetAsString("chara_cd")),
       Parameter(master.GetAsLong("parameter")),
@@ -224,13 +224,13 @@ std::map<std::string, JsonObject> IndexCards(const std::vector<JsonObject>& rows
 
 CardPtr MakeCard(const std::map<std::string, JsonObject>& cards, const std::string& code,
                  const JsonObject& deck) {
-  if (code.empty()) return std::make_shared<Card>();
+  if (code.empty()) return std::make_shared<LessonCard>();
   const auto row = cards.find(code);
   if (row == cards.end()) {
     LogWarning("card/mst has no card {}; its slot shows as empty", code);
-    return std::make_shared<Card>();
+    return std::make_shared<LessonCard>();
   }
-  return std::make_shared<Card>(row->second, deck);
+  return std::make_shared<LessonCard>(row->second, deck);
 }
 
 }  // namespace meridian::minigame

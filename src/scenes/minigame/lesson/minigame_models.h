@@ -38,9 +38,9 @@ struct MinigameKeys {
 };
 
 /// One slot of a deck. An empty card stands for an unset slot, and has nothing to load.
-struct Card {
-  Card() = default;
-  Card(const JsonObject& master, const JsonObject& deck);
+struct LessonCard {
+  LessonCard() = default;
+  LessonCard(const JsonObject& master, const JsonObject& deck);
 
   bool IsEmptyCard() const { return CardCode.empty(); }
 
@@ -57,7 +57,7 @@ struct Card {
   bool IsLoadedCard = true;
   bool IsLoadedChara = true;
 };
-using CardPtr = std::shared_ptr<Card>;
+using CardPtr = std::shared_ptr<LessonCard>;
 
 /// The player or a rival.
 struct Player {
@@ -76,8 +76,8 @@ struct Player {
   int64_t AvatarPoint = 0;
   int64_t MinigamePoint = 0;
   int64_t DeckPoint = 0;
-  CardPtr PartnerCard = std::make_shared<Card>();
-  CardPtr SubPartnerCard = std::make_shared<Card>();
+  CardPtr PartnerCard = std::make_shared<LessonCard>();
+  CardPtr SubPartnerCard = std::make_shared<LessonCard>();
 };
 using PlayerPtr = std::shared_ptr<Player>;
 

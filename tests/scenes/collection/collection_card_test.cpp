@@ -1,4 +1,4 @@
-#include "scenes/collection/card.h"
+#include "scenes/collection/collection_card.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +21,17 @@ TEST(CollectionCardTest, TheFirstRowOfItsCodeSaysWhetherItIsOwnedAndUnread) {
       {{Held("201", 0, 1), Held("101", 1, 0), Held("101", 0, 1)}, true, true},
   };
   for (const auto& [rows, owned, unread] : cases) {
-    const Card card({{"card_cd", "101"}}, rows);
+    const CollectionCard card({{"card_cd", "101"}}, rows);
     EXPECT_EQ(card.ShowCardFlag, owned);
     EXPECT_EQ(card.UnreadFlag, unread);
   }
 }
 
 TEST(CollectionCardTest, ADeadlinePassesOnlyAfterItsSecond) {
-  const Card limited({{"deadline_at", 100}}, {});
+  const CollectionCard limited({{"deadline_at", 100}}, {});
   EXPECT_FALSE(limited.ShortDeadline(100));
   EXPECT_TRUE(limited.ShortDeadline(101));
-  EXPECT_FALSE(Card(JsonObject(), {}).ShortDeadline(101));
+  EXPECT_FALSE(CollectionCard(JsonObject(), {}).ShortDeadline(101));
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-#include "scenes/collection/card.h"
+#include "scenes/collection/collection_card.h"
 
 #include "foundation/json/json_rows.h"
 
 namespace meridian::collection {
 
-Card::Card(const JsonObject& masterCard, const std::vector<JsonObject>& userCards)
+CollectionCard::CollectionCard(const JsonObject& masterCard,
+                               const std::vector<JsonObject>& userCards)
     : CardCode(masterCard.GetAsString("card_cd")),
       CardName(masterCard.GetAsString("name")),
       GetSituation(masterCard.GetAsString("get_situation")),
@@ -21,7 +22,7 @@ Card::Card(const JsonObject& masterCard, const std::vector<JsonObject>& userCard
   UnreadFlag = ShowCardFlag && held.GetAsLong("read_flg") == 0;
 }
 
-void Card::SetTextureThumbnail(Sprite thumbnail) {
+void CollectionCard::SetTextureThumbnail(Sprite thumbnail) {
   _textureThumbnail = std::move(thumbnail);
   ThumbnailLoadFlag = true;
 }
