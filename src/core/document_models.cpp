@@ -11,7 +11,10 @@ Card::Card(const JsonObject& row)
       Parameter(row.GetAsLong("parameter")),
       CharaCode(row.GetAsString("chara_cd")),
       StartAt(row.GetAsLong("start")),
-      EndAt(row.GetAsLong("end")) {}
+      EndAt(row.GetAsLong("end")),
+      ItemCode(row.GetAsString("item_cd")),
+      StillCode(row.GetAsString("still_cd")),
+      AnimationFlg(row.GetAsLong("animation_flg") != 0) {}
 
 Chara::Chara(const JsonObject& row)
     : CharaCode(row.GetAsString("chara_cd")),

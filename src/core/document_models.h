@@ -9,18 +9,27 @@
 // Rows that many features read. Times are Unix seconds.
 namespace meridian::document {
 
+/// A row of "card/mst", as every screen that shows a card reads it.
 struct Card {
   explicit Card(const JsonObject& row = {});
 
   std::string CardCode;
   std::string CardName;
   std::string GetSituation;
+  /// "nml" for a card of the main story, "evt" for one of an event.
   std::string FilterType;
   std::int64_t Rarity;
   std::int64_t Parameter;
   std::string CharaCode;
   std::int64_t StartAt;
+  /// 0 for no end.
   std::int64_t EndAt;
+  /// The item that stands for the card among presents.
+  std::string ItemCode;
+  /// The still that the card opens.
+  std::string StillCode;
+  /// The card's picture moves: it has no still picture to show.
+  bool AnimationFlg;
 };
 
 struct Chara {

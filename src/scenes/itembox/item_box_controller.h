@@ -27,7 +27,7 @@ namespace meridian::itembox {
 class ItemSceneCommunicator : public Component {
  public:
   std::map<std::string, Item> ItemMst;
-  std::map<std::string, Card> CardMst;
+  std::map<std::string, document::Card> CardMst;
   std::map<std::string, std::string> CharaNames;
   ItemBoxStatus Status;
   PackageTextureItem PackageItem;
@@ -87,7 +87,7 @@ class CardListCell : public PagedGridCell<UserCard> {
  private:
   void OnClickRow();
 
-  UserCard _card{JsonObject(), Card()};
+  UserCard _card{JsonObject(), document::Card()};
   Ref<Image> _thumbnailImage;
   Ref<Text> _nameLabel;
   Ref<Text> _rarityLabel;

@@ -253,32 +253,22 @@ ListFilter<UserItem> MakeItemFilter(const std::string& filterKey) {
           }};
 }
 
-Card::Card(const JsonObject& row)
+UserCard::UserCard(const JsonObject& row, const document::Card& master)
     : CardCd(row.GetAsString("card_cd")),
-      ItemCd(row.GetAsString("item_cd")),
-      Name(row.GetAsString("name")),
-      GetSituation(row.GetAsString("get_situation")),
-      Rarity(row.GetAsFloat("rarity")),
-      CharaCd(row.GetAsString("chara_cd")),
-      Parameter(row.GetAsFloat("parameter")),
-      AnimationFlg(row.GetAsLong("animation_flg") != 0) {}
-
-UserCard::UserCard(const JsonObject& row, const Card& master)
-    : CardCd(row.GetAsString("card_cd")),
-      Name(master.Name),
+      Name(master.CardName),
       GetSituation(master.GetSituation),
       Rarity(master.Rarity),
-      CharaCd(master.CharaCd),
+      CharaCd(master.CharaCode),
       Parameter(master.Parameter),
       AnimationFlg(master.AnimationFlg),
       OpenedAt(row.GetAsLong("opened_at")) {}
 
-std::map<std::string, Card> KeyCards(const std::vector<JsonObject>& rows) {
-  return KeyBy(rows, "card/mst", &Card::CardCd);
+std::map<std::string, document::Card> KeyCards(const std::vector<JsonObject>& rows) {
+  return KeyBy(rows, "card/mst", &document::Card::CardCode);
 }
 
 std::vector<UserCard> ListCards(const JsonObject& cardList,
-                                const std::map<std::string, Card>& mst) {
+                                const std::map<std::string, document::Card>& mst) {
   std::vector<UserCard> cards;
   std::set<std::string> seen;
   for (const JsonObject& row : cardList.GetAsArray<JsonObject>("cards")) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/document_models.h"
 #include "foundation/json/json.h"
 #include "scenes/itembox/item.h"
 #include "scenes/shop/purchase/user_status.h"
@@ -101,25 +102,11 @@ int64_t ConsumeBound(const UserItem& item, const ItemBoxStatus& status);
 
 ListFilter<UserItem> MakeItemFilter(const std::string& filterKey);
 
-/// A row of the card master.
-struct Card {
-  explicit Card(const JsonObject& row = {});
-
-  std::string CardCd;
-  std::string ItemCd;
-  std::string Name;
-  std::string GetSituation;
-  float Rarity = 0;
-  std::string CharaCd;
-  float Parameter = 0;
-  bool AnimationFlg = false;
-};
-
 /// A held card.
 struct UserCard {
   static constexpr float Height = 205;
 
-  UserCard(const JsonObject& row, const Card& master);
+  UserCard(const JsonObject& row, const document::Card& master);
 
   std::string CardCd;
   std::string Name;
@@ -131,9 +118,10 @@ struct UserCard {
   int64_t OpenedAt = 0;
 };
 
-std::map<std::string, Card> KeyCards(const std::vector<JsonObject>& rows);
+std::map<std::string, document::Card> KeyCards(const std::vector<JsonObject>& rows);
 /// The held cards of "card/list" ("count" above 0), in the server's order.
-std::vector<UserCard> ListCards(const JsonObject& cardList, const std::map<std::string, Card>& mst);
+std::vector<UserCard> ListCards(const JsonObject& cardList,
+                                const std::map<std::string, document::Card>& mst);
 
 /// The sorts in the picker's order, each stable.
 const std::vector<ListOrder<UserCard>>& CardSorts();

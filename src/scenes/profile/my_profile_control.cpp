@@ -136,10 +136,10 @@ void MyProfileControl::Fill() {
   }
 }
 
-void MyProfileControl::ShowPartner(const profile::Card& card, Ref<Image> image, Ref<Text> name) {
-  image->Object().SetActive(!card.IsEmpty());
-  name->SetText(card.IsEmpty() ? Localize("MYPROFILE_NO_PARTNER") : card.Name);
-  if (!card.IsEmpty()) LoadPicture(image, _packageCard, GetThumbnailPath(card.Code));
+void MyProfileControl::ShowPartner(const document::Card& card, Ref<Image> image, Ref<Text> name) {
+  image->Object().SetActive(!card.CardCode.empty());
+  name->SetText(card.CardCode.empty() ? Localize("MYPROFILE_NO_PARTNER") : card.CardName);
+  if (!card.CardCode.empty()) LoadPicture(image, _packageCard, GetThumbnailPath(card.CardCode));
 }
 
 void MyProfileControl::AvatarDisplayFullOnOff(bool isActive) {
@@ -218,7 +218,7 @@ Routine MyProfileControl::ShowCopied() {
   _isFlowRunning = false;
 }
 
-Routine MyProfileControl::ShowPartnerDetails(profile::Card card) {
+Routine MyProfileControl::ShowPartnerDetails(document::Card card) {
   co_await profile::PartnerDitailsControl::Open(std::move(card), _packageCard);
   _isFlowRunning = false;
 }

@@ -65,14 +65,14 @@ class MyProfileControl : public Component {
   void OnDestroy() override;
   Task<bool> Initialize();
   void Fill();
-  void ShowPartner(const profile::Card& card, Ref<Image> image, Ref<Text> name);
+  void ShowPartner(const document::Card& card, Ref<Image> image, Ref<Text> name);
   /// Runs one flow at a time: a button tapped while another runs does nothing.
   void RunFlow(Routine flow);
   Routine EditNickname();
   Routine EditIntroduction();
   Routine EditBirthday();
   Routine ShowCopied();
-  Routine ShowPartnerDetails(profile::Card card);
+  Routine ShowPartnerDetails(document::Card card);
 
   Ref<Text> _NickNameText;
   Ref<Text> _selfIntroText;

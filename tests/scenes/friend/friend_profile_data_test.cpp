@@ -30,7 +30,7 @@ TEST(FriendProfileDataTest, ReadsTheProfileWithItsCardsPartnerAndBestPlace) {
   EXPECT_EQ(profile.TodayDayCount, int64_t{1} << 33);
   EXPECT_TRUE(profile.IsFriend);
   EXPECT_EQ(profile.MainCard.Rarity, 5);
-  EXPECT_TRUE(profile.SubCard.IsEmpty());  // Not in the master.
+  EXPECT_TRUE(profile.SubCard.CardCode.empty());  // Not in the master.
   EXPECT_EQ(profile.GetHighestRank(), 2);
   EXPECT_TRUE(profile.IsRankIn());
 }
@@ -53,7 +53,7 @@ TEST(FriendProfileDataTest, OddOrMissingValuesLeaveBlanks) {
     EXPECT_EQ(profile.GetHighestRank(), c.highestRank) << Json(c.reply).Serialize();
     EXPECT_FALSE(profile.IsRankIn());
     EXPECT_EQ(profile.IsFriend, c.isFriend);
-    EXPECT_TRUE(profile.MainCard.IsEmpty());
+    EXPECT_TRUE(profile.MainCard.CardCode.empty());
   }
   EXPECT_EQ(FriendProfileData({{"chara_cd", "7"}}, kCards, kCharas).LovePartnerName, "");
 }

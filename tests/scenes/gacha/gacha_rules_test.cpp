@@ -83,7 +83,7 @@ TEST(GachaModels, SkipsDoubledAndMissingMasterRows) {
                      JsonObject{{"card_cd", "1"}, {"item_cd", "x"}, {"name", "second"}}},
                     {});
   ASSERT_EQ(masters->Cards.size(), 1u);
-  EXPECT_EQ(masters->Cards[0].Name, "first");
+  EXPECT_EQ(masters->Cards[0].CardName, "first");
   const auto rate = [](int rarity, int percent) {
     return JsonObject{{"item_rarity", rarity}, {"probability", percent}};
   };

@@ -226,7 +226,7 @@ TEST_F(ItemBoxModelsTest, CardsSortStablyFromTheWholeListAndFilterAfterwards) {
 }
 
 TEST_F(ItemBoxModelsTest, TwentyCardsMakeOnePageAndTwentyOneTwo) {
-  std::vector<UserCard> cards(20, UserCard(JsonObject(), Card()));
+  std::vector<UserCard> cards(20, UserCard(JsonObject(), document::Card()));
   PagedList<UserCard> list(ItemBoxConfig::ListMaxCountPerPage);
   list.SetItems(cards);
   EXPECT_EQ(list.CountPages(), 1);

@@ -44,9 +44,9 @@ TEST(ProfileModelTest, ReadsTheRepliesAndFallsBackOnMissingData) {
   EXPECT_EQ(full.ToBirthdayLocale(), "02月29日");
   EXPECT_EQ(full.GetHighestRank(), 2);
   EXPECT_TRUE(full.IsRankIn());
-  EXPECT_EQ(full.MainCard.Name, "索倫");
+  EXPECT_EQ(full.MainCard.CardName, "索倫");
   EXPECT_EQ(full.MainCard.Rarity, 4);
-  EXPECT_TRUE(full.SubCard.IsEmpty());
+  EXPECT_TRUE(full.SubCard.CardCode.empty());
 
   // A short birthday, no creation time, and nobody in a ranking.
   const Profile sparse = build({{"birthday", "229"}, {"gold", "many"}}, JsonArray(), {});
@@ -56,7 +56,7 @@ TEST(ProfileModelTest, ReadsTheRepliesAndFallsBackOnMissingData) {
   EXPECT_EQ(sparse.TodayDayCount, 1);
   EXPECT_EQ(sparse.GetHighestRank(), -1);
   EXPECT_FALSE(sparse.IsRankIn());
-  EXPECT_TRUE(sparse.MainCard.IsEmpty());
+  EXPECT_TRUE(sparse.MainCard.CardCode.empty());
   EXPECT_FALSE(build({}, JsonArray{JsonObject{{"rank", 4}}}, {}).IsRankIn());
 }
 

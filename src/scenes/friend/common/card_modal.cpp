@@ -22,7 +22,7 @@ void CardModal::Describe(Schema<CardModal>& schema) {
   schema.Field("_description", &CardModal::_description);
 }
 
-Routine CardModal::Open(Card card, PackageTextureCard packageCard) {
+Routine CardModal::Open(document::Card card, PackageTextureCard packageCard) {
   const auto dialog = CreateDialog<CardModal>("Prefabs/CardModal");
   dialog->Init(card, packageCard);
   co_await AwaitButton(dialog);
@@ -31,7 +31,7 @@ Routine CardModal::Open(Card card, PackageTextureCard packageCard) {
 
 void CardModal::OpenByCode(Component& host, const FriendMasters& masters, const std::string& code,
                            const PackageTextureCard& packageCard) {
-  const Card* card = masters.FindCard(code);
+  const document::Card* card = masters.FindCard(code);
   if (!card) {
     LogWarning("The partner card {} is not in the card master, and opens nothing", code);
     return;
@@ -40,9 +40,9 @@ void CardModal::OpenByCode(Component& host, const FriendMasters& masters, const 
   host.StartRoutine(Open(*card, packageCard));
 }
 
-void CardModal::Init(const Card& card, const PackageTextureCard& packageCard) {
-  LoadPicture(_image, packageCard, Format("long/{0}.png", card.Code));
-  _name->SetText(card.Name);
+void CardModal::Init(const document::Card& card, const PackageTextureCard& packageCard) {
+  LoadPicture(_image, packageCard, Format("long/{0}.png", card.CardCode));
+  _name->SetText(card.CardName);
   _rarity->SetText(Localize("RARITY_VALUE_WITH_UNIT", card.Rarity));
   _parameter->SetText(
       formats::Labelled(Localize("LABEL_PARAMETER"), formats::Amount(card.Parameter)));

@@ -16,14 +16,14 @@ class CardModal : public Modal {
   static void Describe(Schema<CardModal>& schema);
 
   /// Shows the dialog for one card until it is closed.
-  static Routine Open(Card card, PackageTextureCard packageCard);
+  static Routine Open(document::Card card, PackageTextureCard packageCard);
   /// The same for a card code of the master, run on `host`; a code that the master lacks opens
   /// nothing and is logged.
   static void OpenByCode(Component& host, const FriendMasters& masters, const std::string& code,
                          const PackageTextureCard& packageCard);
 
   /// Fills the dialog, without showing it; its picture arrives while it is shown.
-  void Init(const Card& card, const PackageTextureCard& packageCard);
+  void Init(const document::Card& card, const PackageTextureCard& packageCard);
 
  private:
   Ref<Image> _image;

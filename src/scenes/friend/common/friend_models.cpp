@@ -104,14 +104,6 @@ std::string Chara::FilterdName() const {
   return Code == "1000" || Code == "1001" ? Localize("FRIEND_CELL_FILTERD_CHARA_NAME") : Name;
 }
 
-Card::Card(const JsonObject& data)
-    : CharaCode(data.GetAsString("chara_cd")),
-      Code(data.GetAsString("card_cd")),
-      Name(data.GetAsString("name")),
-      Rarity(data.GetAsInt("rarity")),
-      Parameter(data.GetAsInt("parameter")),
-      GetSituation(data.GetAsString("get_situation")) {}
-
 void FriendMasters::Initialize(const std::vector<JsonObject>& charas,
                                const std::vector<JsonObject>& cards) {
   _charas.clear();
@@ -123,9 +115,9 @@ void FriendMasters::Initialize(const std::vector<JsonObject>& charas,
     }
   }
   for (const JsonObject& row : cards) {
-    Card card(row);
-    if (!_cards.try_emplace(card.Code, card).second) {
-      LogWarning("card/mst holds {} twice; the first row stands", card.Code);
+    document::Card card(row);
+    if (!_cards.try_emplace(card.CardCode, card).second) {
+      LogWarning("card/mst holds {} twice; the first row stands", card.CardCode);
     }
   }
 }
@@ -135,7 +127,7 @@ const Chara* FriendMasters::FindChara(const std::string& code) const {
   return found == _charas.end() ? nullptr : &found->second;
 }
 
-const Card* FriendMasters::FindCard(const std::string& code) const {
+const document::Card* FriendMasters::FindCard(const std::string& code) const {
   const auto found = _cards.find(code);
   return found == _cards.end() ? nullptr : &found->second;
 }

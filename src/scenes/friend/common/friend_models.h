@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/document_models.h"
 #include "foundation/json/json.h"
 
 namespace meridian {
@@ -122,18 +123,6 @@ struct Chara {
   std::string Name;
 };
 
-/// A row of "card/mst".
-struct Card {
-  explicit Card(const JsonObject& data);
-
-  std::string CharaCode;
-  std::string Code;
-  std::string Name;
-  int Rarity = 0;
-  int Parameter = 0;
-  std::string GetSituation;
-};
-
 /// The character and card masters as the friend screens look them up. A code that a master lacks
 /// or holds twice finds the first row or nothing, and says so in the log.
 class FriendMasters {
@@ -141,13 +130,13 @@ class FriendMasters {
   void Initialize(const std::vector<JsonObject>& charas, const std::vector<JsonObject>& cards);
 
   const Chara* FindChara(const std::string& code) const;
-  const Card* FindCard(const std::string& code) const;
+  const document::Card* FindCard(const std::string& code) const;
   /// The partner character's name for a row; empty, and logged, when the code is unknown.
   std::string CharaName(const std::string& code) const;
 
  private:
   std::map<std::string, Chara> _charas;
-  std::map<std::string, Card> _cards;
+  std::map<std::string, document::Card> _cards;
 };
 
 }  // namespace meridian

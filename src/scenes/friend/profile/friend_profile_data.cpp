@@ -41,8 +41,8 @@ FriendProfileData::FriendProfileData(const JsonObject& friends,
   for (const auto& [card, key] :
        {std::pair{&MainCard, "partner_card_cd"}, std::pair{&SubCard, "sub_partner_card_cd"}}) {
     const std::string code = friends.GetAsString(key);
-    *card = profile::Card::Find(code, cards);
-    if (!code.empty() && card->IsEmpty()) {
+    *card = profile::FindCard(code, cards);
+    if (!code.empty() && card->CardCode.empty()) {
       LogWarning("no card {} in card/mst; the profile shows an empty place", code);
     }
   }

@@ -37,8 +37,8 @@ struct FriendProfileData {
   int FriendStatus = StatStranger;
   std::string Introduction;
   bool IsFriend = false;
-  profile::Card MainCard;
-  profile::Card SubCard;
+  document::Card MainCard;
+  document::Card SubCard;
   /// The "rank" of each ranking that lists the player.
   std::vector<int64_t> ranks;
 

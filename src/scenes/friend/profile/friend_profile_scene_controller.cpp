@@ -199,9 +199,9 @@ void FriendProfileSceneController::Fill() {
   for (const auto& [card, button, image] :
        {std::tuple{_profile.MainCard, _mainPartnerButton, _mainPartnerImage},
         std::tuple{_profile.SubCard, _subPartnerButton, _subPartnerImage}}) {
-    if (card.IsEmpty()) continue;
+    if (card.CardCode.empty()) continue;
     button->Object().SetActive(true);
-    LoadPicture(image, _packageCard, GetThumbnailPath(card.Code));
+    LoadPicture(image, _packageCard, GetThumbnailPath(card.CardCode));
   }
   _friendSituation = FriendSituationOf(_profile.FriendStatus);
   _configButtonText->SetText(Localize(kConfigButtonNameTbl[_friendSituation]));
@@ -358,7 +358,7 @@ Routine FriendProfileSceneController::SettingFlow() {
   _isFlowRunning = false;
 }
 
-Routine FriendProfileSceneController::OpenPartnerDitailWindow(profile::Card card) {
+Routine FriendProfileSceneController::OpenPartnerDitailWindow(document::Card card) {
   // Input is taken by the dialog from its first frame, while its picture still loads.
   co_await profile::PartnerDitailsControl::Open(std::move(card), _packageCard);
   _isFlowRunning = false;

@@ -126,7 +126,7 @@ class FriendProfileSceneController : public Component {
   Routine ReleaseFlow();
   Routine BlacklistFlow();
   Routine SettingFlow();
-  Routine OpenPartnerDitailWindow(profile::Card card);
+  Routine OpenPartnerDitailWindow(document::Card card);
   void ApplicationFinish();
   Ref<FriendActionModal> MakeDialog(bool withPlayer);
 

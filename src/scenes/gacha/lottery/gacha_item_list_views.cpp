@@ -40,7 +40,7 @@ std::vector<RarityPresents> GroupByRarity(const Gacha& gacha, const std::string&
   for (const Present& present : gacha.Presents) {
     if (present.Type != type) continue;
     int64_t rarity = 0;
-    if (const Card* card =
+    if (const document::Card* card =
             type == CardString ? gacha.master->FindCard(present.ItemCode) : nullptr) {
       rarity = card->Rarity;
     } else if (const Avatar* avatar =

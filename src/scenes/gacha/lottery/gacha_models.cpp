@@ -14,13 +14,14 @@ namespace {
 
 /// Keeps the first row of each code.
 template <class T>
-std::vector<T> ReadUnique(const std::vector<JsonObject>& rows, std::string_view master) {
+std::vector<T> ReadUnique(const std::vector<JsonObject>& rows, std::string_view master,
+                          T (*read)(const JsonObject&), std::string T::* code) {
   std::vector<T> models;
   std::set<std::string> codes;
   for (const JsonObject& row : rows) {
-    T model = T::FromJson(row);
-    if (!codes.insert(model.Code).second) {
-      LogWarning("{} gives {} twice; the second row is skipped", master, model.Code);
+    T model = read(row);
+    if (!codes.insert(model.*code).second) {
+      LogWarning("{} gives {} twice; the second row is skipped", master, model.*code);
       continue;
     }
     models.push_back(std::move(model));
@@ -39,11 +40,6 @@ const T* FindByItemCode(const std::vector<T>& models, const std::string& itemCod
 Present Present::FromJson(const JsonObject& row) {
   return {row.GetAsString("present_cd"), row.GetAsString("item_cd"), row.GetAsString("type"),
           row.GetAsString("description")};
-}
-
-Card Card::FromJson(const JsonObject& row) {
-  return {row.GetAsString("card_cd"), row.GetAsString("chara_cd"), row.GetAsString("item_cd"),
-          row.GetAsString("name"),    row.GetAsLong("rarity"),     row.GetAsLong("parameter")};
 }
 
 Avatar Avatar::FromJson(const JsonObject& row) {
@@ -68,8 +64,10 @@ std::shared_ptr<const Masters> Masters::Read(const JsonObject& presents,
       LogWarning("present/mst gives {} twice; the second row is skipped", present.Code);
     }
   }
-  masters->Cards = ReadUnique<Card>(cards, "card/mst");
-  masters->Avatars = ReadUnique<Avatar>(avatars, "avatar/mst");
+  masters->Cards = ReadUnique<document::Card>(
+      cards, "card/mst", [](const JsonObject& row) { return document::Card(row); },
+      &document::Card::CardCode);
+  masters->Avatars = ReadUnique(avatars, "avatar/mst", &Avatar::FromJson, &Avatar::Code);
   return masters;
 }
 
@@ -78,7 +76,7 @@ const Present* Masters::FindPresent(const std::string& code) const {
   return found == Presents.end() ? nullptr : &found->second;
 }
 
-const Card* Masters::FindCard(const std::string& itemCode) const {
+const document::Card* Masters::FindCard(const std::string& itemCode) const {
   return FindByItemCode(Cards, itemCode);
 }
 
@@ -93,9 +91,13 @@ Option<PrizeInfo> DescribePrize(const Masters& masters, const std::string& prese
     return {};
   }
   if (present->Type == "card") {
-    if (const Card* card = masters.FindCard(present->ItemCode)) {
-      return PrizeInfo{PrizeInfo::Kind::Card, card->Name, card->Rarity,
-                       card->Parameter,       "",         "/thumbnail/" + card->Code + ".png",
+    if (const document::Card* card = masters.FindCard(present->ItemCode)) {
+      return PrizeInfo{PrizeInfo::Kind::Card,
+                       card->CardName,
+                       card->Rarity,
+                       card->Parameter,
+                       "",
+                       "/thumbnail/" + card->CardCode + ".png",
                        card->CharaCode};
     }
   } else if (present->Type == "avatar") {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/document_models.h"
 #include "foundation/json/json.h"
 
 // The lottery's plain models, read once from the server's replies.
@@ -25,17 +26,6 @@ struct Present {
   /// "card" or "avatar" for a prize.
   std::string Type;
   std::string Description;
-};
-
-struct Card {
-  static Card FromJson(const JsonObject& row);
-
-  std::string Code;
-  std::string CharaCode;
-  std::string ItemCode;
-  std::string Name;
-  int64_t Rarity = 0;
-  int64_t Parameter = 0;
 };
 
 struct Avatar {
@@ -59,11 +49,11 @@ struct Masters {
 
   const Present* FindPresent(const std::string& code) const;
   /// The first card or avatar item of that item code; null when there is none.
-  const Card* FindCard(const std::string& itemCode) const;
+  const document::Card* FindCard(const std::string& itemCode) const;
   const Avatar* FindAvatar(const std::string& itemCode) const;
 
   std::map<std::string, Present> Presents;
-  std::vector<Card> Cards;
+  std::vector<document::Card> Cards;
   std::vector<Avatar> Avatars;
 };
 

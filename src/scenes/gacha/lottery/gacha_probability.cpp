@@ -93,9 +93,9 @@ std::vector<Probability> CalcProbability(const Gacha& gacha, int64_t rarityLower
 
   for (const Present& present : gacha.Presents) {
     ItemProbability item;
-    if (const Card* card =
+    if (const document::Card* card =
             present.Type == CardString ? gacha.master->FindCard(present.ItemCode) : nullptr) {
-      item = {card->Rarity, card->Name, 0, false, true};
+      item = {card->Rarity, card->CardName, 0, false, true};
     } else if (const Avatar* avatar = present.Type == AvatarString
                                           ? gacha.master->FindAvatar(present.ItemCode)
                                           : nullptr) {

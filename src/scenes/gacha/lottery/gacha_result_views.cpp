@@ -107,8 +107,8 @@ std::string GachaResultViewController::HitPresentName(const Gacha& gacha,
   return prize ? prize->name : std::string();
 }
 
-const Card* GachaResultViewController::PresentToCard(const Gacha& gacha,
-                                                     const std::string& presentCode) {
+const document::Card* GachaResultViewController::PresentToCard(const Gacha& gacha,
+                                                               const std::string& presentCode) {
   const Present* present = gacha.master->FindPresent(presentCode);
   if (!present || present->Type != CardString) return nullptr;
   return gacha.master->FindCard(present->ItemCode);
@@ -153,7 +153,7 @@ Routine GachaResultViewController::Bind(std::shared_ptr<Gacha> gacha,
     item->gainScenarioImage->SetActive(hit.EventGainFlg);
     item->gainCollectImage->SetActive(hit.CollectGainFlg);
     item->TradeImage->SetActive(false);
-    const Card* card =
+    const document::Card* card =
         IsOver3Card(*gacha, hit) ? PresentToCard(*gacha, hit.HitPresentCode) : nullptr;
     item->VoiceMark->SetActive(card != nullptr);
     item->VoiceCallback = nullptr;
@@ -210,7 +210,7 @@ void GachaResultViewController::OpenModal(const std::string& text,
   ShowUntilClosed(modal);
 }
 
-void GachaResultViewController::PlayCardVoice(const Card& card) {
+void GachaResultViewController::PlayCardVoice(const document::Card& card) {
   const auto cues = GachaVoiceList::GetList();
   const auto cue = cues.find(fmt::format("{}_{}", card.CharaCode, card.Rarity));
   if (cue == cues.end()) {

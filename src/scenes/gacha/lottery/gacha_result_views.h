@@ -67,12 +67,12 @@ class GachaResultViewController : public Component {
   void OpenModal(const std::string& text, const Ref<meridian::Image>& image);
 
   static std::string HitPresentName(const Gacha& gacha, const GachaResult::Present& hit);
-  static const Card* PresentToCard(const Gacha& gacha, const std::string& presentCode);
+  static const document::Card* PresentToCard(const Gacha& gacha, const std::string& presentCode);
   static bool IsOver3Card(const Gacha& gacha, const GachaResult::Present& hit);
 
  private:
   void ResultSizeFitter(bool isStoryActive, bool isTradeActive);
-  void PlayCardVoice(const Card& card);
+  void PlayCardVoice(const document::Card& card);
 
   Ref<Text> _title;
   Ref<Text> _itemLabel;

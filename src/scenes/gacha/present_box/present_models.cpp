@@ -98,22 +98,6 @@ Item Item::FromJson(const JsonObject& json) {
   return item;
 }
 
-Card Card::FromJson(const JsonObject& json) {
-  Card card;
-  card.Code = json.GetAsString("card_cd");
-  card.ItemCode = json.GetAsString("item_cd");
-  card.StillCode = json.GetAsString("still_cd");
-  card.Name = json.GetAsString("name");
-  card.GetSituation = json.GetAsString("get_situation");
-  card.FilterType = json.GetAsString("filter_type");
-  card.Rarity = json.GetAsFloat("rarity");
-  card.Parameter = json.GetAsFloat("parameter");
-  card.CharaCode = json.GetAsString("chara_cd");
-  card.Start = GetInt(json, "start");
-  card.End = GetInt(json, "end");
-  return card;
-}
-
 Avatar Avatar::FromJson(const JsonObject& json) {
   Avatar avatar;
   avatar.Code = json.GetAsString("avatar_item_cd");
@@ -192,8 +176,8 @@ std::shared_ptr<PresentBoxListCellData> PresentBoxListCellData::Create(
         formats::Labelled(Localize("CHARM_VALUE"), formats::Decimal(record.avatar->Parameter));
     data->master.Avatar = record.avatar;
   } else if (present->Type == ItemTypeCard && record.card) {
-    data->ItemName = record.card->Name;
-    data->ItemCode = record.card->Code;
+    data->ItemName = record.card->CardName;
+    data->ItemCode = record.card->CardCode;
     data->Parameter =
         formats::Labelled(Localize("LABEL_PARAMETER"), formats::Decimal(record.card->Parameter));
     data->master.Card = record.card;
@@ -233,7 +217,7 @@ PresentMasters::PresentMasters(const Json& itemMaster, const Json& cardMaster,
     Index(_items, code, std::move(item), "item/mst");
   }
   for (const Json& row : cardMaster.Elements()) {
-    Card card = Card::FromJson(row.Members());
+    document::Card card(row.Members());
     const std::string code = card.ItemCode;
     Index(_cards, code, std::move(card), "card/mst");
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/document_models.h"
 #include "foundation/json/json.h"
 #include "resources/package_data_request.h"
 
@@ -49,15 +50,6 @@ struct Item {
   std::string Code, ItemName, CategoryId, ParentCategoryCode, CategoryType, CategoryName,
       Description, ItemTarget, ItemEffect, UserLimit;
   int64_t Start = 0, End = 0, UserStart = 0, UserEnd = 0;
-};
-
-struct Card {
-  static Card FromJson(const JsonObject& json);
-
-  std::string Code, ItemCode, StillCode, Name, GetSituation, FilterType;
-  float Rarity = 0, Parameter = 0;
-  std::string CharaCode;
-  int Start = 0, End = 0;
 };
 
 struct Avatar {
@@ -122,7 +114,7 @@ struct PresentBoxListCellData {
     std::shared_ptr<const Present> Present;
     std::shared_ptr<const presents::Item> Item;
     std::shared_ptr<const presents::Avatar> Avatar;
-    std::shared_ptr<const presents::Card> Card;
+    std::shared_ptr<const document::Card> Card;
     JsonObject Data;
   };
   struct Check {
@@ -132,7 +124,7 @@ struct PresentBoxListCellData {
   /// The master record that matches the present's type; the others stay empty.
   struct Record {
     std::shared_ptr<const Item> item;
-    std::shared_ptr<const Card> card;
+    std::shared_ptr<const document::Card> card;
     std::shared_ptr<const Avatar> avatar;
   };
 
@@ -195,7 +187,7 @@ class PresentMasters {
  private:
   std::map<std::string, std::shared_ptr<const Item>> _items;
   /// By the card's "item_cd".
-  std::map<std::string, std::shared_ptr<const Card>> _cards;
+  std::map<std::string, std::shared_ptr<const document::Card>> _cards;
   std::map<std::string, std::shared_ptr<const Avatar>> _avatars;
 };
 

@@ -29,10 +29,7 @@ std::string DeckOrganizeConfig::DeckVoice(const std::string& charaCode) {
 
 DeckCard::DeckCard(const JsonObject& masterCard, const JsonObject& userCard,
                    const JsonObject& userDeck, const JsonObject& eventUserDeck)
-    : CardCode(masterCard.GetAsString("card_cd")),
-      CharaCode(masterCard.GetAsString("chara_cd")),
-      Parameter(masterCard.GetAsLong("parameter")),
-      Rarity(masterCard.GetAsLong("rarity")),
+    : document::Card(masterCard),
       Count(userCard.GetAsLong("count")),
       OpenedAt(userCard.GetAsLong("opened_at")),
       IsGainScenarioEvent(!CardCode.empty() && Lists(eventUserDeck, CardCode)),

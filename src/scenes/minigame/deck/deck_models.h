@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/document_models.h"
 #include "foundation/json/json.h"
 
 // The two decks and the cards that can go into them, as plain values.
@@ -30,17 +31,13 @@ struct DeckOrganizeConfig {
 enum class DeckType { Normal = 0, Event = 1 };
 
 /// A card that the player owns, or the empty card of an unset slot.
-struct DeckCard {
+struct DeckCard : document::Card {
   DeckCard() = default;
   DeckCard(const JsonObject& masterCard, const JsonObject& userCard, const JsonObject& userDeck,
            const JsonObject& eventUserDeck);
 
   bool IsEmptyCard() const { return CardCode.empty(); }
 
-  std::string CardCode;
-  std::string CharaCode;
-  int64_t Parameter = 0;
-  int64_t Rarity = 0;
   int64_t Count = 0;
   int64_t OpenedAt = 0;
   bool IsGainScenarioEvent = false;

@@ -49,10 +49,7 @@ bool IsStaminaRefill(const JsonObject& row) {
 }  // namespace
 
 LessonCard::LessonCard(const JsonObject& master, const JsonObject& deck)
-    : CardCode(master.GetAsString("card_cd")),
-      CharaCode(master.GetAsString("chara_cd")),
-      Parameter(master.GetAsLong("parameter")),
-      Rarity(master.GetAsLong("rarity")),
+    : document::Card(master),
       IsGainCollectEvent(!CardCode.empty() && HoldsCard(deck, CardCode)),
       IsLoadedThumbnail(CardCode.empty()),
       IsLoadedCard(CardCode.empty()),

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/document_models.h"
 #include "foundation/json/json.h"
 #include "platform/graphics/sprite.h"
 
@@ -38,16 +39,12 @@ struct MinigameKeys {
 };
 
 /// One slot of a deck. An empty card stands for an unset slot, and has nothing to load.
-struct LessonCard {
+struct LessonCard : document::Card {
   LessonCard() = default;
   LessonCard(const JsonObject& master, const JsonObject& deck);
 
   bool IsEmptyCard() const { return CardCode.empty(); }
 
-  std::string CardCode;
-  std::string CharaCode;
-  int64_t Parameter = 0;
-  int64_t Rarity = 0;
   bool IsGainCollectEvent = false;
   Sprite SpriteThumbnail;
   Sprite SpriteCard;

@@ -40,13 +40,11 @@ std::string ReadCreatedAt(const JsonObject& status) {
 
 }  // namespace
 
-Card Card::Find(const std::string& code, const std::vector<JsonObject>& cardMaster) {
-  if (code.empty()) return {};
+document::Card FindCard(const std::string& code, const std::vector<JsonObject>& cardMaster) {
+  if (code.empty()) return document::Card();
   const auto row = std::ranges::find_if(
       cardMaster, [&](const JsonObject& card) { return card.GetAsString("card_cd") == code; });
-  if (row == cardMaster.end()) return {};
-  return {row->GetAsString("card_cd"), row->GetAsString("name"), row->GetAsString("get_situation"),
-          row->GetAsLong("rarity"), row->GetAsLong("parameter")};
+  return row == cardMaster.end() ? document::Card() : document::Card(*row);
 }
 
 int CountDays(const std::string& createdAt, int64_t now) {
@@ -75,8 +73,8 @@ Profile Profile::Build(const JsonObject& status, const JsonObject& friendStatus,
                             return letter >= '0' && letter <= '9';
                           });
   profile.BirthDay = isBirthday ? birthday : "";
-  profile.MainCard = Card::Find(deck.GetAsString("partner_card_cd"), cardMaster);
-  profile.SubCard = Card::Find(deck.GetAsString("sub_partner_card_cd"), cardMaster);
+  profile.MainCard = FindCard(deck.GetAsString("partner_card_cd"), cardMaster);
+  profile.SubCard = FindCard(deck.GetAsString("sub_partner_card_cd"), cardMaster);
   for (const JsonObject& entry : friendStatus.GetAsArray("ranking_data")) {
     if (const auto rank = entry.GetAsLongOption("rank")) profile.ranks.push_back(*rank);
   }

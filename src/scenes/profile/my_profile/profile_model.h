@@ -5,21 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "core/document_models.h"
 #include "foundation/json/json.h"
 
 namespace meridian::profile {
 
 /// A partner card as the card master describes it; empty when the code is not in the master.
-struct Card {
-  std::string Code;
-  std::string Name;
-  std::string Desc;
-  int64_t Rarity = 0;
-  int64_t Parameter = 0;
-
-  static Card Find(const std::string& code, const std::vector<JsonObject>& cardMaster);
-  bool IsEmpty() const { return Code.empty(); }
-};
+document::Card FindCard(const std::string& code, const std::vector<JsonObject>& cardMaster);
 
 /// The player's own profile, from "user/status", "friend/status", "deck/get" and the card master.
 struct Profile {
@@ -34,8 +26,8 @@ struct Profile {
   std::string Introduction;
   /// Four digits, month then day; empty when the player has not given one.
   std::string BirthDay;
-  Card MainCard;
-  Card SubCard;
+  document::Card MainCard;
+  document::Card SubCard;
   std::vector<int64_t> ranks;
 
   /// `now` is seconds since the epoch.

@@ -110,20 +110,20 @@ void PartnerDitailsControl::Describe(Schema<PartnerDitailsControl>& schema) {
   schema.Field("_partnerDitailsText", &Self::_partnerDitailsText);
 }
 
-Routine PartnerDitailsControl::Open(Card card, PackageTextureCard package) {
-  if (card.IsEmpty()) co_return;
+Routine PartnerDitailsControl::Open(document::Card card, PackageTextureCard package) {
+  if (card.CardCode.empty()) co_return;
   const auto details = CreateDialog<PartnerDitailsControl>("Prefabs/PartnerDitails/PartnerDitails");
   details->Init(card, package);
   co_await AwaitButton(details);
   if (details) details->Object().Destroy();
 }
 
-void PartnerDitailsControl::Init(const Card& card, const PackageTextureCard& package) {
-  _dicidingDialogText->SetText(card.Name);
+void PartnerDitailsControl::Init(const document::Card& card, const PackageTextureCard& package) {
+  _dicidingDialogText->SetText(card.CardName);
   _cardClassText->SetText("★" + std::to_string(card.Rarity));
   _charmCountText->SetText(Localize("MYPROFILE_ADD_CHARM_COUNT", card.Parameter));
-  _partnerDitailsText->SetText(card.Desc);
-  LoadPicture(_partnerImage, package, "/long/" + card.Code + ".png");
+  _partnerDitailsText->SetText(card.GetSituation);
+  LoadPicture(_partnerImage, package, "/long/" + card.CardCode + ".png");
 }
 
 }  // namespace meridian::profile

@@ -65,10 +65,10 @@ class PartnerDitailsControl : public Modal {
   static void Describe(Schema<PartnerDitailsControl>& schema);
 
   /// Shows the dialog for a card until it is closed; an empty card shows nothing.
-  static Routine Open(Card card, PackageTextureCard package);
+  static Routine Open(document::Card card, PackageTextureCard package);
 
   /// Fills the dialog for a card of the master; its long picture comes from `package`.
-  void Init(const Card& card, const PackageTextureCard& package);
+  void Init(const document::Card& card, const PackageTextureCard& package);
 
  private:
   Ref<Image> _partnerImage;

@@ -22,24 +22,18 @@ bool CardMst::ShopInfo::IsOnSale(int64_t now) const {
 }
 
 CardMst::CardMst(const JsonObject& record)
-    : cardCd(record.GetAsString("card_cd")),
-      stillCd(record.GetAsString("still_cd")),
-      getSituation(record.GetAsString("get_situation")),
-      rarity(record.GetAsLong("rarity")),
-      parameter(record.GetAsLong("parameter")),
-      charaCd(record.GetAsString("chara_cd")),
-      shopinfo(record.GetAsDictionary("shopinfo")) {}
+    : document::Card(record), shopinfo(record.GetAsDictionary("shopinfo")) {}
 
 CardList::CardList(const JsonObject& record)
     : cardCd(record.GetAsString("card_cd")), count(record.GetAsLong("count")) {}
 
 StillList::StillList(std::string stillCd, const CardMst& card, bool isNewCard)
     : stillCd(std::move(stillCd)),
-      cardCd(card.cardCd),
-      getSituation(card.getSituation),
-      rarity(card.rarity),
-      parameter(card.parameter),
-      charaCd(card.charaCd),
+      cardCd(card.CardCode),
+      getSituation(card.GetSituation),
+      rarity(card.Rarity),
+      parameter(card.Parameter),
+      charaCd(card.CharaCode),
       shopItemCd(card.shopinfo.shopItemCd),
       itemName(card.shopinfo.itemName),
       description(card.shopinfo.description),
@@ -72,12 +66,12 @@ std::vector<CardMst> ReadCardMasters(const std::vector<JsonObject>& rows) {
   std::set<std::string> seen;
   for (const JsonObject& row : rows) {
     CardMst card(row);
-    if (card.cardCd.empty()) {
+    if (card.CardCode.empty()) {
       LogWarning("card shop: a card master row without a card code is left out");
       continue;
     }
-    if (!seen.insert(card.cardCd).second) {
-      LogWarning("card shop: the card {} is given twice; the first row stands", card.cardCd);
+    if (!seen.insert(card.CardCode).second) {
+      LogWarning("card shop: the card {} is given twice; the first row stands", card.CardCode);
       continue;
     }
     masters.push_back(std::move(card));
@@ -89,11 +83,11 @@ std::vector<StillList> BuildOffers(const ShopState& state, const std::vector<Car
                                    int64_t now) {
   std::vector<StillList> offers;
   for (const std::string& stillCd : state.stillCodes) {
-    const auto card = std::ranges::find(masters, stillCd, &CardMst::stillCd);
+    const auto card = std::ranges::find(masters, stillCd, &CardMst::StillCode);
     if (card == masters.end()) continue;  // A still of a story, with no card of its own.
     if (!card->shopinfo.IsOnSale(now)) continue;
-    if (state.ownedCards.contains(card->cardCd)) continue;
-    offers.emplace_back(stillCd, *card, state.newCards.contains(card->cardCd));
+    if (state.ownedCards.contains(card->CardCode)) continue;
+    offers.emplace_back(stillCd, *card, state.newCards.contains(card->CardCode));
   }
   return offers;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/document_models.h"
 #include "foundation/json/json.h"
 #include "platform/scene/callback.h"
 
@@ -21,7 +22,8 @@ struct CardShopConfig {
   static constexpr int ListMaxCountPerPage = 20;
 };
 
-struct CardMst {
+/// A row of "card/mst" with the offer of the card shop.
+struct CardMst : document::Card {
   /// The offer of one card, under its "shopinfo".
   struct ShopInfo {
     explicit ShopInfo(const JsonObject& record = {});
@@ -44,12 +46,6 @@ struct CardMst {
 
   explicit CardMst(const JsonObject& record = {});
 
-  std::string cardCd;
-  std::string stillCd;
-  std::string getSituation;
-  int64_t rarity;
-  int64_t parameter;
-  std::string charaCd;
   ShopInfo shopinfo;
 };
 
