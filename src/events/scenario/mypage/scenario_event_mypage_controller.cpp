@@ -6,7 +6,6 @@
 #include "events/common/assets_loader.h"
 #include "events/common/bonus/bonus_get_modal.h"
 #include "events/common/frame/event_voices.h"
-#include "events/common/requests/error_handler.h"
 #include "events/common/views/banners.h"
 #include "events/scenario/common/scenario_event_scene.h"
 #include "events/scenario/common/scenario_kit.h"
@@ -371,12 +370,11 @@ Routine ScenarioEventMypageController::OpenVoteConfirmModal() {
 Routine ScenarioEventMypageController::Vote() {
   const ElectEventVoteParam vote = *_voteParam;
   UIManager::Instance().InputNG();
-  // An event that ends as she votes is told as the event's other requests tell it.
+  // An event that ends as she votes is told as the event's other requests tell it: the vote's
+  // action expects the refusal.
   const auto reply = co_await RequestUser(
-      this,
-      {EventAction(ActionNames::EventParameterVote, *_mst,
-                   {{"vote_parameter", vote.VoteNum}, {"vote_chara_cd", vote.VoteCharaCd}})},
-      events::ErrorHandler::CommonHandler(events::kScenarioKit));
+      this, {EventAction(ActionNames::EventParameterVote, *_mst,
+                         {{"vote_parameter", vote.VoteNum}, {"vote_chara_cd", vote.VoteCharaCd}})});
   if (!reply) co_return;  // A notice leads back to the title.
   UIManager::Instance().InputOK();
   const auto result = CreateDialog<ElectEventVoteResultModal>(voteResultModalTemplate);
