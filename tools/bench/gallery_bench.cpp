@@ -10,8 +10,8 @@
 namespace meridian {
 namespace {
 
+using collection::Card;
 using collection::CardPagingGridViewController;
-using collection::CollectionCard;
 
 constexpr int kTurnsPerRound = 100;
 
@@ -32,12 +32,12 @@ Ref<CardPagingGridViewController> MakeGallery(int count) {
                                    .Instantiate();
   Engine::Get().Step(1.0f / 60);
   const Sprite thumbnail = Sprite::Load("Theme/portrait_dummy");
-  std::vector<std::shared_ptr<CollectionCard>> cards;
+  std::vector<std::shared_ptr<Card>> cards;
   for (int i = 0; i < count; ++i) {
     const JsonObject master{{"card_cd", std::to_string(1000 + i)}, {"chara_cd", "12"}};
     const std::vector<JsonObject> held = {
         {{"card_cd", master.GetAsString("card_cd")}, {"count", i % 3}}};
-    cards.push_back(std::make_shared<CollectionCard>(master, held));
+    cards.push_back(std::make_shared<Card>(master, held));
     cards.back()->SetTextureThumbnail(thumbnail);
   }
   const auto gallery = root->GetComponentInChildren<CardPagingGridViewController>();

@@ -4,15 +4,14 @@
 
 namespace meridian::collection {
 
-CollectionCard::CollectionCard(const JsonObject& masterCard,
-                               const std::vector<JsonObject>& userCards)
+Card::Card(const JsonObject& masterCard, const std::vector<JsonObject>& userCards)
     : document::Card(masterCard), DeadlineAt(masterCard.GetAsLong("deadline_at")) {
   const JsonObject held = FindRow(userCards, "card_cd", CardCode);
   ShowCardFlag = held.GetAsInt("count") > 0;
   UnreadFlag = ShowCardFlag && held.GetAsLong("read_flg") == 0;
 }
 
-void CollectionCard::SetTextureThumbnail(Sprite thumbnail) {
+void Card::SetTextureThumbnail(Sprite thumbnail) {
   _textureThumbnail = std::move(thumbnail);
   ThumbnailLoadFlag = true;
 }

@@ -11,9 +11,9 @@
 namespace meridian::collection {
 
 /// A card of the collection: its master row, joined with what the player holds.
-struct CollectionCard : document::Card {
-  CollectionCard() = default;
-  CollectionCard(const JsonObject& masterCard, const std::vector<JsonObject>& userCards);
+struct Card : document::Card {
+  Card() = default;
+  Card(const JsonObject& masterCard, const std::vector<JsonObject>& userCards);
 
   /// Whether the last day on which it could be obtained has passed.
   bool ShortDeadline(std::int64_t now) const { return DeadlineAt > 0 && DeadlineAt < now; }

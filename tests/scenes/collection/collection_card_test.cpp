@@ -21,17 +21,17 @@ TEST(CollectionCardTest, TheFirstRowOfItsCodeSaysWhetherItIsOwnedAndUnread) {
       {{Held("201", 0, 1), Held("101", 1, 0), Held("101", 0, 1)}, true, true},
   };
   for (const auto& [rows, owned, unread] : cases) {
-    const CollectionCard card({{"card_cd", "101"}}, rows);
+    const Card card({{"card_cd", "101"}}, rows);
     EXPECT_EQ(card.ShowCardFlag, owned);
     EXPECT_EQ(card.UnreadFlag, unread);
   }
 }
 
 TEST(CollectionCardTest, ADeadlinePassesOnlyAfterItsSecond) {
-  const CollectionCard limited({{"deadline_at", 100}}, {});
+  const Card limited({{"deadline_at", 100}}, {});
   EXPECT_FALSE(limited.ShortDeadline(100));
   EXPECT_TRUE(limited.ShortDeadline(101));
-  EXPECT_FALSE(CollectionCard(JsonObject(), {}).ShortDeadline(101));
+  EXPECT_FALSE(Card(JsonObject(), {}).ShortDeadline(101));
 }
 
 }  // namespace

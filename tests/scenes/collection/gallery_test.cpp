@@ -68,20 +68,20 @@ TEST(GalleryTest, TheKindCombinesWithTheKeeperAndTheCounterCountsWhatIsShown) {
 TEST(GalleryTest, ACardIsOfTheMainStoryOrOfAnEventByItsFilterType) {
   const std::vector<JsonObject> held = {ParseObject(R"({"card_cd": "n", "count": 1})")};
   const auto card = [&](const char* code, const char* type) {
-    return std::make_shared<CollectionCard>(
+    return std::make_shared<Card>(
         ParseObject(std::string(R"({"card_cd": ")") + code + R"(", "filter_type": ")" + type +
                     R"(", "chara_cd": "3"})"),
         held);
   };
-  PagedList<std::shared_ptr<CollectionCard>> list;
+  PagedList<std::shared_ptr<Card>> list;
   list.SetItems({card("n", "nml"), card("e", "evt"), card("x", "")});
-  list.SetFilter(MakeGalleryFilter<CollectionCard>(2, "3"));
+  list.SetFilter(MakeGalleryFilter<Card>(2, "3"));
   ASSERT_EQ(list.GetShown().size(), 1u);
   EXPECT_EQ(list.GetShown()[0]->CardCode, "n");
-  list.SetFilter(MakeGalleryFilter<CollectionCard>(3, "3"));
+  list.SetFilter(MakeGalleryFilter<Card>(3, "3"));
   ASSERT_EQ(list.GetShown().size(), 1u);
   EXPECT_EQ(list.GetShown()[0]->CardCode, "e");
-  list.SetFilter(MakeGalleryFilter<CollectionCard>(0, CommonChara1001));
+  list.SetFilter(MakeGalleryFilter<Card>(0, CommonChara1001));
   EXPECT_TRUE(list.IsEmpty());
 }
 

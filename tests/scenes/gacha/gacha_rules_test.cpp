@@ -112,7 +112,7 @@ TEST(GachaModels, CountsDrawsLeftInTheRun) {
 }
 
 TEST(GachaModels, IgnoresLimitedMedalsOfGachasNotOnOffer) {
-  const GachaStatus status = GachaStatus::FromJson(
+  const UserStatus status = UserStatus::FromJson(
       {}, {{"gacha_list", JsonArray{JsonObject{{"gacha_cd", "a"}}}},
            {"limited_medal", JsonArray{JsonObject{{"gacha_cd", "b"}, {"medal", 5}},
                                        JsonObject{{"gacha_cd", "a"}, {"over4_medal", 2}}}}});
@@ -147,7 +147,7 @@ TEST(GachaUtility, TellsWhetherAndHowADrawIsPaid) {
     gacha.Code = "g";
     gacha.Price = {150, 1500, 60};
     gacha.FreeFlg = c.isFree;
-    GachaStatus status;
+    UserStatus status;
     status.Medal = c.medals;
     status.PointFree = c.freeGems;
     status.PointPurchased = c.purchasedGems;
@@ -165,7 +165,7 @@ TEST(GachaUtility, AsksForTheOver4ChoiceOnlyWithoutLimitedMedals) {
   Gacha gacha;
   gacha.Code = "g";
   gacha.Price = {150, 1500, 60};
-  GachaStatus status;
+  UserStatus status;
   status.MedalOver4 = 1;
   EXPECT_TRUE(IsOpenSelectOver4Modal(kDrawOne, gacha, status));
   EXPECT_FALSE(IsOpenSelectOver4Modal(kDrawTen, gacha, status));

@@ -76,10 +76,10 @@ TEST(StaminaOfferTest, AHeldRefillWinsThenTheFirstAffordableProductByGemsPerStam
 
 minigame::Player MakePlayer(const std::string& main, const std::string& sub) {
   minigame::Player player({});
-  player.PartnerCard = std::make_shared<minigame::LessonCard>(
+  player.PartnerCard = std::make_shared<minigame::Card>(
       JsonObject{{"card_cd", main + "01"}, {"chara_cd", main}}, JsonObject());
   if (!sub.empty()) {
-    player.SubPartnerCard = std::make_shared<minigame::LessonCard>(
+    player.SubPartnerCard = std::make_shared<minigame::Card>(
         JsonObject{{"card_cd", sub + "01"}, {"chara_cd", sub}}, JsonObject());
   }
   return player;
@@ -129,17 +129,17 @@ TEST(MinigameModelsTest, MissingOrDoubledCardsBecomeEmptyOrKeepTheFirst) {
   EXPECT_TRUE(minigame::MakeCard(cards, "999", {})->IsLoadedThumbnail);
 }
 
-deck::CardPtr DeckCard(const char* code, const char* chara, int64_t charm, int64_t openedAt,
-                       int64_t count = 1) {
-  return std::make_shared<deck::DeckCard>(
+deck::CardPtr Card(const char* code, const char* chara, int64_t charm, int64_t openedAt,
+                   int64_t count = 1) {
+  return std::make_shared<deck::Card>(
       JsonObject{{"card_cd", code}, {"chara_cd", chara}, {"parameter", charm}},
       JsonObject{{"count", count}, {"opened_at", openedAt}}, JsonObject(), JsonObject());
 }
 
 TEST(DeckModelsTest, TheListLeavesOutTheDecksCardsFiltersAndSortsStably) {
-  deck::User user({{"avatar_point", 100}}, {DeckCard("a", "1", 300, 1), DeckCard("b", "2", 200, 3),
-                                            DeckCard("c", "1", 300, 2), DeckCard("d", "3", 50, 4),
-                                            DeckCard("none", "4", 999, 5, 0)});
+  deck::User user({{"avatar_point", 100}},
+                  {Card("a", "1", 300, 1), Card("b", "2", 200, 3), Card("c", "1", 300, 2),
+                   Card("d", "3", 50, 4), Card("none", "4", 999, 5, 0)});
   user.SetPartnerCard(deck::DeckType::Normal, user.FindCard("d"));
   user.SetPartnerCard(deck::DeckType::Event, user.FindCard("a"));
   const auto codes = [](const std::vector<deck::CardPtr>& cards) {

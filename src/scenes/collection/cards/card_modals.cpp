@@ -26,14 +26,13 @@ void ModalDetailsCardController::Describe(Schema<ModalDetailsCardController>& sc
   schema.Field("_deadlineText", &Self::_deadlineText);
 }
 
-std::string ModalDetailsCardController::DescribeCard(const CollectionCard& card) {
+std::string ModalDetailsCardController::DescribeCard(const Card& card) {
   return "<size=26>" + card.CardName + "\n★" + std::to_string(card.Rarity) + "</size>\n\n" +
          formats::Labelled(Localize("LABEL_PARAMETER"), formats::Amount(card.Parameter)) + "\n" +
          card.GetSituation;
 }
 
-void ModalDetailsCardController::SetDetails(const CollectionCard& card, int type,
-                                            std::int64_t timestamp) {
+void ModalDetailsCardController::SetDetails(const Card& card, int type, std::int64_t timestamp) {
   SetPicture(_imageThumbnail, card.GetTextureThumbnail());
   _imageThumbnail->SetColor(card.ShowCardFlag ? Color::White() : kNotOwnedTint);
   _textDetails->SetText(DescribeCard(card));
@@ -54,7 +53,7 @@ void ModalShowCardController::Describe(Schema<ModalShowCardController>& schema) 
   schema.Field("_backdrop", &Self::_backdrop);
 }
 
-Routine ModalShowCardController::ShowCard(std::shared_ptr<CollectionCard> card) {
+Routine ModalShowCardController::ShowCard(std::shared_ptr<Card> card) {
   _backdrop->SetActive(card->AnimationFlg);
   if (!card->AnimationFlg) {
     _modalObject->SetActive(true);

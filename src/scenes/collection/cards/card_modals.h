@@ -31,9 +31,9 @@ class ModalDetailsCardController : public Modal {
 
   static void Describe(Schema<ModalDetailsCardController>& schema);
   /// "<size=26>name\n★rarity</size>\n\ncharm\nhow it is obtained".
-  static std::string DescribeCard(const CollectionCard& card);
+  static std::string DescribeCard(const Card& card);
 
-  void SetDetails(const CollectionCard& card, int type, std::int64_t timestamp);
+  void SetDetails(const Card& card, int type, std::int64_t timestamp);
 
  private:
   Ref<Image> _imageThumbnail;
@@ -50,7 +50,7 @@ class ModalShowCardController : public Modal {
   static void Describe(Schema<ModalShowCardController>& schema);
 
   /// Shows the card; ends when it is on the screen.
-  Routine ShowCard(std::shared_ptr<CollectionCard> card);
+  Routine ShowCard(std::shared_ptr<Card> card);
   void Close() override;
 
  private:

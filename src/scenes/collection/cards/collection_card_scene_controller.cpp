@@ -42,12 +42,11 @@ Routine CollectionCardSceneController::Start() {
   std::vector<std::string> charas;
   for (const JsonObject& row : KeepRowsInPeriod(replies->master.GetRows("card/mst"), "card_cd",
                                                 "start", "end", _serverTime)) {
-    _cards.push_back(std::make_shared<CollectionCard>(row, held));
+    _cards.push_back(std::make_shared<Card>(row, held));
     charas.push_back(_cards.back()->CharaCode);
   }
   _charaCodes = ListPickerCharas(std::move(charas));
-  _cardView->onOpen = {
-      this, [this](std::shared_ptr<CollectionCard> card) { OnShowDetailsCardButton(card); }};
+  _cardView->onOpen = {this, [this](std::shared_ptr<Card> card) { OnShowDetailsCardButton(card); }};
   _cardView->SetData(_cards, _selectCharaCode);
   _cardView->Refresh();
   StartRoutine(_cardView->LoadThumbnails(&_packageCard, _selectCharaCode));
@@ -88,11 +87,11 @@ void CollectionCardSceneController::ShowHeader(bool isShown) {
 
 // The dialogs.
 
-void CollectionCardSceneController::OnShowDetailsCardButton(std::shared_ptr<CollectionCard> card) {
+void CollectionCardSceneController::OnShowDetailsCardButton(std::shared_ptr<Card> card) {
   StartRoutine(ShowDetails(std::move(card)));
 }
 
-Routine CollectionCardSceneController::ShowDetails(std::shared_ptr<CollectionCard> card) {
+Routine CollectionCardSceneController::ShowDetails(std::shared_ptr<Card> card) {
   using Details = ModalDetailsCardController;
   for (;;) {
     const auto dialog = CreateDialog<Details>(_modalDetails);
@@ -120,14 +119,14 @@ Routine CollectionCardSceneController::ShowDetails(std::shared_ptr<CollectionCar
   }
 }
 
-Routine CollectionCardSceneController::LoadTextureCard(std::shared_ptr<CollectionCard> card) {
+Routine CollectionCardSceneController::LoadTextureCard(std::shared_ptr<Card> card) {
   // An animated card has no picture: it is drawn by its own template.
   card->TextureCard = Sprite();
   if (card->AnimationFlg) co_return;
   card->TextureCard = co_await _notPackageCard.LoadSprite("/" + card->CardCode + ".jpg");
 }
 
-Routine CollectionCardSceneController::ShowCard(std::shared_ptr<CollectionCard> card) {
+Routine CollectionCardSceneController::ShowCard(std::shared_ptr<Card> card) {
   co_await LoadTextureCard(card);
   const auto dialog = CreateDialog<ModalShowCardController>(_modalCard);
   co_await dialog->ShowCard(card);
@@ -137,7 +136,7 @@ Routine CollectionCardSceneController::ShowCard(std::shared_ptr<CollectionCard> 
 
 // The placement on the home screen.
 
-Routine CollectionCardSceneController::ShowConfirmSetMypage(std::shared_ptr<CollectionCard> card) {
+Routine CollectionCardSceneController::ShowConfirmSetMypage(std::shared_ptr<Card> card) {
   co_await LoadTextureCard(card);
   const auto view = CreateDialog<CardSettingView>(_cardSettingView);
   ShowHeader(false);
@@ -152,8 +151,7 @@ Routine CollectionCardSceneController::ShowConfirmSetMypage(std::shared_ptr<Coll
   co_await SetMypage(card, position);
 }
 
-Routine CollectionCardSceneController::SetMypage(std::shared_ptr<CollectionCard> card,
-                                                 std::string position) {
+Routine CollectionCardSceneController::SetMypage(std::shared_ptr<Card> card, std::string position) {
   UIManager::Instance().InputNG();
   const auto reply = co_await RequestUser(
       this, {{"card/save", {{"card_cd", card->CardCode}, {"position", position}}}});

@@ -17,9 +17,9 @@ class Image;
 
 namespace meridian::collection {
 
-class CardGridViewInPagingViewCell : public GalleryCell<CollectionCard> {};
+class CardGridViewInPagingViewCell : public GalleryCell<Card> {};
 
-class CardPagingGridViewController : public GalleryGridView<CollectionCard> {};
+class CardPagingGridViewController : public GalleryGridView<Card> {};
 
 /// The card gallery: every card on offer, held ones in colour, for one keeper or all. A held card
 /// can be seen large, or put on a slot of the home screen.
@@ -29,7 +29,7 @@ class CollectionCardSceneController : public Component {
 
   void OnSelectCharaButton();
   void SelectCharaPicker(const std::string& code);
-  void OnShowDetailsCardButton(std::shared_ptr<CollectionCard> card);
+  void OnShowDetailsCardButton(std::shared_ptr<Card> card);
   const std::string& GetSettingCardCode() const { return _settingCardCode; }
 
  private:
@@ -37,13 +37,13 @@ class CollectionCardSceneController : public Component {
   /// A scene left while the placement shows must not take the header away from the next one.
   void OnDestroy() override;
   void ShowHeader(bool isShown);
-  Routine ShowDetails(std::shared_ptr<CollectionCard> card);
-  Routine ShowCard(std::shared_ptr<CollectionCard> card);
-  Routine ShowConfirmSetMypage(std::shared_ptr<CollectionCard> card);
-  Routine SetMypage(std::shared_ptr<CollectionCard> card, std::string position);
+  Routine ShowDetails(std::shared_ptr<Card> card);
+  Routine ShowCard(std::shared_ptr<Card> card);
+  Routine ShowConfirmSetMypage(std::shared_ptr<Card> card);
+  Routine SetMypage(std::shared_ptr<Card> card, std::string position);
   Routine RequestCurrentCardCodeList();
   void SetCurrentCardCodeList(const JsonObject& statusmin);
-  Routine LoadTextureCard(std::shared_ptr<CollectionCard> card);
+  Routine LoadTextureCard(std::shared_ptr<Card> card);
 
   Ref<CardPagingGridViewController> _cardView;
   Ref<Image> _imageFilter;
@@ -51,7 +51,7 @@ class CollectionCardSceneController : public Component {
   Template _modalCard;
   Template _cardSettingView;
 
-  std::vector<std::shared_ptr<CollectionCard>> _cards;
+  std::vector<std::shared_ptr<Card>> _cards;
   std::vector<std::string> _charaCodes;
   PackageTextureChara _packageChara;
   NotPackageTextureCard _notPackageCard;

@@ -11,9 +11,7 @@ std::string GetSelectCharaCode(const std::string& code) {
   return code == CommonChara1000 || code == CommonChara1001 ? SelectAll : code;
 }
 
-bool MatchesChara(const CollectionCard& card, const std::string& code) {
-  return card.CharaCode == code;
-}
+bool MatchesChara(const Card& card, const std::string& code) { return card.CharaCode == code; }
 
 bool MatchesChara(const Still& still, const std::string& code) {
   if (code == CommonChara1001) {

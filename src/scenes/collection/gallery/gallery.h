@@ -24,24 +24,24 @@ inline constexpr int kGalleryPageSize = 16;
 std::string GetSelectCharaCode(const std::string& code);
 
 /// What a gallery asks of the things that it shows.
-inline bool IsOwned(const CollectionCard& card) { return card.ShowCardFlag; }
+inline bool IsOwned(const Card& card) { return card.ShowCardFlag; }
 inline bool IsOwned(const Still& still) { return still.ShowStillFlag; }
-inline bool IsMainStory(const CollectionCard& card) { return card.FilterType == "nml"; }
+inline bool IsMainStory(const Card& card) { return card.FilterType == "nml"; }
 inline bool IsMainStory(const Still& still) { return !still.EventFlag; }
-inline bool IsEvent(const CollectionCard& card) { return card.FilterType == "evt"; }
+inline bool IsEvent(const Card& card) { return card.FilterType == "evt"; }
 inline bool IsEvent(const Still& still) { return still.EventFlag; }
-inline const std::string& GetCode(const CollectionCard& card) { return card.CardCode; }
+inline const std::string& GetCode(const Card& card) { return card.CardCode; }
 inline const std::string& GetCode(const Still& still) { return still.StillCode; }
 /// The request that marks a held picture as looked at.
 struct ReadRequest {
   const char* action;
   const char* key;
 };
-inline ReadRequest GetReadRequest(const CollectionCard&) { return {"card/read", "card_cd"}; }
+inline ReadRequest GetReadRequest(const Card&) { return {"card/read", "card_cd"}; }
 inline ReadRequest GetReadRequest(const Still&) { return {"still/read", "still_cd"}; }
 /// A card belongs to its keeper alone; the shared keeper's choice shows the stills of both
 /// shared codes.
-bool MatchesChara(const CollectionCard& card, const std::string& code);
+bool MatchesChara(const Card& card, const std::string& code);
 bool MatchesChara(const Still& still, const std::string& code);
 
 /// The rows of the kind picker, in their order.

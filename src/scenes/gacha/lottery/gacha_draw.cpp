@@ -153,7 +153,7 @@ void GachaDrawButtons::Describe(Schema<GachaDrawButtons>& schema) {
   schema.Handler("OnPressConfirmBtn", &Self::OnPressConfirmBtn);
 }
 
-void GachaDrawButtons::Bind(std::shared_ptr<Gacha> gacha, const gacha::GachaStatus& status) {
+void GachaDrawButtons::Bind(std::shared_ptr<Gacha> gacha, const gacha::UserStatus& status) {
   _gacha = std::move(gacha);
   gacha::BindButtonTexts(
       {_playOneText1, _playOneText2, _playTenText1, _playTenText2, _playDiscountText1,
@@ -187,8 +187,7 @@ void GachaExecModalController::Describe(Schema<GachaExecModalController>& schema
   schema.Field("ButtonText", &Self::ButtonText);
 }
 
-void GachaExecModalController::Init(const Gacha& gacha, const gacha::GachaStatus& status,
-                                    int type) {
+void GachaExecModalController::Init(const Gacha& gacha, const gacha::UserStatus& status, int type) {
   const gacha::Payment payment = gacha::GetPayment(type, gacha, status);
   const std::string what = Localize(payment.textKey);
   const int draws = type == gacha::kDrawTen ? 10 : 1;
@@ -224,7 +223,7 @@ void GachaExecModalSelectOver4Controller::Describe(
 }
 
 void GachaExecModalSelectOver4Controller::Init(const Gacha& gacha,
-                                               const gacha::GachaStatus& status) {
+                                               const gacha::UserStatus& status) {
   _price = gacha.Price;
   _userStatus = status;
   _buttonOK->SetInteractable(false);
@@ -287,7 +286,7 @@ void GachaGemShortModalController::Describe(Schema<GachaGemShortModalController>
   schema.Field("Message", &GachaGemShortModalController::Message);
 }
 
-void GachaGemShortModalController::Init(const Gacha& gacha, const gacha::GachaStatus& status,
+void GachaGemShortModalController::Init(const Gacha& gacha, const gacha::UserStatus& status,
                                         int type) {
   SetTitle(DrawTitle(type));
   Message->SetText(Localize("GACHA_SHORT_MESSAGE", Localize(gacha::GetShortageKey(type, status)),

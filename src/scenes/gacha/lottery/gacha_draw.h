@@ -23,8 +23,8 @@ class GachaSceneCommunicator : public Component {
  public:
   static void Describe(Schema<GachaSceneCommunicator>& schema);
 
-  void SetUserStatus(gacha::GachaStatus status) { _userStatus = std::move(status); }
-  const gacha::GachaStatus& GetUserStatus() const { return _userStatus; }
+  void SetUserStatus(gacha::UserStatus status) { _userStatus = std::move(status); }
+  const gacha::UserStatus& GetUserStatus() const { return _userStatus; }
   void SetGacha(std::shared_ptr<Gacha> gacha) { _gacha = std::move(gacha); }
   const std::shared_ptr<Gacha>& GetGacha() const { return _gacha; }
   void SetPlayCount(std::string playCount) { _playCount = std::move(playCount); }
@@ -43,7 +43,7 @@ class GachaSceneCommunicator : public Component {
   Routine Send();
   void OpenErrorModalAtReange(const WWWRecoverbleError& error);
 
-  gacha::GachaStatus _userStatus;
+  gacha::UserStatus _userStatus;
   std::shared_ptr<Gacha> _gacha;
   std::string _playCount;
   bool _isDrawing = false;
@@ -60,7 +60,7 @@ class GachaDrawButtons : public Component {
   static void Describe(Schema<GachaDrawButtons>& schema);
 
   /// An event gacha has no discount draw: its single button takes that place.
-  void Bind(std::shared_ptr<Gacha> gacha, const gacha::GachaStatus& status);
+  void Bind(std::shared_ptr<Gacha> gacha, const gacha::UserStatus& status);
 
  private:
   void OnPressConfirmBtn(int type);
@@ -82,7 +82,7 @@ class GachaExecModalController : public Modal {
  public:
   static void Describe(Schema<GachaExecModalController>& schema);
 
-  void Init(const Gacha& gacha, const gacha::GachaStatus& status, int type);
+  void Init(const Gacha& gacha, const gacha::UserStatus& status, int type);
 
   Ref<Text> Before;
   Ref<Text> After;
@@ -96,7 +96,7 @@ class GachaExecModalSelectOver4Controller : public Modal {
  public:
   static void Describe(Schema<GachaExecModalSelectOver4Controller>& schema);
 
-  void Init(const Gacha& gacha, const gacha::GachaStatus& status);
+  void Init(const Gacha& gacha, const gacha::UserStatus& status);
   /// "one" or "over4".
   const std::string& GetGachaType() const { return _gachaType; }
 
@@ -119,7 +119,7 @@ class GachaExecModalSelectOver4Controller : public Modal {
   Ref<Text> _viewerAfter;
   int _toggleIdx = -1;
   Gacha::GachaPrice _price;
-  gacha::GachaStatus _userStatus;
+  gacha::UserStatus _userStatus;
   std::string _gachaType = "one";
 };
 
@@ -128,7 +128,7 @@ class GachaGemShortModalController : public Modal {
  public:
   static void Describe(Schema<GachaGemShortModalController>& schema);
 
-  void Init(const Gacha& gacha, const gacha::GachaStatus& status, int type);
+  void Init(const Gacha& gacha, const gacha::UserStatus& status, int type);
 
   Ref<Text> Message;
 };

@@ -73,8 +73,8 @@ Routine GachaItemListController::Start() {
   _avatars = avatars;
   const auto reply = co_await RequestUser(this, {"gacha/list", "user/statusmin"});
   if (!reply) co_return;  // A notice leads back to the title.
-  const auto status = gacha::GachaStatus::FromJson(reply->GetObject("user/statusmin"),
-                                                   reply->GetObject("gacha/list"));
+  const auto status = gacha::UserStatus::FromJson(reply->GetObject("user/statusmin"),
+                                                  reply->GetObject("gacha/list"));
   gacha::SetGachaStatusText(status, {_gemFreeText, _gemPurchasedText, _goldText, _medalText});
 
   _subtitle->SetText(Localize("GACHA_PROBABILITY_SUBTITLE", _gacha->Name));

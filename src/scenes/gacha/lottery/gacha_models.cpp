@@ -115,9 +115,9 @@ Option<PrizeInfo> DescribePrize(const Masters& masters, const std::string& prese
   return {};
 }
 
-GachaStatus GachaStatus::FromJson(const JsonObject& statusMin, const JsonObject& gachaList) {
+UserStatus UserStatus::FromJson(const JsonObject& statusMin, const JsonObject& gachaList) {
   const auto player = shop::UserStatus::FromJson(statusMin, 0);
-  GachaStatus status;
+  UserStatus status;
   status.PointPurchased = player.pointPurchased;
   status.PointFree = player.pointFree;
   status.Point = gachaList.GetAsLong("point");
@@ -136,33 +136,33 @@ GachaStatus GachaStatus::FromJson(const JsonObject& statusMin, const JsonObject&
   return status;
 }
 
-const GachaStatus::LimitedMedalStatus* GachaStatus::FindLimited(const std::string& gachaCd) const {
+const UserStatus::LimitedMedalStatus* UserStatus::FindLimited(const std::string& gachaCd) const {
   const auto found = std::ranges::find(LimitedMedalList, gachaCd, &LimitedMedalStatus::GachaCd);
   return found == LimitedMedalList.end() ? nullptr : &*found;
 }
 
-int GachaStatus::GetUserLimitedMedalCount(const std::string& gachaCd) const {
+int UserStatus::GetUserLimitedMedalCount(const std::string& gachaCd) const {
   const auto* medals = FindLimited(gachaCd);
   return medals ? static_cast<int>(medals->Medal) : 0;
 }
 
-int GachaStatus::GetUserLimitedMedalOver4Count(const std::string& gachaCd) const {
+int UserStatus::GetUserLimitedMedalOver4Count(const std::string& gachaCd) const {
   const auto* medals = FindLimited(gachaCd);
   return medals ? static_cast<int>(medals->MedalOver4) : 0;
 }
 
-int GachaStatus::GetUserLimitedMedalOver5Count(const std::string& gachaCd) const {
+int UserStatus::GetUserLimitedMedalOver5Count(const std::string& gachaCd) const {
   const auto* medals = FindLimited(gachaCd);
   return medals ? static_cast<int>(medals->MedalOver5) : 0;
 }
 
-int GachaStatus::GetUserLimitedMedalSum() const {
+int UserStatus::GetUserLimitedMedalSum() const {
   int64_t sum = 0;
   for (const auto& medals : LimitedMedalList) sum += medals.Medal;
   return static_cast<int>(sum);
 }
 
-int GachaStatus::GetUserLimitedMedalOver4Sum() const {
+int UserStatus::GetUserLimitedMedalOver4Sum() const {
   int64_t sum = 0;
   for (const auto& medals : LimitedMedalList) sum += medals.MedalOver4;
   return static_cast<int>(sum);

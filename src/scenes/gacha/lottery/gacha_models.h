@@ -75,7 +75,7 @@ struct PrizeInfo {
 Option<PrizeInfo> DescribePrize(const Masters& masters, const std::string& presentCode);
 
 /// The player's gems, from her status ("user/statusmin"), and her medals, from "gacha/list".
-struct GachaStatus {
+struct UserStatus {
   struct LimitedMedalStatus {
     std::string GachaCd;
     int64_t Medal = 0;
@@ -83,7 +83,7 @@ struct GachaStatus {
     int64_t MedalOver5 = 0;
   };
 
-  static GachaStatus FromJson(const JsonObject& statusMin, const JsonObject& gachaList);
+  static UserStatus FromJson(const JsonObject& statusMin, const JsonObject& gachaList);
 
   int GetUserLimitedMedalCount(const std::string& gachaCd) const;
   int GetUserLimitedMedalOver4Count(const std::string& gachaCd) const;

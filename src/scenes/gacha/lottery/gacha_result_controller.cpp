@@ -53,8 +53,8 @@ Routine GachaResultController::Start() {
 
   const JsonObject gachaList = replies->user.GetObject("gacha/list");
   _communicator->SetUserStatus(
-      gacha::GachaStatus::FromJson(replies->user.GetObject("user/statusmin"), gachaList));
-  const gacha::GachaStatus& status = _communicator->GetUserStatus();
+      gacha::UserStatus::FromJson(replies->user.GetObject("user/statusmin"), gachaList));
+  const gacha::UserStatus& status = _communicator->GetUserStatus();
   gacha::SetGachaStatusText(status, {_gemFreeText, _gemPurchasedText, _goldText, _medalText});
   const auto masters = gacha::Masters::FromReply(replies->master);
 

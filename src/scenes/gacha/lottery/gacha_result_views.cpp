@@ -120,7 +120,7 @@ bool GachaResultViewController::IsOver3Card(const Gacha& gacha, const GachaResul
 
 Routine GachaResultViewController::Bind(std::shared_ptr<Gacha> gacha,
                                         std::vector<GachaResult::Present> presents,
-                                        GachaStatus status) {
+                                        UserStatus status) {
   _presents = presents;
   PackageTextureCard cards;
   PackageTextureAvatar avatars;

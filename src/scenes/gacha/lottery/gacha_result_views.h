@@ -62,7 +62,7 @@ class GachaResultViewController : public Component {
   static void Describe(Schema<GachaResultViewController>& schema);
 
   Routine Bind(std::shared_ptr<Gacha> gacha, std::vector<GachaResult::Present> presents,
-               GachaStatus status);
+               UserStatus status);
   void StartTradeImageAnimation();
   void OpenModal(const std::string& text, const Ref<meridian::Image>& image);
 

@@ -60,8 +60,8 @@ Routine GachaTopController::Start() {
   const auto masters = gacha::Masters::FromReply(replies->master);
   const JsonObject list = replies->user.GetObject("gacha/list");
   _communicator->SetUserStatus(
-      gacha::GachaStatus::FromJson(replies->user.GetObject("user/statusmin"), list));
-  const gacha::GachaStatus& status = _communicator->GetUserStatus();
+      gacha::UserStatus::FromJson(replies->user.GetObject("user/statusmin"), list));
+  const gacha::UserStatus& status = _communicator->GetUserStatus();
   gacha::SetGachaStatusText(status, {_gemFreeText, _gemPurchasedText, _goldText, _medalText});
 
   for (const JsonObject& row : list.GetAsArray("gacha_list")) {

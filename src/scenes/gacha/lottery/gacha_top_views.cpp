@@ -49,7 +49,7 @@ void GachaTopCell::Describe(Schema<GachaTopCell>& schema) {
   schema.Handler("OnPressAnnounceBtn", &Self::OnPressAnnounceBtn);
 }
 
-void GachaTopCell::UpdateContent(std::shared_ptr<Gacha> gacha, const GachaStatus& status) {
+void GachaTopCell::UpdateContent(std::shared_ptr<Gacha> gacha, const UserStatus& status) {
   _gacha = std::move(gacha);
   _image->SetSprite(Sprite(_gacha->Texture));
   _image->SetEnabled(_gacha->Texture != nullptr);
@@ -71,7 +71,7 @@ void GachaTopListView::Describe(Schema<GachaTopListView>& schema) {
   schema.Field("_spacer", &Self::_spacer);
 }
 
-void GachaTopListView::UpdateContents(const GachaStatus& status) {
+void GachaTopListView::UpdateContents(const UserStatus& status) {
   std::ranges::stable_sort(_listDataSorce, std::less(),
                            [](const std::shared_ptr<Gacha>& gacha) { return gacha->OrderNo; });
   for (const auto& cell : _listCell) cell->Object().Destroy();

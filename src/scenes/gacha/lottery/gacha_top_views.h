@@ -20,7 +20,7 @@ class GachaTopCell : public Component {
  public:
   static void Describe(Schema<GachaTopCell>& schema);
 
-  void UpdateContent(std::shared_ptr<Gacha> gacha, const GachaStatus& status);
+  void UpdateContent(std::shared_ptr<Gacha> gacha, const UserStatus& status);
   const std::string& GachaCode() const { return _gacha->Code; }
 
  private:
@@ -45,7 +45,7 @@ class GachaTopListView : public Component {
 
   void Add(std::shared_ptr<Gacha> gacha) { _listDataSorce.push_back(std::move(gacha)); }
   int ListCount() const { return static_cast<int>(_listDataSorce.size()); }
-  void UpdateContents(const GachaStatus& status);
+  void UpdateContents(const UserStatus& status);
   /// Scrolls to the gacha's cell; a code of no cell changes nothing.
   void SetContentPosition(const std::string& gachaCd);
 

@@ -12,7 +12,7 @@ namespace {
 constexpr int kRare1Rarity = 4;
 constexpr int kRare2Rarity = 5;
 
-bool HoldsLimitedMedal(const Gacha& gacha, const GachaStatus& status) {
+bool HoldsLimitedMedal(const Gacha& gacha, const UserStatus& status) {
   return status.GetUserLimitedMedalCount(gacha.Code) > 0 ||
          status.GetUserLimitedMedalOver4Count(gacha.Code) > 0;
 }
@@ -35,7 +35,7 @@ void SetText(const Ref<Text>& text, const std::string& value) {
 
 }  // namespace
 
-std::string PlayCountFormat(int type, const Gacha& gacha, const GachaStatus& status) {
+std::string PlayCountFormat(int type, const Gacha& gacha, const UserStatus& status) {
   switch (type) {
     case kDrawOne:
       return status.GetUserLimitedMedalOver4Count(gacha.Code) > 0 ? "over4" : "one";
@@ -48,7 +48,7 @@ std::string PlayCountFormat(int type, const Gacha& gacha, const GachaStatus& sta
   }
 }
 
-bool CanPlayGacha(const Gacha& gacha, const GachaStatus& status, int type) {
+bool CanPlayGacha(const Gacha& gacha, const UserStatus& status, int type) {
   const int64_t gems = status.GetGems();
   switch (type) {
     case kDrawDiscount:
@@ -63,13 +63,13 @@ bool CanPlayGacha(const Gacha& gacha, const GachaStatus& status, int type) {
   }
 }
 
-bool IsOpenSelectOver4Modal(int type, const Gacha& gacha, const GachaStatus& status) {
+bool IsOpenSelectOver4Modal(int type, const Gacha& gacha, const UserStatus& status) {
   return type == kDrawOne && !gacha.EventFlg && status.MedalOver4 > 0 &&
          status.GetUserLimitedMedalCount(gacha.Code) < 1 &&
          status.GetUserLimitedMedalOver4Count(gacha.Code) <= 0;
 }
 
-float ShortPlayGemCount(const Gacha& gacha, const GachaStatus& status, int type) {
+float ShortPlayGemCount(const Gacha& gacha, const UserStatus& status, int type) {
   switch (type) {
     case kDrawOne:
       return static_cast<float>(gacha.Price.One - status.GetGems());
@@ -82,7 +82,7 @@ float ShortPlayGemCount(const Gacha& gacha, const GachaStatus& status, int type)
   }
 }
 
-Payment GetPayment(int type, const Gacha& gacha, const GachaStatus& status) {
+Payment GetPayment(int type, const Gacha& gacha, const UserStatus& status) {
   if (type == kDrawDiscount) {
     if (gacha.FreeFlg) return {"FREE", 0, 0, false};
     return {"GEM_PURCHASED", status.PointPurchased, gacha.Price.Discount};
@@ -102,7 +102,7 @@ Payment GetPayment(int type, const Gacha& gacha, const GachaStatus& status) {
   return {"GEM", status.GetGems(), gacha.Price.One};
 }
 
-std::string GetShortageKey(int type, const GachaStatus& status) {
+std::string GetShortageKey(int type, const UserStatus& status) {
   switch (type) {
     case kDrawDiscount:
       return "GEM_PURCHASED";
@@ -164,14 +164,14 @@ std::string RarityLabel(int64_t rarity) {
   return stars + std::to_string(rarity);
 }
 
-void SetGachaStatusText(const GachaStatus& status, const StatusTexts& texts) {
+void SetGachaStatusText(const UserStatus& status, const StatusTexts& texts) {
   SetText(texts.gemFree, Thousands(status.PointFree));
   SetText(texts.gemPurchased, Thousands(status.PointPurchased));
   SetText(texts.gold, CountWithLimited(status.MedalOver4, status.GetUserLimitedMedalOver4Sum()));
   SetText(texts.medal, CountWithLimited(status.Medal, status.GetUserLimitedMedalSum()));
 }
 
-void BindButtonTexts(const DrawButtonTexts& texts, const Gacha& gacha, const GachaStatus& status) {
+void BindButtonTexts(const DrawButtonTexts& texts, const Gacha& gacha, const UserStatus& status) {
   const std::string gem = Localize("GEM");
   SetText(texts.oneText1, Localize("GACHA_PLAY_BUTTON_1", "1"));
   SetText(texts.oneText2, Localize("GACHA_PLAY_BUTTON_2", gem, gacha.Price.One));

@@ -45,14 +45,14 @@ struct StatusTexts {
 };
 
 /// The "gacha_play_type" of a draw: "one", "over4", "ten", "free", "discount", or "xxx".
-std::string PlayCountFormat(int type, const Gacha& gacha, const GachaStatus& status);
-bool CanPlayGacha(const Gacha& gacha, const GachaStatus& status, int type);
+std::string PlayCountFormat(int type, const Gacha& gacha, const UserStatus& status);
+bool CanPlayGacha(const Gacha& gacha, const UserStatus& status, int type);
 /// A single draw of a player with over-4 medals first asks which medal to spend.
-bool IsOpenSelectOver4Modal(int type, const Gacha& gacha, const GachaStatus& status);
-float ShortPlayGemCount(const Gacha& gacha, const GachaStatus& status, int type);
-Payment GetPayment(int type, const Gacha& gacha, const GachaStatus& status);
+bool IsOpenSelectOver4Modal(int type, const Gacha& gacha, const UserStatus& status);
+float ShortPlayGemCount(const Gacha& gacha, const UserStatus& status, int type);
+Payment GetPayment(int type, const Gacha& gacha, const UserStatus& status);
 /// The text key of what is short in the gem-shortage dialog.
-std::string GetShortageKey(int type, const GachaStatus& status);
+std::string GetShortageKey(int type, const UserStatus& status);
 
 RarityClass ToRarity(const GachaResult::Present& prize);
 /// `Bad`, with a warning, for a present that is neither card nor avatar item.
@@ -67,8 +67,8 @@ int PresentBoxTabFor(const GachaResult& result);
 /// "★★★3"
 std::string RarityLabel(int64_t rarity);
 
-void SetGachaStatusText(const GachaStatus& status, const StatusTexts& texts);
-void BindButtonTexts(const DrawButtonTexts& texts, const Gacha& gacha, const GachaStatus& status);
+void SetGachaStatusText(const UserStatus& status, const StatusTexts& texts);
+void BindButtonTexts(const DrawButtonTexts& texts, const Gacha& gacha, const UserStatus& status);
 
 }  // namespace gacha
 }  // namespace meridian

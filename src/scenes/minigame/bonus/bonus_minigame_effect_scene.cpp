@@ -20,7 +20,7 @@ Routine BonusMinigameEffectController::Stage(std::shared_ptr<BonusMinigameContai
   StartLoads();
   const auto held = _container;
   co_await Until([held] {
-    const minigame::LessonCard& card = *held->Player->PartnerCard;
+    const minigame::Card& card = *held->Player->PartnerCard;
     return card.IsLoadedCard && card.IsLoadedChara && held->Effect.IsLoadedEffect() &&
            held->Effect.IsLoadedBg;
   });
@@ -31,7 +31,7 @@ Routine BonusMinigameEffectController::Stage(std::shared_ptr<BonusMinigameContai
 
 void BonusMinigameEffectController::StartLoads() {
   const minigame::ResourceLoader loader = _resourceLoader;
-  minigame::LessonCard& card = *_container->Player->PartnerCard;
+  minigame::Card& card = *_container->Player->PartnerCard;
   Effect& effect = _container->Effect;
   StartRoutine(
       LoadEffectPicture([loader](std::string code) { return loader.LoadTextureChara(code); },
@@ -49,7 +49,7 @@ void BonusMinigameEffectController::StartLoads() {
 }
 
 void BonusMinigameEffectController::PlacePictures() {
-  const minigame::LessonCard& card = *_container->Player->PartnerCard;
+  const minigame::Card& card = *_container->Player->PartnerCard;
   const Effect& effect = _container->Effect;
   Place(_slots.chara, card.SpriteChara);
   Place(_slots.firstMessage, effect.SpriteMessage1);

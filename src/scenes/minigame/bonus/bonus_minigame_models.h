@@ -55,7 +55,7 @@ struct Player {
   int64_t AvatarPoint = 0;
   int64_t MinigamePoint = 0;
   int64_t DeckPoint = 0;
-  minigame::CardPtr PartnerCard = std::make_shared<minigame::LessonCard>();
+  minigame::CardPtr PartnerCard = std::make_shared<minigame::Card>();
   Sprite SpriteAvatar;
 };
 using PlayerPtr = std::shared_ptr<Player>;

@@ -14,7 +14,7 @@ bool Lists(const JsonObject& deck, const std::string& code) {
 }
 
 const CardPtr& EmptyCard() {
-  static const CardPtr empty = std::make_shared<DeckCard>();
+  static const CardPtr empty = std::make_shared<Card>();
   return empty;
 }
 
@@ -27,8 +27,8 @@ std::string DeckOrganizeConfig::DeckVoice(const std::string& charaCode) {
   return {};
 }
 
-DeckCard::DeckCard(const JsonObject& masterCard, const JsonObject& userCard,
-                   const JsonObject& userDeck, const JsonObject& eventUserDeck)
+Card::Card(const JsonObject& masterCard, const JsonObject& userCard, const JsonObject& userDeck,
+           const JsonObject& eventUserDeck)
     : document::Card(masterCard),
       Count(userCard.GetAsLong("count")),
       OpenedAt(userCard.GetAsLong("opened_at")),
@@ -102,8 +102,8 @@ std::vector<CardPtr> MakeCards(const std::vector<JsonObject>& owned,
     const std::string code = row.GetAsString("card_cd");
     const auto master = masters.find(code);
     if (master == masters.end()) LogWarning("card/mst has no card {}", code);
-    cards.push_back(std::make_shared<DeckCard>(
-        master == masters.end() ? JsonObject() : master->second, row, deck, eventDeck));
+    cards.push_back(std::make_shared<Card>(master == masters.end() ? JsonObject() : master->second,
+                                           row, deck, eventDeck));
   }
   return cards;
 }

@@ -31,10 +31,10 @@ struct DeckOrganizeConfig {
 enum class DeckType { Normal = 0, Event = 1 };
 
 /// A card that the player owns, or the empty card of an unset slot.
-struct DeckCard : document::Card {
-  DeckCard() = default;
-  DeckCard(const JsonObject& masterCard, const JsonObject& userCard, const JsonObject& userDeck,
-           const JsonObject& eventUserDeck);
+struct Card : document::Card {
+  Card() = default;
+  Card(const JsonObject& masterCard, const JsonObject& userCard, const JsonObject& userDeck,
+       const JsonObject& eventUserDeck);
 
   bool IsEmptyCard() const { return CardCode.empty(); }
 
@@ -43,7 +43,7 @@ struct DeckCard : document::Card {
   bool IsGainScenarioEvent = false;
   bool IsGainCollectEvent = false;
 };
-using CardPtr = std::shared_ptr<const DeckCard>;
+using CardPtr = std::shared_ptr<const Card>;
 
 struct Chara {
   explicit Chara(const JsonObject& row)

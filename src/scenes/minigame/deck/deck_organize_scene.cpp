@@ -22,7 +22,7 @@ using SelectState = DeckOrganizeConfig::SelectState;
 
 std::string Number(int64_t value) { return Format("{0:#,0}", value); }
 
-void ShowCard(Ref<Image> image, const DeckCard& card, const PackageTextureCard& pictures) {
+void ShowCard(Ref<Image> image, const Card& card, const PackageTextureCard& pictures) {
   if (card.IsEmptyCard()) return SetPicture(image, {});
   LoadPicture(image, pictures, "thumbnail/" + card.CardCode + ".png");
 }

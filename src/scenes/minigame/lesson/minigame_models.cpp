@@ -48,7 +48,7 @@ bool IsStaminaRefill(const JsonObject& row) {
 
 }  // namespace
 
-LessonCard::LessonCard(const JsonObject& master, const JsonObject& deck)
+Card::Card(const JsonObject& master, const JsonObject& deck)
     : document::Card(master),
       IsGainCollectEvent(!CardCode.empty() && HoldsCard(deck, CardCode)),
       IsLoadedThumbnail(CardCode.empty()),
@@ -221,13 +221,13 @@ std::map<std::string, JsonObject> IndexCards(const std::vector<JsonObject>& rows
 
 CardPtr MakeCard(const std::map<std::string, JsonObject>& cards, const std::string& code,
                  const JsonObject& deck) {
-  if (code.empty()) return std::make_shared<LessonCard>();
+  if (code.empty()) return std::make_shared<Card>();
   const auto row = cards.find(code);
   if (row == cards.end()) {
     LogWarning("card/mst has no card {}; its slot shows as empty", code);
-    return std::make_shared<LessonCard>();
+    return std::make_shared<Card>();
   }
-  return std::make_shared<LessonCard>(row->second, deck);
+  return std::make_shared<Card>(row->second, deck);
 }
 
 }  // namespace meridian::minigame

@@ -39,9 +39,9 @@ struct MinigameKeys {
 };
 
 /// One slot of a deck. An empty card stands for an unset slot, and has nothing to load.
-struct LessonCard : document::Card {
-  LessonCard() = default;
-  LessonCard(const JsonObject& master, const JsonObject& deck);
+struct Card : document::Card {
+  Card() = default;
+  Card(const JsonObject& master, const JsonObject& deck);
 
   bool IsEmptyCard() const { return CardCode.empty(); }
 
@@ -54,7 +54,7 @@ struct LessonCard : document::Card {
   bool IsLoadedCard = true;
   bool IsLoadedChara = true;
 };
-using CardPtr = std::shared_ptr<LessonCard>;
+using CardPtr = std::shared_ptr<Card>;
 
 /// The player or a rival.
 struct Player {
@@ -73,8 +73,8 @@ struct Player {
   int64_t AvatarPoint = 0;
   int64_t MinigamePoint = 0;
   int64_t DeckPoint = 0;
-  CardPtr PartnerCard = std::make_shared<LessonCard>();
-  CardPtr SubPartnerCard = std::make_shared<LessonCard>();
+  CardPtr PartnerCard = std::make_shared<Card>();
+  CardPtr SubPartnerCard = std::make_shared<Card>();
 };
 using PlayerPtr = std::shared_ptr<Player>;
 

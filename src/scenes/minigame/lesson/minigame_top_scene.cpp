@@ -79,7 +79,7 @@ void PartnerController::SetPlayer(const Player& player) {
   if (_subCollectMark) _subCollectMark->SetActive(player.SubPartnerCard->IsGainCollectEvent);
 }
 
-void PartnerController::SetPartnerImage(const LessonCard& card, Ref<Image> image) {
+void PartnerController::SetPartnerImage(const Card& card, Ref<Image> image) {
   if (!card.IsEmptyCard()) image->SetSprite(card.SpriteThumbnail);
   image->Object().SetActive(!card.IsEmptyCard());
 }

@@ -30,7 +30,7 @@ class PartnerController : public Component {
   void SetPlayer(const Player& player);
 
  private:
-  static void SetPartnerImage(const LessonCard& card, Ref<Image> image);
+  static void SetPartnerImage(const Card& card, Ref<Image> image);
 
   Ref<Image> _mainPartnerImage;
   Ref<Image> _subPartnerImage;
