@@ -204,7 +204,7 @@ TEST_F(Actions, OfTheOtherEntriesOnlyAGamesEffectAndResultStayOutOfTheHistory) {
       {MinigameTopEntry::ChangeScene, "MinigameTopScene"},
       {[] { MinigameEffectEntry::ChangeScene({}); }, "MinigameEffectScene", false},
       {[] { MinigameResultEntry::ChangeScene({}); }, "MinigameResultScene", false},
-      {MinigameHistoryEntry::ChangeScene, "MiniGameHistoryScene"},
+      {MiniGameHistoryEntry::ChangeScene, "MiniGameHistoryScene"},
       {BonusMinigameTopEntry::ChangeScene, "BonusMinigameTopScene"},
       {[] { BonusMinigameEffectEntry::ChangeScene({}); }, "BonusMinigameEffectScene", false},
       {[] { BonusMinigameResultEntry::ChangeScene({}); }, "BonusMinigameResultScene", false},

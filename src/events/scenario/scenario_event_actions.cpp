@@ -40,7 +40,7 @@ ActionRunner::Table MakeActions() {
       {"scenarioevent_history", Open(ScenarioEventParameterHistoryEntry::ChangeScene)},
       {"scenarioevent_help", Open([] { SceneMove::MoveToHelp(*Scenarios().ActiveEvent()); })},
       {"scenarioevent_minigame", OpenForParticipants(ScenarioEventMinigameTopEntry::ChangeScene)},
-      {"scenarioevent_friend", OpenForParticipants(ScenarioEventFriendTopRootEntry::ChangeScene)},
+      {"scenarioevent_friend", OpenForParticipants(ScenarioEventFriendTopEntry::ChangeScene)},
   };
 }
 

@@ -81,7 +81,7 @@ class ScenarioEventEpilogShopEntry {
 };
 
 /// The hub of a scenario event's friend screens.
-class ScenarioEventFriendTopRootEntry {
+class ScenarioEventFriendTopEntry {
  public:
   struct SceneParam {};
 

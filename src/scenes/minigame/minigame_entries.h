@@ -44,7 +44,7 @@ class MinigameResultEntry {
 };
 
 /// The rounds that were played.
-class MinigameHistoryEntry {
+class MiniGameHistoryEntry {
  public:
   struct SceneParam {};
 

@@ -263,9 +263,7 @@ void FriendSelectScene::OnClickAttentionButton() {
       Localize("SCENARIO_EVENT_MINIGAME_FRIEND_SELECT_DETAIL_DESCRIPTION", _enableCount)));
 }
 
-void FriendSelectScene::OnClickMakeFriendButton() {
-  ScenarioEventFriendTopRootEntry::ChangeScene();
-}
+void FriendSelectScene::OnClickMakeFriendButton() { ScenarioEventFriendTopEntry::ChangeScene(); }
 
 void FriendSelectScene::StartPlay(int summaryFlg, std::vector<std::string> codes) {
   if (!_param) {

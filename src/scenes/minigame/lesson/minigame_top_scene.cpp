@@ -272,7 +272,7 @@ void MinigameTopSceneController::Play(int summaryFlg) { StartRoutine(Execute(sum
 
 void MinigameTopSceneController::ToBonusTop() { BonusMinigameTopEntry::ChangeScene(); }
 
-void MinigameTopSceneController::ToHistory() { MinigameHistoryEntry::ChangeScene(); }
+void MinigameTopSceneController::ToHistory() { MiniGameHistoryEntry::ChangeScene(); }
 
 void MinigameTopSceneController::ToDeck() { DeckOrganizeEntry::ChangeScene(false); }
 

@@ -15,7 +15,7 @@ const FriendListSpec kSpec{
     .titleKey = "SCENARIO_EVENT_FRIEND_APPLICATE_SCENE_TITLE",
     .emptyKey = "FRIEND_APPLICATE_CAUTION",
     .limit = 0,
-    .back = ScenarioEventFriendTopRootEntry::ChangeScene,
+    .back = ScenarioEventFriendTopEntry::ChangeScene,
     .reopen = ScenarioEventFriendApplicateEntry::ChangeScene,
 };
 const bool kRegistered = RegisterFriendListSpec("EventApplicate", &kSpec);

@@ -16,7 +16,7 @@ const FriendListSpec kSpec{
             .detail = FriendRowLook::Detail::ApplicationMessage},
     .titleKey = "SCENARIO_EVENT_FRIEND_APPLOVAL_PENDING_SCENE_TITLE",
     .emptyKey = "FRIEND_APPLOVAL_PENDING_CAUTION",
-    .back = ScenarioEventFriendTopRootEntry::ChangeScene,
+    .back = ScenarioEventFriendTopEntry::ChangeScene,
     .reopen = ScenarioEventFriendApplovalPendingEntry::ChangeScene,
 };
 const bool kRegistered = RegisterFriendListSpec("EventApplovalPending", &kSpec);

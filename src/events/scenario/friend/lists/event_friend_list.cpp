@@ -16,7 +16,7 @@ const FriendListSpec kSpec{
     .titleKey = "SCENARIO_EVENT_FRIEND_LIST_SCENE_TITLE",
     .emptyKey = "FRIEND_LIST_CAUTION",
     .limit = 0,
-    .back = ScenarioEventFriendTopRootEntry::ChangeScene,
+    .back = ScenarioEventFriendTopEntry::ChangeScene,
     .reopen = ScenarioEventFriendListEntry::ChangeScene,
     .marksNew = true,
     .sortByFriendDate = true,

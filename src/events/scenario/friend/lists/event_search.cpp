@@ -14,7 +14,7 @@ const FriendListSpec kSpec{
             .detail = FriendRowLook::Detail::Points},
     .titleKey = "SCENARIO_EVENT_FRIEND_SEARCH_SCENE_TITLE",
     .emptyKey = "FRIEND_RECOMMAND_CAUTION",
-    .back = ScenarioEventFriendTopRootEntry::ChangeScene,
+    .back = ScenarioEventFriendTopEntry::ChangeScene,
     .reopen = ScenarioEventFriendSearchEntry::ChangeScene,
     .hideFoundAfterApply = true,
 };
