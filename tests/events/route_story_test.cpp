@@ -2,6 +2,7 @@
 
 #include "core/user/user_config.h"
 #include "events/scenario/epilogue/epilog_shop.h"
+#include "events/scenario/story/complete/complete_ticket_scene_controller.h"
 #include "events/scenario/story/list/route_mission_confirm_modal.h"
 #include "events/scenario/story/play_story.h"
 #include "events/scenario/story/story_models.h"
@@ -211,6 +212,48 @@ TEST(EpilogShopPagesTest, FollowTheRepliesOrderAndLeaveOutWhatTheMasterLacks) {
 
 namespace meridian::scenario_event::story {
 namespace {
+
+class RewardTablesTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    config.isRepeatable = true;  // As the journeys play.
+    Restart();
+  }
+};
+
+// The driver steps the frames as fast as they go; frames that only looked for the thread's tables
+// ran out the time in which a screen must unlock while the thread still built them, and the
+// completion after a love mission stayed covered.
+TEST_F(RewardTablesTest, OnASteppedClockTheyComeInTheNextFrameHoweverLongTheThreadTakes) {
+  JsonArray letters;
+  for (int n = 0; n < 5000; ++n) {
+    letters.push_back(
+        JsonObject{{"cd", "l" + std::to_string(n)}, {"title", "Letter " + std::to_string(n)}});
+  }
+  JsonArray response{
+      JsonObject{{"action", "present/mst"},
+                 {"data", JsonObject{{"p_gems", JsonObject{{"present_cd", "p_gems"},
+                                                           {"type", "item"},
+                                                           {"item_cd", "gem"},
+                                                           {"item_count", 30}}}}}},
+      JsonObject{{"action", "item/mst"},
+                 {"data", JsonArray{JsonObject{{"item_cd", "gem"}, {"item_name", "Gem"}}}}},
+      JsonObject{{"action", "letter/mst"}, {"data", JsonObject{{"letter/mst", letters}}}}};
+  const Response masters(
+      JsonObject{{"header", JsonObject{{"status", "200"}}}, {"response", std::move(response)}},
+      true);
+
+  std::optional<RewardTables> tables;
+  StartRoutine(Owner::App(), [](Response reply, std::optional<RewardTables>& into) -> Routine {
+    into = co_await RewardTables::Build(std::move(reply));
+  }(masters, tables));
+  EXPECT_FALSE(tables) << "the frame that asked for them waited for them";
+  Step();
+  ASSERT_TRUE(tables);
+  EXPECT_EQ(tables->letters.size(), 5000u);
+  EXPECT_EQ(tables->letters.at("l123").GetAsString("title"), "Letter 123");
+  EXPECT_EQ(ClearCardName(tables->presents, "p_gems"), "Gem × 30");
+}
 
 TEST(RouteStoryCompletionTest, ARewardCardNamesTheCountAndTheStarsOfACard) {
   PresentCatalogue presents;

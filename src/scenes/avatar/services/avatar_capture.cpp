@@ -13,6 +13,7 @@
 #include "platform/graphics/camera_capture.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/render/renderer.h"
+#include "platform/scene/awaited_work.h"
 #include "platform/scene/engine.h"
 
 namespace meridian::avatar {
@@ -87,12 +88,7 @@ Task<CapturedImages> ThumbnailCapture::CreateImages() {
             .full = Base64Encode(EncodeOpaquePng(Resample(pixels, full.width, full.height))),
             .half = Base64Encode(EncodeOpaquePng(Resample(pixels, half.width, half.height)))};
       });
-  if (Time::IsRepeatable()) {
-    co_await NextFrame();
-  } else {
-    co_await Until(
-        [&] { return encoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-  }
+  co_await UntilDone(encoding);
   co_return encoding.get();
 }
 

@@ -17,6 +17,7 @@
 #include "foundation/text/strings.h"
 #include "net/request.h"
 #include "platform/graphics/image.h"
+#include "platform/scene/awaited_work.h"
 #include "platform/text/text.h"
 #include "resources/resource_data_manager.h"
 #include "ui/localize.h"
@@ -35,6 +36,19 @@ int RouteIndex(const ScenarioEvent& mst, const std::string& routeCode) {
 }
 
 }  // namespace
+
+Task<RewardTables> RewardTables::Build(Response masters) {
+  auto building = StartInBackground([reply = std::move(masters)] {
+    RewardTables tables;
+    tables.presents.Add(reply);
+    tables.letters = KeyRows(reply.GetData("letter/mst").Members().GetAsArray("letter/mst"), "cd");
+    tables.stories = KeyRows(reply.GetData("story/special").Members().GetAsArray("story/special"),
+                             "special_story_cd");
+    return tables;
+  });
+  co_await UntilDone(building);
+  co_return building.get();
+}
 
 void ScenarioEventStoryCompleteTicketSceneController::Describe(
     Schema<ScenarioEventStoryCompleteTicketSceneController>& schema) {
@@ -141,24 +155,7 @@ Routine ScenarioEventStoryCompleteTicketSceneController::BuildCards(
   auto master = co_await RequestMaster(
       this, {"item/mst", "avatar/mst", "card/mst", "present/mst", "letter/mst", "story/special"});
   if (!master) co_return;
-  // The masters are large: their tables are built on another thread, off the screen's frames.
-  struct Tables {
-    PresentCatalogue presents;
-    RowsByCode letters;
-    RowsByCode stories;
-  };
-  auto building = StartInBackground([reply = std::move(*master)] {
-    Tables tables;
-    tables.presents.Add(reply);
-    tables.letters = KeyRows(reply.GetData("letter/mst").Members().GetAsArray("letter/mst"), "cd");
-    tables.stories = KeyRows(reply.GetData("story/special").Members().GetAsArray("story/special"),
-                             "special_story_cd");
-    return tables;
-  });
-  co_await Until([&building] {
-    return building.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  });
-  Tables tables = building.get();
+  RewardTables tables = co_await RewardTables::Build(std::move(*master));
   _presents = std::move(tables.presents);
   const RowsByCode& letters = tables.letters;
   const RowsByCode& stories = tables.stories;

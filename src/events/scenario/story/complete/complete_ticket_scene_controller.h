@@ -9,6 +9,8 @@
 #include "events/scenario/common/scenario_event_voices.h"
 #include "events/scenario/story/play_story.h"
 #include "events/scenario/story/story_models.h"
+#include "foundation/json/json_rows.h"
+#include "net/response.h"
 #include "platform/scene/templates/template.h"
 #include "resources/package_catalogue.h"
 
@@ -35,6 +37,16 @@ class ScenarioEventStoryCompleteVoiceController : public VoiceControllerBase {
 
  private:
   std::string _timing;
+};
+
+/// The names of what the ticket's bonuses bring, from the masters, which are large: they are built
+/// on another thread, off the screen's frames.
+struct RewardTables {
+  static Task<RewardTables> Build(Response masters);
+
+  PresentCatalogue presents;
+  RowsByCode letters;
+  RowsByCode stories;
 };
 
 /// What a read ticket brought, and the one way on.
