@@ -48,6 +48,28 @@ TEST_F(Interface, AReversedFadeRunsBothCallbacksOnceTheScreenIsClear) {
   EXPECT_EQ(notes.back(), "at once");
 }
 
+// A screen that waited for the cover and asked at once for the reveal was told that the screen
+// was clear while the cover stayed, taking every tap.
+TEST_F(Interface, AFadeTheOtherWayAskedForByAFinishedFadesCallbackFollowsIt) {
+  Ui().FadeOut({Owner::App(), [this] {
+                  notes.push_back("covered");
+                  Ui().FadeOut(Note("as it stands"));
+                  Ui().FadeIn(Note("clear"));
+                }});
+  ASSERT_TRUE(StepUntil([this] { return !notes.empty(); }));
+  EXPECT_THAT(notes, ElementsAre("covered", "as it stands"));
+  EXPECT_TRUE(Shown("Cover"));
+  ASSERT_TRUE(StepUntil([this] { return notes.size() == 3; }));
+  EXPECT_FALSE(Shown("Cover"));
+
+  // The screen is clear, so the reveal ends within the call.
+  notes.clear();
+  Ui().FadeIn({Owner::App(), [this] { Ui().FadeOut(Note("covered")); }});
+  EXPECT_TRUE(notes.empty());
+  ASSERT_TRUE(StepUntil([this] { return !notes.empty(); }));
+  EXPECT_EQ(Shown("Cover")->GetComponent<Image>()->GetColor().a, 1);
+}
+
 TEST_F(Interface, WhatWaitsForTheCoverGoesOnAfterAFrameThatDrewItWhole) {
   Ui().FadeOut(Note("out"));
   const Ref<Image> cover = Shown("Cover")->GetComponent<Image>();

@@ -73,7 +73,15 @@ void LoadingDisplayControl::Close(Callback<> cb, bool withoutFade) {
 void LoadingDisplayControl::updateFadeStatus(FadeStatus status, Callback<> cb) {
   if (_currentFadeStatus == FadeStatus::FadeOutEnded ||
       _currentFadeStatus == FadeStatus::FadeInEnded) {
-    return cb();
+    // The screen stands as the finished fade left it. A request the other way is carried out once
+    // its callbacks have run, rather than answered as if the screen had turned: a reveal asked for
+    // by what waited for the cover would otherwise leave the screen covered for good.
+    const bool standsSo =
+        (status == FadeStatus::FadeOut) == (_currentFadeStatus == FadeStatus::FadeOutEnded);
+    if (standsSo && !_nextFade) return cb();
+    _nextFade = status;
+    _nextCallbacks.push_back(std::move(cb));
+    return;
   }
   _FadeBG->SetActive(true);
   _callbackQueue.push_back(std::move(cb));
@@ -112,6 +120,11 @@ void LoadingDisplayControl::EndFade(FadeStatus ended) {
   _currentFadeStatus = ended;
   for (const Callback<>& callback : std::exchange(_callbackQueue, {})) callback();
   _currentFadeStatus = FadeStatus::None;
+  if (!_nextFade) return;
+  _FadeBG->SetActive(true);
+  _callbackQueue = std::exchange(_nextCallbacks, {});
+  _currentFadeStatus = *std::exchange(_nextFade, std::nullopt);
+  StartRoutine(Fade());
 }
 
 Routine LoadingDisplayControl::DelayShowClock() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "core/ui_manager/loading_tips.h"
 #include "platform/scene/component.h"
@@ -21,7 +22,9 @@ class LoadingDisplayControl : public Component {
 
   void Show(Callback<> cb = {}, bool showLoading = true, bool withoutFade = false);
   void Close(Callback<> cb = {}, bool withoutFade = false);
-  /// A request against the running fade turns it round; all callbacks run when it ends.
+  /// A request against the running fade turns it round; all callbacks run when it ends. While
+  /// those run, a request for the screen as it stands is answered at once, and one the other way
+  /// starts the next fade once they are done.
   void updateFadeStatus(FadeStatus status, Callback<> cb = {});
   /// Whether a fade is running.
   bool IsShowing() const { return _currentFadeStatus != FadeStatus::None; }
@@ -46,6 +49,9 @@ class LoadingDisplayControl : public Component {
   float _fadeTime = 0.5f;
   FadeStatus _currentFadeStatus = FadeStatus::None;
   std::deque<Callback<>> _callbackQueue;
+  /// Asked for while a finished fade's callbacks run, the other way.
+  std::optional<FadeStatus> _nextFade;
+  std::deque<Callback<>> _nextCallbacks;
   LoadingTipsMst _loadingTipsMst;
   int _loadingTipsMstIdx = 0;
   bool _showLoading = true;
