@@ -6,7 +6,7 @@
 #include "server/core/barter_stamps.h"
 #include "server/core/clock.h"
 #include "server/core/prepared_player.h"
-#include "server/core/present_box.h"
+#include "server/core/presents.h"
 
 namespace meridian::server {
 namespace {

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "server/core/prepared_player.h"
-#include "server/core/present_box.h"
+#include "server/core/presents.h"
 #include "server/core/wallet.h"
 #include "server/features/collect_rewards.h"
 #include "server/features/events/collect_event.h"

@@ -1,7 +1,7 @@
 #include "foundation/crypto.h"
 #include "foundation/encoding.h"
 #include "server/core/action.h"
-#include "server/core/present_box.h"
+#include "server/core/presents.h"
 #include "server/core/stand_in_store.h"
 #include "server/core/wallet.h"
 #include "server/core/world.h"

@@ -1,6 +1,6 @@
 #include "server/core/clock.h"
 #include "server/core/prepared_player.h"
-#include "server/core/present_box.h"
+#include "server/core/presents.h"
 #include "server/core/wallet.h"
 
 namespace meridian::server {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "server/core/present_box.h"
+#include "server/core/presents.h"
 #include "tests/support/server_test.h"
 
 namespace meridian::server {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "server/core/present_box.h"
+#include "server/core/presents.h"
 #include "server/features/events/sample_events.h"
 #include "server/features/story/keepsakes.h"
 

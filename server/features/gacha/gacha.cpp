@@ -10,7 +10,7 @@
 #include "server/core/barter_stamps.h"
 #include "server/core/clock.h"
 #include "server/core/prepared_player.h"
-#include "server/core/present_box.h"
+#include "server/core/presents.h"
 #include "server/core/wallet.h"
 #include "server/features/gacha/lottery.h"
 

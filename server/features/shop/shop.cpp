@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "server/core/present_box.h"
+#include "server/core/presents.h"
 #include "server/core/wallet.h"
 #include "server/features/events/scenario_state.h"
 #include "server/features/shop/item_effects.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "story/driver/label.h"
+#include "story/driver/ilabel.h"
 
 namespace meridian::story {
 

@@ -1,4 +1,4 @@
-#include "server/core/present_box.h"
+#include "server/core/presents.h"
 
 #include <algorithm>
 
