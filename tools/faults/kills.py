@@ -174,6 +174,7 @@ ACCOUNT_PREFERENCES = (
     "zuhnovc5qr",
     "scenario_event_story_comp_data",
 )
+PREFERENCES = "preferences.json"
 # Less than the preferences take, so that a limit below it cuts their first write.
 PREFERENCES_SIZE = 1500
 
@@ -297,9 +298,18 @@ def list_key_requests(build, road):
     return requests, frames
 
 
-def read_account(data):
-    preferences = read_preferences(data)
+def account_of(preferences):
     return {key: preferences.get(key) for key in ACCOUNT_PREFERENCES}
+
+
+def read_account(data):
+    return account_of(read_preferences(data))
+
+
+def read_kept(file):
+    """The preferences as each frame left them on the disk, from the driver's record."""
+    texts = map(json.loads, Path(file).read_text(encoding="utf-8").splitlines())
+    return [json.loads(text) if text else {} for text in texts]
 
 
 @dataclass(frozen=True)
@@ -308,19 +318,25 @@ class References:
     # after each of its batches, from the record that it keeps, which no speed of the machine can
     # place on the wrong side of a request.
     figures: list
-    # What the device keeps of the account that it plays, around the requests and at the end.
+    # What the device keeps of the account that it plays: as each frame of the road's last process
+    # left it on the disk, where a kill between frames finds it however fast the machine plays
+    # them; around the requests, and at the end.
     accounts: list
 
 
 def find_references(build, road, requests, frames):
     """The figures of each place of the road; and, for a road that moves the device, what the
-    device keeps just before each of the frames' requests, once it is answered, just before the
+    device keeps at the end of each frame from where the road is struck, just before each of the
+    frames' requests, once it is answered, just before the
     request that follows it, and at the road's end."""
     with tempfile.TemporaryDirectory() as data, tempfile.TemporaryDirectory() as record:
         states = Path(record, "states.jsonl")
-        play(build, road.lines(f"server record-states {states}"), data)
+        kept = Path(record, "preferences.jsonl")
+        recording = [f"record-file {PREFERENCES} {kept}"] if road.moves_device else []
+        play(build, road.lines(f"server record-states {states}", *recording), data)
         figures = [*map(figures_of, read_record(states)), read_figures(data)]
-        accounts = [read_account(data)]
+        recorded = read_kept(kept) if road.moves_device else []
+        accounts = [*map(account_of, recorded), read_account(data)]
     if not road.moves_device:
         return References(figures, accounts)
     stops = set()

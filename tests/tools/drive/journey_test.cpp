@@ -7,6 +7,7 @@
 
 #include "core/app_scene_manager.h"
 #include "foundation/background.h"
+#include "foundation/files.h"
 #include "platform/controls/button.h"
 #include "platform/input/event_system.h"
 #include "platform/input/input.h"
@@ -189,6 +190,34 @@ TEST(JourneyTest, FindsScrollsToAndKeepsTappingItsTarget) {
     expect-no tappable Row[0]
     wheel List -1 until tappable Row[8])"),
       "");
+}
+
+// Each frame that leaves the file changed adds it to the record once; what a frame wrote and
+// replaced before its end never reached the disk between frames, where a kill could find it.
+TEST(JourneyTest, RecordsADataFileAsEachFrameLeavesIt) {
+  const std::filesystem::path record =
+      std::filesystem::temp_directory_path() / fmt::format("meridian-record-{}", getpid());
+  const auto writeAtFrames = [](Journey& journey) {
+    journey.Watch([] {
+      const auto write = [](std::string_view text) {
+        ASSERT_TRUE(WriteFileAtomically(Engine::Get().GetDataDir() / "notes.txt", text));
+      };
+      const int64_t frame = Time::FrameCount();
+      if (frame == 5) write("one");
+      if (frame == 8) write("half\n\"written\"");
+      if (frame == 10) {
+        write("gone within its frame");
+        write("two");
+      }
+    });
+  };
+  EXPECT_EQ(Play(Key("A"), "record-file notes.txt " + record.string() + "\nwait seconds 1",
+                 writeAtFrames),
+            "");
+  EXPECT_EQ(ReadFile(record).GetOrElse(""), "\"\"\n\"one\"\n\"half\\n\\\"written\\\"\"\n\"two\"\n");
+  std::filesystem::remove(record);
+  EXPECT_THAT(Play(Key("A"), "record-file ../notes.txt " + record.string()),
+              HasSubstr("inside the data folder"));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The files that the game keeps in its data folder, as a player who cleared some would leave them.
 
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "foundation/files.h"
+#include "foundation/json/json.h"
 #include "platform/graphics/render/bitmap.h"
 #include "platform/scene/engine.h"
 #include "tools/drive/command.h"
@@ -54,7 +57,27 @@ Verdict PictureFile(Journey&, const Arguments& words) {
           fmt::format("the pixel there is {:08x}, the background {:08x}", there, background)};
 }
 
+/// `record-file PATH TO`: from now on, the data file as each frame leaves it on the disk, written
+/// to TO as a JSON string on a line whenever it has changed; an absent file counts as empty. These
+/// are the places at which a kill between two frames can leave the file.
+void RecordDataFile(Journey& journey, const Arguments& words) {
+  words.RequireAtMost(2);
+  const std::filesystem::path file = InDataDir(words, 2);
+  const std::shared_ptr<std::FILE> record(std::fopen(words[1].c_str(), "a"), [](std::FILE* open) {
+    if (open) std::fclose(open);
+  });
+  if (!record) throw Failure("cannot write to " + words[1]);
+  journey.Watch([file, record, last = std::optional<std::string>()]() mutable {
+    std::string text = ReadFile(file).GetOrElse("");
+    if (text == last) return;
+    fmt::print(record.get(), "{}\n", Json(text).Serialize());
+    std::fflush(record.get());
+    last = std::move(text);
+  });
+}
+
 const Command kDelete("delete-file", DeleteDataFile);
+const Command kRecord("record-file", RecordDataFile);
 const Condition kExists("file", DataFileExists);
 const Condition kPictureFile("picture-file", PictureFile);
 
