@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "platform/scene/preferences.h"
+#include "resources/storage/local_cache.h"
 
 namespace meridian {
 
@@ -24,6 +25,7 @@ DataFolder::DataFolder(const std::filesystem::path& path) {
   const std::filesystem::path preferences = path / Preferences::kFileName;
   if (outcome == FolderLock::Outcome::Taken && RestrictToOwner(path, _lock, &error)) {
     RemoveUnfinishedWrites(path);
+    RemoveUnfinishedDownloads(path);
     if (CanWriteIn(path, &error) && (!FileExists(preferences) || ReadFile(preferences, &error))) {
       return;
     }

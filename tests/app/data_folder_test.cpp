@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 
+#include "resources/storage/local_cache.h"
 #include "server/local_server.h"
 #include "tests/support/engine_test.h"
 
@@ -103,6 +104,25 @@ TEST_F(DataFolderTest, ASecondGameChangesNothing) {
   EXPECT_TRUE(fs::exists(folder / "unfinished.json.tmpAbC123"));
   EXPECT_EQ(ModeOf(folder / "unfinished.json.tmpAbC123"), 0644);
   EXPECT_EQ(ModeOf(folder), 0750);
+}
+
+// A killed game leaves its writes and downloads unfinished; the next launch clears them away, and
+// nothing else: a download is not resumed, and one that is no longer needed would stay for good.
+TEST_F(DataFolderTest, ClearsWhatAKilledGameLeftUnfinished) {
+  const fs::path downloads = GetInstallDir(folder).lexically_relative(folder);
+  const fs::path part = downloads / "a1b2/0/c3d4.part";
+  const fs::path whole = downloads / "a1b2/0/e5f6";
+  for (const fs::path& file : {part, whole, fs::path("server/players.sqlite.tmpAbC123"),
+                               fs::path("notes.part"), fs::path("preferences.json")}) {
+    Make(file, 0600);
+  }
+
+  const DataFolder data(folder);
+  EXPECT_FALSE(fs::exists(folder / part));
+  EXPECT_FALSE(fs::exists(folder / "server/players.sqlite.tmpAbC123"));
+  EXPECT_TRUE(fs::exists(folder / whole));
+  EXPECT_TRUE(fs::exists(folder / "notes.part"));
+  EXPECT_TRUE(fs::exists(folder / "preferences.json"));
 }
 
 TEST_F(DataFolderTest, IsFreeOnceTheGameHasGone) {

@@ -26,6 +26,9 @@ class HttpHeaders {
   std::vector<Line> _lines;
 };
 
+/// The ending of a download's file until it is whole. A transfer always begins its file anew.
+inline constexpr std::string_view kPartSuffix = ".part";
+
 /// Only http and https addresses are fetched, also after a redirect, and certificates are
 /// verified. Anything else ends as a network error.
 struct HttpRequest {
@@ -34,7 +37,7 @@ struct HttpRequest {
   std::optional<std::string> body = {};
   HttpHeaders headers = {};
   /// When set, the answer is streamed to this file instead of being kept in memory. The file
-  /// appears only once a 200 answer is complete; until then it grows as `saveTo` + ".part".
+  /// appears only once a 200 answer is complete; until then it grows as `saveTo` + kPartSuffix.
   std::filesystem::path saveTo = {};
   /// For a download: it is kept only with this many bytes and, when given, this SHA-256 (in
   /// lowercase hexadecimal). Anything else ends as a network error, as a transfer cut short.

@@ -76,7 +76,9 @@ class Exchange {
 
  private:
   bool IsDownload() const { return !_job->request.saveTo.empty(); }
-  std::filesystem::path GetPartPath() const { return _job->request.saveTo.string() + ".part"; }
+  std::filesystem::path GetPartPath() const {
+    return _job->request.saveTo.string() + std::string(kPartSuffix);
+  }
 
   void SetConnectionOptions() {
     Curl().curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, kProtocols);

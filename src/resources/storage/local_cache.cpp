@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <vector>
+
 #include "foundation/crypto.h"
+#include "platform/io/http_message.h"
 #include "platform/scene/engine.h"
 
 namespace meridian {
@@ -17,8 +20,24 @@ std::filesystem::path GetPartitionFolder(const Partition& partition) {
 
 }  // namespace
 
-std::filesystem::path GetInstallDir() {
-  return Engine::Get().GetDataDir() / Hash::MakeSHA1(kRootSeed);
+std::filesystem::path GetInstallDir() { return GetInstallDir(Engine::Get().GetDataDir()); }
+
+std::filesystem::path GetInstallDir(const std::filesystem::path& dataDir) {
+  return dataDir / Hash::MakeSHA1(kRootSeed);
+}
+
+void RemoveUnfinishedDownloads(const std::filesystem::path& dataDir) {
+  namespace fs = std::filesystem;
+  std::error_code code, ignored;
+  fs::recursive_directory_iterator entry(GetInstallDir(dataDir),
+                                         fs::directory_options::skip_permission_denied, code);
+  std::vector<fs::path> parts;
+  for (; !code && entry != fs::end(entry); entry.increment(code)) {
+    if (entry->path().extension() == kPartSuffix && entry->is_regular_file(ignored)) {
+      parts.push_back(entry->path());
+    }
+  }
+  for (const fs::path& part : parts) fs::remove(part, ignored);
 }
 
 std::filesystem::path ArchiveCache::DstPath(const Partition& partition) {

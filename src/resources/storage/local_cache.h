@@ -10,6 +10,12 @@
 namespace meridian {
 
 std::filesystem::path GetInstallDir();
+std::filesystem::path GetInstallDir(const std::filesystem::path& dataDir);
+
+/// Removes what downloads of a game that was killed had begun: a download is never resumed, and
+/// one that the next runs no longer need would otherwise stay on the disk for good. For a launch,
+/// before any download begins.
+void RemoveUnfinishedDownloads(const std::filesystem::path& dataDir);
 
 /// Of "pak" and "ab" packages.
 namespace ArchiveCache {
