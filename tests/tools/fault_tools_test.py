@@ -14,7 +14,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/faults"))
 import ends
 import kills
 import replies
-from harness import STRIKE, Failure, Request, read_road, with_strike
+from harness import STRIKE, Failure, Request, Skipped, read_road, with_strike
 
 
 class RoadTest(unittest.TestCase):
@@ -190,6 +190,20 @@ class FiguresTest(unittest.TestCase):
                         kills.require_whole_account(states, kept, account)
                 else:
                     kills.require_whole_account(states, kept, account)
+
+
+class KilledTest(unittest.TestCase):
+    def test_a_kill_that_outlasts_the_process_is_skipped_only_where_the_driver_says_so(self):
+        killed = SimpleNamespace(returncode=1, stdout="request 3\nFAILED: Killed\n")
+        kills.require_killed(killed, "kill-at 233 16090")
+        outlived = SimpleNamespace(returncode=0, stdout="ended-before-kill 233 9120\n")
+        with self.assertRaisesRegex(Skipped, "ended 9120 µs after frame 233, before the kill 16090"):
+            kills.require_killed(outlived, "kill-at 233 16090")
+        # Its frame never came, or the journey failed on its own.
+        for result in (SimpleNamespace(returncode=0, stdout=""),
+                       SimpleNamespace(returncode=1, stdout="ended-before-kill 233 9120\n")):
+            with self.subTest(result=result), self.assertRaises(Failure):
+                kills.require_killed(result, "kill-at 233 16090")
 
 
 if __name__ == "__main__":

@@ -18,6 +18,7 @@ from harness import (
     JOURNEYS,
     Failure,
     READ_A_TICKET,
+    Skipped,
     drive,
     list_requests,
     make_parser,
@@ -77,12 +78,27 @@ def check_preferences(before, after):
         require(before.get(key) in (None, "", after.get(key)), f"the preference {key} changed")
 
 
+ENDED_BEFORE_KILL = re.compile(r"^ended-before-kill (\d+) (\d+)$", re.MULTILINE)
+
+
+def require_killed(result, kill):
+    """The kill came. A kill whose delay outlasted the process, on a build that played its frames
+    faster than the delay was picked for, is skipped: the driver says so, and when, once the
+    kill's frame had come."""
+    ended = ENDED_BEFORE_KILL.search(result.stdout)
+    if result.returncode == 0 and ended:
+        delay = int(kill.split()[-1])
+        raise Skipped(f"the process ended {ended[2]} µs after frame {ended[1]}, before the kill"
+                      f" {delay} µs after it")
+    require(result.returncode != 0, "nothing killed the process")
+    require(f"FAILED: {signal.strsignal(signal.SIGKILL)}" in result.stdout, result.stdout)
+
+
 def check(build, published, kill):
     with tempfile.TemporaryDirectory() as folder:
         data = Path(folder)
         result = drive(build, [kill, *read_journey(FIRST_RUN), "wait seconds 5"], data)
-        require(result.returncode != 0, "nothing killed the process")
-        require(f"FAILED: {signal.strsignal(signal.SIGKILL)}" in result.stdout, result.stdout)
+        require_killed(result, kill)
         unfinished = list_unfinished(data)
         check_downloads(data, published)
         preferences = read_preferences(data)
@@ -393,8 +409,7 @@ def check_road(build, road, references, kill):
     plays home without charging or granting anything, but what the store was paid for."""
     with tempfile.TemporaryDirectory() as data:
         result = drive(build, [*road.killed(kill), "wait seconds 5"], data)
-        require(result.returncode != 0, "nothing killed the process")
-        require(f"FAILED: {signal.strsignal(signal.SIGKILL)}" in result.stdout, result.stdout)
+        require_killed(result, kill.line)
         killed, owed, kept = read_figures(data), is_owed(data), read_account(data)
         states = references.figures
         require_one_of(states, killed, "after the kill")

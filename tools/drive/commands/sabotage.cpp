@@ -1,8 +1,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/scene/world.h"
@@ -82,10 +84,35 @@ void LimitFileSize(rlim_t bytes, void (*onSignal)(int)) {
 
 void Die(int = 0) { kill(getpid(), SIGKILL); }
 
+int64_t NowMicroseconds() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+/// The kill of `kill-at` once its frame has come: when it came, and how long the kill waits.
+struct PendingKill {
+  int64_t frame = 0;
+  int64_t beganMicroseconds = 0;
+  int64_t delayMicroseconds = 0;
+};
+PendingKill gPendingKill;
+
+/// A process that ends before its kill comes says so, and how long after the kill's frame it
+/// ended: "ended-before-kill FRAME MICROSECONDS".
+void TellOfAnEndBeforeTheKill() {
+  const int64_t after = NowMicroseconds() - gPendingKill.beganMicroseconds;
+  if (after >= gPendingKill.delayMicroseconds) return;
+  fmt::print("ended-before-kill {} {}\n", gPendingKill.frame, after);
+  std::fflush(stdout);
+}
+
 /// "FRAME MICROSECONDS"
 void KillAt(Journey& journey, const Arguments& words) {
   const std::chrono::microseconds delay(static_cast<int>(words.GetNumber(1)));
-  AtFrame(journey, words.GetNumber(0), [delay] {
+  const auto frame = static_cast<int64_t>(words.GetNumber(0));
+  AtFrame(journey, words.GetNumber(0), [delay, frame] {
+    gPendingKill = {frame, NowMicroseconds(), delay.count()};
+    std::atexit(TellOfAnEndBeforeTheKill);
     std::thread([delay] {
       std::this_thread::sleep_for(delay);
       Die();
