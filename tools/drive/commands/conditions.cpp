@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "foundation/text/strings.h"
 #include "platform/controls/selectable.h"
@@ -171,6 +173,20 @@ std::optional<Rect> GetFrame(const std::string& frame) {
   return GetScreenRect(*frames.front());
 }
 
+/// "TARGETS FRAME": the judge hears the targets shown, the frame's rectangle and the pixels of a
+/// unit, once both are found.
+using FrameJudge = std::function<Verdict(const std::vector<Ref<GameObject>>& objects,
+                                         const Rect& frame, float scale)>;
+
+Verdict JudgeAgainstFrame(const Arguments& words, const FrameJudge& judge) {
+  words.RequireAtMost(2);
+  const auto frame = GetFrame(words[1]);
+  if (!frame) return {false, words[1] + " is not shown"};
+  const auto objects = Select(words[0]);
+  if (objects.empty()) return {false, words[0] + " is not shown"};
+  return judge(objects, *frame, GetPixelsPerUnit());
+}
+
 /// How far the rectangle reaches beyond the frame's sides, and with `andEnds` beyond its top and
 /// bottom too; none when it lies inside.
 float GetOverreach(const Rect& rect, const Rect& frame, bool andEnds = true) {
@@ -182,21 +198,17 @@ float GetOverreach(const Rect& rect, const Rect& frame, bool andEnds = true) {
 /// Every one of the targets lies inside the frame: between its sides, and with `andEnds` between
 /// its top and bottom too.
 Verdict LieInside(const Arguments& words, bool andEnds) {
-  words.RequireAtMost(2);
-  const auto frame = GetFrame(words[1]);
-  if (!frame) return {false, words[1] + " is not shown"};
-  const auto objects = Select(words[0]);
-  if (objects.empty()) return {false, words[0] + " is not shown"};
-  const float scale = GetPixelsPerUnit();
-  for (const Ref<GameObject>& object : objects) {
-    const float out = GetOverreach(GetScreenRect(*object), *frame, andEnds);
-    if (out > kGive) {
-      return {false, fmt::format("{} reaches {} units beyond it", object->GetPath(),
-                                 std::lround(out / scale))};
+  return JudgeAgainstFrame(words, [&](const auto& objects, const Rect& frame, float scale) {
+    for (const Ref<GameObject>& object : objects) {
+      const float out = GetOverreach(GetScreenRect(*object), frame, andEnds);
+      if (out > kGive) {
+        return Verdict{false, fmt::format("{} reaches {} units beyond it", object->GetPath(),
+                                          std::lround(out / scale))};
+      }
     }
-  }
-  return {true, fmt::format("{} lie {} {}", objects.size(),
-                            andEnds ? "inside" : "between the sides of", words[1])};
+    return Verdict{true, fmt::format("{} lie {} {}", objects.size(),
+                                     andEnds ? "inside" : "between the sides of", words[1])};
+  });
 }
 
 Verdict Within(Journey&, const Arguments& words) { return LieInside(words, false); }
@@ -207,58 +219,47 @@ Verdict Inside(Journey&, const Arguments& words) { return LieInside(words, true)
 /// One of the targets covers the whole frame, as a background that leaves no band of the window
 /// bare.
 Verdict Covers(Journey&, const Arguments& words) {
-  words.RequireAtMost(2);
-  const auto frame = GetFrame(words[1]);
-  if (!frame) return {false, words[1] + " is not shown"};
-  const auto objects = Select(words[0]);
-  Verdict verdict{false, words[0] + " is not shown"};
-  const float scale = GetPixelsPerUnit();
-  for (const Ref<GameObject>& object : objects) {
-    const float bare = GetOverreach(*frame, GetScreenRect(*object));
-    if (bare <= kGive) return {true, object->GetPath() + " covers " + words[1]};
-    verdict.found =
-        fmt::format("{} leaves {} units of it bare", object->GetPath(), std::lround(bare / scale));
-  }
-  return verdict;
+  return JudgeAgainstFrame(words, [&](const auto& objects, const Rect& frame, float scale) {
+    Verdict verdict{false, ""};
+    for (const Ref<GameObject>& object : objects) {
+      const float bare = GetOverreach(frame, GetScreenRect(*object));
+      if (bare <= kGive) return Verdict{true, object->GetPath() + " covers " + words[1]};
+      verdict.found = fmt::format("{} leaves {} units of it bare", object->GetPath(),
+                                  std::lround(bare / scale));
+    }
+    return verdict;
+  });
 }
 
 /// Every one of the targets comes down to the frame's upper edge or below it, as a figure that
 /// stands behind a panel and shows no edge of its picture above it.
 Verdict Reaches(Journey&, const Arguments& words) {
-  words.RequireAtMost(2);
-  const auto frame = GetFrame(words[1]);
-  if (!frame) return {false, words[1] + " is not shown"};
-  const auto objects = Select(words[0]);
-  if (objects.empty()) return {false, words[0] + " is not shown"};
-  const float scale = GetPixelsPerUnit();
-  for (const Ref<GameObject>& object : objects) {
-    const float gap = GetScreenRect(*object).y - frame->Max().y;
-    if (gap > kGive) {
-      return {false, fmt::format("{} stops {} units above it", object->GetPath(),
-                                 std::lround(gap / scale))};
+  return JudgeAgainstFrame(words, [&](const auto& objects, const Rect& frame, float scale) {
+    for (const Ref<GameObject>& object : objects) {
+      const float gap = GetScreenRect(*object).y - frame.Max().y;
+      if (gap > kGive) {
+        return Verdict{false, fmt::format("{} stops {} units above it", object->GetPath(),
+                                          std::lround(gap / scale))};
+      }
     }
-  }
-  return {true, fmt::format("{} come down to {}", objects.size(), words[1])};
+    return Verdict{true, fmt::format("{} come down to {}", objects.size(), words[1])};
+  });
 }
 
 /// One of the targets covers part of the frame, as a marker laid over a face.
 Verdict Overlaps(Journey&, const Arguments& words) {
-  words.RequireAtMost(2);
-  const auto frame = GetFrame(words[1]);
-  if (!frame) return {false, words[1] + " is not shown"};
-  const auto objects = Select(words[0]);
-  if (objects.empty()) return {false, words[0] + " is not shown"};
-  const float scale = GetPixelsPerUnit();
-  for (const Ref<GameObject>& object : objects) {
-    const Rect rect = GetScreenRect(*object);
-    const float across = std::min(rect.Max().x, frame->Max().x) - std::max(rect.x, frame->x);
-    const float down = std::min(rect.Max().y, frame->Max().y) - std::max(rect.y, frame->y);
-    if (across > 0 && down > 0) {
-      return {true, fmt::format("{} covers {} by {} units", object->GetPath(), words[1],
-                                std::lround(std::min(across, down) / scale))};
+  return JudgeAgainstFrame(words, [&](const auto& objects, const Rect& frame, float scale) {
+    for (const Ref<GameObject>& object : objects) {
+      const Rect rect = GetScreenRect(*object);
+      const float across = std::min(rect.Max().x, frame.Max().x) - std::max(rect.x, frame.x);
+      const float down = std::min(rect.Max().y, frame.Max().y) - std::max(rect.y, frame.y);
+      if (across > 0 && down > 0) {
+        return Verdict{true, fmt::format("{} covers {} by {} units", object->GetPath(), words[1],
+                                         std::lround(std::min(across, down) / scale))};
+      }
     }
-  }
-  return {false, fmt::format("none of {} covers {}", objects.size(), words[1])};
+    return Verdict{false, fmt::format("none of {} covers {}", objects.size(), words[1])};
+  });
 }
 
 Verdict Locked(Journey&, const Arguments&) {
