@@ -49,6 +49,9 @@ World::World(const ServerOptions& options)
 }
 
 void World::MakeDatabase(const std::filesystem::path& folder, int port) {
+  databaseFolder = folder;
+  databasePort = port;
+  databaseFailure = nullptr;
   try {
     database = Database(folder);
     database.InTransaction([&] {
@@ -56,11 +59,14 @@ void World::MakeDatabase(const std::filesystem::path& folder, int port) {
       if (port != 0) database.SetSetting(kPortSetting, port);
     });
   } catch (const std::exception&) {
+    database = Database();
     databaseFailure = std::current_exception();
   }
 }
 
-void World::RequireDatabase() const {
+void World::RequireDatabase() {
+  if (!databaseFailure) return;
+  MakeDatabase(databaseFolder, databasePort);
   if (databaseFailure) std::rethrow_exception(databaseFailure);
 }
 

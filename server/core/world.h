@@ -43,8 +43,9 @@ struct World {
   /// disk, which the game's first picture should not wait for. A failure is kept and thrown by
   /// `RequireDatabase`.
   void MakeDatabase(const std::filesystem::path& folder, int port);
-  /// Under `mutex`: throws what kept the database from being made, if anything did.
-  void RequireDatabase() const;
+  /// Under `mutex`: a database that could not be made is made again, as a disk that was full may
+  /// have room now; throws what kept it from being made, if anything still does.
+  void RequireDatabase();
 
   void ReloadContent();
   /// Keeps a test's clock for the next run on the same data.
@@ -76,6 +77,9 @@ struct World {
   const bool isDatabaseLater;
   Database database;
   std::exception_ptr databaseFailure;
+  /// What `MakeDatabase` was given, for another attempt after a failure.
+  std::filesystem::path databaseFolder;
+  int databasePort = 0;
   Content content;
   Clock clock;
   Announcements announcements;

@@ -129,7 +129,7 @@ TEST_F(LocalServerTest, HoldsItsFolderForItselfAlone) {
   }
 }
 
-TEST_F(LocalServerTest, ANewFolderWhoseDatabaseCannotBeMadeRefusesWhatNeedsIt) {
+TEST_F(LocalServerTest, ANewFolderWhoseDatabaseCannotBeMadeRefusesWhatNeedsItUntilThereIsRoom) {
   // Room for the lock, not for a page of the database: the server starts all the same, and makes
   // its database after.
   rlimit limit{};
@@ -137,26 +137,26 @@ TEST_F(LocalServerTest, ANewFolderWhoseDatabaseCannotBeMadeRefusesWhatNeedsIt) {
   const rlimit full{.rlim_cur = 512, .rlim_max = limit.rlim_max};
   const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &full);
-  std::string failure;
-  {
-    LocalServer other({.contentFolder = Engine::BuildDir() / "content",
-                       .dataFolder = config.dataDir / "other",
-                       .testControls = true});
+  LocalServer other({.contentFolder = Engine::BuildDir() / "content",
+                     .dataFolder = config.dataDir / "other",
+                     .testControls = true});
+  const auto failure = [&other] {
     try {
       other.Control("player set gold 1");
     } catch (const std::runtime_error& error) {
-      failure = error.what();
+      return std::string(error.what());
     }
-  }
+    return std::string();
+  };
+  const std::string whileFull = failure();
+  const std::string again = failure();
   setrlimit(RLIMIT_FSIZE, &limit);
   std::signal(SIGXFSZ, ignored);
-  EXPECT_THAT(failure, testing::HasSubstr("players' database"));
-  // Once there is room, the next start makes it.
-  LocalServer again({.contentFolder = Engine::BuildDir() / "content",
-                     .dataFolder = config.dataDir / "other",
-                     .testControls = true});
-  again.Control("player set gold 1");
-  EXPECT_EQ(again.GetPlayerState().GetAsLong("gold"), 1);
+  EXPECT_THAT(whileFull, testing::HasSubstr("players' database"));
+  EXPECT_THAT(again, testing::HasSubstr("players' database"));
+  // Once the player has made room, the next request makes it, and no restart is needed.
+  EXPECT_EQ(failure(), "");
+  EXPECT_EQ(other.GetPlayerState().GetAsLong("gold"), 1);
 }
 
 TEST_F(LocalServerTest, RefusalUndoesItsWholeBatch) {
