@@ -130,33 +130,48 @@ TEST_F(LocalServerTest, HoldsItsFolderForItselfAlone) {
 }
 
 TEST_F(LocalServerTest, ANewFolderWhoseDatabaseCannotBeMadeRefusesWhatNeedsItUntilThereIsRoom) {
-  // Room for the lock, not for a page of the database: the server starts all the same, and makes
-  // its database after.
-  rlimit limit{};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  const rlimit full{.rlim_cur = 512, .rlim_max = limit.rlim_max};
-  const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &full);
-  LocalServer other({.contentFolder = Engine::BuildDir() / "content",
-                     .dataFolder = config.dataDir / "other",
-                     .testControls = true});
-  const auto failure = [&other] {
-    try {
-      other.Control("player set gold 1");
-    } catch (const std::runtime_error& error) {
-      return std::string(error.what());
+  // Room for the lock and for none, part or most of the database's first pages: the server starts
+  // all the same, and makes its database after.
+  for (const rlim_t room : {rlim_t{32}, rlim_t{512}, rlim_t{6000}, rlim_t{20000}}) {
+    SCOPED_TRACE(room);
+    const auto folder = config.dataDir / fmt::format("other{}", room);
+    std::filesystem::create_directories(folder);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{.rlim_cur = room, .rlim_max = limit.rlim_max};
+    const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    auto other = std::make_unique<LocalServer>(ServerOptions{
+        .contentFolder = Engine::BuildDir() / "content", .dataFolder = folder,
+        .testControls = true});
+    const auto failure = [&other] {
+      try {
+        other->Control("player set gold 1");
+      } catch (const std::runtime_error& error) {
+        return std::string(error.what());
+      }
+      return std::string();
+    };
+    const std::string whileFull = failure();
+    const std::string again = failure();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, ignored);
+    EXPECT_THAT(whileFull, testing::HasSubstr("players' database"));
+    EXPECT_THAT(again, testing::HasSubstr("players' database"));
+    // Once the player has made room, the next request makes it, and no restart is needed; what the
+    // failed attempts left is no damaged save to set aside.
+    EXPECT_EQ(failure(), "");
+    EXPECT_EQ(other->GetPlayerState().GetAsLong("gold"), 1);
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr("damaged")));
     }
-    return std::string();
-  };
-  const std::string whileFull = failure();
-  const std::string again = failure();
-  setrlimit(RLIMIT_FSIZE, &limit);
-  std::signal(SIGXFSZ, ignored);
-  EXPECT_THAT(whileFull, testing::HasSubstr("players' database"));
-  EXPECT_THAT(again, testing::HasSubstr("players' database"));
-  // Once the player has made room, the next request makes it, and no restart is needed.
-  EXPECT_EQ(failure(), "");
-  EXPECT_EQ(other.GetPlayerState().GetAsLong("gold"), 1);
+    other.reset();
+    LocalServer restarted({.contentFolder = Engine::BuildDir() / "content",
+                           .dataFolder = folder,
+                           .testControls = true});
+    EXPECT_EQ(restarted.GetPlayerState().GetAsLong("gold"), 1);
+    EXPECT_TRUE(restarted.GetDamagedSave().empty());
+  }
 }
 
 TEST_F(LocalServerTest, RefusalUndoesItsWholeBatch) {
