@@ -141,9 +141,10 @@ TEST_F(LocalServerTest, ANewFolderWhoseDatabaseCannotBeMadeRefusesWhatNeedsItUnt
     const rlimit full{.rlim_cur = room, .rlim_max = limit.rlim_max};
     const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
-    auto other = std::make_unique<LocalServer>(ServerOptions{
-        .contentFolder = Engine::BuildDir() / "content", .dataFolder = folder,
-        .testControls = true});
+    auto other =
+        std::make_unique<LocalServer>(ServerOptions{.contentFolder = Engine::BuildDir() / "content",
+                                                    .dataFolder = folder,
+                                                    .testControls = true});
     const auto failure = [&other] {
       try {
         other->Control("player set gold 1");
