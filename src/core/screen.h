@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/app_scene_manager.h"
 #include "core/ui_manager/ui_manager.h"
@@ -21,6 +24,34 @@ struct SceneEntry {
 /// Covers the screen and then loads the scene: the body of nearly every `ChangeScene`. The cover
 /// takes all taps from this call on, so a second tap cannot start a second change.
 void EnterScene(std::string sceneName, std::any param = {}, SceneEntry entry = {});
+
+/// A scene's name, as an argument of `PlainEntry`.
+template <std::size_t N>
+struct SceneName {
+  // Implicit, so that the name is written as the literal.
+  constexpr SceneName(const char (&name)[N]) { std::copy_n(name, N, text); }
+  char text[N];
+};
+
+/// The entry of a scene that takes no argument and keeps a history entry, as most do:
+/// `class FriendListEntry : public PlainEntry<"FriendListScene"> {};`. Each entry stays a class
+/// of its own, so its `SceneParam` is a type of its own.
+template <SceneName Name>
+struct PlainEntry {
+  struct SceneParam {};
+
+  static void ChangeScene() { EnterScene(Name.text, SceneParam{}); }
+};
+
+/// As `PlainEntry`, for a scene that carries a callback of its caller's, `cb`.
+template <SceneName Name>
+struct CallbackEntry {
+  struct SceneParam {
+    Callback<> cb;
+  };
+
+  static void ChangeScene(Callback<> cb = {}) { EnterScene(Name.text, SceneParam{std::move(cb)}); }
+};
 
 /// The argument that this scene was loaded with, if it is a `T`.
 template <class T>

@@ -20,12 +20,7 @@ class CollectEventMypageEntry {
 };
 
 /// The choice of a collect event's partner route.
-class CollectEventChangePartnerEntry {
- public:
-  struct SceneParam {};
-
-  static void ChangeScene() { EnterScene("EventCollectEventChangePartnerScene", SceneParam{}); }
-};
+class CollectEventChangePartnerEntry : public PlainEntry<"EventCollectEventChangePartnerScene"> {};
 
 /// How the event's items were gained and spent.
 class CollectEventCollectItemHistoryEntry {
@@ -49,11 +44,6 @@ class CollectEventRankingEntry {
 };
 
 /// The rewards of a collect event.
-class CollectEventBonusListEntry {
- public:
-  struct SceneParam {};
-
-  static void ChangeScene() { EnterScene("EventCollectEventBonusListScene", SceneParam{}); }
-};
+class CollectEventBonusListEntry : public PlainEntry<"EventCollectEventBonusListScene"> {};
 
 }  // namespace meridian

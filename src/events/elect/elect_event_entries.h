@@ -13,12 +13,7 @@ class ElectEventMypageEntry {
 };
 
 /// How the elect event's tickets were gained and spent.
-class ElectEventCollectItemHistoryEntry {
- public:
-  struct SceneParam {};
-
-  static void ChangeScene() { EnterScene("ElectEventCollectItemHistoryScene", SceneParam{}); }
-};
+class ElectEventCollectItemHistoryEntry : public PlainEntry<"ElectEventCollectItemHistoryScene"> {};
 
 /// The ranking of a vote.
 class ElectEventRankingEntry {
@@ -36,11 +31,6 @@ class ElectEventRankingEntry {
 };
 
 /// The rewards of a vote.
-class ElectEventBonusListEntry {
- public:
-  struct SceneParam {};
-
-  static void ChangeScene() { EnterScene("ElectEventBonusListScene", SceneParam{}); }
-};
+class ElectEventBonusListEntry : public PlainEntry<"ElectEventBonusListScene"> {};
 
 }  // namespace meridian

@@ -18,12 +18,7 @@
 namespace meridian {
 
 /// The door of a scenario event.
-class ScenarioEventTopEntry {
- public:
-  struct SceneParam {};
-
-  static void ChangeScene() { EnterScene("EventScenarioEventTopScene", SceneParam{}); }
-};
+class ScenarioEventTopEntry : public PlainEntry<"EventScenarioEventTopScene"> {};
 
 /// The hub of a scenario event.
 class ScenarioEventMypageEntry {
@@ -43,20 +38,11 @@ class ScenarioEventMypageEntry {
 };
 
 /// The rewards of a scenario event.
-class ScenarioEventBonusListEntry {
- public:
-  struct SceneParam {};
-
-  static void ChangeScene() { EnterScene("EventScenarioEventBonusListScene", SceneParam{}); }
-};
+class ScenarioEventBonusListEntry : public PlainEntry<"EventScenarioEventBonusListScene"> {};
 
 /// How the event parameter has grown.
-class ScenarioEventParameterHistoryEntry {
- public:
-  struct SceneParam {};
-
-  static void ChangeScene() { EnterScene("EventScenarioEventParameterHistoryScene", SceneParam{}); }
-};
+class ScenarioEventParameterHistoryEntry
+    : public PlainEntry<"EventScenarioEventParameterHistoryScene"> {};
 
 /// The ranking of a scenario event: by character, if the event is a vote.
 class ScenarioEventRankingEntry {
@@ -73,44 +59,20 @@ class ScenarioEventRankingEntry {
 };
 
 /// The epilogue shop of an event that has one.
-class ScenarioEventEpilogShopEntry {
- public:
-  struct SceneParam {};
-
-  static void ChangeScene() { EnterScene("EventScenarioEventEpilogShopScene", SceneParam{}); }
-};
+class ScenarioEventEpilogShopEntry : public PlainEntry<"EventScenarioEventEpilogShopScene"> {};
 
 /// The hub of a scenario event's friend screens.
-class ScenarioEventFriendTopEntry {
- public:
-  struct SceneParam {};
-
-  static void ChangeScene() { EnterScene("EventScenarioEventFriendTopScene", SceneParam{}); }
-};
+class ScenarioEventFriendTopEntry : public PlainEntry<"EventScenarioEventFriendTopScene"> {};
 
 /// The search for friends among the event's players.
-class ScenarioEventFriendSearchEntry {
- public:
-  struct SceneParam {};
-
-  static void ChangeScene() { EnterScene("EventScenarioEventFriendSearchScene", SceneParam{}); }
-};
+class ScenarioEventFriendSearchEntry : public PlainEntry<"EventScenarioEventFriendSearchScene"> {};
 
 /// The player's friends in the event.
-class ScenarioEventFriendListEntry {
- public:
-  struct SceneParam {};
-
-  static void ChangeScene() { EnterScene("EventScenarioEventFriendListScene", SceneParam{}); }
-};
+class ScenarioEventFriendListEntry : public PlainEntry<"EventScenarioEventFriendListScene"> {};
 
 /// The applications that the player has sent in the event.
-class ScenarioEventFriendApplicateEntry {
- public:
-  struct SceneParam {};
-
-  static void ChangeScene() { EnterScene("EventScenarioEventFriendApplicateScene", SceneParam{}); }
-};
+class ScenarioEventFriendApplicateEntry
+    : public PlainEntry<"EventScenarioEventFriendApplicateScene"> {};
 
 /// The applications in the event that wait for the player's answer.
 class ScenarioEventFriendApplovalPendingEntry {
@@ -192,20 +154,12 @@ class ScenarioEventMinigameResultEntry {
 };
 
 /// The rounds of the event's mini-game that were played.
-class ScenarioEventMinigameHistoryEntry {
- public:
-  struct SceneParam {};
-
-  static void ChangeScene() { EnterScene("EventScenarioEventMiniGameHistoryScene", SceneParam{}); }
-};
+class ScenarioEventMinigameHistoryEntry
+    : public PlainEntry<"EventScenarioEventMiniGameHistoryScene"> {};
 
 /// The hub of the event's secret date.
-class ScenarioEventBonusMinigameTopEntry {
- public:
-  struct SceneParam {};
-
-  static void ChangeScene() { EnterScene("EventScenarioEventBonusMinigameTopScene", SceneParam{}); }
-};
+class ScenarioEventBonusMinigameTopEntry
+    : public PlainEntry<"EventScenarioEventBonusMinigameTopScene"> {};
 
 /// A round of the event's secret date.
 class ScenarioEventBonusMinigameEffectEntry {

@@ -106,7 +106,7 @@ void ElectRankingScreen::Describe(Schema<ElectRankingScreen>& schema) {
 Routine ElectRankingScreen::Start() {
   Service<InputGate>().InputNG();
   if (const auto param = GetSceneParam<SceneParam>()) _param = *param;
-  co_await Until([this] { return Frame().Status() == events::EventScene::SceneStatus::Done; });
+  co_await Frame().UntilReady();
   if (!co_await Open()) co_return;
   co_await SetUpHeader(IsFromEventInside() ? "ELECT_EVENT_TOTAL_RANKING_TITLE"
                                            : "ELECT_EVENT_END_RANKING_TITLE_HEAD");

@@ -15,20 +15,10 @@ class CollectionEntry {
 };
 
 /// The cards that the player has gathered.
-class CollectionCardEntry {
- public:
-  struct SceneParam {};
-
-  static void ChangeScene() { EnterScene("CollectionCardScene", SceneParam{}); }
-};
+class CollectionCardEntry : public PlainEntry<"CollectionCardScene"> {};
 
 /// The stills that the player has seen.
-class CollectionStillEntry {
- public:
-  struct SceneParam {};
-
-  static void ChangeScene() { EnterScene("CollectionStillScene", SceneParam{}); }
-};
+class CollectionStillEntry : public PlainEntry<"CollectionStillScene"> {};
 
 /// The letters that the player has received.
 class CollectionLetterEntry {
@@ -44,20 +34,10 @@ class CollectionLetterEntry {
 };
 
 /// The words of the city, explained.
-class CollectionGlossaryEntry {
- public:
-  struct SceneParam {};
-
-  static void ChangeScene() { EnterScene("CollectionGlossaryScene", SceneParam{}); }
-};
+class CollectionGlossaryEntry : public PlainEntry<"CollectionGlossaryScene"> {};
 
 /// Each keeper's chapters, to read again.
-class CollectionStrategyEntry {
- public:
-  struct SceneParam {};
-
-  static void ChangeScene() { EnterScene("CollectionStrategyScene", SceneParam{}); }
-};
+class CollectionStrategyEntry : public PlainEntry<"CollectionStrategyScene"> {};
 
 /// The stories that the player has kept.
 class CollectionSavedStoryEntry {

@@ -51,11 +51,6 @@ class BarterstampEntry {
 };
 
 /// The stamps gained and spent.
-class BarterstampHistoryEntry {
- public:
-  struct SceneParam {};
-
-  static void ChangeScene() { EnterScene("BarterstampHistoryScene", SceneParam{}); }
-};
+class BarterstampHistoryEntry : public PlainEntry<"BarterstampHistoryScene"> {};
 
 }  // namespace meridian

@@ -10,12 +10,7 @@ struct MinigameContainer;
 struct BonusMinigameContainer;
 
 /// The hub of the mini-game.
-class MinigameTopEntry {
- public:
-  struct SceneParam {};
-
-  static void ChangeScene() { EnterScene("MinigameTopScene", SceneParam{}); }
-};
+class MinigameTopEntry : public PlainEntry<"MinigameTopScene"> {};
 
 /// A round of the mini-game.
 class MinigameEffectEntry {
@@ -44,20 +39,10 @@ class MinigameResultEntry {
 };
 
 /// The rounds that were played.
-class MiniGameHistoryEntry {
- public:
-  struct SceneParam {};
-
-  static void ChangeScene() { EnterScene("MiniGameHistoryScene", SceneParam{}); }
-};
+class MiniGameHistoryEntry : public PlainEntry<"MiniGameHistoryScene"> {};
 
 /// The hub of the bonus game.
-class BonusMinigameTopEntry {
- public:
-  struct SceneParam {};
-
-  static void ChangeScene() { EnterScene("BonusMinigameTopScene", SceneParam{}); }
-};
+class BonusMinigameTopEntry : public PlainEntry<"BonusMinigameTopScene"> {};
 
 /// A round of the bonus game.
 class BonusMinigameEffectEntry {

@@ -5,11 +5,6 @@
 namespace meridian {
 
 /// The notices written to the player alone.
-class PrivateNoticeEntry {
- public:
-  struct SceneParam {};
-
-  static void ChangeScene() { EnterScene("PrivateNoticeScene", SceneParam{}); }
-};
+class PrivateNoticeEntry : public PlainEntry<"PrivateNoticeScene"> {};
 
 }  // namespace meridian

@@ -5,20 +5,10 @@
 namespace meridian {
 
 /// The item shop.
-class ItemShopEntry {
- public:
-  struct SceneParam {};
-
-  static void ChangeScene() { EnterScene("ItemShopScene", SceneParam{}); }
-};
+class ItemShopEntry : public PlainEntry<"ItemShopScene"> {};
 
 /// The shop of items that raise a parameter.
-class FriendshipItemEntry {
- public:
-  struct SceneParam {};
-
-  static void ChangeScene() { EnterScene("FriendshipItemScene", SceneParam{}); }
-};
+class FriendshipItemEntry : public PlainEntry<"FriendshipItemScene"> {};
 
 /// The set sales.
 class CombinedsaleEntry {

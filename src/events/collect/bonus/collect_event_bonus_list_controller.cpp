@@ -148,8 +148,7 @@ void ItemEventBonusListController::Describe(Schema<ItemEventBonusListController>
 }
 
 Routine ItemEventBonusListController::Start() {
-  co_await Until(
-      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
+  co_await _eventComponent->UntilReady();
   co_await Until(
       [this] { return bonusDataLoader->GetInitStatus() == BonusRewardSource::InitStatus::Done; });
   const std::shared_ptr<const events::ItemEvent> mst = ActiveEvent();

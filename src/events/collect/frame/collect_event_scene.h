@@ -22,7 +22,7 @@ class CollectEventSoundPlayer : public events::EventSoundPlayer {
 /// The frame of every collect event scene. Once `Status` is `Done`, `Master` is the active event,
 /// or null when a scene was opened with none (every way in makes one active first).
 ///
-///     co_await Until([&] { return _eventComponent->Status() == SceneStatus::Done; });
+///     co_await _eventComponent->UntilReady();
 class CollectEventScene : public events::EventScene {
  public:
   CollectEventScene() : EventScene(events::kCollectKit) {}

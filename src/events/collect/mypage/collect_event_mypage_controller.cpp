@@ -203,8 +203,7 @@ void CollectEventMypageController::Describe(Schema<CollectEventMypageController>
 }
 
 Routine CollectEventMypageController::Start() {
-  co_await Until(
-      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
+  co_await _eventComponent->UntilReady();
   _mst = CollectEventManager::Instance().ActiveEvent();
   if (!_mst) co_return ReturnToTitle();
   // The partner's words when the stage she stands at has none of its own.

@@ -40,8 +40,7 @@ void CollectEventChangePartnerController::Describe(
 }
 
 Routine CollectEventChangePartnerController::Start() {
-  co_await Until(
-      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
+  co_await _eventComponent->UntilReady();
   _mst = CollectEventManager::Instance().ActiveEvent();
   if (!_mst) co_return ReturnToTitle();
   if (!co_await LoadPackage({packageTextureCollectevent, _packageVoiceEvent, _packageVoiceCommon,

@@ -132,7 +132,7 @@ Routine CollectEventTouchGameSceneController::Start() {
   co_await UIManager::Instance().DeleteHeaderFooter();
   co_await CoverScreen();
   // The event comes from the scene's frame, as on every screen of the event.
-  co_await Until([this] { return _eventScene->Status() == events::EventScene::SceneStatus::Done; });
+  co_await _eventScene->UntilReady();
   _master = _eventScene->Master();
   if (!_master) {
     LogWarning("The touch game was opened with no collect event active");

@@ -37,6 +37,11 @@ class EventScene : public Component {
   static void Describe(Schema<EventScene>& schema);
 
   SceneStatus Status() const { return _status; }
+  /// Until `Status` is `Done`: how a controller's start waits for the frame.
+  Wait UntilReady() const {
+    return Until(
+        [self = Ref<const EventScene>(this)] { return self->Status() == SceneStatus::Done; });
+  }
   const Kit& GetKit() const { return *_kit; }
   const EventRecord& Record() const { return *_record; }
   Ref<EventSoundPlayer> SoundPlayer() const { return _soundPlayer; }

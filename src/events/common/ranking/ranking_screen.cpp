@@ -26,7 +26,7 @@ void EventRankingScreen::Describe(Schema<EventRankingScreen>& schema) {
 
 Routine EventRankingScreen::Start() {
   if (const auto param = GetSceneParam<RankingParam>()) _param = *param;
-  co_await Until([this] { return _eventComponent->Status() == EventScene::SceneStatus::Done; });
+  co_await _eventComponent->UntilReady();
   const std::shared_ptr<const EventRecord> mst = FindEvent();
   if (!mst) co_return ReturnToTitle();
   if (!co_await LoadPackage({Package()})) co_return;

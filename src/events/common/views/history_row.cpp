@@ -64,7 +64,7 @@ void EventHistoryScreen::Describe(Schema<EventHistoryScreen>& schema) {
 }
 
 Routine EventHistoryScreen::Start() {
-  co_await Until([this] { return _eventComponent->Status() == EventScene::SceneStatus::Done; });
+  co_await _eventComponent->UntilReady();
   const std::shared_ptr<const EventRecord> mst = FindEvent();
   if (!mst) co_return ReturnToTitle();
   if (!co_await LoadPackage({Package()})) co_return;

@@ -24,7 +24,7 @@ namespace meridian::elect_event {
 /// vote, or null when a scene was opened with none.
 ///
 ///     _eventComponent->RequestInitialize(_masterWrapper, _userWrapper, _packageWrapper);
-///     co_await Until([&] { return _eventComponent->Status() == SceneStatus::Done; });
+///     co_await _eventComponent->UntilReady();
 class ElectEventScene : public events::EventScene {
  public:
   using MasterWrapper = std::shared_ptr<ElectEventRequestMasterAPICoroutineWrapper>;

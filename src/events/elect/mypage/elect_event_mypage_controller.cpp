@@ -158,8 +158,7 @@ Task<std::optional<UserStatus>> ElectEventMypageController::FetchStatus() {
 
 Routine ElectEventMypageController::Start() {
   _eventComponent->RequestInitialize({}, _userWrapper);
-  co_await Until(
-      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
+  co_await _eventComponent->UntilReady();
   _mst = _eventComponent->Master();
   _timestamp = _userWrapper->GetTimestamp();
   _bonusItemController = std::make_unique<collect_event::touch_game::BonusItemContainer>(

@@ -190,8 +190,7 @@ void ScenarioEventBonusListController::Describe(Schema<ScenarioEventBonusListCon
 
 Routine ScenarioEventBonusListController::Start() {
   UIManager::Instance().ShowLoadingDisplay();
-  co_await Until(
-      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
+  co_await _eventComponent->UntilReady();
   _mst = ScenarioEventManager::Instance().ActiveEvent();
   const auto notice = _mst->event_wording.find("ranking_tab_notice");
   _rankingTabNotice->SetText(notice != _mst->event_wording.end() && notice->second

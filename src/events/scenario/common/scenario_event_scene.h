@@ -18,7 +18,7 @@ class ScenarioEventSoundPlayer : public events::EventSoundPlayer {
 /// The frame of every scenario event scene. Once `Status` is `Done`, `Master` is the active event;
 /// the entry status may still be `Unknown` then, and is settled once for the scene.
 ///
-///     co_await Until([&] { return _root->Status() == SceneStatus::Done; });
+///     co_await _root->UntilReady();
 ///     _root->SetUpHeaderUI(true, true, _root->Master().title);
 class ScenarioEventScene : public events::EventScene {
  public:

@@ -210,8 +210,7 @@ void ScenarioEventEpilogShopSceneController::Describe(
 }
 
 Routine ScenarioEventEpilogShopSceneController::Start() {
-  co_await Until(
-      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
+  co_await _eventComponent->UntilReady();
   _mst = ScenarioEventManager::Instance().ActiveEvent();
   PackageVoiceStory storyVoices;
   if (!co_await LoadPackage({_packageScenarioEvent, _packageChara, _packageAvatar, storyVoices})) {

@@ -37,8 +37,7 @@ shop::parameter_item::ParameterShopKind LoveItemScene::Kind() const {
 }
 
 Task<bool> LoveItemScene::Admit() {
-  co_await Until(
-      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
+  co_await _eventComponent->UntilReady();
   if (_eventComponent->GetEventEntryStatus() == ScenarioEventScene::EventEntryStatus::NotEntry) {
     // The items are for the event's players: the others are shown the way in.
     LogInfo("A player outside the event is sent to its top from the love items");

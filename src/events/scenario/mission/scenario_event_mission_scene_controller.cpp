@@ -55,8 +55,7 @@ models::Mission ScenarioEventMissionSceneController::LoveMission(std::string mis
 }
 
 Routine ScenarioEventMissionSceneController::Prepare() {
-  co_await Until(
-      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
+  co_await _eventComponent->UntilReady();
   _mst = ScenarioEventManager::Instance().ActiveEvent();
 }
 

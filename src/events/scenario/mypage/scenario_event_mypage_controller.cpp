@@ -148,8 +148,7 @@ void ScenarioEventMypageController::Describe(Schema<ScenarioEventMypageControlle
 }
 
 Routine ScenarioEventMypageController::Start() {
-  co_await Until(
-      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
+  co_await _eventComponent->UntilReady();
   _mst = ScenarioEventManager::Instance().ActiveEvent();
   const auto status = co_await Utility::FetchUserStatus(this, *_mst);
   if (!status) co_return;  // The period's notice leads to the title.

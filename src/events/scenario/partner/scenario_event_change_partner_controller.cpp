@@ -39,8 +39,7 @@ void ScenarioEventChangePartnerController::Describe(
 }
 
 Routine ScenarioEventChangePartnerController::Start() {
-  co_await Until(
-      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
+  co_await _eventComponent->UntilReady();
   _mst = ScenarioEventManager::Instance().ActiveEvent();
   const auto state = std::make_shared<PartnerChoiceState>();
   std::vector<PackageDataRequest> packages = _presentPictures.GetPackages();

@@ -37,8 +37,7 @@ void ScenarioEventTopController::Describe(Schema<ScenarioEventTopController>& sc
 }
 
 Routine ScenarioEventTopController::Start() {
-  co_await Until(
-      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
+  co_await _eventComponent->UntilReady();
   _mst = ScenarioEventManager::Instance().ActiveEvent();
   if (!co_await LoadPackage({_package})) co_return;
   events::AssetsLoader::LoadSprite(_package, *_mst, backgroundPatternImage, "common/bg_pattern.png",

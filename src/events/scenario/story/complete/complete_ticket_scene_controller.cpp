@@ -77,8 +77,7 @@ void ScenarioEventStoryCompleteTicketSceneController::Describe(
 }
 
 Routine ScenarioEventStoryCompleteTicketSceneController::Start() {
-  co_await Until(
-      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
+  co_await _eventComponent->UntilReady();
   const auto param = GetSceneParam<SceneParam>();
   if (!param || !param->CompleteTicket) co_return;
   _param = *param;

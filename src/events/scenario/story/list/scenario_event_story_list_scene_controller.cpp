@@ -49,8 +49,7 @@ void ScenarioEventStoryListSceneController::Describe(
 }
 
 Routine ScenarioEventStoryListSceneController::Start() {
-  co_await Until(
-      [this] { return _eventComponent->Status() == events::EventScene::SceneStatus::Done; });
+  co_await _eventComponent->UntilReady();
   DataContainer& container = _rootSceneController->Container();
   container.scenarioevent = ScenarioEventManager::Instance().ActiveEvent();
   const ScenarioEvent& mst = *container.scenarioevent;
