@@ -14,6 +14,7 @@
 #include "scenes/minigame/bonus/bonus_minigame_models.h"
 #include "scenes/minigame/lesson/minigame_models.h"
 #include "scenes/minigame/lesson/minigame_service.h"
+#include "scenes/minigame/minigame_entries.h"
 
 namespace meridian {
 
@@ -128,30 +129,12 @@ class ScenarioEventMinigameFriendSelectEntry {
 };
 
 /// A round of the event's mini-game.
-class ScenarioEventMinigameEffectEntry {
- public:
-  struct SceneParam {
-    std::shared_ptr<MinigameContainer> minigameContainer;
-  };
-
-  static void ChangeScene(std::shared_ptr<MinigameContainer> container) {
-    EnterScene("EventScenarioEventMinigameEffectScene", SceneParam{std::move(container)},
-               {.addToHistory = false});
-  }
-};
+class ScenarioEventMinigameEffectEntry
+    : public RoundEntry<"EventScenarioEventMinigameEffectScene", MinigameRound> {};
 
 /// The result of a round of the event's mini-game.
-class ScenarioEventMinigameResultEntry {
- public:
-  struct SceneParam {
-    std::shared_ptr<MinigameContainer> minigameContainer;
-  };
-
-  static void ChangeScene(std::shared_ptr<MinigameContainer> container) {
-    EnterScene("EventScenarioEventMinigameResultScene", SceneParam{std::move(container)},
-               {.addToHistory = false});
-  }
-};
+class ScenarioEventMinigameResultEntry
+    : public RoundEntry<"EventScenarioEventMinigameResultScene", MinigameRound> {};
 
 /// The rounds of the event's mini-game that were played.
 class ScenarioEventMinigameHistoryEntry
@@ -162,29 +145,11 @@ class ScenarioEventBonusMinigameTopEntry
     : public PlainEntry<"EventScenarioEventBonusMinigameTopScene"> {};
 
 /// A round of the event's secret date.
-class ScenarioEventBonusMinigameEffectEntry {
- public:
-  struct SceneParam {
-    std::shared_ptr<BonusMinigameContainer> bonusMinigameContainer;
-  };
-
-  static void ChangeScene(std::shared_ptr<BonusMinigameContainer> container) {
-    EnterScene("EventScenarioEventBonusMinigameEffectScene", SceneParam{std::move(container)},
-               {.addToHistory = false});
-  }
-};
+class ScenarioEventBonusMinigameEffectEntry
+    : public RoundEntry<"EventScenarioEventBonusMinigameEffectScene", BonusMinigameRound> {};
 
 /// The result of the event's secret date.
-class ScenarioEventBonusMinigameResultEntry {
- public:
-  struct SceneParam {
-    std::shared_ptr<BonusMinigameContainer> bonusMinigameContainer;
-  };
-
-  static void ChangeScene(std::shared_ptr<BonusMinigameContainer> container) {
-    EnterScene("EventScenarioEventBonusMinigameResultScene", SceneParam{std::move(container)},
-               {.addToHistory = false});
-  }
-};
+class ScenarioEventBonusMinigameResultEntry
+    : public RoundEntry<"EventScenarioEventBonusMinigameResultScene", BonusMinigameRound> {};
 
 }  // namespace meridian
